@@ -1,0 +1,40 @@
+# Shared build helpers: warnings for our own code and one test executable per test folder.
+
+function(zt_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    -Wno-error=deprecated-declarations)
+endfunction()
+
+# zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...>)
+# Each sub-folder of DIR (except fixtures/ and support/) becomes one gtest executable
+# named <PREFIX>_<folder>, built from every *.cpp inside it plus DIR/support/*.cpp.
+# New test folders need no CMake edits.
+function(zt_add_test_dirs)
+  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;ENV" ${ARGN})
+  file(GLOB support_sources CONFIGURE_DEPENDS ${ARG_DIR}/support/*.cpp)
+  file(GLOB children LIST_DIRECTORIES true ${ARG_DIR}/*)
+  foreach(child IN LISTS children)
+    if(NOT IS_DIRECTORY ${child})
+      continue()
+    endif()
+    get_filename_component(name ${child} NAME)
+    if(name STREQUAL "fixtures" OR name STREQUAL "support")
+      continue()
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${child}/*.cpp)
+    if(NOT sources)
+      continue()
+    endif()
+    set(target ${ARG_PREFIX}_${name})
+    add_executable(${target} ${sources} ${support_sources})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${ARG_DIR})
+    target_compile_definitions(${target} PRIVATE
+      ZT_FIXTURES_DIR="${ARG_DIR}/fixtures"
+      ZT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      ZT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    zt_warnings(${target})
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ARG_ENV}" TIMEOUT 600)
+  endforeach()
+endfunction()

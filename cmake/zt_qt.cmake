@@ -1,0 +1,37 @@
+# Qt packages and the helper that turns a folder into a static QML module.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Qml Quick QuickControls2 Network
+  Charts Svg DBus Multimedia Test)
+find_package(Qt6Keychain REQUIRED)
+qt_standard_project_setup()
+
+# zt_add_qml_module(<target> URI <uri> DIR <folder> [LIBS ...] [EXCLUDE <regex>])
+# Collects every .cpp/.h and .qml below DIR (tests excluded) into a static library with
+# a static QML plugin <target>plugin. Executables import it with Q_IMPORT_QML_PLUGIN.
+function(zt_add_qml_module target)
+  cmake_parse_arguments(ARG "" "URI;DIR" "LIBS;RESOURCES_GLOB" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  file(GLOB_RECURSE qml_files RELATIVE ${ARG_DIR} CONFIGURE_DEPENDS ${ARG_DIR}/*.qml)
+  list(FILTER qml_files EXCLUDE REGEX "^tests/")
+  set(resources "")
+  foreach(pattern IN LISTS ARG_RESOURCES_GLOB)
+    file(GLOB_RECURSE found RELATIVE ${ARG_DIR} CONFIGURE_DEPENDS ${ARG_DIR}/${pattern})
+    list(APPEND resources ${found})
+  endforeach()
+  qt_add_library(${target} STATIC)
+  qt_add_qml_module(${target}
+    URI ${ARG_URI}
+    VERSION 1.0
+    RESOURCE_PREFIX /
+    QML_FILES ${qml_files}
+    RESOURCES ${resources}
+    SOURCES ${sources}
+    NO_CACHEGEN)
+  target_include_directories(${target} PUBLIC ${ARG_DIR})
+  target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Qml Qt6::Quick
+    Qt6::QuickControls2 ${ARG_LIBS})
+  target_precompile_headers(${target} PRIVATE
+    <QtCore/QObject> <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
+    <QtQml/QQmlEngine>)
+  zt_warnings(${target})
+endfunction()
