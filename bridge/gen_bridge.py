@@ -1,0 +1,673 @@
+#!/usr/bin/env python3
+"""Generator of the bridge codecs.
+
+Reads bridge/bridge.schema and writes, into an output folder:
+
+  zt_bridge/core_operations.h    operation table and content hash of the core (std only)
+  zt_bridge/core_records.h/.cpp  core records (namespace zt::bridge) and their codec
+  zt_bridge/operation_handlers.h one handler per operation (namespace zt::ops)
+  zt_bridge/core_dispatch.cpp    decoding of each call, the handler call, the reply
+  zt_bridge/client_operations.h  operation table and content hash of the client
+  zt_bridge/client_records.h/.cpp client records (Qt types) and their codec
+
+Usage:
+  gen_bridge.py --schema bridge.schema --out <folder>   generate
+  gen_bridge.py --schema bridge.schema --check           validate only
+"""
+
+import argparse
+import os
+import re
+import sys
+
+PRIMITIVES = ("bool", "byte", "u16", "i32", "u32", "u64", "f32", "text")
+MODES = ("sync", "async", "stream")
+CPP_KEYWORDS = {
+    "and", "auto", "bool", "break", "case", "catch", "char", "class", "const", "continue",
+    "default", "delete", "do", "double", "else", "enum", "explicit", "export", "extern",
+    "false", "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable",
+    "namespace", "new", "not", "operator", "or", "private", "protected", "public",
+    "register", "return", "short", "signed", "sizeof", "static", "struct", "switch",
+    "template", "this", "throw", "true", "try", "typedef", "typename", "union",
+    "unsigned", "using", "virtual", "void", "volatile", "while", "signals", "slots",
+    "emit", "foreach",
+}
+
+
+class SchemaError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------------------------------
+# Types
+
+
+class WireType:
+    """A parsed wire type: kind is a primitive name, 'list', 'optional', 'record' or 'sink'."""
+
+    def __init__(self, kind, inner=None, record=None):
+        self.kind = kind
+        self.inner = inner
+        self.record = record
+
+    def __str__(self):
+        if self.kind in ("list", "optional", "sink"):
+            return f"{self.kind}<{self.inner}>"
+        if self.kind == "record":
+            return self.record
+        return self.kind
+
+    def records(self):
+        if self.kind == "record":
+            yield self.record
+        if self.inner is not None:
+            yield from self.inner.records()
+
+
+def parse_type(text, where):
+    text = text.strip()
+    match = re.fullmatch(r"(list|optional|sink)<(.+)>", text)
+    if match:
+        inner = parse_type(match.group(2), where)
+        if match.group(1) == "sink" and inner.kind != "record":
+            raise SchemaError(f"{where}: a sink carries a record, not {inner}")
+        if inner.kind == "sink":
+            raise SchemaError(f"{where}: a sink cannot be nested")
+        return WireType(match.group(1), inner)
+    if text in PRIMITIVES:
+        return WireType(text)
+    if re.fullmatch(r"[A-Z][A-Za-z0-9]*", text):
+        return WireType("record", record=text)
+    raise SchemaError(f"{where}: unknown wire type '{text}'")
+
+
+# ---------------------------------------------------------------------------------------
+# Schema
+
+
+class Operation:
+    def __init__(self, op_id, name, mode, params, result, error, line):
+        self.id = op_id
+        self.name = name
+        self.mode = mode
+        self.params = params  # list of (name, WireType)
+        self.result = result  # WireType or None
+        self.error = error  # WireType or None
+        self.line = line
+
+    @property
+    def sink(self):
+        if self.params and self.params[-1][1].kind == "sink":
+            return self.params[-1]
+        return None
+
+    def canonical(self):
+        params = ",".join(f"{n}:{t}" for n, t in self.params)
+        return (f"op {self.id} {self.name} {self.mode} ({params}) -> "
+                f"{self.result or 'none'} ! {self.error or 'none'}")
+
+
+class Record:
+    def __init__(self, name, line):
+        self.name = name
+        self.fields = []  # list of (name, WireType)
+        self.line = line
+
+    def canonical(self):
+        return "record " + self.name + "".join(f" {n}:{t}" for n, t in self.fields)
+
+
+class Schema:
+    def __init__(self, operations, records):
+        self.operations = operations
+        self.records = records  # dict name -> Record, in schema order
+
+    def content_hash(self):
+        """FNV-1a over the canonical schema text, as a signed 32-bit number."""
+        text = "\n".join([op.canonical() for op in self.operations]
+                         + [r.canonical() for r in self.records.values()])
+        value = 0x811C9DC5
+        for byte in text.encode("utf-8"):
+            value = ((value ^ byte) * 0x01000193) & 0xFFFFFFFF
+        return value - (1 << 32) if value >= (1 << 31) else value
+
+
+OP_LINE = re.compile(
+    r"op\s+(\d+)\s+([a-z][a-z0-9_]*)\s+(\w+)\s*\((.*)\)\s*->\s*([^!]+?)\s*(?:!\s*(.+))?$")
+
+
+def parse_schema(text):
+    operations = []
+    records = {}
+    current = None
+    for number, raw in enumerate(text.splitlines(), start=1):
+        line = raw.split("#", 1)[0].rstrip()
+        where = f"line {number}"
+        if not line.strip():
+            current = None
+            continue
+        if line[0].isspace():
+            if current is None:
+                raise SchemaError(f"{where}: field outside a record")
+            parts = line.split()
+            if len(parts) != 2:
+                raise SchemaError(f"{where}: a field is '<name> <type>'")
+            current.fields.append((parts[0], parse_type(parts[1], where)))
+            continue
+        current = None
+        if line.startswith("op "):
+            match = OP_LINE.fullmatch(line.strip())
+            if not match:
+                raise SchemaError(f"{where}: cannot read the operation")
+            op_id, name, mode, params_text, result_text, error_text = match.groups()
+            params = []
+            for param in filter(None, (p.strip() for p in params_text.split(","))):
+                if ":" not in param:
+                    raise SchemaError(f"{where}: a parameter is '<name>: <type>'")
+                pname, ptype = param.split(":", 1)
+                params.append((pname.strip(), parse_type(ptype, where)))
+            result = None if result_text.strip() == "none" else parse_type(result_text, where)
+            error = parse_type(error_text, where) if error_text else None
+            operations.append(Operation(int(op_id), name, mode, params, result, error, number))
+        elif line.startswith("record "):
+            parts = line.split()
+            if len(parts) != 2:
+                raise SchemaError(f"{where}: a record line is 'record <Name>'")
+            if parts[1] in records:
+                raise SchemaError(f"{where}: record {parts[1]} defined twice")
+            current = Record(parts[1], number)
+            records[parts[1]] = current
+        else:
+            raise SchemaError(f"{where}: expected 'op' or 'record'")
+    return Schema(operations, records)
+
+
+def check_identifier(name, where):
+    if not re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", name) or name in CPP_KEYWORDS:
+        raise SchemaError(f"{where}: '{name}' cannot be used as a name")
+
+
+def validate(schema):
+    ops = schema.operations
+    if not ops:
+        raise SchemaError("the schema lists no operation")
+    names = [op.name for op in ops]
+    if len(set(names)) != len(names):
+        raise SchemaError("an operation name is used twice")
+    by_bytes = sorted(ops, key=lambda op: op.name.encode("utf-8"))
+    for expected, op in enumerate(by_bytes, start=1):
+        if op.id != expected:
+            raise SchemaError(
+                f"operation {op.name} has id {op.id}, but the byte order of the names "
+                f"gives it {expected}")
+    for op in ops:
+        where = f"operation {op.name}"
+        if op.mode not in MODES:
+            raise SchemaError(f"{where}: unknown mode '{op.mode}'")
+        seen = set()
+        for index, (pname, ptype) in enumerate(op.params):
+            check_identifier(pname, where)
+            if pname in seen:
+                raise SchemaError(f"{where}: parameter {pname} twice")
+            seen.add(pname)
+            if ptype.kind == "sink" and index != len(op.params) - 1:
+                raise SchemaError(f"{where}: the sink must be the last parameter")
+        if op.mode == "stream":
+            if op.sink is None:
+                raise SchemaError(f"{where}: a stream operation ends with a sink parameter")
+            if op.result is not None or op.error is not None:
+                raise SchemaError(f"{where}: a stream answers through its sink only")
+        elif op.sink is not None:
+            raise SchemaError(f"{where}: only a stream operation takes a sink")
+        for wire_type in [t for _, t in op.params] + [op.result, op.error]:
+            if wire_type is None:
+                continue
+            for record in wire_type.records():
+                if record not in schema.records:
+                    raise SchemaError(f"{where}: unknown record {record}")
+    for record in schema.records.values():
+        where = f"record {record.name}"
+        check_identifier(record.name, where)
+        if not record.fields:
+            raise SchemaError(f"{where}: no fields")
+        fields = [name for name, _ in record.fields]
+        if len(set(fields)) != len(fields):
+            raise SchemaError(f"{where}: a field name is used twice")
+        for fname, ftype in record.fields:
+            check_identifier(fname, where)
+            if ftype.kind == "sink":
+                raise SchemaError(f"{where}: a sink is a parameter, never a field")
+            for ref in ftype.records():
+                if ref not in schema.records:
+                    raise SchemaError(f"{where}: unknown record {ref}")
+
+
+# ---------------------------------------------------------------------------------------
+# C++ type names
+
+
+CORE_TYPES = {"bool": "bool", "byte": "std::uint8_t", "u16": "std::uint16_t",
+              "i32": "std::int32_t", "u32": "std::uint32_t", "u64": "std::uint64_t",
+              "f32": "float", "text": "std::string"}
+CLIENT_TYPES = {"bool": "bool", "byte": "quint8", "u16": "quint16", "i32": "qint32",
+                "u32": "quint32", "u64": "quint64", "f32": "double", "text": "QString"}
+
+
+def core_type(t):
+    if t.kind == "list":
+        return f"std::vector<{core_type(t.inner)}>"
+    if t.kind == "optional":
+        return f"std::optional<{core_type(t.inner)}>"
+    if t.kind == "sink":
+        return "std::shared_ptr<ProgressSink>"
+    if t.kind == "record":
+        return t.record
+    return CORE_TYPES[t.kind]
+
+
+def client_type(t):
+    if t.kind == "list":
+        return f"QList<{client_type(t.inner)}>"
+    if t.kind == "optional":
+        return f"std::optional<{client_type(t.inner)}>"
+    if t.kind == "record":
+        return t.record
+    return CLIENT_TYPES[t.kind]
+
+
+def is_plain(t):
+    return t.kind in PRIMITIVES and t.kind != "text"
+
+
+def camel(name):
+    head, *rest = name.split("_")
+    return head + "".join(part.capitalize() for part in rest)
+
+
+def handler_result(op):
+    result = core_type(op.result) if op.result else "void"
+    if op.error is not None:
+        return f"Outcome<{result}, {core_type(op.error)}>"
+    return result
+
+
+def handler_signature(op):
+    params = ", ".join(f"{core_type(t)} {n}" for n, t in op.params)
+    return f"{handler_result(op)} {op.name}({params})"
+
+
+def mode_enum(op):
+    return {"sync": "Sync", "async": "Async", "stream": "Stream"}[op.mode]
+
+
+# ---------------------------------------------------------------------------------------
+# Emitters
+
+BANNER = "// Generated by bridge/gen_bridge.py from bridge/bridge.schema. Do not edit.\n"
+
+
+def ordered_records(schema):
+    """Records in schema order, each after the records it holds (a C++ member needs a
+    complete type). A record that holds itself does so through a list, which is fine."""
+    done, order = set(), []
+
+    def visit(record):
+        if record.name in done:
+            return
+        done.add(record.name)
+        for _, field_type in record.fields:
+            for ref in field_type.records():
+                if ref != record.name:
+                    visit(schema.records[ref])
+        order.append(record)
+
+    for record in schema.records.values():
+        visit(record)
+    return order
+
+
+def emit_core_operations(schema):
+    rows = "\n".join(
+        f'    {{{op.id}, "{op.name}", OperationMode::{mode_enum(op)}}},'
+        for op in schema.operations)
+    return f"""{BANNER}#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zt::bridge {{
+
+enum class OperationMode : std::uint8_t {{ Sync, Async, Stream }};
+
+struct OperationInfo {{
+  std::int32_t id;
+  std::string_view name;
+  OperationMode mode;
+}};
+
+// Hash of the operation table and the wire layouts; the client refuses a core whose
+// value differs from its own.
+inline constexpr std::int32_t kContentHash = {schema.content_hash()};
+
+inline constexpr int kOperationCount = {len(schema.operations)};
+
+// Ordered by id; the id of operation i is i + 1.
+inline constexpr OperationInfo kOperations[kOperationCount] = {{
+{rows}
+}};
+
+// The operation with this id, or nullptr.
+constexpr const OperationInfo* findOperation(std::int32_t id) {{
+  return id >= 1 && id <= kOperationCount ? &kOperations[id - 1] : nullptr;
+}}
+
+}}  // namespace zt::bridge
+"""
+
+
+def emit_struct(record, type_fn, extra=""):
+    fields = "\n".join(f"  {type_fn(t)} {n}{{}};" for n, t in record.fields)
+    return f"struct {record.name} {{\n{fields}\n{extra}}};\n"
+
+
+def emit_core_records_h(schema):
+    records = ordered_records(schema)
+    forwards = "\n".join(f"struct {r.name};" for r in records)
+    structs = "\n".join(
+        emit_struct(r, core_type,
+                    f"\n  friend bool operator==(const {r.name}&, const {r.name}&) = default;\n")
+        for r in records)
+    codecs = "\n".join(
+        f"void encode(WireWriter& out, const {r.name}& value);\n"
+        f"void decode(WireReader& in, {r.name}& value);" for r in records)
+    progress = sorted({op.sink[1].inner.record for op in schema.operations if op.sink})
+    emits = "\n".join(
+        f"bool emit_progress_record(ProgressSink& sink, const {name}& record);"
+        for name in progress)
+    return f"""{BANNER}#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bridge/progress_sink.h"
+#include "bridge/wire.h"
+
+namespace zt::bridge {{
+
+{forwards}
+
+{structs}
+{codecs}
+
+// Encodes the record as a success item and posts it to the sink's port; false when the
+// item was dropped.
+{emits}
+
+}}  // namespace zt::bridge
+"""
+
+
+def emit_core_records_cpp(schema):
+    parts = []
+    for r in ordered_records(schema):
+        enc = "\n".join(f"  encode(out, value.{n});" for n, _ in r.fields)
+        dec = "\n".join(f"  decode(in, value.{n});" for n, _ in r.fields)
+        parts.append(f"void encode(WireWriter& out, const {r.name}& value) {{\n{enc}\n}}\n\n"
+                     f"void decode(WireReader& in, {r.name}& value) {{\n{dec}\n}}\n")
+    progress = sorted({op.sink[1].inner.record for op in schema.operations if op.sink})
+    for name in progress:
+        parts.append(
+            f"bool emit_progress_record(ProgressSink& sink, const {name}& record) {{\n"
+            f"  WireWriter out;\n  out.putU8(kReplySuccess);\n  encode(out, record);\n"
+            f"  return sink.send(std::move(out));\n}}\n")
+    body = "\n".join(parts)
+    return f"""{BANNER}#include "zt_bridge/core_records.h"
+
+#include <utility>
+
+namespace zt::bridge {{
+
+{body}
+}}  // namespace zt::bridge
+"""
+
+
+def emit_handlers_h(schema):
+    decls = "\n".join(f"{handler_signature(op)};" for op in schema.operations)
+    return f"""{BANNER}#pragma once
+
+// One handler per bridge operation. The dispatch decodes the parameters, calls the
+// handler and encodes what it returns; an exception that leaves a handler becomes a
+// panic reply. A stream handler sends its items through the sink and drops its
+// reference before it returns, which closes the stream.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bridge/outcome.h"
+#include "zt_bridge/core_records.h"
+
+namespace zt::ops {{
+
+using namespace zt::bridge;
+
+{decls}
+
+}}  // namespace zt::ops
+"""
+
+
+def emit_decode_params(op, indent="  "):
+    lines = []
+    for name, t in op.params:
+        if t.kind == "sink":
+            lines.append(f"{indent}const std::int64_t {name}_port = in.readSinkPort();")
+        else:
+            lines.append(f"{indent}{core_type(t)} {name}{{}};")
+            lines.append(f"{indent}decode(in, {name});")
+    lines.append(f"{indent}in.expectEnd();")
+    # The stream opens only once the whole call has decoded, so a call that fails to
+    # decode sends nothing to the stream's port.
+    if op.sink:
+        lines.append(f"{indent}auto {op.sink[0]} = ProgressSink::open({op.sink[0]}_port);")
+    return "\n".join(lines)
+
+
+def emit_call_and_reply(op, indent):
+    args = ", ".join(f"std::move({n})" if not is_plain(t) else n for n, t in op.params)
+    call = f"zt::ops::{op.name}({args})"
+    lines = []
+    if op.error is not None:
+        lines.append(f"{indent}auto outcome = {call};")
+        lines.append(f"{indent}WireWriter out;")
+        lines.append(f"{indent}if (outcome.isSuccess()) {{")
+        lines.append(f"{indent}  out.putU8(kReplySuccess);")
+        if op.result is not None:
+            lines.append(f"{indent}  encode(out, outcome.value());")
+        lines.append(f"{indent}}} else {{")
+        lines.append(f"{indent}  out.putU8(kReplyError);")
+        lines.append(f"{indent}  encode(out, outcome.error());")
+        lines.append(f"{indent}}}")
+    elif op.result is not None:
+        lines.append(f"{indent}auto result = {call};")
+        lines.append(f"{indent}WireWriter out;")
+        lines.append(f"{indent}out.putU8(kReplySuccess);")
+        lines.append(f"{indent}encode(out, result);")
+    else:
+        lines.append(f"{indent}{call};")
+        lines.append(f"{indent}WireWriter out;")
+        lines.append(f"{indent}out.putU8(kReplySuccess);")
+    return lines
+
+
+def emit_dispatch_cpp(schema):
+    funcs = []
+    rows = []
+    for op in schema.operations:
+        if op.mode == "sync":
+            body = [emit_decode_params(op)] + emit_call_and_reply(op, "  ") + ["  return out;"]
+            funcs.append(f"WireWriter run_{op.name}(WireReader& in) {{\n"
+                         + "\n".join(body) + "\n}\n")
+            rows.append(f"    {{run_{op.name}, nullptr}},")
+        else:
+            captures = ", ".join(["port"] + [n if is_plain(t) else f"{n} = std::move({n})"
+                                             for n, t in op.params])
+            inner = emit_call_and_reply(op, "    ") + ["    postReply(port, std::move(out));"]
+            body = (emit_decode_params(op)
+                    + f"\n  return [{captures}]() mutable {{\n" + "\n".join(inner) + "\n  };")
+            funcs.append(f"AsyncTask prepare_{op.name}(WireReader& in, std::int64_t port) {{\n"
+                         f"{body}\n}}\n")
+            rows.append(f"    {{nullptr, prepare_{op.name}}},")
+    functions = "\n".join(funcs)
+    table = "\n".join(rows)
+    return f"""{BANNER}#include "bridge/dispatch_table.h"
+
+#include <utility>
+
+#include "bridge/posting.h"
+#include "zt_bridge/operation_handlers.h"
+
+namespace zt::bridge {{
+namespace {{
+
+{functions}
+}}  // namespace
+
+const OperationGlue kOperationGlue[kOperationCount] = {{
+{table}
+}};
+
+}}  // namespace zt::bridge
+"""
+
+
+def emit_client_operations(schema):
+    rows = "\n".join(
+        f'    {{{op.id}, "{op.name}", "{camel(op.name)}", OperationMode::{mode_enum(op)}}},'
+        for op in schema.operations)
+    return f"""{BANNER}#pragma once
+
+#include <QtGlobal>
+
+namespace zt::bridge::client {{
+
+enum class OperationMode : quint8 {{ Sync, Async, Stream }};
+
+struct OperationInfo {{
+  qint32 id;
+  const char* name;        // the core's name, used in diagnostics
+  const char* clientName;  // the name of the client function
+  OperationMode mode;
+}};
+
+// Must equal core_content_hash() of the loaded core.
+inline constexpr qint32 kContentHash = {schema.content_hash()};
+
+inline constexpr int kOperationCount = {len(schema.operations)};
+
+// Ordered by id; the id of operation i is i + 1.
+inline constexpr OperationInfo kOperations[kOperationCount] = {{
+{rows}
+}};
+
+}}  // namespace zt::bridge::client
+"""
+
+
+def emit_client_records_h(schema):
+    records = ordered_records(schema)
+    forwards = "\n".join(f"struct {r.name};" for r in records)
+    structs = "\n".join(emit_struct(r, client_type) for r in records)
+    codecs = "\n".join(
+        f"void encode(WireWriter& out, const {r.name}& value);\n"
+        f"void decode(WireReader& in, {r.name}& value);" for r in records)
+    return f"""{BANNER}#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "bridge_client_wire.h"
+
+namespace zt::bridge::client {{
+
+{forwards}
+
+{structs}
+{codecs}
+
+}}  // namespace zt::bridge::client
+"""
+
+
+def emit_client_records_cpp(schema):
+    parts = []
+    for r in ordered_records(schema):
+        enc = "\n".join(f"  encode(out, value.{n});" for n, t in r.fields)
+        dec = "\n".join(f"  decode(in, value.{n});" for n, t in r.fields)
+        parts.append(f"void encode(WireWriter& out, const {r.name}& value) {{\n{enc}\n}}\n\n"
+                     f"void decode(WireReader& in, {r.name}& value) {{\n{dec}\n}}\n")
+    body = "\n".join(parts)
+    return f"""{BANNER}#include "zt_bridge/client_records.h"
+
+namespace zt::bridge::client {{
+
+{body}
+}}  // namespace zt::bridge::client
+"""
+
+
+OUTPUTS = {
+    "zt_bridge/core_operations.h": emit_core_operations,
+    "zt_bridge/core_records.h": emit_core_records_h,
+    "zt_bridge/core_records.cpp": emit_core_records_cpp,
+    "zt_bridge/operation_handlers.h": emit_handlers_h,
+    "zt_bridge/core_dispatch.cpp": emit_dispatch_cpp,
+    "zt_bridge/client_operations.h": emit_client_operations,
+    "zt_bridge/client_records.h": emit_client_records_h,
+    "zt_bridge/client_records.cpp": emit_client_records_cpp,
+}
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+def load(path):
+    with open(path, encoding="utf-8") as source:
+        schema = parse_schema(source.read())
+    validate(schema)
+    return schema
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--schema", required=True)
+    parser.add_argument("--out")
+    parser.add_argument("--check", action="store_true")
+    args = parser.parse_args(argv)
+    try:
+        schema = load(args.schema)
+    except SchemaError as error:
+        print(f"{args.schema}: {error}", file=sys.stderr)
+        return 1
+    if args.check:
+        print(f"{args.schema}: {len(schema.operations)} operations, {len(schema.records)} "
+              f"records, content hash {schema.content_hash()}")
+        return 0
+    if not args.out:
+        parser.error("--out is required unless --check is given")
+    for relative, emit in OUTPUTS.items():
+        write(os.path.join(args.out, relative), emit(schema))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,84 @@
+"""Checks of the bridge schema and of the generator's validation."""
+
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCHEMA = os.environ.get("ZT_BRIDGE_SCHEMA", os.path.join(HERE, "..", "bridge.schema"))
+sys.path.insert(0, os.path.dirname(os.environ.get(
+    "ZT_BRIDGE_GENERATOR", os.path.join(HERE, "..", "gen_bridge.py"))))
+
+import gen_bridge  # noqa: E402
+
+
+def schema_text():
+    with open(SCHEMA, encoding="utf-8") as source:
+        return source.read()
+
+
+def load_text(text):
+    schema = gen_bridge.parse_schema(text)
+    gen_bridge.validate(schema)
+    return schema
+
+
+class SchemaTest(unittest.TestCase):
+    def test_the_schema_is_valid(self):
+        schema = load_text(schema_text())
+        self.assertEqual(len(schema.operations), 51)
+        modes = [op.mode for op in schema.operations]
+        self.assertEqual([op.id for op in schema.operations if op.mode == "sync"],
+                         [1, 7, 13, 15, 17, 18, 21, 25, 28, 31, 47, 48])
+        self.assertEqual([op.id for op in schema.operations if op.mode == "stream"],
+                         [3, 38, 46])
+        self.assertEqual(modes.count("async"), 36)
+
+    def test_only_three_operations_have_an_error_reply(self):
+        schema = load_text(schema_text())
+        errors = {op.name: str(op.error) for op in schema.operations if op.error}
+        self.assertEqual(errors, {"decrypt_file": "EncryptorFailureData",
+                                  "encrypt_file": "EncryptorFailureData",
+                                  "set_app_data_dir": "text"})
+
+    def test_swapped_ids_break_the_name_order(self):
+        text = schema_text().replace("op  1 cancel_scan", "op  X cancel_scan")
+        text = text.replace("op  2 check_file_integrity", "op  1 check_file_integrity")
+        text = text.replace("op  X cancel_scan", "op  2 cancel_scan")
+        with self.assertRaisesRegex(gen_bridge.SchemaError, "byte order"):
+            load_text(text)
+
+    def test_a_missing_record_is_refused(self):
+        text = schema_text().replace("record PlatformInfo", "record PlatformInformation")
+        with self.assertRaisesRegex(gen_bridge.SchemaError, "unknown record PlatformInfo"):
+            load_text(text)
+
+    def test_an_unknown_wire_type_is_refused(self):
+        text = schema_text().replace("    os                  text", "    os  string")
+        with self.assertRaisesRegex(gen_bridge.SchemaError, "unknown wire type 'string'"):
+            load_text(text)
+
+    def test_a_sink_must_end_a_stream_operation(self):
+        text = schema_text().replace(
+            "op 46 scan_projects                       stream (roots: list<text>, idle_days: u32, "
+            "cancel_token: u64, sink: sink<ProjectScanProgressData>) -> none",
+            "op 46 scan_projects                       stream (roots: list<text>) -> none")
+        with self.assertRaisesRegex(gen_bridge.SchemaError, "ends with a sink"):
+            load_text(text)
+
+    def test_the_hash_follows_every_wire_layout_change(self):
+        base = load_text(schema_text()).content_hash()
+        field_type = schema_text().replace("    ttl                 u32",
+                                           "    ttl                 u64")
+        field_order = schema_text().replace(
+            "    md5                 text\n    sha1                text",
+            "    sha1                text\n    md5                 text")
+        param = schema_text().replace("(pid: u32, force: bool)", "(pid: u64, force: bool)")
+        for changed in (field_type, field_order, param):
+            self.assertNotEqual(changed, schema_text())
+            self.assertNotEqual(load_text(changed).content_hash(), base)
+        self.assertTrue(-(2 ** 31) <= base < 2 ** 31)
+
+
+if __name__ == "__main__":
+    unittest.main()

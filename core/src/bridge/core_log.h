@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace zt::bridge {
+
+// Routes the core's log lines of every level to the system log under the subsystem
+// "zelmor_tarvo_core". False when the route was already in place (it stays).
+bool installLogRoute();
+
+// A warning goes through the route when it is installed, else to standard output.
+void logWarning(std::string_view message);
+
+// A debug line goes through the route when it is installed and is dropped otherwise.
+void logDebug(std::string_view message);
+
+}  // namespace zt::bridge

@@ -1,0 +1,66 @@
+#include "bridge/data_folder.h"
+
+#include <mutex>
+#include <shared_mutex>
+
+#include "bridge/utf8.h"
+#include "platform/environment.h"
+#include "zt_bridge/operation_handlers.h"
+
+namespace zt::bridge {
+namespace {
+
+constexpr const char* kApplicationFolder = "zelmor_tarvo";
+constexpr std::size_t kLongestPath = 4096;
+
+std::shared_mutex folderLock;
+std::optional<std::string> folder;
+
+std::optional<std::string> nonEmptyEnvironment(const char* name) {
+  auto value = platform::environmentValue(name);
+  if (value && value->empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> storedDataFolder() {
+  std::shared_lock lock(folderLock);
+  return folder;
+}
+
+void storeDataFolder(std::string path) {
+  std::unique_lock lock(folderLock);
+  folder = std::move(path);
+}
+
+std::string defaultDataFolder() {
+  if (auto dataHome = nonEmptyEnvironment("XDG_DATA_HOME"); dataHome && dataHome->front() == '/') {
+    return *dataHome + "/" + kApplicationFolder;
+  }
+  if (auto home = nonEmptyEnvironment("HOME")) {
+    return *home + "/.local/share/" + kApplicationFolder;
+  }
+  return {};
+}
+
+bool isAcceptableDataFolder(const std::string& path) {
+  return !path.empty() && path.size() <= kLongestPath && path.front() == '/';
+}
+
+}  // namespace zt::bridge
+
+namespace zt::ops {
+
+std::string get_app_data_dir() {
+  return bridge::toLossyUtf8(bridge::storedDataFolder().value_or(bridge::defaultDataFolder()));
+}
+
+Outcome<std::vector<std::string>, std::string> set_app_data_dir(std::string path) {
+  using Answer = Outcome<std::vector<std::string>, std::string>;
+  if (!bridge::isAcceptableDataFolder(path)) return Answer::failure("Invalid data folder.");
+  bridge::storeDataFolder(std::move(path));
+  return Answer::success({});
+}
+
+}  // namespace zt::ops

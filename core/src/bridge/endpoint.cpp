@@ -1,0 +1,151 @@
+// The exported entries of the core library (see zelmor_tarvo_core.h).
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "bridge/dispatch_table.h"
+#include "bridge/executor.h"
+#include "bridge/failure_report.h"
+#include "bridge/fatal.h"
+#include "bridge/pending_callbacks.h"
+#include "bridge/posting.h"
+#include "zelmor_tarvo_core.h"
+
+namespace zt::bridge {
+namespace {
+
+// Owns an argument buffer from the moment a dispatch entry receives it.
+class ArgumentBuffer {
+ public:
+  ArgumentBuffer(std::uint8_t* data, std::int32_t capacity, std::int32_t length)
+      : data_(data),
+        capacity_(data == nullptr || capacity < 0 ? 0 : static_cast<std::size_t>(capacity)),
+        length_(length < 0 ? 0 : static_cast<std::size_t>(length)) {}
+  ~ArgumentBuffer() { std::free(data_); }
+  ArgumentBuffer(const ArgumentBuffer&) = delete;
+  ArgumentBuffer& operator=(const ArgumentBuffer&) = delete;
+
+  WireReader reader() const { return WireReader(data_, capacity_, length_); }
+
+ private:
+  std::uint8_t* data_;
+  std::size_t capacity_;
+  std::size_t length_;
+};
+
+const OperationGlue& selectOperation(std::int32_t id, bool synchronous) {
+  const OperationInfo* info = findOperation(id);
+  const bool isSync = info != nullptr && info->mode == OperationMode::Sync;
+  if (info == nullptr || isSync != synchronous) {
+    fatalInternalError(
+        std::string(synchronous ? "core_dispatch_sync" : "core_dispatch_async") +
+        " received function id " + std::to_string(id) +
+        (info == nullptr ? ", which names no operation"
+                         : ", which names the operation " + std::string(info->name) +
+                               " of the other kind") +
+        "; the two sides of the bridge do not match");
+  }
+  return kOperationGlue[id - 1];
+}
+
+zt_sync_reply handBack(WireWriter&& reply) {
+  const std::size_t size = reply.size();
+  return {reply.release(), static_cast<std::int32_t>(size)};
+}
+
+void runGuarded(std::int64_t port, const AsyncTask& task) {
+  try {
+    task();
+  } catch (...) {
+    postReply(port, panicReply(failureReport(std::current_exception())));
+  }
+}
+
+}  // namespace
+}  // namespace zt::bridge
+
+using namespace zt::bridge;
+
+extern "C" {
+
+int32_t core_content_hash(void) { return kContentHash; }
+
+void core_dispatch_async(int32_t function_id, int64_t reply_port, uint8_t* buffer,
+                         int32_t capacity, int32_t length) {
+  const OperationGlue& glue = selectOperation(function_id, false);
+  Executor& executor = Executor::instance();
+  try {
+    AsyncTask task;
+    {
+      ArgumentBuffer arguments(buffer, capacity, length);
+      WireReader in = arguments.reader();
+      task = glue.prepareAsync(in, reply_port);
+    }
+    auto job = [reply_port, task = std::move(task)] { runGuarded(reply_port, task); };
+    if (kOperations[function_id - 1].name == std::string_view("init_app")) {
+      executor.runOnWorkerPool(std::move(job));
+    } else {
+      executor.runtime().spawn(std::move(job));
+    }
+  } catch (...) {
+    postReply(reply_port, panicReply(failureReport(std::current_exception())));
+  }
+}
+
+zt_sync_reply core_dispatch_sync(int32_t function_id, uint8_t* buffer, int32_t capacity,
+                                 int32_t length) {
+  const OperationGlue& glue = selectOperation(function_id, true);
+  Executor::instance();
+  try {
+    ArgumentBuffer arguments(buffer, capacity, length);
+    WireReader in = arguments.reader();
+    return handBack(glue.runSync(in));
+  } catch (...) {
+    return handBack(panicReply(failureReport(std::current_exception())));
+  }
+}
+
+void core_deliver_output(int32_t call_id, uint8_t* buffer, int32_t capacity, int32_t length) {
+  deliverCallbackOutput(call_id, buffer, capacity, length);
+}
+
+uint8_t* core_buffer_new(int32_t length) {
+  const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 0;
+  return static_cast<uint8_t*>(std::calloc(size == 0 ? 1 : size, 1));
+}
+
+uint8_t* core_buffer_resize(uint8_t* buffer, int32_t old_length, int32_t new_length) {
+  const std::size_t oldSize = old_length > 0 ? static_cast<std::size_t>(old_length) : 0;
+  const std::size_t newSize = new_length > 0 ? static_cast<std::size_t>(new_length) : 0;
+  auto* resized = static_cast<uint8_t*>(std::realloc(buffer, newSize == 0 ? 1 : newSize));
+  if (resized != nullptr && newSize > oldSize) {
+    std::memset(resized + oldSize, 0, newSize - oldSize);
+  }
+  return resized;
+}
+
+void core_buffer_free(uint8_t* buffer, int32_t) { std::free(buffer); }
+
+void core_free_sync_reply(uint8_t* data, int32_t length) {
+  if (length > 0) std::free(data);
+}
+
+void core_store_post_function(zt_post_fn post) { storePostFunction(post); }
+
+intptr_t core_init_messaging(const zt_messaging_api* api) {
+  if (api == nullptr) return ZT_MESSAGING_NO_TABLE;
+  if (api->version != ZT_MESSAGING_API_VERSION || api->size < sizeof(zt_messaging_api)) {
+    return ZT_MESSAGING_VERSION_MISMATCH;
+  }
+  if (api->post != nullptr) storePostFunction(api->post);
+  return ZT_MESSAGING_OK;
+}
+
+zt_shutdown_fn core_shutdown_callback(void) { return registerShutdownCallback(); }
+
+void core_free_posted_buffer(void* owner) { std::free(owner); }
+
+}  // extern "C"

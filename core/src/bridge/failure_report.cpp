@@ -1,0 +1,65 @@
+#include "bridge/failure_report.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "platform/stack_trace.h"
+
+namespace zt::bridge {
+namespace {
+
+constexpr const char* kNoMessage = "the core failed without a message";
+
+struct FailureHook {
+  std::shared_ptr<const FailureHook> previous;
+
+  void run(std::string& trace) const {
+    if (trace.empty() && failureTracesWanted()) trace = platform::captureStackTrace();
+    if (previous) previous->run(trace);
+  }
+};
+
+std::atomic<bool> tracesWanted{false};
+std::mutex hookLock;
+std::shared_ptr<const FailureHook> installedHook;
+std::size_t hookCount = 0;
+
+std::string messageOf(std::exception_ptr failure) {
+  try {
+    if (failure) std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    if (error.what() != nullptr && *error.what() != '\0') return error.what();
+  } catch (...) {
+  }
+  return kNoMessage;
+}
+
+}  // namespace
+
+void setFailureTracesWanted(bool wanted) { tracesWanted.store(wanted); }
+bool failureTracesWanted() { return tracesWanted.load(); }
+
+void installFailureHook() {
+  std::lock_guard lock(hookLock);
+  installedHook = std::make_shared<const FailureHook>(FailureHook{installedHook});
+  ++hookCount;
+}
+
+std::size_t failureHookCount() {
+  std::lock_guard lock(hookLock);
+  return hookCount;
+}
+
+std::string failureReport(std::exception_ptr failure) {
+  std::shared_ptr<const FailureHook> hook;
+  {
+    std::lock_guard lock(hookLock);
+    hook = installedHook;
+  }
+  std::string trace;
+  if (hook) hook->run(trace);
+  return messageOf(failure) + trace;
+}
+
+}  // namespace zt::bridge

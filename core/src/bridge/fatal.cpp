@@ -1,0 +1,16 @@
+#include "bridge/fatal.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace zt::bridge {
+
+void fatalInternalError(std::string_view what) {
+  const std::string report = "libzelmor_tarvo_core internal error: " + std::string(what) + "\n";
+  std::fputs(report.c_str(), stderr);
+  std::fflush(stderr);
+  std::abort();
+}
+
+}  // namespace zt::bridge

@@ -1,0 +1,26 @@
+// init_app: the core's start-up, run once per process right after the handshake (a
+// second call is harmless: the log route stays and one more failure hook is chained).
+
+#include "bridge/core_log.h"
+#include "bridge/failure_report.h"
+#include "platform/environment.h"
+#include "zt_bridge/operation_handlers.h"
+
+namespace zt::ops {
+namespace {
+constexpr const char* kTraceSwitch = "ZELMOR_TARVO_BACKTRACE";
+}
+
+void init_app() {
+  bridge::installLogRoute();
+  if (auto setting = platform::environmentValue(kTraceSwitch)) {
+    bridge::setFailureTracesWanted(!setting->empty() && *setting != "0");
+    bridge::logDebug(std::string("failure stack traces: the environment already holds ") +
+                     kTraceSwitch + "=" + *setting);
+  } else {
+    bridge::setFailureTracesWanted(true);
+  }
+  bridge::installFailureHook();
+}
+
+}  // namespace zt::ops

@@ -1,0 +1,183 @@
+// Operations whose engines are not built yet. Each answers with a panic reply that names
+// the missing work. When an engine lands, its issue deletes the stub here and defines the
+// handler beside the engine.
+
+#include <stdexcept>
+#include <string>
+
+#include "zt_bridge/operation_handlers.h"
+
+namespace zt::ops {
+namespace {
+
+[[noreturn]] void notAvailable(const char* operation, const char* missingWork) {
+  throw std::runtime_error(std::string(operation) + " is not available yet: " + missingWork);
+}
+
+}  // namespace
+
+std::vector<IntegrityChangeData> check_file_integrity(std::vector<FileIntegrityEntry>, std::vector<std::string>) {
+  notAvailable("check_file_integrity", "the file-integrity engine is not built");
+}
+
+void clean_junk_files(std::vector<std::string>, bool, std::uint64_t, std::shared_ptr<ProgressSink>) {
+  notAvailable("clean_junk_files", "the clean executor is not built");
+}
+
+ChecksumResultData compute_file_checksums(std::string) {
+  notAvailable("compute_file_checksums", "the checksum engine is not built");
+}
+
+std::vector<FileIntegrityEntry> compute_file_integrity(std::vector<std::string>) {
+  notAvailable("compute_file_integrity", "the file-integrity engine is not built");
+}
+
+Outcome<DecryptResultData, EncryptorFailureData> decrypt_file(std::string, std::string, std::string) {
+  notAvailable("decrypt_file", "the file encryptor is not built");
+}
+
+std::optional<std::string> deletion_refusal(std::string) {
+  notAvailable("deletion_refusal", "the deletion check is not built");
+}
+
+std::vector<DnsRecordData> dns_lookup(std::string, std::string) {
+  notAvailable("dns_lookup", "the network probes are not built");
+}
+
+Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string, std::string, std::string) {
+  notAvailable("encrypt_file", "the file encryptor is not built");
+}
+
+std::vector<LeftoverFileData> find_app_leftovers(std::string, std::string) {
+  notAvailable("find_app_leftovers", "the applications engine is not built");
+}
+
+DuplicateScanResultData find_duplicates(std::string, std::uint64_t, bool) {
+  notAvailable("find_duplicates", "the duplicate finder is not built");
+}
+
+std::vector<ActiveConnectionData> get_active_connections() {
+  notAvailable("get_active_connections", "the network probes are not built");
+}
+
+std::optional<BatteryInfoData> get_battery_info() {
+  notAvailable("get_battery_info", "the system probes are not built");
+}
+
+DetailedMetricsData get_detailed_metrics() {
+  notAvailable("get_detailed_metrics", "the system probes are not built");
+}
+
+std::string get_device_name() {
+  notAvailable("get_device_name", "the system probes are not built");
+}
+
+std::vector<DiskHealthData> get_disk_health() {
+  notAvailable("get_disk_health", "the system probes are not built");
+}
+
+DnsConfigData get_dns_config() {
+  notAvailable("get_dns_config", "the network probes are not built");
+}
+
+std::vector<PrivacyPermissionData> get_privacy_permissions() {
+  notAvailable("get_privacy_permissions", "the system probes are not built");
+}
+
+std::vector<ProcessInfoData> get_process_list() {
+  notAvailable("get_process_list", "the system probes are not built");
+}
+
+std::vector<StartupItemData> get_startup_items() {
+  notAvailable("get_startup_items", "the applications engine is not built");
+}
+
+SystemInfo get_system_info() {
+  notAvailable("get_system_info", "the system probes are not built");
+}
+
+std::optional<WifiInfoData> get_wifi_info() {
+  notAvailable("get_wifi_info", "the network probes are not built");
+}
+
+bool kill_process(std::uint32_t, bool) {
+  notAvailable("kill_process", "the system probes are not built");
+}
+
+std::optional<std::string> linux_uninstall_plan(std::string) {
+  notAvailable("linux_uninstall_plan", "the applications engine is not built");
+}
+
+SecurityAuditData run_security_audit() {
+  notAvailable("run_security_audit", "the security audit is not built");
+}
+
+ToolCommandResultData run_tool_command(ToolCommandData) {
+  notAvailable("run_tool_command", "the tool-command runner is not built");
+}
+
+std::vector<TracerouteHopData> run_traceroute(std::string, std::uint8_t) {
+  notAvailable("run_traceroute", "the network probes are not built");
+}
+
+DiskNodeData scan_disk_usage(std::string) {
+  notAvailable("scan_disk_usage", "the disk-usage walk is not built");
+}
+
+std::vector<InstalledAppData> scan_installed_apps() {
+  notAvailable("scan_installed_apps", "the applications engine is not built");
+}
+
+ScanResultData scan_junk_files(std::vector<std::string>, std::uint32_t, bool, std::uint32_t) {
+  notAvailable("scan_junk_files", "the junk scanners are not built");
+}
+
+void scan_junk_files_reporting(std::vector<std::string>, std::uint32_t, bool, std::uint32_t, std::uint64_t, std::shared_ptr<ProgressSink>) {
+  notAvailable("scan_junk_files_reporting", "the junk scanners are not built");
+}
+
+std::vector<LargeFileData> scan_large_files(std::string, std::uint64_t, std::uint32_t) {
+  notAvailable("scan_large_files", "the large-file scan is not built");
+}
+
+MalwareScanResultData scan_malware_heuristics(std::vector<std::string>) {
+  notAvailable("scan_malware_heuristics", "the malware heuristics are not built");
+}
+
+MalwareScanResultData scan_malware_heuristics_cancellable(std::vector<std::string>, std::uint64_t) {
+  notAvailable("scan_malware_heuristics_cancellable", "the malware heuristics are not built");
+}
+
+std::vector<WifiNetworkData> scan_nearby_networks() {
+  notAvailable("scan_nearby_networks", "the network probes are not built");
+}
+
+std::vector<NetworkDeviceData> scan_network_devices(std::string) {
+  notAvailable("scan_network_devices", "the network probes are not built");
+}
+
+std::vector<OrphanedAppData> scan_orphaned_data() {
+  notAvailable("scan_orphaned_data", "the applications engine is not built");
+}
+
+PortScanResultData scan_ports(std::string, std::vector<std::uint16_t>, std::uint32_t, std::uint32_t) {
+  notAvailable("scan_ports", "the network probes are not built");
+}
+
+void scan_projects(std::vector<std::string>, std::uint32_t, std::uint64_t, std::shared_ptr<ProgressSink>) {
+  notAvailable("scan_projects", "the idle-project scan is not built");
+}
+
+bool set_startup_item_enabled(std::string, bool) {
+  notAvailable("set_startup_item_enabled", "the applications engine is not built");
+}
+
+ShredResultData shred_files(std::vector<std::string>, std::uint32_t) {
+  notAvailable("shred_files", "the shredder is not built");
+}
+
+UninstallResultData uninstall_app(std::string, std::string, std::vector<std::string>, bool) {
+  notAvailable("uninstall_app", "the applications engine is not built");
+}
+
+}  // namespace zt::ops

@@ -1,0 +1,70 @@
+#include "bridge/utf8.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zt::bridge {
+namespace {
+
+struct Sequence {
+  std::size_t length;  // bytes to consume (at least 1)
+  bool valid;          // false: those bytes are one maximal ill-formed part
+};
+
+Sequence readSequence(std::string_view bytes, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+  const std::uint8_t lead = byte(at);
+  if (lead < 0x80) return {1, true};
+  std::size_t length = 0;
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {1, false};
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (at + i >= bytes.size()) return {i, false};
+    const std::uint8_t next = byte(at + i);
+    const std::uint8_t min = i == 1 ? low : 0x80;
+    const std::uint8_t max = i == 1 ? high : 0xBF;
+    if (next < min || next > max) return {i, false};
+  }
+  return {length, true};
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    const Sequence sequence = readSequence(bytes, at);
+    if (!sequence.valid) return false;
+    at += sequence.length;
+  }
+  return true;
+}
+
+std::string toLossyUtf8(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size();) {
+    const Sequence sequence = readSequence(bytes, at);
+    if (sequence.valid) {
+      text.append(bytes.substr(at, sequence.length));
+    } else {
+      text += "\xEF\xBF\xBD";
+    }
+    at += sequence.length;
+  }
+  return text;
+}
+
+}  // namespace zt::bridge

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zt::bridge {
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values
+// above U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+
+// The bytes as UTF-8 text, each ill-formed sequence replaced by U+FFFD.
+std::string toLossyUtf8(std::string_view bytes);
+
+}  // namespace zt::bridge

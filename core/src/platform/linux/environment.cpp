@@ -1,0 +1,13 @@
+#include <cstdlib>
+
+#include "platform/environment.h"
+
+namespace zt::platform {
+
+std::optional<std::string> environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+}  // namespace zt::platform

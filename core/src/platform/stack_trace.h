@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace zt::platform {
+
+// The calling thread's stack, one frame a line (empty when it cannot be read).
+std::string captureStackTrace();
+
+}  // namespace zt::platform
