@@ -1,0 +1,105 @@
+// The core frame's process-wide state: data folder, project roots, failure reports.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "bridge/data_folder.h"
+#include "bridge/failure_report.h"
+#include "cleaner/project_roots.h"
+#include "zt_bridge/operation_handlers.h"
+
+using namespace zt::bridge;
+
+namespace {
+
+// Sets or clears environment variables for one test and puts them back afterwards.
+class ScopedEnvironment {
+ public:
+  void set(const char* name, const char* value) {
+    remember(name);
+    if (value == nullptr) {
+      unsetenv(name);
+    } else {
+      setenv(name, value, 1);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  void remember(const char* name) {
+    const char* value = std::getenv(name);
+    saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+}  // namespace
+
+TEST(DataFolder, DefaultFollowsXdgThenHome) {
+  ScopedEnvironment environment;
+  environment.set("XDG_DATA_HOME", "/tmp/zt-data");
+  environment.set("HOME", "/tmp/zt-home");
+  EXPECT_EQ(defaultDataFolder(), "/tmp/zt-data/zelmor_tarvo");
+  environment.set("XDG_DATA_HOME", "relative/data");
+  EXPECT_EQ(defaultDataFolder(), "/tmp/zt-home/.local/share/zelmor_tarvo");
+  environment.set("XDG_DATA_HOME", nullptr);
+  EXPECT_EQ(defaultDataFolder(), "/tmp/zt-home/.local/share/zelmor_tarvo");
+  environment.set("HOME", nullptr);
+  EXPECT_EQ(defaultDataFolder(), "");
+}
+
+TEST(DataFolder, InvalidUtf8InTheFolderIsReplaced) {
+  storeDataFolder("/data/\xFF\xFEx");
+  EXPECT_EQ(zt::ops::get_app_data_dir(), "/data/\xEF\xBF\xBD\xEF\xBF\xBDx");
+}
+
+TEST(DataFolder, ARefusedPathLeavesTheFolderAlone) {
+  ASSERT_TRUE(zt::ops::set_app_data_dir("/kept").isSuccess());
+  const auto refused = zt::ops::set_app_data_dir("kept");
+  ASSERT_FALSE(refused.isSuccess());
+  EXPECT_EQ(refused.error(), "Invalid data folder.");
+  EXPECT_EQ(storedDataFolder(), "/kept");
+}
+
+TEST(ProjectRoots, StoringReplacesTheWholeList) {
+  zt::ops::set_cleaner_project_roots({"/a", "/b"});
+  zt::ops::set_cleaner_project_roots({"not checked"});
+  EXPECT_EQ(zt::cleaner::project_roots(), std::vector<std::string>{"not checked"});
+}
+
+TEST(FailureReport, MessageOrPlaceholderThenTrace) {
+  EXPECT_EQ(failureReport(std::make_exception_ptr(std::runtime_error("broke"))), "broke");
+  EXPECT_EQ(failureReport(std::make_exception_ptr(42)), "the core failed without a message");
+}
+
+TEST(FailureReport, InitAppChainsOneHookPerCallAndKeepsTheEnvironment) {
+  ScopedEnvironment environment;
+  environment.set("ZELMOR_TARVO_BACKTRACE", "0");
+  const std::size_t before = failureHookCount();
+  zt::ops::init_app();
+  zt::ops::init_app();
+  EXPECT_EQ(failureHookCount(), before + 2);
+  EXPECT_FALSE(failureTracesWanted());
+  EXPECT_STREQ(std::getenv("ZELMOR_TARVO_BACKTRACE"), "0");
+  EXPECT_EQ(failureReport(std::make_exception_ptr(std::runtime_error("broke"))), "broke");
+
+  environment.set("ZELMOR_TARVO_BACKTRACE", nullptr);
+  zt::ops::init_app();
+  EXPECT_TRUE(failureTracesWanted());
+  EXPECT_EQ(std::getenv("ZELMOR_TARVO_BACKTRACE"), nullptr);
+  const std::string report = failureReport(std::make_exception_ptr(std::runtime_error("broke")));
+  EXPECT_TRUE(report.starts_with("broke\n")) << report;
+  setFailureTracesWanted(false);
+}
