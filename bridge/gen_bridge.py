@@ -63,6 +63,13 @@ class WireType:
         if self.inner is not None:
             yield from self.inner.records()
 
+    def held_records(self):
+        """Records held in place (not behind a list): they must be complete types."""
+        if self.kind == "record":
+            yield self.record
+        elif self.kind == "optional":
+            yield from self.inner.held_records()
+
 
 def parse_type(text, where):
     text = text.strip()
@@ -219,6 +226,8 @@ def validate(schema):
                 raise SchemaError(f"{where}: a stream answers through its sink only")
         elif op.sink is not None:
             raise SchemaError(f"{where}: only a stream operation takes a sink")
+        if op.error is not None and op.result is None:
+            raise SchemaError(f"{where}: an operation with an error reply needs a result")
         for wire_type in [t for _, t in op.params] + [op.result, op.error]:
             if wire_type is None:
                 continue
@@ -240,6 +249,26 @@ def validate(schema):
             for ref in ftype.records():
                 if ref not in schema.records:
                     raise SchemaError(f"{where}: unknown record {ref}")
+    check_no_held_cycle(schema)
+
+
+def check_no_held_cycle(schema):
+    """A record may hold itself only through a list; held in place it would be infinite."""
+    state = {}
+
+    def visit(name, path):
+        if state.get(name) == "done":
+            return
+        if state.get(name) == "visiting":
+            raise SchemaError("records hold each other in place: " + " -> ".join(path + [name]))
+        state[name] = "visiting"
+        for _, field_type in schema.records[name].fields:
+            for ref in field_type.held_records():
+                visit(ref, path + [name])
+        state[name] = "done"
+
+    for name in schema.records:
+        visit(name, [])
 
 
 # ---------------------------------------------------------------------------------------

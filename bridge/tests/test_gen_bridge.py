@@ -66,6 +66,22 @@ class SchemaTest(unittest.TestCase):
         with self.assertRaisesRegex(gen_bridge.SchemaError, "ends with a sink"):
             load_text(text)
 
+    def test_a_record_cannot_hold_itself_in_place(self):
+        text = schema_text().replace("    children            list<DiskNodeData>",
+                                     "    children            optional<DiskNodeData>")
+        with self.assertRaisesRegex(gen_bridge.SchemaError, "DiskNodeData -> DiskNodeData"):
+            load_text(text)
+
+    def test_every_output_is_generated(self):
+        schema = load_text(schema_text())
+        for relative, emit in gen_bridge.OUTPUTS.items():
+            text = emit(schema)
+            self.assertTrue(text.startswith(gen_bridge.BANNER), relative)
+        self.assertIn("inline constexpr std::int32_t kContentHash = %d;" % schema.content_hash(),
+                      gen_bridge.emit_core_operations(schema))
+        self.assertIn("inline constexpr qint32 kContentHash = %d;" % schema.content_hash(),
+                      gen_bridge.emit_client_operations(schema))
+
     def test_the_hash_follows_every_wire_layout_change(self):
         base = load_text(schema_text()).content_hash()
         field_type = schema_text().replace("    ttl                 u32",

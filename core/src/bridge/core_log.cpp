@@ -12,21 +12,27 @@ namespace {
 
 constexpr const char* kSubsystem = "zelmor_tarvo_core";
 
-std::mutex routeLock;
-std::unique_ptr<platform::SystemLog> route;
+struct RouteState {
+  std::mutex lock;
+  std::unique_ptr<platform::SystemLog> route;
+};
+RouteState& routing() {
+  static RouteState* instance = new RouteState();  // kept until the process ends
+  return *instance;
+}
 
 }  // namespace
 
 bool installLogRoute() {
-  std::lock_guard lock(routeLock);
-  if (route) return false;
-  route = platform::openSystemLog(kSubsystem);
+  std::lock_guard lock(routing().lock);
+  if (routing().route) return false;
+  routing().route = platform::openSystemLog(kSubsystem);
   return true;
 }
 
 void logWarning(std::string_view message) {
-  std::lock_guard lock(routeLock);
-  if (route) {
+  std::lock_guard lock(routing().lock);
+  if (auto& route = routing().route) {
     route->write(platform::LogLevel::Warning, message);
   } else {
     const std::string line = "WARN zelmor_tarvo_core: " + std::string(message) + "\n";
@@ -36,8 +42,8 @@ void logWarning(std::string_view message) {
 }
 
 void logDebug(std::string_view message) {
-  std::lock_guard lock(routeLock);
-  if (route) route->write(platform::LogLevel::Debug, message);
+  std::lock_guard lock(routing().lock);
+  if (auto& route = routing().route) route->write(platform::LogLevel::Debug, message);
 }
 
 }  // namespace zt::bridge

@@ -13,8 +13,15 @@ namespace {
 constexpr const char* kApplicationFolder = "zelmor_tarvo";
 constexpr std::size_t kLongestPath = 4096;
 
-std::shared_mutex folderLock;
-std::optional<std::string> folder;
+// Kept until the process ends (never destroyed, so late threads can still read it).
+struct FolderState {
+  std::shared_mutex lock;
+  std::optional<std::string> folder;
+};
+FolderState& state() {
+  static FolderState* instance = new FolderState();
+  return *instance;
+}
 
 std::optional<std::string> nonEmptyEnvironment(const char* name) {
   auto value = platform::environmentValue(name);
@@ -25,13 +32,13 @@ std::optional<std::string> nonEmptyEnvironment(const char* name) {
 }  // namespace
 
 std::optional<std::string> storedDataFolder() {
-  std::shared_lock lock(folderLock);
-  return folder;
+  std::shared_lock lock(state().lock);
+  return state().folder;
 }
 
 void storeDataFolder(std::string path) {
-  std::unique_lock lock(folderLock);
-  folder = std::move(path);
+  std::unique_lock lock(state().lock);
+  state().folder = std::move(path);
 }
 
 std::string defaultDataFolder() {

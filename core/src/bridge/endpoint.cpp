@@ -52,6 +52,9 @@ const OperationGlue& selectOperation(std::int32_t id, bool synchronous) {
 }
 
 zt_sync_reply handBack(WireWriter&& reply) {
+  if (reply.size() > static_cast<std::size_t>(INT32_MAX)) {
+    reply = panicReply("the reply is larger than 2 GiB");
+  }
   const std::size_t size = reply.size();
   return {reply.release(), static_cast<std::int32_t>(size)};
 }

@@ -21,9 +21,17 @@ struct FailureHook {
 };
 
 std::atomic<bool> tracesWanted{false};
-std::mutex hookLock;
-std::shared_ptr<const FailureHook> installedHook;
-std::size_t hookCount = 0;
+
+struct HookState {
+  std::mutex lock;
+  std::shared_ptr<const FailureHook> installed;
+  std::size_t count = 0;
+};
+// Kept until the process ends: failures may still be reported while statics go away.
+HookState& hooks() {
+  static HookState* instance = new HookState();
+  return *instance;
+}
 
 std::string messageOf(std::exception_ptr failure) {
   try {
@@ -41,21 +49,21 @@ void setFailureTracesWanted(bool wanted) { tracesWanted.store(wanted); }
 bool failureTracesWanted() { return tracesWanted.load(); }
 
 void installFailureHook() {
-  std::lock_guard lock(hookLock);
-  installedHook = std::make_shared<const FailureHook>(FailureHook{installedHook});
-  ++hookCount;
+  std::lock_guard lock(hooks().lock);
+  hooks().installed = std::make_shared<const FailureHook>(FailureHook{hooks().installed});
+  ++hooks().count;
 }
 
 std::size_t failureHookCount() {
-  std::lock_guard lock(hookLock);
-  return hookCount;
+  std::lock_guard lock(hooks().lock);
+  return hooks().count;
 }
 
 std::string failureReport(std::exception_ptr failure) {
   std::shared_ptr<const FailureHook> hook;
   {
-    std::lock_guard lock(hookLock);
-    hook = installedHook;
+    std::lock_guard lock(hooks().lock);
+    hook = hooks().installed;
   }
   std::string trace;
   if (hook) hook->run(trace);

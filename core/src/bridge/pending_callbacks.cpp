@@ -6,23 +6,30 @@
 
 namespace zt::bridge {
 namespace {
-std::mutex pendingLock;
-std::map<std::int32_t, CallbackOutputHandler> pending;
+struct PendingState {
+  std::mutex lock;
+  std::map<std::int32_t, CallbackOutputHandler> waiting;
+};
+PendingState& pending() {
+  static PendingState* instance = new PendingState();  // kept until the process ends
+  return *instance;
+}
 }  // namespace
 
 void awaitCallbackOutput(std::int32_t callId, CallbackOutputHandler handler) {
-  std::lock_guard lock(pendingLock);
-  pending[callId] = std::move(handler);
+  std::lock_guard lock(pending().lock);
+  pending().waiting[callId] = std::move(handler);
 }
 
 void deliverCallbackOutput(std::int32_t callId, std::uint8_t* buffer, std::int32_t capacity,
                            std::int32_t length) {
   CallbackOutputHandler handler;
   {
-    std::lock_guard lock(pendingLock);
-    if (auto found = pending.find(callId); found != pending.end()) {
+    std::lock_guard lock(pending().lock);
+    auto& waiting = pending().waiting;
+    if (auto found = waiting.find(callId); found != waiting.end()) {
       handler = std::move(found->second);
-      pending.erase(found);
+      waiting.erase(found);
     }
   }
   std::vector<std::uint8_t> output;

@@ -29,6 +29,7 @@ void shutdownCallback(void*) {
 
 bool post(std::int64_t port, WireWriter&& bytes) {
   const std::size_t size = bytes.size();
+  if (size > static_cast<std::size_t>(INT32_MAX)) return false;  // no message can carry it
   std::uint8_t* block = bytes.release();
   zt_message message{};
   message.data = block;

@@ -6,18 +6,25 @@
 
 namespace zt::cleaner {
 namespace {
-std::mutex rootsLock;
-std::vector<std::string> roots;
+struct RootsState {
+  std::mutex lock;
+  std::vector<std::string> roots;
+};
+// Kept until the process ends, so that work still running at exit can read it.
+RootsState& state() {
+  static RootsState* instance = new RootsState();
+  return *instance;
+}
 }  // namespace
 
 void store_project_roots(std::vector<std::string> newRoots) {
-  std::lock_guard lock(rootsLock);
-  roots = std::move(newRoots);
+  std::lock_guard lock(state().lock);
+  state().roots = std::move(newRoots);
 }
 
 std::vector<std::string> project_roots() {
-  std::lock_guard lock(rootsLock);
-  return roots;
+  std::lock_guard lock(state().lock);
+  return state().roots;
 }
 
 }  // namespace zt::cleaner
