@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -31,11 +32,13 @@ class BlockingJoin {
     std::optional<T> value;
     std::exception_ptr failure;
     bool finished = false;
+    bool taken = false;
   };
 
   BlockingJoin(std::shared_ptr<State> state, TaskRuntime* runtime)
       : state_(std::move(state)), runtime_(runtime) {}
 
+  // Waits for the work and hands over its value; call it once.
   T wait();
 
   bool isFinished() const {
@@ -123,6 +126,8 @@ T BlockingJoin<T>::wait() {
   std::unique_lock lock(state_->lock);
   state_->done.wait(lock, [&] { return state_->finished; });
   if (state_->failure) std::rethrow_exception(state_->failure);
+  if (state_->taken) throw std::logic_error("the value of blocking work was already taken");
+  state_->taken = true;
   return std::move(*state_->value);
 }
 

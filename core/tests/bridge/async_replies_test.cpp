@@ -106,10 +106,9 @@ TEST_F(AsyncReplies, ARefusedReplyIsFreedWithAWarning) {
   core.callAsync(kDnsLookup, 509, Bytes{1});
   const std::string output = ::testing::internal::GetCapturedStdout();
   EXPECT_TRUE(recorder.all().empty());
-  // After init_app the warning goes to the system log instead; either way nothing arrives.
-  if (!output.empty()) {
-    EXPECT_NE(output.find("was not delivered"), std::string::npos) << output;
-  }
+  // No log route is installed in this copy (init_app runs only in fresh copies), so the
+  // warning goes to standard output.
+  EXPECT_NE(output.find("a reply for port 509 was not delivered"), std::string::npos) << output;
 }
 
 TEST_F(AsyncReplies, RepliesAfterTheLastShutdownCallbackAreDroppedQuietly) {
