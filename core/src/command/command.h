@@ -1,0 +1,61 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "helpers/result.h"
+
+namespace zt::core {
+
+// A variable to set (value present) or to remove (value absent) in the child's environment.
+struct EnvironmentChange {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+// What to run. The program is a bare name looked up in PATH, or a path. Arguments are handed
+// over as separate words and never pass through shell text. The child's standard input is
+// always the null device; its output and error are always captured.
+struct Command {
+  std::string program;
+  std::vector<std::string> args;
+  std::vector<EnvironmentChange> environment;
+  std::optional<std::filesystem::path> workingDir;
+
+  Command() = default;
+  Command(std::string program, std::vector<std::string> args = {})
+      : program(std::move(program)), args(std::move(args)) {}
+
+  Command& setEnv(std::string name, std::string value);
+  Command& removeEnv(std::string name);
+  Command& inDir(std::filesystem::path dir);
+};
+
+// Everything a program wrote, and its wait status: exit code c gives c << 8, a terminating
+// signal n gives n. Success is exactly status 0.
+struct CommandOutput {
+  std::string stdoutBytes;
+  std::string stderrBytes;
+  int status = 0;
+
+  bool success() const { return status == 0; }
+  // The exit code when the program ended by itself; nothing when a signal ended it.
+  std::optional<int> exitCode() const;
+  // The signal that ended the program, or nothing.
+  std::optional<int> terminationSignal() const;
+};
+
+struct CommandError {
+  enum class Kind { NotFound, Os, Other };
+  Kind kind = Kind::Other;
+  int osError = 0;  // errno for Kind::Os
+  std::string message;
+};
+
+using CommandResult = Result<CommandOutput, CommandError>;
+
+}  // namespace zt::core

@@ -1,0 +1,306 @@
+#include "command/command_runner.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <future>
+#include <thread>
+
+extern char** environ;
+
+namespace zt::core {
+namespace {
+
+constexpr std::string_view kWrapperScript =
+    R"(exec 4>&2 2>/dev/null; (exec "$0" "$@" 2>&4 3>&- 4>&-); printf '%s' "$?" >&3)";
+constexpr const char* kShell = "/bin/sh";
+// Our pipe ends are kept above the descriptors the child rearranges (0 to 3).
+constexpr int kFirstPrivateFd = 10;
+
+CommandError os_error(int error, std::string_view what) {
+  return CommandError{CommandError::Kind::Os, error,
+                      std::string(what) + ": " + std::strerror(error) + " (os error " +
+                          std::to_string(error) + ")"};
+}
+
+struct Pipe {
+  UniqueFd read;
+  UniqueFd write;
+};
+
+std::optional<Pipe> make_pipe(int& error) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  Pipe pipe{UniqueFd(fds[0]), UniqueFd(fds[1])};
+  for (UniqueFd* end : {&pipe.read, &pipe.write}) {
+    const int moved = ::fcntl(end->get(), F_DUPFD_CLOEXEC, kFirstPrivateFd);
+    if (moved < 0) {
+      error = errno;
+      return std::nullopt;
+    }
+    end->reset(moved);
+  }
+  return pipe;
+}
+
+std::vector<std::string> child_environment(const std::vector<EnvironmentChange>& changes) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    entries.emplace_back(*entry);
+  }
+  for (const auto& change : changes) {
+    const auto prefix = change.name + "=";
+    std::erase_if(entries, [&](const std::string& e) { return e.starts_with(prefix); });
+    if (change.value) {
+      entries.push_back(prefix + *change.value);
+    }
+  }
+  return entries;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+  std::vector<char*> out;
+  out.reserve(texts.size() + 1);
+  for (auto& text : texts) {
+    out.push_back(text.data());
+  }
+  out.push_back(nullptr);
+  return out;
+}
+
+class SpawnSetup {
+ public:
+  SpawnSetup() {
+    posix_spawn_file_actions_init(&actions_);
+    posix_spawnattr_init(&attributes_);
+  }
+  ~SpawnSetup() {
+    posix_spawn_file_actions_destroy(&actions_);
+    posix_spawnattr_destroy(&attributes_);
+  }
+  SpawnSetup(const SpawnSetup&) = delete;
+  SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+  // Input from the null device, output, error and the status report into our pipes. The
+  // child starts with default signal handling, whatever the host ignores.
+  int prepare(const Pipe& out, const Pipe& err, const Pipe& status,
+              const std::optional<std::filesystem::path>& dir) {
+    int rc = posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
+    if (rc == 0) rc = posix_spawn_file_actions_adddup2(&actions_, out.write.get(), 1);
+    if (rc == 0) rc = posix_spawn_file_actions_adddup2(&actions_, err.write.get(), 2);
+    if (rc == 0) rc = posix_spawn_file_actions_adddup2(&actions_, status.write.get(), 3);
+    if (rc == 0 && dir) rc = posix_spawn_file_actions_addchdir_np(&actions_, dir->c_str());
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGCHLD);
+    sigaddset(&defaults, SIGPIPE);
+    sigset_t noMask;
+    sigemptyset(&noMask);
+    if (rc == 0) rc = posix_spawnattr_setsigdefault(&attributes_, &defaults);
+    if (rc == 0) rc = posix_spawnattr_setsigmask(&attributes_, &noMask);
+    if (rc == 0) rc = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    return rc;
+  }
+
+  const posix_spawn_file_actions_t* actions() const { return &actions_; }
+  const posix_spawnattr_t* attributes() const { return &attributes_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+  posix_spawnattr_t attributes_;
+};
+
+std::string read_all(int fd) {
+  std::string bytes;
+  char buffer[65536];
+  while (true) {
+    const auto n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return bytes;
+    }
+  }
+}
+
+// Drains one pipe on its own thread so a program that fills one stream never blocks while
+// the other is read.
+class PipeReader {
+ public:
+  explicit PipeReader(UniqueFd pipe) {
+    std::packaged_task<std::string()> task(
+        [fd = std::make_shared<UniqueFd>(std::move(pipe))] { return read_all(fd->get()); });
+    result_ = task.get_future();
+    thread_ = std::thread(std::move(task));
+  }
+  ~PipeReader() {
+    if (thread_.joinable()) {
+      thread_.detach();  // left to reach end of file on its own
+    }
+  }
+  PipeReader(const PipeReader&) = delete;
+  PipeReader& operator=(const PipeReader&) = delete;
+
+  std::string join() {
+    thread_.join();
+    try {
+      return result_.get();
+    } catch (...) {
+      return {};
+    }
+  }
+
+ private:
+  std::thread thread_;
+  std::future<std::string> result_;
+};
+
+std::string_view trim(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\r\f\v";
+  const auto first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::optional<std::int32_t> parse_i32(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) {
+    return std::nullopt;
+  }
+  std::int64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      return std::nullopt;
+    }
+    value = value * 10 + (c - '0');
+    if (value > std::int64_t{INT32_MAX} + 1) {
+      return std::nullopt;
+    }
+  }
+  value = negative ? -value : value;
+  if (value < INT32_MIN || value > INT32_MAX) {
+    return std::nullopt;
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+class SystemCommandRunner final : public CommandRunner {
+ public:
+  CommandResult run(const Command& command) override { return run_command_capture(command); }
+};
+
+SystemCommandRunner gSystemRunner;
+std::atomic<CommandRunner*> gCurrentRunner{&gSystemRunner};
+
+}  // namespace
+
+std::string_view wrapper_script() { return kWrapperScript; }
+
+SpawnResult spawn_with_status_pipe(const Command& command) {
+  auto program = resolve_program(command);
+  if (!program) {
+    return program.error();
+  }
+  int error = 0;
+  auto status = make_pipe(error);
+  if (!status) return os_error(error, "cannot create the status pipe");
+  auto out = make_pipe(error);
+  if (!out) return os_error(error, "cannot create the output pipe");
+  auto err = make_pipe(error);
+  if (!err) return os_error(error, "cannot create the error pipe");
+
+  SpawnSetup setup;
+  if (const int rc = setup.prepare(*out, *err, *status, command.workingDir); rc != 0) {
+    return os_error(rc, "cannot prepare the child process");
+  }
+  std::vector<std::string> argvTexts{kShell, "-c", std::string(kWrapperScript),
+                                     program.value().native()};
+  argvTexts.insert(argvTexts.end(), command.args.begin(), command.args.end());
+  auto envTexts = child_environment(command.environment);
+  auto argv = pointers(argvTexts);
+  auto envp = pointers(envTexts);
+
+  pid_t pid = -1;
+  const int rc =
+      posix_spawn(&pid, kShell, setup.actions(), setup.attributes(), argv.data(), envp.data());
+  status->write.reset();
+  out->write.reset();
+  err->write.reset();
+  if (rc != 0) {
+    return os_error(rc, "cannot start /bin/sh");
+  }
+  return SpawnedCommand{pid, std::move(out->read), std::move(err->read), std::move(status->read)};
+}
+
+Result<int, CommandError> parse_reported_exit_status(std::string_view reported,
+                                                     std::optional<int> waitedStatus) {
+  if (const auto value = parse_i32(trim(reported))) {
+    if (*value >= 129 && *value <= 192) {
+      return *value - 128;
+    }
+    return static_cast<int>(static_cast<std::uint32_t>(*value) << 8);
+  }
+  if (waitedStatus) {
+    return *waitedStatus;
+  }
+  return CommandError{CommandError::Kind::Other, 0,
+                      "the program ended without reporting its exit status"};
+}
+
+CommandResult run_command_capture(const Command& command) {
+  auto spawned = spawn_with_status_pipe(command);
+  if (!spawned) {
+    return spawned.error();
+  }
+  auto& child = spawned.value();
+  PipeReader stdoutReader(std::move(child.stdoutPipe));
+  PipeReader stderrReader(std::move(child.stderrPipe));
+
+  int waited = 0;
+  pid_t rc = 0;
+  do {
+    rc = ::waitpid(child.pid, &waited, 0);
+  } while (rc < 0 && errno == EINTR);
+  std::optional<int> waitedStatus = waited;
+  if (rc < 0) {
+    if (errno != ECHILD) {
+      return os_error(errno, "cannot wait for the child process");
+    }
+    waitedStatus.reset();
+  }
+
+  const auto reported = read_all(child.statusPipe.get());
+  child.statusPipe.reset();
+  auto status = parse_reported_exit_status(reported, waitedStatus);
+  CommandOutput output{stdoutReader.join(), stderrReader.join(), 0};
+  if (!status) {
+    return status.error();
+  }
+  output.status = status.value();
+  return output;
+}
+
+CommandRunner& command_runner() { return *gCurrentRunner.load(); }
+
+ScopedCommandRunner::ScopedCommandRunner(CommandRunner& replacement)
+    : previous_(gCurrentRunner.exchange(&replacement)) {}
+
+ScopedCommandRunner::~ScopedCommandRunner() { gCurrentRunner.store(previous_); }
+
+}  // namespace zt::core

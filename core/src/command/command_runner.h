@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string_view>
+
+#include "command/command.h"
+#include "helpers/unique_fd.h"
+
+namespace zt::core {
+
+// Runs a program to its end and collects both output streams and its status. Blocks; no time
+// limit. A program that cannot be found fails with "<program> not found" and starts nothing.
+CommandResult run_command_capture(const Command& command);
+
+// A started wrapper shell: its process id, the read ends of its output and error pipes and of
+// its status pipe (descriptor 3 in the child, where the wrapper writes the exit status).
+struct SpawnedCommand {
+  pid_t pid = -1;
+  UniqueFd stdoutPipe;
+  UniqueFd stderrPipe;
+  UniqueFd statusPipe;
+};
+
+using SpawnResult = Result<SpawnedCommand, CommandError>;
+
+SpawnResult spawn_with_status_pipe(const Command& command);
+
+// The wait status from what the wrapper wrote to the status pipe, else from waiting.
+// `waitedStatus` is absent when waiting found no such child.
+Result<int, CommandError> parse_reported_exit_status(std::string_view reported,
+                                                     std::optional<int> waitedStatus);
+
+// The program path the runner would start, or the not-found error.
+Result<std::filesystem::path, CommandError> resolve_program(const Command& command);
+
+// The fixed wrapper script given to /bin/sh -c.
+std::string_view wrapper_script();
+
+// The seam through which engines run system tools, so tests can answer with recorded output.
+class CommandRunner {
+ public:
+  virtual ~CommandRunner() = default;
+  virtual CommandResult run(const Command& command) = 0;
+};
+
+// The runner in effect: the real one unless a test installed another.
+CommandRunner& command_runner();
+
+class ScopedCommandRunner {
+ public:
+  explicit ScopedCommandRunner(CommandRunner& replacement);
+  ~ScopedCommandRunner();
+  ScopedCommandRunner(const ScopedCommandRunner&) = delete;
+  ScopedCommandRunner& operator=(const ScopedCommandRunner&) = delete;
+
+ private:
+  CommandRunner* previous_;
+};
+
+}  // namespace zt::core

@@ -1,0 +1,213 @@
+#include "deletion/deletion_check.h"
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "deletion/path_components.h"
+#include "helpers/home_folders.h"
+#include "helpers/path_text.h"
+
+namespace zt::core {
+namespace {
+
+// The system locations a deletion never touches. The order decides which root is reported.
+constexpr std::array<std::string_view, 25> kProtectedRoots{
+    // macOS
+    "/System", "/Applications", "/Library/Apple", "/Library/SystemConfiguration",
+    "/private/var/db", "/private/var/protected", "/private/etc", "/etc", "/usr", "/bin",
+    "/sbin", "/cores",
+    // Linux
+    "/boot", "/dev", "/proc", "/sys", "/run", "/lib", "/lib32", "/lib64", "/libx32", "/var/lib",
+    "/srv", "/opt", "/snap"};
+
+constexpr std::array<std::string_view, 8> kExactProtectedBelowHome{
+    "Library/Application Support", "Library/Caches",
+    "Library/Preferences",         "Library",
+    "Library/Containers",          "Library/Group Containers",
+    "Library/Saved Application State", "Library/Logs"};
+
+constexpr std::array<std::string_view, 4> kAppDataContainersBelowHome{
+    "Library/Application Support", "Library/Preferences", "Library/Containers",
+    "Library/Group Containers"};
+
+constexpr std::string_view kOwnNameFragment = "zelmor";
+
+std::optional<std::string> real_path(const std::string& path) {
+  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
+  if (!resolved) {
+    return std::nullopt;
+  }
+  return std::string(resolved.get());
+}
+
+// The path as written, then its real path when it has one.
+std::vector<PathComponents> path_forms(const std::string& path, bool repeatWhenUnresolved) {
+  std::vector<PathComponents> forms{split_components(path)};
+  if (auto real = real_path(path)) {
+    forms.push_back(split_components(*real));
+  } else if (repeatWhenUnresolved) {
+    forms.push_back(forms.front());
+  }
+  return forms;
+}
+
+bool is_absolute_text(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+// The home folder as written and as resolved: a path containing either is refused.
+std::vector<PathComponents> home_forms() {
+  const auto home = home_dir_from_env();
+  if (!home) {
+    return {};
+  }
+  return path_forms(home->native(), false);
+}
+
+std::optional<std::string> root_below(const std::vector<PathComponents>& forms) {
+  for (const auto root : kProtectedRoots) {
+    const auto rootComponents = split_components(root);
+    for (const auto& form : forms) {
+      if (starts_with_components(form, rootComponents)) {
+        return std::string(root);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A form that contains a protected root, or the home folder (strictly, unless
+// `homeItself`), is itself protected.
+std::optional<std::string> containing_form(const std::vector<PathComponents>& forms,
+                                           bool homeItself) {
+  const auto homes = home_forms();
+  for (const auto& form : forms) {
+    for (const auto root : kProtectedRoots) {
+      if (starts_with_components(split_components(root), form)) {
+        return join_components(form);
+      }
+    }
+    for (const auto& home : homes) {
+      const bool contains = starts_with_components(home, form);
+      if (contains && (homeItself || home.size() > form.size())) {
+        return join_components(form);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> protected_location(const std::filesystem::path& path, bool homeItself) {
+  const auto& text = path.native();
+  if (!is_absolute_text(text)) {
+    return text;
+  }
+  const auto forms = path_forms(text, false);
+  if (auto root = root_below(forms)) {
+    return root;
+  }
+  return containing_form(forms, homeItself);
+}
+
+std::vector<PathComponents> below_home(const PathComponents& home,
+                                       std::span<const std::string_view> relatives) {
+  std::vector<PathComponents> folders;
+  for (const auto relative : relatives) {
+    auto folder = home;
+    for (auto& part : split_components(relative)) {
+      folder.push_back(std::move(part));
+    }
+    folders.push_back(std::move(folder));
+  }
+  return folders;
+}
+
+bool names_own_app_data(const std::string& component) {
+  auto name = lossy_utf8(component);
+  for (auto& c : name) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return name.find(kOwnNameFragment) != std::string::npos;
+}
+
+bool inside_own_app_data(const PathComponents& form, const std::vector<PathComponents>& containers) {
+  for (const auto& container : containers) {
+    if (form.size() > container.size() && starts_with_components(form, container)) {
+      const auto& name = form[container.size()];
+      if (name != ".." && names_own_app_data(name)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> protected_system_root(const std::filesystem::path& path) {
+  return protected_location(path, true);
+}
+
+DeletionVerdict classify_deletion_target(const std::filesystem::path& path) {
+  if (protected_location(path, false)) {
+    return DeletionVerdict::Protected;
+  }
+  const auto home = home_dir_from_env();
+  if (!home) {
+    return DeletionVerdict::Deletable;
+  }
+  const auto homeComponents = split_components(home->native());
+  auto exact = below_home(homeComponents, kExactProtectedBelowHome);
+  exact.push_back(homeComponents);
+  const auto containers = below_home(homeComponents, kAppDataContainersBelowHome);
+
+  for (const auto& form : path_forms(path.native(), true)) {
+    for (const auto& folder : exact) {
+      if (form == folder) {
+        return DeletionVerdict::DataRoot;
+      }
+    }
+    if (inside_own_app_data(form, containers)) {
+      return DeletionVerdict::OwnAppData;
+    }
+  }
+  return DeletionVerdict::Deletable;
+}
+
+std::optional<std::string_view> refusal_code(DeletionVerdict verdict) {
+  switch (verdict) {
+    case DeletionVerdict::Protected:
+      return "protected";
+    case DeletionVerdict::DataRoot:
+      return "dataRoot";
+    case DeletionVerdict::OwnAppData:
+      return "zelmorData";
+    case DeletionVerdict::Deletable:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> deletion_refusal_code(const std::filesystem::path& path) {
+  if (auto code = refusal_code(classify_deletion_target(path))) {
+    return std::string(*code);
+  }
+  return std::nullopt;
+}
+
+std::string protected_root_refusal_line(std::string_view path, std::string_view root) {
+  std::string line = "Blocked: ";
+  line.append(path).append(" (protected system path under ").append(root).append(")");
+  return line;
+}
+
+std::string refusal_line(std::string_view path, std::string_view refusalCode) {
+  std::string line = "Blocked: ";
+  line.append(path).append(" (").append(refusalCode).append(")");
+  return line;
+}
+
+}  // namespace zt::core

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zt::core {
+
+// The answer of the deletion check. Every user treats anything but Deletable as a refusal.
+enum class DeletionVerdict : std::uint8_t {
+  Protected = 0,   // a protected system location, something containing one, or not absolute
+  DataRoot = 1,    // exactly one of the user's fixed data folders
+  OwnAppData = 2,  // inside a data folder of this application
+  Deletable = 3,
+};
+
+// The protected location a path is refused for, or nothing when no system location refuses
+// it. A path at or below a protected system root gives that root ("/usr"); a path that
+// contains a protected root or the home folder (or is the home folder) gives its own
+// normalised form ("/" for the file-system root); a path that does not begin with "/" gives
+// itself. Both the path as written and its real path are judged.
+std::optional<std::string> protected_system_root(const std::filesystem::path& path);
+
+// The full verdict: protected locations first, then the user's fixed data folders, then the
+// data folders of this application.
+DeletionVerdict classify_deletion_target(const std::filesystem::path& path);
+
+// "protected", "dataRoot", "zelmorData", or nothing for Deletable.
+std::optional<std::string_view> refusal_code(DeletionVerdict verdict);
+
+// The refusal code of `classify_deletion_target` for the path, as the bridge reports it.
+std::optional<std::string> deletion_refusal_code(const std::filesystem::path& path);
+
+// Failure lines of the destructive operations:
+// "Blocked: <path> (protected system path under <root>)" and "Blocked: <path> (<code>)".
+std::string protected_root_refusal_line(std::string_view path, std::string_view root);
+std::string refusal_line(std::string_view path, std::string_view refusalCode);
+
+}  // namespace zt::core

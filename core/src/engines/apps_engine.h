@@ -1,0 +1,36 @@
+#pragma once
+
+// What the operation bodies use of the applications engine, which implements these.
+
+#include <string>
+#include <vector>
+
+#include "engines/bridge_records_fwd.h"
+
+namespace zt::apps {
+
+// "/Applications", then the user's own Applications folder when it exists; sorted.
+std::vector<bridge::InstalledAppData> scan_application_folders();
+
+// Replaces the cached application identities and records the fill time.
+void store_installed_apps_cache(const std::vector<bridge::InstalledAppData>& apps);
+
+// The leftovers search: reads the installed-apps cache (refilled when empty or older than
+// 300 s) and looks for files the application left behind.
+std::vector<bridge::LeftoverFileData> search_leftovers(const std::string& bundleId,
+                                                       const std::string& appName);
+
+std::vector<bridge::StartupItemData> list_startup_items();
+
+bool switch_startup_item(const std::string& path, bool enabled);
+
+// Refusals (this program's own bundle, protected applications, protected locations) and
+// removal failures are failure lines of the result.
+bridge::UninstallResultData uninstall_application(const std::string& appName,
+                                                  const std::string& appPath,
+                                                  const std::vector<std::string>& leftoverPaths,
+                                                  bool toTrash);
+
+std::vector<bridge::OrphanedAppData> scan_orphaned_data();
+
+}  // namespace zt::apps

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the bridge operations use of the system, device and network probes, which implement
+// these.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engines/bridge_records_fwd.h"
+
+namespace zt::probes {
+
+// Called on the user interface's thread: must not wait on other operations.
+bridge::SystemInfo get_system_info();
+// The computer name, else the host name, else "Unknown Device".
+std::string get_device_name();
+bridge::PlatformInfo get_platform_info();
+
+bridge::DetailedMetricsData sample_detailed_metrics();
+std::vector<bridge::ProcessInfoData> list_processes();
+bool terminate_process(std::uint32_t pid, bool force);
+std::optional<bridge::BatteryInfoData> get_battery_info();
+std::vector<bridge::DiskHealthData> get_disk_health();
+std::vector<bridge::PrivacyPermissionData> list_privacy_permissions();
+std::optional<bridge::WifiInfoData> read_wifi_info();
+std::vector<bridge::WifiNetworkData> scan_wifi_networks();
+bridge::DnsConfigData get_dns_config();
+std::vector<bridge::DnsRecordData> dns_lookup(const std::string& name,
+                                              const std::string& recordType);
+std::vector<bridge::TracerouteHopData> run_traceroute(const std::string& target,
+                                                      std::uint8_t maxHops);
+std::vector<bridge::ActiveConnectionData> get_active_connections();
+std::vector<bridge::NetworkDeviceData> scan_network_devices(const std::string& range);
+// The port scanner; operation 45 is its own asynchronous body around this.
+bridge::PortScanResultData scan_ports(const std::string& target,
+                                      const std::vector<std::uint16_t>& ports,
+                                      std::uint32_t timeoutMs, std::uint32_t concurrency);
+
+}  // namespace zt::probes

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the bridge operations and the coded texts use of the security audit, file tools and
+// encryption engine, which implements these (check_encryptor_args is the frame's own).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "coded_text/coded_failure.h"
+#include "engines/bridge_records_fwd.h"
+
+namespace zt::security {
+
+bridge::SecurityAuditData run_security_audit();
+
+struct MalwareScanOutcome {
+  std::vector<bridge::ThreatData> threats;
+  std::uint32_t filesScanned = 0;
+};
+
+// Tests the token while it walks and stops early when it is cancelled (0: never).
+MalwareScanOutcome scan_malware_heuristics(const std::vector<std::string>& paths,
+                                           std::uint64_t cancelToken);
+
+std::vector<bridge::FileIntegrityEntry> compute_integrity_baseline(
+    const std::vector<std::string>& paths);
+std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
+    const std::vector<bridge::FileIntegrityEntry>& baseline, const std::vector<std::string>& paths);
+
+bridge::ChecksumResultData compute_checksums(const std::string& path);
+bridge::DuplicateScanResultData find_duplicate_files(const std::string& path,
+                                                     std::uint64_t minSize, bool includeHidden);
+std::vector<bridge::LargeFileData> find_large_files(const std::string& root, std::uint64_t minSize,
+                                                    std::uint32_t maxResults);
+bridge::DiskNodeData build_disk_usage_tree(const std::string& root);
+
+// File classes of LargeFileData and DiskNodeData, from the file name's extension.
+enum class FileClass : std::uint8_t {
+  Documents = 0,
+  Images = 1,
+  Video = 2,
+  Audio = 3,
+  Code = 4,
+  Archives = 5,
+  Applications = 6,
+  DataFiles = 7,
+  Other = 8,
+};
+FileClass classify_file(const std::string& fileName);
+
+// Refusals of protected locations and failures are error lines of the result.
+bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::uint32_t passes);
+
+using EncryptOutcome = std::variant<bridge::EncryptResultData, core::CodedFailure>;
+using DecryptOutcome = std::variant<bridge::DecryptResultData, core::CodedFailure>;
+
+EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
+                            const std::string& password);
+DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
+                            const std::string& password);
+
+// Nothing when input and output are request paths and the password is not empty; otherwise
+// "invalidPath" (input first, then output) or "emptyPassword", without arguments.
+std::optional<core::CodedFailure> check_encryptor_args(const std::string& input,
+                                                       const std::string& output,
+                                                       const std::string& password);
+
+}  // namespace zt::security

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace zt::core {
+
+// The entries of a listing the caller has opened, in the order the system returns them.
+// An entry that cannot be read is passed over; the listing goes on with the next one.
+// Works with std::filesystem::directory_iterator and anything shaped like it.
+template <class Listing>
+std::vector<std::filesystem::directory_entry> readable_dir_entries(Listing listing) {
+  std::vector<std::filesystem::directory_entry> entries;
+  const Listing end{};
+  std::error_code error;
+  while (listing != end) {
+    entries.push_back(*listing);
+    listing.increment(error);
+    error.clear();
+  }
+  return entries;
+}
+
+// Opens `dir` and lists it as above; nothing is listed (and `error` is set) when the folder
+// cannot be opened.
+std::vector<std::filesystem::directory_entry> readable_dir_entries(
+    const std::filesystem::path& dir, std::error_code& error);
+
+}  // namespace zt::core

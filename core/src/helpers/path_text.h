@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zt::core {
+
+// Decodes bytes as UTF-8, putting U+FFFD in place of every invalid sequence (each maximal
+// invalid subpart becomes one replacement character). Valid text comes back unchanged.
+std::string lossy_utf8(std::string_view bytes);
+
+// The text of a path as it crosses the bridge.
+std::string path_text(const std::filesystem::path& path);
+
+std::vector<std::string> path_texts(const std::vector<std::filesystem::path>& paths);
+
+std::vector<std::pair<std::string, std::uint64_t>> sized_path_texts(
+    const std::vector<std::pair<std::filesystem::path, std::uint64_t>>& paths);
+
+}  // namespace zt::core

@@ -1,0 +1,15 @@
+#include "operations/blocking_operation.h"
+
+namespace zt::ops {
+
+std::string join_failure_description(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
+}  // namespace zt::ops
