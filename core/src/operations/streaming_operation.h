@@ -20,12 +20,13 @@ struct StreamingState {
   std::uint64_t entriesRead() const { return entries ? entries->load() : 0; }
 };
 
+// The state of one call; the entry counter (starting at 0) only for the two scans.
 template <class Sink>
-StreamingState<Sink> make_streaming_state(Sink sink, std::uint64_t cancelToken,
+StreamingState<Sink> make_streaming_state(std::shared_ptr<Sink> sink, std::uint64_t cancelToken,
                                           bool countsEntries) {
   return StreamingState<Sink>{
-      std::make_shared<Sink>(std::move(sink)),
-      countsEntries ? std::make_shared<std::atomic<std::uint64_t>>(0) : nullptr, cancelToken};
+      std::move(sink), countsEntries ? std::make_shared<std::atomic<std::uint64_t>>(0) : nullptr,
+      cancelToken};
 }
 
 // The body of a streaming operation:

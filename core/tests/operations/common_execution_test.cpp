@@ -80,7 +80,6 @@ TEST(BlockingOperation, CallsInFlightTogetherEachGetTheirOwnResult) {
 struct RecordingSink {
   std::shared_ptr<std::vector<std::string>> log;
   RecordingSink(const RecordingSink&) = delete;
-  RecordingSink(RecordingSink&&) = default;
   explicit RecordingSink(std::shared_ptr<std::vector<std::string>> l) : log(std::move(l)) {}
   ~RecordingSink() {
     if (log) log->push_back("close");
@@ -93,7 +92,7 @@ struct FinalRecord {
 };
 
 void run_stream(std::shared_ptr<std::vector<std::string>> log, bool failWork) {
-  auto state = make_streaming_state(RecordingSink(log), 77, true);
+  auto state = make_streaming_state(std::make_shared<RecordingSink>(log), 77, true);
   run_streaming_operation(
       std::move(state),
       [failWork](StreamingState<RecordingSink> held) {
