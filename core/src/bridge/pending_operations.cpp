@@ -36,10 +36,6 @@ Outcome<DecryptResultData, EncryptorFailureData> decrypt_file(std::string, std::
   notAvailable("decrypt_file", "the file encryptor is not built");
 }
 
-std::optional<std::string> deletion_refusal(std::string) {
-  notAvailable("deletion_refusal", "the deletion check is not built");
-}
-
 std::vector<DnsRecordData> dns_lookup(std::string, std::string) {
   notAvailable("dns_lookup", "the network probes are not built");
 }

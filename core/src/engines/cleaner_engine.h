@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cleaner/project_roots.h"  // store_project_roots, project_roots
 #include "coded_text/coded_text.h"
 #include "engines/bridge_records_fwd.h"
 
@@ -135,8 +136,5 @@ ToolCommandRun run_tool_command(const ToolCommand& command, ToolEnvironment& env
 
 std::vector<bridge::JunkFileEntry> to_junk_file_entries(std::vector<JunkItem> items);
 std::vector<bridge::JunkNoteEntry> to_junk_note_entries(std::vector<JunkNote> notes);
-
-// Replaces the stored developer-project roots (process-wide, behind its own lock).
-void store_project_roots(std::vector<std::string> roots);
 
 }  // namespace zt::cleaner

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "deletion/deletion_check.h"
+#include "zt_bridge/operation_handlers.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
 
@@ -167,6 +168,18 @@ TEST(RefusalLines, NameThePathAndTheReason) {
             "Blocked: /usr/bin/x (protected system path under /usr)");
   EXPECT_EQ(zt::core::refusal_line("/Users/a/Library", "dataRoot"),
             "Blocked: /Users/a/Library (dataRoot)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeletionCheck, TheBridgeOperationAnswersWithTheRefusalCode) {
+  EXPECT_EQ(zt::ops::deletion_refusal("/sbin/init"), "protected");
+  EXPECT_EQ(zt::ops::deletion_refusal("relative"), "protected");
+  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Library")), "dataRoot");
+  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Library/Containers/zelmor.x")), "zelmorData");
+  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Documents")), std::nullopt);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engines/cleaner_engine.h"
 #include "engines/probes_engine.h"
 #include "engines/security_engine.h"
+#include "zt_bridge/core_records.h"  // the forward declarations must agree with the records
 
 namespace {
 

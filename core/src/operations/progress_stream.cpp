@@ -1,0 +1,37 @@
+#include "operations/progress_stream.h"
+
+#include <string>
+
+namespace zt::ops {
+
+cleaner::ScanReporting junk_scan_reporting(const ProgressStreamState& state) {
+  return cleaner::ScanReporting{
+      state.entries,
+      [sink = state.sink, entries = state.entries](std::uint64_t count, std::string_view path) {
+        if (entries) entries->store(count);
+        bridge::emit_progress_record(
+            *sink, bridge::JunkScanProgressData{count, std::string(path), std::nullopt});
+      },
+      state.cancelToken};
+}
+
+cleaner::ScanReporting project_scan_reporting(const ProgressStreamState& state) {
+  return cleaner::ScanReporting{
+      state.entries,
+      [sink = state.sink, entries = state.entries](std::uint64_t count, std::string_view path) {
+        if (entries) entries->store(count);
+        bridge::emit_progress_record(
+            *sink, bridge::ProjectScanProgressData{count, std::string(path), std::nullopt});
+      },
+      state.cancelToken};
+}
+
+cleaner::CleanProgressSender clean_progress_sender(const ProgressStreamState& state) {
+  return [sink = state.sink](std::uint64_t bytesFreed, std::uint32_t itemsDone,
+                             std::string_view path) {
+    bridge::emit_progress_record(
+        *sink, bridge::CleanProgressData{bytesFreed, itemsDone, std::string(path), std::nullopt});
+  };
+}
+
+}  // namespace zt::ops

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "bridge/posting.h"
+#include "bridge/scan_tokens.h"
+#include "operations/progress_stream.h"
+
+namespace {
+
+using namespace zt;
+using Bytes = std::vector<std::uint8_t>;
+
+struct Posted {
+  std::int64_t port;
+  Bytes bytes;
+  bool operator==(const Posted&) const = default;
+};
+
+std::mutex gLock;
+std::vector<Posted> gPosted;
+
+bool record_post(std::int64_t port, zt_message* message) {
+  {
+    std::lock_guard lock(gLock);
+    gPosted.push_back({port, Bytes(message->data, message->data + message->length)});
+  }
+  if (message->finalizer != nullptr) message->finalizer(message->owner);
+  return true;
+}
+
+template <class Record>
+Posted item(std::int64_t port, const Record& record) {
+  bridge::WireWriter out;
+  out.putU8(bridge::kReplySuccess);
+  bridge::encode(out, record);
+  return {port, Bytes(out.data(), out.data() + out.size())};
+}
+
+class ProgressStream : public testing::Test {
+ protected:
+  ProgressStream() {
+    bridge::storePostFunction(&record_post);
+    std::lock_guard lock(gLock);
+    gPosted.clear();
+  }
+  std::vector<Posted> posted() {
+    std::lock_guard lock(gLock);
+    return gPosted;
+  }
+};
+
+constexpr std::int64_t kPort = 5150;
+const Posted kClose{kPort, Bytes{bridge::kReplyCloseStream}};
+
+TEST_F(ProgressStream, JunkScanSendsItsProgressThenTheFinalRecordThenCloses) {
+  bridge::cancel_scan_token(99);
+  auto state = ops::make_streaming_state(bridge::ProgressSink::open(kPort), 99, true);
+  ops::run_progress_stream(
+      std::move(state),
+      [](ops::ProgressStreamState held) {
+        auto reporting = ops::junk_scan_reporting(held);
+        EXPECT_TRUE(bridge::scan_token_is_cancelled(reporting.cancelToken));
+        reporting.sendProgress(64, "/Users/a/Library/Caches/x");
+        reporting.sendProgress(128, "/Users/a/Library/Caches/y");
+        return std::uint64_t{7};
+      },
+      std::uint64_t{0},
+      [](std::uint64_t bytes, std::uint64_t entries) {
+        bridge::ScanResultData result{};
+        result.totalBytes = bytes;
+        return bridge::JunkScanProgressData{entries, "", result};
+      });
+  EXPECT_FALSE(bridge::scan_token_is_cancelled(99));
+
+  bridge::ScanResultData result{};
+  result.totalBytes = 7;
+  EXPECT_EQ(posted(), (std::vector<Posted>{
+                          item(kPort, bridge::JunkScanProgressData{64, "/Users/a/Library/Caches/x",
+                                                                   std::nullopt}),
+                          item(kPort, bridge::JunkScanProgressData{128, "/Users/a/Library/Caches/y",
+                                                                   std::nullopt}),
+                          item(kPort, bridge::JunkScanProgressData{128, "", result}),
+                          kClose}));
+}
+
+TEST_F(ProgressStream, AFailedCleanStillEndsWithItsFallbackResult) {
+  auto state = ops::make_streaming_state(bridge::ProgressSink::open(kPort), 5, false);
+  bridge::CleanResultData fallback{0, 0, 1, {"Task panicked"}, {}, true, std::nullopt};
+  ops::run_progress_stream(
+      std::move(state),
+      [](ops::ProgressStreamState held) -> bridge::CleanResultData {
+        ops::clean_progress_sender(held)(10, 1, "/tmp/a");
+        throw std::runtime_error("the walk failed");
+      },
+      fallback,
+      [](bridge::CleanResultData cleaned, std::uint64_t) {
+        return bridge::CleanProgressData{cleaned.freedBytes, 3, "", cleaned};
+      });
+  EXPECT_EQ(posted(),
+            (std::vector<Posted>{item(kPort, bridge::CleanProgressData{10, 1, "/tmp/a", std::nullopt}),
+                                 item(kPort, bridge::CleanProgressData{0, 3, "", fallback}), kClose}));
+}
+
+TEST_F(ProgressStream, ProjectScanReportingSendsProjectRecords) {
+  auto state = ops::make_streaming_state(bridge::ProgressSink::open(kPort), 0, true);
+  ops::project_scan_reporting(state).sendProgress(3, "/src/app");
+  EXPECT_EQ(state.entriesRead(), 3u);
+  EXPECT_EQ(posted(), (std::vector<Posted>{item(
+                          kPort, bridge::ProjectScanProgressData{3, "/src/app", std::nullopt})}));
+}
+
+}  // namespace
