@@ -1,6 +1,5 @@
 #include "coded_text/coded_failure.h"
 
-
 namespace zt::core {
 namespace {
 
@@ -42,8 +41,8 @@ CodedFailure internal_error_text(std::string_view context, std::string_view erro
 }
 
 CodedFailure too_large_text(std::uint64_t size, std::uint64_t limit, std::string_view message) {
-  return CodedFailure{"tooLarge", {std::to_string(size), std::to_string(limit)},
-                      std::string(message)};
+  return CodedFailure{
+      "tooLarge", {std::to_string(size), std::to_string(limit)}, std::string(message)};
 }
 
 }  // namespace zt::core

@@ -19,7 +19,8 @@ std::string render_coded_text(std::string_view templateText, std::span<const std
     out.append(rest.substr(0, brace));
     rest.remove_prefix(brace);
     const bool placeholder = rest.size() >= 3 && rest[1] >= '0' && rest[1] <= '9' &&
-                             rest[2] == '}' && static_cast<std::size_t>(rest[1] - '0') < args.size();
+                             rest[2] == '}' &&
+                             static_cast<std::size_t>(rest[1] - '0') < args.size();
     if (placeholder) {
       out.append(args[static_cast<std::size_t>(rest[1] - '0')]);
       rest.remove_prefix(3);

@@ -82,8 +82,7 @@ constexpr std::array<CodedTemplate, 96> kLabelTemplates{{
     {"unrealDerivedDataCache", "Unreal Engine derived data cache"},
     {"unityPackageCache", "Unity Package Manager cache"},
     {"unityGlobalCache", "Unity global cache"},
-    {"blenderOldVersion",
-     "Blender {0} settings and add-ons (this version is no longer installed)"},
+    {"blenderOldVersion", "Blender {0} settings and add-ons (this version is no longer installed)"},
     {"corelDrawBackups",
      "CorelDRAW backups (Backup_of_*.cdr) beside your drawings in {0}. Tarvo does not remove "
      "them: delete the ones you no longer need in File Explorer."},
@@ -116,8 +115,8 @@ constexpr std::array<CodedTemplate, 96> kLabelTemplates{{
 }};
 
 constexpr std::array<std::string_view, kCategoryCount> kCategoryKeys{
-    "systemCache", "userCache", "browserData",  "logs",         "systemLogs",
-    "downloads",   "devTools",  "cloudStorage", "mail",         "languageFiles",
+    "systemCache", "userCache", "browserData",     "logs",        "systemLogs",
+    "downloads",   "devTools",  "cloudStorage",    "mail",        "languageFiles",
     "iosBackups",  "aiTools",   "devEnvironments", "creativeApps"};
 
 }  // namespace

@@ -50,8 +50,8 @@ std::filesystem::path anchored(const std::filesystem::path& candidate) {
 Result<std::filesystem::path, CommandError> resolve_program(const Command& command) {
   const std::filesystem::path program(command.program);
   if (command.program.find('/') != std::string::npos) {
-    auto candidate = (command.workingDir && program.is_relative()) ? *command.workingDir / program
-                                                                   : program;
+    auto candidate =
+        (command.workingDir && program.is_relative()) ? *command.workingDir / program : program;
     if (!is_executable_file(candidate)) {
       return not_found(command);
     }

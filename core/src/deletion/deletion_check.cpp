@@ -16,18 +16,21 @@ namespace {
 // The system locations a deletion never touches. The order decides which root is reported.
 constexpr std::array<std::string_view, 25> kProtectedRoots{
     // macOS
-    "/System", "/Applications", "/Library/Apple", "/Library/SystemConfiguration",
-    "/private/var/db", "/private/var/protected", "/private/etc", "/etc", "/usr", "/bin",
-    "/sbin", "/cores",
+    "/System", "/Applications", "/Library/Apple", "/Library/SystemConfiguration", "/private/var/db",
+    "/private/var/protected", "/private/etc", "/etc", "/usr", "/bin", "/sbin", "/cores",
     // Linux
     "/boot", "/dev", "/proc", "/sys", "/run", "/lib", "/lib32", "/lib64", "/libx32", "/var/lib",
     "/srv", "/opt", "/snap"};
 
 constexpr std::array<std::string_view, 8> kExactProtectedBelowHome{
-    "Library/Application Support", "Library/Caches",
-    "Library/Preferences",         "Library",
-    "Library/Containers",          "Library/Group Containers",
-    "Library/Saved Application State", "Library/Logs"};
+    "Library/Application Support",
+    "Library/Caches",
+    "Library/Preferences",
+    "Library",
+    "Library/Containers",
+    "Library/Group Containers",
+    "Library/Saved Application State",
+    "Library/Logs"};
 
 constexpr std::array<std::string_view, 4> kAppDataContainersBelowHome{
     "Library/Application Support", "Library/Preferences", "Library/Containers",
@@ -133,7 +136,8 @@ bool names_own_app_data(const std::string& component) {
   return name.find(kOwnNameFragment) != std::string::npos;
 }
 
-bool inside_own_app_data(const PathComponents& form, const std::vector<PathComponents>& containers) {
+bool inside_own_app_data(const PathComponents& form,
+                         const std::vector<PathComponents>& containers) {
   for (const auto& container : containers) {
     if (form.size() > container.size() && starts_with_components(form, container)) {
       const auto& name = form[container.size()];

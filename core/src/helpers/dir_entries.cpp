@@ -2,8 +2,8 @@
 
 namespace zt::core {
 
-std::vector<std::filesystem::directory_entry> readable_dir_entries(
-    const std::filesystem::path& dir, std::error_code& error) {
+std::vector<std::filesystem::directory_entry> readable_dir_entries(const std::filesystem::path& dir,
+                                                                   std::error_code& error) {
   std::filesystem::directory_iterator listing(dir, error);
   if (error) {
     return {};

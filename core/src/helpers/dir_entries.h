@@ -24,7 +24,7 @@ std::vector<std::filesystem::directory_entry> readable_dir_entries(Listing listi
 
 // Opens `dir` and lists it as above; nothing is listed (and `error` is set) when the folder
 // cannot be opened.
-std::vector<std::filesystem::directory_entry> readable_dir_entries(
-    const std::filesystem::path& dir, std::error_code& error);
+std::vector<std::filesystem::directory_entry> readable_dir_entries(const std::filesystem::path& dir,
+                                                                   std::error_code& error);
 
 }  // namespace zt::core

@@ -30,13 +30,14 @@ struct PlistDate {
 // One node of a property-list tree.
 class PlistValue {
  public:
-  using Storage = std::variant<std::monostate, bool, std::int64_t, double,
-                               std::string, PlistDate, PlistData, PlistArray, PlistDict>;
+  using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, PlistDate,
+                               PlistData, PlistArray, PlistDict>;
 
   PlistValue() = default;
   template <class T>
-    requires(!std::is_same_v<std::decay_t<T>, PlistValue> && std::is_constructible_v<Storage, T>)
-  PlistValue(T&& value) : storage_(std::forward<T>(value)) {}  // NOLINT: implicit by design
+  requires(!std::is_same_v<std::decay_t<T>, PlistValue> && std::is_constructible_v<Storage, T>)
+      PlistValue(T&& value)
+      : storage_(std::forward<T>(value)) {}  // NOLINT: implicit by design
 
   const Storage& storage() const { return storage_; }
 

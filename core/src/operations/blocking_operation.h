@@ -20,7 +20,10 @@ template <class Work, class OnFailure>
 auto run_blocking_operation_or(Work work, OnFailure onFailure) -> std::invoke_result_t<Work&> {
   try {
     auto shared = std::make_shared<Work>(std::move(work));
-    return bridge::Executor::instance().runtime().spawnBlocking([shared] { return (*shared)(); }).wait();
+    return bridge::Executor::instance()
+        .runtime()
+        .spawnBlocking([shared] { return (*shared)(); })
+        .wait();
   } catch (...) {
     return onFailure(join_failure_description(std::current_exception()));
   }

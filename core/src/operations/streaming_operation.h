@@ -37,8 +37,7 @@ StreamingState<Sink> make_streaming_state(std::shared_ptr<Sink> sink, std::uint6
 //    `emit(sink, record)`, ignoring a failed send;
 // 4. releases the body's hold on the sink and the counter, which closes the stream.
 // The caller then posts its success reply without value.
-template <class Sink, class Work, class Fallback, class FinalRecord, class ForgetToken,
-          class Emit>
+template <class Sink, class Work, class Fallback, class FinalRecord, class ForgetToken, class Emit>
 void run_streaming_operation(StreamingState<Sink> state, Work work, Fallback fallback,
                              FinalRecord finalRecord, ForgetToken forgetToken, Emit emit) {
   auto result = run_blocking_operation(

@@ -1,11 +1,11 @@
+#include "coded_text/coded_failure.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
 #include <future>
 #include <string>
-
-#include "coded_text/coded_failure.h"
 
 namespace {
 
@@ -22,20 +22,32 @@ TEST(CodedFailure, EveryConstructorBuildsItsCodeMessageAndArguments) {
   };
   const std::error_code noEntry(ENOENT, std::system_category());
   const Case cases[] = {
-      {coded_text_new("wrongPassword", {}, "Wrong password."), "wrongPassword",
-       "Wrong password.", {}},
+      {coded_text_new("wrongPassword", {}, "Wrong password."),
+       "wrongPassword",
+       "Wrong password.",
+       {}},
       {coded_text_new("custom", {"a", "b"}, "Message"), "custom", "Message", {"a", "b"}},
       {cannot_read_text("/in/file", noEntry), "cannotRead", "/in/file: " + kNoEntry, {kNoEntry}},
-      {cannot_write_text("/out/file", noEntry), "cannotWrite", "/out/file: " + kNoEntry,
+      {cannot_write_text("/out/file", noEntry),
+       "cannotWrite",
+       "/out/file: " + kNoEntry,
        {kNoEntry}},
-      {cannot_write_text("/out/file", "disk full"), "cannotWrite", "/out/file: disk full",
+      {cannot_write_text("/out/file", "disk full"),
+       "cannotWrite",
+       "/out/file: disk full",
        {"disk full"}},
-      {internal_error_text("Key derivation", "memory cost is too small"), "internal",
-       "Key derivation: memory cost is too small", {"memory cost is too small"}},
-      {internal_error_text("Task panicked", "worker stopped"), "internal",
-       "Task panicked: worker stopped", {"worker stopped"}},
-      {too_large_text(18446744073709551615ull, 1073741824, "The file is too large."), "tooLarge",
-       "The file is too large.", {"18446744073709551615", "1073741824"}},
+      {internal_error_text("Key derivation", "memory cost is too small"),
+       "internal",
+       "Key derivation: memory cost is too small",
+       {"memory cost is too small"}},
+      {internal_error_text("Task panicked", "worker stopped"),
+       "internal",
+       "Task panicked: worker stopped",
+       {"worker stopped"}},
+      {too_large_text(18446744073709551615ull, 1073741824, "The file is too large."),
+       "tooLarge",
+       "The file is too large.",
+       {"18446744073709551615", "1073741824"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.failure.code, c.code);

@@ -28,30 +28,30 @@ TEST_P(Render, FillsOnlyOneDigitPlaceholdersWithAnArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Render,
-    testing::Values(
-        RenderCase{"ZeroAndOne", "{0} ({1})", {"Slack", "12 MB"}, "Slack (12 MB)"},
-        RenderCase{"RepeatedIndex", "{0}-{0}", {"a"}, "a-a"},
-        RenderCase{"UnusedArgument", "only {1}", {"a", "b"}, "only b"},
-        RenderCase{"IndexBeyondArguments", "x {1} y", {"a"}, "x {1} y"},
-        RenderCase{"NoArguments", "System cache: {0}", {}, "System cache: {0}"},
-        RenderCase{"TwoDigitIndexIsLiteral", "{10}", {"a", "b"}, "{10}"},
-        RenderCase{"BraceAtEnd", "end {", {"a"}, "end {"},
-        RenderCase{"BraceAndDigitAtEnd", "end {0", {"a"}, "end {0"},
-        RenderCase{"BraceBeforeNonDigit", "{x} {0}", {"a"}, "{x} a"},
-        RenderCase{"BraceBeforeMultiByte", "{\xC3\xA9} {0}", {"a"}, "{\xC3\xA9} a"},
-        RenderCase{"DoubledBraces", "{{0}}", {"a"}, "{a}"},
-        RenderCase{"LoneClosingBrace", "} {0} }", {"a"}, "} a }"},
-        RenderCase{"ArgumentBracesNotExpanded", "{0} {1}", {"{1}", "b"}, "{1} b"},
-        RenderCase{"HighestIndex", "{9}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "nine"},
-                   "nine"},
-        RenderCase{"EmptyTemplate", "", {"a"}, ""}),
+    testing::Values(RenderCase{"ZeroAndOne", "{0} ({1})", {"Slack", "12 MB"}, "Slack (12 MB)"},
+                    RenderCase{"RepeatedIndex", "{0}-{0}", {"a"}, "a-a"},
+                    RenderCase{"UnusedArgument", "only {1}", {"a", "b"}, "only b"},
+                    RenderCase{"IndexBeyondArguments", "x {1} y", {"a"}, "x {1} y"},
+                    RenderCase{"NoArguments", "System cache: {0}", {}, "System cache: {0}"},
+                    RenderCase{"TwoDigitIndexIsLiteral", "{10}", {"a", "b"}, "{10}"},
+                    RenderCase{"BraceAtEnd", "end {", {"a"}, "end {"},
+                    RenderCase{"BraceAndDigitAtEnd", "end {0", {"a"}, "end {0"},
+                    RenderCase{"BraceBeforeNonDigit", "{x} {0}", {"a"}, "{x} a"},
+                    RenderCase{"BraceBeforeMultiByte", "{\xC3\xA9} {0}", {"a"}, "{\xC3\xA9} a"},
+                    RenderCase{"DoubledBraces", "{{0}}", {"a"}, "{a}"},
+                    RenderCase{"LoneClosingBrace", "} {0} }", {"a"}, "} a }"},
+                    RenderCase{"ArgumentBracesNotExpanded", "{0} {1}", {"{1}", "b"}, "{1} b"},
+                    RenderCase{"HighestIndex",
+                               "{9}",
+                               {"0", "1", "2", "3", "4", "5", "6", "7", "8", "nine"},
+                               "nine"},
+                    RenderCase{"EmptyTemplate", "", {"a"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EnglishText, RendersTheLabelTemplateOfTheCode) {
   EXPECT_EQ(english_text(CodedText{"appCache", {"Slack", "com.tinyspeck"}}),
             "Slack (com.tinyspeck)");
-  EXPECT_EQ(english_text(CodedText{"xcodeDerivedData", {"ignored", "too"}}),
-            "Xcode derived data");
+  EXPECT_EQ(english_text(CodedText{"xcodeDerivedData", {"ignored", "too"}}), "Xcode derived data");
   EXPECT_EQ(english_text(CodedText{"systemCache", {}}), "System cache: {0}");
   EXPECT_EQ(english_text(CodedText{"simulatorRuntime", {"iOS 17", "21A328", "3"}}),
             "Simulator runtime: iOS 17 (21A328), used by 3");

@@ -1,3 +1,5 @@
+#include "command/command_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "command/command_runner.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -90,7 +91,8 @@ TEST_F(CommandRunner, PassesArgumentsAsWordsNeverAsShellText) {
       "line\nbreak",
       "*",
   };
-  const auto output = run(Command(script("echo args", "for a in \"$@\"; do printf '[%s]' \"$a\"; done"), args));
+  const auto output =
+      run(Command(script("echo args", "for a in \"$@\"; do printf '[%s]' \"$a\"; done"), args));
   std::string expected;
   for (const auto& arg : args) expected += "[" + arg + "]";
   EXPECT_EQ(output.stdoutBytes, expected);
@@ -141,8 +143,9 @@ TEST_F(CommandRunner, AppliesEnvironmentChangesAndWorkingFolder) {
 }
 
 TEST_F(CommandRunner, GivesTheProgramNoInputAndNoStatusDescriptors) {
-  const auto output = run(Command(script(
-      "fds", "cat\nfor fd in 3 4; do if { true >&$fd; } 2>/dev/null; then echo open; else echo "
+  const auto output = run(Command(
+      script("fds",
+             "cat\nfor fd in 3 4; do if { true >&$fd; } 2>/dev/null; then echo open; else echo "
              "closed; fi; done")));
   EXPECT_EQ(output.stdoutBytes, "closed\nclosed\n");
 }

@@ -1,13 +1,14 @@
+#include "deletion/deletion_check.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "deletion/deletion_check.h"
-#include "zt_bridge/operation_handlers.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
+#include "zt_bridge/operation_handlers.h"
 
 namespace {
 
@@ -141,7 +142,8 @@ TEST_F(DeletionCheck, SymbolicLinksAreJudgedThroughTheirRealPath) {
   EXPECT_EQ(protected_system_root(intoRoot), "/");
   EXPECT_EQ(classify_deletion_target(intoOwnData), DeletionVerdict::OwnAppData);
   // A path that does not exist has no real path and is judged as written.
-  EXPECT_EQ(classify_deletion_target(intoUsr / "missing" / ".." / ".."), DeletionVerdict::Deletable);
+  EXPECT_EQ(classify_deletion_target(intoUsr / "missing" / ".." / ".."),
+            DeletionVerdict::Deletable);
 }
 
 TEST_F(DeletionCheck, RefusalCodesOfTheBridgeOperation) {

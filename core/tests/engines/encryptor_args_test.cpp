@@ -37,13 +37,13 @@ TEST_P(EncryptorArgs, ChecksInputThenOutputThenPassword) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EncryptorArgs,
-    testing::Values(
-        ArgsCase{"rel/in", "out", "", "invalidPath", "Invalid input path."},
-        ArgsCase{"", "/out", "pw", "invalidPath", "Invalid input path."},
-        ArgsCase{"/in", "out", "pw", "invalidPath", "Invalid output path."},
-        ArgsCase{"/in", "/" + std::string(4096, 'o'), "pw", "invalidPath", "Invalid output path."},
-        ArgsCase{"/in", "/out", "", "emptyPassword", "Password must not be empty."},
-        ArgsCase{"/in", "/out", " ", nullptr, nullptr},
-        ArgsCase{"/" + std::string(4095, 'i'), "/out", "pw", nullptr, nullptr}));
+    testing::Values(ArgsCase{"rel/in", "out", "", "invalidPath", "Invalid input path."},
+                    ArgsCase{"", "/out", "pw", "invalidPath", "Invalid input path."},
+                    ArgsCase{"/in", "out", "pw", "invalidPath", "Invalid output path."},
+                    ArgsCase{"/in", "/" + std::string(4096, 'o'), "pw", "invalidPath",
+                             "Invalid output path."},
+                    ArgsCase{"/in", "/out", "", "emptyPassword", "Password must not be empty."},
+                    ArgsCase{"/in", "/out", " ", nullptr, nullptr},
+                    ArgsCase{"/" + std::string(4095, 'i'), "/out", "pw", nullptr, nullptr}));
 
 }  // namespace

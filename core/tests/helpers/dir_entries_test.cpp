@@ -1,3 +1,5 @@
+#include "helpers/dir_entries.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#include "helpers/dir_entries.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,6 +1,7 @@
+#include "helpers/home_folders.h"
+
 #include <gtest/gtest.h>
 
-#include "helpers/home_folders.h"
 #include "support/fake_environment.h"
 
 namespace {

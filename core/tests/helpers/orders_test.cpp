@@ -1,10 +1,10 @@
+#include "helpers/orders.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "helpers/orders.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ TEST(DottedNumbers, SkipPartsThatAreNotUnsigned32BitNumbers) {
   std::vector<std::string> addresses{"10.0.0.20", "10.0.0.3", "9.255.0.1", "10.0.0.3.1"};
   std::sort(addresses.begin(), addresses.end(),
             [](const auto& a, const auto& b) { return is_less_dotted_numbers(a, b); });
-  EXPECT_EQ(addresses, (std::vector<std::string>{"9.255.0.1", "10.0.0.3", "10.0.0.3.1", "10.0.0.20"}));
+  EXPECT_EQ(addresses,
+            (std::vector<std::string>{"9.255.0.1", "10.0.0.3", "10.0.0.3.1", "10.0.0.20"}));
 }
 
 TEST(IgnoringCase, TreatsCaseVariantsAsEqualAndPrefixesFirst) {
@@ -46,11 +47,21 @@ TEST(IgnoringCase, TreatsCaseVariantsAsEqualAndPrefixesFirst) {
 }
 
 TEST(IgnoringCase, LowerCasesBeyondAscii) {
-  EXPECT_FALSE(is_less_ignoring_case("\xC3\x89" "cole", "\xC3\xA9" "cole"));  // É / é
-  EXPECT_FALSE(is_less_ignoring_case("\xC3\xA9" "cole", "\xC3\x89" "cole"));
+  EXPECT_FALSE(
+      is_less_ignoring_case("\xC3\x89"
+                            "cole",
+                            "\xC3\xA9"
+                            "cole"));  // É / é
+  EXPECT_FALSE(
+      is_less_ignoring_case("\xC3\xA9"
+                            "cole",
+                            "\xC3\x89"
+                            "cole"));
   EXPECT_FALSE(is_less_ignoring_case("\xCE\xA3\xCE\x99", "\xCF\x83\xCE\xB9"));  // ΣΙ / σι
   // Lower-cased "é" (0xC3 0xA9) sorts after "z" byte-wise.
-  EXPECT_TRUE(is_less_ignoring_case("Zoo", "\xC3\x89" "t\xC3\xA9"));
+  EXPECT_TRUE(is_less_ignoring_case("Zoo",
+                                    "\xC3\x89"
+                                    "t\xC3\xA9"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
+#include "helpers/path_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "helpers/path_text.h"
 
 namespace {
 
@@ -13,13 +13,15 @@ TEST(LossyUtf8, KeepsValidTextAndReplacesEachInvalidSequence) {
   const std::pair<std::string, std::string> cases[] = {
       {"/Users/a/Caf\xC3\xA9", "/Users/a/Caf\xC3\xA9"},
       {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
-      {"a\xFF" "b", "a" + r + "b"},
+      {"a\xFF"
+       "b",
+       "a" + r + "b"},
       {"\xC3", r},
       {"\xC3(", r + "("},
-      {"\xE2\x82", r},                  // truncated three-byte sequence: one replacement
+      {"\xE2\x82", r},  // truncated three-byte sequence: one replacement
       {"\xE2\x82(", r + "("},
-      {"\xED\xA0\x80", r + r + r},      // surrogate: each byte replaced
-      {"\xC0\xAF", r + r},              // overlong
+      {"\xED\xA0\x80", r + r + r},          // surrogate: each byte replaced
+      {"\xC0\xAF", r + r},                  // overlong
       {"\xF4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
       {"\x80\x80", r + r},
       {"", ""},

@@ -1,8 +1,9 @@
+#include "helpers/property_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "helpers/property_list.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "operations/cleaner_conversions.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -10,7 +10,8 @@ TEST(IdleProjectConversion, TextsPathsAndSumsTheOutputs) {
   cleaner::IdleProject project;
   project.path = "/src/old\xFFproject";
   project.kinds = {"node", "rust"};
-  project.outputs = {{"/src/old\xFFproject/target", 1000}, {"/src/old\xFFproject/node_modules", 24}};
+  project.outputs = {{"/src/old\xFFproject/target", 1000},
+                     {"/src/old\xFFproject/node_modules", 24}};
   project.lastActivity = 1700000000;
   const auto data = ops::to_idle_project_data(project);
   EXPECT_EQ(data.path, "/src/old\xEF\xBF\xBDproject");

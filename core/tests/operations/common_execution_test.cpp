@@ -38,8 +38,8 @@ TEST(ElapsedMillis, TruncatesToWholeMilliseconds) {
 
 TEST(BlockingOperation, ReturnsTheResultOfWorkRunOnAnotherThread) {
   const auto caller = std::this_thread::get_id();
-  const auto ranElsewhere = run_blocking_operation(
-      [caller] { return std::this_thread::get_id() != caller; }, false);
+  const auto ranElsewhere =
+      run_blocking_operation([caller] { return std::this_thread::get_id() != caller; }, false);
   EXPECT_TRUE(ranElsewhere);
   auto moved = std::make_unique<int>(41);
   EXPECT_EQ(run_blocking_operation([p = std::move(moved)] { return *p + 1; }, 0), 42);
@@ -55,8 +55,8 @@ TEST(BlockingOperation, AFailedWorkGivesTheFallbackValue) {
       [](const std::string& description) { return "Task panicked: " + description; });
   EXPECT_EQ(described, "Task panicked: disk vanished");
 
-  const auto unknown = run_blocking_operation_or([]() -> int { throw 7; },
-                                                 [](const std::string& d) { return int(d.size()); });
+  const auto unknown = run_blocking_operation_or(
+      []() -> int { throw 7; }, [](const std::string& d) { return int(d.size()); });
   EXPECT_EQ(unknown, static_cast<int>(std::string("unknown failure").size()));
 }
 
@@ -65,10 +65,20 @@ TEST(BlockingOperation, CallsInFlightTogetherEachGetTheirOwnResult) {
   int first = 0;
   int second = 0;
   std::thread a([&] {
-    first = run_blocking_operation([&] { bothStarted.arrive_and_wait(); return 1; }, -1);
+    first = run_blocking_operation(
+        [&] {
+          bothStarted.arrive_and_wait();
+          return 1;
+        },
+        -1);
   });
   std::thread b([&] {
-    second = run_blocking_operation([&] { bothStarted.arrive_and_wait(); return 2; }, -1);
+    second = run_blocking_operation(
+        [&] {
+          bothStarted.arrive_and_wait();
+          return 2;
+        },
+        -1);
   });
   a.join();
   b.join();
@@ -118,8 +128,8 @@ void run_stream(std::shared_ptr<std::vector<std::string>> log, bool failWork) {
 TEST(StreamingOperation, ForgetsTheTokenThenSendsTheFinalRecordThenCloses) {
   auto log = std::make_shared<std::vector<std::string>>();
   run_stream(log, false);
-  EXPECT_EQ(*log, (std::vector<std::string>{"progress", "forget 77", "final 5 found", "close",
-                                            "reply"}));
+  EXPECT_EQ(*log,
+            (std::vector<std::string>{"progress", "forget 77", "final 5 found", "close", "reply"}));
 }
 
 TEST(StreamingOperation, AFailedWorkStillEndsTheStreamWithTheFallbackResult) {

@@ -1,9 +1,10 @@
+#include "operations/encryptor_failure.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "operations/blocking_operation.h"
-#include "operations/encryptor_failure.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ TEST(EncryptorFailure, AJoinFailureBecomesTheInternalFailureWithItsDescription) 
   const auto failure = ops::run_blocking_operation_or(
       []() -> bridge::EncryptorFailureData { throw std::runtime_error("worker lost"); },
       [](const std::string& description) { return ops::task_panicked_failure(description); });
-  EXPECT_EQ(failure, (bridge::EncryptorFailureData{"internal", {"worker lost"},
-                                                   "Task panicked: worker lost"}));
+  EXPECT_EQ(failure, (bridge::EncryptorFailureData{
+                         "internal", {"worker lost"}, "Task panicked: worker lost"}));
 }
 
 }  // namespace

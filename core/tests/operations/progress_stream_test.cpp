@@ -1,3 +1,5 @@
+#include "operations/progress_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 
 #include "bridge/posting.h"
 #include "bridge/scan_tokens.h"
-#include "operations/progress_stream.h"
 
 namespace {
 
@@ -78,13 +79,12 @@ TEST_F(ProgressStream, JunkScanSendsItsProgressThenTheFinalRecordThenCloses) {
 
   bridge::ScanResultData result{};
   result.totalBytes = 7;
-  EXPECT_EQ(posted(), (std::vector<Posted>{
-                          item(kPort, bridge::JunkScanProgressData{64, "/Users/a/Library/Caches/x",
-                                                                   std::nullopt}),
-                          item(kPort, bridge::JunkScanProgressData{128, "/Users/a/Library/Caches/y",
-                                                                   std::nullopt}),
-                          item(kPort, bridge::JunkScanProgressData{128, "", result}),
-                          kClose}));
+  EXPECT_EQ(
+      posted(),
+      (std::vector<Posted>{
+          item(kPort, bridge::JunkScanProgressData{64, "/Users/a/Library/Caches/x", std::nullopt}),
+          item(kPort, bridge::JunkScanProgressData{128, "/Users/a/Library/Caches/y", std::nullopt}),
+          item(kPort, bridge::JunkScanProgressData{128, "", result}), kClose}));
 }
 
 TEST_F(ProgressStream, AFailedCleanStillEndsWithItsFallbackResult) {
@@ -100,9 +100,9 @@ TEST_F(ProgressStream, AFailedCleanStillEndsWithItsFallbackResult) {
       [](bridge::CleanResultData cleaned, std::uint64_t) {
         return bridge::CleanProgressData{cleaned.freedBytes, 3, "", cleaned};
       });
-  EXPECT_EQ(posted(),
-            (std::vector<Posted>{item(kPort, bridge::CleanProgressData{10, 1, "/tmp/a", std::nullopt}),
-                                 item(kPort, bridge::CleanProgressData{0, 3, "", fallback}), kClose}));
+  EXPECT_EQ(posted(), (std::vector<Posted>{
+                          item(kPort, bridge::CleanProgressData{10, 1, "/tmp/a", std::nullopt}),
+                          item(kPort, bridge::CleanProgressData{0, 3, "", fallback}), kClose}));
 }
 
 TEST_F(ProgressStream, ProjectScanReportingSendsProjectRecords) {

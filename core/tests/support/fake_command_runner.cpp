@@ -4,7 +4,8 @@ namespace zt::testing {
 
 void FakeCommandRunner::answer(const std::string& commandLine, std::string stdoutBytes, int status,
                                std::string stderrBytes) {
-  answers[commandLine] = core::CommandOutput{std::move(stdoutBytes), std::move(stderrBytes), status};
+  answers[commandLine] =
+      core::CommandOutput{std::move(stdoutBytes), std::move(stderrBytes), status};
 }
 
 std::string FakeCommandRunner::key(const core::Command& command) {
