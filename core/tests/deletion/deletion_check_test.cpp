@@ -27,6 +27,12 @@ class DeletionCheck : public testing::Test {
     tmp_.mkdir("home/user/Documents");
   }
 
+  void SetUp() override {
+    if (protected_system_root(tmp_.path() / "probe") != std::nullopt) {
+      GTEST_SKIP() << "the temporary folder " << tmp_.path() << " lies in a protected location";
+    }
+  }
+
   std::string inHome(const std::string& relative) const { return (home_ / relative).string(); }
 
   zt::testing::TempDir tmp_;

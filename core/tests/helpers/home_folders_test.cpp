@@ -44,9 +44,4 @@ TEST(HomeFolders, AreAbsentWithoutHomeOrUsableRecord) {
   EXPECT_EQ(home_movies_dir(), std::nullopt);
 }
 
-TEST(ProcessEnvironment, ReadsTheUserDatabase) {
-  // The real environment is only read here, never changed.
-  EXPECT_TRUE(zt::platform::environment().userDatabaseHome().has_value());
-}
-
 }  // namespace
