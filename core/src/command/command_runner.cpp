@@ -106,8 +106,7 @@ class SpawnSetup {
     sigemptyset(&noMask);
     if (rc == 0) rc = posix_spawnattr_setsigdefault(&attributes_, &defaults);
     if (rc == 0) rc = posix_spawnattr_setsigmask(&attributes_, &noMask);
-    if (rc == 0)
-      rc = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    if (rc == 0) rc = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     return rc;
   }
 
