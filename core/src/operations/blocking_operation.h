@@ -8,6 +8,15 @@
 
 #include "bridge/executor.h"
 
+// The shape of an asynchronous operation body (a handler of zt_bridge/operation_handlers.h):
+//   1. apply the operation's argument rules; a rejected argument returns the rejection value
+//      at once, without starting work;
+//   2. read the clock (ElapsedTimer) when the result carries a duration;
+//   3. move the arguments into the work and wait for it:
+//        auto found = run_blocking_operation([root = std::move(root)] { return engine(root); },
+//                                            fallbackValue);
+//   4. convert the engine's result into the bridge record and return it; the dispatch
+//      encodes and posts it. Streaming bodies use run_progress_stream (progress_stream.h).
 namespace zt::ops {
 
 // The description of a failure that escaped blocking work.
