@@ -28,6 +28,16 @@ function(zt_add_qml_module target)
     SOURCES ${sources}
     NO_CACHEGEN)
   target_include_directories(${target} PUBLIC ${ARG_DIR})
+  # Qt 6.4's type registration includes each QML-registered header by its bare file name.
+  set(header_dirs "")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.h$")
+      get_filename_component(dir ${source} DIRECTORY)
+      list(APPEND header_dirs ${dir})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES header_dirs)
+  target_include_directories(${target} PRIVATE ${header_dirs})
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Qml Qt6::Quick
     Qt6::QuickControls2 ${ARG_LIBS})
   target_precompile_headers(${target} PRIVATE
