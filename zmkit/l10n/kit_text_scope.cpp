@@ -6,8 +6,7 @@ namespace zt::zmkit {
 
 const ZmKitLocalizationsDelegate KitTextScope::delegate_;
 
-KitTextScope::KitTextScope(QObject* parent)
-    : QObject(parent), table_(delegate_.load(QStringLiteral("en"))) {}
+KitTextScope::KitTextScope() : table_(delegate_.load(QStringLiteral("en"))) {}
 
 KitTextScope::~KitTextScope() = default;
 

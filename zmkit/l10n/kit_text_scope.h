@@ -23,7 +23,6 @@ class KitTextScope : public QObject {
   Q_PROPERTY(zt::zmkit::ZmKitLocalizations* table READ table NOTIFY tableChanged)
 
  public:
-  explicit KitTextScope(QObject* parent = nullptr);
   ~KitTextScope() override;
 
   // The one scope of the process, which QML engines are handed too.
@@ -39,6 +38,9 @@ class KitTextScope : public QObject {
   void tableChanged();
 
  private:
+  // Only shared() makes one: QML would prefer a public default constructor to create().
+  KitTextScope();
+
   static const ZmKitLocalizationsDelegate delegate_;
   std::unique_ptr<ZmKitLocalizations> table_;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "l10n/app_localizations.h"
+
+namespace zt::app::testing {
+
+// The six languages in the order the tables below give their texts.
+inline constexpr std::array<const char*, 6> kLanguages{"en", "de", "es", "fr", "nl", "pt"};
+
+using Message = std::function<QString(const AppLocalizations&)>;
+
+// Expected text per language, in kLanguages order.
+using SixTexts = std::array<const char16_t*, 6>;
+
+inline std::unique_ptr<AppLocalizations> catalogue(const char* language) {
+  return lookupAppLocalizations(QString::fromLatin1(language));
+}
+
+}  // namespace zt::app::testing
