@@ -297,7 +297,7 @@ def emit_nodes(nodes, lang_enum, out, indent):
     for node in nodes:
         kind = node[0]
         if kind == "text":
-            out.append(f"{pad}out_ += QStringView(u{cpp_string(node[1])});")
+            out.append(f"{pad}l10n::appendText(out_, u{cpp_string(node[1])});")
         elif kind == "arg":
             out.append(f"{pad}l10n::appendArg(out_, {node[1]});")
         elif kind == "plural":
@@ -400,7 +400,7 @@ def emit_language_source(lang, keys, params, messages):
             lines.append(f"  static_cast<void>({param});  // every choice reads the same here")
         if is_plain(nodes):
             text = "".join(node[1] for node in nodes)
-            lines.append(f"  return QStringLiteral({cpp_string(text)});")
+            lines.append(f"  return l10n::literal(u{cpp_string(text)});")
         else:
             lines.append("  QString out_;")
             emit_nodes(nodes, lang_enum, lines, 2)

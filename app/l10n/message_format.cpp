@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace zt::l10n {
 namespace {
@@ -43,6 +44,17 @@ PluralForm choosePlural(Language language, qint64 n, bool hasZero, bool hasOne) 
   if (category == u"one" && hasOne) return PluralForm::One;
   return PluralForm::Other;
 }
+
+QString literal(const char16_t* text) {
+  return QString::fromRawData(reinterpret_cast<const QChar*>(text),
+                              static_cast<qsizetype>(std::char_traits<char16_t>::length(text)));
+}
+
+void appendText(QString& out, const char16_t* text) { out += QStringView(text); }
+
+void appendArg(QString& out, int value) { out += QString::number(value); }
+void appendArg(QString& out, qint64 value) { out += QString::number(value); }
+void appendArg(QString& out, const QString& value) { out += value; }
 
 int chooseCase(QStringView choice, std::initializer_list<QStringView> cases) {
   int index = 0;

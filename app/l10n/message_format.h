@@ -26,9 +26,16 @@ PluralForm choosePlural(Language language, qint64 n, bool hasZero, bool hasOne);
 // named like the part after the last "."; -1 selects `other`.
 int chooseCase(QStringView choice, std::initializer_list<QStringView> cases);
 
+// The generated messages call only these small out-of-line helpers, which keeps the six
+// language files quick to compile however many keys they hold.
+
+// A static text without copying it; `text` must be a string literal.
+QString literal(const char16_t* text);
+void appendText(QString& out, const char16_t* text);
+
 // Integers read as plain decimal digits in every language: no grouping, no locale digits.
-inline void appendArg(QString& out, int value) { out += QString::number(value); }
-inline void appendArg(QString& out, qint64 value) { out += QString::number(value); }
-inline void appendArg(QString& out, const QString& value) { out += value; }
+void appendArg(QString& out, int value);
+void appendArg(QString& out, qint64 value);
+void appendArg(QString& out, const QString& value);
 
 }  // namespace zt::l10n
