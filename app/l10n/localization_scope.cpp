@@ -22,7 +22,7 @@ LocalizationScope& LocalizationScope::shared() {
   static LocalizationScope* scope = [] {
     // Lives as long as the process.
     auto* created = new LocalizationScope(QLocale::system().uiLanguages());
-    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(created);
+    created->watchSystemLanguages();
     // The kit's own texts follow the application's language.
     const auto syncKit = [created] { zmkit::KitTextScope::shared().setLocale(created->localeName()); };
     QObject::connect(created, &LocalizationScope::languageChanged, created, syncKit);
@@ -35,7 +35,16 @@ LocalizationScope& LocalizationScope::shared() {
 LocalizationScope* LocalizationScope::create(QQmlEngine*, QJSEngine*) {
   LocalizationScope* scope = &shared();
   QJSEngine::setObjectOwnership(scope, QJSEngine::CppOwnership);
+  scope->watchSystemLanguages();  // the application exists by now if it did not before
   return scope;
+}
+
+void LocalizationScope::watchSystemLanguages() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (watching_ || app == nullptr) return;
+  app->installEventFilter(this);
+  watching_ = true;
+  setSystemLanguages(QLocale::system().uiLanguages());
 }
 
 QStringList LocalizationScope::supportedLanguages() const { return l10n::supportedLanguages(); }

@@ -62,6 +62,10 @@ class LocalizationScope : public QObject {
 
  private:
   void resolve();
+  // Follows the system's language changes once an application object exists.
+  void watchSystemLanguages();
+
+  bool watching_ = false;
 
   QString explicitLanguage_;
   QStringList systemLanguages_;
