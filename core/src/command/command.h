@@ -25,6 +25,9 @@ struct Command {
   std::vector<std::string> args;
   std::vector<EnvironmentChange> environment;
   std::optional<std::filesystem::path> workingDir;
+  // The child leads a process group of its own, so a watchdog can end it with everything it
+  // started.
+  bool ownProcessGroup = false;
 
   Command() = default;
   Command(std::string program, std::vector<std::string> args = {})

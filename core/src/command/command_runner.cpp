@@ -92,7 +92,7 @@ class SpawnSetup {
   // Input from the null device, output, error and the status report into our pipes. The
   // child starts with default signal handling, whatever the host ignores.
   int prepare(const Pipe& out, const Pipe& err, const Pipe& status,
-              const std::optional<std::filesystem::path>& dir) {
+              const std::optional<std::filesystem::path>& dir, bool ownProcessGroup) {
     int rc = posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
     if (rc == 0) rc = posix_spawn_file_actions_adddup2(&actions_, out.write.get(), 1);
     if (rc == 0) rc = posix_spawn_file_actions_adddup2(&actions_, err.write.get(), 2);
@@ -106,7 +106,12 @@ class SpawnSetup {
     sigemptyset(&noMask);
     if (rc == 0) rc = posix_spawnattr_setsigdefault(&attributes_, &defaults);
     if (rc == 0) rc = posix_spawnattr_setsigmask(&attributes_, &noMask);
-    if (rc == 0) rc = posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    if (ownProcessGroup) {
+      flags |= POSIX_SPAWN_SETPGROUP;
+      if (rc == 0) rc = posix_spawnattr_setpgroup(&attributes_, 0);
+    }
+    if (rc == 0) rc = posix_spawnattr_setflags(&attributes_, flags);
     return rc;
   }
 
@@ -226,7 +231,7 @@ SpawnResult spawn_with_status_pipe(const Command& command) {
   if (!err) return os_error(error, "cannot create the error pipe");
 
   SpawnSetup setup;
-  if (const int rc = setup.prepare(*out, *err, *status, command.workingDir); rc != 0) {
+  if (const int rc = setup.prepare(*out, *err, *status, command.workingDir, command.ownProcessGroup); rc != 0) {
     return os_error(rc, "cannot prepare the child process");
   }
   std::vector<std::string> argvTexts{kShell, "-c", std::string(kWrapperScript),

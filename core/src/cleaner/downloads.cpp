@@ -1,0 +1,96 @@
+// The top level of the Downloads folder ("downloads"): sized sub-folders and files sorted
+// into kinds by their names.
+#include <sys/stat.h>
+
+#include <array>
+#include <system_error>
+
+#include "cleaner/category_scanners.h"
+#include "cleaner/scanner_helpers.h"
+#include "cleaner/scanner_parts.h"
+#include "cleaner/text_helpers.h"
+#include "helpers/dir_entries.h"
+
+namespace zt::cleaner {
+namespace {
+
+constexpr std::array<std::string_view, 6> kInstallers{"dmg", "pkg", "iso", "msi", "exe", "app"};
+constexpr std::array<std::string_view, 9> kArchives{"gz", "xz", "7z", "zip", "tar",
+                                                    "bz2", "rar", "tgz", "sit"};
+constexpr std::array<std::string_view, 5> kIncomplete{"tmp", "part", "partial", "download",
+                                                      "crdownload"};
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& list, std::string_view value) {
+  for (const auto entry : list) {
+    if (entry == value) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> lowered_extension(std::string_view name) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) {
+    return std::nullopt;
+  }
+  return unicode_lower(name.substr(dot + 1));
+}
+
+// "name (12).ext": the text between the last " (" and the next ")" is all ASCII digits.
+bool is_numbered_copy(std::string_view name) {
+  const auto open = name.rfind(" (");
+  if (open == std::string_view::npos) return false;
+  const auto close = name.find(')', open + 2);
+  if (close == std::string_view::npos || close == open + 2) return false;
+  const auto digits = name.substr(open + 2, close - open - 2);
+  return digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+DownloadKind classify_download(std::string_view name) {
+  if (const auto extension = lowered_extension(name)) {
+    if (listed(kInstallers, *extension)) return {"installer", "installer", kRiskModerate};
+    if (listed(kArchives, *extension)) return {"archive", "archive", kRiskModerate};
+    if (listed(kIncomplete, *extension)) return {"incompleteDownload", "incomplete", kRiskSafe};
+  }
+  if (is_numbered_copy(name)) return {"duplicateDownload", "duplicate", kRiskModerate};
+  return {"otherDownload", "otherFile", kRiskCaution};
+}
+
+ScannerFindings scan_downloads(const CategoryScanContext& context) {
+  ScannerFindings findings;
+  const auto folder = context.environment.inHome("Downloads");
+  if (!folder || !is_folder(*folder)) {
+    return findings;
+  }
+  const auto now = file_time_now();
+  const auto cutoff = std::min(time_before(now, context.options.minimumAge),
+                               time_before(now, context.options.downloadsAge));
+  std::error_code error;
+  for (const auto& entry : core::readable_dir_entries(*folder, error)) {
+    struct stat info {};
+    if (::stat(entry.path().c_str(), &info) != 0) continue;
+    const auto name = file_name_text(entry.path());
+    if (!context.options.includeHidden && name.starts_with('.')) continue;
+    if (S_ISDIR(info.st_mode)) {
+      const auto size = folder_size_and_newest(entry.path());
+      if (qualifies(size, cutoff)) {
+        auto item = make_item(entry.path(), label("downloadFolder", {name}), kRiskCaution, size);
+        item.group = "folder";
+        findings.items.push_back(std::move(item));
+      }
+    } else if (S_ISREG(info.st_mode)) {
+      const auto modified = modification_time(info);
+      if (!(modified < cutoff)) continue;
+      const auto kind = classify_download(name);
+      auto item = make_item(entry.path(), label(kind.labelCode, {name}), kind.risk,
+                            FolderSize{static_cast<std::uint64_t>(info.st_size), modified, true});
+      item.group = std::string(kind.group);
+      findings.items.push_back(std::move(item));
+    }
+  }
+  return findings;
+}
+
+}  // namespace zt::cleaner

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "cleaner/file_time.h"
+
+namespace zt::cleaner {
+
+// The regular files at or below a path: their total length, the newest modification time
+// among them (1970-01-01 when none was read) and whether the walk ran to its end. A walk cut
+// short by a stop leaves `complete` false; such a partial measure is never offered as an item.
+struct FolderSize {
+  std::uint64_t bytes = 0;
+  FileTime newest{};
+  bool complete = true;
+};
+
+// Sizes the tree at `path`, ticking the scan's progress for every entry (the root first).
+// The root is followed when it is a link; links below it are neither entered nor counted.
+// With `maxDepth`, only entries at most that many levels below the root are visited.
+FolderSize folder_size_and_newest(const std::filesystem::path& path,
+                                  std::optional<std::size_t> maxDepth = std::nullopt);
+
+// True when a measured folder may be offered: complete, not empty and, when a cutoff is
+// given, its newest file strictly older than the cutoff.
+bool qualifies(const FolderSize& size, std::optional<FileTime> cutoff);
+
+}  // namespace zt::cleaner

@@ -1,0 +1,96 @@
+#include "cleaner/scanner_helpers.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "cleaner/text_helpers.h"
+#include "deletion/path_components.h"
+#include "helpers/dir_entries.h"
+#include "helpers/path_text.h"
+
+namespace zt::cleaner {
+namespace fs = std::filesystem;
+
+UserFolders user_folders(const fs::path& home) {
+  const auto support = home / "Library" / "Application Support";
+  return UserFolders{home, support, support};
+}
+
+fs::path join_relative_path(const fs::path& base, std::string_view relative) {
+  auto joined = base;
+  for (const auto segment : split_text(relative, '/')) {
+    if (!segment.empty()) {
+      joined /= fs::path(std::string(segment));
+    }
+  }
+  return joined;
+}
+
+bool path_less(const fs::path& a, const fs::path& b) {
+  return core::split_components(a.native()) < core::split_components(b.native());
+}
+
+std::vector<fs::path> list_subfolders_sorted(const fs::path& folder) {
+  std::error_code error;
+  std::vector<fs::path> folders;
+  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+    std::error_code typeError;
+    if (entry.symlink_status(typeError).type() == fs::file_type::directory && !typeError) {
+      folders.push_back(entry.path());
+    }
+  }
+  std::sort(folders.begin(), folders.end(), path_less);
+  return folders;
+}
+
+std::optional<std::map<std::string, std::string>> read_key_value_file(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    return std::nullopt;
+  }
+  const std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) {
+    return std::nullopt;
+  }
+  const auto text = core::lossy_utf8(raw);
+  std::map<std::string, std::string> values;
+  for (auto line : split_text(text, '\n')) {
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      continue;
+    }
+    values[std::string(trim_unicode_space(line.substr(0, equals)))] =
+        std::string(trim_unicode_space(line.substr(equals + 1)));
+  }
+  return values;
+}
+
+bool is_folder(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string file_name_text(const fs::path& path) { return core::path_text(path.filename()); }
+
+core::CodedText label(std::string_view code, std::vector<std::string> args) {
+  return core::coded_text_from_parts(code, std::move(args));
+}
+
+JunkItem make_item(const fs::path& path, core::CodedText text, std::uint8_t risk,
+                   const FolderSize& size) {
+  JunkItem item;
+  item.path = path;
+  item.label = std::move(text);
+  item.risk = risk;
+  item.size = size.bytes;
+  item.modified = epoch_seconds(size.newest);
+  return item;
+}
+
+}  // namespace zt::cleaner

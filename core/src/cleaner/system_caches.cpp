@@ -1,0 +1,55 @@
+// The machine-wide cache folders ("systemCache").
+#include <sys/stat.h>
+
+#include <system_error>
+
+#include "cleaner/cache_patterns.h"
+#include "cleaner/category_scanners.h"
+#include "cleaner/scanner_helpers.h"
+#include "helpers/dir_entries.h"
+
+namespace zt::cleaner {
+namespace fs = std::filesystem;
+namespace {
+
+void scan_system_cache_folder(const fs::path& folder, FileTime cutoff, std::vector<JunkItem>& items) {
+  std::error_code error;
+  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+    const auto name = file_name_text(entry.path());
+    if (is_browser_cache_name(name)) {
+      continue;  // reported by the browser category
+    }
+    struct stat info {};
+    if (::stat(entry.path().c_str(), &info) != 0) {
+      continue;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+      const auto modified = modification_time(info);
+      if (modified < cutoff && info.st_size > 0) {
+        items.push_back(make_item(entry.path(), label("systemCache", {name}), kRiskSafe,
+                                  FolderSize{static_cast<std::uint64_t>(info.st_size), modified, true}));
+      }
+      continue;
+    }
+    const auto size = folder_size_and_newest(entry.path());
+    if (qualifies(size, cutoff)) {
+      items.push_back(make_item(entry.path(), label("systemCache", {name}), kRiskSafe, size));
+    }
+  }
+}
+
+}  // namespace
+
+ScannerFindings scan_system_caches(const CategoryScanContext& context) {
+  const auto cutoff = context.cutoff();
+  ScannerFindings findings;
+  for (const auto* root : {"/Library/Caches", "/var/cache"}) {
+    const auto folder = context.environment.system(root);
+    if (is_folder(folder)) {
+      scan_system_cache_folder(folder, cutoff, findings.items);
+    }
+  }
+  return findings;
+}
+
+}  // namespace zt::cleaner

@@ -1,0 +1,98 @@
+// The real hooks of the tool-command runner.
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "cleaner/scan_context.h"
+#include "cleaner/service_probes.h"
+#include "cleaner/simulator_tools.h"
+#include "cleaner/tool_command.h"
+
+namespace zt::cleaner {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kXcrun = "/usr/bin/xcrun";
+
+bool is_regular_file(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// True for a command line whose program is the Simulator application's executable.
+bool is_simulator_app(const std::vector<std::string>& commandLine) {
+  if (commandLine.empty()) return false;
+  return commandLine.front().ends_with(".app/Contents/MacOS/Simulator");
+}
+
+class SystemToolEnvironment final : public ToolCommandEnvironment {
+ public:
+  std::optional<fs::path> locateTool(std::string_view tool) override {
+    const auto environment = process_scan_environment();
+    if (tool == "xcrun") {
+      if (simctl_available(environment.env) && is_regular_file(kXcrun)) return fs::path(kXcrun);
+      return std::nullopt;
+    }
+    return environment.locateTool(tool);
+  }
+
+  bool isServiceRunning(std::string_view tool) override {
+    const auto environment = process_scan_environment();
+    if (tool == "docker") {
+      const auto docker = environment.locateTool("docker");
+      return docker && docker_engine_ready(*docker, environment.runTool);
+    }
+    if (tool == "ollama") {
+      return ollama_server_reachable(environment.env("OLLAMA_HOST"));
+    }
+    return true;
+  }
+
+  bool isSimulatorOpen() override {
+    const auto processes = process_scan_environment().processes();
+    return std::any_of(processes.begin(), processes.end(), is_simulator_app);
+  }
+
+  std::optional<fs::path> deviceSet() override {
+    return override_device_set(process_env_reader());
+  }
+
+  WatchdogOutcome run(const fs::path& program, const std::vector<std::string>& arguments,
+                      std::chrono::milliseconds timeLimit) override {
+    return run_with_watchdog(program, arguments, timeLimit);
+  }
+};
+
+// Gives hooks that know only the three basic questions the real device set and runner.
+class CompletedEnvironment final : public ToolCommandEnvironment {
+ public:
+  explicit CompletedEnvironment(ToolEnvironment& basic) : basic_(basic) {}
+  std::optional<fs::path> locateTool(std::string_view tool) override { return basic_.locateTool(tool); }
+  bool isServiceRunning(std::string_view tool) override { return basic_.isServiceRunning(tool); }
+  bool isSimulatorOpen() override { return basic_.isSimulatorOpen(); }
+  std::optional<fs::path> deviceSet() override { return override_device_set(process_env_reader()); }
+  WatchdogOutcome run(const fs::path& program, const std::vector<std::string>& arguments,
+                      std::chrono::milliseconds timeLimit) override {
+    return run_with_watchdog(program, arguments, timeLimit);
+  }
+
+ private:
+  ToolEnvironment& basic_;
+};
+
+}  // namespace
+
+ToolEnvironment& system_tool_environment() {
+  static SystemToolEnvironment environment;
+  return environment;
+}
+
+ToolCommandRun run_tool_command(const ToolCommand& command, ToolEnvironment& environment) {
+  if (auto* full = dynamic_cast<ToolCommandEnvironment*>(&environment)) {
+    return run_tool_command_with(command, *full);
+  }
+  CompletedEnvironment completed(environment);
+  return run_tool_command_with(command, completed);
+}
+
+}  // namespace zt::cleaner

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cleaner/watchdog.h"
+#include "engines/cleaner_engine.h"
+
+namespace zt::cleaner {
+
+// One allow-listed action of a tool: its key, the words the program receives, and whether
+// it takes one or more targets (otherwise none).
+struct ToolAction {
+  std::string_view key;
+  std::vector<std::string_view> words;
+  bool takesTargets = false;
+};
+
+struct ToolSpec {
+  std::string_view tool;
+  std::string_view displayName;
+  std::chrono::seconds timeLimit;
+  std::vector<ToolAction> actions;
+};
+
+std::span<const ToolSpec> tool_specs();
+const ToolSpec* tool_spec_for(std::string_view tool);
+
+// 1 to 256 bytes, no leading "-", no control or other white-space character.
+bool is_valid_tool_argument(std::string_view text);
+
+// For xcrun: "simctl delete" takes exactly "unavailable"; "simctl runtime delete" exactly one
+// canonical UUID. True for every other tool.
+bool simctl_arguments_allowed(const ToolCommand& command);
+
+// Standard error when it holds more than white space, else standard output; white space
+// collapsed; cut to 400 characters followed by "..." when longer.
+std::string tool_failure_detail(const WatchdogOutput& output);
+
+// The tool hooks plus the two the runner needs beyond them: the simulator device set to name
+// and the program run itself.
+class ToolCommandEnvironment : public ToolEnvironment {
+ public:
+  virtual std::optional<std::filesystem::path> deviceSet() = 0;
+  virtual WatchdogOutcome run(const std::filesystem::path& program,
+                              const std::vector<std::string>& arguments,
+                              std::chrono::milliseconds timeLimit) = 0;
+};
+
+// Runs one allow-listed command through the given hooks.
+ToolCommandRun run_tool_command_with(const ToolCommand& command, ToolCommandEnvironment& environment);
+
+// The failure code a status carries on the wire, or nothing for success.
+std::optional<std::string_view> tool_failure_code(ToolCommandOutcome outcome);
+
+}  // namespace zt::cleaner
