@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "cleaner/junk_categories.h"
+#include "cleaner/junk_scan.h"
+#include "support/scan_fixture.h"
+
+namespace zt::cleaner {
+namespace {
+
+using testing::days_ago;
+
+std::vector<std::uint8_t> tags_of(const JunkScanResult& result) {
+  std::vector<std::uint8_t> tags;
+  for (const auto& category : result) tags.push_back(category.tag);
+  return tags;
+}
+
+TEST(JunkCategories, KeysMatchExactlyAndAppCacheIsUserCache) {
+  EXPECT_EQ(junk_category_from_key("appCache"), JunkCategoryTag::UserCache);
+  EXPECT_EQ(junk_category_from_key("creativeApps"), JunkCategoryTag::CreativeApps);
+  EXPECT_EQ(junk_category_from_key("SystemCache"), std::nullopt);
+  EXPECT_EQ(junk_category_from_key("windowsOld"), std::nullopt);
+  EXPECT_EQ(junk_category_from_key("logs "), std::nullopt);
+  EXPECT_EQ(result_key(JunkCategoryTag::UserCache), "userCache");
+  EXPECT_EQ(parse_junk_categories({"mail", "x", "mail", "logs"}),
+            (std::vector<JunkCategoryTag>{JunkCategoryTag::Mail, JunkCategoryTag::Mail, JunkCategoryTag::Logs}));
+}
+
+class JunkScan : public ::testing::Test {
+ protected:
+  testing::ScanFixture fixture;
+
+  void SetUp() override {
+    fixture.file("Library/Mail/V10/account/box.mbox", 100, days_ago(1));
+    fixture.file("Library/Logs/app.log", 40, days_ago(10));
+    fixture.file("Library/Logs/fresh.log", 40, days_ago(0));
+  }
+
+  JunkScanResult scan(std::vector<std::string> keys, std::uint32_t minAgeHours = 0) {
+    return run_junk_scan_in(JunkScanRequest{std::move(keys), minAgeHours, false, 0}, fixture.environment());
+  }
+};
+
+TEST_F(JunkScan, CategoriesRunInRequestOrderWithDuplicatesAndUnknownKeysDropped) {
+  const auto result = scan({"logs", "mail", "Mail", "mail", "windowsOld"});
+  EXPECT_EQ(tags_of(result), (std::vector<std::uint8_t>{3, 8, 8}));
+  EXPECT_EQ(result[1].items.size(), 1u);
+  EXPECT_EQ(result[1].items[0].path, result[2].items[0].path);
+  EXPECT_EQ(result[1].totalBytes, 100u);
+}
+
+TEST_F(JunkScan, OnlyUnknownKeysGiveNoCategories) {
+  EXPECT_TRUE(scan({"SystemCache", "windowsOld"}).empty());
+  EXPECT_TRUE(scan({}).empty());
+}
+
+TEST_F(JunkScan, ACategoryThatFindsNothingIsStillListed) {
+  const auto result = scan({"appCache", "iosBackups"});
+  EXPECT_EQ(tags_of(result), (std::vector<std::uint8_t>{1, 10}));
+  EXPECT_TRUE(result[1].items.empty());
+  EXPECT_EQ(result[1].totalBytes, 0u);
+}
+
+TEST_F(JunkScan, MinimumAgeZeroTakesEverythingOlderThanNowAndTheLargestAgeTakesNothing) {
+  EXPECT_EQ(scan({"logs"}, 0)[0].items.size(), 2u);
+  EXPECT_EQ(scan({"logs"}, 48)[0].items.size(), 1u);
+  EXPECT_TRUE(scan({"logs"}, 4294967295u)[0].items.empty());
+}
+
+TEST_F(JunkScan, TotalsCountItemsAndSumTheirSizes) {
+  const auto result = scan({"logs"});
+  EXPECT_EQ(result[0].itemCount(), 2u);
+  EXPECT_EQ(result[0].totalBytes, 80u);
+}
+
+TEST_F(JunkScan, ATokenCancelledBeforeTheCallGivesNoCategoriesAndNoRecord) {
+  int records = 0;
+  const auto result = run_reported_junk_scan_in(
+      JunkScanRequest{{"logs", "mail"}, 0, false, 0}, fixture.environment(), [] { return true; },
+      [&](std::uint64_t, std::string_view) { ++records; });
+  EXPECT_TRUE(result.empty());
+  EXPECT_EQ(records, 0);
+}
+
+TEST_F(JunkScan, ACancelDuringACategoryIsNoticedAtTheNextBoundary) {
+  bool cancelled = false;
+  int checks = 0;
+  const auto result = run_reported_junk_scan_in(
+      JunkScanRequest{{"logs", "mail", "logs"}, 0, false, 0}, fixture.environment(),
+      [&] {
+        ++checks;
+        return cancelled;
+      },
+      [&](std::uint64_t, std::string_view) { cancelled = true; });
+  // The first record (sent inside "logs") cancels; fewer than 64 entries mean the scanner never
+  // polls, so "logs" finishes whole and the scan stops before "mail".
+  EXPECT_EQ(tags_of(result), (std::vector<std::uint8_t>{3}));
+  EXPECT_EQ(result[0].items.size(), 2u);
+  EXPECT_EQ(checks, 2);
+}
+
+TEST_F(JunkScan, AStopInsideAWalkDropsTheCutItemButKeepsTheCategoryFoundSoFar) {
+  for (int i = 0; i < 70; ++i) {
+    fixture.file("Library/Caches/Google/Chrome/f" + std::to_string(i), 1, days_ago(5));
+  }
+  fixture.file("Library/Caches/Firefox/a", 5, days_ago(5));
+  bool cancelled = false;
+  const auto result = run_reported_junk_scan_in(
+      JunkScanRequest{{"browserData", "mail"}, 0, false, 0}, fixture.environment(),
+      [&] { return cancelled; }, [&](std::uint64_t, std::string_view) { cancelled = true; });
+  ASSERT_EQ(tags_of(result), (std::vector<std::uint8_t>{2}));
+  EXPECT_TRUE(result[0].items.empty());  // Chrome was cut at its 64th entry; Firefox never walked
+}
+
+}  // namespace
+}  // namespace zt::cleaner

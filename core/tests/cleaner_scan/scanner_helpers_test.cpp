@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "cleaner/folder_size.h"
+#include "cleaner/scan_progress.h"
+#include "cleaner/scanner_helpers.h"
+#include "support/scan_fixture.h"
+
+namespace zt::cleaner {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::days_ago;
+
+TEST(FolderSize, CountsRegularFilesOnlyAndFollowsOnlyTheRootLink) {
+  testing::ScanFixture fixture;
+  const auto folder = fixture.folder("tree");
+  fixture.file("tree/ten", 10, days_ago(3));
+  fixture.file("tree/sub/five", 5, days_ago(2));
+  const auto big = fixture.file("elsewhere/big", 1000, days_ago(1));
+  fs::create_symlink(big, folder / "link-to-big");
+  fs::create_symlink(folder, fixture.home() / "link-to-tree");
+
+  const auto size = folder_size_and_newest(folder);
+  EXPECT_EQ(size.bytes, 15u);
+  EXPECT_EQ(size.newest.seconds, days_ago(2));
+  EXPECT_TRUE(size.complete);
+  EXPECT_EQ(folder_size_and_newest(fixture.home() / "link-to-tree").bytes, 15u);
+  EXPECT_EQ(folder_size_and_newest(big).bytes, 1000u);
+}
+
+TEST(FolderSize, EmptyAndMissingFoldersMeasureZeroAtTheEpoch) {
+  testing::ScanFixture fixture;
+  const auto empty = folder_size_and_newest(fixture.folder("empty"));
+  EXPECT_EQ(empty.bytes, 0u);
+  EXPECT_EQ(empty.newest, FileTime{});
+  EXPECT_FALSE(qualifies(empty, std::nullopt));
+  EXPECT_EQ(folder_size_and_newest(fixture.home() / "missing").bytes, 0u);
+}
+
+TEST(FolderSize, DepthLimitLeavesDeeperFilesOut) {
+  testing::ScanFixture fixture;
+  fixture.file("m/1/2/3.txt", 3, days_ago(1));
+  fixture.file("m/1/2/3/4.txt", 4, days_ago(1));
+  EXPECT_EQ(folder_size_and_newest(fixture.home() / "m", 3).bytes, 3u);
+  EXPECT_EQ(folder_size_and_newest(fixture.home() / "m").bytes, 7u);
+}
+
+TEST(FolderSize, AWalkCutByAStopIsIncompleteAndNeverQualifies) {
+  testing::ScanFixture fixture;
+  for (int i = 0; i < 100; ++i) fixture.file("many/f" + std::to_string(i), 1, days_ago(9));
+  ScopedProgressReporter reporter([] { return true; }, {});
+  const auto size = folder_size_and_newest(fixture.home() / "many");
+  EXPECT_FALSE(size.complete);
+  EXPECT_EQ(size.bytes, 62u);  // root, then 62 files; the 64th tick stops
+  EXPECT_FALSE(qualifies(size, std::nullopt));
+  const auto later = folder_size_and_newest(fixture.home() / "many");
+  EXPECT_EQ(later.bytes, 0u);
+  EXPECT_FALSE(later.complete);
+}
+
+TEST(FolderSize, QualifiesOnlyWhenStrictlyOlderThanTheCutoff) {
+  const FolderSize size{10, FileTime{100, 0}, true};
+  EXPECT_TRUE(qualifies(size, FileTime{100, 1}));
+  EXPECT_FALSE(qualifies(size, FileTime{100, 0}));
+  EXPECT_TRUE(qualifies(size, std::nullopt));
+}
+
+TEST(ScannerHelpers, JoinRelativePathSkipsEmptySegments) {
+  EXPECT_EQ(join_relative_path("/x", "a//b/"), fs::path("/x/a/b"));
+  EXPECT_EQ(join_relative_path("/x", ""), fs::path("/x"));
+  EXPECT_EQ(join_relative_path("/x", "/a"), fs::path("/x/a"));
+}
+
+TEST(ScannerHelpers, EpochSecondsDropsFractionsAndClampsBefore1970) {
+  EXPECT_EQ(epoch_seconds(FileTime{-1, 100'000'000}), 0u);  // 0.9 s before 1970
+  EXPECT_EQ(epoch_seconds(FileTime{1, 900'000'000}), 1u);
+}
+
+TEST(ScannerHelpers, TimeBeforeNeverOverflows) {
+  const auto cutoff = time_before(FileTime{1'700'000'000, 0}, std::chrono::hours(4294967295LL));
+  EXPECT_EQ(cutoff.seconds, 1'700'000'000 - 15'461'882'262'000);
+}
+
+TEST(ScannerHelpers, KeyValueFileLaterKeysWinAndValuesKeepEqualsSigns) {
+  testing::TempDir temp;
+  const auto file = temp.write("kv", "path=/a\r\npath = /b\nx\na=b=c");
+  const auto values = read_key_value_file(file);
+  ASSERT_TRUE(values);
+  EXPECT_EQ(values->size(), 2u);
+  EXPECT_EQ(values->at("path"), "/b");
+  EXPECT_EQ(values->at("a"), "b=c");
+  EXPECT_FALSE(read_key_value_file(temp.path() / "missing"));
+}
+
+TEST(ScannerHelpers, SubfoldersAreSortedAndLinksLeftOut) {
+  testing::TempDir temp;
+  temp.mkdir("f/b");
+  temp.mkdir("f/a");
+  temp.write("f/file", "x");
+  fs::create_directory_symlink(temp.path() / "f/a", temp.path() / "f/c");
+  const auto folders = list_subfolders_sorted(temp.path() / "f");
+  ASSERT_EQ(folders.size(), 2u);
+  EXPECT_EQ(folders[0].filename(), "a");
+  EXPECT_EQ(folders[1].filename(), "b");
+  EXPECT_TRUE(list_subfolders_sorted(temp.path() / "missing").empty());
+}
+
+TEST(ScannerHelpers, RunningProcessesAreReadAtMostOncePerCategory) {
+  int reads = 0;
+  RunningProcessesOnce processes([&] {
+    ++reads;
+    return std::vector<std::vector<std::string>>{{"/bin/a"}};
+  });
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(processes.get().size(), 1u);
+  EXPECT_EQ(processes.get().size(), 1u);
+  EXPECT_EQ(reads, 1);
+}
+
+TEST(ScannerHelpers, TrustedLocationsMustBeAbsoluteAndDeletable) {
+  testing::ScanFixture fixture;
+  const auto home = fixture.home().string();
+  EXPECT_EQ(trusted_location(home + "/cache"), fs::path(home + "/cache"));
+  EXPECT_EQ(trusted_location(home, "sub"), fs::path(home + "/sub"));
+  EXPECT_FALSE(trusted_location(std::string("relative/cache")));
+  EXPECT_FALSE(trusted_location(std::string("")));
+  EXPECT_FALSE(trusted_location(std::nullopt));
+  EXPECT_FALSE(trusted_location(home));                      // the home folder itself
+  EXPECT_FALSE(trusted_location(home + "/Library/Caches"));  // a data folder
+  EXPECT_FALSE(trusted_location(std::string("/usr/lib")));   // a system folder
+  EXPECT_FALSE(trusted_location(std::string("/")));
+}
+
+}  // namespace
+}  // namespace zt::cleaner
