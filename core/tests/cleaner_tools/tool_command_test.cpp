@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "cleaner/reclaimed_space.h"
+#include "cleaner/tool_command.h"
+#include "support/scan_fixture.h"
+
+namespace zt::cleaner {
+namespace {
+
+using namespace std::chrono_literals;
+using Outcome = ToolCommandOutcome;
+
+// Hooks of the test's own: every tool found at /fake/<tool>, services up, no simulator, the
+// run answered with `answer` and recorded.
+class FakeToolEnvironment final : public ToolCommandEnvironment {
+ public:
+  bool found = true;
+  bool serviceUp = true;
+  bool simulatorOpen = false;
+  std::optional<std::filesystem::path> devices;
+  WatchdogOutcome answer = WatchdogOutput{"", "", true, 0};
+  std::function<void()> duringRun;
+  std::vector<std::vector<std::string>> runs;
+  std::vector<std::chrono::milliseconds> limits;
+
+  std::optional<std::filesystem::path> locateTool(std::string_view tool) override {
+    if (!found) return std::nullopt;
+    return std::filesystem::path("/fake") / tool;
+  }
+  bool isServiceRunning(std::string_view) override { return serviceUp; }
+  bool isSimulatorOpen() override { return simulatorOpen; }
+  std::optional<std::filesystem::path> deviceSet() override { return devices; }
+  WatchdogOutcome run(const std::filesystem::path&, const std::vector<std::string>& arguments,
+                      std::chrono::milliseconds limit) override {
+    runs.push_back(arguments);
+    limits.push_back(limit);
+    if (duringRun) duringRun();
+    return answer;
+  }
+};
+
+ToolCommand cmd(std::string tool, std::string action, std::vector<std::string> targets = {}) {
+  return ToolCommand{std::move(tool), std::move(action), std::move(targets), std::nullopt, 0};
+}
+
+TEST(ToolCommand, CommandsOutsideTheAllowListAreNotAllowedAndEchoWhatWasReceived) {
+  FakeToolEnvironment env;
+  for (const auto& command : {cmd("Docker", "container rm", {"abc"}), cmd("docker", "container rm ", {"abc"}),
+                              cmd("docker", "system prune"), cmd("rm", "-rf", {"/"})}) {
+    const auto run = run_tool_command_with(command, env);
+    EXPECT_EQ(run.outcome, Outcome::NotAllowed) << command.tool << " " << command.action;
+    EXPECT_EQ(run.tool, command.tool);
+  }
+  EXPECT_EQ(run_tool_command_with(cmd("Docker", "container rm", {"abc"}), env).command, "Docker container rm abc");
+  EXPECT_TRUE(env.runs.empty());
+}
+
+TEST(ToolCommand, ArgumentRulesGiveBadName) {
+  FakeToolEnvironment env;
+  const ToolCommand cases[] = {
+      cmd("docker", "image rm"),
+      cmd("go", "clean -modcache", {"x"}),
+      cmd("docker", "image rm", {"-f"}),
+      cmd("docker", "image rm", {"a b"}),
+      cmd("docker", "image rm", {std::string(257, 'a')}),
+      cmd("docker", "image rm", {"a\u00a0b"}),
+      cmd("docker", "image rm", {""}),
+      cmd("xcrun", "simctl delete", {"booted"}),
+      cmd("xcrun", "simctl delete", {"unavailable", "unavailable"}),
+      cmd("xcrun", "simctl runtime delete", {"{0A1B2C3D-0000-0000-0000-000000000000}"}),
+  };
+  for (const auto& command : cases) {
+    EXPECT_EQ(run_tool_command_with(command, env).outcome, Outcome::BadName) << command.action;
+  }
+  EXPECT_TRUE(env.runs.empty());
+  EXPECT_EQ(run_tool_command_with(cmd("docker", "image rm", {std::string(256, 'a')}), env).outcome,
+            Outcome::Succeeded);
+}
+
+TEST(ToolCommand, DockerPruneRunsItsFixedWordsAndReadsTheReclaimedSpace) {
+  FakeToolEnvironment env;
+  env.answer = WatchdogOutput{"Deleted build cache objects:\nabc\n\r\nTotal reclaimed space: 1.5GB\r\n", "", true, 0};
+  auto command = cmd("docker", "builder prune");
+  command.expectedBytes = 77;
+  const auto run = run_tool_command_with(command, env);
+  EXPECT_EQ(run.outcome, Outcome::Succeeded);
+  EXPECT_EQ(run.command, "docker builder prune --force");
+  EXPECT_EQ(run.tool, "Docker");
+  EXPECT_EQ(run.reclaimedBytes, 1'500'000'000u);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(env.runs.at(0), (std::vector<std::string>{"builder", "prune", "--force"}));
+  EXPECT_EQ(env.limits.at(0), 300s);
+  env.answer = WatchdogOutput{"nothing said\n", "", true, 0};
+  EXPECT_EQ(run_tool_command_with(command, env).reclaimedBytes, 77u);
+}
+
+TEST(ToolCommand, HookAnswersComeInOrder) {
+  FakeToolEnvironment env;
+  env.found = false;
+  EXPECT_EQ(run_tool_command_with(cmd("ollama", "rm", {"llama3:8b"}), env).outcome, Outcome::ToolMissing);
+  env.found = true;
+  env.serviceUp = false;
+  EXPECT_EQ(run_tool_command_with(cmd("ollama", "rm", {"llama3:8b"}), env).outcome, Outcome::ToolNotRunning);
+  env.serviceUp = true;
+  env.simulatorOpen = true;
+  EXPECT_EQ(run_tool_command_with(cmd("xcrun", "simctl delete", {"unavailable"}), env).outcome,
+            Outcome::SimulatorOpen);
+  EXPECT_TRUE(env.runs.empty());
+  EXPECT_EQ(run_tool_command_with(cmd("rustup", "toolchain uninstall", {"1.70-aarch64-apple-darwin"}), env).outcome,
+            Outcome::Succeeded);
+  EXPECT_EQ(env.limits.back(), 300s);
+  EXPECT_EQ(run_tool_command_with(cmd("ollama", "rm", {"llama3:8b"}), env).outcome, Outcome::Succeeded);
+  EXPECT_EQ(env.limits.back(), 120s);
+}
+
+TEST(ToolCommand, SimctlGetsTheOverriddenDeviceSetAfterItsFirstWord) {
+  FakeToolEnvironment env;
+  env.devices = "/x/Devices";
+  const auto run = run_tool_command_with(
+      cmd("xcrun", "simctl runtime delete", {"0a1b2c3d-0000-4000-8000-00000000abcd"}), env);
+  EXPECT_EQ(run.outcome, Outcome::Succeeded);
+  EXPECT_EQ(run.tool, "Xcode");
+  EXPECT_EQ(env.runs.at(0), (std::vector<std::string>{"simctl", "--set", "/x/Devices", "runtime", "delete",
+                                                      "0a1b2c3d-0000-4000-8000-00000000abcd"}));
+}
+
+TEST(ToolCommand, RunOutcomesMapToStatusesAndDetails) {
+  FakeToolEnvironment env;
+  const auto command = cmd("go", "clean -modcache");
+  env.answer = WatchdogTimedOut{};
+  auto run = run_tool_command_with(command, env);
+  EXPECT_EQ(run.outcome, Outcome::TimedOut);
+  EXPECT_FALSE(run.exitCode);
+  env.answer = WatchdogNotFound{};
+  EXPECT_EQ(run_tool_command_with(command, env).outcome, Outcome::ToolMissing);
+  env.answer = WatchdogError{"cannot start"};
+  run = run_tool_command_with(command, env);
+  EXPECT_EQ(run.outcome, Outcome::Failed);
+  EXPECT_EQ(run.detail, "cannot start");
+  env.answer = WatchdogOutput{"from  stdout\n", " \n\t", true, 1};
+  run = run_tool_command_with(command, env);
+  EXPECT_EQ(run.outcome, Outcome::Failed);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.detail, "from stdout");
+  EXPECT_EQ(run.reclaimedBytes, 0u);
+  env.answer = WatchdogOutput{"", "killed", false, 0};
+  run = run_tool_command_with(command, env);
+  EXPECT_EQ(run.outcome, Outcome::Failed);
+  EXPECT_FALSE(run.exitCode);
+}
+
+TEST(ToolCommand, AFreedFolderIsMeasuredBeforeAndAfterWhateverTheOutcome) {
+  testing::ScanFixture f;
+  f.file("go/pkg/mod/a", 100, testing::days_ago(1));
+  const auto extra = f.home() / "go/pkg/mod/b";
+  f.file("go/pkg/mod/b", 50, testing::days_ago(1));
+  FakeToolEnvironment env;
+  auto command = cmd("go", "clean -modcache");
+  command.measuredPath = (f.home() / "go/pkg/mod").string();
+  command.expectedBytes = 999;
+  env.duringRun = [&] { std::filesystem::remove(extra); };
+  env.answer = WatchdogTimedOut{};
+  EXPECT_EQ(run_tool_command_with(command, env).reclaimedBytes, 50u);
+  env.duringRun = [&] { f.file("go/pkg/mod/c", 10, testing::days_ago(1)); };
+  env.answer = WatchdogOutput{"", "", true, 0};
+  EXPECT_EQ(run_tool_command_with(command, env).reclaimedBytes, 0u);  // it grew
+}
+
+TEST(ToolCommand, FailureDetailIsCollapsedAndCutAt400Characters) {
+  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"", std::string(400, 'a'), true, 1}), std::string(400, 'a'));
+  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"", std::string(401, 'a'), true, 1}), std::string(400, 'a') + "...");
+  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"", std::string(399, 'a') + "\u00e9\u00e9", true, 1}),
+            std::string(399, 'a') + "\u00e9...");
+  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"out", "  error:\n\n  no\tspace  ", true, 1}), "error: no space");
+}
+
+TEST(ToolCommand, FailureCodesFollowTheOutcomes) {
+  EXPECT_EQ(tool_failure_code(Outcome::NotAllowed), "notAllowed");
+  EXPECT_EQ(tool_failure_code(Outcome::SimulatorOpen), "simulatorOpen");
+  EXPECT_EQ(tool_failure_code(Outcome::Succeeded), std::nullopt);
+}
+
+TEST(ReclaimedSpace, SizesAndLinesAreRead) {
+  EXPECT_EQ(parse_docker_size("0B"), 0u);
+  EXPECT_EQ(parse_docker_size("12.5kB"), 12500u);
+  EXPECT_EQ(parse_docker_size("1.2 GB"), 1'200'000'000u);
+  EXPECT_EQ(parse_docker_size("2GiB"), 2147483648u);
+  EXPECT_EQ(parse_docker_size("lots"), std::nullopt);
+  EXPECT_EQ(parse_reclaimed_space("Total: 3MB\n"), 3'000'000u);
+  EXPECT_EQ(parse_reclaimed_space("Total reclaimed space: n/a\nTotal: 1kB"), 1000u);
+  EXPECT_EQ(parse_reclaimed_space("Deleted: abc\n"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zt::cleaner
