@@ -108,9 +108,6 @@ SecurityAuditData run_security_audit() {
   notAvailable("run_security_audit", "the security audit is not built");
 }
 
-ToolCommandResultData run_tool_command(ToolCommandData) {
-  notAvailable("run_tool_command", "the tool-command runner is not built");
-}
 
 std::vector<TracerouteHopData> run_traceroute(std::string, std::uint8_t) {
   notAvailable("run_traceroute", "the network probes are not built");
@@ -124,13 +121,7 @@ std::vector<InstalledAppData> scan_installed_apps() {
   notAvailable("scan_installed_apps", "the applications engine is not built");
 }
 
-ScanResultData scan_junk_files(std::vector<std::string>, std::uint32_t, bool, std::uint32_t) {
-  notAvailable("scan_junk_files", "the junk scanners are not built");
-}
 
-void scan_junk_files_reporting(std::vector<std::string>, std::uint32_t, bool, std::uint32_t, std::uint64_t, std::shared_ptr<ProgressSink>) {
-  notAvailable("scan_junk_files_reporting", "the junk scanners are not built");
-}
 
 std::vector<LargeFileData> scan_large_files(std::string, std::uint64_t, std::uint32_t) {
   notAvailable("scan_large_files", "the large-file scan is not built");
