@@ -9,11 +9,11 @@ namespace zt::cleaner {
 
 // Where a cache-owner pattern is read, below the home folder.
 enum class CacheLocation : std::uint8_t {
-  LibraryCaches = 0,        // Library/Caches
-  DotCache = 1,             // .cache
-  ApplicationSupport = 2,   // Library/Application Support
-  LocalAppData = 3,         // AppData/Local of another platform
-  LibraryLogs = 4,          // Library/Logs
+  LibraryCaches = 0,       // Library/Caches
+  DotCache = 1,            // .cache
+  ApplicationSupport = 2,  // Library/Application Support
+  LocalAppData = 3,        // AppData/Local of another platform
+  LibraryLogs = 4,         // Library/Logs
 };
 
 struct CacheOwnerPattern {

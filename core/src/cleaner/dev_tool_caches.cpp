@@ -37,7 +37,13 @@ const CacheRow kCacheRows[] = {
     {{}, "", "Library/Developer/Xcode/DerivedData", "xcodeDerivedData", "", {}, kRiskSafe},
     {{"HOMEBREW_CACHE"}, "", "Library/Caches/Homebrew", "toolCache", "Homebrew", {}, kRiskSafe},
     {{}, "", "Library/Caches/CocoaPods", "toolCache", "CocoaPods", {}, kRiskSafe},
-    {{"npm_config_cache", "NPM_CONFIG_CACHE"}, "_cacache", ".npm/_cacache", "toolCache", "npm", {}, kRiskSafe},
+    {{"npm_config_cache", "NPM_CONFIG_CACHE"},
+     "_cacache",
+     ".npm/_cacache",
+     "toolCache",
+     "npm",
+     {},
+     kRiskSafe},
     {{"YARN_CACHE_FOLDER"}, "", "Library/Caches/Yarn", "toolCache", "Yarn", {}, kRiskSafe},
     {{}, "", ".yarn/berry/cache", "toolCache", "Yarn", {}, kRiskSafe},
     {{}, "", "Library/pnpm/store", "pnpmStore", "", {}, kRiskSafe},
@@ -46,36 +52,98 @@ const CacheRow kCacheRows[] = {
     {{"GOCACHE"}, "", "Library/Caches/go-build", "goBuildCache", "", {}, kRiskSafe},
     {{"DENO_DIR"}, "", "Library/Caches/deno", "toolCache", "Deno", {"location_data"}, kRiskSafe},
     {{"UV_CACHE_DIR"}, "", ".cache/uv", "toolCache", "uv", {}, kRiskSafe},
-    {{"POETRY_CACHE_DIR"}, "", "Library/Caches/pypoetry", "toolCache", "Poetry", {"virtualenvs"}, kRiskSafe},
+    {{"POETRY_CACHE_DIR"},
+     "",
+     "Library/Caches/pypoetry",
+     "toolCache",
+     "Poetry",
+     {"virtualenvs"},
+     kRiskSafe},
     {{"COMPOSER_CACHE_DIR"}, "", "Library/Caches/composer", "toolCache", "Composer", {}, kRiskSafe},
     {{}, "", ".composer/cache", "toolCache", "Composer", {}, kRiskSafe},
     {{}, "", "Library/Caches/org.swift.swiftpm", "toolCache", "SwiftPM", {}, kRiskSafe},
-    {{"PLAYWRIGHT_BROWSERS_PATH"}, "", "Library/Caches/ms-playwright", "testBrowsers", "Playwright", {}, kRiskModerate},
-    {{"CYPRESS_CACHE_FOLDER"}, "", "Library/Caches/Cypress", "cypressBinary", "", {}, kRiskModerate},
-    {{"electron_config_cache", "ELECTRON_CONFIG_CACHE"}, "", "Library/Caches/electron", "toolCache", "Electron", {}, kRiskSafe},
-    {{"ELECTRON_BUILDER_CACHE"}, "", "Library/Caches/electron-builder", "toolCache", "electron-builder", {}, kRiskSafe},
-    {{"npm_config_devdir", "NPM_CONFIG_DEVDIR"}, "", "Library/Caches/node-gyp", "toolCache", "node-gyp", {}, kRiskSafe},
+    {{"PLAYWRIGHT_BROWSERS_PATH"},
+     "",
+     "Library/Caches/ms-playwright",
+     "testBrowsers",
+     "Playwright",
+     {},
+     kRiskModerate},
+    {{"CYPRESS_CACHE_FOLDER"},
+     "",
+     "Library/Caches/Cypress",
+     "cypressBinary",
+     "",
+     {},
+     kRiskModerate},
+    {{"electron_config_cache", "ELECTRON_CONFIG_CACHE"},
+     "",
+     "Library/Caches/electron",
+     "toolCache",
+     "Electron",
+     {},
+     kRiskSafe},
+    {{"ELECTRON_BUILDER_CACHE"},
+     "",
+     "Library/Caches/electron-builder",
+     "toolCache",
+     "electron-builder",
+     {},
+     kRiskSafe},
+    {{"npm_config_devdir", "NPM_CONFIG_DEVDIR"},
+     "",
+     "Library/Caches/node-gyp",
+     "toolCache",
+     "node-gyp",
+     {},
+     kRiskSafe},
     {{"GRADLE_USER_HOME"}, "caches", ".gradle/caches", "toolCache", "Gradle", {}, kRiskSafe},
     {{}, "", ".m2/repository", "mavenRepositoryCache", "", {}, kRiskSafe},
-    {{"CARGO_HOME"}, "registry/cache", ".cargo/registry/cache", "cargoRegistryCache", "", {}, kRiskSafe},
+    {{"CARGO_HOME"},
+     "registry/cache",
+     ".cargo/registry/cache",
+     "cargoRegistryCache",
+     "",
+     {},
+     kRiskSafe},
     {{}, "", ".pnpm-store", "pnpmStore", "", {}, kRiskSafe},
-    {{"CARGO_HOME"}, "registry/src", ".cargo/registry/src", "cargoRegistrySources", "", {}, kRiskSafe},
-    {{"CARGO_HOME"}, "git/checkouts", ".cargo/git/checkouts", "cargoGitCheckouts", "", {}, kRiskSafe},
+    {{"CARGO_HOME"},
+     "registry/src",
+     ".cargo/registry/src",
+     "cargoRegistrySources",
+     "",
+     {},
+     kRiskSafe},
+    {{"CARGO_HOME"},
+     "git/checkouts",
+     ".cargo/git/checkouts",
+     "cargoGitCheckouts",
+     "",
+     {},
+     kRiskSafe},
     {{"BUN_INSTALL_CACHE_DIR"}, "", ".bun/install/cache", "toolCache", "Bun", {}, kRiskSafe},
     {{"NUGET_PACKAGES"}, "", ".nuget/packages", "nugetPackages", "", {}, kRiskModerate},
-    {{"PUPPETEER_CACHE_DIR"}, "", ".cache/puppeteer", "testBrowsers", "Puppeteer", {}, kRiskModerate},
+    {{"PUPPETEER_CACHE_DIR"},
+     "",
+     ".cache/puppeteer",
+     "testBrowsers",
+     "Puppeteer",
+     {},
+     kRiskModerate},
     {{}, "", ".node-gyp", "toolCache", "node-gyp", {}, kRiskSafe},
 };
 
 constexpr std::string_view kCondaDefaults[] = {
-    "miniforge3/pkgs", "mambaforge/pkgs", "miniconda3/pkgs", "anaconda3/pkgs",
+    "miniforge3/pkgs", "mambaforge/pkgs",    "miniconda3/pkgs",     "anaconda3/pkgs",
     "micromamba/pkgs", "opt/anaconda3/pkgs", "opt/miniconda3/pkgs", ".conda/pkgs"};
 
 bool contains_path(const std::vector<fs::path>& paths, const fs::path& candidate) {
-  return std::any_of(paths.begin(), paths.end(), [&](const fs::path& p) { return same_path(p, candidate); });
+  return std::any_of(paths.begin(), paths.end(),
+                     [&](const fs::path& p) { return same_path(p, candidate); });
 }
 
-fs::path row_location(const CacheRow& row, const UserFolders& folders, const ScanEnvironment& environment) {
+fs::path row_location(const CacheRow& row, const UserFolders& folders,
+                      const ScanEnvironment& environment) {
   for (const auto variable : row.variables) {
     if (auto location = trusted_location(environment.env ? environment.env(variable) : std::nullopt,
                                          row.subPath)) {
@@ -87,8 +155,9 @@ fs::path row_location(const CacheRow& row, const UserFolders& folders, const Sca
 
 bool is_not_excluded_child(const fs::path& child, const CacheRow& row) {
   const auto name = file_name_text(child);
-  return std::none_of(row.excludedChildren.begin(), row.excludedChildren.end(),
-                      [&](std::string_view excluded) { return equals_ignoring_ascii_case(name, excluded); });
+  return std::none_of(
+      row.excludedChildren.begin(), row.excludedChildren.end(),
+      [&](std::string_view excluded) { return equals_ignoring_ascii_case(name, excluded); });
 }
 
 // The location itself, or its other children when it holds an excluded one.
@@ -123,7 +192,8 @@ FolderSize size_all(const std::vector<fs::path>& paths) {
   return total;
 }
 
-std::optional<JunkItem> item_of_paths(std::vector<fs::path> paths, core::CodedText text, std::uint8_t risk) {
+std::optional<JunkItem> item_of_paths(std::vector<fs::path> paths, core::CodedText text,
+                                      std::uint8_t risk) {
   if (paths.empty()) return std::nullopt;
   const auto size = size_all(paths);
   if (!qualifies(size, std::nullopt)) return std::nullopt;
@@ -141,13 +211,15 @@ void scan_cache_table(const UserFolders& folders, const ScanEnvironment& environ
     taken.push_back(location);
     std::vector<std::string> args;
     if (!row.labelArgument.empty()) args.emplace_back(row.labelArgument);
-    if (auto item = item_of_paths(paths_to_size(location, row), label(row.labelCode, std::move(args)), row.risk)) {
+    if (auto item = item_of_paths(paths_to_size(location, row),
+                                  label(row.labelCode, std::move(args)), row.risk)) {
       items.push_back(std::move(*item));
     }
   }
 }
 
-std::vector<fs::path> conda_folders(const UserFolders& folders, const ScanEnvironment& environment) {
+std::vector<fs::path> conda_folders(const UserFolders& folders,
+                                    const ScanEnvironment& environment) {
   std::vector<fs::path> candidates;
   if (const auto listed = environment.variable("CONDA_PKGS_DIRS")) {
     for (const auto part : split_text(*listed, ',')) {
@@ -180,7 +252,8 @@ void scan_conda_archives(const UserFolders& folders, const ScanEnvironment& envi
     }
     std::sort(archives.begin(), archives.end(), path_less);
     const auto installation = file_name_text(folder.parent_path());
-    if (auto item = item_of_paths(std::move(archives), label("condaPackageArchives", {installation}), kRiskSafe)) {
+    if (auto item = item_of_paths(std::move(archives),
+                                  label("condaPackageArchives", {installation}), kRiskSafe)) {
       items.push_back(std::move(*item));
     }
   }
@@ -209,7 +282,8 @@ JunkItem xcode_archive_item(const fs::path& archive, const FolderSize& size) {
       created = date->date()->secondsSinceEpoch;
     }
   }
-  auto text = version ? label("xcodeArchive", {name, *version}) : label("xcodeArchiveUnversioned", {name});
+  auto text =
+      version ? label("xcodeArchive", {name, *version}) : label("xcodeArchiveUnversioned", {name});
   auto item = make_item(archive, std::move(text), kRiskCaution, size);
   if (created) item.modified = *created < 0 ? 0 : static_cast<std::uint64_t>(*created);
   return item;
@@ -231,9 +305,8 @@ void scan_xcode_archives(const UserFolders& folders, std::vector<JunkItem>& item
     if (qualifies(size, std::nullopt)) archives.push_back(xcode_archive_item(entry.path, size));
     return WalkStep::Continue;
   });
-  std::sort(archives.begin(), archives.end(), [](const JunkItem& a, const JunkItem& b) {
-    return a.path.native() < b.path.native();
-  });
+  std::sort(archives.begin(), archives.end(),
+            [](const JunkItem& a, const JunkItem& b) { return a.path.native() < b.path.native(); });
   std::move(archives.begin(), archives.end(), std::back_inserter(items));
 }
 
@@ -264,7 +337,8 @@ fs::path default_module_cache(const UserFolders& folders, const ScanEnvironment&
 }
 
 bool offered_once(const fs::path& folder, const std::vector<JunkItem>& items) {
-  return std::any_of(items.begin(), items.end(), [&](const JunkItem& i) { return same_path(i.path, folder); });
+  return std::any_of(items.begin(), items.end(),
+                     [&](const JunkItem& i) { return same_path(i.path, folder); });
 }
 
 bool deletable(const fs::path& folder) {
@@ -300,7 +374,8 @@ bool is_conda_package_archive(std::string_view fileName) {
          (lowered.ends_with(".tar.bz2") && lowered.size() > 8);
 }
 
-std::vector<JunkItem> scan_tool_caches(const UserFolders& folders, const ScanEnvironment& environment) {
+std::vector<JunkItem> scan_tool_caches(const UserFolders& folders,
+                                       const ScanEnvironment& environment) {
   std::vector<JunkItem> items;
   scan_cache_table(folders, environment, items);
   scan_conda_archives(folders, environment, items);
@@ -324,7 +399,8 @@ ScannerFindings scan_dev_tool_caches(const CategoryScanContext& context) {
     if (qualifies(size, std::nullopt)) {
       auto item = make_item(moduleCache, label(go ? "goModuleCache" : "goModuleCacheNoCli"),
                             go ? kRiskSafe : kRiskModerate, size);
-      item.toolCommand = ToolCommand{"go", "clean -modcache", {}, core::path_text(moduleCache), size.bytes};
+      item.toolCommand =
+          ToolCommand{"go", "clean -modcache", {}, core::path_text(moduleCache), size.bytes};
       findings.items.push_back(std::move(item));
     }
   }

@@ -11,7 +11,8 @@
 namespace zt::cleaner {
 
 // The table of tool caches, then conda package archives, then Xcode archives.
-std::vector<JunkItem> scan_tool_caches(const UserFolders& folders, const ScanEnvironment& environment);
+std::vector<JunkItem> scan_tool_caches(const UserFolders& folders,
+                                       const ScanEnvironment& environment);
 
 // Reads lines from a text one at a time.
 class LineReader {

@@ -15,7 +15,7 @@ namespace zt::cleaner {
 namespace {
 
 constexpr std::array<std::string_view, 6> kInstallers{"dmg", "pkg", "iso", "msi", "exe", "app"};
-constexpr std::array<std::string_view, 9> kArchives{"gz", "xz", "7z", "zip", "tar",
+constexpr std::array<std::string_view, 9> kArchives{"gz",  "xz",  "7z",  "zip", "tar",
                                                     "bz2", "rar", "tgz", "sit"};
 constexpr std::array<std::string_view, 5> kIncomplete{"tmp", "part", "partial", "download",
                                                       "crdownload"};

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <compare>
 #include <cstdint>
-#include <sys/stat.h>
 
 namespace zt::cleaner {
 

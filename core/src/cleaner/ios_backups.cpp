@@ -2,8 +2,8 @@
 #include <system_error>
 
 #include "cleaner/category_scanners.h"
-#include "cleaner/scanner_parts.h"
 #include "cleaner/scanner_helpers.h"
+#include "cleaner/scanner_parts.h"
 #include "cleaner/text_helpers.h"
 #include "helpers/dir_entries.h"
 

@@ -6,7 +6,8 @@
 
 namespace zt::cleaner {
 
-JunkScanResult run_junk_scan_in(const JunkScanRequest& request, const ScanEnvironment& environment) {
+JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
+                                const ScanEnvironment& environment) {
   JunkScanResult result;
   const auto tags = parse_junk_categories(request.categories);
   const ScanOptions options{std::chrono::hours(request.minAgeHours),
@@ -20,9 +21,9 @@ JunkScanResult run_junk_scan_in(const JunkScanRequest& request, const ScanEnviro
     auto findings = scanner_for(tag)(context);
     JunkCategoryResult category;
     category.tag = static_cast<std::uint8_t>(tag);
-    category.totalBytes = std::accumulate(
-        findings.items.begin(), findings.items.end(), std::uint64_t{0},
-        [](std::uint64_t sum, const JunkItem& item) { return sum + item.size; });
+    category.totalBytes =
+        std::accumulate(findings.items.begin(), findings.items.end(), std::uint64_t{0},
+                        [](std::uint64_t sum, const JunkItem& item) { return sum + item.size; });
     category.items = std::move(findings.items);
     category.notes = std::move(findings.notes);
     result.push_back(std::move(category));

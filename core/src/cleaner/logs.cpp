@@ -33,8 +33,9 @@ std::string_view extension_of(std::string_view name) {
   return name.substr(dot + 1);
 }
 
-void scan_log_folders(const std::vector<LogFolder>& folders, const std::vector<fs::path>& exclusions,
-                      FileTime cutoff, std::vector<JunkItem>& items) {
+void scan_log_folders(const std::vector<LogFolder>& folders,
+                      const std::vector<fs::path>& exclusions, FileTime cutoff,
+                      std::vector<JunkItem>& items) {
   for (const auto& folder : folders) {
     WalkOptions options;
     options.maxDepth = kLogDepth;
@@ -57,9 +58,9 @@ void scan_log_folders(const std::vector<LogFolder>& folders, const std::vector<f
       const auto name = file_name_text(entry.path);
       const auto modified = modification_time(*entry.info);
       if (modified < cutoff && entry.info->st_size > 0 && is_log_like_name(name)) {
-        items.push_back(make_item(
-            entry.path, label(folder.labelCode, {name}), folder.risk,
-            FolderSize{static_cast<std::uint64_t>(entry.info->st_size), modified, true}));
+        items.push_back(
+            make_item(entry.path, label(folder.labelCode, {name}), folder.risk,
+                      FolderSize{static_cast<std::uint64_t>(entry.info->st_size), modified, true}));
       }
       return WalkStep::Continue;
     });

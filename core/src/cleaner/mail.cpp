@@ -1,7 +1,7 @@
 // The data of three mail programs ("mail"); no minimum age applies.
 #include "cleaner/category_scanners.h"
-#include "cleaner/scanner_parts.h"
 #include "cleaner/scanner_helpers.h"
+#include "cleaner/scanner_parts.h"
 
 namespace zt::cleaner {
 namespace {

@@ -34,7 +34,9 @@ ScanResultData scan_junk_files(std::vector<std::string> categories, std::uint32_
   const ElapsedTimer timer;
   auto found = run_blocking_operation(
       [request = cleaner::JunkScanRequest{std::move(categories), min_age_hours, include_hidden,
-                                          downloads_old_days}] { return cleaner::run_junk_scan(request); },
+                                          downloads_old_days}] {
+        return cleaner::run_junk_scan(request);
+      },
       cleaner::JunkScanResult{});
   return to_scan_result(std::move(found), timer.millis());
 }
@@ -60,11 +62,12 @@ ToolCommandResultData run_tool_command(ToolCommandData command) {
   const auto tool = command.tool;
   return run_blocking_operation_or(
       [command = engine_command(std::move(command))] {
-        return tool_command_result(cleaner::run_tool_command(command, cleaner::system_tool_environment()));
+        return tool_command_result(
+            cleaner::run_tool_command(command, cleaner::system_tool_environment()));
       },
       [&tool](const std::string&) {
-        return ToolCommandResultData{tool, tool, false, std::string("failed"), std::nullopt, 0,
-                                     "Task panicked"};
+        return ToolCommandResultData{tool,         tool, false,          std::string("failed"),
+                                     std::nullopt, 0,    "Task panicked"};
       });
 }
 

@@ -12,8 +12,15 @@ namespace {
 
 constexpr std::array<std::pair<std::string_view, double>, 10> kUnits{{
     {"b", 1.0},
-    {"kb", 1e3}, {"mb", 1e6}, {"gb", 1e9}, {"tb", 1e12}, {"pb", 1e15},
-    {"kib", 1024.0}, {"mib", 1048576.0}, {"gib", 1073741824.0}, {"tib", 1099511627776.0},
+    {"kb", 1e3},
+    {"mb", 1e6},
+    {"gb", 1e9},
+    {"tb", 1e12},
+    {"pb", 1e15},
+    {"kib", 1024.0},
+    {"mib", 1048576.0},
+    {"gib", 1073741824.0},
+    {"tib", 1099511627776.0},
 }};
 
 std::string_view trim_ascii(std::string_view text) {
@@ -28,7 +35,8 @@ std::optional<std::uint64_t> parse_docker_size(std::string_view text) {
   text = trim_ascii(text);
   std::size_t end = 0;
   bool dot = false;
-  while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || (text[end] == '.' && !dot))) {
+  while (end < text.size() &&
+         ((text[end] >= '0' && text[end] <= '9') || (text[end] == '.' && !dot))) {
     dot = dot || text[end] == '.';
     ++end;
   }

@@ -6,9 +6,10 @@ namespace zt::cleaner {
 
 JunkScanResult run_reported_junk_scan(const JunkScanRequest& request, ScanReporting reporting) {
   const auto token = reporting.cancelToken;
-  return run_reported_junk_scan_in(request, process_scan_environment(),
-                                   [token] { return bridge::scan_token_is_cancelled(token); },
-                                   std::move(reporting.sendProgress));
+  return run_reported_junk_scan_in(
+      request, process_scan_environment(),
+      [token] { return bridge::scan_token_is_cancelled(token); },
+      std::move(reporting.sendProgress));
 }
 
 }  // namespace zt::cleaner

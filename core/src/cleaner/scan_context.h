@@ -57,10 +57,11 @@ ScanEnvironment process_scan_environment();
 EnvReader process_env_reader();
 
 // A location named by an environment variable or a pointer file (joined with `subPath`),
-// kept only when the value is an absolute path and the location is one that the deletion check allows to be removed: no variable can turn the home
-// folder, a data folder or a system folder into an offered cache.
+// kept only when the value is an absolute path and the location is one that the deletion check
+// allows to be removed: no variable can turn the home folder, a data folder or a system folder into
+// an offered cache.
 std::optional<std::filesystem::path> trusted_location(const std::optional<std::string>& value,
-                                                       std::string_view subPath = {});
+                                                      std::string_view subPath = {});
 
 // The scan's settings as the orchestrator hands them to every scanner.
 struct ScanOptions {

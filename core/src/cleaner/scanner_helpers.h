@@ -24,13 +24,15 @@ struct UserFolders {
 UserFolders user_folders(const std::filesystem::path& home);
 
 // `base` with each non-empty "/"-separated segment of `relative` appended.
-std::filesystem::path join_relative_path(const std::filesystem::path& base, std::string_view relative);
+std::filesystem::path join_relative_path(const std::filesystem::path& base,
+                                         std::string_view relative);
 
 // The sub-folders of `folder` (own type directory; links not kept), sorted component-wise.
 std::vector<std::filesystem::path> list_subfolders_sorted(const std::filesystem::path& folder);
 
 // key=value lines (keys and values trimmed; later keys win); nothing when unreadable.
-std::optional<std::map<std::string, std::string>> read_key_value_file(const std::filesystem::path& path);
+std::optional<std::map<std::string, std::string>> read_key_value_file(
+    const std::filesystem::path& path);
 
 // Orders paths component by component, each component in byte order.
 bool path_less(const std::filesystem::path& a, const std::filesystem::path& b);

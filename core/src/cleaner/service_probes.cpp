@@ -31,8 +31,8 @@ std::optional<std::uint16_t> parse_port(std::string_view text) {
 }
 
 bool connects_within_limit(const addrinfo& address) {
-  core::UniqueFd socket(::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                                 address.ai_protocol));
+  core::UniqueFd socket(::socket(
+      address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol));
   if (!socket.valid()) return false;
   if (::connect(socket.get(), address.ai_addr, address.ai_addrlen) == 0) return true;
   if (errno != EINPROGRESS) return false;
@@ -55,8 +55,8 @@ std::pair<std::string, std::uint16_t> parse_ollama_host(const std::optional<std:
   }
   rest = rest.substr(0, rest.find('/'));
   std::string_view host = rest;
-  if (const auto colon = rest.rfind(':'); colon != std::string_view::npos &&
-                                          !(colon > 0 && rest[colon - 1] == ':')) {
+  if (const auto colon = rest.rfind(':');
+      colon != std::string_view::npos && !(colon > 0 && rest[colon - 1] == ':')) {
     if (const auto parsed = parse_port(rest.substr(colon + 1))) {
       port = *parsed;
       host = rest.substr(0, colon);
@@ -90,7 +90,8 @@ bool is_local_docker_endpoint(std::string_view endpoint) {
   rest = rest.substr(0, rest.find('/'));
   std::string_view host = rest;
   if (host.starts_with('[')) {
-    host = host.substr(1, host.find(']') == std::string_view::npos ? host.size() : host.find(']') - 1);
+    host =
+        host.substr(1, host.find(']') == std::string_view::npos ? host.size() : host.find(']') - 1);
   } else if (const auto colon = host.rfind(':'); colon != std::string_view::npos) {
     host = host.substr(0, colon);
   }
@@ -105,9 +106,11 @@ bool docker_engine_ready(const std::filesystem::path& docker, const ToolRunner& 
       !is_local_docker_endpoint(trim_unicode_space(endpoint->stdoutBytes))) {
     return false;
   }
-  const auto version = run(docker, {"version", "--format", "{{.Server.Version}}"}, kDockerProbeLimit);
+  const auto version =
+      run(docker, {"version", "--format", "{{.Server.Version}}"}, kDockerProbeLimit);
   const auto* server = std::get_if<WatchdogOutput>(&version);
-  return server != nullptr && server->succeeded() && !trim_unicode_space(server->stdoutBytes).empty();
+  return server != nullptr && server->succeeded() &&
+         !trim_unicode_space(server->stdoutBytes).empty();
 }
 
 }  // namespace zt::cleaner

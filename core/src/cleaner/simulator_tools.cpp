@@ -49,8 +49,8 @@ std::optional<fs::path> developer_folder(const EnvReader& env, const fs::path& s
   if (const auto target = link_target(under(systemRoot, "/var/db/xcode_select_link"))) {
     return fs::path(*target);
   }
-  for (const auto* fallback : {"/Applications/Xcode.app/Contents/Developer",
-                               "/Library/Developer/CommandLineTools"}) {
+  for (const auto* fallback :
+       {"/Applications/Xcode.app/Contents/Developer", "/Library/Developer/CommandLineTools"}) {
     const auto folder = under(systemRoot, fallback);
     if (is_folder(folder)) return folder;
   }

@@ -17,8 +17,8 @@ std::optional<std::filesystem::path> override_device_set(const EnvReader& env);
 // The active developer folder: DEVELOPER_DIR (its Contents/Developer when present), else
 // the xcode-select link's target, else the default Xcode or command-line tools folder.
 // Absolute defaults are read below `systemRoot`.
-std::optional<std::filesystem::path> developer_folder(const EnvReader& env,
-                                                      const std::filesystem::path& systemRoot = "/");
+std::optional<std::filesystem::path> developer_folder(
+    const EnvReader& env, const std::filesystem::path& systemRoot = "/");
 
 // True when the developer folder holds usr/bin/simctl as a regular file.
 bool simctl_available(const EnvReader& env, const std::filesystem::path& systemRoot = "/");

@@ -12,7 +12,8 @@ namespace zt::cleaner {
 namespace fs = std::filesystem;
 namespace {
 
-void scan_system_cache_folder(const fs::path& folder, FileTime cutoff, std::vector<JunkItem>& items) {
+void scan_system_cache_folder(const fs::path& folder, FileTime cutoff,
+                              std::vector<JunkItem>& items) {
   std::error_code error;
   for (const auto& entry : core::readable_dir_entries(folder, error)) {
     const auto name = file_name_text(entry.path());
@@ -26,8 +27,9 @@ void scan_system_cache_folder(const fs::path& folder, FileTime cutoff, std::vect
     if (!S_ISDIR(info.st_mode)) {
       const auto modified = modification_time(info);
       if (modified < cutoff && info.st_size > 0) {
-        items.push_back(make_item(entry.path(), label("systemCache", {name}), kRiskSafe,
-                                  FolderSize{static_cast<std::uint64_t>(info.st_size), modified, true}));
+        items.push_back(
+            make_item(entry.path(), label("systemCache", {name}), kRiskSafe,
+                      FolderSize{static_cast<std::uint64_t>(info.st_size), modified, true}));
       }
       continue;
     }

@@ -53,9 +53,7 @@ class SystemToolEnvironment final : public ToolCommandEnvironment {
     return std::any_of(processes.begin(), processes.end(), is_simulator_app);
   }
 
-  std::optional<fs::path> deviceSet() override {
-    return override_device_set(process_env_reader());
-  }
+  std::optional<fs::path> deviceSet() override { return override_device_set(process_env_reader()); }
 
   WatchdogOutcome run(const fs::path& program, const std::vector<std::string>& arguments,
                       std::chrono::milliseconds timeLimit) override {
@@ -67,7 +65,9 @@ class SystemToolEnvironment final : public ToolCommandEnvironment {
 class CompletedEnvironment final : public ToolCommandEnvironment {
  public:
   explicit CompletedEnvironment(ToolEnvironment& basic) : basic_(basic) {}
-  std::optional<fs::path> locateTool(std::string_view tool) override { return basic_.locateTool(tool); }
+  std::optional<fs::path> locateTool(std::string_view tool) override {
+    return basic_.locateTool(tool);
+  }
   bool isServiceRunning(std::string_view tool) override { return basic_.isServiceRunning(tool); }
   bool isSimulatorOpen() override { return basic_.isSimulatorOpen(); }
   std::optional<fs::path> deviceSet() override { return override_device_set(process_env_reader()); }

@@ -124,19 +124,28 @@ std::string tool_failure_detail(const WatchdogOutput& output) {
 
 std::optional<std::string_view> tool_failure_code(ToolCommandOutcome outcome) {
   switch (outcome) {
-    case ToolCommandOutcome::NotAllowed: return "notAllowed";
-    case ToolCommandOutcome::BadName: return "badName";
-    case ToolCommandOutcome::ToolMissing: return "toolMissing";
-    case ToolCommandOutcome::ToolNotRunning: return "toolNotRunning";
-    case ToolCommandOutcome::TimedOut: return "timedOut";
-    case ToolCommandOutcome::Failed: return "failed";
-    case ToolCommandOutcome::SimulatorOpen: return "simulatorOpen";
-    case ToolCommandOutcome::Succeeded: return std::nullopt;
+    case ToolCommandOutcome::NotAllowed:
+      return "notAllowed";
+    case ToolCommandOutcome::BadName:
+      return "badName";
+    case ToolCommandOutcome::ToolMissing:
+      return "toolMissing";
+    case ToolCommandOutcome::ToolNotRunning:
+      return "toolNotRunning";
+    case ToolCommandOutcome::TimedOut:
+      return "timedOut";
+    case ToolCommandOutcome::Failed:
+      return "failed";
+    case ToolCommandOutcome::SimulatorOpen:
+      return "simulatorOpen";
+    case ToolCommandOutcome::Succeeded:
+      return std::nullopt;
   }
   return "failed";
 }
 
-ToolCommandRun run_tool_command_with(const ToolCommand& command, ToolCommandEnvironment& environment) {
+ToolCommandRun run_tool_command_with(const ToolCommand& command,
+                                     ToolCommandEnvironment& environment) {
   const std::string received[] = {command.tool, command.action};
   const auto* spec = tool_spec_for(command.tool);
   const ToolAction* action = nullptr;
@@ -146,16 +155,19 @@ ToolCommandRun run_tool_command_with(const ToolCommand& command, ToolCommandEnvi
     }
   }
   if (action == nullptr) {
-    return answer(join_words({received, command.targets}), command.tool, ToolCommandOutcome::NotAllowed);
+    return answer(join_words({received, command.targets}), command.tool,
+                  ToolCommandOutcome::NotAllowed);
   }
   std::vector<std::string> argv(action->words.begin(), action->words.end());
   argv.insert(argv.end(), command.targets.begin(), command.targets.end());
   const std::string tool[] = {command.tool};
-  auto run = answer(join_words({tool, argv}), std::string(spec->displayName), ToolCommandOutcome::BadName);
+  auto run =
+      answer(join_words({tool, argv}), std::string(spec->displayName), ToolCommandOutcome::BadName);
 
   const bool countOk = action->takesTargets ? !command.targets.empty() : command.targets.empty();
-  if (!countOk || !std::all_of(command.targets.begin(), command.targets.end(),
-                               [](const std::string& t) { return is_valid_tool_argument(t); }) ||
+  if (!countOk ||
+      !std::all_of(command.targets.begin(), command.targets.end(),
+                   [](const std::string& t) { return is_valid_tool_argument(t); }) ||
       !simctl_arguments_allowed(command)) {
     return run;
   }

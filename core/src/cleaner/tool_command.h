@@ -53,7 +53,8 @@ class ToolCommandEnvironment : public ToolEnvironment {
 };
 
 // Runs one allow-listed command through the given hooks.
-ToolCommandRun run_tool_command_with(const ToolCommand& command, ToolCommandEnvironment& environment);
+ToolCommandRun run_tool_command_with(const ToolCommand& command,
+                                     ToolCommandEnvironment& environment);
 
 // The failure code a status carries on the wire, or nothing for success.
 std::optional<std::string_view> tool_failure_code(ToolCommandOutcome outcome);

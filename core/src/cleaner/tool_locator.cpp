@@ -26,10 +26,13 @@ std::string program_files(const EnvReader& env) {
   return value && !value->empty() ? *value : std::string("C:\\Program Files");
 }
 
-std::vector<fs::path> mac_folders(std::string_view tool, const fs::path& home, const fs::path& root) {
-  std::vector<fs::path> folders{under_root(root, "/usr/local/bin"), under_root(root, "/opt/homebrew/bin")};
+std::vector<fs::path> mac_folders(std::string_view tool, const fs::path& home,
+                                  const fs::path& root) {
+  std::vector<fs::path> folders{under_root(root, "/usr/local/bin"),
+                                under_root(root, "/opt/homebrew/bin")};
   if (tool == "go") folders.push_back(under_root(root, "/usr/local/go/bin"));
-  if (tool == "ollama") folders.push_back(under_root(root, "/Applications/Ollama.app/Contents/Resources"));
+  if (tool == "ollama")
+    folders.push_back(under_root(root, "/Applications/Ollama.app/Contents/Resources"));
   if (tool == "rustup") folders.push_back(home / ".cargo" / "bin");
   if (tool == "docker") {
     folders.push_back(home / ".docker" / "bin");
@@ -38,7 +41,8 @@ std::vector<fs::path> mac_folders(std::string_view tool, const fs::path& home, c
   return folders;
 }
 
-std::vector<fs::path> linux_folders(std::string_view tool, const fs::path& home, const fs::path& root) {
+std::vector<fs::path> linux_folders(std::string_view tool, const fs::path& home,
+                                    const fs::path& root) {
   std::vector<fs::path> folders{under_root(root, "/usr/local/bin"), under_root(root, "/usr/bin"),
                                 under_root(root, "/snap/bin"), home / ".local" / "bin"};
   if (tool == "go") folders.push_back(under_root(root, "/usr/local/go/bin"));
@@ -76,13 +80,14 @@ std::vector<fs::path> known_folders(std::string_view tool, HostPlatform platform
 }  // namespace
 
 std::optional<fs::path> locate_tool_binary(std::string_view tool, HostPlatform platform,
-                                           const EnvReader& env, const std::optional<fs::path>& home,
+                                           const EnvReader& env,
+                                           const std::optional<fs::path>& home,
                                            const fs::path& systemRoot) {
   if (tool.empty() || tool.find('/') != std::string_view::npos) {
     return std::nullopt;
   }
-  const std::string fileName = platform == HostPlatform::Windows ? std::string(tool) + ".exe"
-                                                                 : std::string(tool);
+  const std::string fileName =
+      platform == HostPlatform::Windows ? std::string(tool) + ".exe" : std::string(tool);
   std::vector<fs::path> folders;
   if (const auto path = env ? env("PATH") : std::nullopt) {
     for (const auto part : split_text(*path, ':')) {

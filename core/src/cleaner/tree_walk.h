@@ -22,8 +22,8 @@ struct WalkEntry {
 };
 
 struct WalkOptions {
-  std::optional<std::size_t> maxDepth;            // entries deeper than this are not visited
-  std::vector<std::filesystem::path> excluded;    // left out, with their whole subtree
+  std::optional<std::size_t> maxDepth;          // entries deeper than this are not visited
+  std::vector<std::filesystem::path> excluded;  // left out, with their whole subtree
   bool yieldRoot = true;
 };
 

@@ -83,7 +83,8 @@ void kill_process_group(pid_t child) {
   }
 }
 
-WatchdogOutcome run_with_watchdog(const fs::path& program, const std::vector<std::string>& arguments,
+WatchdogOutcome run_with_watchdog(const fs::path& program,
+                                  const std::vector<std::string>& arguments,
                                   std::chrono::milliseconds timeLimit) {
   core::Command command(program.native(), arguments);
   command.inDir(tool_working_folder());

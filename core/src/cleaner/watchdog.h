@@ -26,7 +26,8 @@ struct WatchdogError {
   std::string text;
 };
 
-using WatchdogOutcome = std::variant<WatchdogOutput, WatchdogNotFound, WatchdogTimedOut, WatchdogError>;
+using WatchdogOutcome =
+    std::variant<WatchdogOutput, WatchdogNotFound, WatchdogTimedOut, WatchdogError>;
 
 inline constexpr std::chrono::milliseconds kWatchdogPollInterval{20};
 

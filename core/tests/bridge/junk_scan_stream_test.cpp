@@ -1,8 +1,7 @@
 // The reporting junk scan (operation 38) through the built library on a fixture home.
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -70,7 +69,9 @@ Record decoded(const Bytes& message) {
   return record;
 }
 
-std::int64_t days_ago(int days) { return static_cast<std::int64_t>(::time(nullptr)) - days * 86400; }
+std::int64_t days_ago(int days) {
+  return static_cast<std::int64_t>(::time(nullptr)) - days * 86400;
+}
 
 class JunkScanStream : public ::testing::Test {
  protected:
@@ -85,8 +86,9 @@ class JunkScanStream : public ::testing::Test {
 TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
   const auto log = home.file("Library/Logs/app.log", 30, days_ago(5));
   home.file("Library/Mail/V10/box/msg", 70, days_ago(1));
-  const Bytes arguments = concat({textList({"appCache", "logs", "windowsOld", "mail"}), u32Bytes(24), Bytes{0},
-                                  u32Bytes(7), u64Bytes(0), textBytes("+611")});
+  const Bytes arguments =
+      concat({textList({"appCache", "logs", "windowsOld", "mail"}), u32Bytes(24), Bytes{0},
+              u32Bytes(7), u64Bytes(0), textBytes("+611")});
   core.callAsync(kScanJunkFilesReporting, 612, arguments);
   ASSERT_EQ(recorder.waitFor(612, 1), std::vector<Bytes>{reply(0)});
   const auto items = recorder.waitFor(611, 3);

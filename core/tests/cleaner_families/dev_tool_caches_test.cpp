@@ -1,9 +1,10 @@
+#include "cleaner/dev_tool_caches.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "cleaner/category_scanners.h"
-#include "cleaner/dev_tool_caches.h"
 #include "support/scan_fixture.h"
 
 namespace zt::cleaner {
@@ -18,7 +19,8 @@ using Paths = std::vector<std::string>;
 std::vector<std::string> labels(const std::vector<JunkItem>& items) {
   std::vector<std::string> out;
   for (const auto& item : items) {
-    out.push_back(std::string(item.label.code) + (item.label.args.empty() ? "" : ":" + item.label.args[0]));
+    out.push_back(std::string(item.label.code) +
+                  (item.label.args.empty() ? "" : ":" + item.label.args[0]));
   }
   return out;
 }
@@ -26,7 +28,9 @@ std::vector<std::string> labels(const std::vector<JunkItem>& items) {
 class DevToolCaches : public ::testing::Test {
  protected:
   testing::ScanFixture f;
-  std::vector<JunkItem> table() { return scan_tool_caches(user_folders(f.home()), f.environment()); }
+  std::vector<JunkItem> table() {
+    return scan_tool_caches(user_folders(f.home()), f.environment());
+  }
 };
 
 TEST_F(DevToolCaches, TableRowsAreFoundAtTheirDefaultPathsInTableOrder) {
@@ -61,7 +65,8 @@ TEST_F(DevToolCaches, CargoHomeFeedsThreeRowsWithTheirOwnSubPaths) {
   f.file("cargo/registry/src/a/lib.rs", 2, days_ago(0));
   f.file("cargo/git/checkouts/b/x", 3, days_ago(0));
   f.setVariable("CARGO_HOME", (f.home() / "cargo").string());
-  EXPECT_EQ(labels(table()), (Paths{"cargoRegistryCache", "cargoRegistrySources", "cargoGitCheckouts"}));
+  EXPECT_EQ(labels(table()),
+            (Paths{"cargoRegistryCache", "cargoRegistrySources", "cargoGitCheckouts"}));
 }
 
 TEST_F(DevToolCaches, ALocationTakenByAnEarlierRowIsListedOnce) {
@@ -80,7 +85,8 @@ TEST_F(DevToolCaches, ExcludedChildrenSplitTheItemIntoItsOtherChildren) {
   EXPECT_EQ(fs::relative(items[0].path, f.home()), "Library/Caches/deno/gen");
   EXPECT_EQ(items[0].paths, (std::vector<fs::path>{f.home() / "Library/Caches/deno/npm"}));
   EXPECT_EQ(items[0].size, 30u);
-  EXPECT_EQ(fs::relative(items[1].path, f.home()), "Library/Caches/pypoetry");  // no virtualenvs child
+  EXPECT_EQ(fs::relative(items[1].path, f.home()),
+            "Library/Caches/pypoetry");  // no virtualenvs child
 }
 
 TEST_F(DevToolCaches, CondaArchivesAreGroupedPerInstallationOnce) {
@@ -126,7 +132,8 @@ TEST_F(DevToolCaches, GoModuleCacheCarriesItsRemovalCommand) {
   std::vector<std::string> asked;
   const auto module = (f.home() / "go/pkg/mod").string();
   const auto build = (f.home() / "gobuild").string();
-  f.environment().runTool = [&](const fs::path&, const std::vector<std::string>& args, std::chrono::milliseconds) {
+  f.environment().runTool = [&](const fs::path&, const std::vector<std::string>& args,
+                                std::chrono::milliseconds) {
     asked = args;
     return WatchdogOutcome{WatchdogOutput{module + "\n" + build + "\n", "", true, 0}};
   };
@@ -141,7 +148,8 @@ TEST_F(DevToolCaches, GoModuleCacheCarriesItsRemovalCommand) {
 TEST_F(DevToolCaches, WithoutGoTheModuleCacheIsModerateAndTheBuildCacheUnknown) {
   f.file("go/pkg/mod/cache/x", 100, days_ago(0));
   bool ran = false;
-  f.environment().runTool = [&](const fs::path&, const std::vector<std::string>&, std::chrono::milliseconds) {
+  f.environment().runTool = [&](const fs::path&, const std::vector<std::string>&,
+                                std::chrono::milliseconds) {
     ran = true;
     return WatchdogOutcome{WatchdogNotFound{}};
   };

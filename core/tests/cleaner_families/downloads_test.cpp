@@ -12,12 +12,12 @@ using testing::run_family;
 
 TEST(Downloads, NamesAreClassifiedByExtensionThenCopyNumber) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Setup (2).DMG", "installer"},      {"archive.tar.gz", "archive"},
-      {"x.crdownload", "incomplete"},      {"photo (1).jpg", "duplicate"},
-      {"photo (copy).jpg", "otherFile"},   {"photo(1).jpg", "otherFile"},
+      {"Setup (2).DMG", "installer"},       {"archive.tar.gz", "archive"},
+      {"x.crdownload", "incomplete"},       {"photo (1).jpg", "duplicate"},
+      {"photo (copy).jpg", "otherFile"},    {"photo(1).jpg", "otherFile"},
       {"notes (2) (old).txt", "otherFile"}, {"report (12)", "duplicate"},
-      {"page ().html", "otherFile"},       {".DS_Store", "otherFile"},
-      {"ARCHIVE.ZIP", "archive"},          {"movie (3) final.mp4", "duplicate"},
+      {"page ().html", "otherFile"},        {".DS_Store", "otherFile"},
+      {"ARCHIVE.ZIP", "archive"},           {"movie (3) final.mp4", "duplicate"},
   };
   for (const auto& [name, group] : cases) {
     EXPECT_EQ(classify_download(name).group, group) << name;
@@ -42,10 +42,13 @@ class DownloadsScan : public ::testing::Test {
     f.file("Downloads/active/b.txt", 10, days_ago(0.001));
     f.file("Downloads/empties/a", 0, days_ago(10));
   }
-  std::vector<std::string> names(bool hidden, std::chrono::hours minAge, std::chrono::days downloadsAge) {
-    const auto findings = run_family(scan_downloads, f.environment(), {minAge, downloadsAge, hidden});
+  std::vector<std::string> names(bool hidden, std::chrono::hours minAge,
+                                 std::chrono::days downloadsAge) {
+    const auto findings =
+        run_family(scan_downloads, f.environment(), {minAge, downloadsAge, hidden});
     std::vector<std::string> out;
-    for (const auto& item : findings.items) out.push_back(item.path.filename().string() + ":" + *item.group);
+    for (const auto& item : findings.items)
+      out.push_back(item.path.filename().string() + ":" + *item.group);
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -53,21 +56,24 @@ class DownloadsScan : public ::testing::Test {
 
 TEST_F(DownloadsScan, TheOlderCutoffDecidesAndFoldersAreSizedWhole) {
   EXPECT_EQ(names(false, std::chrono::hours(1), std::chrono::days(7)),
-            (std::vector<std::string>{"empty.crdownload:incomplete", "old.dmg:installer", "project:folder"}));
-  EXPECT_EQ(names(false, std::chrono::hours(1), std::chrono::days(0)),
-            (std::vector<std::string>{"empty.crdownload:incomplete", "middle.zip:archive", "old.dmg:installer",
+            (std::vector<std::string>{"empty.crdownload:incomplete", "old.dmg:installer",
                                       "project:folder"}));
+  EXPECT_EQ(names(false, std::chrono::hours(1), std::chrono::days(0)),
+            (std::vector<std::string>{"empty.crdownload:incomplete", "middle.zip:archive",
+                                      "old.dmg:installer", "project:folder"}));
 }
 
 TEST_F(DownloadsScan, HiddenFilesAreListedOnlyWhenAsked) {
   const auto withHidden = names(true, std::chrono::hours(1), std::chrono::days(7));
-  EXPECT_NE(std::find(withHidden.begin(), withHidden.end(), ".DS_Store:otherFile"), withHidden.end());
+  EXPECT_NE(std::find(withHidden.begin(), withHidden.end(), ".DS_Store:otherFile"),
+            withHidden.end());
 }
 
 TEST_F(DownloadsScan, ALinkToAFolderOutsideIsSizedAsAFolder) {
   const auto outside = f.file("elsewhere/data.bin", 25, days_ago(20));
   std::filesystem::create_directory_symlink(outside.parent_path(), f.home() / "Downloads/linked");
-  const auto findings = run_family(scan_downloads, f.environment(), {std::chrono::hours(1), std::chrono::days(7), false});
+  const auto findings = run_family(scan_downloads, f.environment(),
+                                   {std::chrono::hours(1), std::chrono::days(7), false});
   const auto linked = std::find_if(findings.items.begin(), findings.items.end(),
                                    [](const JunkItem& i) { return i.path.filename() == "linked"; });
   ASSERT_NE(linked, findings.items.end());

@@ -8,8 +8,8 @@ namespace zt::cleaner {
 namespace {
 
 using testing::days_ago;
-using testing::run_family;
 using testing::relative_paths;
+using testing::run_family;
 using Paths = std::vector<std::string>;
 
 TEST(Logs, LogLikeNamesFollowExtensionThenCaseSensitiveWords) {
@@ -69,7 +69,8 @@ TEST(Logs, SystemLogsKeepTheirDepthLimitAndCrashFolder) {
 
 TEST(Logs, EveryQualifyingFileIsItsOwnItem) {
   testing::ScanFixture f;
-  for (int i = 0; i < 30; ++i) f.file("Library/Logs/many/f" + std::to_string(i) + ".log", 1, days_ago(2));
+  for (int i = 0; i < 30; ++i)
+    f.file("Library/Logs/many/f" + std::to_string(i) + ".log", 1, days_ago(2));
   EXPECT_EQ(run_family(scan_logs, f.environment()).items.size(), 30u);
 }
 

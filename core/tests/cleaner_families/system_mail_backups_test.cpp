@@ -9,8 +9,8 @@ namespace zt::cleaner {
 namespace {
 
 using testing::days_ago;
-using testing::run_family;
 using testing::relative_paths;
+using testing::run_family;
 using Paths = std::vector<std::string>;
 
 TEST(SystemCaches, OldNonEmptyEntriesOfBothRootsAreListedAndBrowserNamesLeftOut) {
@@ -57,7 +57,8 @@ TEST(Mail, VersionFoldersAndWholeRootsAreSizedThreeLevelsDeep) {
 TEST(IosBackups, BackupFoldersAreSizedAndNamedShort) {
   testing::ScanFixture f;
   const std::string device = "0123456789abcdef0123456789abcdef01234567";
-  f.file("Library/Application Support/MobileSync/Backup/" + device + "/Manifest.db", 50, days_ago(0));
+  f.file("Library/Application Support/MobileSync/Backup/" + device + "/Manifest.db", 50,
+         days_ago(0));
   f.file("Library/Application Support/MobileSync/Backup/stray.plist", 50, days_ago(9));
   f.folder("Library/Application Support/MobileSync/Backup/empty");
   const auto findings = run_family(scan_ios_backups, f.environment());
@@ -69,7 +70,8 @@ TEST(IosBackups, BackupFoldersAreSizedAndNamedShort) {
 TEST(IosBackups, NamesUpToTwelveCharactersStayWhole) {
   EXPECT_EQ(shortened_backup_name("abcdefghijkl"), "abcdefghijkl");
   EXPECT_EQ(shortened_backup_name("abcdefghijklm"), "abcdefgh\u2026jklm");
-  EXPECT_EQ(shortened_backup_name("\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4"),
+  EXPECT_EQ(shortened_backup_name(
+                "\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4"),
             "\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u00e4\u2026\u00e4\u00e4\u00e4\u00e4");
 }
 

@@ -1,7 +1,8 @@
+#include "cleaner/junk_scan.h"
+
 #include <gtest/gtest.h>
 
 #include "cleaner/junk_categories.h"
-#include "cleaner/junk_scan.h"
 #include "support/scan_fixture.h"
 
 namespace zt::cleaner {
@@ -23,7 +24,8 @@ TEST(JunkCategories, KeysMatchExactlyAndAppCacheIsUserCache) {
   EXPECT_EQ(junk_category_from_key("logs "), std::nullopt);
   EXPECT_EQ(result_key(JunkCategoryTag::UserCache), "userCache");
   EXPECT_EQ(parse_junk_categories({"mail", "x", "mail", "logs"}),
-            (std::vector<JunkCategoryTag>{JunkCategoryTag::Mail, JunkCategoryTag::Mail, JunkCategoryTag::Logs}));
+            (std::vector<JunkCategoryTag>{JunkCategoryTag::Mail, JunkCategoryTag::Mail,
+                                          JunkCategoryTag::Logs}));
 }
 
 class JunkScan : public ::testing::Test {
@@ -37,7 +39,8 @@ class JunkScan : public ::testing::Test {
   }
 
   JunkScanResult scan(std::vector<std::string> keys, std::uint32_t minAgeHours = 0) {
-    return run_junk_scan_in(JunkScanRequest{std::move(keys), minAgeHours, false, 0}, fixture.environment());
+    return run_junk_scan_in(JunkScanRequest{std::move(keys), minAgeHours, false, 0},
+                            fixture.environment());
   }
 };
 

@@ -1,9 +1,9 @@
+#include "cleaner/scan_progress.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "cleaner/scan_progress.h"
 
 namespace zt::cleaner {
 namespace {

@@ -1,8 +1,9 @@
+#include "cleaner/scanner_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include "cleaner/folder_size.h"
 #include "cleaner/scan_progress.h"
-#include "cleaner/scanner_helpers.h"
 #include "support/scan_fixture.h"
 
 namespace zt::cleaner {

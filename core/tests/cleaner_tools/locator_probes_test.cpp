@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -31,14 +30,15 @@ TEST(ToolLocator, PathComesFirstAndOnlyAbsoluteEntriesWithExecutableFilesCount) 
   t.write("bin/go", "#!/bin/sh\n", true);
   t.write("root/usr/bin/go", "#!/bin/sh\n", true);
   const auto cwdRelative = t.path().filename().string() + "/bin";
-  const auto path = ":" + cwdRelative + ":" + (t.path() / "plain").string() + ":" + (t.path() / "dir").string() +
-                    ":" + (t.path() / "bin").string();
+  const auto path = ":" + cwdRelative + ":" + (t.path() / "plain").string() + ":" +
+                    (t.path() / "dir").string() + ":" + (t.path() / "bin").string();
   EXPECT_EQ(locate_tool_binary("go", HostPlatform::Linux, reader({{"PATH", path}}), home, root),
             t.path() / "bin/go");
-  EXPECT_EQ(locate_tool_binary("go", HostPlatform::Linux, reader({}), home, root), root / "usr/bin/go");
+  EXPECT_EQ(locate_tool_binary("go", HostPlatform::Linux, reader({}), home, root),
+            root / "usr/bin/go");
   EXPECT_EQ(locate_tool_binary("go", HostPlatform::MacOS, reader({}), home, root), std::nullopt);
-  EXPECT_EQ(locate_tool_binary("../go", HostPlatform::Linux, reader({{"PATH", (t.path() / "bin").string()}}), home,
-                               root),
+  EXPECT_EQ(locate_tool_binary("../go", HostPlatform::Linux,
+                               reader({{"PATH", (t.path() / "bin").string()}}), home, root),
             std::nullopt);
 }
 
@@ -49,11 +49,14 @@ TEST(ToolLocator, ToolFoldersFollowThePlatformTable) {
   t.write("home/.cargo/bin/rustup", "", true);
   t.write("root/Applications/Docker.app/Contents/Resources/bin/docker", "", true);
   t.write("home/bin/docker", "", true);
-  EXPECT_EQ(locate_tool_binary("rustup", HostPlatform::Linux, reader({}), home, root), home / ".cargo/bin/rustup");
+  EXPECT_EQ(locate_tool_binary("rustup", HostPlatform::Linux, reader({}), home, root),
+            home / ".cargo/bin/rustup");
   EXPECT_EQ(locate_tool_binary("docker", HostPlatform::MacOS, reader({}), home, root),
             root / "Applications/Docker.app/Contents/Resources/bin/docker");
-  EXPECT_EQ(locate_tool_binary("docker", HostPlatform::Linux, reader({}), home, root), home / "bin/docker");
-  EXPECT_EQ(locate_tool_binary("rustup", HostPlatform::Linux, reader({}), std::nullopt, root), std::nullopt);
+  EXPECT_EQ(locate_tool_binary("docker", HostPlatform::Linux, reader({}), home, root),
+            home / "bin/docker");
+  EXPECT_EQ(locate_tool_binary("rustup", HostPlatform::Linux, reader({}), std::nullopt, root),
+            std::nullopt);
 }
 
 TEST(SimulatorTools, DeveloperFolderAndSimctlAvailability) {
@@ -63,7 +66,8 @@ TEST(SimulatorTools, DeveloperFolderAndSimctlAvailability) {
   t.write("plain/usr/bin/simctl", "");
   EXPECT_EQ(developer_folder(reader({{"DEVELOPER_DIR", (t.path() / "bundle").string()}}), root),
             t.path() / "bundle/Contents/Developer");
-  EXPECT_EQ(developer_folder(reader({{"DEVELOPER_DIR", (t.path() / "plain").string()}}), root), t.path() / "plain");
+  EXPECT_EQ(developer_folder(reader({{"DEVELOPER_DIR", (t.path() / "plain").string()}}), root),
+            t.path() / "plain");
   EXPECT_TRUE(simctl_available(reader({{"DEVELOPER_DIR", (t.path() / "bundle").string()}}), root));
   EXPECT_FALSE(simctl_available(reader({}), root));
   t.write("root/Library/Developer/CommandLineTools/usr/bin/simctl", "");
@@ -120,12 +124,14 @@ TEST(ServiceProbes, DockerEngineMustBeLocalAndAnswer) {
   std::vector<std::vector<std::string>> calls;
   std::string endpoint = "unix:///var/run/docker.sock\n";
   std::string version = "24.0.7\n";
-  const ToolRunner run = [&](const fs::path&, const std::vector<std::string>& args, std::chrono::milliseconds) {
+  const ToolRunner run = [&](const fs::path&, const std::vector<std::string>& args,
+                             std::chrono::milliseconds) {
     calls.push_back(args);
     return WatchdogOutcome{WatchdogOutput{args[0] == "context" ? endpoint : version, "", true, 0}};
   };
   EXPECT_TRUE(docker_engine_ready("/d", run));
-  EXPECT_EQ(calls.at(0), (std::vector<std::string>{"context", "inspect", "--format", "{{.Endpoints.docker.Host}}"}));
+  EXPECT_EQ(calls.at(0), (std::vector<std::string>{"context", "inspect", "--format",
+                                                   "{{.Endpoints.docker.Host}}"}));
   version = "\n";
   EXPECT_FALSE(docker_engine_ready("/d", run));
   endpoint = "tcp://192.168.1.4:2376";

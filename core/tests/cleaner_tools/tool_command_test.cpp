@@ -1,7 +1,8 @@
+#include "cleaner/tool_command.h"
+
 #include <gtest/gtest.h>
 
 #include "cleaner/reclaimed_space.h"
-#include "cleaner/tool_command.h"
 #include "support/scan_fixture.h"
 
 namespace zt::cleaner {
@@ -45,13 +46,15 @@ ToolCommand cmd(std::string tool, std::string action, std::vector<std::string> t
 
 TEST(ToolCommand, CommandsOutsideTheAllowListAreNotAllowedAndEchoWhatWasReceived) {
   FakeToolEnvironment env;
-  for (const auto& command : {cmd("Docker", "container rm", {"abc"}), cmd("docker", "container rm ", {"abc"}),
-                              cmd("docker", "system prune"), cmd("rm", "-rf", {"/"})}) {
+  for (const auto& command :
+       {cmd("Docker", "container rm", {"abc"}), cmd("docker", "container rm ", {"abc"}),
+        cmd("docker", "system prune"), cmd("rm", "-rf", {"/"})}) {
     const auto run = run_tool_command_with(command, env);
     EXPECT_EQ(run.outcome, Outcome::NotAllowed) << command.tool << " " << command.action;
     EXPECT_EQ(run.tool, command.tool);
   }
-  EXPECT_EQ(run_tool_command_with(cmd("Docker", "container rm", {"abc"}), env).command, "Docker container rm abc");
+  EXPECT_EQ(run_tool_command_with(cmd("Docker", "container rm", {"abc"}), env).command,
+            "Docker container rm abc");
   EXPECT_TRUE(env.runs.empty());
 }
 
@@ -79,7 +82,8 @@ TEST(ToolCommand, ArgumentRulesGiveBadName) {
 
 TEST(ToolCommand, DockerPruneRunsItsFixedWordsAndReadsTheReclaimedSpace) {
   FakeToolEnvironment env;
-  env.answer = WatchdogOutput{"Deleted build cache objects:\nabc\n\r\nTotal reclaimed space: 1.5GB\r\n", "", true, 0};
+  env.answer = WatchdogOutput{
+      "Deleted build cache objects:\nabc\n\r\nTotal reclaimed space: 1.5GB\r\n", "", true, 0};
   auto command = cmd("docker", "builder prune");
   command.expectedBytes = 77;
   const auto run = run_tool_command_with(command, env);
@@ -97,19 +101,24 @@ TEST(ToolCommand, DockerPruneRunsItsFixedWordsAndReadsTheReclaimedSpace) {
 TEST(ToolCommand, HookAnswersComeInOrder) {
   FakeToolEnvironment env;
   env.found = false;
-  EXPECT_EQ(run_tool_command_with(cmd("ollama", "rm", {"llama3:8b"}), env).outcome, Outcome::ToolMissing);
+  EXPECT_EQ(run_tool_command_with(cmd("ollama", "rm", {"llama3:8b"}), env).outcome,
+            Outcome::ToolMissing);
   env.found = true;
   env.serviceUp = false;
-  EXPECT_EQ(run_tool_command_with(cmd("ollama", "rm", {"llama3:8b"}), env).outcome, Outcome::ToolNotRunning);
+  EXPECT_EQ(run_tool_command_with(cmd("ollama", "rm", {"llama3:8b"}), env).outcome,
+            Outcome::ToolNotRunning);
   env.serviceUp = true;
   env.simulatorOpen = true;
   EXPECT_EQ(run_tool_command_with(cmd("xcrun", "simctl delete", {"unavailable"}), env).outcome,
             Outcome::SimulatorOpen);
   EXPECT_TRUE(env.runs.empty());
-  EXPECT_EQ(run_tool_command_with(cmd("rustup", "toolchain uninstall", {"1.70-aarch64-apple-darwin"}), env).outcome,
+  EXPECT_EQ(run_tool_command_with(
+                cmd("rustup", "toolchain uninstall", {"1.70-aarch64-apple-darwin"}), env)
+                .outcome,
             Outcome::Succeeded);
   EXPECT_EQ(env.limits.back(), 300s);
-  EXPECT_EQ(run_tool_command_with(cmd("ollama", "rm", {"llama3:8b"}), env).outcome, Outcome::Succeeded);
+  EXPECT_EQ(run_tool_command_with(cmd("ollama", "rm", {"llama3:8b"}), env).outcome,
+            Outcome::Succeeded);
   EXPECT_EQ(env.limits.back(), 120s);
 }
 
@@ -120,8 +129,9 @@ TEST(ToolCommand, SimctlGetsTheOverriddenDeviceSetAfterItsFirstWord) {
       cmd("xcrun", "simctl runtime delete", {"0a1b2c3d-0000-4000-8000-00000000abcd"}), env);
   EXPECT_EQ(run.outcome, Outcome::Succeeded);
   EXPECT_EQ(run.tool, "Xcode");
-  EXPECT_EQ(env.runs.at(0), (std::vector<std::string>{"simctl", "--set", "/x/Devices", "runtime", "delete",
-                                                      "0a1b2c3d-0000-4000-8000-00000000abcd"}));
+  EXPECT_EQ(env.runs.at(0),
+            (std::vector<std::string>{"simctl", "--set", "/x/Devices", "runtime", "delete",
+                                      "0a1b2c3d-0000-4000-8000-00000000abcd"}));
 }
 
 TEST(ToolCommand, RunOutcomesMapToStatusesAndDetails) {
@@ -167,11 +177,15 @@ TEST(ToolCommand, AFreedFolderIsMeasuredBeforeAndAfterWhateverTheOutcome) {
 }
 
 TEST(ToolCommand, FailureDetailIsCollapsedAndCutAt400Characters) {
-  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"", std::string(400, 'a'), true, 1}), std::string(400, 'a'));
-  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"", std::string(401, 'a'), true, 1}), std::string(400, 'a') + "...");
-  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"", std::string(399, 'a') + "\u00e9\u00e9", true, 1}),
-            std::string(399, 'a') + "\u00e9...");
-  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"out", "  error:\n\n  no\tspace  ", true, 1}), "error: no space");
+  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"", std::string(400, 'a'), true, 1}),
+            std::string(400, 'a'));
+  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"", std::string(401, 'a'), true, 1}),
+            std::string(400, 'a') + "...");
+  EXPECT_EQ(
+      tool_failure_detail(WatchdogOutput{"", std::string(399, 'a') + "\u00e9\u00e9", true, 1}),
+      std::string(399, 'a') + "\u00e9...");
+  EXPECT_EQ(tool_failure_detail(WatchdogOutput{"out", "  error:\n\n  no\tspace  ", true, 1}),
+            "error: no space");
 }
 
 TEST(ToolCommand, FailureCodesFollowTheOutcomes) {

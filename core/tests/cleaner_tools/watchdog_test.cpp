@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "cleaner/watchdog.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 
 #include <chrono>
 #include <fstream>
 #include <thread>
 
-#include "cleaner/watchdog.h"
 #include "support/temp_dir.h"
 
 namespace zt::cleaner {
@@ -20,7 +20,8 @@ bool process_alive(pid_t pid) {
   std::string line;
   if (!std::getline(stat, line)) return false;
   const auto close = line.rfind(')');
-  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z' && line[close + 2] != 'X';
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z' &&
+         line[close + 2] != 'X';
 }
 
 class Watchdog : public ::testing::Test {
@@ -74,7 +75,8 @@ TEST_F(Watchdog, APastItsLimitRunIsKilledWithItsWholeProcessGroup) {
 }
 
 TEST_F(Watchdog, AMissingProgramIsNotFound) {
-  EXPECT_TRUE(std::holds_alternative<WatchdogNotFound>(run_with_watchdog(temp.path() / "absent", {}, 1s)));
+  EXPECT_TRUE(
+      std::holds_alternative<WatchdogNotFound>(run_with_watchdog(temp.path() / "absent", {}, 1s)));
 }
 
 }  // namespace
@@ -93,7 +95,8 @@ class ScriptToolEnvironment final : public ToolCommandEnvironment {
   bool isServiceRunning(std::string_view) override { return true; }
   bool isSimulatorOpen() override { return false; }
   std::optional<std::filesystem::path> deviceSet() override { return std::nullopt; }
-  WatchdogOutcome run(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+  WatchdogOutcome run(const std::filesystem::path& program,
+                      const std::vector<std::string>& arguments,
                       std::chrono::milliseconds limit) override {
     return run_with_watchdog(program, arguments, limit);
   }
@@ -105,7 +108,8 @@ class ScriptToolEnvironment final : public ToolCommandEnvironment {
 TEST_F(Watchdog, AToolThatExitsOneFailsWithItsCutStandardError) {
   const auto program = script("go", "printf 'x%.0s' $(seq 1 450) >&2; echo; exit 1\n");
   ScriptToolEnvironment env(program);
-  const auto run = run_tool_command_with(ToolCommand{"go", "clean -modcache", {}, std::nullopt, 5}, env);
+  const auto run =
+      run_tool_command_with(ToolCommand{"go", "clean -modcache", {}, std::nullopt, 5}, env);
   EXPECT_EQ(run.outcome, ToolCommandOutcome::Failed);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.detail, std::string(400, 'x') + "...");

@@ -26,14 +26,14 @@ void set_mtime(const fs::path& path, std::int64_t secondsSinceEpoch) {
   }
 }
 
-ScanFixture::ScanFixture()
-    : home_(temp_.mkdir("home")), root_(temp_.mkdir("root")), guard_(env_) {
+ScanFixture::ScanFixture() : home_(temp_.mkdir("home")), root_(temp_.mkdir("root")), guard_(env_) {
   env_.variables["HOME"] = home_.string();
   environment_.home = home_;
   environment_.systemRoot = root_;
   environment_.env = [this](std::string_view name) { return env_.variable(name); };
   environment_.processes = [] { return std::vector<std::vector<std::string>>{}; };
-  environment_.runTool = [](const fs::path&, const std::vector<std::string>&, std::chrono::milliseconds) {
+  environment_.runTool = [](const fs::path&, const std::vector<std::string>&,
+                            std::chrono::milliseconds) {
     return cleaner::WatchdogOutcome{cleaner::WatchdogNotFound{}};
   };
 }
@@ -56,15 +56,16 @@ void ScanFixture::setVariable(std::string name, std::string value) {
   env_.variables[std::move(name)] = std::move(value);
 }
 
-cleaner::ScannerFindings run_family(cleaner::ScannerFindings (*family)(const cleaner::CategoryScanContext&),
-                                    const cleaner::ScanEnvironment& environment,
-                                    cleaner::ScanOptions options) {
+cleaner::ScannerFindings run_family(
+    cleaner::ScannerFindings (*family)(const cleaner::CategoryScanContext&),
+    const cleaner::ScanEnvironment& environment, cleaner::ScanOptions options) {
   cleaner::RunningProcessesOnce processes(environment.processes);
   const cleaner::CategoryScanContext context{options, environment, processes};
   return family(context);
 }
 
-std::vector<std::string> relative_paths(const std::vector<cleaner::JunkItem>& items, const fs::path& base) {
+std::vector<std::string> relative_paths(const std::vector<cleaner::JunkItem>& items,
+                                        const fs::path& base) {
   std::vector<std::string> paths;
   for (const auto& item : items) {
     paths.push_back(fs::relative(item.path, base).string());

@@ -51,9 +51,9 @@ class ScanFixture {
 };
 
 // Runs one family the way the orchestrator does, with the given options.
-cleaner::ScannerFindings run_family(cleaner::ScannerFindings (*family)(const cleaner::CategoryScanContext&),
-                                    const cleaner::ScanEnvironment& environment,
-                                    cleaner::ScanOptions options = {});
+cleaner::ScannerFindings run_family(
+    cleaner::ScannerFindings (*family)(const cleaner::CategoryScanContext&),
+    const cleaner::ScanEnvironment& environment, cleaner::ScanOptions options = {});
 
 // The paths of the items relative to `base`, in order.
 std::vector<std::string> relative_paths(const std::vector<cleaner::JunkItem>& items,

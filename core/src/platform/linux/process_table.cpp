@@ -1,10 +1,11 @@
+#include "platform/process_table.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "helpers/path_text.h"
-#include "platform/process_table.h"
 
 namespace zt::platform {
 namespace {
