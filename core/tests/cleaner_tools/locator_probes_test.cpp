@@ -37,6 +37,15 @@ TEST(ToolLocator, PathComesFirstAndOnlyAbsoluteEntriesWithExecutableFilesCount) 
   EXPECT_EQ(locate_tool_binary("go", HostPlatform::Linux, reader({}), home, root),
             root / "usr/bin/go");
   EXPECT_EQ(locate_tool_binary("go", HostPlatform::MacOS, reader({}), home, root), std::nullopt);
+  // A relative entry that would resolve from the working folder, and an empty one (which the
+  // usual PATH rule reads as the working folder), are never searched.
+  t.write("rel/go", "#!/bin/sh\n", true);
+  const auto previous = fs::current_path();
+  fs::current_path(t.path() / "rel");
+  const auto fromRelative =
+      locate_tool_binary("go", HostPlatform::MacOS, reader({{"PATH", "::.:../rel"}}), home, root);
+  fs::current_path(previous);
+  EXPECT_EQ(fromRelative, std::nullopt);
   EXPECT_EQ(locate_tool_binary("../go", HostPlatform::Linux,
                                reader({{"PATH", (t.path() / "bin").string()}}), home, root),
             std::nullopt);
