@@ -16,6 +16,8 @@ using namespace zt::testing;
 
 namespace {
 
+constexpr std::int32_t kCancelScan = 1;
+constexpr std::int32_t kNewScanToken = 31;
 constexpr std::int32_t kRunToolCommand = 33;
 constexpr std::int32_t kScanJunkFiles = 37;
 constexpr std::int32_t kScanJunkFilesReporting = 38;
@@ -115,6 +117,24 @@ TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
   EXPECT_EQ(result.categories[2].files.at(0).description, "Mail.app data (V10)");
   EXPECT_EQ(result.totalBytes, 100u);
   EXPECT_EQ(result.totalFiles, 2u);
+}
+
+TEST_F(JunkScanStream, ATokenCancelledBeforeTheCallEndsWithAnEmptyResultAndCounterZero) {
+  home.file("Library/Logs/app.log", 30, days_ago(5));
+  const Bytes issued = core.callSync(kNewScanToken, {});
+  const Bytes token(issued.begin() + 1, issued.end());
+  core.callSync(kCancelScan, token);
+  const Bytes arguments = concat(
+      {textList({"logs", "mail"}), u32Bytes(0), Bytes{0}, u32Bytes(0), token, textBytes("+615")});
+  core.callAsync(kScanJunkFilesReporting, 616, arguments);
+  ASSERT_EQ(recorder.waitFor(616, 1), std::vector<Bytes>{reply(0)});
+  const auto items = recorder.waitFor(615, 2);
+  ASSERT_EQ(items.size(), 2u);
+  const auto last = decoded<zt::bridge::JunkScanProgressData>(items[0]);
+  EXPECT_EQ(last.entriesRead, 0u);
+  ASSERT_TRUE(last.result);
+  EXPECT_TRUE(last.result->categories.empty());
+  EXPECT_EQ(items[1], Bytes{2});
 }
 
 TEST_F(JunkScanStream, ThePlainScanAnswersTheSameResult) {
