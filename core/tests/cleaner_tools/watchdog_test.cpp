@@ -63,7 +63,8 @@ TEST_F(Watchdog, APastItsLimitRunIsKilledWithItsWholeProcessGroup) {
   const auto pidFile = temp.path() / "child.pid";
   const auto program = script("sleepy.sh", "sleep 30 &\necho $! > \"$1\"\nsleep 30\n");
   const auto started = std::chrono::steady_clock::now();
-  const auto outcome = run_with_watchdog(program, {pidFile.string()}, 300ms);
+  // The limit leaves a loaded machine time to start the script and write the pid.
+  const auto outcome = run_with_watchdog(program, {pidFile.string()}, 1500ms);
   EXPECT_TRUE(std::holds_alternative<WatchdogTimedOut>(outcome));
   EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
   pid_t background = 0;
