@@ -41,4 +41,25 @@ std::optional<double> parsePsStartTime(const QByteArray& output, const QTimeZone
   return local.toMSecsSinceEpoch() / 1000.0;
 }
 
+namespace {
+QByteArray psColumn(CommandRunner& runner, qint64 pid, const char* column) {
+  const CommandOutput output = runner.run(QStringLiteral("/bin/ps"),
+                                          {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-o"),
+                                           QString::fromLatin1(column)});
+  return output.started ? output.standardOutput : QByteArray();
+}
+}  // namespace
+
+qint64 processMemory(CommandRunner& runner, qint64 pid) {
+  return parsePsResidentBytes(psColumn(runner, pid, "rss=")).value_or(0);
+}
+
+double processCpu(CommandRunner& runner, qint64 pid) {
+  return parsePsCpuPercent(psColumn(runner, pid, "%cpu=")).value_or(0);
+}
+
+double processStartTime(CommandRunner& runner, qint64 pid, const QTimeZone& zone) {
+  return parsePsStartTime(psColumn(runner, pid, "lstart="), zone).value_or(0);
+}
+
 }  // namespace zt::host::macos

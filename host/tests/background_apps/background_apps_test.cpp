@@ -210,5 +210,17 @@ TEST(PsOutput, MemoryCpuAndStartTime) {
   EXPECT_EQ(macos::parsePsStartTime("   ", utc), std::nullopt);
 }
 
+TEST(PsOutput, MeasurementsRunPsOncePerFigure) {
+  FakeCommandRunner runner;
+  runner.answer("/bin/ps", {"-p", "812", "-o", "rss="}, FakeCommandRunner::exited(0, "  2048\n"));
+  runner.answer("/bin/ps", {"-p", "812", "-o", "%cpu="}, FakeCommandRunner::exited(0, "3.5\n"));
+  runner.answer("/bin/ps", {"-p", "812", "-o", "lstart="}, FakeCommandRunner::exited(1, ""));
+  EXPECT_EQ(macos::processMemory(runner, 812), 2048 * 1024);
+  EXPECT_EQ(macos::processCpu(runner, 812), 3.5);
+  EXPECT_EQ(macos::processStartTime(runner, 812, QTimeZone::utc()), 0.0);
+  EXPECT_EQ(macos::processMemory(runner, 9), 0) << "ps cannot start";
+  EXPECT_EQ(runner.calls().size(), 4);
+}
+
 }  // namespace
 }  // namespace zt::host

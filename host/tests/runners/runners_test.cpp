@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "channels/result_map.h"
 #include "macos/apple_script_runner.h"
 #include "platform/command_runner.h"
@@ -148,6 +150,32 @@ TEST(AppleScriptText, WipeCommandQuotingAndEscaping) {
             QStringLiteral("do shell script \"/usr/sbin/diskutil secureErase freespace 2 "
                            "'/Volumes/Old'\\\\''Data'\" with administrator privileges"));
   EXPECT_EQ(macos::escapeForAppleScript(QStringLiteral("a\"b\\c")), QStringLiteral("a\\\"b\\\\c"));
+}
+
+TEST(AppleScriptText, MountPointsSurviveBothQuotingLayersUnchanged) {
+  // The script host turns \\ into \ and \" into "; the shell then undoes the single quotes.
+  const auto scriptHostUnescape = [](const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i] == '\\' && i + 1 < text.size()) ++i;
+      out.append(text[i]);
+    }
+    return out;
+  };
+  for (const QString& mountPoint : {QStringLiteral("/Volumes/Old'Data"), QStringLiteral("/Volumes/a \"b\" c"),
+                                    QStringLiteral("/Volumes/back\\slash"), QStringLiteral("/Volumes/$(id) `x`")}) {
+    const QString shellCommand = scriptHostUnescape(macos::escapeForAppleScript(
+        QStringLiteral("printf %s ") + macos::shellQuote(mountPoint)));
+    const CommandOutput output = sh(shellCommand);
+    EXPECT_EQ(QString::fromUtf8(output.standardOutput), mountPoint);
+  }
+}
+
+TEST(ProcessCommandRunner, RunsFromAWorkerThreadWithoutAnEventLoop) {
+  CommandOutput output;
+  std::thread worker([&] { output = sh(QStringLiteral("echo from-worker")); });
+  worker.join();
+  EXPECT_EQ(output.standardOutput, "from-worker\n");
 }
 
 }  // namespace
