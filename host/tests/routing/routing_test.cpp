@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "channels/app_menu.h"
 #include "channels/channel_names.h"
 #include "channels/host_channels.h"
 #include "support/host_test_support.h"
@@ -291,6 +292,20 @@ TEST_F(Routing, WifiWithoutInterfaceAnswersEmptyListAndNull) {
   const MethodReply info = call(channel::kWifi, "getWifiInfo");
   EXPECT_EQ(info.kind, Kind::Success);
   EXPECT_FALSE(info.value.isValid());
+}
+
+TEST_F(Routing, AboutActionCallsAppOncePerSelection) {
+  QStringList received;
+  messenger.setHandler(channel::kAppMenu, [&](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
+    received.append(c.method);
+    EXPECT_FALSE(c.arguments.isValid());
+    r.success();
+  });
+  AppMenu menu(messenger);
+  menu.showAboutPanel();
+  menu.showAboutPanel();
+  EXPECT_TRUE(test::waitUntil([&] { return received.size() == 2; }, 2000));
+  EXPECT_EQ(received, (QStringList{"showAbout", "showAbout"}));
 }
 
 TEST_F(Routing, CallsAfterTheHandlersAreGoneGetNoAnswerNotACrash) {

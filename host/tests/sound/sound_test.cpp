@@ -29,5 +29,33 @@ TEST(QtSoundPlayer, MissingAssetIsFalse) {
   EXPECT_FALSE(player.play("assets/sounds/toast.wav"));
 }
 
+TEST(QtSoundPlayer, ExistingSoundStartsAndIsKept) {
+  // A short silent 16-bit mono PCM file.
+  QTemporaryDir root;
+  QDir().mkpath(root.filePath("assets/sounds"));
+  QFile file(root.filePath("assets/sounds/toast.wav"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const quint32 samples = 800, dataBytes = samples * 2;
+  auto u32 = [&](quint32 v) { file.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](quint16 v) { file.write(reinterpret_cast<const char*>(&v), 2); };
+  file.write("RIFF");
+  u32(36 + dataBytes);
+  file.write("WAVEfmt ");
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(8000);
+  u32(16000);
+  u16(2);
+  u16(16);
+  file.write("data");
+  u32(dataBytes);
+  file.write(QByteArray(dataBytes, '\0'));
+  file.close();
+  QtSoundPlayer player({root.path()});
+  EXPECT_TRUE(player.play("assets/sounds/toast.wav"));
+  EXPECT_TRUE(player.play("assets/sounds/toast.wav")) << "a second sound replaces the first";
+}
+
 }  // namespace
 }  // namespace zt::host
