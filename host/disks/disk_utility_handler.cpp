@@ -30,8 +30,11 @@ void DiskUtilityHandler::route(const zmkit::MethodCall& call, const zmkit::Metho
   if (method == QLatin1String("listDisks")) {
     handleListDisks(result);
   } else if (method == QLatin1String("getVolumeInfo")) {
-    const auto node = textArg(args, QStringLiteral("deviceNode"));
-    node ? handleGetVolumeInfo(*node, result) : result.success();
+    if (const auto node = textArg(args, QStringLiteral("deviceNode"))) {
+      handleGetVolumeInfo(*node, result);
+    } else {
+      result.success();
+    }
   } else if (method == QLatin1String("mountVolume") || method == QLatin1String("unmountVolume") ||
              method == QLatin1String("ejectDisk")) {
     const auto node = textArg(args, QStringLiteral("deviceNode"));

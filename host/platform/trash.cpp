@@ -38,7 +38,8 @@ QString XdgTrash::defaultFolder() {
 }
 
 QString XdgTrash::empty() {
-  // Files first: an info entry must never outlive the file it describes.
+  // Files before their info entries: a leftover info entry without its file is ignored
+  // by Trash viewers, while a file without its info entry would linger unseen.
   for (const char* part : {"files", "info", "expunged"}) {
     const QString error = emptyFolder(folder_ + QLatin1Char('/') + QLatin1String(part));
     if (!error.isEmpty()) return error;
