@@ -13,6 +13,7 @@
 
 #include "benchmark/disk_benchmark.h"
 #include "channels/channel_names.h"
+#include "disks/disk_source.h"
 #include "disks/disk_utility_handler.h"
 #include "support/host_test_support.h"
 
@@ -83,9 +84,14 @@ TEST(DiskBenchmark, AFailedWriteIsAWriteFailureNotACompletedRun) {
 
 TEST(DiskBenchmark, CancelledRunLeavesNoScratchFile) {
   QTemporaryDir folder;
+  const auto usage = statVolumeUsage(folder.path());
+  ASSERT_TRUE(usage);
+  // Large enough that the run is still writing when the cancel lands, small enough to fit.
+  const qint64 size = std::min<qint64>(2048, (usage->free - kBenchmarkFreeSpaceReserve) / kBenchmarkBlockBytes / 2);
+  if (size < 256) GTEST_SKIP() << "too little free space for a cancellable run";
   std::atomic<bool> cancelled{false};
   QVariantMap result;
-  std::thread run([&] { result = runDiskBenchmark(folder.path(), 2048, cancelled); });
+  std::thread run([&] { result = runDiskBenchmark(folder.path(), size, cancelled); });
   // Wait until the scratch file exists, then cancel mid-write.
   for (int i = 0; i < 500 && scratchFiles(folder.path()).isEmpty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   cancelled = true;
@@ -120,7 +126,17 @@ TEST(BenchmarkChannel, SecondRunIsBusyAndCancelStopsTheFirst) {
   QTemporaryDir folder;
   auto listing = std::make_shared<FolderListing>();
   listing->folder = folder.path();
-  auto handler = std::make_shared<DiskUtilityHandler>(listing);
+  // The first run holds its scratch file until it is cancelled; later runs use the engine.
+  std::atomic<int> runs{0};
+  auto handler = std::make_shared<DiskUtilityHandler>(
+      listing, [&runs](const QString& path, qint64 size, const std::atomic<bool>& cancelled) {
+        if (runs++ > 0) return runDiskBenchmark(path, size, cancelled);
+        QFile scratch(benchmarkScratchPath(path, "held"));
+        scratch.open(QIODevice::WriteOnly);
+        while (!cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        scratch.remove();
+        return QVariantMap{{"success", false}, {"code", "benchmarkCancelled"}};
+      });
   zmkit::MethodMessenger messenger;
   messenger.setHandler(channel::kDiskUtility, [handler](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
     handler->route(c, r);
