@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QTemporaryDir>
 
 #include "window/launch_palette.h"
 #include "window/launch_preferences.h"
@@ -62,6 +65,23 @@ TEST(LaunchPreferences, TypedAndTextValues) {
   MapReader empty;
   const LaunchPreferences none = readLaunchPreferences(empty);
   EXPECT_FALSE(none.themeMode || none.windowWidth || none.windowMaximized);
+}
+
+TEST(LaunchPreferences, ReadFromAppsPreferenceFileUnderItsPrefix) {
+  // QSettings fixes its folders on first use: this is the executable's only QSettings user.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  QDir().mkpath(config.filePath("zelmor_tarvo"));
+  QFile file(config.filePath("zelmor_tarvo/preferences.conf"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[General]\nzt.theme_mode=system\nzt.window_width=1500\nzt.window_maximized=true\ntheme_mode=light\n");
+  file.close();
+  SettingsPreferenceReader reader;
+  const LaunchPreferences preferences = readLaunchPreferences(reader);
+  EXPECT_EQ(preferences.themeMode, "system");
+  EXPECT_EQ(preferences.windowWidth, 1500.0);
+  EXPECT_TRUE(preferences.windowMaximized);
+  EXPECT_FALSE(preferences.windowHeight.has_value());
 }
 
 ScreenArea screen(double x, double y, double w, double h, double panel = 0) {
