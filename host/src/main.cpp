@@ -1,8 +1,13 @@
 #include <QApplication>
-#include <QQuickView>
+#include <QShortcut>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "channels/app_menu.h"
+#include "channels/host_channels.h"
 #include "main/app_entry.h"
+#include "services/method_channel.h"
+#include "window/launch_preferences.h"
+#include "window/main_window.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
@@ -11,12 +16,23 @@ int main(int argc, char* argv[]) {
   // QtCharts' QML types need a QApplication, not a QGuiApplication.
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelmor Tarvo"));
+  QApplication::setQuitOnLastWindowClosed(true);
 
-  QQuickView view;
-  zt::app::prepareEngine(*view.engine());
-  view.setResizeMode(QQuickView::SizeRootObjectToView);
-  view.setMinimumSize(QSize(900, 600));
-  view.setSource(QUrl(QString::fromLatin1(zt::app::kRootQmlUrl)));
-  view.show();
+  auto& messenger = zt::zmkit::MethodMessenger::shared();
+  // Handlers are in place before App's entry runs.
+  zt::host::LinuxHost host(QApplication::applicationFilePath());
+  zt::host::installHostChannels(messenger, host.handlers());
+
+  zt::host::SettingsPreferenceReader preferences;
+  zt::host::MainWindow window(zt::host::readLaunchPreferences(preferences), messenger);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/assets/app_icon.svg")));
+
+  // Linux desktops have no application menu of the host's own: the About action sits on
+  // the standard help key of the main window.
+  zt::host::AppMenu appMenu(messenger);
+  QShortcut about(QKeySequence::HelpContents, &window);
+  QObject::connect(&about, &QShortcut::activated, [&appMenu] { appMenu.showAboutPanel(); });
+
+  window.launch(zt::app::prepareEngine, QUrl(QString::fromLatin1(zt::app::kRootQmlUrl)));
   return QApplication::exec();
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "background_apps/background_apps_source.h"
+#include "background_apps/process_table.h"
+#include "background_apps/window_list.h"
+
+namespace zt::host {
+
+// Which processes count as background applications on Linux: the user's own processes of
+// the graphical session (DISPLAY or WAYLAND_DISPLAY in their environment) without a
+// terminal, that are not system helpers (/usr/libexec), not the host itself and not a
+// child of another such process (an application's helper processes fold into it), and
+// that own no visible ordinary window. A process whose windows are all hidden is listed
+// with isHidden true. Without a readable window list nobody is left out for a window.
+QList<BackgroundApp> selectBackgroundApps(const QList<ProcessInfo>& processes,
+                                          const std::optional<QList<WindowInfo>>& windows,
+                                          uint uid, qint64 ownPid);
+
+// Sends a process the terminate (or, forced, the kill) signal.
+class ProcessSignaller {
+ public:
+  virtual ~ProcessSignaller() = default;
+  virtual bool signal(qint64 pid, bool force) = 0;
+};
+class PosixProcessSignaller final : public ProcessSignaller {
+ public:
+  bool signal(qint64 pid, bool force) override;
+};
+
+class LinuxBackgroundApps final : public BackgroundAppsSource {
+ public:
+  LinuxBackgroundApps(std::shared_ptr<ProcessTable> processes, std::shared_ptr<WindowList> windows,
+                      std::shared_ptr<ProcessSignaller> signaller, uint uid, qint64 ownPid)
+      : processes_(std::move(processes)), windows_(std::move(windows)),
+        signaller_(std::move(signaller)), uid_(uid), ownPid_(ownPid) {}
+
+  QVariantList list() override;
+  bool quit(qint64 pid, bool force) override;
+  bool activate(qint64 pid) override;
+
+ private:
+  std::shared_ptr<ProcessTable> processes_;
+  std::shared_ptr<WindowList> windows_;
+  std::shared_ptr<ProcessSignaller> signaller_;
+  uint uid_;
+  qint64 ownPid_;
+};
+
+}  // namespace zt::host

@@ -1,0 +1,114 @@
+#include "background_apps/process_table.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace zt::host {
+
+namespace {
+
+std::optional<QByteArray> readAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+double bootTimeSeconds(const QString& root) {
+  const auto stat = readAll(root + QStringLiteral("/stat"));
+  if (!stat) return 0;
+  for (const QByteArray& line : stat->split('\n')) {
+    if (line.startsWith("btime ")) return line.mid(6).trimmed().toDouble();
+  }
+  return 0;
+}
+
+qint64 statusKiB(const QByteArray& status, const char* key) {
+  for (const QByteArray& line : status.split('\n')) {
+    if (line.startsWith(key)) {
+      const QList<QByteArray> parts = line.mid(qstrlen(key)).simplified().split(' ');
+      return parts.isEmpty() ? 0 : parts.first().toLongLong();
+    }
+  }
+  return 0;
+}
+
+uint statusUid(const QByteArray& status) {
+  for (const QByteArray& line : status.split('\n')) {
+    if (line.startsWith("Uid:")) {
+      const QList<QByteArray> parts = line.mid(4).simplified().split(' ');
+      return parts.isEmpty() ? 0 : parts.first().toUInt();
+    }
+  }
+  return 0;
+}
+
+bool hasGraphicalSession(const QByteArray& environ) {
+  for (const QByteArray& entry : environ.split('\0')) {
+    if (entry.startsWith("DISPLAY=") || entry.startsWith("WAYLAND_DISPLAY=")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ProcFsProcessTable::ProcFsProcessTable(QString root, long clockTicks,
+                                       std::function<double()> nowSeconds)
+    : root_(std::move(root)),
+      clockTicks_(clockTicks > 0 ? clockTicks : sysconf(_SC_CLK_TCK)),
+      nowSeconds_(nowSeconds ? std::move(nowSeconds)
+                             : [] { return QDateTime::currentMSecsSinceEpoch() / 1000.0; }) {}
+
+QList<ProcessInfo> ProcFsProcessTable::processes() {
+  const double bootTime = bootTimeSeconds(root_);
+  const double now = nowSeconds_();
+  QList<ProcessInfo> list;
+  const QStringList entries = QDir(root_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QString& entry : entries) {
+    bool numeric = false;
+    entry.toLongLong(&numeric);
+    if (!numeric) continue;
+    if (auto info = readProcess(entry, bootTime, now)) list.append(*info);
+  }
+  std::sort(list.begin(), list.end(), [](const ProcessInfo& a, const ProcessInfo& b) { return a.pid < b.pid; });
+  return list;
+}
+
+std::optional<ProcessInfo> ProcFsProcessTable::readProcess(const QString& pidText, double bootTime,
+                                                           double now) {
+  const QString folder = root_ + QLatin1Char('/') + pidText;
+  const auto stat = readAll(folder + QStringLiteral("/stat"));
+  const auto status = readAll(folder + QStringLiteral("/status"));
+  if (!stat || !status) return std::nullopt;
+  // "pid (comm) state ppid ..." — the name may hold spaces and parentheses, so the fields
+  // are counted from the last ')'.
+  const qsizetype open = stat->indexOf('('), close = stat->lastIndexOf(')');
+  if (open < 0 || close < open) return std::nullopt;
+  const QList<QByteArray> fields = stat->mid(close + 2).simplified().split(' ');
+  if (fields.size() < 20) return std::nullopt;
+
+  ProcessInfo info;
+  info.pid = pidText.toLongLong();
+  info.name = QString::fromUtf8(stat->mid(open + 1, close - open - 1));
+  info.parentPid = fields.at(1).toLongLong();
+  info.hasTerminal = fields.at(4).toLongLong() != 0;
+  info.uid = statusUid(*status);
+  info.residentBytes = statusKiB(*status, "VmRSS:") * 1024;
+  info.executablePath = QFileInfo(folder + QStringLiteral("/exe")).symLinkTarget();
+  info.inGraphicalSession = hasGraphicalSession(readAll(folder + QStringLiteral("/environ")).value_or(QByteArray()));
+
+  const double cpuSeconds = (fields.at(11).toDouble() + fields.at(12).toDouble()) / clockTicks_;
+  const double started = bootTime + fields.at(19).toDouble() / clockTicks_;
+  if (bootTime > 0 && now > started) {
+    info.uptimeSeconds = now - started;
+    info.cpuPercent = 100.0 * cpuSeconds / info.uptimeSeconds;
+  }
+  return info;
+}
+
+}  // namespace zt::host

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace zt::host {
+
+// One process as the background-application listing needs it.
+struct ProcessInfo {
+  qint64 pid = 0;
+  qint64 parentPid = 0;
+  uint uid = 0;
+  QString name;
+  QString executablePath;
+  bool hasTerminal = false;
+  bool inGraphicalSession = false;  // DISPLAY or WAYLAND_DISPLAY in its environment
+  qint64 residentBytes = 0;
+  double cpuPercent = 0;      // CPU time over lifetime, as ps shows %cpu
+  double uptimeSeconds = 0;
+};
+
+class ProcessTable {
+ public:
+  virtual ~ProcessTable() = default;
+  virtual QList<ProcessInfo> processes() = 0;
+};
+
+// Reads /proc (or a fixture tree laid out like it). Processes that vanish or cannot be read
+// while the table is walked are skipped.
+class ProcFsProcessTable final : public ProcessTable {
+ public:
+  explicit ProcFsProcessTable(QString root = QStringLiteral("/proc"), long clockTicks = 0,
+                              std::function<double()> nowSeconds = {});
+  QList<ProcessInfo> processes() override;
+
+ private:
+  std::optional<ProcessInfo> readProcess(const QString& pidText, double bootTime, double now);
+
+  QString root_;
+  long clockTicks_;
+  std::function<double()> nowSeconds_;
+};
+
+}  // namespace zt::host

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariantMap>
+
+#include "platform/command_runner.h"
+
+namespace zt::host {
+
+// The answer map of every maintenance and disk action: `success`, `code`, `message`, and
+// where they apply `detail` (left out when empty), `arg` and `number`.
+QVariantMap resultMap(bool success, const QString& code, const QString& message,
+                      const QString& detail = QString());
+QVariantMap withArg(QVariantMap result, const QString& arg);
+QVariantMap withNumber(QVariantMap result, qint64 number);
+
+QVariantMap invalidArgumentsResult(const QString& message);
+QVariantMap unknownActionResult(const QString& actionId);
+QVariantMap notAvailableResult();
+// Disk actions and the benchmark when the host's services are gone.
+QVariantMap noResponseResult();
+// Maintenance actions when the host's services are gone.
+QVariantMap maintenanceUnavailableResult();
+
+// Tool output as text: UTF-8 with surrounding white space removed; output that is not
+// valid UTF-8 counts as none.
+QString trimmedUtf8(const QByteArray& bytes);
+
+// The answer of a plain tool run: "done" with the output on exit status 0, "failed" with
+// standard error, or "failedWithExitCode" when the tool failed without a word.
+QVariantMap resultFromCommand(const CommandOutput& output);
+
+}  // namespace zt::host

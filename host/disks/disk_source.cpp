@@ -1,0 +1,52 @@
+#include "disks/disk_source.h"
+
+#include <QFile>
+
+#include <sys/statvfs.h>
+
+namespace zt::host {
+
+std::optional<VolumeUsage> statVolumeUsage(const QString& mountPoint) {
+  struct statvfs stats {};
+  if (::statvfs(QFile::encodeName(mountPoint).constData(), &stats) != 0) return std::nullopt;
+  VolumeUsage usage;
+  usage.total = static_cast<qint64>(stats.f_frsize) * static_cast<qint64>(stats.f_blocks);
+  usage.free = static_cast<qint64>(stats.f_frsize) * static_cast<qint64>(stats.f_bavail);
+  usage.used = usage.total - usage.free;
+  return usage;
+}
+
+void applyUsage(QVariantMap& volume, const UsageReader& usage) {
+  const QString mountPoint = volume.value(QStringLiteral("mountPoint")).toString();
+  if (mountPoint.isEmpty()) return;
+  const auto figures = usage ? usage(mountPoint) : std::nullopt;
+  if (figures) volume.insert(QStringLiteral("totalSize"), figures->total);
+  volume.insert(QStringLiteral("usedSize"), figures ? figures->used : qint64(0));
+  volume.insert(QStringLiteral("freeSize"), figures ? figures->free : qint64(0));
+}
+
+QStringList listedDeviceNodes(const QVariantList& disks) {
+  QStringList nodes;
+  for (const QVariant& disk : disks) {
+    const QVariantMap map = disk.toMap();
+    nodes.append(map.value(QStringLiteral("deviceNode")).toString());
+    for (const QVariant& volume : map.value(QStringLiteral("volumes")).toList()) {
+      nodes.append(volume.toMap().value(QStringLiteral("deviceNode")).toString());
+    }
+  }
+  nodes.removeAll(QString());
+  return nodes;
+}
+
+QStringList listedMountPoints(const QVariantList& disks) {
+  QStringList mountPoints;
+  for (const QVariant& disk : disks) {
+    for (const QVariant& volume : disk.toMap().value(QStringLiteral("volumes")).toList()) {
+      mountPoints.append(volume.toMap().value(QStringLiteral("mountPoint")).toString());
+    }
+  }
+  mountPoints.removeAll(QString());
+  return mountPoints;
+}
+
+}  // namespace zt::host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+namespace zt::host {
+
+// Disks and volumes of the machine. Called on background threads.
+class DiskSource {
+ public:
+  virtual ~DiskSource() = default;
+  // Disk maps {deviceNode, name, size, type, protocol, volumes: [volume maps]}.
+  virtual QVariantList listDisks() = 0;
+  // The platform tool's raw information about one device node; empty on failure.
+  virtual QVariantMap volumeInfo(const QString& deviceNode) = 0;
+  virtual QVariantMap mount(const QString& deviceNode) = 0;
+  virtual QVariantMap unmount(const QString& deviceNode) = 0;
+  virtual QVariantMap eject(const QString& deviceNode) = 0;
+  virtual QVariantMap wipeFreeSpace(const QString& mountPoint, qint64 level) = 0;
+};
+
+struct VolumeUsage {
+  qint64 total = 0;
+  qint64 used = 0;
+  qint64 free = 0;
+};
+using UsageReader = std::function<std::optional<VolumeUsage>(const QString& mountPoint)>;
+
+// statvfs: total = f_frsize × f_blocks, free = f_frsize × f_bavail, used = total − free.
+std::optional<VolumeUsage> statVolumeUsage(const QString& mountPoint);
+
+// Applies the usage of a mounted volume to its map (totalSize, usedSize, freeSize).
+void applyUsage(QVariantMap& volume, const UsageReader& usage);
+
+// Every device node (disks and volumes) and every mount point of a listing.
+QStringList listedDeviceNodes(const QVariantList& disks);
+QStringList listedMountPoints(const QVariantList& disks);
+
+}  // namespace zt::host

@@ -1,0 +1,158 @@
+#include "disks/disk_utility_handler.h"
+
+#include "benchmark/disk_benchmark.h"
+#include "channels/background.h"
+#include "channels/channel_args.h"
+#include "channels/result_map.h"
+
+namespace zt::host {
+
+namespace {
+
+constexpr qint64 kDefaultBenchmarkMiB = 1024;
+
+QVariantMap unknownDeviceResult() {
+  return invalidArgumentsResult(QStringLiteral("Unknown deviceNode"));
+}
+
+QVariantMap unknownMountPointResult() {
+  return invalidArgumentsResult(QStringLiteral("Unknown mountPoint"));
+}
+
+}  // namespace
+
+DiskUtilityHandler::DiskUtilityHandler(std::shared_ptr<DiskSource> source, BenchmarkRunner benchmark)
+    : source_(std::move(source)), benchmark_(benchmark ? std::move(benchmark) : BenchmarkRunner(runDiskBenchmark)) {}
+
+void DiskUtilityHandler::route(const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
+  const QString& method = call.method;
+  const QVariant& args = call.arguments;
+  if (method == QLatin1String("listDisks")) {
+    handleListDisks(result);
+  } else if (method == QLatin1String("getVolumeInfo")) {
+    if (const auto node = textArg(args, QStringLiteral("deviceNode"))) {
+      handleGetVolumeInfo(*node, result);
+    } else {
+      result.success();
+    }
+  } else if (method == QLatin1String("mountVolume") || method == QLatin1String("unmountVolume") ||
+             method == QLatin1String("ejectDisk")) {
+    const auto node = textArg(args, QStringLiteral("deviceNode"));
+    if (!node) {
+      result.success(invalidArgumentsResult(QStringLiteral("Missing deviceNode")));
+    } else if (method == QLatin1String("mountVolume")) {
+      handleMountVolume(*node, result);
+    } else if (method == QLatin1String("unmountVolume")) {
+      handleUnmountVolume(*node, result);
+    } else {
+      handleEjectDisk(*node, result);
+    }
+  } else if (method == QLatin1String("wipeFreeSpace")) {
+    const auto mountPoint = textArg(args, QStringLiteral("mountPoint"));
+    const auto level = intArg(args, QStringLiteral("level"));
+    if (!mountPoint || !level) {
+      result.success(invalidArgumentsResult(QStringLiteral("Missing parameters")));
+    } else {
+      handleWipeFreeSpace(*mountPoint, *level, result);
+    }
+  } else if (method == QLatin1String("runBenchmark")) {
+    const auto mountPoint = textArg(args, QStringLiteral("mountPoint"));
+    if (!mountPoint) {
+      result.success(invalidArgumentsResult(QStringLiteral("Missing mountPoint")));
+    } else {
+      handleRunBenchmark(*mountPoint, intArg(args, QStringLiteral("fileSizeMB")).value_or(kDefaultBenchmarkMiB),
+                         result);
+    }
+  } else if (method == QLatin1String("cancelBenchmark")) {
+    handleCancelBenchmark(result);
+  } else {
+    result.notImplemented();
+  }
+}
+
+void DiskUtilityHandler::handleListDisks(const zmkit::MethodResult& result) {
+  answerOnBackground(weak_from_this(), result, QVariantList(),
+                     [](DiskUtilityHandler& self) { return self.source_->listDisks(); });
+}
+
+void DiskUtilityHandler::handleGetVolumeInfo(const QString& deviceNode, const zmkit::MethodResult& result) {
+  answerOnBackground(weak_from_this(), result, QVariant(), [deviceNode](DiskUtilityHandler& self) {
+    if (!listedDeviceNodes(self.source_->listDisks()).contains(deviceNode)) return QVariantMap();
+    return self.source_->volumeInfo(deviceNode);
+  });
+}
+
+void DiskUtilityHandler::runVolumeAction(const QString& deviceNode, VolumeAction action,
+                                         const zmkit::MethodResult& result) {
+  answerOnBackground(weak_from_this(), result, noResponseResult(), [deviceNode, action](DiskUtilityHandler& self) {
+    // Only a device of the current listing reaches the tool.
+    if (!listedDeviceNodes(self.source_->listDisks()).contains(deviceNode)) return unknownDeviceResult();
+    return ((*self.source_).*action)(deviceNode);
+  });
+}
+
+void DiskUtilityHandler::handleMountVolume(const QString& deviceNode, const zmkit::MethodResult& result) {
+  runVolumeAction(deviceNode, &DiskSource::mount, result);
+}
+
+void DiskUtilityHandler::handleUnmountVolume(const QString& deviceNode, const zmkit::MethodResult& result) {
+  runVolumeAction(deviceNode, &DiskSource::unmount, result);
+}
+
+void DiskUtilityHandler::handleEjectDisk(const QString& deviceNode, const zmkit::MethodResult& result) {
+  runVolumeAction(deviceNode, &DiskSource::eject, result);
+}
+
+void DiskUtilityHandler::handleWipeFreeSpace(const QString& mountPoint, qint64 level,
+                                             const zmkit::MethodResult& result) {
+  answerOnBackground(weak_from_this(), result, noResponseResult(), [mountPoint, level](DiskUtilityHandler& self) {
+    if (!listedMountPoints(self.source_->listDisks()).contains(mountPoint)) return unknownMountPointResult();
+    return self.source_->wipeFreeSpace(mountPoint, std::clamp<qint64>(level, 0, 3));
+  });
+}
+
+void DiskUtilityHandler::handleRunBenchmark(const QString& mountPoint, qint64 fileSizeMB,
+                                            const zmkit::MethodResult& result) {
+  if (fileSizeMB <= 0) {
+    result.success(invalidArgumentsResult(QStringLiteral("Invalid fileSizeMB")));
+    return;
+  }
+  auto cancelFlag = std::make_shared<std::atomic<bool>>(false);
+  {
+    std::lock_guard lock(benchmarkMutex_);
+    if (activeBenchmark_) {
+      result.success(resultMap(false, QStringLiteral("benchmarkBusy"), QStringLiteral("A benchmark is already running")));
+      return;
+    }
+    activeBenchmark_ = cancelFlag;
+  }
+  std::weak_ptr<DiskUtilityHandler> weak = weak_from_this();
+  hostPool().start([weak, result, mountPoint, fileSizeMB, cancelFlag] {
+    auto self = weak.lock();
+    if (!self) {
+      result.success(noResponseResult());
+      return;
+    }
+    QVariantMap answer;
+    if (!listedMountPoints(self->source_->listDisks()).contains(mountPoint)) {
+      answer = unknownMountPointResult();
+    } else {
+      answer = self->benchmark_(mountPoint, fileSizeMB, *cancelFlag);
+    }
+    {
+      std::lock_guard lock(self->benchmarkMutex_);
+      if (self->activeBenchmark_ == cancelFlag) self->activeBenchmark_.reset();
+    }
+    result.success(answer);
+  });
+}
+
+void DiskUtilityHandler::handleCancelBenchmark(const zmkit::MethodResult& result) {
+  {
+    std::lock_guard lock(benchmarkMutex_);
+    if (activeBenchmark_) *activeBenchmark_ = true;
+  }
+  result.success();
+}
+
+}  // namespace zt::host

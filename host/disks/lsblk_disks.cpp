@@ -1,0 +1,160 @@
+#include "disks/lsblk_disks.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "channels/result_map.h"
+
+namespace zt::host {
+
+namespace {
+
+// lsblk before 2.37 wrote flags and sizes as texts ("1", "512"); later versions as JSON
+// booleans and numbers.
+bool flag(const QJsonObject& device, const char* key) {
+  const QJsonValue value = device.value(QLatin1String(key));
+  if (value.isBool()) return value.toBool();
+  if (value.isString()) return value.toString() == QLatin1String("1");
+  return value.toInt() != 0;
+}
+
+qint64 number(const QJsonObject& device, const char* key) {
+  const QJsonValue value = device.value(QLatin1String(key));
+  if (value.isString()) return value.toString().toLongLong();
+  return static_cast<qint64>(value.toDouble());
+}
+
+QString text(const QJsonObject& device, const char* key) {
+  return device.value(QLatin1String(key)).toString().trimmed();
+}
+
+QString firstMountPoint(const QJsonObject& device) {
+  QStringList candidates;
+  for (const QJsonValue& value : device.value(QLatin1String("mountpoints")).toArray()) {
+    candidates.append(value.toString());
+  }
+  candidates.append(device.value(QLatin1String("mountpoint")).toString());
+  for (const QString& candidate : candidates) {
+    // Swap shows as "[SWAP]": not a place in the file tree.
+    if (candidate.startsWith(QLatin1Char('/'))) return candidate;
+  }
+  return QString();
+}
+
+QVariantMap volumeMap(const QJsonObject& device, const UsageReader& usage) {
+  const QString mountPoint = firstMountPoint(device);
+  QString name = text(device, "label");
+  if (name.isEmpty()) name = text(device, "partlabel");
+  if (name.isEmpty()) name = text(device, "name");
+  const QString fsType = text(device, "fstype");
+  QVariantMap volume{
+      {QStringLiteral("deviceNode"), text(device, "path")},
+      {QStringLiteral("name"), name},
+      {QStringLiteral("mountPoint"), mountPoint},
+      {QStringLiteral("isMounted"), !mountPoint.isEmpty()},
+      {QStringLiteral("format"), fsType.isEmpty() ? QStringLiteral("Unknown") : fsType},
+      {QStringLiteral("totalSize"), number(device, "size")},
+      {QStringLiteral("usedSize"), qint64(0)},
+      {QStringLiteral("freeSize"), qint64(0)},
+      {QStringLiteral("isEncrypted"),
+       fsType == QLatin1String("crypto_LUKS") || text(device, "type") == QLatin1String("crypt")},
+      {QStringLiteral("isReadOnly"), flag(device, "ro")},
+      {QStringLiteral("role"), QString()}};
+  applyUsage(volume, usage);
+  return volume;
+}
+
+void collectVolumes(const QJsonArray& children, const UsageReader& usage, QVariantList& volumes) {
+  for (const QJsonValue& child : children) {
+    const QJsonObject device = child.toObject();
+    if (text(device, "path").isEmpty()) continue;
+    volumes.append(volumeMap(device, usage));
+    collectVolumes(device.value(QLatin1String("children")).toArray(), usage, volumes);
+  }
+}
+
+QString diskType(const QJsonObject& device) {
+  const QString transport = text(device, "tran").toLower();
+  if (transport == QLatin1String("nvme") || text(device, "name").startsWith(QLatin1String("nvme"))) {
+    return QStringLiteral("nvme");
+  }
+  if (transport == QLatin1String("usb") || flag(device, "rm") || flag(device, "hotplug")) {
+    return QStringLiteral("external");
+  }
+  return flag(device, "rota") ? QStringLiteral("hdd") : QStringLiteral("ssd");
+}
+
+bool isListedDisk(const QJsonObject& device) {
+  const QString name = text(device, "name");
+  if (text(device, "path").isEmpty() || number(device, "size") <= 0) return false;
+  if (text(device, "type") == QLatin1String("loop")) return false;
+  return !name.startsWith(QLatin1String("zram")) && !name.startsWith(QLatin1String("ram"));
+}
+
+}  // namespace
+
+QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage) {
+  const QJsonArray devices = QJsonDocument::fromJson(json).object().value(QLatin1String("blockdevices")).toArray();
+  QVariantList disks;
+  for (const QJsonValue& entry : devices) {
+    const QJsonObject device = entry.toObject();
+    if (!isListedDisk(device)) continue;
+    QVariantList volumes;
+    if (!text(device, "fstype").isEmpty() || !firstMountPoint(device).isEmpty()) {
+      volumes.append(volumeMap(device, usage));
+    }
+    collectVolumes(device.value(QLatin1String("children")).toArray(), usage, volumes);
+    const QString model = text(device, "model");
+    disks.append(QVariantMap{{QStringLiteral("deviceNode"), text(device, "path")},
+                             {QStringLiteral("name"), model.isEmpty() ? text(device, "name") : model},
+                             {QStringLiteral("size"), number(device, "size")},
+                             {QStringLiteral("type"), diskType(device)},
+                             {QStringLiteral("protocol"), text(device, "tran")},
+                             {QStringLiteral("volumes"), volumes}});
+  }
+  return disks;
+}
+
+QVariantMap parseLsblkDeviceInfo(const QByteArray& json) {
+  const QJsonArray devices = QJsonDocument::fromJson(json).object().value(QLatin1String("blockdevices")).toArray();
+  if (devices.isEmpty()) return {};
+  QVariantMap info = devices.first().toObject().toVariantMap();
+  info.remove(QStringLiteral("children"));
+  return info;
+}
+
+QVariantList LinuxDiskSource::listDisks() {
+  if (lsblk_.isEmpty()) return {};
+  const CommandOutput output = runner_.run(
+      lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-o"), QString::fromLatin1(kLsblkColumns)});
+  if (!output.started || output.exitCode != 0) return {};
+  return parseLsblkDisks(output.standardOutput, usage_);
+}
+
+QVariantMap LinuxDiskSource::volumeInfo(const QString& deviceNode) {
+  if (lsblk_.isEmpty()) return {};
+  const CommandOutput output =
+      runner_.run(lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-O"), deviceNode});
+  if (!output.started || output.exitCode != 0) return {};
+  return parseLsblkDeviceInfo(output.standardOutput);
+}
+
+QVariantMap LinuxDiskSource::udisks(const QString& verb, const QString& deviceNode) {
+  if (udisksctl_.isEmpty()) return notAvailableResult();
+  return resultFromCommand(runner_.run(udisksctl_, {verb, QStringLiteral("-b"), deviceNode}));
+}
+
+QVariantMap LinuxDiskSource::mount(const QString& deviceNode) { return udisks(QStringLiteral("mount"), deviceNode); }
+
+QVariantMap LinuxDiskSource::unmount(const QString& deviceNode) {
+  return udisks(QStringLiteral("unmount"), deviceNode);
+}
+
+QVariantMap LinuxDiskSource::eject(const QString& deviceNode) {
+  return udisks(QStringLiteral("power-off"), deviceNode);
+}
+
+QVariantMap LinuxDiskSource::wipeFreeSpace(const QString&, qint64) { return notAvailableResult(); }
+
+}  // namespace zt::host

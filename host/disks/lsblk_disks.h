@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "disks/disk_source.h"
+#include "platform/command_runner.h"
+
+namespace zt::host {
+
+// Turns `lsblk -J -b -o <kLsblkColumns>` into disk maps. Top-level block devices become
+// disks (loop, zram and ram devices and devices of size 0 are left out); every device
+// below a disk (partitions, and what lives inside them: LUKS mappings, LVM volumes)
+// becomes one of its volumes, depth first; a disk that carries a file system itself
+// becomes its own volume too.
+// Disk type: "nvme" for an NVMe transport, "external" for USB or removable/hot-plug
+// media, "hdd" for rotational media, else "ssd". Protocol: the transport as lsblk names
+// it ("sata", "usb", "nvme"), empty when unknown.
+QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage);
+inline constexpr const char* kLsblkColumns =
+    "NAME,PATH,TYPE,SIZE,MODEL,ROTA,TRAN,RM,RO,HOTPLUG,FSTYPE,LABEL,PARTLABEL,MOUNTPOINTS";
+
+// The entry of one device of `lsblk -J -b -O <node>`, without its children.
+QVariantMap parseLsblkDeviceInfo(const QByteArray& json);
+
+// Disks through lsblk; volume actions through udisksctl (which asks for authorisation
+// itself where the system's policy wants it). Linux has no free-space wipe of its own:
+// that answers "notAvailable".
+class LinuxDiskSource final : public DiskSource {
+ public:
+  explicit LinuxDiskSource(CommandRunner& runner, QString lsblk = locateSystemTool(QStringLiteral("lsblk")),
+                           QString udisksctl = locateSystemTool(QStringLiteral("udisksctl")),
+                           UsageReader usage = statVolumeUsage)
+      : runner_(runner), lsblk_(std::move(lsblk)), udisksctl_(std::move(udisksctl)), usage_(std::move(usage)) {}
+
+  QVariantList listDisks() override;
+  QVariantMap volumeInfo(const QString& deviceNode) override;
+  QVariantMap mount(const QString& deviceNode) override;
+  QVariantMap unmount(const QString& deviceNode) override;
+  QVariantMap eject(const QString& deviceNode) override;
+  QVariantMap wipeFreeSpace(const QString& mountPoint, qint64 level) override;
+
+ private:
+  QVariantMap udisks(const QString& verb, const QString& deviceNode);
+
+  CommandRunner& runner_;
+  QString lsblk_;
+  QString udisksctl_;
+  UsageReader usage_;
+};
+
+}  // namespace zt::host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+#include "platform/command_runner.h"
+
+namespace zt::host {
+
+// Runs one fixed program with a fixed argument list as the administrator, through the
+// desktop's administrator prompt (pkexec). The program and every argument are handed to
+// pkexec as separate arguments; no shell ever sees them.
+class PrivilegedRunner {
+ public:
+  explicit PrivilegedRunner(CommandRunner& runner, QString pkexecPath = locateSystemTool("pkexec"))
+      : runner_(runner), pkexecPath_(std::move(pkexecPath)) {}
+
+  // Success answers `doneCode` with `doneMessage`, else the tool's output or "Action
+  // completed successfully"; a dismissed prompt answers "cancelledByUser".
+  QVariantMap run(const QString& program, const QStringList& arguments, const QString& doneCode,
+                  const std::optional<QString>& doneMessage = std::nullopt);
+
+ private:
+  CommandRunner& runner_;
+  QString pkexecPath_;
+};
+
+}  // namespace zt::host

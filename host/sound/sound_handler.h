@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "services/method_channel.h"
+
+class QSoundEffect;
+
+namespace zt::host {
+
+// Plays a sound asset of the user interface. Used on the main thread.
+class SoundPlayer {
+ public:
+  virtual ~SoundPlayer() = default;
+  // True when playback started; false when the asset is missing or cannot be played.
+  virtual bool play(const QString& assetKey) = 0;
+};
+
+// Where an asset key such as "assets/sounds/toast.wav" lives: the first of `roots` that
+// holds it (resource roots such as ":/App" or folders). Keys that are absolute or climb
+// out with ".." resolve to nothing.
+QString resolveAssetPath(const QString& assetKey, const QStringList& roots);
+
+// Qt Multimedia playback; keeps the last started sound alive while it plays.
+class QtSoundPlayer final : public SoundPlayer {
+ public:
+  explicit QtSoundPlayer(QStringList roots = {QStringLiteral(":/App"), QStringLiteral(":/ZmKit")});
+  ~QtSoundPlayer() override;
+  bool play(const QString& assetKey) override;
+
+ private:
+  QStringList roots_;
+  std::unique_ptr<QSoundEffect> cue_;
+};
+
+// The "zelmor_tarvo/sound" channel: "playAsset" {asset: text} → bool.
+class SoundHandler {
+ public:
+  explicit SoundHandler(std::shared_ptr<SoundPlayer> player) : player_(std::move(player)) {}
+  void route(const zmkit::MethodCall& call, const zmkit::MethodResult& result);
+
+ private:
+  std::shared_ptr<SoundPlayer> player_;
+};
+
+}  // namespace zt::host

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "disks/lsblk_disks.h"
+#include "platform/command_runner.h"
+#include "support/host_test_support.h"
+
+namespace zt::host {
+namespace {
+
+using test::FakeCommandRunner;
+
+// Fixed figures for every mount point, so the parsers are tested without the real disks.
+std::optional<VolumeUsage> fakeUsage(const QString& mountPoint) {
+  if (mountPoint == "/mnt/archive") return std::nullopt;  // statvfs fails
+  return VolumeUsage{1000, 600, 400};
+}
+
+QVariantMap volumeOf(const QVariantList& disks, const QString& node) {
+  for (const QVariant& disk : disks) {
+    for (const QVariant& volume : disk.toMap().value("volumes").toList()) {
+      if (volume.toMap().value("deviceNode") == node) return volume.toMap();
+    }
+  }
+  return {};
+}
+
+TEST(Lsblk, LaptopDisksVolumesAndKinds) {
+  const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage);
+  QStringList nodes;
+  for (const QVariant& disk : disks) nodes.append(disk.toMap().value("deviceNode").toString());
+  EXPECT_EQ(nodes, (QStringList{"/dev/sda", "/dev/sdb", "/dev/nvme0n1"})) << "loop and empty drives are left out";
+
+  struct Case {
+    int index;
+    const char* name;
+    const char* type;
+    const char* protocol;
+    int volumes;
+  } cases[] = {{0, "ST2000DM008-2FR102", "hdd", "sata", 1},
+               {1, "SanDisk 3.2Gen1", "external", "usb", 1},
+               {2, "Samsung SSD 980 PRO 512GB", "nvme", "nvme", 4}};
+  for (const Case& c : cases) {
+    const QVariantMap disk = disks[c.index].toMap();
+    EXPECT_EQ(disk.value("name").toString(), QString::fromLatin1(c.name));
+    EXPECT_EQ(disk.value("type").toString(), QString::fromLatin1(c.type));
+    EXPECT_EQ(disk.value("protocol").toString(), QString::fromLatin1(c.protocol));
+    EXPECT_EQ(disk.value("volumes").toList().size(), c.volumes) << c.name;
+    EXPECT_EQ(disk.size(), 6);
+  }
+}
+
+TEST(Lsblk, VolumeMaps) {
+  const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage);
+  const QVariantMap root = volumeOf(disks, "/dev/mapper/nvme0n1p2_crypt");
+  EXPECT_EQ(root.size(), 11);
+  EXPECT_EQ(root.value("mountPoint"), "/");
+  EXPECT_EQ(root.value("isMounted"), true);
+  EXPECT_EQ(root.value("format"), "ext4");
+  EXPECT_EQ(root.value("isEncrypted"), true);
+  EXPECT_EQ(root.value("totalSize").toLongLong(), 1000);
+  EXPECT_EQ(root.value("usedSize").toLongLong() + root.value("freeSize").toLongLong(), 1000);
+
+  const QVariantMap luks = volumeOf(disks, "/dev/nvme0n1p2");
+  EXPECT_EQ(luks.value("isEncrypted"), true);
+  EXPECT_EQ(luks.value("isMounted"), false);
+  EXPECT_EQ(luks.value("totalSize").toLongLong(), 511571230720);
+
+  const QVariantMap efi = volumeOf(disks, "/dev/nvme0n1p1");
+  EXPECT_EQ(efi.value("name"), "EFI system partition");
+
+  const QVariantMap swap = volumeOf(disks, "/dev/mapper/swap");
+  EXPECT_EQ(swap.value("mountPoint"), "") << "[SWAP] is no mount point";
+  EXPECT_EQ(swap.value("usedSize").toLongLong(), 0);
+
+  const QVariantMap stick = volumeOf(disks, "/dev/sdb1");
+  EXPECT_EQ(stick.value("name"), "STICK");
+  EXPECT_EQ(stick.value("format"), "vfat");
+
+  const QVariantMap archive = volumeOf(disks, "/dev/sda1");
+  EXPECT_EQ(archive.value("totalSize").toLongLong(), 2000397795328) << "statvfs failed: the tool's size stays";
+  EXPECT_EQ(archive.value("usedSize").toLongLong(), 0);
+  EXPECT_EQ(archive.value("freeSize").toLongLong(), 0);
+}
+
+TEST(Lsblk, OlderTextValuedOutput) {
+  const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_old_util_linux.json"), fakeUsage);
+  ASSERT_EQ(disks.size(), 1);
+  const QVariantMap disk = disks[0].toMap();
+  EXPECT_EQ(disk.value("size").toLongLong(), 500107862016);
+  EXPECT_EQ(disk.value("type"), "hdd");
+  const QVariantMap volume = disk.value("volumes").toList().value(0).toMap();
+  EXPECT_EQ(volume.value("mountPoint"), "/media/windows");
+  EXPECT_EQ(volume.value("isReadOnly"), true);
+  EXPECT_EQ(volume.value("format"), "ntfs");
+}
+
+TEST(Lsblk, RecordedOutputOfThisMachine) {
+  const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_this_machine.json"), fakeUsage);
+  ASSERT_EQ(disks.size(), 1) << "the unconfigured zram device is left out";
+  const QVariantMap vda = disks[0].toMap();
+  EXPECT_EQ(vda.value("deviceNode"), "/dev/vda");
+  EXPECT_EQ(vda.value("name"), "vda");
+  const QVariantMap whole = vda.value("volumes").toList().value(0).toMap();
+  EXPECT_EQ(whole.value("deviceNode"), "/dev/vda") << "a disk mounted without partitions is its own volume";
+  EXPECT_EQ(whole.value("mountPoint"), "/");
+}
+
+TEST(Lsblk, GarbageGivesNothing) {
+  EXPECT_TRUE(parseLsblkDisks("not json", fakeUsage).isEmpty());
+  EXPECT_TRUE(parseLsblkDisks("{\"blockdevices\": 5}", fakeUsage).isEmpty());
+  EXPECT_TRUE(parseLsblkDeviceInfo("").isEmpty());
+}
+
+TEST(Lsblk, DeviceInfoDropsChildren) {
+  const QVariantMap info = parseLsblkDeviceInfo(test::readFixture("lsblk_info_vda.json"));
+  EXPECT_EQ(info.value("path"), "/dev/vda");
+  EXPECT_FALSE(info.contains("children"));
+}
+
+TEST(LinuxDiskSource, ListsThisMachinesDisks) {
+  ProcessCommandRunner runner;
+  LinuxDiskSource source(runner);
+  if (locateSystemTool("lsblk").isEmpty()) GTEST_SKIP() << "lsblk is not installed";
+  const QVariantList disks = source.listDisks();
+  EXPECT_FALSE(disks.isEmpty());
+  for (const QVariant& disk : disks) {
+    const QVariantMap map = disk.toMap();
+    EXPECT_TRUE(map.value("deviceNode").toString().startsWith("/dev/"));
+    EXPECT_GT(map.value("size").toLongLong(), 0);
+    std::cout << map.value("deviceNode").toString().toStdString() << " " << map.value("type").toString().toStdString()
+              << " " << map.value("size").toLongLong() << " bytes, " << map.value("volumes").toList().size()
+              << " volume(s)\n";
+  }
+}
+
+TEST(LinuxDiskSource, VolumeActionsRunUdisksctlWithTheNodeAsOneArgument) {
+  FakeCommandRunner runner;
+  runner.answerAny("/usr/bin/udisksctl", FakeCommandRunner::exited(0, "Unmounted /dev/sdb1.\n"));
+  LinuxDiskSource source(runner, "/usr/bin/lsblk", "/usr/bin/udisksctl", fakeUsage);
+  EXPECT_EQ(source.unmount("/dev/sdb1").value("message"), "Unmounted /dev/sdb1.");
+  source.mount("/dev/sdb1");
+  source.eject("/dev/sdb");
+  const auto calls = runner.calls();
+  ASSERT_EQ(calls.size(), 3);
+  EXPECT_EQ(calls[0].arguments, (QStringList{"unmount", "-b", "/dev/sdb1"}));
+  EXPECT_EQ(calls[1].arguments, (QStringList{"mount", "-b", "/dev/sdb1"}));
+  EXPECT_EQ(calls[2].arguments, (QStringList{"power-off", "-b", "/dev/sdb"}));
+  EXPECT_EQ(source.wipeFreeSpace("/media/usb", 2).value("code"), "notAvailable");
+  LinuxDiskSource without(runner, "/usr/bin/lsblk", QString(), fakeUsage);
+  EXPECT_EQ(without.mount("/dev/sdb1").value("code"), "notAvailable");
+}
+
+TEST(VolumeUsage, StatvfsOfATemporaryFolderAddsUp) {
+  QTemporaryDir folder;
+  const auto usage = statVolumeUsage(folder.path());
+  ASSERT_TRUE(usage);
+  EXPECT_GT(usage->total, 0);
+  EXPECT_EQ(usage->used + usage->free, usage->total);
+  EXPECT_FALSE(statVolumeUsage("/nonexistent/folder"));
+}
+
+}  // namespace
+}  // namespace zt::host

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include "window/launch_palette.h"
+#include "window/launch_preferences.h"
+#include "window/window_geometry.h"
+
+namespace zt::host {
+namespace {
+
+struct MapReader : PreferenceReader {
+  QVariantHash values;
+  QVariant value(const QString& key) override { return values.value(key); }
+};
+
+TEST(LaunchPalette, ThemeModes) {
+  const auto dark = [] { return std::optional<bool>(true); };
+  const auto light = [] { return std::optional<bool>(false); };
+  const auto unknown = [] { return std::optional<bool>(); };
+  EXPECT_EQ(resolveLaunchPalette(std::nullopt, light).background, QColor(30, 33, 38));
+  EXPECT_EQ(resolveLaunchPalette(QString("light"), dark).background, QColor(247, 248, 250));
+  EXPECT_EQ(resolveLaunchPalette(QString("system"), dark).background, QColor(30, 33, 38));
+  EXPECT_EQ(resolveLaunchPalette(QString("system"), light).foreground, QColor(30, 31, 34));
+  EXPECT_EQ(resolveLaunchPalette(QString("system"), unknown).secondary, QColor(92, 99, 112));
+  EXPECT_EQ(resolveLaunchPalette(QString("SYSTEM"), light).background, QColor(30, 33, 38));
+  EXPECT_EQ(darkLaunchPalette().foreground, QColor(223, 225, 229));
+  EXPECT_EQ(darkLaunchPalette().secondary, QColor(154, 160, 169));
+}
+
+TEST(LaunchStatusText, LanguageTable) {
+  struct Case {
+    std::optional<QString> saved;
+    QStringList system;
+    QString text;
+  } cases[] = {
+      {QString("pt"), {"en-US"}, "A iniciar…"},
+      {QString("pt-BR"), {"de-DE"}, "Starting up…"},
+      {std::nullopt, {"fr-CA"}, "Démarrage…"},
+      {QString(""), {"de-DE", "en"}, "Wird gestartet…"},
+      {std::nullopt, {}, "Starting up…"},
+      {QString("es"), {}, "Iniciando…"},
+      {QString("nl"), {}, "Wordt gestart…"},
+      {QString("DE"), {}, "Starting up…"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(launchStatusText(c.saved, c.system), c.text) << c.saved.value_or("-").toStdString();
+}
+
+TEST(LaunchPreferences, TypedAndTextValues) {
+  MapReader reader;
+  reader.values = {{"theme_mode", "light"},     {"app_locale", "de"},          {"window_width", "1400.5"},
+                   {"window_height", 900},      {"window_x", "left"},          {"window_y", 20.0},
+                   {"window_maximized", "true"}};
+  const LaunchPreferences preferences = readLaunchPreferences(reader);
+  EXPECT_EQ(preferences.themeMode, "light");
+  EXPECT_EQ(preferences.appLocale, "de");
+  EXPECT_EQ(preferences.windowWidth, 1400.5);
+  EXPECT_EQ(preferences.windowHeight, 900.0);
+  EXPECT_EQ(preferences.windowX, std::nullopt) << "a value that is no number counts as absent";
+  EXPECT_EQ(preferences.windowY, 20.0);
+  EXPECT_TRUE(preferences.windowMaximized);
+  MapReader empty;
+  const LaunchPreferences none = readLaunchPreferences(empty);
+  EXPECT_FALSE(none.themeMode || none.windowWidth || none.windowMaximized);
+}
+
+TEST(LaunchPreferences, ReadFromAppsPreferenceFileUnderItsPrefix) {
+  // QSettings fixes its folders on first use: this is the executable's only QSettings user.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  QDir().mkpath(config.filePath("zelmor_tarvo"));
+  QFile file(config.filePath("zelmor_tarvo/preferences.conf"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[General]\nzt.theme_mode=system\nzt.window_width=1500\nzt.window_maximized=true\ntheme_mode=light\n");
+  file.close();
+  SettingsPreferenceReader reader;
+  const LaunchPreferences preferences = readLaunchPreferences(reader);
+  EXPECT_EQ(preferences.themeMode, "system");
+  EXPECT_EQ(preferences.windowWidth, 1500.0);
+  EXPECT_TRUE(preferences.windowMaximized);
+  EXPECT_FALSE(preferences.windowHeight.has_value());
+}
+
+ScreenArea screen(double x, double y, double w, double h, double panel = 0) {
+  return {QRectF(x, y, w, h), QRectF(x, y + panel, w, h - panel)};
+}
+
+TEST(LaunchGeometry, SizeLimitsAndCentring) {
+  LaunchPreferences none;
+  EXPECT_EQ(computeLaunchGeometry(none, {screen(0, 0, 1920, 1080)}).frame, QRectF(320, 150, 1280, 780));
+  LaunchPreferences big;
+  big.windowWidth = 2000;
+  big.windowHeight = 1000;
+  EXPECT_EQ(computeLaunchGeometry(big, {screen(0, 0, 1440, 900)}).frame.size(), QSizeF(1368, 810));
+  EXPECT_EQ(computeLaunchGeometry(big, {screen(0, 0, 800, 600)}).frame.size(), QSizeF(900, 600));
+  EXPECT_EQ(computeLaunchGeometry(none, {}).frame.size(), QSizeF(1280, 780));
+  LaunchPreferences onlyX;
+  onlyX.windowX = 10;
+  EXPECT_EQ(computeLaunchGeometry(onlyX, {screen(0, 0, 1920, 1080)}).frame.topLeft(), QPointF(320, 150));
+}
+
+TEST(LaunchGeometry, SavedPositionChoosesAndClampsItsScreen) {
+  const QList<ScreenArea> screens = {screen(0, 0, 1920, 1080, 30), screen(1920, 0, 1280, 1024)};
+  LaunchPreferences saved;
+  saved.windowWidth = 1000;
+  saved.windowHeight = 700;
+
+  saved.windowX = 1700;  // overlaps the second screen more: 780 px against 220 px
+  saved.windowY = 100;
+  EXPECT_EQ(computeLaunchGeometry(saved, screens).frame, QRectF(1920, 100, 1000, 700));
+
+  saved.windowX = 5000;  // on a display that is gone: nearest screen, clamped into it
+  saved.windowY = 2000;
+  EXPECT_EQ(computeLaunchGeometry(saved, screens).frame, QRectF(2200, 324, 1000, 700));
+
+  saved.windowX = 100;  // above the primary's panel: moved below it
+  saved.windowY = 0;
+  EXPECT_EQ(computeLaunchGeometry(saved, screens).frame, QRectF(100, 30, 1000, 700));
+
+  saved.windowHeight = 1200;  // taller than the visible area (limit 972): aligned to its top
+  const QList<ScreenArea> small = {screen(0, 0, 1920, 1080, 400)};
+  EXPECT_EQ(computeLaunchGeometry(saved, small).frame, QRectF(100, 400, 1000, 972));
+  saved.windowMaximized = true;
+  EXPECT_TRUE(computeLaunchGeometry(saved, small).maximized);
+}
+
+}  // namespace
+}  // namespace zt::host

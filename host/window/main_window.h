@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QQuickView>
+#include <QRect>
+
+#include <functional>
+
+#include "services/method_channel.h"
+#include "window/launch_preferences.h"
+#include "window/splash.h"
+
+namespace zt::host {
+
+// The one main window: styled from the saved preferences, covered by the launch splash
+// until App is ready, then showing App's root.
+class MainWindow : public QQuickView {
+  Q_OBJECT
+ public:
+  MainWindow(const LaunchPreferences& preferences, zmkit::MethodMessenger& messenger);
+  ~MainWindow() override;
+
+  // The launch sequence: style and place the window, show it with the splash drawn,
+  // open the splash channel and arm the failsafe, then start App: `prepareEngine` readies
+  // the engine and `rootUrl` is App's root view.
+  void launch(const std::function<void(QQmlEngine&)>& prepareEngine, const QUrl& rootUrl);
+
+  Splash& splash() { return splash_; }
+  const LaunchPalette& palette() const { return palette_; }
+
+ private:
+  void styleForLaunch();
+  void waitForFirstFrame();
+
+  LaunchPreferences preferences_;
+  zmkit::MethodMessenger& messenger_;
+  LaunchPalette palette_;
+  Splash splash_;
+};
+
+}  // namespace zt::host
