@@ -38,3 +38,20 @@ function(zt_add_test_dirs)
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ARG_ENV}" TIMEOUT 600)
   endforeach()
 endfunction()
+
+# Ninja's automoc step only re-runs when a header it already knew changes, so a header
+# that a pull or a merge adds would never be moc'ed in an existing build tree. When the
+# globbed source list of <target> differs from the last configure, drop the autogen
+# stamp so the next build scans every header again.
+function(zt_refresh_autogen_on_new_sources target)
+  set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.manifest)
+  string(SHA256 digest "${ARGN}")
+  set(previous "")
+  if(EXISTS ${manifest})
+    file(READ ${manifest} previous)
+  endif()
+  if(NOT previous STREQUAL digest)
+    file(WRITE ${manifest} "${digest}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()

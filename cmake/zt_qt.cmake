@@ -19,6 +19,7 @@ function(zt_add_qml_module target)
     list(APPEND resources ${found})
   endforeach()
   qt_add_library(${target} STATIC)
+  zt_refresh_autogen_on_new_sources(${target} ${sources})
   qt_add_qml_module(${target}
     URI ${ARG_URI}
     VERSION 1.0
