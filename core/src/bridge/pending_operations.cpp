@@ -44,10 +44,6 @@ Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string, std::
   notAvailable("encrypt_file", "the file encryptor is not built");
 }
 
-std::vector<LeftoverFileData> find_app_leftovers(std::string, std::string) {
-  notAvailable("find_app_leftovers", "the applications engine is not built");
-}
-
 DuplicateScanResultData find_duplicates(std::string, std::uint64_t, bool) {
   notAvailable("find_duplicates", "the duplicate finder is not built");
 }
@@ -84,10 +80,6 @@ std::vector<ProcessInfoData> get_process_list() {
   notAvailable("get_process_list", "the system probes are not built");
 }
 
-std::vector<StartupItemData> get_startup_items() {
-  notAvailable("get_startup_items", "the applications engine is not built");
-}
-
 SystemInfo get_system_info() {
   notAvailable("get_system_info", "the system probes are not built");
 }
@@ -100,14 +92,9 @@ bool kill_process(std::uint32_t, bool) {
   notAvailable("kill_process", "the system probes are not built");
 }
 
-std::optional<std::string> linux_uninstall_plan(std::string) {
-  notAvailable("linux_uninstall_plan", "the applications engine is not built");
-}
-
 SecurityAuditData run_security_audit() {
   notAvailable("run_security_audit", "the security audit is not built");
 }
-
 
 std::vector<TracerouteHopData> run_traceroute(std::string, std::uint8_t) {
   notAvailable("run_traceroute", "the network probes are not built");
@@ -116,12 +103,6 @@ std::vector<TracerouteHopData> run_traceroute(std::string, std::uint8_t) {
 DiskNodeData scan_disk_usage(std::string) {
   notAvailable("scan_disk_usage", "the disk-usage walk is not built");
 }
-
-std::vector<InstalledAppData> scan_installed_apps() {
-  notAvailable("scan_installed_apps", "the applications engine is not built");
-}
-
-
 
 std::vector<LargeFileData> scan_large_files(std::string, std::uint64_t, std::uint32_t) {
   notAvailable("scan_large_files", "the large-file scan is not built");
@@ -143,10 +124,6 @@ std::vector<NetworkDeviceData> scan_network_devices(std::string) {
   notAvailable("scan_network_devices", "the network probes are not built");
 }
 
-std::vector<OrphanedAppData> scan_orphaned_data() {
-  notAvailable("scan_orphaned_data", "the applications engine is not built");
-}
-
 PortScanResultData scan_ports(std::string, std::vector<std::uint16_t>, std::uint32_t, std::uint32_t) {
   notAvailable("scan_ports", "the network probes are not built");
 }
@@ -155,16 +132,8 @@ void scan_projects(std::vector<std::string>, std::uint32_t, std::uint64_t, std::
   notAvailable("scan_projects", "the idle-project scan is not built");
 }
 
-bool set_startup_item_enabled(std::string, bool) {
-  notAvailable("set_startup_item_enabled", "the applications engine is not built");
-}
-
 ShredResultData shred_files(std::vector<std::string>, std::uint32_t) {
   notAvailable("shred_files", "the shredder is not built");
-}
-
-UninstallResultData uninstall_app(std::string, std::string, std::vector<std::string>, bool) {
-  notAvailable("uninstall_app", "the applications engine is not built");
 }
 
 }  // namespace zt::ops

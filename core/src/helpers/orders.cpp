@@ -46,6 +46,8 @@ std::vector<std::uint32_t> number_parts(std::string_view text) {
   return numbers;
 }
 
+}  // namespace
+
 std::string lower_case(std::string_view text) {
   std::string out;
   icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
@@ -53,8 +55,6 @@ std::string lower_case(std::string_view text) {
       .toUTF8String(out);
   return out;
 }
-
-}  // namespace
 
 bool is_less_dotted_numbers(std::string_view a, std::string_view b) {
   const auto left = number_parts(a);

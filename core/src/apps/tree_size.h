@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace zt::apps {
+
+// The sum of the sizes of the regular files below `folder`, each read without following
+// links; links inside are never followed and unreadable entries count nothing. With a depth
+// limit, a file directly inside the folder is on level 1 and deeper levels are not visited.
+std::uint64_t folder_file_bytes(const std::filesystem::path& folder,
+                                std::optional<int> maxDepth = std::nullopt);
+
+// What a path measures: a regular file its size (links followed), a folder its files as
+// above, anything else 0. Nothing when the path's metadata cannot be read.
+std::optional<std::uint64_t> entry_bytes(const std::filesystem::path& path,
+                                         std::optional<int> maxDepth = std::nullopt);
+
+}  // namespace zt::apps

@@ -1,0 +1,203 @@
+#include "apps/uninstaller.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include "apps/app_roots.h"
+#include "apps/leftovers.h"
+#include "apps/tree_size.h"
+#include "deletion/deletion_check.h"
+#include "deletion/path_components.h"
+#include "engines/apps_engine.h"
+#include "helpers/home_folders.h"
+#include "platform/trash.h"
+
+namespace zt::apps {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 7> kProtectedApplications{
+    "/Applications/Utilities",           "/Applications/Safari.app",
+    "/Applications/App Store.app",       "/Applications/System Preferences.app",
+    "/Applications/System Settings.app", "/Applications/Finder.app",
+    "/System"};
+
+std::string blocked(const std::string& target, const std::string& reason) {
+  return "\tBlocked: " + target + " (" + reason + ")";
+}
+
+bool exists_following_links(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0;
+}
+
+bool is_inside(const fs::path& path, const fs::path& folder) {
+  return core::starts_with_components(core::split_components(path.native()),
+                                      core::split_components(folder.native()));
+}
+
+bool is_strictly_inside(const fs::path& path, const fs::path& folder) {
+  const auto pathParts = core::split_components(path.native());
+  const auto folderParts = core::split_components(folder.native());
+  return pathParts.size() > folderParts.size() &&
+         core::starts_with_components(pathParts, folderParts);
+}
+
+// The bundle's own executable lies inside it.
+bool is_own_bundle(const std::string& appPath) {
+  const auto executable = own_executable();
+  return executable && is_inside(canonical_or_given(*executable), canonical_or_given(appPath));
+}
+
+// A directory bundle ("*.app") directly inside the system Applications folder.
+bool sits_in_applications_folder(const std::string& appPath) {
+  std::error_code error;
+  const auto applications = fs::canonical(app_roots().systemApplications, error);
+  if (error) return false;
+  const auto bundle = fs::canonical(appPath, error);
+  if (error || bundle.extension().native() != ".app" || !fs::is_directory(bundle, error)) {
+    return false;
+  }
+  return core::split_components(bundle.parent_path().native()) ==
+         core::split_components(applications.native());
+}
+
+// The deletion check's refusal, apart from the protected system roots reported before it.
+std::optional<std::string> deletion_check_refusal(const std::string& target) {
+  const auto code = core::deletion_refusal_code(target);
+  if (!code) return std::nullopt;
+  return blocked(target, *code);
+}
+
+std::uint64_t measured_bytes(const std::string& target) {
+  struct stat status {};
+  if (::lstat(target.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return 0;
+  return entry_bytes(target).value_or(0);
+}
+
+std::optional<std::string> remove_entry(const std::string& target, bool toTrash) {
+  if (toTrash) {
+    const auto moved = platform::trash().moveToTrash(target);
+    if (!moved) return moved.error().message;
+    return std::nullopt;
+  }
+  std::error_code error;
+  fs::remove_all(target, error);
+  if (error) return error.message();
+  return std::nullopt;
+}
+
+// A bundle directly in the Applications folder lies under that protected root by nature;
+// any other protected root still refuses it.
+std::optional<std::string> applications_bundle_refusal(const std::string& appPath) {
+  const auto root = core::protected_system_root(appPath);
+  const auto applications = core::split_components(app_roots().systemApplications.native());
+  if (root && core::split_components(*root) != applications) {
+    return blocked(appPath, "protected system path under " + *root);
+  }
+  return protected_application_refusal(appPath);
+}
+
+RemovalOutcome bundle_outcome(const std::string& appPath, bool toTrash) {
+  if (is_own_bundle(appPath)) return blocked(appPath, "Zelmor Tarvo itself");
+  if (sits_in_applications_folder(appPath)) {
+    if (auto refusal = applications_bundle_refusal(appPath)) return *refusal;
+    return remove_uninstall_path(appPath, toTrash);
+  }
+  return check_uninstall_refusal(appPath, toTrash);
+}
+
+}  // namespace
+
+fs::path canonical_or_given(const fs::path& path) {
+  std::error_code error;
+  auto canonical = fs::canonical(path, error);
+  return error ? path : canonical;
+}
+
+std::optional<std::string> protected_application_refusal(const std::string& target) {
+  const std::vector<core::PathComponents> forms{
+      core::split_components(fs::path(target).lexically_normal().native()),
+      core::split_components(canonical_or_given(target).native())};
+  for (const auto entry : kProtectedApplications) {
+    const auto entryParts = core::split_components(entry);
+    for (const auto& form : forms) {
+      if (core::starts_with_components(form, entryParts)) return blocked(target, "protected application");
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> uninstall_refusal(const std::string& target) {
+  if (auto root = core::protected_system_root(target)) {
+    return blocked(target, "protected system path under " + *root);
+  }
+  if (auto refusal = protected_application_refusal(target)) return refusal;
+  return deletion_check_refusal(target);
+}
+
+RemovalOutcome check_uninstall_refusal(const std::string& target, bool toTrash) {
+  if (auto refusal = uninstall_refusal(target)) return *refusal;
+  return remove_uninstall_path(target, toTrash);
+}
+
+RemovalOutcome remove_uninstall_path(const std::string& target, bool toTrash) {
+  if (!exists_following_links(target)) return "Not found: " + target;
+  const auto size = measured_bytes(target);
+  if (auto failure = remove_entry(target, toTrash)) return target + ": " + *failure;
+  return size;
+}
+
+bool lies_in_leftover_folder(const std::string& target) {
+  const auto home = core::home_dir();
+  if (!home) return false;
+  std::error_code error;
+  const auto canonicalTarget = fs::weakly_canonical(target, error);
+  if (error) return false;
+  for (const auto& folder : leftover_library_folders(*home)) {
+    const auto canonicalFolder = fs::canonical(folder, error);
+    if (!error && is_strictly_inside(canonicalTarget, canonicalFolder)) return true;
+  }
+  return false;
+}
+
+bridge::UninstallResultData uninstall_application(const std::string&, const std::string& appPath,
+                                                  const std::vector<std::string>& leftoverPaths,
+                                                  bool toTrash) {
+  bridge::UninstallResultData result;
+  result.movedToTrash = toTrash;
+  const auto record = [&result](const std::string& target, const RemovalOutcome& outcome) {
+    if (const auto* freed = std::get_if<std::uint64_t>(&outcome)) {
+      result.freedBytes += *freed;
+      result.removedPaths.push_back(target);
+      ++result.removedCount;
+    } else {
+      result.failures.push_back(std::get<std::string>(outcome));
+      ++result.failedCount;
+    }
+  };
+  if (!appPath.empty()) {
+    const auto outcome = bundle_outcome(appPath, toTrash);
+    record(appPath, outcome);
+    if (std::holds_alternative<std::string>(outcome) && exists_following_links(appPath)) {
+      return result;
+    }
+  }
+  for (const auto& leftover : leftoverPaths) {
+    if (auto refusal = uninstall_refusal(leftover)) {
+      record(leftover, *refusal);
+    } else if (!lies_in_leftover_folder(leftover)) {
+      record(leftover, blocked(leftover, "outside the application's library folders"));
+    } else {
+      record(leftover, remove_uninstall_path(leftover, toTrash));
+    }
+  }
+  return result;
+}
+
+}  // namespace zt::apps

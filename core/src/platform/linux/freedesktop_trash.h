@@ -1,0 +1,51 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/trash.h"
+
+namespace zt::platform {
+
+// The freedesktop.org Trash: an entry on the home folder's file system goes to the home
+// trash ($XDG_DATA_HOME/Trash, by default ~/.local/share/Trash); an entry on another file
+// system goes to $topdir/.Trash/$uid when the administrator made a sticky, unlinked .Trash
+// there, else to $topdir/.Trash-$uid. Each trash holds the entry under files/ and its
+// record under info/<name>.trashinfo.
+class FreedesktopTrash final : public Trash {
+ public:
+  // `homeTrash` absent: the home trash is looked up from the environment at every move.
+  explicit FreedesktopTrash(std::optional<std::filesystem::path> homeTrash = std::nullopt);
+
+  TrashResult moveToTrash(const std::filesystem::path& path) override;
+
+ private:
+  std::optional<std::filesystem::path> homeTrash_;
+};
+
+// $XDG_DATA_HOME/Trash when XDG_DATA_HOME is an absolute path, else <home>/.local/share/Trash.
+std::optional<std::filesystem::path> home_trash_folder();
+
+// The mount point of the file system that holds `path` (the path's own entry, not what a
+// link points to).
+std::optional<std::filesystem::path> mount_top_of(const std::filesystem::path& path);
+
+// The trash folder to use below a mount point other than the home folder's, creating
+// .Trash-$uid when needed; nothing when neither can be used.
+std::optional<std::filesystem::path> top_trash_folder(const std::filesystem::path& topdir,
+                                                      uid_t uid);
+
+// The contents of a .trashinfo record. `recordedPath` is absolute for the home trash and
+// relative to the top folder for the others; it is percent-encoded here.
+std::string trash_info_text(std::string_view recordedPath, std::time_t deletedAt);
+
+// Percent-encoding of a path for the Path= key: every byte outside the unreserved set and
+// "/" becomes %XX.
+std::string percent_encode_path(std::string_view path);
+
+}  // namespace zt::platform
