@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "apps/app_roots.h"
+#include "apps/uninstaller.h"
+#include "apps_test_support.h"
+#include "engines/apps_engine.h"
+#include "support/fake_environment.h"
+#include "support/fake_trash.h"
+#include "zt_bridge/operation_handlers.h"
+
+namespace {
+
+using namespace zt::apps;
+namespace zts = zt::testing;
+namespace fs = std::filesystem;
+
+class UninstallerTest : public ::testing::Test {
+ protected:
+  UninstallerTest()
+      : home_(dir_.mkdir("home").string()), trash_(dir_.path() / "trash"), trashGuard_(trash_) {
+    roots_.systemApplications = dir_.mkdir("Applications");
+    roots_.ownExecutable = dir_.write("Applications/Zelmor Tarvo.app/Contents/MacOS/zelmor-tarvo", "");
+    rootsGuard_.emplace(roots_);
+  }
+
+  std::string bundle(const std::string& relative, std::size_t bytes = 100) {
+    dir_.write(relative + "/Contents/MacOS/main", std::string(bytes, 'b'));
+    return (dir_.path() / relative).string();
+  }
+  std::string leftover(const std::string& relative, std::size_t bytes = 10) {
+    return dir_.write("home/Library/" + relative, std::string(bytes, 'l')).string();
+  }
+  static bool exists(const std::string& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+  }
+
+  zts::TempDir dir_;
+  zts::ScopedHome home_;
+  zts::FakeTrash trash_;
+  zt::platform::ScopedTrash trashGuard_;
+  AppRoots roots_;
+  std::optional<ScopedAppRoots> rootsGuard_;
+};
+
+TEST_F(UninstallerTest, RemovesTheBundleAndItsLeftoversToTheTrash) {
+  const auto app = bundle("Applications/Foo.app", 100);
+  const auto cache = leftover("Caches/com.foo/blob", 30);
+  const auto prefs = leftover("Preferences/com.foo.plist", 5);
+
+  const auto result = uninstall_application("Foo", app, {cache, prefs}, true);
+  EXPECT_EQ(result.removedPaths, (std::vector<std::string>{app, cache, prefs}));
+  EXPECT_EQ(result.removedCount, 3u);
+  EXPECT_EQ(result.failedCount, 0u);
+  EXPECT_EQ(result.freedBytes, 135u);
+  EXPECT_TRUE(result.movedToTrash);
+  EXPECT_EQ(trash_.moved, result.removedPaths);
+  EXPECT_FALSE(exists(app));
+}
+
+TEST_F(UninstallerTest, DeletesPermanentlyAndRemovesLinksAsLinks) {
+  const auto target = leftover("Caches/com.foo/real", 40);
+  const auto link = (dir_.path() / "home/Library/Caches/com.foo.link").string();
+  fs::create_symlink(target, link);
+
+  const auto result = uninstall_application("Foo", "", {link}, false);
+  EXPECT_EQ(result.removedPaths, std::vector<std::string>{link});
+  EXPECT_EQ(result.freedBytes, 0u);
+  EXPECT_FALSE(result.movedToTrash);
+  EXPECT_FALSE(exists(link));
+  EXPECT_TRUE(exists(target));
+  EXPECT_TRUE(trash_.moved.empty());
+}
+
+TEST_F(UninstallerTest, OwnBundleIsRefusedAlsoThroughALinkAndItsLeftoversStay) {
+  const auto own = (dir_.path() / "Applications/Zelmor Tarvo.app").string();
+  const auto link = (dir_.path() / "home/Desktop/Tarvo.app").string();
+  fs::create_directories(fs::path(link).parent_path());
+  fs::create_symlink(own, link);
+  const auto data = leftover("Caches/com.example.tarvo/x");
+
+  for (const auto& path : {own, link, own + "/", own + "/Contents/.."}) {
+    const auto result = uninstall_application("Zelmor Tarvo", path, {data}, true);
+    EXPECT_EQ(result.failures, std::vector<std::string>{"\tBlocked: " + path + " (Zelmor Tarvo itself)"});
+    EXPECT_EQ(result.failedCount, 1u);
+    EXPECT_EQ(result.removedCount, 0u);
+  }
+  EXPECT_TRUE(exists(own));
+  EXPECT_TRUE(exists(data));
+  EXPECT_TRUE(trash_.moved.empty());
+}
+
+TEST_F(UninstallerTest, ABundleThatCannotBeRemovedLeavesItsLeftoversAlone) {
+  const auto app = bundle("Applications/Stuck.app");
+  const auto data = leftover("Caches/com.stuck/x");
+  trash_.refused.insert(app);
+
+  const auto result = uninstall_application("Stuck", app, {data}, true);
+  EXPECT_EQ(result.failures, std::vector<std::string>{app + ": Operation not permitted"});
+  EXPECT_EQ(result.failedCount, 1u);
+  EXPECT_EQ(result.removedCount, 0u);
+  EXPECT_TRUE(exists(data));
+}
+
+TEST_F(UninstallerTest, AMissingBundleStillLetsItsLeftoversGo) {
+  const auto app = (dir_.path() / "Applications/Gone.app").string();
+  const auto data = leftover("Caches/com.gone/x", 7);
+  const auto result = uninstall_application("Gone", app, {data}, true);
+  EXPECT_EQ(result.failures, std::vector<std::string>{"Not found: " + app});
+  EXPECT_EQ(result.removedPaths, std::vector<std::string>{data});
+  EXPECT_EQ(result.failedCount, 1u);
+  EXPECT_EQ(result.freedBytes, 7u);
+}
+
+TEST_F(UninstallerTest, LeftoversOutsideTheLibraryFoldersAreRefused) {
+  const auto documents = dir_.write("home/Documents/thesis.txt", "precious").string();
+  const auto escaping = (dir_.path() / "home/Library/Caches/../../Documents/thesis.txt").string();
+  dir_.mkdir("home/Library/Caches");
+  const auto linkOut = (dir_.path() / "home/Library/Caches/com.foo.out").string();
+  fs::create_symlink(documents, linkOut);
+  const auto folderItself = (dir_.path() / "home/Library/Caches").string();
+  const auto libraryRoot = leftover("loose-file");
+
+  const auto result =
+      uninstall_application("Foo", "", {documents, escaping, linkOut, folderItself, libraryRoot}, false);
+  EXPECT_EQ(result.removedCount, 0u);
+  EXPECT_EQ(result.failedCount, 5u);
+  EXPECT_EQ(result.failures[0], "\tBlocked: " + documents + " (outside the application's library folders)");
+  EXPECT_EQ(result.failures[2], "\tBlocked: " + linkOut + " (outside the application's library folders)");
+  EXPECT_TRUE(exists(documents));
+  EXPECT_TRUE(exists(linkOut));
+  EXPECT_TRUE(exists(folderItself));
+}
+
+TEST_F(UninstallerTest, DeletionCheckAndProtectedRootsRefuseLeftovers) {
+  const auto ownData = leftover("Application Support/zelmor_tarvo/state.json");
+  const auto result = uninstall_application(
+      "Foo", "", {"/usr/lib/libfoo.dylib", "/System/Library/Foo", ownData}, true);
+  EXPECT_EQ(result.failures,
+            (std::vector<std::string>{
+                "\tBlocked: /usr/lib/libfoo.dylib (protected system path under /usr)",
+                "\tBlocked: /System/Library/Foo (protected system path under /System)",
+                "\tBlocked: " + ownData + " (zelmorData)"}));
+  EXPECT_TRUE(exists(ownData));
+}
+
+TEST_F(UninstallerTest, EmptyBundlePathWithTwoLeftoversAndADanglingLink) {
+  const auto a = leftover("Logs/foo.log", 3);
+  const auto b = leftover("Cookies/com.foo.binarycookies", 4);
+  dir_.mkdir("home/Library/Caches");
+  const auto dangling = (dir_.path() / "home/Library/Caches/com.foo.dangling").string();
+  fs::create_symlink(dir_.path() / "nowhere", dangling);
+  const auto result = uninstall_application("Foo", "", {a, b, dangling}, true);
+  EXPECT_EQ(result.removedCount, 2u);
+  EXPECT_EQ(result.failedCount, 1u);
+  EXPECT_EQ(result.failures, std::vector<std::string>{"Not found: " + dangling});
+  EXPECT_EQ(result.freedBytes, 7u);
+}
+
+TEST(UninstallRefusals, ProtectedApplicationsAreComparedCanonically) {
+  for (const auto* path : {"/Applications/Safari.app", "/Applications//Safari.app",
+                           "/Applications/./Safari.app", "/Applications/Safari.app/",
+                           "/Applications/Utilities/../Safari.app/Contents",
+                           "/Applications/Utilities/Terminal.app", "/System"}) {
+    EXPECT_EQ(protected_application_refusal(path),
+              "\tBlocked: " + std::string(path) + " (protected application)")
+        << path;
+  }
+  EXPECT_FALSE(protected_application_refusal("/Applications/Safari.app.bak"));
+  EXPECT_FALSE(protected_application_refusal("/Applications/safari.app"));
+}
+
+TEST(UninstallRefusals, BundlesOutsideTheApplicationsFolderMeetTheProtectedRoots) {
+  EXPECT_EQ(std::get<std::string>(check_uninstall_refusal("/Applications/Utilities/Foo.app", true)),
+            "\tBlocked: /Applications/Utilities/Foo.app (protected system path under /Applications)");
+}
+
+TEST_F(UninstallerTest, TheOperationReportsAFailedTaskWithTheCallersTrashChoice) {
+  trash_.throwing = true;
+  const auto data = leftover("Caches/com.foo/x");
+  const auto result = zt::ops::uninstall_app("Foo", "", {data}, true);
+  EXPECT_EQ(result.failures, std::vector<std::string>{"Task panicked"});
+  EXPECT_EQ(result.failedCount, 1u);
+  EXPECT_EQ(result.removedCount, 0u);
+  EXPECT_EQ(result.freedBytes, 0u);
+  EXPECT_TRUE(result.removedPaths.empty());
+  EXPECT_TRUE(result.movedToTrash);
+  EXPECT_TRUE(exists(data));
+}
+
+TEST(AppsOperations, LinuxUninstallPlanIsAbsent) {
+  EXPECT_FALSE(zt::ops::linux_uninstall_plan("").has_value());
+  EXPECT_FALSE(zt::ops::linux_uninstall_plan("/usr/share/applications/x.desktop").has_value());
+}
+
+}  // namespace
