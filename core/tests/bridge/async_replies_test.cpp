@@ -13,8 +13,10 @@ namespace {
 constexpr std::int32_t kCheckFileIntegrity = 2;
 constexpr std::int32_t kDnsLookup = 8;
 constexpr std::int32_t kInitApp = 27;
+constexpr std::int32_t kLinuxUninstallPlan = 30;
 constexpr std::int32_t kNewScanToken = 31;
 constexpr std::int32_t kScanProjects = 46;
+constexpr std::int32_t kUninstallApp = 51;
 
 std::string panicText(const Bytes& message) {
   if (message.size() < 5 || message[0] != 3) return "<not a panic>";
@@ -55,6 +57,18 @@ TEST_F(AsyncReplies, AnOperationWithoutItsEngineAnswersAPanicOnItsPort) {
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(panicText(replies[0]),
             "dns_lookup is not available yet: the network probes are not built");
+}
+
+TEST_F(AsyncReplies, ApplicationOperationsAnswerOnTheirPorts) {
+  core.callAsync(kLinuxUninstallPlan, 507, textBytes("/usr/share/applications/x.desktop"));
+  EXPECT_EQ(recorder.waitFor(507, 1), std::vector<Bytes>{reply(0, Bytes{0})});
+
+  // Nothing to remove: an empty result that echoes the Trash choice.
+  const Bytes nothing = concat({textBytes("Foo"), textBytes(""), Bytes{0, 0, 0, 0}, Bytes{1}});
+  core.callAsync(kUninstallApp, 508, nothing);
+  const Bytes empty = concat({u64Bytes(0), Bytes{0, 0, 0, 0}, Bytes{0, 0, 0, 0},
+                              Bytes{0, 0, 0, 0}, Bytes{0, 0, 0, 0}, Bytes{1}});
+  EXPECT_EQ(recorder.waitFor(508, 1), std::vector<Bytes>{reply(0, empty)});
 }
 
 TEST_F(AsyncReplies, InitAppSucceedsTwice) {
