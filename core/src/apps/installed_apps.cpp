@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <tuple>
 #include <system_error>
+#include <tuple>
 
 #include "apps/app_roots.h"
 #include "apps/installed_apps_cache.h"
@@ -168,9 +168,8 @@ std::vector<bridge::InstalledAppData> scan_application_folders() {
   if (const auto home = core::home_dir(); home && is_folder(*home / "Applications")) {
     scan_application_folder(*home / "Applications", apps);
   }
-  std::stable_sort(apps.begin(), apps.end(), [](const auto& a, const auto& b) {
-    return lower(a.name) < lower(b.name);
-  });
+  std::stable_sort(apps.begin(), apps.end(),
+                   [](const auto& a, const auto& b) { return lower(a.name) < lower(b.name); });
   return apps;
 }
 

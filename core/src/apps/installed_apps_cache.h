@@ -44,8 +44,7 @@ class InstalledAppsCache {
   Clock clock_;
   Refill refill_;
   std::mutex mutex_;
-  std::optional<std::pair<std::chrono::steady_clock::time_point,
-                          std::vector<InstalledAppIdentity>>>
+  std::optional<std::pair<std::chrono::steady_clock::time_point, std::vector<InstalledAppIdentity>>>
       filled_;
 };
 

@@ -127,8 +127,8 @@ std::vector<std::string> shared_name_words(const std::vector<InstalledAppIdentit
 }
 
 bool is_searchable_bundle_id(std::string_view lowerTrimmedBundleId) {
-  return static_cast<std::size_t>(std::count(lowerTrimmedBundleId.begin(),
-                                             lowerTrimmedBundleId.end(), '.')) >=
+  return static_cast<std::size_t>(
+             std::count(lowerTrimmedBundleId.begin(), lowerTrimmedBundleId.end(), '.')) >=
          kMinSearchableBundleIdDots;
 }
 
@@ -176,8 +176,8 @@ bool matches_leftover_name(const LeftoverQuery& query, std::string_view name) {
            identity_match(name, InstalledAppIdentity{{}, {}, query.targetWindowClass, {}}).matched;
   };
   const bool candidate = names_bundle_id(l, query.bundleId) || byName() || byWindowClass();
-  return candidate && !claimed_by_other_application(query.identities, name, query.bundleId,
-                                                    query.appName);
+  return candidate &&
+         !claimed_by_other_application(query.identities, name, query.bundleId, query.appName);
 }
 
 }  // namespace zt::apps

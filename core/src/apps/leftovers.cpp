@@ -78,11 +78,16 @@ void add_signature_groups(std::vector<bridge::LeftoverFileData>& list, const Lef
 
 std::vector<fs::path> leftover_library_folders(const fs::path& home) {
   const auto library = home / "Library";
-  return {library / "Application Support",    library / "Preferences",
-          library / "Caches",                 library / "Logs",
-          library / "LaunchAgents",           library / "Containers",
-          library / "Group Containers",       library / "Saved Application State",
-          library / "Cookies",                library / "Logs" / "DiagnosticReports",
+  return {library / "Application Support",
+          library / "Preferences",
+          library / "Caches",
+          library / "Logs",
+          library / "LaunchAgents",
+          library / "Containers",
+          library / "Group Containers",
+          library / "Saved Application State",
+          library / "Cookies",
+          library / "Logs" / "DiagnosticReports",
           library / "Logs" / "CrashReporter"};
 }
 

@@ -44,9 +44,8 @@ UninstallResultData uninstall_app(std::string app_name, std::string app_path,
   panicked.movedToTrash = to_trash;
   return run_blocking_operation(
       [appName = std::move(app_name), appPath = std::move(app_path),
-       leftovers = std::move(leftover_paths), to_trash] {
-        return apps::uninstall_application(appName, appPath, leftovers, to_trash);
-      },
+       leftovers = std::move(leftover_paths),
+       to_trash] { return apps::uninstall_application(appName, appPath, leftovers, to_trash); },
       std::move(panicked));
 }
 

@@ -20,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kOrphanSizeDepth = 5;
-constexpr std::string_view kIgnoredSupportPrefixes[] = {
-    "com.apple", "apple", "applicationmanager", "cloudkit", "webkit", "coredata"};
+constexpr std::string_view kIgnoredSupportPrefixes[] = {"com.apple", "apple",  "applicationmanager",
+                                                        "cloudkit",  "webkit", "coredata"};
 
 bool is_folder(const fs::path& path) {
   std::error_code error;
@@ -66,7 +66,8 @@ void scan_entries(const fs::path& folder, const std::function<bool(const std::st
     if (owned_by_installed_application(owner, identities)) continue;
     const auto size = orphan_entry_size(entry.path());
     if (size == 0) continue;
-    groups[orphan_group_key(owner)].push_back({core::path_text(entry.path()), size, category, risk});
+    groups[orphan_group_key(owner)].push_back(
+        {core::path_text(entry.path()), size, category, risk});
   }
 }
 

@@ -74,8 +74,8 @@ std::string describe(const core::PlistValue& plist, const std::string& program) 
   return joined;
 }
 
-std::optional<bridge::StartupItemData> launchd_item(const fs::path& file, StartupItemKind kind,
-                                                    const std::unordered_set<std::string>& disabled) {
+std::optional<bridge::StartupItemData> launchd_item(
+    const fs::path& file, StartupItemKind kind, const std::unordered_set<std::string>& disabled) {
   const auto plist = core::read_property_list_file(file);
   if (!plist || plist->dict() == nullptr) return std::nullopt;
   const auto label = plist->stringAt("Label");
@@ -224,11 +224,11 @@ std::vector<bridge::StartupItemData> list_startup_items() {
   scan_launchd_folder(roots.systemLaunchDaemons, StartupItemKind::Daemon, systemDisabled, items);
   remember_daemons(items);
 
-  const auto names = successful_output(
-      core::Command("osascript", {"-e", std::string(kLoginItemNamesScript)}));
+  const auto names =
+      successful_output(core::Command("osascript", {"-e", std::string(kLoginItemNamesScript)}));
   if (!names) return items;
-  const auto paths = successful_output(
-      core::Command("osascript", {"-e", std::string(kLoginItemPathsScript)}));
+  const auto paths =
+      successful_output(core::Command("osascript", {"-e", std::string(kLoginItemPathsScript)}));
   for (auto& item : login_items_from(*names, paths.value_or(""))) items.push_back(std::move(item));
   return items;
 }

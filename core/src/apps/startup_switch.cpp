@@ -32,8 +32,10 @@ bool run_script(const std::string& script) { return succeeds("osascript", {"-e",
 bool switch_login_item(const std::string& path, bool enabled) {
   if (!is_safe_command_path(path)) return false;
   if (enabled) {
-    return run_script("tell application \"System Events\" to make login item at end with "
-                      "properties {path:\"" + path + "\", hidden:false}");
+    return run_script(
+        "tell application \"System Events\" to make login item at end with "
+        "properties {path:\"" +
+        path + "\", hidden:false}");
   }
   const auto name = fs::path(path).stem().native();
   if (name.empty() || core::lossy_utf8(name) != name) return false;

@@ -22,9 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 7> kProtectedApplications{
-    "/Applications/Utilities",           "/Applications/Safari.app",
-    "/Applications/App Store.app",       "/Applications/System Preferences.app",
-    "/Applications/System Settings.app", "/Applications/Finder.app",
+    "/Applications/Utilities",
+    "/Applications/Safari.app",
+    "/Applications/App Store.app",
+    "/Applications/System Preferences.app",
+    "/Applications/System Settings.app",
+    "/Applications/Finder.app",
     "/System"};
 
 std::string blocked(const std::string& target, const std::string& reason) {
@@ -127,7 +130,8 @@ std::optional<std::string> protected_application_refusal(const std::string& targ
   for (const auto entry : kProtectedApplications) {
     const auto entryParts = core::split_components(entry);
     for (const auto& form : forms) {
-      if (core::starts_with_components(form, entryParts)) return blocked(target, "protected application");
+      if (core::starts_with_components(form, entryParts))
+        return blocked(target, "protected application");
     }
   }
   return std::nullopt;

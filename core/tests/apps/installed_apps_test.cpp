@@ -1,10 +1,11 @@
+#include "apps/installed_apps.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 
 #include "apps/app_roots.h"
-#include "apps/installed_apps.h"
 #include "apps/installed_apps_cache.h"
 #include "apps_test_support.h"
 #include "engines/apps_engine.h"
@@ -34,8 +35,8 @@ class InstalledAppsTest : public ::testing::Test {
 
   const bridge::InstalledAppData* find(const std::vector<bridge::InstalledAppData>& apps,
                                        const std::string& path) {
-    const auto found = std::find_if(apps.begin(), apps.end(),
-                                    [&](const auto& app) { return app.path == path; });
+    const auto found =
+        std::find_if(apps.begin(), apps.end(), [&](const auto& app) { return app.path == path; });
     return found == apps.end() ? nullptr : &*found;
   }
 
@@ -48,7 +49,8 @@ class InstalledAppsTest : public ::testing::Test {
 };
 
 TEST_F(InstalledAppsTest, ListsDirectoryBundlesWithIdentityVersionAndSize) {
-  const auto acme = make_bundle(dir_, "Applications/Acme Photo.app", "bundles/acme_photo_info.plist");
+  const auto acme =
+      make_bundle(dir_, "Applications/Acme Photo.app", "bundles/acme_photo_info.plist");
   dir_.write("Applications/Acme Photo.app/Contents/MacOS/acme", std::string(1000, 'x'));
   dir_.write("Applications/Acme Photo.app/Contents/Resources/deep/a/b/c.dat", std::string(24, 'y'));
   std::filesystem::create_symlink("/etc/hostname", acme / "Contents" / "link-outside");
@@ -155,12 +157,12 @@ TEST_F(InstalledAppsTest, QuickIdentityScanListsFilesNamedLikeBundlesButNotUpper
 TEST(InstalledAppsCache, ServesAt299SecondsAndRebuildsAt300) {
   auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
   int refills = 0;
-  InstalledAppsCache cache([&] { return now; },
-                           [&] {
-                             ++refills;
-                             return std::vector<InstalledAppIdentity>{
-                                 {"Refill " + std::to_string(refills), "", "", ""}};
-                           });
+  InstalledAppsCache cache(
+      [&] { return now; },
+      [&] {
+        ++refills;
+        return std::vector<InstalledAppIdentity>{{"Refill " + std::to_string(refills), "", "", ""}};
+      });
   EXPECT_EQ(cache.snapshot().front().name, "Refill 1");
   EXPECT_EQ(refills, 1);
 
@@ -175,10 +177,11 @@ TEST(InstalledAppsCache, ServesAt299SecondsAndRebuildsAt300) {
 
 TEST(InstalledAppsCache, IdentitiesOfAFullScanReadDesktopEntryWindowClasses) {
   zts::TempDir dir;
-  const auto entry = dir.write("acme.desktop",
-                               "# comment\n[Other]\nStartupWMClass=wrong\n[Desktop Entry]\r\n"
-                               "#StartupWMClass=commented\nName=Acme\n StartupWMClass = acme-photo \n"
-                               "StartupWMClass=second\n");
+  const auto entry =
+      dir.write("acme.desktop",
+                "# comment\n[Other]\nStartupWMClass=wrong\n[Desktop Entry]\r\n"
+                "#StartupWMClass=commented\nName=Acme\n StartupWMClass = acme-photo \n"
+                "StartupWMClass=second\n");
   bridge::InstalledAppData desktop;
   desktop.name = "Acme";
   desktop.path = entry.string();
@@ -188,7 +191,8 @@ TEST(InstalledAppsCache, IdentitiesOfAFullScanReadDesktopEntryWindowClasses) {
   bundle.path = "/Applications/.app";
   const auto identities = identities_of({desktop, bundle});
   EXPECT_EQ(identities[0].windowClass, "acme-photo");
-  EXPECT_EQ(identities[1], (InstalledAppIdentity{"Unknown", "com.acme.x", "", "/Applications/.app"}));
+  EXPECT_EQ(identities[1],
+            (InstalledAppIdentity{"Unknown", "com.acme.x", "", "/Applications/.app"}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "apps/leftovers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include "apps/app_roots.h"
 #include "apps/installed_apps_cache.h"
 #include "apps/leftover_matching.h"
-#include "apps/leftovers.h"
 #include "apps_test_support.h"
 #include "engines/apps_engine.h"
 #include "support/fake_command_runner.h"
@@ -131,8 +132,9 @@ TEST_F(LeftoversTest, WordsSharedWithAnotherApplicationDoNotMatchAlone) {
   const Identities others{{"Acme Draw", "com.acme.draw", "", ""}};
   EXPECT_EQ(found("com.acme.photo", "Acme Photo", others),
             (std::vector<std::string>{"Application Support/photo-cache"}));
-  EXPECT_EQ(found("com.acme.photo", "Acme Photo"),
-            (std::vector<std::string>{"Application Support/Acme", "Application Support/photo-cache"}));
+  EXPECT_EQ(
+      found("com.acme.photo", "Acme Photo"),
+      (std::vector<std::string>{"Application Support/Acme", "Application Support/photo-cache"}));
 }
 
 TEST_F(LeftoversTest, SignatureGroupsAreReportedOnceAndOnlyWhenNoOtherAppDeclaresThem) {
@@ -201,8 +203,8 @@ TEST(LeftoverIdentity, TiesGoToTheOtherApplication) {
   const Identities identities{{"Acme Photo", "com.acme.photo", "", ""},
                               {"Photo", "org.other.photo", "", ""}};
   EXPECT_TRUE(claimed_by_other_application(identities, "Photo", "com.acme.photo", "Acme Photo"));
-  EXPECT_FALSE(claimed_by_other_application(identities, "com.acme.photo", "com.acme.photo",
-                                            "Acme Photo"));
+  EXPECT_FALSE(
+      claimed_by_other_application(identities, "com.acme.photo", "com.acme.photo", "Acme Photo"));
 }
 
 }  // namespace

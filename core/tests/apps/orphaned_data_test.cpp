@@ -1,6 +1,7 @@
+#include "apps/orphaned_data.h"
+
 #include <gtest/gtest.h>
 
-#include "apps/orphaned_data.h"
 #include "apps_test_support.h"
 #include "engines/apps_engine.h"
 #include "support/fake_environment.h"

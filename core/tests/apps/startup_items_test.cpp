@@ -1,7 +1,8 @@
+#include "apps/startup_items.h"
+
 #include <gtest/gtest.h>
 
 #include "apps/app_roots.h"
-#include "apps/startup_items.h"
 #include "apps_test_support.h"
 #include "engines/apps_engine.h"
 #include "support/fake_command_runner.h"
@@ -47,7 +48,8 @@ class StartupItemsTest : public ::testing::Test {
 };
 
 TEST_F(StartupItemsTest, ListsAgentsDaemonsThenLoginItemsWithTheirRecords) {
-  place("com.google.keystone.agent.plist", "home/Library/LaunchAgents/com.google.keystone.agent.plist");
+  place("com.google.keystone.agent.plist",
+        "home/Library/LaunchAgents/com.google.keystone.agent.plist");
   place("org.example.tool.plist", "Library/LaunchAgents/org.example.tool.plist");
   place("com.example.daemon.plist", "Library/LaunchDaemons/com.example.daemon.plist");
   runner_.answer(kNamesScript, apps_fixture("recorded/osascript_login_item_names.txt"));
@@ -59,7 +61,8 @@ TEST_F(StartupItemsTest, ListsAgentsDaemonsThenLoginItemsWithTheirRecords) {
   const auto& keystone = items[0];
   EXPECT_EQ(keystone.id, "com.google.keystone.agent");
   EXPECT_EQ(keystone.name, "Google Keystone Agent");
-  EXPECT_EQ(keystone.path, (dir_.path() / "home/Library/LaunchAgents/com.google.keystone.agent.plist").string());
+  EXPECT_EQ(keystone.path,
+            (dir_.path() / "home/Library/LaunchAgents/com.google.keystone.agent.plist").string());
   EXPECT_EQ(keystone.kind, 1);
   EXPECT_FALSE(keystone.enabled);  // the user domain disables it
   EXPECT_EQ(keystone.impact, 1);
@@ -116,7 +119,8 @@ TEST_F(StartupItemsTest, DisabledLabelsJoinLaunchctlAndTheDisabledServicesList) 
   EXPECT_TRUE(user.contains("com.acme.sync"));
   EXPECT_FALSE(user.contains("com.acme.kept"));
 
-  const auto system = parse_print_disabled(apps_fixture("recorded/launchctl_print_disabled_system.txt"));
+  const auto system =
+      parse_print_disabled(apps_fixture("recorded/launchctl_print_disabled_system.txt"));
   EXPECT_EQ(system, (std::unordered_set<std::string>{"com.apple.ftpd", "com.example.daemon"}));
 }
 

@@ -1,10 +1,11 @@
+#include "apps/startup_switch.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "apps/app_roots.h"
 #include "apps/startup_items.h"
-#include "apps/startup_switch.h"
 #include "apps_test_support.h"
 #include "engines/apps_engine.h"
 #include "support/fake_command_runner.h"
@@ -35,7 +36,8 @@ class StartupSwitchTest : public ::testing::Test {
   }
 
   std::string daemon(const std::string& fixture = "com.example.daemon.plist") {
-    return dir_.write("Library/LaunchDaemons/" + fixture, apps_fixture("launchd/" + fixture)).string();
+    return dir_.write("Library/LaunchDaemons/" + fixture, apps_fixture("launchd/" + fixture))
+        .string();
   }
 
   void listNow() {
@@ -86,7 +88,8 @@ TEST_F(StartupSwitchTest, UpperCasePlistIsALoginItem) {
 
 TEST_F(StartupSwitchTest, UserAgentsFallBackToTheOlderCommandWhenTheSwitchFails) {
   const auto plist = dir_.write("home/Library/LaunchAgents/k.plist",
-                                apps_fixture("launchd/com.google.keystone.agent.plist")).string();
+                                apps_fixture("launchd/com.google.keystone.agent.plist"))
+                         .string();
   runner_.answer("launchctl disable gui/501/com.google.keystone.agent", "", 1 << 8);
   runner_.answer("launchctl unload -w " + plist, "");
   EXPECT_TRUE(switch_startup_item(plist, false));
@@ -98,9 +101,9 @@ TEST_F(StartupSwitchTest, UserAgentsFallBackToTheOlderCommandWhenTheSwitchFails)
   runner_.calls.clear();
   runner_.answer("launchctl enable gui/501/com.google.keystone.agent", "");
   EXPECT_TRUE(switch_startup_item(plist, true));
-  EXPECT_EQ(calls(), (std::vector<std::string>{
-                         "id -u", "launchctl enable gui/501/com.google.keystone.agent",
-                         "launchctl bootstrap gui/501 " + plist}));
+  EXPECT_EQ(calls(),
+            (std::vector<std::string>{"id -u", "launchctl enable gui/501/com.google.keystone.agent",
+                                      "launchctl bootstrap gui/501 " + plist}));
 }
 
 TEST_F(StartupSwitchTest, MissingOrLabelLessPropertyListsAnswerFalse) {
@@ -116,17 +119,19 @@ TEST_F(StartupSwitchTest, SystemDaemonsSwitchThroughTheAdministratorPrompt) {
   const std::string off =
       "launchctl disable 'system/com.example.daemon' && { launchctl bootout "
       "'system/com.example.daemon' 2>/dev/null; true; }";
-  const std::string script = "osascript -e do shell script \"" + off + "\" with administrator privileges";
+  const std::string script =
+      "osascript -e do shell script \"" + off + "\" with administrator privileges";
   runner_.answer(script, "");
   EXPECT_TRUE(switch_startup_item(path, false));
   EXPECT_EQ(calls(), std::vector<std::string>{script});
 
   runner_.calls.clear();
   EXPECT_FALSE(switch_startup_item(path, true));  // the prompt was refused
-  EXPECT_EQ(calls(), (std::vector<std::string>{
-                         "osascript -e do shell script \"launchctl enable "
-                         "'system/com.example.daemon' && { launchctl bootstrap system '" +
-                         path + "' 2>/dev/null; true; }\" with administrator privileges"}));
+  EXPECT_EQ(
+      calls(),
+      (std::vector<std::string>{"osascript -e do shell script \"launchctl enable "
+                                "'system/com.example.daemon' && { launchctl bootstrap system '" +
+                                path + "' 2>/dev/null; true; }\" with administrator privileges"}));
 }
 
 TEST_F(StartupSwitchTest, SystemDaemonsMustBeListedOwnedAndUnwritableAndSitInTheFolder) {
@@ -144,7 +149,8 @@ TEST_F(StartupSwitchTest, SystemDaemonsMustBeListedOwnedAndUnwritableAndSitInThe
     EXPECT_FALSE(switch_startup_item(path, false));
   }
 
-  const auto outside = dir_.write("elsewhere/evil.plist", apps_fixture("launchd/com.example.daemon.plist"));
+  const auto outside =
+      dir_.write("elsewhere/evil.plist", apps_fixture("launchd/com.example.daemon.plist"));
   std::filesystem::create_symlink(outside, roots_.systemLaunchDaemons / "linked.plist");
   listNow();
   EXPECT_FALSE(switch_startup_item((roots_.systemLaunchDaemons / "linked.plist").string(), false));

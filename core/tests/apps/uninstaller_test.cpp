@@ -1,7 +1,8 @@
+#include "apps/uninstaller.h"
+
 #include <gtest/gtest.h>
 
 #include "apps/app_roots.h"
-#include "apps/uninstaller.h"
 #include "apps_test_support.h"
 #include "engines/apps_engine.h"
 #include "support/fake_environment.h"
@@ -19,7 +20,8 @@ class UninstallerTest : public ::testing::Test {
   UninstallerTest()
       : home_(dir_.mkdir("home").string()), trash_(dir_.path() / "trash"), trashGuard_(trash_) {
     roots_.systemApplications = dir_.mkdir("Applications");
-    roots_.ownExecutable = dir_.write("Applications/Zelmor Tarvo.app/Contents/MacOS/zelmor-tarvo", "");
+    roots_.ownExecutable =
+        dir_.write("Applications/Zelmor Tarvo.app/Contents/MacOS/zelmor-tarvo", "");
     rootsGuard_.emplace(roots_);
   }
 
@@ -81,7 +83,8 @@ TEST_F(UninstallerTest, OwnBundleIsRefusedAlsoThroughALinkAndItsLeftoversStay) {
 
   for (const auto& path : {own, link, own + "/", own + "/Contents/.."}) {
     const auto result = uninstall_application("Zelmor Tarvo", path, {data}, true);
-    EXPECT_EQ(result.failures, std::vector<std::string>{"\tBlocked: " + path + " (Zelmor Tarvo itself)"});
+    EXPECT_EQ(result.failures,
+              std::vector<std::string>{"\tBlocked: " + path + " (Zelmor Tarvo itself)"});
     EXPECT_EQ(result.failedCount, 1u);
     EXPECT_EQ(result.removedCount, 0u);
   }
@@ -121,12 +124,14 @@ TEST_F(UninstallerTest, LeftoversOutsideTheLibraryFoldersAreRefused) {
   const auto folderItself = (dir_.path() / "home/Library/Caches").string();
   const auto libraryRoot = leftover("loose-file");
 
-  const auto result =
-      uninstall_application("Foo", "", {documents, escaping, linkOut, folderItself, libraryRoot}, false);
+  const auto result = uninstall_application(
+      "Foo", "", {documents, escaping, linkOut, folderItself, libraryRoot}, false);
   EXPECT_EQ(result.removedCount, 0u);
   EXPECT_EQ(result.failedCount, 5u);
-  EXPECT_EQ(result.failures[0], "\tBlocked: " + documents + " (outside the application's library folders)");
-  EXPECT_EQ(result.failures[2], "\tBlocked: " + linkOut + " (outside the application's library folders)");
+  EXPECT_EQ(result.failures[0],
+            "\tBlocked: " + documents + " (outside the application's library folders)");
+  EXPECT_EQ(result.failures[2],
+            "\tBlocked: " + linkOut + " (outside the application's library folders)");
   EXPECT_TRUE(exists(documents));
   EXPECT_TRUE(exists(linkOut));
   EXPECT_TRUE(exists(folderItself));
@@ -158,10 +163,10 @@ TEST_F(UninstallerTest, EmptyBundlePathWithTwoLeftoversAndADanglingLink) {
 }
 
 TEST(UninstallRefusals, ProtectedApplicationsAreComparedCanonically) {
-  for (const auto* path : {"/Applications/Safari.app", "/Applications//Safari.app",
-                           "/Applications/./Safari.app", "/Applications/Safari.app/",
-                           "/Applications/Utilities/../Safari.app/Contents",
-                           "/Applications/Utilities/Terminal.app", "/System"}) {
+  for (const auto* path :
+       {"/Applications/Safari.app", "/Applications//Safari.app", "/Applications/./Safari.app",
+        "/Applications/Safari.app/", "/Applications/Utilities/../Safari.app/Contents",
+        "/Applications/Utilities/Terminal.app", "/System"}) {
     EXPECT_EQ(protected_application_refusal(path),
               "\tBlocked: " + std::string(path) + " (protected application)")
         << path;
@@ -171,8 +176,9 @@ TEST(UninstallRefusals, ProtectedApplicationsAreComparedCanonically) {
 }
 
 TEST(UninstallRefusals, BundlesOutsideTheApplicationsFolderMeetTheProtectedRoots) {
-  EXPECT_EQ(std::get<std::string>(check_uninstall_refusal("/Applications/Utilities/Foo.app", true)),
-            "\tBlocked: /Applications/Utilities/Foo.app (protected system path under /Applications)");
+  EXPECT_EQ(
+      std::get<std::string>(check_uninstall_refusal("/Applications/Utilities/Foo.app", true)),
+      "\tBlocked: /Applications/Utilities/Foo.app (protected system path under /Applications)");
 }
 
 TEST_F(UninstallerTest, TheOperationReportsAFailedTaskWithTheCallersTrashChoice) {

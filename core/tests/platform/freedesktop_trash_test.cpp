@@ -1,3 +1,5 @@
+#include "platform/linux/freedesktop_trash.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,7 +8,6 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/linux/freedesktop_trash.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
 
