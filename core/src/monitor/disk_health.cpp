@@ -78,9 +78,10 @@ bridge::DiskHealthData storage_entry_record(const std::string& name, std::uint64
   disk.name = name;
   disk.model = name;
   const auto has = [&](const char* piece) { return medium.find(piece) != std::string::npos; };
-  disk.kind = has("SSD") || has("ssd") ? "SSD"
-              : has("HDD") || has("hdd") || has("Rotational") ? "HDD"
-                                                               : "SSD";
+  // The report writes "rotational" in lower case for spinning disks.
+  disk.kind = has("SSD") || has("ssd")                                        ? "SSD"
+              : has("HDD") || has("hdd") || has("Rotational") || has("rotational") ? "HDD"
+                                                                                : "SSD";
   disk.capacity = size;
   disk.health = "Healthy";
   return disk;
