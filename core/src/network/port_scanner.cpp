@@ -177,9 +177,9 @@ PortOwner listening_port_owner(std::uint16_t port) {
   if (!pid) return {};
   const auto command = successful_output("ps", {"-p", std::to_string(*pid), "-o", "comm="});
   if (!command) return {std::nullopt, pid};
-  std::string_view name = trim(core::lossy_utf8(*command));
-  const auto text = std::string(name);
-  return {text.substr(text.rfind('/') == std::string::npos ? 0 : text.rfind('/') + 1), pid};
+  const auto decoded = core::lossy_utf8(*command);
+  const auto path = trim(decoded);
+  return {std::string(path.substr(path.rfind('/') + 1)), pid};
 }
 
 bridge::PortScanResultData scan_ports(const std::string& target,

@@ -15,9 +15,14 @@ namespace {
 constexpr std::string_view kCurrentHeader = "Current Network Information:";
 constexpr std::string_view kOthersHeader = "Other Local Wi-Fi Networks:";
 
+// The channel number before any "," (the tool's "149,80"); the system report adds the band
+// after a blank ("149 (5GHz, 80MHz)"), so only the first word counts.
 std::uint8_t channel_of(std::string_view value) {
-  return parse_u8(trim(before_first(value, ','))).value_or(0);
+  const auto words = split_whitespace(before_first(value, ','));
+  return words.empty() ? 0 : parse_u8(words[0]).value_or(0);
 }
+
+std::size_t indentation(std::string_view line) { return line.size() - trim(line).size(); }
 
 std::int32_t dbm_of(std::string_view value) {
   return parse_i32(trim(remove_all(value, " dBm"))).value_or(0);
@@ -147,9 +152,6 @@ std::vector<bridge::WifiNetworkData> parse_airport_scan(
   if (lines.empty()) return networks;
   const std::string_view header = lines.front();
   const auto ssidEnd = column_end(header, "SSID");
-  const auto bssidEnd = column_end(header, "BSSID");
-  const auto rssiEnd = column_end(header, "RSSI");
-  const auto channelEnd = column_end(header, "CHANNEL");
   const auto htEnd = column_end(header, "HT");
   const auto ccEnd = column_end(header, "CC");
   const auto current = currentBssid ? std::optional(to_lower_ascii(*currentBssid)) : std::nullopt;
@@ -164,11 +166,19 @@ std::vector<bridge::WifiNetworkData> parse_airport_scan(
     } else if (htEnd != 0) {
       security = column(line, htEnd, line.size());
     }
+    // The address, signal and channel values start under their headings and run past them,
+    // so they are read as the words that follow the name.
+    auto words = split_whitespace(line.substr(char_boundary(line, ssidEnd)));
+    std::string_view bssid;
+    if (!words.empty() && words.front().find(':') != std::string_view::npos) {
+      bssid = words.front();
+      words.erase(words.begin());
+    }
     bridge::WifiNetworkData entry;
     entry.ssid = name;
-    entry.bssid = column(line, ssidEnd, bssidEnd);
-    entry.rssiDbm = parse_i32(column(line, bssidEnd, rssiEnd)).value_or(0);
-    entry.channel = channel_of(column(line, rssiEnd, channelEnd));
+    entry.bssid = bssid;
+    entry.rssiDbm = words.empty() ? 0 : parse_i32(words[0]).value_or(0);
+    entry.channel = words.size() < 2 ? 0 : channel_of(words[1]);
     entry.band = band_for_channel(entry.channel);
     entry.security = wifi_security_label(security);
     entry.isCurrent = current && *current == to_lower_ascii(entry.bssid);
@@ -241,13 +251,17 @@ std::vector<bridge::WifiNetworkData> parse_profiler_networks(std::string_view re
     if (entry && !entry->ssid.empty()) networks.push_back(std::move(*entry));
     entry.reset();
   };
-  inside = false;
-  for (const auto& line : lines) {
-    if (!inside) {
-      inside = line == kOthersHeader;
+  // The section ends where the report goes back to its own level or above (the next
+  // interface), so interface names are never taken for networks.
+  std::optional<std::size_t> sectionIndent;
+  for (const auto& raw : output_lines(report)) {
+    const auto line = trim(raw);
+    if (!sectionIndent) {
+      if (line == kOthersHeader) sectionIndent = indentation(raw);
       continue;
     }
     if (line.empty() || line == kOthersHeader) continue;
+    if (indentation(raw) <= *sectionIndent) break;
     if (is_profiler_name_line(line)) {
       append();
       entry = bridge::WifiNetworkData{};
