@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engines/probes_engine.h"
 #include "network/host_text.h"
+#include "platform/linux/network_config.h"
 #include "system_info/build_platform.h"
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
@@ -68,22 +67,6 @@ void add_networksetup_lines(std::string_view output, std::vector<std::string>& i
     if (line.empty() || line.starts_with("There")) continue;
     add_once(into, line);
   }
-}
-
-bridge::DnsConfigData parse_resolv_conf(std::string_view text) {
-  bridge::DnsConfigData config;
-  for (const auto& raw : output_lines(text)) {
-    const auto words = split_whitespace(raw);
-    if (words.size() < 2 || words[0].starts_with('#') || words[0].starts_with(';')) continue;
-    if (words[0] == "nameserver") {
-      add_once(config.servers, words[1]);
-    } else if (words[0] == "search" || words[0] == "domain") {
-      for (std::size_t i = 1; i < words.size() && !words[i].starts_with('#'); ++i) {
-        add_once(config.searchDomains, words[i]);
-      }
-    }
-  }
-  return config;
 }
 
 std::vector<bridge::DnsRecordData> parse_dig_answers(std::string_view output) {
@@ -172,10 +155,7 @@ bridge::DnsConfigData mac_dns_config() {
 
 bridge::DnsConfigData get_dns_config() {
   if constexpr (kBuiltForMac) return mac_dns_config();
-  std::ifstream in("/etc/resolv.conf");
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  return parse_resolv_conf(text.str());
+  return platform::read_resolver_config("/etc/resolv.conf");
 }
 
 std::vector<bridge::DnsRecordData> dns_lookup(const std::string& name,

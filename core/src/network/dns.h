@@ -22,8 +22,6 @@ std::optional<ParsedIp> parse_ip_text(std::string_view text);
 bridge::DnsConfigData parse_scutil_dns(std::string_view output);
 // The servers or search domains that "networksetup" printed, added to `into` once each.
 void add_networksetup_lines(std::string_view output, std::vector<std::string>& into);
-// The resolver configuration of Linux (resolv.conf): nameserver, search and domain lines.
-bridge::DnsConfigData parse_resolv_conf(std::string_view text);
 
 // The answer section of "dig ... +noall +answer".
 std::vector<bridge::DnsRecordData> parse_dig_answers(std::string_view output);

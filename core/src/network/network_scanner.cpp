@@ -1,7 +1,6 @@
 #include "network/network_scanner.h"
 
 #include <arpa/inet.h>
-#include <ifaddrs.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -9,8 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "engines/probes_engine.h"
@@ -19,6 +16,7 @@
 #include "network/host_text.h"
 #include "network/mac_vendors.h"
 #include "network/network_device_type.h"
+#include "platform/linux/network_config.h"
 #include "system_info/build_platform.h"
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
@@ -112,28 +110,6 @@ std::optional<std::string> mac_default_range() {
   return config ? parse_ifconfig_range(*config) : std::nullopt;
 }
 
-std::optional<std::string> linux_default_range() {
-  std::ifstream in("/proc/net/route");
-  std::ostringstream table;
-  table << in.rdbuf();
-  const auto interface = parse_proc_default_interface(table.str());
-  if (!interface) return std::nullopt;
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return std::nullopt;
-  std::optional<std::string> range;
-  for (auto* entry = list; entry != nullptr && !range; entry = entry->ifa_next) {
-    if (entry->ifa_addr == nullptr || entry->ifa_netmask == nullptr ||
-        entry->ifa_addr->sa_family != AF_INET || *interface != entry->ifa_name) {
-      continue;
-    }
-    const auto address = ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr);
-    const auto mask = ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr);
-    range = network_range_text(address, mask);
-  }
-  freeifaddrs(list);
-  return range;
-}
-
 }  // namespace
 
 std::string network_range_text(std::uint32_t address, std::uint32_t mask) {
@@ -170,17 +146,6 @@ std::optional<std::string> parse_ifconfig_range(std::string_view output) {
     const auto address = dotted_quad(fields[1]);
     if (!address) continue;
     return network_range_text(*address, mask);
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> parse_proc_default_interface(std::string_view routeTable) {
-  const auto lines = output_lines(routeTable);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const auto fields = split_whitespace(lines[i]);
-    if (fields.size() >= 8 && fields[1] == "00000000" && fields[7] == "00000000") {
-      return std::string(fields[0]);
-    }
   }
   return std::nullopt;
 }
@@ -256,7 +221,7 @@ void classify_and_order(std::vector<bridge::NetworkDeviceData>& devices) {
 }
 
 DiscoverySeams system_discovery_seams() {
-  return {kBuiltForMac ? mac_default_range : linux_default_range, system_reverse_lookup, {}};
+  return {kBuiltForMac ? mac_default_range : platform::default_route_range, system_reverse_lookup, {}};
 }
 
 std::vector<bridge::NetworkDeviceData> discover_devices(const std::string& range,

@@ -18,8 +18,6 @@ std::string network_range_text(std::uint32_t address, std::uint32_t mask);
 std::optional<std::string> parse_route_interface(std::string_view output);
 // The range of the first IPv4 line of "ifconfig <interface>" with a hexadecimal netmask.
 std::optional<std::string> parse_ifconfig_range(std::string_view output);
-// The interface of the default route in /proc/net/route.
-std::optional<std::string> parse_proc_default_interface(std::string_view routeTable);
 
 // The 254 hosts a.b.c.1 to a.b.c.254 of a range text, or nothing.
 std::vector<std::string> subnet_hosts(std::string_view range);

@@ -6,6 +6,7 @@
 #include "network/dns.h"
 #include "network/host_text.h"
 #include "network/network_fixture.h"
+#include "platform/linux/network_config.h"
 #include "support/fake_command_runner.h"
 
 namespace zt::probes {
@@ -73,7 +74,7 @@ TEST(DnsConfigTest, ReadsResolverSectionsOnce) {
   EXPECT_EQ(config.servers, (std::vector<std::string>{"192.168.1.1", "2001:db8::53"}));
   EXPECT_EQ(config.searchDomains, (std::vector<std::string>{"lan", "example.org"}));
 
-  const auto linux = parse_resolv_conf(network_fixture("resolv.conf"));
+  const auto linux = platform::parse_resolv_conf(network_fixture("resolv.conf"));
   EXPECT_EQ(linux.servers, (std::vector<std::string>{"192.168.1.1", "2001:db8::53"}));
   EXPECT_EQ(linux.searchDomains, (std::vector<std::string>{"lan", "example.org", "corp.example"}));
   static_cast<void>(get_dns_config());  // this machine's file, whatever it holds

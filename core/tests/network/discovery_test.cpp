@@ -13,6 +13,7 @@
 #include "network/mdns.h"
 #include "network/network_fixture.h"
 #include "network/network_scanner.h"
+#include "platform/linux/network_config.h"
 #include "support/fake_command_runner.h"
 
 namespace zt::probes {
@@ -68,8 +69,12 @@ TEST(DiscoveryTest, FindsTheAutomaticRange) {
   EXPECT_EQ(parse_ifconfig_range("inet 10.1.3.7 netmask 0xffffffff\n"), "10.1.3.7/32");
   EXPECT_FALSE(parse_ifconfig_range("inet 10.1.3.7 netmask 255.255.255.0\n"));
   EXPECT_FALSE(parse_ifconfig_range("inet6 fe80::1 prefixlen 64\n"));
-  EXPECT_EQ(parse_proc_default_interface(network_fixture("proc_net_route.txt")), "eth0");
-  EXPECT_FALSE(parse_proc_default_interface("Iface\tDestination\n"));
+  EXPECT_EQ(platform::parse_proc_default_interface(network_fixture("proc_net_route.txt")), "eth0");
+  EXPECT_FALSE(platform::parse_proc_default_interface("Iface\tDestination\n"));
+  // This machine: read from the kernel, nothing is sent.
+  if (const auto range = platform::default_route_range()) {
+    EXPECT_NE(range->find('/'), std::string::npos) << *range;
+  }
 }
 
 TEST(DiscoveryTest, EveryRangeCoversTheHostsOfItsFirstThreeOctets) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engines/probe_records.h"
+
+namespace zt::platform {
+
+// The resolver configuration (resolv.conf): nameserver, search and domain lines, each value
+// once in first-seen order.
+bridge::DnsConfigData parse_resolv_conf(std::string_view text);
+bridge::DnsConfigData read_resolver_config(const std::filesystem::path& file);
+
+// The interface of the default route in the kernel's route table (/proc/net/route).
+std::optional<std::string> parse_proc_default_interface(std::string_view routeTable);
+// The IPv4 network of the default route's interface, as "a.b.c.0/len".
+std::optional<std::string> default_route_range();
+
+}  // namespace zt::platform
