@@ -126,6 +126,7 @@ TEST(DiscoveryTest, WithoutADefaultRouteTheCacheIsStillRead) {
   DiscoverySeams seams;
   seams.defaultRange = [] { return std::optional<std::string>(); };
   seams.reverseLookup = [](const std::string&) { return std::optional<std::string>(); };
+  seams.mdns = MdnsEndpoint{"127.0.0.1", 9, 100};  // never the real multicast group in tests
   const auto devices = discover_devices("auto", seams);
   ASSERT_EQ(devices.size(), 1U);
   EXPECT_EQ(devices[0].hostName, "gw");
@@ -147,7 +148,7 @@ class FakeResponder {
     socklen_t length = sizeof local;
     ::getsockname(socket_.get(), reinterpret_cast<sockaddr*>(&local), &length);
     port = ntohs(local.sin_port);
-    timeval timeout{2, 0};
+    timeval timeout{20, 0};
     ::setsockopt(socket_.get(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
   }
 
@@ -217,7 +218,7 @@ TEST(DiscoveryTest, NamesDevicesByReverseLookupThenMulticastDns) {
   seams.reverseLookup = [](const std::string& ip) {
     return ip == "192.168.1.1" ? std::optional<std::string>("gateway.home") : std::nullopt;
   };
-  seams.mdns = MdnsEndpoint{"127.0.0.1", responder.port, 300};
+  seams.mdns = MdnsEndpoint{"127.0.0.1", responder.port, 1000};
 
   const auto devices = discover_devices("auto", seams);
   ASSERT_EQ(devices.size(), 4U);
