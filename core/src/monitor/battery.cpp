@@ -100,7 +100,8 @@ std::optional<bridge::BatteryInfoData> battery_from_ioreg(std::string_view text)
 }
 
 std::optional<bridge::BatteryInfoData> get_battery_info() {
-  if constexpr (!kBuiltForMac) return platform::read_power_supply_battery("/sys/class/power_supply");
+  if constexpr (!kBuiltForMac)
+    return platform::read_power_supply_battery("/sys/class/power_supply");
   const auto output = successful_output("ioreg", {"-rc", "AppleSmartBattery"});
   if (!output) return std::nullopt;
   return battery_from_ioreg(core::lossy_utf8(*output));

@@ -79,9 +79,9 @@ bridge::DiskHealthData storage_entry_record(const std::string& name, std::uint64
   disk.model = name;
   const auto has = [&](const char* piece) { return medium.find(piece) != std::string::npos; };
   // The report writes "rotational" in lower case for spinning disks.
-  disk.kind = has("SSD") || has("ssd")                                        ? "SSD"
+  disk.kind = has("SSD") || has("ssd")                                             ? "SSD"
               : has("HDD") || has("hdd") || has("Rotational") || has("rotational") ? "HDD"
-                                                                                : "SSD";
+                                                                                   : "SSD";
   disk.capacity = size;
   disk.health = "Healthy";
   return disk;
@@ -126,8 +126,8 @@ std::optional<std::string> diskutil_field(std::string_view text, std::string_vie
   return std::nullopt;
 }
 
-bridge::DiskHealthData disk_from_diskutil_info(const std::string& identifier,
-                                               std::string_view info, const NvmeReadings& nvme) {
+bridge::DiskHealthData disk_from_diskutil_info(const std::string& identifier, std::string_view info,
+                                               const NvmeReadings& nvme) {
   bridge::DiskHealthData disk;
   const auto mediaName = diskutil_field(info, "Device / Media Name");
   disk.name = mediaName.value_or(diskutil_field(info, "Volume Name").value_or(identifier));
@@ -156,7 +156,8 @@ std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report
   std::uint64_t size = 0;
   std::string medium;
   const auto emit = [&] {
-    if (name && !name->empty() && size != 0) disks.push_back(storage_entry_record(*name, size, medium));
+    if (name && !name->empty() && size != 0)
+      disks.push_back(storage_entry_record(*name, size, medium));
   };
   for (const auto& raw : output_lines(report)) {
     auto line = trim(raw);
@@ -184,7 +185,8 @@ std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report
 
 std::vector<bridge::DiskHealthData> mac_disk_health() {
   std::vector<std::string> ids;
-  if (const auto list = successful_output("diskutil", {"list"})) ids = parse_physical_disk_ids(*list);
+  if (const auto list = successful_output("diskutil", {"list"}))
+    ids = parse_physical_disk_ids(*list);
   NvmeReadings nvme;
   if (const auto report = successful_output("system_profiler", {"SPNVMeDataType"})) {
     nvme = parse_nvme_report(*report);

@@ -19,8 +19,8 @@ struct NvmeReadings {
 std::vector<std::string> parse_physical_disk_ids(std::string_view diskutilList);
 NvmeReadings parse_nvme_report(std::string_view report);
 std::optional<std::string> diskutil_field(std::string_view text, std::string_view key);
-bridge::DiskHealthData disk_from_diskutil_info(const std::string& identifier,
-                                               std::string_view info, const NvmeReadings& nvme);
+bridge::DiskHealthData disk_from_diskutil_info(const std::string& identifier, std::string_view info,
+                                               const NvmeReadings& nvme);
 // The storage report read line by line (the fallback when no physical disk is described).
 std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report);
 

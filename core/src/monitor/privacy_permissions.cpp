@@ -87,8 +87,7 @@ std::string tcc_client_name(const std::string& client) {
 }
 
 bool read_tcc_access_rows(const std::string& databasePath, TccServiceMap& services) {
-  const auto output =
-      successful_output("sqlite3", {"-separator", "|", databasePath, kAccessQuery});
+  const auto output = successful_output("sqlite3", {"-separator", "|", databasePath, kAccessQuery});
   if (!output || trim(core::lossy_utf8(*output)).empty()) return false;
   bool added = false;
   for (const auto& line : output_lines(*output)) {
@@ -113,8 +112,9 @@ std::vector<bridge::PrivacyPermissionData> fallback_privacy_permissions() {
 }
 
 std::vector<bridge::PrivacyPermissionData> mac_privacy_permissions(const std::string& home) {
-  const std::string userDb = home.empty() ? std::string("Library/Application Support/com.apple.TCC/TCC.db")
-                                          : home + "/Library/Application Support/com.apple.TCC/TCC.db";
+  const std::string userDb = home.empty()
+                                 ? std::string("Library/Application Support/com.apple.TCC/TCC.db")
+                                 : home + "/Library/Application Support/com.apple.TCC/TCC.db";
   const std::string systemDb = "/Library/Application Support/com.apple.TCC/TCC.db";
   TccServiceMap services;
   const bool fromUser = read_tcc_access_rows(userDb, services);

@@ -26,12 +26,18 @@ std::string owner_name(const std::vector<platform::UserAccount>& accounts,
 
 std::string process_status_text(platform::ProcessState state) {
   switch (state) {
-    case platform::ProcessState::Idle: return "Idle";
-    case platform::ProcessState::Running: return "Running";
-    case platform::ProcessState::Sleeping: return "Sleeping";
-    case platform::ProcessState::Stopped: return "Stopped";
-    case platform::ProcessState::Zombie: return "Zombie";
-    case platform::ProcessState::Other: break;
+    case platform::ProcessState::Idle:
+      return "Idle";
+    case platform::ProcessState::Running:
+      return "Running";
+    case platform::ProcessState::Sleeping:
+      return "Sleeping";
+    case platform::ProcessState::Stopped:
+      return "Stopped";
+    case platform::ProcessState::Zombie:
+      return "Zombie";
+    case platform::ProcessState::Other:
+      break;
   }
   return "Unknown";
 }

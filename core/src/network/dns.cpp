@@ -21,7 +21,9 @@ void add_once(std::vector<std::string>& list, std::string_view value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) list.emplace_back(value);
 }
 
-std::string without_trailing_dots(std::string_view text) { return std::string(strip_trailing(text, '.')); }
+std::string without_trailing_dots(std::string_view text) {
+  return std::string(strip_trailing(text, '.'));
+}
 
 }  // namespace
 
@@ -55,8 +57,10 @@ bridge::DnsConfigData parse_scutil_dns(std::string_view output) {
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     const auto value = trim(line.substr(colon + 1));
-    if (line.starts_with("nameserver")) add_once(config.servers, value);
-    else if (line.starts_with("search domain")) add_once(config.searchDomains, value);
+    if (line.starts_with("nameserver"))
+      add_once(config.servers, value);
+    else if (line.starts_with("search domain"))
+      add_once(config.searchDomains, value);
   }
   return config;
 }
@@ -112,8 +116,10 @@ std::vector<bridge::DnsRecordData> parse_nslookup_addresses(std::string_view out
   for (const auto& raw : output_lines(output)) {
     const auto line = trim(raw);
     if (!inAnswer) {
-      if (!line.empty()) seenText = true;
-      else if (seenText) inAnswer = true;
+      if (!line.empty())
+        seenText = true;
+      else if (seenText)
+        inAnswer = true;
       continue;
     }
     if (line.empty()) continue;
@@ -163,7 +169,8 @@ std::vector<bridge::DnsRecordData> dns_lookup(const std::string& name,
   const auto host = sanitize_host_text(name, 253);
   const auto type = to_upper_ascii(sanitize_record_type(recordType, 10));
   if (!is_tool_host_operand(host, true)) return {};
-  if (const auto answer = run_tool("dig", {host, type, "+noall", "+answer"}); answer && answer->success()) {
+  if (const auto answer = run_tool("dig", {host, type, "+noall", "+answer"});
+      answer && answer->success()) {
     auto records = parse_dig_answers(answer->stdoutBytes);
     if (!records.empty()) return records;
     const auto brief = successful_output("dig", {host, type, "+short"});
@@ -171,7 +178,8 @@ std::vector<bridge::DnsRecordData> dns_lookup(const std::string& name,
   }
   if (type != "A" && type != "AAAA") return {};
   const auto fallback = started_output("nslookup", {"-type=" + type, host});
-  return fallback ? parse_nslookup_addresses(*fallback, host, type) : std::vector<bridge::DnsRecordData>{};
+  return fallback ? parse_nslookup_addresses(*fallback, host, type)
+                  : std::vector<bridge::DnsRecordData>{};
 }
 
 }  // namespace zt::probes

@@ -26,7 +26,8 @@ void for_each_character(std::string_view text, Visit visit) {
     UChar32 c = 0;
     U8_NEXT(bytes, pos, length, c);
     if (c < 0) continue;
-    if (!visit(c, text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(pos - start)))) {
+    if (!visit(c, text.substr(static_cast<std::size_t>(start),
+                              static_cast<std::size_t>(pos - start)))) {
       return;
     }
   }
@@ -40,8 +41,8 @@ std::string keep_host_characters(std::string_view text, std::string_view extra,
   std::size_t count = 0;
   for_each_character(text, [&](UChar32 c, std::string_view encoded) {
     if (count >= maxCount) return false;
-    const bool allowed =
-        is_letter_or_digit(c) || (c < 0x80 && extra.find(static_cast<char>(c)) != std::string_view::npos);
+    const bool allowed = is_letter_or_digit(c) ||
+                         (c < 0x80 && extra.find(static_cast<char>(c)) != std::string_view::npos);
     if (allowed) {
       kept.append(encoded);
       ++count;
@@ -66,7 +67,8 @@ bool is_tool_host_operand(std::string_view text, bool allowUnderscore) {
   std::size_t seen = 0;
   for_each_character(text, [&](UChar32 c, std::string_view encoded) {
     seen += encoded.size();
-    valid = is_letter_or_digit(c) || (c < 0x80 && extra.find(static_cast<char>(c)) != std::string_view::npos);
+    valid = is_letter_or_digit(c) ||
+            (c < 0x80 && extra.find(static_cast<char>(c)) != std::string_view::npos);
     return valid;
   });
   return valid && seen == text.size();

@@ -177,7 +177,8 @@ std::map<std::string, std::string> mdns_resolve_names(const std::vector<std::str
     if (received < 0) break;  // includes the time-out
     // Responders answer from the service port; anything else is not an answer to us.
     if (source.sin_family != AF_INET || ntohs(source.sin_port) != endpoint.port) continue;
-    for (const auto& answer : parse_ptr_answers(buffer.data(), static_cast<std::size_t>(received))) {
+    for (const auto& answer :
+         parse_ptr_answers(buffer.data(), static_cast<std::size_t>(received))) {
       if (const auto found = addressByReverseName.find(answer.owner);
           found != addressByReverseName.end()) {
         names[found->second] = answer.target;

@@ -30,7 +30,8 @@ constexpr auto kPauseAfterSweep = std::chrono::milliseconds(200);
 std::optional<std::uint32_t> dotted_quad(std::string_view address) {
   std::vector<std::uint32_t> octets;
   for (const auto piece : split_all(address, '.')) {
-    if (const auto value = parse_unsigned(piece, 255)) octets.push_back(static_cast<std::uint32_t>(*value));
+    if (const auto value = parse_unsigned(piece, 255))
+      octets.push_back(static_cast<std::uint32_t>(*value));
   }
   if (octets.size() != 4) return std::nullopt;
   return (octets[0] << 24) | (octets[1] << 16) | (octets[2] << 8) | octets[3];
@@ -38,9 +39,9 @@ std::optional<std::uint32_t> dotted_quad(std::string_view address) {
 
 void ping_host_once(const std::string& host) {
   // The answer does not matter: the ping only makes the system learn the host's address.
-  const std::vector<std::string> args = kBuiltForMac
-                                            ? std::vector<std::string>{"-c", "1", "-t", "1", "--", host}
-                                            : std::vector<std::string>{"-c", "1", "-W", "1", "--", host};
+  const std::vector<std::string> args =
+      kBuiltForMac ? std::vector<std::string>{"-c", "1", "-t", "1", "--", host}
+                   : std::vector<std::string>{"-c", "1", "-W", "1", "--", host};
   static_cast<void>(run_tool("ping", args));
 }
 
@@ -75,7 +76,8 @@ void name_by_reverse_lookup(std::vector<bridge::NetworkDeviceData>& devices,
   }
 }
 
-void name_by_multicast(std::vector<bridge::NetworkDeviceData>& devices, const DiscoverySeams& seams) {
+void name_by_multicast(std::vector<bridge::NetworkDeviceData>& devices,
+                       const DiscoverySeams& seams) {
   std::vector<std::string> unnamed;
   for (const auto& device : devices) {
     if (!device.hostName) unnamed.push_back(device.ip);
@@ -84,7 +86,8 @@ void name_by_multicast(std::vector<bridge::NetworkDeviceData>& devices, const Di
   const auto names = mdns_resolve_names(unnamed, seams.mdns);
   for (auto& device : devices) {
     if (device.hostName) continue;
-    if (const auto found = names.find(device.ip); found != names.end()) device.hostName = found->second;
+    if (const auto found = names.find(device.ip); found != names.end())
+      device.hostName = found->second;
   }
 }
 
@@ -159,8 +162,8 @@ std::vector<std::string> subnet_hosts(std::string_view range) {
       return {};
     }
   }
-  const auto base = std::string(pieces[0]) + "." + std::string(pieces[1]) + "." +
-                    std::string(pieces[2]) + ".";
+  const auto base =
+      std::string(pieces[0]) + "." + std::string(pieces[1]) + "." + std::string(pieces[2]) + ".";
   std::vector<std::string> hosts;
   for (int last = 1; last <= 254; ++last) hosts.push_back(base + std::to_string(last));
   return hosts;
@@ -171,7 +174,8 @@ std::string normalize_mac(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const auto end = text.find_first_of(":-", start);
-    auto piece = to_upper_ascii(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    auto piece = to_upper_ascii(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (piece.size() == 1) piece.insert(0, "0");
     normalized += piece;
     if (end == std::string_view::npos) return normalized;
@@ -187,7 +191,8 @@ std::vector<bridge::NetworkDeviceData> parse_arp_table(std::string_view listing)
     if (line.empty() || line.find("(incomplete)") != std::string_view::npos) continue;
     const auto open = line.find('(');
     const auto close = line.find(')');
-    if (open == std::string_view::npos || close == std::string_view::npos || open >= close) continue;
+    if (open == std::string_view::npos || close == std::string_view::npos || open >= close)
+      continue;
     const auto at = line.find(" at ");
     if (at == std::string_view::npos) continue;
     auto hardware = line.substr(at + 4);
@@ -221,7 +226,8 @@ void classify_and_order(std::vector<bridge::NetworkDeviceData>& devices) {
 }
 
 DiscoverySeams system_discovery_seams() {
-  return {kBuiltForMac ? mac_default_range : platform::default_route_range, system_reverse_lookup, {}};
+  return {
+      kBuiltForMac ? mac_default_range : platform::default_route_range, system_reverse_lookup, {}};
 }
 
 std::vector<bridge::NetworkDeviceData> discover_devices(const std::string& range,

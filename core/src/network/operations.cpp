@@ -24,7 +24,9 @@ DnsConfigData get_dns_config() {
 
 std::vector<DnsRecordData> dns_lookup(std::string name, std::string record_type) {
   return run_blocking_operation(
-      [name = std::move(name), type = std::move(record_type)] { return probes::dns_lookup(name, type); },
+      [name = std::move(name), type = std::move(record_type)] {
+        return probes::dns_lookup(name, type);
+      },
       std::vector<DnsRecordData>{});
 }
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -26,23 +26,73 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::pair<std::uint16_t, const char*> kServices[] = {
-    {20, "FTP-Data"},      {21, "FTP"},           {22, "SSH"},          {23, "Telnet"},
-    {25, "SMTP"},          {53, "DNS"},           {67, "DHCP"},         {68, "DHCP"},
-    {80, "HTTP"},          {88, "Kerberos"},      {110, "POP3"},        {119, "NNTP"},
-    {123, "NTP"},          {135, "MSRPC"},        {137, "NetBIOS-NS"},  {138, "NetBIOS-DGM"},
-    {139, "NetBIOS-SSN"},  {143, "IMAP"},         {161, "SNMP"},        {162, "SNMP-Trap"},
-    {389, "LDAP"},         {443, "HTTPS"},        {445, "SMB"},         {465, "SMTPS"},
-    {514, "Syslog"},       {515, "LPD"},          {548, "AFP"},         {554, "RTSP"},
-    {587, "Submission"},   {631, "IPP"},          {636, "LDAPS"},       {873, "Rsync"},
-    {993, "IMAPS"},        {995, "POP3S"},        {1080, "SOCKS"},      {1433, "MSSQL"},
-    {1521, "Oracle"},      {1723, "PPTP"},        {2049, "NFS"},        {2181, "ZooKeeper"},
-    {2375, "Docker"},      {2376, "Docker-TLS"},  {3000, "Grafana"},    {3306, "MySQL"},
-    {3389, "RDP"},         {4243, "Docker"},      {5000, "Docker-Reg"}, {5432, "PostgreSQL"},
-    {5672, "AMQP"},        {5900, "VNC"},         {5901, "VNC"},        {6379, "Redis"},
-    {6443, "K8s-API"},     {7474, "Neo4j"},       {8000, "HTTP-Alt"},   {8080, "HTTP-Proxy"},
-    {8443, "HTTPS-Alt"},   {8888, "HTTP-Alt"},    {9090, "Prometheus"}, {9092, "Kafka"},
-    {9200, "Elasticsearch"}, {9300, "ES-Transport"}, {11211, "Memcached"},
-    {15672, "RabbitMQ-Mgmt"}, {27017, "MongoDB"}, {27018, "MongoDB"},   {50000, "SAP"},
+    {20, "FTP-Data"},
+    {21, "FTP"},
+    {22, "SSH"},
+    {23, "Telnet"},
+    {25, "SMTP"},
+    {53, "DNS"},
+    {67, "DHCP"},
+    {68, "DHCP"},
+    {80, "HTTP"},
+    {88, "Kerberos"},
+    {110, "POP3"},
+    {119, "NNTP"},
+    {123, "NTP"},
+    {135, "MSRPC"},
+    {137, "NetBIOS-NS"},
+    {138, "NetBIOS-DGM"},
+    {139, "NetBIOS-SSN"},
+    {143, "IMAP"},
+    {161, "SNMP"},
+    {162, "SNMP-Trap"},
+    {389, "LDAP"},
+    {443, "HTTPS"},
+    {445, "SMB"},
+    {465, "SMTPS"},
+    {514, "Syslog"},
+    {515, "LPD"},
+    {548, "AFP"},
+    {554, "RTSP"},
+    {587, "Submission"},
+    {631, "IPP"},
+    {636, "LDAPS"},
+    {873, "Rsync"},
+    {993, "IMAPS"},
+    {995, "POP3S"},
+    {1080, "SOCKS"},
+    {1433, "MSSQL"},
+    {1521, "Oracle"},
+    {1723, "PPTP"},
+    {2049, "NFS"},
+    {2181, "ZooKeeper"},
+    {2375, "Docker"},
+    {2376, "Docker-TLS"},
+    {3000, "Grafana"},
+    {3306, "MySQL"},
+    {3389, "RDP"},
+    {4243, "Docker"},
+    {5000, "Docker-Reg"},
+    {5432, "PostgreSQL"},
+    {5672, "AMQP"},
+    {5900, "VNC"},
+    {5901, "VNC"},
+    {6379, "Redis"},
+    {6443, "K8s-API"},
+    {7474, "Neo4j"},
+    {8000, "HTTP-Alt"},
+    {8080, "HTTP-Proxy"},
+    {8443, "HTTPS-Alt"},
+    {8888, "HTTP-Alt"},
+    {9090, "Prometheus"},
+    {9092, "Kafka"},
+    {9200, "Elasticsearch"},
+    {9300, "ES-Transport"},
+    {11211, "Memcached"},
+    {15672, "RabbitMQ-Mgmt"},
+    {27017, "MongoDB"},
+    {27018, "MongoDB"},
+    {50000, "SAP"},
 };
 
 // The address that the probes of one scan connect to: a numeric address as given (a
@@ -62,7 +112,8 @@ std::optional<sockaddr_storage> resolve_target(const std::string& target) {
     return std::nullopt;
   }
   sockaddr_storage address{};
-  std::memcpy(&address, answers->ai_addr, std::min<std::size_t>(answers->ai_addrlen, sizeof address));
+  std::memcpy(&address, answers->ai_addr,
+              std::min<std::size_t>(answers->ai_addrlen, sizeof address));
   freeaddrinfo(answers);
   return address;
 }
@@ -105,7 +156,8 @@ std::vector<PortState> probe_ports(const std::optional<sockaddr_storage>& target
       const auto index = next++;
       sockaddr_storage address = *target;
       set_port(address, ports[index]);
-      core::UniqueFd socket(::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+      core::UniqueFd socket(
+          ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
       if (!socket.valid()) {
         // Out of descriptors: try this port again once a running probe has ended.
         if ((errno == EMFILE || errno == ENFILE) && !pending.empty()) {
@@ -132,7 +184,8 @@ std::vector<PortState> probe_ports(const std::optional<sockaddr_storage>& target
       earliest = std::min(earliest, probe.deadline);
     }
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(earliest - Clock::now());
-    ::poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
+    ::poll(watched.data(), watched.size(),
+           static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
 
     const auto now = Clock::now();
     std::vector<PendingProbe> stillPending;
@@ -141,7 +194,8 @@ std::vector<PortState> probe_ports(const std::optional<sockaddr_storage>& target
       if (watched[i].revents != 0) {
         int error = 0;
         socklen_t length = sizeof error;
-        if (::getsockopt(probe.socket.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
+        if (::getsockopt(probe.socket.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+          error = errno;
         states[probe.index] = state_for_error(error);
       } else if (now >= probe.deadline) {
         states[probe.index] = PortState::Filtered;
@@ -188,8 +242,9 @@ bridge::PortScanResultData scan_ports(const std::string& target,
   const ops::ElapsedTimer timer;
   const auto services = well_known_port_services();
   const bool local = is_localhost_target(target);
-  const auto states = probe_ports(resolve_target(target), ports,
-                                  std::chrono::milliseconds(timeoutMs), std::max<std::uint32_t>(concurrency, 1));
+  const auto states =
+      probe_ports(resolve_target(target), ports, std::chrono::milliseconds(timeoutMs),
+                  std::max<std::uint32_t>(concurrency, 1));
 
   bridge::PortScanResultData result;
   for (std::size_t i = 0; i < ports.size(); ++i) {
@@ -208,9 +263,9 @@ bridge::PortScanResultData scan_ports(const std::string& target,
   }
   std::stable_sort(result.results.begin(), result.results.end(),
                    [](const auto& a, const auto& b) { return a.port < b.port; });
-  result.openCount = static_cast<std::uint32_t>(
-      std::count_if(result.results.begin(), result.results.end(),
-                    [](const auto& r) { return r.state == static_cast<std::uint8_t>(PortState::Open); }));
+  result.openCount = static_cast<std::uint32_t>(std::count_if(
+      result.results.begin(), result.results.end(),
+      [](const auto& r) { return r.state == static_cast<std::uint8_t>(PortState::Open); }));
   result.scannedCount = static_cast<std::uint32_t>(result.results.size());
   result.durationMs = timer.millis();
   return result;

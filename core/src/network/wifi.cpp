@@ -43,7 +43,8 @@ bool is_profiler_name_line(std::string_view line) {
 // Moves a byte offset forward to the next UTF-8 character boundary, within the line.
 std::size_t char_boundary(std::string_view line, std::size_t offset) {
   offset = std::min(offset, line.size());
-  while (offset < line.size() && (static_cast<unsigned char>(line[offset]) & 0xC0) == 0x80) ++offset;
+  while (offset < line.size() && (static_cast<unsigned char>(line[offset]) & 0xC0) == 0x80)
+    ++offset;
   return offset;
 }
 
@@ -68,7 +69,8 @@ bool airport_tool_present() {
 }
 
 // Applies one "Signal / Noise", "Security" or "Channel" line of the other-networks section.
-void apply_network_key(bridge::WifiNetworkData& entry, std::string_view key, std::string_view value) {
+void apply_network_key(bridge::WifiNetworkData& entry, std::string_view key,
+                       std::string_view value) {
   if (key == "Signal / Noise") {
     entry.rssiDbm = dbm_of(before_first(value, '/'));
   } else if (key == "Security") {
@@ -123,14 +125,22 @@ std::optional<bridge::WifiInfoData> parse_airport_info(std::string_view output) 
     const auto kv = key_value(line);
     if (!kv || trim(line).empty()) continue;
     const auto [key, value] = *kv;
-    if (key == "SSID") info.ssid = value;
-    else if (key == "BSSID") info.bssid = value;
-    else if (key == "state") state = value;
-    else if (key == "channel") info.channel = channel_of(value);
-    else if (key == "link auth") info.security = link_auth_label(value);
-    else if (key == "agrCtlRSSI") info.rssiDbm = parse_i32(value).value_or(0);
-    else if (key == "agrCtlNoise") info.noiseDbm = parse_i32(value).value_or(0);
-    else if (key == "lastTxRate") info.txRateMbps = static_cast<float>(parse_real(value).value_or(0));
+    if (key == "SSID")
+      info.ssid = value;
+    else if (key == "BSSID")
+      info.bssid = value;
+    else if (key == "state")
+      state = value;
+    else if (key == "channel")
+      info.channel = channel_of(value);
+    else if (key == "link auth")
+      info.security = link_auth_label(value);
+    else if (key == "agrCtlRSSI")
+      info.rssiDbm = parse_i32(value).value_or(0);
+    else if (key == "agrCtlNoise")
+      info.noiseDbm = parse_i32(value).value_or(0);
+    else if (key == "lastTxRate")
+      info.txRateMbps = static_cast<float>(parse_real(value).value_or(0));
   }
   if (state != "running" || info.ssid.empty()) return std::nullopt;
   info.band = band_for_channel(info.channel);
@@ -215,7 +225,8 @@ std::optional<bridge::WifiInfoData> parse_profiler_current(std::string_view repo
     } else if (key == "Security") {
       info.security = value;
     } else if (key == "Transmit Rate") {
-      info.txRateMbps = static_cast<float>(parse_real(trim(remove_all(value, " Mbps"))).value_or(0));
+      info.txRateMbps =
+          static_cast<float>(parse_real(trim(remove_all(value, " Mbps"))).value_or(0));
     } else if (key == "Signal / Noise") {
       const auto pieces = split_all(value, '/');
       info.rssiDbm = dbm_of(pieces[0]);
@@ -310,7 +321,8 @@ void sort_by_signal(std::vector<bridge::WifiNetworkData>& networks) {
 
 std::optional<bridge::WifiInfoData> mac_wifi_info(bool toolPresent) {
   if (toolPresent) {
-    if (const auto output = successful_output(kAirportTool, {"-I"})) return parse_airport_info(*output);
+    if (const auto output = successful_output(kAirportTool, {"-I"}))
+      return parse_airport_info(*output);
   }
   if (!successful_output("system_profiler", {"SPAirPortDataType", "-json"})) return std::nullopt;
   const auto report = successful_output("system_profiler", {"SPAirPortDataType"});
@@ -320,7 +332,8 @@ std::optional<bridge::WifiInfoData> mac_wifi_info(bool toolPresent) {
 std::vector<bridge::WifiNetworkData> mac_nearby_networks(bool toolPresent) {
   if (toolPresent) {
     std::optional<std::string> current;
-    if (const auto info = successful_output(kAirportTool, {"-I"})) current = parse_airport_bssid(*info);
+    if (const auto info = successful_output(kAirportTool, {"-I"}))
+      current = parse_airport_bssid(*info);
     if (const auto scan = successful_output(kAirportTool, {"-s"})) {
       auto networks = parse_airport_scan(*scan, current);
       sort_by_signal(networks);

@@ -22,8 +22,8 @@ std::optional<bridge::WifiInfoData> parse_airport_info(std::string_view output);
 // The access point address of the "-I" output, if any.
 std::optional<std::string> parse_airport_bssid(std::string_view output);
 // The networks of the tool's "-s" scan table, unsorted.
-std::vector<bridge::WifiNetworkData> parse_airport_scan(std::string_view output,
-                                                        const std::optional<std::string>& currentBssid);
+std::vector<bridge::WifiNetworkData> parse_airport_scan(
+    std::string_view output, const std::optional<std::string>& currentBssid);
 // The current network and the networks in range from the Wi-Fi system report.
 std::optional<bridge::WifiInfoData> parse_profiler_current(std::string_view report);
 std::vector<bridge::WifiNetworkData> parse_profiler_networks(std::string_view report);

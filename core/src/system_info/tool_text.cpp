@@ -14,10 +14,10 @@ namespace {
 std::size_t leading_space_length(std::string_view text) {
   const auto c = static_cast<unsigned char>(text[0]);
   if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
-  static constexpr std::string_view kWide[] = {
-      "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
-      "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029",
-      "\u202F", "\u205F", "\u3000"};
+  static constexpr std::string_view kWide[] = {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001",
+                                               "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+                                               "\u2007", "\u2008", "\u2009", "\u200A", "\u2028",
+                                               "\u2029", "\u202F", "\u205F", "\u3000"};
   for (auto wide : kWide) {
     if (text.starts_with(wide)) return wide.size();
   }
@@ -184,8 +184,8 @@ std::optional<std::int32_t> parse_i32(std::string_view text) {
   const std::uint64_t limit = negative ? 2147483648ULL : 2147483647ULL;
   const auto magnitude = parse_unsigned(text, limit);
   if (!magnitude) return std::nullopt;
-  const auto signedValue = negative ? -static_cast<std::int64_t>(*magnitude)
-                                    : static_cast<std::int64_t>(*magnitude);
+  const auto signedValue =
+      negative ? -static_cast<std::int64_t>(*magnitude) : static_cast<std::int64_t>(*magnitude);
   return static_cast<std::int32_t>(signedValue);
 }
 

@@ -57,10 +57,13 @@ TEST(BatteryTest, CapacityHealthAndConditionRules) {
   };
   const std::vector<Case> cases = {
       {battery("\"MaxCapacity\" = 100\n\"DesignCapacity\" = 5000\n"), 0, 0.0F, "Unknown"},
-      {battery("\"MaxCapacity\" = 4000\n\"DesignCapacity\" = 5000\n"), 4000, 80.0F, "Service Recommended"},
-      {battery("\"MaxCapacity\" = 100\n\"NominalChargeCapacity\" = 4025\n\"DesignCapacity\" = 5000\n"),
+      {battery("\"MaxCapacity\" = 4000\n\"DesignCapacity\" = 5000\n"), 4000, 80.0F,
+       "Service Recommended"},
+      {battery(
+           "\"MaxCapacity\" = 100\n\"NominalChargeCapacity\" = 4025\n\"DesignCapacity\" = 5000\n"),
        4025, 80.5F, "Normal"},
-      {battery("\"MaxCapacity\" = 100\n\"AppleRawMaxCapacity\" = 6000\n\"DesignCapacity\" = 5000\n"),
+      {battery(
+           "\"MaxCapacity\" = 100\n\"AppleRawMaxCapacity\" = 6000\n\"DesignCapacity\" = 5000\n"),
        6000, 100.0F, "Normal"},
   };
   for (const auto& c : cases) {
@@ -83,7 +86,8 @@ TEST(BatteryTest, FlagsTimesAndMissingValues) {
   EXPECT_EQ(info->cycleCount, 7U) << "a negative value is skipped for the next occurrence";
   EXPECT_FALSE(info->temperature);
 
-  EXPECT_FALSE(battery_from_ioreg("\"BatteryInstalled\" = No\n\"CurrentCapacity\" = 1\n\"MaxCapacity\" = 2\n"));
+  EXPECT_FALSE(battery_from_ioreg(
+      "\"BatteryInstalled\" = No\n\"CurrentCapacity\" = 1\n\"MaxCapacity\" = 2\n"));
   EXPECT_FALSE(battery_from_ioreg("\"CurrentCapacity\" = 1\n\"MaxCapacity\" = 2\n"));
   EXPECT_FALSE(battery_from_ioreg(battery("")));
   EXPECT_EQ(ioreg_bool("\"IsCharging\"=maybe \"IsCharging\"\t=\ttrue", "IsCharging"), true);
@@ -178,7 +182,8 @@ TEST(DiskHealthTest, ParsesRecordedDiskToolOutput) {
 
   const auto fast = disk_from_diskutil_info("disk2", fixture("diskutil_info_nvme.txt"), nvme);
   EXPECT_EQ(fast.kind, "NVMe");
-  EXPECT_EQ(fast.capacity, 1000204886016U) << "a size without the word Bytes passes to the next line";
+  EXPECT_EQ(fast.capacity, 1000204886016U)
+      << "a size without the word Bytes passes to the next line";
   EXPECT_EQ(fast.temperature, 41.0F);
   EXPECT_EQ(fast.wearPercent, 12.0F);
 
@@ -188,11 +193,13 @@ TEST(DiskHealthTest, ParsesRecordedDiskToolOutput) {
 TEST(DiskHealthTest, WearThresholdsAndKinds) {
   for (const auto& [wear, health] : std::vector<std::pair<float, std::string>>{
            {69.9F, "Healthy"}, {70.0F, "Warning"}, {89.9F, "Warning"}, {90.0F, "Failing"}}) {
-    EXPECT_EQ(disk_from_diskutil_info("d", "Protocol: NVMe\n", {wear, std::nullopt}).health, health) << wear;
+    EXPECT_EQ(disk_from_diskutil_info("d", "Protocol: NVMe\n", {wear, std::nullopt}).health, health)
+        << wear;
   }
   EXPECT_EQ(disk_from_diskutil_info("d", "Protocol: SATA\nSolid State: Yes\n", {}).kind, "SSD");
   EXPECT_EQ(disk_from_diskutil_info("d", "Protocol: SATA\n", {}).kind, "HDD");
-  EXPECT_EQ(disk_from_diskutil_info("d", "Protocol: Thunderbolt\nSolid State: No\n", {}).kind, "SSD");
+  EXPECT_EQ(disk_from_diskutil_info("d", "Protocol: Thunderbolt\nSolid State: No\n", {}).kind,
+            "SSD");
   EXPECT_EQ(parse_nvme_report("Temperature: 38 C\nPercent Used: 3 %\n").temperature, 38.0F);
   EXPECT_EQ(diskutil_field("Volume Name:\nVolume Name: Data\n", "Volume Name"), "Data");
 }
@@ -254,9 +261,12 @@ TEST(BlockDevicesTest, ListsPhysicalDisksOfTheBlockClass) {
 
 // --- Privacy permissions ---
 
-constexpr const char* kQuery = "SELECT service, client, auth_value FROM access WHERE client IS NOT NULL;";
+constexpr const char* kQuery =
+    "SELECT service, client, auth_value FROM access WHERE client IS NOT NULL;";
 
-std::string sqlite_key(const std::string& db) { return "sqlite3 -separator | " + db + " " + kQuery; }
+std::string sqlite_key(const std::string& db) {
+  return "sqlite3 -separator | " + db + " " + kQuery;
+}
 
 TEST(PrivacyTest, WithoutReadableDatabasesTheCommonServicesAreListedEmpty) {
   FakeCommandRunner runner;
@@ -289,7 +299,8 @@ TEST(PrivacyTest, ReadsBothDatabasesSortedByLabel) {
   EXPECT_EQ(list[1].label, "Automation");
   EXPECT_EQ(list[2].label, "kTCCServiceNewThing") << "unknown identifiers sort after the table";
   ASSERT_EQ(list[0].apps.size(), 1U);
-  EXPECT_EQ(list[0].apps[0].name, "/usr/local/bin/helper") << "a client without a dot is its own name";
+  EXPECT_EQ(list[0].apps[0].name, "/usr/local/bin/helper")
+      << "a client without a dot is its own name";
   EXPECT_FALSE(list[0].apps[0].allowed);
   ASSERT_EQ(list[1].apps.size(), 2U) << "user entry first, then the system entry";
   EXPECT_EQ(list[1].apps[0].name, "Example Editor");

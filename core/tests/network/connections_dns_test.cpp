@@ -21,9 +21,14 @@ TEST(ConnectionsTest, ReadsTheOpenFilesListing) {
   // Byte order: upper case first; equal names by numeric id.
   std::vector<std::pair<std::string, std::uint32_t>> order;
   for (const auto& c : list) order.emplace_back(c.process, c.pid);
-  EXPECT_EQ(order, (std::vector<std::pair<std::string, std::uint32_t>>{
-                       {"Safari", 90}, {"Safari", 100}, {"cupsd", 300}, {"cupsd", 300},
-                       {"mDNSRespo", 212}, {"onlystate", 8}, {"rapportd", 100}, {"safari", 5}}));
+  EXPECT_EQ(order, (std::vector<std::pair<std::string, std::uint32_t>>{{"Safari", 90},
+                                                                       {"Safari", 100},
+                                                                       {"cupsd", 300},
+                                                                       {"cupsd", 300},
+                                                                       {"mDNSRespo", 212},
+                                                                       {"onlystate", 8},
+                                                                       {"rapportd", 100},
+                                                                       {"safari", 5}}));
 
   const auto& established = list[0];
   EXPECT_EQ(established.protocol, "TCP");
@@ -56,7 +61,8 @@ TEST(ConnectionsTest, ReadsTheOpenFilesListing) {
   EXPECT_EQ(list[7].localAddress, "fe80::1") << "an unbracketed text splits at its last colon";
   EXPECT_EQ(list[7].localPort, 5353);
 
-  EXPECT_TRUE(parse_lsof_connections("COMMAND PID USER FD TYPE DEVICE SIZE/OFF NODE NAME\n").empty());
+  EXPECT_TRUE(
+      parse_lsof_connections("COMMAND PID USER FD TYPE DEVICE SIZE/OFF NODE NAME\n").empty());
 }
 
 TEST(ConnectionsTest, AFailedListingIsEmpty) {

@@ -139,8 +139,9 @@ TEST(DiscoveryTest, WithoutADefaultRouteTheCacheIsStillRead) {
 // Answers reverse-name queries on a loopback port the way a multicast-DNS responder would.
 class FakeResponder {
  public:
-  FakeResponder() : socket_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)),
-                    stranger_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+  FakeResponder()
+      : socket_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)),
+        stranger_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -167,10 +168,12 @@ class FakeResponder {
         if (!question) continue;
         queriesSeen.push_back(question->text);
         const auto reply = answer_for(question->text, "forged.local");
-        ::sendto(stranger_.get(), reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+        ::sendto(stranger_.get(), reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from),
+                 length);
         if (const auto found = names.find(question->text); found != names.end()) {
           const auto real = answer_for(question->text, found->second);
-          ::sendto(socket_.get(), real.data(), real.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
+          ::sendto(socket_.get(), real.data(), real.size(), 0, reinterpret_cast<sockaddr*>(&from),
+                   length);
         }
       }
     });
@@ -253,7 +256,8 @@ TEST(MdnsTest, BuildsTheReverseQuery) {
 }
 
 TEST(MdnsTest, ReadsAnswersAndRejectsMalformedNames) {
-  const auto packet = FakeResponder::answer_for("7.1.168.192.in-addr.arpa", "Office-Printer.local.");
+  const auto packet =
+      FakeResponder::answer_for("7.1.168.192.in-addr.arpa", "Office-Printer.local.");
   const auto answers = parse_ptr_answers(packet.data(), packet.size());
   ASSERT_EQ(answers.size(), 1U);
   EXPECT_EQ(answers[0].owner, "7.1.168.192.in-addr.arpa");

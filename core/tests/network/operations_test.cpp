@@ -15,7 +15,8 @@ TEST(NetworkOperationsTest, PassTheirArgumentsToTheProbes) {
   EXPECT_EQ(records[0].value, "93.184.216.34");
   EXPECT_TRUE(dns_lookup("-h", "A").empty());
 
-  runner.answer("traceroute -m 7 -q 3 -w 3 -- 127.0.0.1", " 1  localhost (127.0.0.1)  0.05 ms  0.02 ms  0.02 ms\n");
+  runner.answer("traceroute -m 7 -q 3 -w 3 -- 127.0.0.1",
+                " 1  localhost (127.0.0.1)  0.05 ms  0.02 ms  0.02 ms\n");
   const auto hops = run_traceroute("127.0.0.1", 7);
   ASSERT_EQ(hops.size(), 1U);
   EXPECT_EQ(hops[0].address, "127.0.0.1");

@@ -1,3 +1,5 @@
+#include "network/port_scanner.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -7,7 +9,6 @@
 #include "engines/probe_records.h"
 #include "engines/probes_engine.h"
 #include "helpers/unique_fd.h"
-#include "network/port_scanner.h"
 #include "support/fake_command_runner.h"
 
 namespace zt::probes {
@@ -20,7 +21,8 @@ struct Listener {
   core::UniqueFd socket;
   std::uint16_t port = 0;
 
-  explicit Listener(const char* address) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  explicit Listener(const char* address)
+      : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in local{};
     local.sin_family = AF_INET;
     inet_pton(AF_INET, address, &local.sin_addr);
@@ -86,7 +88,8 @@ TEST(PortScannerTest, NamesTheListeningProcessOfALocalTarget) {
 }
 
 TEST(PortScannerTest, OwnerLookupWithTheRealToolsFindsThisProcess) {
-  if (!core::resolve_program(core::Command("lsof")) || !core::resolve_program(core::Command("ps"))) {
+  if (!core::resolve_program(core::Command("lsof")) ||
+      !core::resolve_program(core::Command("ps"))) {
     GTEST_SKIP() << "lsof or ps is not installed";
   }
   Listener listener("127.0.0.1");

@@ -1,10 +1,11 @@
+#include "network/traceroute.h"
+
 #include <gtest/gtest.h>
 
 #include "command/command_runner.h"
 #include "engines/probe_records.h"
 #include "engines/probes_engine.h"
 #include "network/network_fixture.h"
-#include "network/traceroute.h"
 #include "support/fake_command_runner.h"
 
 namespace zt::probes {
@@ -55,7 +56,8 @@ TEST(TracerouteTest, CleansTheTargetAndPassesItAsAnOperand) {
   EXPECT_TRUE(run_traceroute("-n.example", 30).empty());
   EXPECT_TRUE(run_traceroute("; /", 30).empty());
   EXPECT_TRUE(runner.calls.empty()) << "nothing runs for a text that is no host";
-  runner.answer("traceroute -m 30 -q 3 -w 3 -- example.com", network_fixture("traceroute.txt"), 1 << 8);
+  runner.answer("traceroute -m 30 -q 3 -w 3 -- example.com", network_fixture("traceroute.txt"),
+                1 << 8);
   EXPECT_EQ(run_traceroute("example.com", 30).size(), 6U);
   EXPECT_TRUE(run_traceroute("missing.example", 30).empty());
 }

@@ -1,9 +1,10 @@
+#include "network/wifi.h"
+
 #include <gtest/gtest.h>
 
 #include "engines/probe_records.h"
 #include "engines/probes_engine.h"
 #include "network/network_fixture.h"
-#include "network/wifi.h"
 #include "support/fake_command_runner.h"
 
 namespace zt::probes {
@@ -82,7 +83,8 @@ TEST(WifiTest, ReadsTheScanTable) {
 
 TEST(WifiTest, CutsNamesAtCharacterBoundaries) {
   // The SSID column ends inside the two-byte "é".
-  const auto networks = parse_airport_scan("   SSID BSSID\n  Caf\xC3\xA9 00:11:22:33:44:55 -40 6\n", {});
+  const auto networks =
+      parse_airport_scan("   SSID BSSID\n  Caf\xC3\xA9 00:11:22:33:44:55 -40 6\n", {});
   ASSERT_EQ(networks.size(), 1U);
   EXPECT_EQ(networks[0].ssid, "Caf\xC3\xA9");
   EXPECT_EQ(networks[0].bssid, "00:11:22:33:44:55");
@@ -142,7 +144,8 @@ TEST(WifiTest, ChoosesItsSourceAndFallsBack) {
   runner.answer(std::string(kAirportTool) + " -s", network_fixture("airport_scan.txt"));
   const auto scanned = mac_nearby_networks(true);
   ASSERT_EQ(scanned.size(), 5U);
-  EXPECT_FALSE(std::any_of(scanned.begin(), scanned.end(), [](const auto& n) { return n.isCurrent; }));
+  EXPECT_FALSE(
+      std::any_of(scanned.begin(), scanned.end(), [](const auto& n) { return n.isCurrent; }));
 
   EXPECT_FALSE(read_wifi_info()) << "Linux answers not available";
   EXPECT_TRUE(scan_wifi_networks().empty());

@@ -24,12 +24,18 @@ class FakeSystemReader final : public platform::SystemReader {
   mutable std::vector<std::pair<std::uint32_t, int>> signalsSent;
   bool deliverSignals = true;
 
-  std::vector<platform::ProcessorTicks> processors() const override { return next(processorReadings, processorCalls_); }
+  std::vector<platform::ProcessorTicks> processors() const override {
+    return next(processorReadings, processorCalls_);
+  }
   std::optional<platform::MemoryReading> memory() const override { return memoryReading; }
-  std::vector<platform::InterfaceCounters> interfaces() const override { return next(interfaceReadings, interfaceCalls_); }
+  std::vector<platform::InterfaceCounters> interfaces() const override {
+    return next(interfaceReadings, interfaceCalls_);
+  }
   platform::HostTexts hostTexts() const override { return host; }
   std::optional<std::uint64_t> uptimeSeconds() const override { return uptime; }
-  std::vector<platform::ProcessReading> processes() const override { return next(processReadings, processCalls_); }
+  std::vector<platform::ProcessReading> processes() const override {
+    return next(processReadings, processCalls_);
+  }
   std::optional<platform::ProcessReading> process(std::uint32_t pid) const override {
     if (processReadings.empty()) return std::nullopt;
     const auto shown = processCalls_ == 0 ? 0 : std::min(processCalls_, processReadings.size()) - 1;

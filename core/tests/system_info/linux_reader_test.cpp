@@ -12,7 +12,8 @@
 namespace zt::platform {
 namespace {
 
-const std::filesystem::path kRoot = std::filesystem::path(ZT_FIXTURES_DIR) / "system_info/linux_root";
+const std::filesystem::path kRoot =
+    std::filesystem::path(ZT_FIXTURES_DIR) / "system_info/linux_root";
 
 TEST(LinuxSystemReaderTest, ReadsProcessorsMemoryInterfacesAndHostFromTheTree) {
   const LinuxSystemReader reader(kRoot);
@@ -66,9 +67,13 @@ TEST(LinuxSystemReaderTest, ParsesStatesAndRejectsBrokenStatLines) {
   EXPECT_FALSE(parse_process_stat("garbage", "", 4096));
   EXPECT_FALSE(parse_process_stat("12 (short) R 1 2", "", 4096));
   const std::string tail = " 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 0 0 1 1 0";
-  for (const auto& [letter, state] : std::vector<std::pair<char, ProcessState>>{
-           {'R', ProcessState::Running}, {'T', ProcessState::Stopped}, {'t', ProcessState::Stopped},
-           {'Z', ProcessState::Zombie}, {'D', ProcessState::Other}, {'X', ProcessState::Other}}) {
+  for (const auto& [letter, state] :
+       std::vector<std::pair<char, ProcessState>>{{'R', ProcessState::Running},
+                                                  {'T', ProcessState::Stopped},
+                                                  {'t', ProcessState::Stopped},
+                                                  {'Z', ProcessState::Zombie},
+                                                  {'D', ProcessState::Other},
+                                                  {'X', ProcessState::Other}}) {
     const auto reading = parse_process_stat(std::string("9 (x) ") + letter + tail, "", 4096);
     ASSERT_TRUE(reading) << letter;
     EXPECT_EQ(reading->state, state) << letter;
@@ -130,8 +135,8 @@ TEST(LinuxSystemReaderTest, ListsThisTestWithItsThreads) {
   if (getuid() == 0) {
     EXPECT_EQ(self->user, "root");
   }
-  const auto init = std::find_if(processes.begin(), processes.end(),
-                                 [](const auto& p) { return p.pid == 1; });
+  const auto init =
+      std::find_if(processes.begin(), processes.end(), [](const auto& p) { return p.pid == 1; });
   EXPECT_NE(init, processes.end());
 }
 

@@ -1,3 +1,5 @@
+#include "system_info/system_info.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,7 +13,6 @@
 #include "monitor/process_sampler.h"
 #include "support/fake_command_runner.h"
 #include "system_info/fake_system_reader.h"
-#include "system_info/system_info.h"
 #include "system_info/tool_text.h"
 
 namespace zt::probes {
@@ -166,11 +167,12 @@ platform::ProcessReading process(std::uint32_t pid, std::uint64_t cpuTime,
 TEST(ProcessSamplerTest, MeasuresProcessorShareBetweenListings) {
   FakeSystemReader reader;
   reader.unitsPerSecond = 1'000'000;
-  reader.accounts = {{0, "root", "/bin/bash"},  {1, "daemon", "/usr/sbin/nologin"},
+  reader.accounts = {{0, "root", "/bin/bash"},   {1, "daemon", "/usr/sbin/nologin"},
                      {2, "ghost", "/bin/false"}, {3, "old", "/usr/lib/uucp/uucico"},
                      {70000, "big", "/bin/sh"},  {4, "root", "/bin/sh"}};
   reader.processReadings = {
-      {process(10, 1000, 0), process(11, 0, 2), process(12, 0, 70000), process(13, 0, std::nullopt)},
+      {process(10, 1000, 0), process(11, 0, 2), process(12, 0, 70000),
+       process(13, 0, std::nullopt)},
       {process(10, 1000 + 200000, 0), process(11, 0, std::nullopt), process(14, 50, 1)}};
   ProcessSampler sampler(reader, 999);
   const auto first = sampler.list();
@@ -214,7 +216,8 @@ TEST(ProcessSamplerTest, RefusesPidsThatWouldReachGroupsOrItself) {
   EXPECT_FALSE(sampler.terminate(43, false)) << "unknown process";
   EXPECT_TRUE(sampler.terminate(42, false));
   EXPECT_TRUE(sampler.terminate(42, true));
-  EXPECT_EQ(reader.signalsSent, (std::vector<std::pair<std::uint32_t, int>>{{42, SIGTERM}, {42, SIGKILL}}));
+  EXPECT_EQ(reader.signalsSent,
+            (std::vector<std::pair<std::uint32_t, int>>{{42, SIGTERM}, {42, SIGKILL}}));
   reader.deliverSignals = false;
   EXPECT_FALSE(sampler.terminate(42, false));
 }

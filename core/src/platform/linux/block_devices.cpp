@@ -22,7 +22,7 @@ std::optional<std::string> attribute(const std::filesystem::path& file) {
 
 bool is_virtual(const std::string& name) {
   static constexpr std::array<std::string_view, 6> kVirtual = {"loop", "ram", "zram",
-                                                              "dm-",  "md",  "nbd"};
+                                                               "dm-",  "md",  "nbd"};
   return std::any_of(kVirtual.begin(), kVirtual.end(),
                      [&](std::string_view prefix) { return name.starts_with(prefix); });
 }

@@ -39,13 +39,19 @@ std::uint64_t field_or_zero(const std::vector<std::string_view>& fields, std::si
 
 ProcessState state_from_letter(char letter) {
   switch (letter) {
-    case 'R': return ProcessState::Running;
-    case 'S': return ProcessState::Sleeping;
+    case 'R':
+      return ProcessState::Running;
+    case 'S':
+      return ProcessState::Sleeping;
     case 'T':
-    case 't': return ProcessState::Stopped;
-    case 'Z': return ProcessState::Zombie;
-    case 'I': return ProcessState::Idle;
-    default: return ProcessState::Other;  // uninterruptible, dead, paging
+    case 't':
+      return ProcessState::Stopped;
+    case 'Z':
+      return ProcessState::Zombie;
+    case 'I':
+      return ProcessState::Idle;
+    default:
+      return ProcessState::Other;  // uninterruptible, dead, paging
   }
 }
 
@@ -83,11 +89,16 @@ std::optional<MemoryReading> parse_meminfo(std::string_view text) {
     const auto words = probes::split_whitespace(kv->second);
     if (words.empty()) continue;
     const auto kib = probes::parse_u64(words[0]);
-    if (kv->first == "MemTotal") total = kib;
-    else if (kv->first == "MemAvailable") available = kib;
-    else if (kv->first == "MemFree") freeKb = kib;
-    else if (kv->first == "SwapTotal") swapTotal = kib;
-    else if (kv->first == "SwapFree") swapFree = kib;
+    if (kv->first == "MemTotal")
+      total = kib;
+    else if (kv->first == "MemAvailable")
+      available = kib;
+    else if (kv->first == "MemFree")
+      freeKb = kib;
+    else if (kv->first == "SwapTotal")
+      swapTotal = kib;
+    else if (kv->first == "SwapFree")
+      swapFree = kib;
   }
   if (!total) return std::nullopt;
   MemoryReading reading;

@@ -72,8 +72,10 @@ std::optional<std::string> default_route_range() {
         entry->ifa_addr->sa_family != AF_INET || *interface != entry->ifa_name) {
       continue;
     }
-    const auto address = ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr);
-    const auto mask = ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr);
+    const auto address =
+        ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr);
+    const auto mask =
+        ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr);
     range = probes::network_range_text(address, mask);
   }
   freeifaddrs(list);

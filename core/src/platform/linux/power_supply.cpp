@@ -30,7 +30,8 @@ std::optional<double> number(const std::filesystem::path& dir, const char* name)
 std::vector<std::filesystem::path> supplies(const std::filesystem::path& classDir) {
   std::error_code error;
   std::vector<std::filesystem::path> dirs;
-  for (const auto& entry : core::readable_dir_entries(classDir, error)) dirs.push_back(entry.path());
+  for (const auto& entry : core::readable_dir_entries(classDir, error))
+    dirs.push_back(entry.path());
   std::sort(dirs.begin(), dirs.end());
   return dirs;
 }
@@ -45,7 +46,8 @@ std::optional<bool> external_power(const std::vector<std::filesystem::path>& dir
   for (const auto& dir : dirs) {
     const auto type = attribute(dir, "type");
     if (type != "Mains" && type != "USB") continue;
-    if (const auto value = attribute(dir, "online")) online = online.value_or(false) || *value == "1";
+    if (const auto value = attribute(dir, "online"))
+      online = online.value_or(false) || *value == "1";
   }
   return online;
 }
@@ -60,8 +62,8 @@ Levels levels(const std::filesystem::path& dir, bool useCharge) {
     return {number(dir, "charge_now"), number(dir, "charge_full"),
             number(dir, "charge_full_design"), number(dir, "current_now")};
   }
-  return {number(dir, "energy_now"), number(dir, "energy_full"),
-          number(dir, "energy_full_design"), number(dir, "power_now")};
+  return {number(dir, "energy_now"), number(dir, "energy_full"), number(dir, "energy_full_design"),
+          number(dir, "power_now")};
 }
 
 std::uint32_t milliamp_hours(std::optional<double> value, bool isCharge,
@@ -99,9 +101,10 @@ std::optional<bridge::BatteryInfoData> read_power_supply_battery(
   info.charging = status == "Charging";
   info.externalPower = external_power(dirs);
   info.cycleCount = static_cast<std::uint32_t>(number(dir, "cycle_count").value_or(0));
-  if (const auto tenths = number(dir, "temp")) info.temperature = static_cast<float>(*tenths / 10.0);
+  if (const auto tenths = number(dir, "temp"))
+    info.temperature = static_cast<float>(*tenths / 10.0);
   if (level.now && level.full && level.rate && *level.rate > 0) {
-    const double left = status == "Charging" ? *level.full - *level.now
+    const double left = status == "Charging"      ? *level.full - *level.now
                         : status == "Discharging" ? *level.now
                                                   : -1;
     if (left >= 0) {
