@@ -199,18 +199,31 @@ std::vector<bridge::NetworkDeviceData> parse_arp_table(std::string_view listing)
     hardware = trim(hardware.substr(0, std::min(hardware.find(" on "), hardware.size())));
     if (hardware.empty() || hardware.find(':') == std::string_view::npos) continue;
 
-    bridge::NetworkDeviceData device;
-    device.ip = line.substr(open + 1, close - open - 1);
-    device.mac = normalize_mac(hardware);
     const auto name = trim(line.substr(0, open));
-    if (!name.empty() && name != "?") device.hostName = std::string(name);
-    auto match = mac_vendor_lookup(*device.mac);
-    device.vendor = std::move(match.vendor);
-    device.kind = match.deviceType;
-    device.online = true;
-    devices.push_back(std::move(device));
+    devices.push_back(cached_device(
+        std::string(line.substr(open + 1, close - open - 1)), hardware,
+        name.empty() || name == "?" ? std::nullopt : std::optional<std::string>(name)));
   }
   return devices;
+}
+
+bridge::NetworkDeviceData cached_device(std::string ip, std::string_view hardware,
+                                        std::optional<std::string> name) {
+  bridge::NetworkDeviceData device;
+  device.ip = std::move(ip);
+  device.mac = normalize_mac(hardware);
+  device.hostName = std::move(name);
+  auto match = mac_vendor_lookup(*device.mac);
+  device.vendor = std::move(match.vendor);
+  device.kind = match.deviceType;
+  device.online = true;
+  return device;
+}
+
+std::optional<std::vector<bridge::NetworkDeviceData>> arp_tool_table() {
+  const auto listing = successful_output("arp", {"-a"});
+  if (!listing) return std::nullopt;
+  return parse_arp_table(*listing);
 }
 
 void classify_and_order(std::vector<bridge::NetworkDeviceData>& devices) {
@@ -226,8 +239,11 @@ void classify_and_order(std::vector<bridge::NetworkDeviceData>& devices) {
 }
 
 DiscoverySeams system_discovery_seams() {
-  return {
-      kBuiltForMac ? mac_default_range : platform::default_route_range, system_reverse_lookup, {}};
+  DiscoverySeams seams;
+  seams.defaultRange = kBuiltForMac ? mac_default_range : platform::default_route_range;
+  seams.addressCache = kBuiltForMac ? arp_tool_table : platform::read_neighbour_table;
+  seams.reverseLookup = system_reverse_lookup;
+  return seams;
 }
 
 std::vector<bridge::NetworkDeviceData> discover_devices(const std::string& range,
@@ -236,9 +252,9 @@ std::vector<bridge::NetworkDeviceData> discover_devices(const std::string& range
   if (chosen) {
     if (const auto hosts = subnet_hosts(*chosen); !hosts.empty()) ping_sweep(hosts);
   }
-  const auto listing = successful_output("arp", {"-a"});
-  if (!listing) return {};
-  auto devices = parse_arp_table(*listing);
+  auto cached = seams.addressCache();
+  if (!cached) return {};
+  auto devices = std::move(*cached);
   name_by_reverse_lookup(devices, seams);
   name_by_multicast(devices, seams);
   classify_and_order(devices);

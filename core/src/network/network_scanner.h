@@ -24,12 +24,18 @@ std::vector<std::string> subnet_hosts(std::string_view range);
 std::string normalize_mac(std::string_view text);
 // The devices of an "arp -a" listing, in listing order, with vendor and type filled in.
 std::vector<bridge::NetworkDeviceData> parse_arp_table(std::string_view listing);
+// A device of the address cache, with its vendor and type from its hardware address.
+bridge::NetworkDeviceData cached_device(std::string ip, std::string_view hardware,
+                                        std::optional<std::string> name);
+// The address cache as the "arp" tool lists it; nothing when the tool fails.
+std::optional<std::vector<bridge::NetworkDeviceData>> arp_tool_table();
 // Unknown devices at .1 or .254 become routers; then the devices are ordered by address.
 void classify_and_order(std::vector<bridge::NetworkDeviceData>& devices);
 
 // What the scan asks of the machine beyond its tools; tests answer it themselves.
 struct DiscoverySeams {
   std::function<std::optional<std::string>()> defaultRange;
+  std::function<std::optional<std::vector<bridge::NetworkDeviceData>>()> addressCache;
   std::function<std::optional<std::string>(const std::string&)> reverseLookup;
   MdnsEndpoint mdns;
 };

@@ -119,12 +119,26 @@ TEST(DiscoveryTest, ReadsTheArpTable) {
   EXPECT_EQ(devices[7].kind, 0);
 }
 
+TEST(DiscoveryTest, ReadsTheKernelAddressCache) {
+  const auto devices = platform::parse_proc_arp(network_fixture("proc_net_arp.txt"));
+  ASSERT_TRUE(devices);
+  ASSERT_EQ(devices->size(), 2U) << "incomplete and empty entries are left out";
+  EXPECT_EQ((*devices)[0].ip, "192.168.1.1");
+  EXPECT_EQ((*devices)[0].mac, "14:CC:20:0A:0B:0C");
+  EXPECT_EQ((*devices)[0].vendor, "TP-Link");
+  EXPECT_FALSE((*devices)[0].hostName);
+  EXPECT_EQ((*devices)[1].ip, "192.168.1.23");
+  EXPECT_FALSE(platform::parse_proc_arp(""));
+  EXPECT_TRUE(platform::read_neighbour_table()) << "this machine's table, read without sending";
+}
+
 TEST(DiscoveryTest, WithoutADefaultRouteTheCacheIsStillRead) {
   LockedRunner runner;
   const core::ScopedCommandRunner scoped(runner);
   runner.inner.answer("arp -a", "gw (10.9.8.1) at 0:11:32:a:b:c on en0\n");
   DiscoverySeams seams;
   seams.defaultRange = [] { return std::optional<std::string>(); };
+  seams.addressCache = arp_tool_table;
   seams.reverseLookup = [](const std::string&) { return std::optional<std::string>(); };
   seams.mdns = MdnsEndpoint{"127.0.0.1", 9, 100};  // never the real multicast group in tests
   const auto devices = discover_devices("auto", seams);
@@ -218,6 +232,7 @@ TEST(DiscoveryTest, NamesDevicesByReverseLookupThenMulticastDns) {
                       {"8.1.168.192.in-addr.arpa", "nas.local"}});
   DiscoverySeams seams;
   seams.defaultRange = [] { return std::optional<std::string>("192.168.1.0/24"); };
+  seams.addressCache = arp_tool_table;
   seams.reverseLookup = [](const std::string& ip) {
     return ip == "192.168.1.1" ? std::optional<std::string>("gateway.home") : std::nullopt;
   };

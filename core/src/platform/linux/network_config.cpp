@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -80,6 +81,25 @@ std::optional<std::string> default_route_range() {
   }
   freeifaddrs(list);
   return range;
+}
+
+std::optional<std::vector<bridge::NetworkDeviceData>> parse_proc_arp(std::string_view table) {
+  constexpr std::uint32_t kComplete = 0x2;  // ATF_COM: the hardware address is known
+  const auto lines = probes::output_lines(table);
+  if (lines.empty()) return std::nullopt;
+  std::vector<bridge::NetworkDeviceData> devices;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto fields = probes::split_whitespace(lines[i]);
+    if (fields.size() < 4 || !fields[2].starts_with("0x")) continue;
+    const auto flags = std::strtoul(std::string(fields[2].substr(2)).c_str(), nullptr, 16);
+    if ((flags & kComplete) == 0 || fields[3] == "00:00:00:00:00:00") continue;
+    devices.push_back(probes::cached_device(std::string(fields[0]), fields[3], std::nullopt));
+  }
+  return devices;
+}
+
+std::optional<std::vector<bridge::NetworkDeviceData>> read_neighbour_table() {
+  return parse_proc_arp(read_text("/proc/net/arp"));
 }
 
 }  // namespace zt::platform

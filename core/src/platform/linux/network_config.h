@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engines/probe_records.h"
 
@@ -18,5 +19,9 @@ bridge::DnsConfigData read_resolver_config(const std::filesystem::path& file);
 std::optional<std::string> parse_proc_default_interface(std::string_view routeTable);
 // The IPv4 network of the default route's interface, as "a.b.c.0/len".
 std::optional<std::string> default_route_range();
+
+// The IPv4 address cache of the kernel (/proc/net/arp): complete entries only, in table order.
+std::optional<std::vector<bridge::NetworkDeviceData>> parse_proc_arp(std::string_view table);
+std::optional<std::vector<bridge::NetworkDeviceData>> read_neighbour_table();
 
 }  // namespace zt::platform
