@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engines/probe_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/probe_records.h"
 #include "platform/system_reader.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 

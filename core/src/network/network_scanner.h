@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/probe_records.h"
 #include "network/mdns.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 

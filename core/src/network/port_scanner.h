@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engines/probe_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/probe_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 

@@ -1,9 +1,9 @@
 // The bridge operations of the system probes: each hands its engine call to the blocking pool
 // and answers the operation's fixed value when that work is lost.
 
-#include "engines/probe_records.h"
 #include "engines/probes_engine.h"
 #include "operations/blocking_operation.h"
+#include "zt_bridge/core_records.h"
 #include "zt_bridge/operation_handlers.h"
 
 namespace zt::ops {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engines/probe_records.h"
 #include "platform/system_reader.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 

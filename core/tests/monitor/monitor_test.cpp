@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engines/probe_records.h"
 #include "engines/probes_engine.h"
 #include "monitor/battery.h"
 #include "monitor/disk_health.h"
@@ -12,6 +11,7 @@
 #include "platform/linux/power_supply.h"
 #include "support/fake_command_runner.h"
 #include "support/temp_dir.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engines/probe_records.h"
 #include "engines/probes_engine.h"
 #include "network/connections.h"
 #include "network/dns.h"
@@ -8,6 +7,7 @@
 #include "network/network_fixture.h"
 #include "platform/linux/network_config.h"
 #include "support/fake_command_runner.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 namespace {

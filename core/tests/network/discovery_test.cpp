@@ -7,7 +7,6 @@
 #include <random>
 #include <thread>
 
-#include "engines/probe_records.h"
 #include "helpers/unique_fd.h"
 #include "network/mac_vendors.h"
 #include "network/mdns.h"
@@ -15,6 +14,7 @@
 #include "network/network_scanner.h"
 #include "platform/linux/network_config.h"
 #include "support/fake_command_runner.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 namespace {

@@ -6,10 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "engines/probe_records.h"
 #include "engines/probes_engine.h"
 #include "helpers/unique_fd.h"
 #include "support/fake_command_runner.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "command/command_runner.h"
-#include "engines/probe_records.h"
 #include "engines/probes_engine.h"
 #include "network/network_fixture.h"
 #include "support/fake_command_runner.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::probes {
 namespace {

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <thread>
 
-#include "engines/probe_records.h"
 #include "engines/probes_engine.h"
 #include "platform/linux/linux_system_reader.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engines/probe_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::platform {
 
