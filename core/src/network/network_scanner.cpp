@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <stdexcept>
 #include <thread>
 
 #include "engines/probes_engine.h"
@@ -45,12 +47,24 @@ void ping_host_once(const std::string& host) {
   static_cast<void>(run_tool("ping", args));
 }
 
+// A ping worker that fails ends the scan (the caller answers no devices) once the started
+// workers have ended; it never takes the process down.
 void ping_sweep(const std::vector<std::string>& hosts) {
   for (std::size_t start = 0; start < hosts.size(); start += kPingBatch) {
-    std::vector<std::jthread> batch;  // joined when the batch ends, also on a failed start
-    for (std::size_t i = start; i < std::min(hosts.size(), start + kPingBatch); ++i) {
-      batch.emplace_back([host = hosts[i]] { ping_host_once(host); });
+    std::atomic<bool> failed{false};
+    {
+      std::vector<std::jthread> batch;  // joined when the batch ends, also on a failed start
+      for (std::size_t i = start; i < std::min(hosts.size(), start + kPingBatch); ++i) {
+        batch.emplace_back([host = hosts[i], &failed] {
+          try {
+            ping_host_once(host);
+          } catch (...) {
+            failed = true;
+          }
+        });
+      }
     }
+    if (failed) throw std::runtime_error("a ping worker of the device scan failed");
   }
   std::this_thread::sleep_for(kPauseAfterSweep);
 }

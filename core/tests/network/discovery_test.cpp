@@ -150,6 +150,19 @@ TEST(DiscoveryTest, WithoutADefaultRouteTheCacheIsStillRead) {
   EXPECT_TRUE(discover_devices("AUTO", seams).empty()) << "a failed arp run gives nothing";
 }
 
+TEST(DiscoveryTest, AFailingPingWorkerEndsTheScanWithoutEndingTheProcess) {
+  class ThrowingRunner final : public core::CommandRunner {
+   public:
+    core::CommandResult run(const core::Command&) override {
+      throw std::runtime_error("no more processes");
+    }
+  } runner;
+  const core::ScopedCommandRunner scoped(runner);
+  DiscoverySeams seams;
+  seams.defaultRange = [] { return std::optional<std::string>("10.20.30.0/24"); };
+  EXPECT_THROW(discover_devices("auto", seams), std::runtime_error);
+}
+
 // Answers reverse-name queries on a loopback port the way a multicast-DNS responder would.
 class FakeResponder {
  public:
