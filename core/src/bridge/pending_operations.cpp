@@ -36,10 +36,6 @@ Outcome<DecryptResultData, EncryptorFailureData> decrypt_file(std::string, std::
   notAvailable("decrypt_file", "the file encryptor is not built");
 }
 
-std::vector<DnsRecordData> dns_lookup(std::string, std::string) {
-  notAvailable("dns_lookup", "the network probes are not built");
-}
-
 Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string, std::string, std::string) {
   notAvailable("encrypt_file", "the file encryptor is not built");
 }
@@ -48,56 +44,8 @@ DuplicateScanResultData find_duplicates(std::string, std::uint64_t, bool) {
   notAvailable("find_duplicates", "the duplicate finder is not built");
 }
 
-std::vector<ActiveConnectionData> get_active_connections() {
-  notAvailable("get_active_connections", "the network probes are not built");
-}
-
-std::optional<BatteryInfoData> get_battery_info() {
-  notAvailable("get_battery_info", "the system probes are not built");
-}
-
-DetailedMetricsData get_detailed_metrics() {
-  notAvailable("get_detailed_metrics", "the system probes are not built");
-}
-
-std::string get_device_name() {
-  notAvailable("get_device_name", "the system probes are not built");
-}
-
-std::vector<DiskHealthData> get_disk_health() {
-  notAvailable("get_disk_health", "the system probes are not built");
-}
-
-DnsConfigData get_dns_config() {
-  notAvailable("get_dns_config", "the network probes are not built");
-}
-
-std::vector<PrivacyPermissionData> get_privacy_permissions() {
-  notAvailable("get_privacy_permissions", "the system probes are not built");
-}
-
-std::vector<ProcessInfoData> get_process_list() {
-  notAvailable("get_process_list", "the system probes are not built");
-}
-
-SystemInfo get_system_info() {
-  notAvailable("get_system_info", "the system probes are not built");
-}
-
-std::optional<WifiInfoData> get_wifi_info() {
-  notAvailable("get_wifi_info", "the network probes are not built");
-}
-
-bool kill_process(std::uint32_t, bool) {
-  notAvailable("kill_process", "the system probes are not built");
-}
-
 SecurityAuditData run_security_audit() {
   notAvailable("run_security_audit", "the security audit is not built");
-}
-
-std::vector<TracerouteHopData> run_traceroute(std::string, std::uint8_t) {
-  notAvailable("run_traceroute", "the network probes are not built");
 }
 
 DiskNodeData scan_disk_usage(std::string) {
@@ -114,18 +62,6 @@ MalwareScanResultData scan_malware_heuristics(std::vector<std::string>) {
 
 MalwareScanResultData scan_malware_heuristics_cancellable(std::vector<std::string>, std::uint64_t) {
   notAvailable("scan_malware_heuristics_cancellable", "the malware heuristics are not built");
-}
-
-std::vector<WifiNetworkData> scan_nearby_networks() {
-  notAvailable("scan_nearby_networks", "the network probes are not built");
-}
-
-std::vector<NetworkDeviceData> scan_network_devices(std::string) {
-  notAvailable("scan_network_devices", "the network probes are not built");
-}
-
-PortScanResultData scan_ports(std::string, std::vector<std::uint16_t>, std::uint32_t, std::uint32_t) {
-  notAvailable("scan_ports", "the network probes are not built");
 }
 
 void scan_projects(std::vector<std::string>, std::uint32_t, std::uint64_t, std::shared_ptr<ProgressSink>) {

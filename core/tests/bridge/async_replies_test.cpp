@@ -52,11 +52,11 @@ TEST_F(AsyncReplies, ACountBeyondTheDataFailsAtTheFirstMissingElement) {
 }
 
 TEST_F(AsyncReplies, AnOperationWithoutItsEngineAnswersAPanicOnItsPort) {
-  core.callAsync(kDnsLookup, 503, concat({textBytes("example.org"), textBytes("A")}));
+  core.callAsync(kCheckFileIntegrity, 503, Bytes{0, 0, 0, 0, 0, 0, 0, 0});
   const auto replies = recorder.waitFor(503, 1);
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(panicText(replies[0]),
-            "dns_lookup is not available yet: the network probes are not built");
+            "check_file_integrity is not available yet: the file-integrity engine is not built");
 }
 
 TEST_F(AsyncReplies, ApplicationOperationsAnswerOnTheirPorts) {

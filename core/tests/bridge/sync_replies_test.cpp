@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "loaded_core.h"
@@ -122,10 +123,13 @@ TEST(SyncReplies, OneByteOfDataIsAPanicAndTheOperationDoesNotRun) {
   }
 }
 
-TEST(SyncReplies, AnOperationWithoutItsEngineAnswersAPanicNamingTheWork) {
+TEST(SyncReplies, SystemInfoAnswersThisMachineOnTheCallersThread) {
   const Bytes answer = LoadedCore::shared().callSync(kGetSystemInfo, {});
-  EXPECT_EQ(answer, reply(3, textBytes("get_system_info is not available yet: the system "
-                                       "probes are not built")));
+  ASSERT_FALSE(answer.empty());
+  EXPECT_EQ(answer[0], 0);
+  // The record opens with the operating system's name.
+  const Bytes linux = textBytes("Linux");
+  EXPECT_TRUE(std::equal(linux.begin(), linux.end(), answer.begin() + 1));
 }
 
 TEST(SyncReplies, SetCleanerProjectRootsAnswersEmptySuccess) {

@@ -1,0 +1,210 @@
+#include "monitor/disk_health.h"
+
+#include "engines/probes_engine.h"
+#include "platform/linux/block_devices.h"
+#include "system_info/build_platform.h"
+#include "system_info/tool_runs.h"
+#include "system_info/tool_text.h"
+
+namespace zt::probes {
+namespace {
+
+// The text between the first ':' and the next ':' (or the end), trimmed.
+std::string_view first_colon_field(std::string_view line) {
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos) return {};
+  return trim(before_first(line.substr(colon + 1), ':'));
+}
+
+std::optional<float> nvme_wear(std::string_view line) {
+  auto value = trim(strip_trailing(first_colon_field(line), '%'));
+  const auto number = parse_real(value);
+  return number ? std::optional<float>(static_cast<float>(*number)) : std::nullopt;
+}
+
+std::optional<float> nvme_temperature(std::string_view line) {
+  const auto cleaned = remove_all(remove_all(first_colon_field(line), "°C"), "C");
+  const auto words = split_whitespace(trim(cleaned));
+  if (words.empty()) return std::nullopt;
+  const auto number = parse_real(words[0]);
+  return number ? std::optional<float>(static_cast<float>(*number)) : std::nullopt;
+}
+
+std::uint64_t capacity_bytes(std::string_view info) {
+  for (const auto& raw : output_lines(info)) {
+    const auto line = trim(raw);
+    if (!line.starts_with("Disk Size") && !line.starts_with("Total Size")) continue;
+    auto words = split_whitespace(first_colon_field(line));
+    for (auto& word : words) {
+      while (!word.empty() && (word.front() == '(' || word.front() == ')' || word.front() == ',')) {
+        word.remove_prefix(1);
+      }
+      while (!word.empty() && (word.back() == '(' || word.back() == ')' || word.back() == ',')) {
+        word.remove_suffix(1);
+      }
+    }
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+      const auto bytes = parse_u64(words[i]);
+      if (bytes && (words[i + 1] == "Bytes" || words[i + 1] == "bytes")) return *bytes;
+    }
+  }
+  return 0;
+}
+
+std::string disk_kind(std::string_view protocol, const std::optional<std::string>& solidState) {
+  if (protocol.find("NVMe") != std::string_view::npos) return "NVMe";
+  if (protocol.find("SATA") != std::string_view::npos ||
+      protocol.find("USB") != std::string_view::npos) {
+    return solidState == "yes" ? "SSD" : "HDD";
+  }
+  return "SSD";
+}
+
+std::optional<std::string> storage_json_value(std::string_view line) {
+  const auto pieces = split_all(line, ':');
+  if (pieces.size() != 2) return std::nullopt;
+  auto value = pieces[1];
+  const auto strip = [](char c) { return c == '"' || c == ',' || c == ' ' || c == '\t'; };
+  while (!value.empty() && strip(value.front())) value.remove_prefix(1);
+  while (!value.empty() && strip(value.back())) value.remove_suffix(1);
+  value = trim(value);
+  if (value.empty()) return std::nullopt;
+  return std::string(value);
+}
+
+bridge::DiskHealthData storage_entry_record(const std::string& name, std::uint64_t size,
+                                            const std::string& medium) {
+  bridge::DiskHealthData disk;
+  disk.name = name;
+  disk.model = name;
+  const auto has = [&](const char* piece) { return medium.find(piece) != std::string::npos; };
+  // The report writes "rotational" in lower case for spinning disks.
+  disk.kind = has("SSD") || has("ssd")                                             ? "SSD"
+              : has("HDD") || has("hdd") || has("Rotational") || has("rotational") ? "HDD"
+                                                                                   : "SSD";
+  disk.capacity = size;
+  disk.health = "Healthy";
+  return disk;
+}
+
+}  // namespace
+
+std::vector<std::string> parse_physical_disk_ids(std::string_view diskutilList) {
+  std::vector<std::string> ids;
+  for (const auto& raw : output_lines(diskutilList)) {
+    auto line = trim(raw);
+    if (!line.starts_with("/dev/disk") || line.find("physical") == std::string_view::npos) continue;
+    line.remove_prefix(5);
+    const auto words = split_whitespace(line);
+    if (!words.empty()) ids.emplace_back(words[0]);
+  }
+  return ids;
+}
+
+NvmeReadings parse_nvme_report(std::string_view report) {
+  NvmeReadings readings;
+  for (const auto& raw : output_lines(report)) {
+    const auto line = trim(raw);
+    if (line.starts_with("Percentage Used") || line.starts_with("Percent Used")) {
+      if (auto wear = nvme_wear(line)) readings.wearPercent = wear;
+    } else if (line.starts_with("Temperature")) {
+      if (auto temperature = nvme_temperature(line)) readings.temperature = temperature;
+    }
+  }
+  return readings;
+}
+
+std::optional<std::string> diskutil_field(std::string_view text, std::string_view key) {
+  for (const auto& raw : output_lines(text)) {
+    const auto line = trim(raw);
+    if (!line.starts_with(key)) continue;
+    auto value = line.substr(key.size());
+    while (value.starts_with(':')) value.remove_prefix(1);
+    value = trim(value);
+    if (!value.empty()) return std::string(value);
+  }
+  return std::nullopt;
+}
+
+bridge::DiskHealthData disk_from_diskutil_info(const std::string& identifier, std::string_view info,
+                                               const NvmeReadings& nvme) {
+  bridge::DiskHealthData disk;
+  const auto mediaName = diskutil_field(info, "Device / Media Name");
+  disk.name = mediaName.value_or(diskutil_field(info, "Volume Name").value_or(identifier));
+  disk.model = mediaName.value_or("Unknown");
+  const auto protocol = diskutil_field(info, "Protocol").value_or("");
+  auto solidState = diskutil_field(info, "Solid State");
+  if (solidState) solidState = to_lower_ascii(*solidState);
+  disk.kind = disk_kind(protocol, solidState);
+  disk.capacity = capacity_bytes(info);
+  disk.health = "Healthy";
+  if (disk.kind == "NVMe") {
+    disk.temperature = nvme.temperature;
+    disk.wearPercent = nvme.wearPercent;
+    if (nvme.wearPercent) {
+      disk.health = *nvme.wearPercent >= 90.0F   ? "Failing"
+                    : *nvme.wearPercent >= 70.0F ? "Warning"
+                                                 : "Healthy";
+    }
+  }
+  return disk;
+}
+
+std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report) {
+  std::vector<bridge::DiskHealthData> disks;
+  std::optional<std::string> name;
+  std::uint64_t size = 0;
+  std::string medium;
+  const auto emit = [&] {
+    if (name && !name->empty() && size != 0)
+      disks.push_back(storage_entry_record(*name, size, medium));
+  };
+  for (const auto& raw : output_lines(report)) {
+    auto line = trim(raw);
+    while (line.starts_with('"')) line.remove_prefix(1);
+    while (line.ends_with('"')) line.remove_suffix(1);
+    if (line.starts_with("_name")) {
+      if (auto value = storage_json_value(line)) {
+        emit();
+        name = std::move(value);
+        size = 0;
+        medium.clear();
+      }
+    } else if (line.starts_with("size_in_bytes")) {
+      const auto pieces = split_all(line, ':');
+      if (pieces.size() == 2) {
+        if (auto parsed = parse_u64(trim(strip_trailing(trim(pieces[1]), ',')))) size = *parsed;
+      }
+    } else if (line.starts_with("medium_type")) {
+      if (auto value = storage_json_value(line)) medium = std::move(*value);
+    }
+  }
+  emit();
+  return disks;
+}
+
+std::vector<bridge::DiskHealthData> mac_disk_health() {
+  std::vector<std::string> ids;
+  if (const auto list = successful_output("diskutil", {"list"}))
+    ids = parse_physical_disk_ids(*list);
+  NvmeReadings nvme;
+  if (const auto report = successful_output("system_profiler", {"SPNVMeDataType"})) {
+    nvme = parse_nvme_report(*report);
+  }
+  std::vector<bridge::DiskHealthData> disks;
+  for (const auto& id : ids) {
+    if (const auto info = successful_output("diskutil", {"info", id})) {
+      disks.push_back(disk_from_diskutil_info(id, *info, nvme));
+    }
+  }
+  if (!disks.empty()) return disks;
+  const auto storage = successful_output("system_profiler", {"SPStorageDataType", "-json"});
+  return storage ? parse_storage_report(*storage) : std::vector<bridge::DiskHealthData>{};
+}
+
+std::vector<bridge::DiskHealthData> get_disk_health() {
+  if constexpr (!kBuiltForMac) return platform::read_block_devices("/sys/block");
+  return mac_disk_health();
+}
+
+}  // namespace zt::probes

@@ -1,0 +1,274 @@
+#include "network/port_scanner.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "engines/probes_engine.h"
+#include "helpers/path_text.h"
+#include "helpers/unique_fd.h"
+#include "operations/elapsed.h"
+#include "system_info/tool_runs.h"
+#include "system_info/tool_text.h"
+
+namespace zt::probes {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::pair<std::uint16_t, const char*> kServices[] = {
+    {20, "FTP-Data"},
+    {21, "FTP"},
+    {22, "SSH"},
+    {23, "Telnet"},
+    {25, "SMTP"},
+    {53, "DNS"},
+    {67, "DHCP"},
+    {68, "DHCP"},
+    {80, "HTTP"},
+    {88, "Kerberos"},
+    {110, "POP3"},
+    {119, "NNTP"},
+    {123, "NTP"},
+    {135, "MSRPC"},
+    {137, "NetBIOS-NS"},
+    {138, "NetBIOS-DGM"},
+    {139, "NetBIOS-SSN"},
+    {143, "IMAP"},
+    {161, "SNMP"},
+    {162, "SNMP-Trap"},
+    {389, "LDAP"},
+    {443, "HTTPS"},
+    {445, "SMB"},
+    {465, "SMTPS"},
+    {514, "Syslog"},
+    {515, "LPD"},
+    {548, "AFP"},
+    {554, "RTSP"},
+    {587, "Submission"},
+    {631, "IPP"},
+    {636, "LDAPS"},
+    {873, "Rsync"},
+    {993, "IMAPS"},
+    {995, "POP3S"},
+    {1080, "SOCKS"},
+    {1433, "MSSQL"},
+    {1521, "Oracle"},
+    {1723, "PPTP"},
+    {2049, "NFS"},
+    {2181, "ZooKeeper"},
+    {2375, "Docker"},
+    {2376, "Docker-TLS"},
+    {3000, "Grafana"},
+    {3306, "MySQL"},
+    {3389, "RDP"},
+    {4243, "Docker"},
+    {5000, "Docker-Reg"},
+    {5432, "PostgreSQL"},
+    {5672, "AMQP"},
+    {5900, "VNC"},
+    {5901, "VNC"},
+    {6379, "Redis"},
+    {6443, "K8s-API"},
+    {7474, "Neo4j"},
+    {8000, "HTTP-Alt"},
+    {8080, "HTTP-Proxy"},
+    {8443, "HTTPS-Alt"},
+    {8888, "HTTP-Alt"},
+    {9090, "Prometheus"},
+    {9092, "Kafka"},
+    {9200, "Elasticsearch"},
+    {9300, "ES-Transport"},
+    {11211, "Memcached"},
+    {15672, "RabbitMQ-Mgmt"},
+    {27017, "MongoDB"},
+    {27018, "MongoDB"},
+    {50000, "SAP"},
+};
+
+// The address that the probes of one scan connect to: a numeric address as given (a
+// bracketed IPv6 address included), else the first answer of the system resolver.
+std::optional<sockaddr_storage> resolve_target(const std::string& target) {
+  std::string host = target;
+  int flags = 0;
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+    host = host.substr(1, host.size() - 2);
+    flags = AI_NUMERICHOST;
+  }
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = flags;
+  addrinfo* answers = nullptr;
+  if (getaddrinfo(host.c_str(), nullptr, &hints, &answers) != 0 || answers == nullptr) {
+    return std::nullopt;
+  }
+  sockaddr_storage address{};
+  std::memcpy(&address, answers->ai_addr,
+              std::min<std::size_t>(answers->ai_addrlen, sizeof address));
+  freeaddrinfo(answers);
+  return address;
+}
+
+socklen_t address_length(const sockaddr_storage& address) {
+  return address.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+}
+
+void set_port(sockaddr_storage& address, std::uint16_t port) {
+  if (address.ss_family == AF_INET6) {
+    reinterpret_cast<sockaddr_in6&>(address).sin6_port = htons(port);
+  } else {
+    reinterpret_cast<sockaddr_in&>(address).sin_port = htons(port);
+  }
+}
+
+PortState state_for_error(int error) {
+  if (error == 0) return PortState::Open;
+  if (error == ECONNREFUSED || error == ECONNRESET) return PortState::Closed;
+  return PortState::Filtered;
+}
+
+struct PendingProbe {
+  std::size_t index;
+  core::UniqueFd socket;
+  Clock::time_point deadline;
+};
+
+// Connects to every port with non-blocking sockets, at most `concurrency` at once, each
+// attempt bounded by `timeout`. The states come back in request order.
+std::vector<PortState> probe_ports(const std::optional<sockaddr_storage>& target,
+                                   const std::vector<std::uint16_t>& ports,
+                                   std::chrono::milliseconds timeout, std::size_t concurrency) {
+  std::vector<PortState> states(ports.size(), PortState::Filtered);
+  if (!target) return states;
+  std::vector<PendingProbe> pending;
+  std::size_t next = 0;
+  while (next < ports.size() || !pending.empty()) {
+    while (next < ports.size() && pending.size() < concurrency) {
+      const auto index = next++;
+      sockaddr_storage address = *target;
+      set_port(address, ports[index]);
+      core::UniqueFd socket(
+          ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+      if (!socket.valid()) {
+        // Out of descriptors: try this port again once a running probe has ended.
+        if ((errno == EMFILE || errno == ENFILE) && !pending.empty()) {
+          --next;
+          break;
+        }
+        continue;  // stays filtered
+      }
+      if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address),
+                    address_length(address)) == 0) {
+        states[index] = PortState::Open;
+      } else if (errno == EINPROGRESS) {
+        pending.push_back({index, std::move(socket), Clock::now() + timeout});
+      } else {
+        states[index] = state_for_error(errno);
+      }
+    }
+    if (pending.empty()) continue;
+
+    std::vector<pollfd> watched;
+    auto earliest = pending.front().deadline;
+    for (const auto& probe : pending) {
+      watched.push_back({probe.socket.get(), POLLOUT, 0});
+      earliest = std::min(earliest, probe.deadline);
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(earliest - Clock::now());
+    ::poll(watched.data(), watched.size(),
+           static_cast<int>(std::max<std::int64_t>(wait.count(), 0)));
+
+    const auto now = Clock::now();
+    std::vector<PendingProbe> stillPending;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+      auto& probe = pending[i];
+      if (watched[i].revents != 0) {
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (::getsockopt(probe.socket.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+          error = errno;
+        states[probe.index] = state_for_error(error);
+      } else if (now >= probe.deadline) {
+        states[probe.index] = PortState::Filtered;
+      } else {
+        stillPending.push_back(std::move(probe));
+      }
+    }
+    pending = std::move(stillPending);
+  }
+  return states;
+}
+
+}  // namespace
+
+std::unordered_map<std::uint16_t, std::string> well_known_port_services() {
+  std::unordered_map<std::uint16_t, std::string> services;
+  for (const auto& [port, name] : kServices) services.emplace(port, name);
+  return services;
+}
+
+bool is_localhost_target(std::string_view target) {
+  const auto lower = to_lower_ascii(target);
+  return lower == "localhost" || lower == "127.0.0.1" || lower == "::1" || lower == "0.0.0.0";
+}
+
+PortOwner listening_port_owner(std::uint16_t port) {
+  const auto listing =
+      successful_output("lsof", {"-i", ":" + std::to_string(port), "-t", "-sTCP:LISTEN"});
+  if (!listing) return {};
+  const auto lines = output_lines(*listing);
+  if (lines.empty()) return {};
+  const auto pid = parse_u32(trim(lines.front()));
+  if (!pid) return {};
+  const auto command = successful_output("ps", {"-p", std::to_string(*pid), "-o", "comm="});
+  if (!command) return {std::nullopt, pid};
+  const auto decoded = core::lossy_utf8(*command);
+  const auto path = trim(decoded);
+  return {std::string(path.substr(path.rfind('/') + 1)), pid};
+}
+
+bridge::PortScanResultData scan_ports(const std::string& target,
+                                      const std::vector<std::uint16_t>& ports,
+                                      std::uint32_t timeoutMs, std::uint32_t concurrency) {
+  const ops::ElapsedTimer timer;
+  const auto services = well_known_port_services();
+  const bool local = is_localhost_target(target);
+  const auto states =
+      probe_ports(resolve_target(target), ports, std::chrono::milliseconds(timeoutMs),
+                  std::max<std::uint32_t>(concurrency, 1));
+
+  bridge::PortScanResultData result;
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    bridge::PortResultData entry;
+    entry.port = ports[i];
+    entry.state = static_cast<std::uint8_t>(states[i]);
+    if (const auto service = services.find(ports[i]); service != services.end()) {
+      entry.service = service->second;
+    }
+    if (local && states[i] == PortState::Open) {
+      auto owner = listening_port_owner(ports[i]);
+      entry.process = std::move(owner.processName);
+      entry.pid = owner.pid;
+    }
+    result.results.push_back(std::move(entry));
+  }
+  std::stable_sort(result.results.begin(), result.results.end(),
+                   [](const auto& a, const auto& b) { return a.port < b.port; });
+  result.openCount = static_cast<std::uint32_t>(std::count_if(
+      result.results.begin(), result.results.end(),
+      [](const auto& r) { return r.state == static_cast<std::uint8_t>(PortState::Open); }));
+  result.scannedCount = static_cast<std::uint32_t>(result.results.size());
+  result.durationMs = timer.millis();
+  return result;
+}
+
+}  // namespace zt::probes

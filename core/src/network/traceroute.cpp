@@ -1,0 +1,67 @@
+#include "network/traceroute.h"
+
+#include <cctype>
+
+#include "engines/probes_engine.h"
+#include "network/host_text.h"
+#include "system_info/tool_runs.h"
+#include "system_info/tool_text.h"
+
+namespace zt::probes {
+
+std::string sanitize_trace_target(std::string_view text, std::size_t maxCount) {
+  return keep_host_characters(text, "-.:", maxCount);
+}
+
+bool looks_like_ip_address(std::string_view text) {
+  const bool dotted = split_all(text, '.').size() == 4 &&
+                      text.find_first_not_of("0123456789.") == std::string_view::npos;
+  const bool colons = text.find(':') != std::string_view::npos &&
+                      text.find_first_not_of("0123456789abcdefABCDEF:") == std::string_view::npos;
+  return dotted || colons;
+}
+
+std::vector<bridge::TracerouteHopData> parse_traceroute(std::string_view output) {
+  std::vector<bridge::TracerouteHopData> hops;
+  for (const auto& raw : output_lines(output)) {
+    const auto line = trim(raw);
+    if (line.empty() || line.starts_with("traceroute to")) continue;
+    const auto words = split_whitespace(line);
+    const auto hop = parse_u8(words[0]);
+    if (!hop) continue;
+    bridge::TracerouteHopData data;
+    data.hop = *hop;
+    std::vector<float> times;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      const auto word = words[i];
+      if (word == "ms") continue;
+      if (word == "*") {
+        times.push_back(-1.0F);
+      } else if (word.size() >= 2 && word.front() == '(' && word.back() == ')') {
+        data.address = std::string(word.substr(1, word.size() - 2));
+      } else if (const auto value = parse_real(word)) {
+        times.push_back(static_cast<float>(*value));
+      } else if (!data.hostName && !data.address) {
+        (looks_like_ip_address(word) ? data.address : data.hostName) = std::string(word);
+      }
+    }
+    times.resize(std::max<std::size_t>(times.size(), 3), -1.0F);
+    data.rttFirst = times[0];
+    data.rttSecond = times[1];
+    data.rttThird = times[2];
+    hops.push_back(std::move(data));
+  }
+  return hops;
+}
+
+std::vector<bridge::TracerouteHopData> run_traceroute(const std::string& target,
+                                                      std::uint8_t maxHops) {
+  const auto host = sanitize_trace_target(target, 253);
+  // Colons are kept for IPv6 addresses; any other text with a colon is no host.
+  if (!is_tool_host_operand(host, false)) return {};
+  const auto output = started_output(
+      "traceroute", {"-m", std::to_string(maxHops), "-q", "3", "-w", "3", "--", host});
+  return output ? parse_traceroute(*output) : std::vector<bridge::TracerouteHopData>{};
+}
+
+}  // namespace zt::probes

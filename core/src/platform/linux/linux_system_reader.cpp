@@ -1,0 +1,279 @@
+#include "platform/linux/linux_system_reader.h"
+
+#include <pwd.h>
+#include <signal.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "helpers/dir_entries.h"
+#include "system_info/tool_text.h"
+
+namespace zt::platform {
+namespace {
+
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::optional<std::string> read_trimmed(const std::filesystem::path& path) {
+  auto text = read_file(path);
+  if (!text) return std::nullopt;
+  auto trimmed = std::string(probes::trim(*text));
+  if (trimmed.empty()) return std::nullopt;
+  return trimmed;
+}
+
+std::uint64_t field_or_zero(const std::vector<std::string_view>& fields, std::size_t index) {
+  if (index >= fields.size()) return 0;
+  return probes::parse_u64(fields[index]).value_or(0);
+}
+
+ProcessState state_from_letter(char letter) {
+  switch (letter) {
+    case 'R':
+      return ProcessState::Running;
+    case 'S':
+      return ProcessState::Sleeping;
+    case 'T':
+    case 't':
+      return ProcessState::Stopped;
+    case 'Z':
+      return ProcessState::Zombie;
+    case 'I':
+      return ProcessState::Idle;
+    default:
+      return ProcessState::Other;  // uninterruptible, dead, paging
+  }
+}
+
+}  // namespace
+
+std::vector<ProcessorTicks> parse_proc_stat_processors(std::string_view statText,
+                                                       std::string_view cpuinfoText) {
+  std::vector<std::string> brands;
+  for (const auto& line : probes::output_lines(cpuinfoText)) {
+    auto kv = probes::key_value(line);
+    if (kv && kv->first == "model name") brands.emplace_back(kv->second);
+  }
+  std::vector<ProcessorTicks> processors;
+  for (const auto& line : probes::output_lines(statText)) {
+    auto fields = probes::split_whitespace(line);
+    // "cpu" alone is the sum over all processors; "cpuN" is one processor.
+    if (fields.empty() || !fields[0].starts_with("cpu") || fields[0] == "cpu") continue;
+    ProcessorTicks ticks;
+    // user nice system idle iowait irq softirq steal
+    ticks.busy = field_or_zero(fields, 1) + field_or_zero(fields, 2) + field_or_zero(fields, 3) +
+                 field_or_zero(fields, 6) + field_or_zero(fields, 7) + field_or_zero(fields, 8);
+    ticks.idle = field_or_zero(fields, 4) + field_or_zero(fields, 5);
+    const auto index = processors.size();
+    ticks.brand = index < brands.size() ? brands[index] : (brands.empty() ? "" : brands.front());
+    processors.push_back(std::move(ticks));
+  }
+  return processors;
+}
+
+std::optional<MemoryReading> parse_meminfo(std::string_view text) {
+  std::optional<std::uint64_t> total, available, freeKb, swapTotal, swapFree;
+  for (const auto& line : probes::output_lines(text)) {
+    auto kv = probes::key_value(line);
+    if (!kv) continue;
+    const auto words = probes::split_whitespace(kv->second);
+    if (words.empty()) continue;
+    const auto kib = probes::parse_u64(words[0]);
+    if (kv->first == "MemTotal")
+      total = kib;
+    else if (kv->first == "MemAvailable")
+      available = kib;
+    else if (kv->first == "MemFree")
+      freeKb = kib;
+    else if (kv->first == "SwapTotal")
+      swapTotal = kib;
+    else if (kv->first == "SwapFree")
+      swapFree = kib;
+  }
+  if (!total) return std::nullopt;
+  MemoryReading reading;
+  reading.totalBytes = *total * 1024;
+  const auto avail = available.value_or(freeKb.value_or(0));
+  reading.usedBytes = (*total > avail ? *total - avail : 0) * 1024;
+  reading.freeBytes = freeKb.value_or(0) * 1024;
+  reading.swapTotalBytes = swapTotal.value_or(0) * 1024;
+  reading.swapFreeBytes = swapFree.value_or(0) * 1024;
+  return reading;
+}
+
+std::vector<InterfaceCounters> parse_net_dev(std::string_view text) {
+  std::vector<InterfaceCounters> interfaces;
+  for (const auto& line : probes::output_lines(text)) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;  // the two heading lines
+    const auto name = probes::trim(std::string_view(line).substr(0, colon));
+    const auto fields = probes::split_whitespace(std::string_view(line).substr(colon + 1));
+    if (name.empty() || fields.size() < 9) continue;
+    interfaces.push_back({std::string(name), field_or_zero(fields, 8), field_or_zero(fields, 0)});
+  }
+  return interfaces;
+}
+
+std::optional<ProcessReading> parse_process_stat(std::string_view statText,
+                                                 std::string_view statusText,
+                                                 std::uint64_t pageSize) {
+  const auto open = statText.find('(');
+  const auto close = statText.rfind(')');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
+    return std::nullopt;
+  }
+  const auto pid = probes::parse_u32(probes::trim(statText.substr(0, open)));
+  const auto fields = probes::split_whitespace(statText.substr(close + 1));
+  if (!pid || fields.size() < 22 || fields[0].empty()) return std::nullopt;
+  ProcessReading reading;
+  reading.pid = *pid;
+  reading.name = std::string(statText.substr(open + 1, close - open - 1));
+  reading.state = state_from_letter(fields[0][0]);
+  reading.cpuTime = field_or_zero(fields, 11) + field_or_zero(fields, 12);  // utime + stime
+  const auto threads = field_or_zero(fields, 17);
+  if (threads > 0 && threads <= UINT32_MAX) reading.threads = static_cast<std::uint32_t>(threads);
+  reading.residentBytes = field_or_zero(fields, 21) * pageSize;
+  for (const auto& line : probes::output_lines(statusText)) {
+    auto kv = probes::key_value(line);
+    if (!kv || kv->first != "Uid") continue;
+    const auto ids = probes::split_whitespace(kv->second);
+    if (!ids.empty()) reading.uid = probes::parse_u32(ids[0]);
+    break;
+  }
+  return reading;
+}
+
+std::vector<UserAccount> parse_passwd(std::string_view text) {
+  std::vector<UserAccount> accounts;
+  for (const auto& line : probes::output_lines(text)) {
+    const auto fields = probes::split_all(line, ':');
+    if (fields.size() < 7) continue;
+    const auto uid = probes::parse_u32(fields[2]);
+    if (!uid) continue;
+    accounts.push_back({*uid, std::string(fields[0]), std::string(fields[6])});
+  }
+  return accounts;
+}
+
+std::optional<std::string> parse_os_release_version(std::string_view text) {
+  for (const auto& line : probes::output_lines(text)) {
+    const std::string_view view(line);
+    if (!view.starts_with("VERSION_ID=")) continue;
+    auto value = probes::trim(view.substr(11));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+      value = value.substr(1, value.size() - 2);
+    }
+    if (!value.empty()) return std::string(value);
+  }
+  return std::nullopt;
+}
+
+LinuxSystemReader::LinuxSystemReader(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path LinuxSystemReader::proc(std::string_view relative) const {
+  return root_ / "proc" / relative;
+}
+
+std::vector<ProcessorTicks> LinuxSystemReader::processors() const {
+  return parse_proc_stat_processors(read_file(proc("stat")).value_or(""),
+                                    read_file(proc("cpuinfo")).value_or(""));
+}
+
+std::optional<MemoryReading> LinuxSystemReader::memory() const {
+  auto text = read_file(proc("meminfo"));
+  return text ? parse_meminfo(*text) : std::nullopt;
+}
+
+std::vector<InterfaceCounters> LinuxSystemReader::interfaces() const {
+  return parse_net_dev(read_file(proc("net/dev")).value_or(""));
+}
+
+HostTexts LinuxSystemReader::hostTexts() const {
+  HostTexts texts;
+  texts.osType = read_trimmed(proc("sys/kernel/ostype"));
+  texts.kernelRelease = read_trimmed(proc("sys/kernel/osrelease"));
+  texts.hostName = read_trimmed(proc("sys/kernel/hostname"));
+  for (const char* file : {"etc/os-release", "usr/lib/os-release"}) {
+    if (auto text = read_file(root_ / file)) {
+      texts.osVersion = parse_os_release_version(*text);
+      break;
+    }
+  }
+  return texts;
+}
+
+std::optional<std::uint64_t> LinuxSystemReader::uptimeSeconds() const {
+  auto text = read_file(proc("uptime"));
+  if (!text) return std::nullopt;
+  const auto words = probes::split_whitespace(*text);
+  if (words.empty()) return std::nullopt;
+  const auto seconds = probes::parse_real(words[0]);
+  if (!seconds || *seconds < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(*seconds);
+}
+
+std::optional<ProcessReading> LinuxSystemReader::process(std::uint32_t pid) const {
+  const auto dir = proc(std::to_string(pid));
+  auto stat = read_file(dir / "stat");
+  if (!stat) return std::nullopt;
+  static const auto pageSize = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+  return parse_process_stat(*stat, read_file(dir / "status").value_or(""), pageSize);
+}
+
+std::vector<ProcessReading> LinuxSystemReader::processes() const {
+  std::error_code error;
+  std::vector<ProcessReading> readings;
+  for (const auto& entry : core::readable_dir_entries(proc(""), error)) {
+    const auto pid = probes::parse_u32(entry.path().filename().string());
+    if (!pid) continue;
+    if (auto reading = process(*pid)) readings.push_back(std::move(*reading));
+  }
+  return readings;
+}
+
+std::uint64_t LinuxSystemReader::cpuTimeUnitsPerSecond() const {
+  const long ticks = sysconf(_SC_CLK_TCK);
+  return ticks > 0 ? static_cast<std::uint64_t>(ticks) : 100;
+}
+
+std::vector<UserAccount> LinuxSystemReader::userAccounts() const {
+  if (root_ != "/") return parse_passwd(read_file(root_ / "etc/passwd").value_or(""));
+  // The user database may hold more than /etc/passwd; its iteration is not reentrant.
+  static std::mutex databaseLock;
+  const std::lock_guard guard(databaseLock);
+  std::vector<UserAccount> accounts;
+  setpwent();
+  while (const passwd* entry = getpwent()) {
+    accounts.push_back({static_cast<std::uint32_t>(entry->pw_uid),
+                        entry->pw_name ? entry->pw_name : "",
+                        entry->pw_shell ? entry->pw_shell : ""});
+  }
+  endpwent();
+  return accounts;
+}
+
+std::optional<DiskSpace> LinuxSystemReader::diskSpace(const std::string& path) const {
+  struct statvfs info {};
+  if (::statvfs(path.c_str(), &info) != 0) return std::nullopt;
+  const std::uint64_t fragment = info.f_frsize;
+  const std::uint64_t blocks = info.f_blocks;
+  const std::uint64_t available = info.f_bavail;
+  return DiskSpace{blocks * fragment, (blocks > available ? blocks - available : 0) * fragment};
+}
+
+bool LinuxSystemReader::sendSignal(std::uint32_t pid, int signal) const {
+  return ::kill(static_cast<pid_t>(pid), signal) == 0;
+}
+
+}  // namespace zt::platform

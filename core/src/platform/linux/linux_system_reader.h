@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/system_reader.h"
+
+namespace zt::platform {
+
+// Reads /proc, /sys and /etc below `root` ("/" for this machine; a fixture tree in tests).
+class LinuxSystemReader final : public SystemReader {
+ public:
+  explicit LinuxSystemReader(std::filesystem::path root = "/");
+
+  std::vector<ProcessorTicks> processors() const override;
+  std::optional<MemoryReading> memory() const override;
+  std::vector<InterfaceCounters> interfaces() const override;
+  HostTexts hostTexts() const override;
+  std::optional<std::uint64_t> uptimeSeconds() const override;
+  std::vector<ProcessReading> processes() const override;
+  std::optional<ProcessReading> process(std::uint32_t pid) const override;
+  std::uint64_t cpuTimeUnitsPerSecond() const override;
+  std::vector<UserAccount> userAccounts() const override;
+  std::optional<DiskSpace> diskSpace(const std::string& path) const override;
+  bool sendSignal(std::uint32_t pid, int signal) const override;
+
+ private:
+  std::filesystem::path proc(std::string_view relative) const;
+  std::filesystem::path root_;
+};
+
+// The parsers behind the reader, on the text of one file each.
+std::vector<ProcessorTicks> parse_proc_stat_processors(std::string_view statText,
+                                                       std::string_view cpuinfoText);
+std::optional<MemoryReading> parse_meminfo(std::string_view text);
+std::vector<InterfaceCounters> parse_net_dev(std::string_view text);
+std::optional<ProcessReading> parse_process_stat(std::string_view statText,
+                                                 std::string_view statusText,
+                                                 std::uint64_t pageSize);
+std::vector<UserAccount> parse_passwd(std::string_view text);
+std::optional<std::string> parse_os_release_version(std::string_view text);
+
+}  // namespace zt::platform

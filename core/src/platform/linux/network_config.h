@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zt_bridge/core_records.h"
+
+namespace zt::platform {
+
+// The resolver configuration (resolv.conf): nameserver, search and domain lines, each value
+// once in first-seen order.
+bridge::DnsConfigData parse_resolv_conf(std::string_view text);
+bridge::DnsConfigData read_resolver_config(const std::filesystem::path& file);
+
+// The interface of the default route in the kernel's route table (/proc/net/route).
+std::optional<std::string> parse_proc_default_interface(std::string_view routeTable);
+// The IPv4 network of the default route's interface, as "a.b.c.0/len".
+std::optional<std::string> default_route_range();
+
+// The IPv4 address cache of the kernel (/proc/net/arp): complete entries only, in table order.
+std::optional<std::vector<bridge::NetworkDeviceData>> parse_proc_arp(std::string_view table);
+std::optional<std::vector<bridge::NetworkDeviceData>> read_neighbour_table();
+
+}  // namespace zt::platform

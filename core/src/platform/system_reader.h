@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zt::platform {
+
+// Cumulative scheduler ticks of one logical processor since boot.
+struct ProcessorTicks {
+  std::string brand;
+  std::uint64_t busy = 0;  // user + nice + system (and interrupt work where the system counts it)
+  std::uint64_t idle = 0;
+};
+
+struct MemoryReading {
+  std::uint64_t totalBytes = 0;
+  std::uint64_t usedBytes = 0;
+  std::uint64_t freeBytes = 0;
+  std::uint64_t swapTotalBytes = 0;
+  std::uint64_t swapFreeBytes = 0;
+};
+
+// Cumulative byte counters of one network interface.
+struct InterfaceCounters {
+  std::string name;
+  std::uint64_t sentBytes = 0;
+  std::uint64_t receivedBytes = 0;
+};
+
+struct HostTexts {
+  std::optional<std::string> osType;
+  std::optional<std::string> osVersion;
+  std::optional<std::string> kernelRelease;
+  std::optional<std::string> hostName;
+};
+
+enum class ProcessState { Idle, Running, Sleeping, Stopped, Zombie, Other };
+
+struct ProcessReading {
+  std::uint32_t pid = 0;
+  std::string name;
+  ProcessState state = ProcessState::Other;
+  std::optional<std::uint32_t> uid;
+  std::uint64_t residentBytes = 0;
+  // Processor time used so far, in units of `SystemReader::cpuTimeUnitsPerSecond`.
+  std::uint64_t cpuTime = 0;
+  std::optional<std::uint32_t> threads;
+};
+
+struct UserAccount {
+  std::uint32_t uid = 0;
+  std::string name;
+  std::string shell;
+};
+
+struct DiskSpace {
+  std::uint64_t totalBytes = 0;
+  std::uint64_t usedBytes = 0;  // total minus what unprivileged users may still use
+};
+
+// The system-information reader: processors, memory and swap, network counters, host names,
+// uptime, processes, user accounts and file-system sizes. Every reading is taken afresh; the
+// samplers above it keep the history that rates need.
+class SystemReader {
+ public:
+  virtual ~SystemReader() = default;
+
+  virtual std::vector<ProcessorTicks> processors() const = 0;
+  virtual std::optional<MemoryReading> memory() const = 0;
+  virtual std::vector<InterfaceCounters> interfaces() const = 0;
+  virtual HostTexts hostTexts() const = 0;
+  virtual std::optional<std::uint64_t> uptimeSeconds() const = 0;
+  virtual std::vector<ProcessReading> processes() const = 0;
+  virtual std::optional<ProcessReading> process(std::uint32_t pid) const = 0;
+  virtual std::uint64_t cpuTimeUnitsPerSecond() const = 0;
+  virtual std::vector<UserAccount> userAccounts() const = 0;
+  virtual std::optional<DiskSpace> diskSpace(const std::string& path) const = 0;
+  // Sends `signal` to the process; true when it was delivered.
+  virtual bool sendSignal(std::uint32_t pid, int signal) const = 0;
+};
+
+// The reader in effect: this system's own unless a test installed another.
+const SystemReader& system_reader();
+
+// Installs another reader for the lifetime of the guard (tests only).
+class ScopedSystemReader {
+ public:
+  explicit ScopedSystemReader(const SystemReader& replacement);
+  ~ScopedSystemReader();
+  ScopedSystemReader(const ScopedSystemReader&) = delete;
+  ScopedSystemReader& operator=(const ScopedSystemReader&) = delete;
+
+ private:
+  const SystemReader* previous_;
+};
+
+}  // namespace zt::platform

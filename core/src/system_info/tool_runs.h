@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command/command.h"
+
+// Running a system tool through the command runner in effect.
+namespace zt::probes {
+
+// The tool's output when it could be started, whatever its exit status.
+std::optional<core::CommandOutput> run_tool(const std::string& program,
+                                            std::vector<std::string> args);
+
+// The tool's standard output when it started and exited with status 0.
+std::optional<std::string> successful_output(const std::string& program,
+                                             std::vector<std::string> args);
+
+// The standard output when the tool started (exit status not examined), else nothing.
+std::optional<std::string> started_output(const std::string& program,
+                                          std::vector<std::string> args);
+
+}  // namespace zt::probes

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engines/probes_engine.h"
+#include "network/connections.h"
+#include "network/dns.h"
+#include "network/host_text.h"
+#include "network/network_fixture.h"
+#include "platform/linux/network_config.h"
+#include "support/fake_command_runner.h"
+#include "zt_bridge/core_records.h"
+
+namespace zt::probes {
+namespace {
+
+using testing::FakeCommandRunner;
+using testing::network_fixture;
+
+TEST(ConnectionsTest, ReadsTheOpenFilesListing) {
+  const auto list = parse_lsof_connections(network_fixture("lsof_connections.txt"));
+  ASSERT_EQ(list.size(), 8U);
+  // Byte order: upper case first; equal names by numeric id.
+  std::vector<std::pair<std::string, std::uint32_t>> order;
+  for (const auto& c : list) order.emplace_back(c.process, c.pid);
+  EXPECT_EQ(order, (std::vector<std::pair<std::string, std::uint32_t>>{{"Safari", 90},
+                                                                       {"Safari", 100},
+                                                                       {"cupsd", 300},
+                                                                       {"cupsd", 300},
+                                                                       {"mDNSRespo", 212},
+                                                                       {"onlystate", 8},
+                                                                       {"rapportd", 100},
+                                                                       {"safari", 5}}));
+
+  const auto& established = list[0];
+  EXPECT_EQ(established.protocol, "TCP");
+  EXPECT_EQ(established.localAddress, "192.168.1.23");
+  EXPECT_EQ(established.localPort, 52311);
+  EXPECT_EQ(established.remoteAddress, "17.253.144.10");
+  EXPECT_EQ(established.remotePort, 443);
+  EXPECT_EQ(established.state, "ESTABLISHED");
+  EXPECT_FALSE(established.annotation);
+
+  EXPECT_EQ(list[1].localAddress, "2001:db8::5");
+  EXPECT_EQ(list[1].remoteAddress, "2001:db8::1");
+  EXPECT_EQ(list[1].state, "CLOSE_WAIT");
+  EXPECT_EQ(list[2].localAddress, "::1");
+  EXPECT_EQ(list[2].localPort, 631);
+  EXPECT_EQ(list[3].localAddress, "fe80::1%lo0") << "the zone stays in the host";
+
+  const auto& udp = list[4];
+  EXPECT_EQ(udp.protocol, "UDP");
+  EXPECT_EQ(udp.localAddress, "*");
+  EXPECT_EQ(udp.localPort, 0);
+  EXPECT_EQ(udp.remoteAddress, "");
+  EXPECT_EQ(udp.state, "");
+
+  EXPECT_EQ(list[5].localAddress, "");
+  EXPECT_EQ(list[5].state, "") << "a name column of only a state";
+  EXPECT_EQ(list[6].localAddress, "*");
+  EXPECT_EQ(list[6].localPort, 49152);
+  EXPECT_EQ(list[6].state, "LISTEN");
+  EXPECT_EQ(list[7].localAddress, "fe80::1") << "an unbracketed text splits at its last colon";
+  EXPECT_EQ(list[7].localPort, 5353);
+
+  EXPECT_TRUE(
+      parse_lsof_connections("COMMAND PID USER FD TYPE DEVICE SIZE/OFF NODE NAME\n").empty());
+}
+
+TEST(ConnectionsTest, AFailedListingIsEmpty) {
+  FakeCommandRunner runner;
+  const core::ScopedCommandRunner scoped(runner);
+  EXPECT_TRUE(get_active_connections().empty());
+  runner.answer("lsof -i -n -P", network_fixture("lsof_connections.txt"), 1 << 8);
+  EXPECT_TRUE(get_active_connections().empty());
+  runner.answer("lsof -i -n -P", network_fixture("lsof_connections.txt"));
+  EXPECT_EQ(get_active_connections().size(), 8U);
+}
+
+TEST(DnsConfigTest, ReadsResolverSectionsOnce) {
+  const auto config = parse_scutil_dns(network_fixture("scutil_dns.txt"));
+  EXPECT_EQ(config.servers, (std::vector<std::string>{"192.168.1.1", "2001:db8::53"}));
+  EXPECT_EQ(config.searchDomains, (std::vector<std::string>{"lan", "example.org"}));
+
+  const auto linux = platform::parse_resolv_conf(network_fixture("resolv.conf"));
+  EXPECT_EQ(linux.servers, (std::vector<std::string>{"192.168.1.1", "2001:db8::53"}));
+  EXPECT_EQ(linux.searchDomains, (std::vector<std::string>{"lan", "example.org", "corp.example"}));
+  static_cast<void>(get_dns_config());  // this machine's file, whatever it holds
+}
+
+TEST(DnsConfigTest, FallsBackToTheNetworkServices) {
+  FakeCommandRunner runner;
+  const core::ScopedCommandRunner scoped(runner);
+  runner.answer("networksetup -getdnsservers Wi-Fi",
+                "There aren't any DNS Servers set on Wi-Fi.\n");
+  runner.answer("networksetup -getdnsservers Ethernet", "1.1.1.1\n\n1.1.1.1\n9.9.9.9\n");
+  runner.answer("networksetup -getdnsservers USB 10/100/1000 LAN", "8.8.8.8\n");
+  runner.answer("networksetup -getsearchdomains Wi-Fi", "home.arpa\n");
+  const auto config = mac_dns_config();
+  EXPECT_EQ(config.servers, (std::vector<std::string>{"1.1.1.1", "9.9.9.9"}));
+  EXPECT_EQ(config.searchDomains, (std::vector<std::string>{"home.arpa"}));
+
+  runner.answer("scutil --dns", "DNS configuration\n");
+  EXPECT_TRUE(mac_dns_config().servers.empty()) << "scutil answered: networksetup is not asked";
+}
+
+TEST(DnsLookupTest, CleansNamesAndTypes) {
+  EXPECT_EQ(sanitize_host_text("exa mple/.com;", 253), "example.com");
+  EXPECT_EQ(sanitize_host_text("_sip._tcp.例え.jp", 253), "_sip._tcp.例え.jp");
+  EXPECT_EQ(sanitize_host_text("abcdef", 3), "abc");
+  EXPECT_EQ(sanitize_record_type("mx-1", 10), "mx1");
+  EXPECT_TRUE(is_tool_host_operand("example.com", false));
+  EXPECT_TRUE(is_tool_host_operand("::1", false));
+  EXPECT_FALSE(is_tool_host_operand("-oProxy", false));
+  EXPECT_FALSE(is_tool_host_operand("a_b", false));
+  EXPECT_TRUE(is_tool_host_operand("a_b", true));
+  EXPECT_FALSE(is_tool_host_operand("a:b", false));
+  EXPECT_FALSE(is_tool_host_operand("", true));
+}
+
+TEST(DnsLookupTest, ReadsDigAnswers) {
+  FakeCommandRunner runner;
+  const core::ScopedCommandRunner scoped(runner);
+  runner.answer("dig example.com MX +noall +answer", network_fixture("dig_mx.txt"));
+  const auto records = dns_lookup("exa mple.com", "mx");
+  ASSERT_EQ(records.size(), 2U);
+  EXPECT_EQ(records[0].recordType, "MX");
+  EXPECT_EQ(records[0].name, "example.com");
+  EXPECT_EQ(records[0].value, "10 mail.example.com");
+  EXPECT_EQ(records[0].ttl, 300U);
+  EXPECT_EQ(records[1].ttl, 0U) << "an unreadable time to live";
+
+  runner.answer("dig example.org TXT +noall +answer", "; nothing\n");
+  runner.answer("dig example.org TXT +short", "\"v=spf1 -all\"\n\n\"v=spf1 -all\"\n");
+  const auto brief = dns_lookup("example.org", "TXT");
+  ASSERT_EQ(brief.size(), 2U) << "no de-duplication";
+  EXPECT_EQ(brief[0].recordType, "TXT");
+  EXPECT_EQ(brief[0].name, "example.org");
+  EXPECT_EQ(brief[0].ttl, 0U);
+
+  EXPECT_TRUE(dns_lookup(" /;", "A").empty());
+  EXPECT_TRUE(dns_lookup("-x.example", "A").empty());
+  EXPECT_EQ(runner.calls.size(), 3U) << "names that are no host run nothing";
+}
+
+TEST(DnsLookupTest, FallsBackToNslookupForAddresses) {
+  FakeCommandRunner runner;
+  const core::ScopedCommandRunner scoped(runner);
+  runner.answer("nslookup -type=A example.com", network_fixture("nslookup_a.txt"), 1 << 8);
+  runner.answer("nslookup -type=AAAA example.com", network_fixture("nslookup_a.txt"));
+  EXPECT_TRUE(dns_lookup("example.com", "MX").empty());
+  const auto v4 = dns_lookup("example.com", "a");
+  ASSERT_EQ(v4.size(), 1U) << "once, IPv6 left out; the exit status is not examined";
+  EXPECT_EQ(v4[0].value, "93.184.216.34");
+  EXPECT_EQ(v4[0].ttl, 0U);
+  const auto v6 = dns_lookup("example.com", "AAAA");
+  ASSERT_EQ(v6.size(), 1U);
+  EXPECT_EQ(v6[0].value, "2606:2800:220:1:248:1893:25c8:1946");
+  EXPECT_EQ(parse_ip_text(" FE80::0001%en0 ")->text, "fe80::1");
+}
+
+}  // namespace
+}  // namespace zt::probes

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "support/fake_command_runner.h"
+#include "zt_bridge/operation_handlers.h"
+
+namespace zt::ops {
+namespace {
+
+TEST(NetworkOperationsTest, PassTheirArgumentsToTheProbes) {
+  testing::FakeCommandRunner runner;
+  const core::ScopedCommandRunner scoped(runner);
+  runner.answer("dig example.com A +noall +answer", "example.com. 60 IN A 93.184.216.34\n");
+  const auto records = dns_lookup("example.com", "a");
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_EQ(records[0].value, "93.184.216.34");
+  EXPECT_TRUE(dns_lookup("-h", "A").empty());
+
+  runner.answer("traceroute -m 7 -q 3 -w 3 -- 127.0.0.1",
+                " 1  localhost (127.0.0.1)  0.05 ms  0.02 ms  0.02 ms\n");
+  const auto hops = run_traceroute("127.0.0.1", 7);
+  ASSERT_EQ(hops.size(), 1U);
+  EXPECT_EQ(hops[0].address, "127.0.0.1");
+
+  EXPECT_TRUE(get_active_connections().empty()) << "no lsof answer";
+  EXPECT_FALSE(get_wifi_info());
+  EXPECT_TRUE(scan_nearby_networks().empty());
+  static_cast<void>(get_dns_config());
+}
+
+TEST(NetworkOperationsTest, ScansPortsOnTheBlockingPool) {
+  const auto result = scan_ports("127.31.41.61", {1, 2}, 200, 0);
+  EXPECT_EQ(result.scannedCount, 2U);
+  EXPECT_EQ(result.openCount, 0U);
+}
+
+}  // namespace
+}  // namespace zt::ops

@@ -1,0 +1,150 @@
+#include "network/port_scanner.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engines/probes_engine.h"
+#include "helpers/unique_fd.h"
+#include "support/fake_command_runner.h"
+#include "zt_bridge/core_records.h"
+
+namespace zt::probes {
+namespace {
+
+using testing::FakeCommandRunner;
+
+// A TCP listener on a loopback address, on a port the system chooses.
+struct Listener {
+  core::UniqueFd socket;
+  std::uint16_t port = 0;
+
+  explicit Listener(const char* address)
+      : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, address, &local.sin_addr);
+    if (::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::listen(socket.get(), 16) != 0) {
+      ADD_FAILURE() << "cannot listen on " << address;
+      return;
+    }
+    socklen_t length = sizeof local;
+    ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&local), &length);
+    port = ntohs(local.sin_port);
+  }
+};
+
+std::vector<std::uint16_t> range_around(std::uint16_t port, int before, int after) {
+  std::vector<std::uint16_t> ports;
+  for (int p = std::max(1, port - before); p <= std::min(65535, port + after); ++p) {
+    ports.push_back(static_cast<std::uint16_t>(p));
+  }
+  return ports;
+}
+
+TEST(PortScannerTest, FindsExactlyTheOneListenerOfALoopbackRange) {
+  // An address of its own in 127/8, so listeners of other programs on 127.0.0.1 stay out.
+  Listener listener("127.31.41.59");
+  ASSERT_NE(listener.port, 0);
+  const auto ports = range_around(listener.port, 10, 10);
+  const auto result = scan_ports("127.31.41.59", ports, 500, 4);
+  ASSERT_EQ(result.scannedCount, ports.size());
+  EXPECT_EQ(result.openCount, 1U);
+  for (const auto& entry : result.results) {
+    if (entry.port == listener.port) {
+      EXPECT_EQ(entry.state, 0) << entry.port;
+    } else {
+      EXPECT_EQ(entry.state, 1) << "refused means closed: " << entry.port;
+    }
+    EXPECT_FALSE(entry.process) << "127.31.41.59 is not a local target by name";
+    EXPECT_FALSE(entry.pid);
+  }
+}
+
+TEST(PortScannerTest, NamesTheListeningProcessOfALocalTarget) {
+  Listener listener("127.0.0.1");
+  ASSERT_NE(listener.port, 0);
+  FakeCommandRunner runner;
+  const core::ScopedCommandRunner scoped(runner);
+  const auto port = std::to_string(listener.port);
+  runner.answer("lsof -i :" + port + " -t -sTCP:LISTEN", "4321\n9999\n");
+  runner.answer("ps -p 4321 -o comm=", "/usr/local/bin/my-server\n");
+  const auto result = scan_ports("127.0.0.1", {listener.port, listener.port}, 500, 0);
+  ASSERT_EQ(result.results.size(), 2U) << "a port listed twice is probed twice";
+  for (const auto& entry : result.results) {
+    EXPECT_EQ(entry.state, 0);
+    EXPECT_EQ(entry.process, "my-server");
+    EXPECT_EQ(entry.pid, 4321U);
+  }
+  runner.answers.erase("ps -p 4321 -o comm=");
+  const auto pidOnly = scan_ports("127.0.0.1", {listener.port}, 500, 1);
+  EXPECT_FALSE(pidOnly.results[0].process);
+  EXPECT_EQ(pidOnly.results[0].pid, 4321U);
+  runner.answer("lsof -i :" + port + " -t -sTCP:LISTEN", "abc\n");
+  EXPECT_FALSE(scan_ports("127.0.0.1", {listener.port}, 500, 1).results[0].pid);
+}
+
+TEST(PortScannerTest, OwnerLookupWithTheRealToolsFindsThisProcess) {
+  if (!core::resolve_program(core::Command("lsof")) ||
+      !core::resolve_program(core::Command("ps"))) {
+    GTEST_SKIP() << "lsof or ps is not installed";
+  }
+  Listener listener("127.0.0.1");
+  const auto owner = listening_port_owner(listener.port);
+  ASSERT_TRUE(owner.pid);
+  EXPECT_EQ(*owner.pid, static_cast<std::uint32_t>(getpid()));
+  EXPECT_TRUE(owner.processName);
+}
+
+TEST(PortScannerTest, SortsByPortAndNamesWellKnownServices) {
+  const auto services = well_known_port_services();
+  EXPECT_EQ(services.size(), 67U);
+  EXPECT_EQ(services.at(22), "SSH");
+  EXPECT_EQ(services.at(27018), "MongoDB");
+
+  const auto empty = scan_ports("127.0.0.1", {}, 100, 100);
+  EXPECT_TRUE(empty.results.empty());
+  EXPECT_EQ(empty.openCount, 0U);
+  EXPECT_EQ(empty.scannedCount, 0U);
+
+  // Nothing listens on 127.31.41.60: every port is refused, the table still names them.
+  const auto result = scan_ports("127.31.41.60", {443, 22, 1, 22}, 300, 2);
+  ASSERT_EQ(result.results.size(), 4U);
+  EXPECT_EQ(result.results[0].port, 1);
+  EXPECT_FALSE(result.results[0].service);
+  EXPECT_EQ(result.results[1].port, 22);
+  EXPECT_EQ(result.results[2].port, 22);
+  EXPECT_EQ(result.results[2].service, "SSH");
+  EXPECT_EQ(result.results[3].service, "HTTPS");
+  EXPECT_EQ(result.results[3].state, 1);
+}
+
+TEST(PortScannerTest, UnresolvableTargetsAreFiltered) {
+  const auto result = scan_ports("[no address]", {80, 8080}, 100, 10);
+  ASSERT_EQ(result.results.size(), 2U);
+  for (const auto& entry : result.results) EXPECT_EQ(entry.state, 2);
+  EXPECT_EQ(result.results[0].service, "HTTP");
+}
+
+TEST(PortScannerTest, AcceptsBracketedAndBareIpv6Loopback) {
+  const auto bare = scan_ports("::1", {1}, 300, 1);
+  const auto bracketed = scan_ports("[::1]", {1}, 300, 1);
+  ASSERT_EQ(bare.results.size(), 1U);
+  ASSERT_EQ(bracketed.results.size(), 1U);
+  EXPECT_EQ(bare.results[0].state, bracketed.results[0].state);
+}
+
+TEST(PortScannerTest, RecognisesLocalTargetsByName) {
+  EXPECT_TRUE(is_localhost_target("localhost"));
+  EXPECT_TRUE(is_localhost_target("LocalHost"));
+  EXPECT_TRUE(is_localhost_target("::1"));
+  EXPECT_TRUE(is_localhost_target("0.0.0.0"));
+  EXPECT_FALSE(is_localhost_target("127.0.0.2"));
+  EXPECT_FALSE(is_localhost_target("localhost "));
+}
+
+}  // namespace
+}  // namespace zt::probes

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engines/probes_engine.h"
+#include "platform/linux/linux_system_reader.h"
+#include "zt_bridge/core_records.h"
+
+namespace zt::platform {
+namespace {
+
+const std::filesystem::path kRoot =
+    std::filesystem::path(ZT_FIXTURES_DIR) / "system_info/linux_root";
+
+TEST(LinuxSystemReaderTest, ReadsProcessorsMemoryInterfacesAndHostFromTheTree) {
+  const LinuxSystemReader reader(kRoot);
+  const auto processors = reader.processors();
+  ASSERT_EQ(processors.size(), 2U);
+  EXPECT_EQ(processors[0].brand, "Intel(R) Xeon(R) CPU E5-2680 v4 @ 2.40GHz");
+  EXPECT_EQ(processors[0].busy, 100U + 10 + 50 + 3 + 2);
+  EXPECT_EQ(processors[0].idle, 2500U + 25);
+
+  const auto memory = reader.memory();
+  ASSERT_TRUE(memory);
+  EXPECT_EQ(memory->totalBytes, 8000000ULL * 1024);
+  EXPECT_EQ(memory->usedBytes, 5000000ULL * 1024);
+  EXPECT_EQ(memory->freeBytes, 1000000ULL * 1024);
+  EXPECT_EQ(memory->swapTotalBytes, 2000000ULL * 1024);
+  EXPECT_EQ(memory->swapFreeBytes, 1500000ULL * 1024);
+
+  const auto interfaces = reader.interfaces();
+  ASSERT_EQ(interfaces.size(), 2U);
+  EXPECT_EQ(interfaces[1].name, "eth0");
+  EXPECT_EQ(interfaces[1].receivedBytes, 9000000U);
+  EXPECT_EQ(interfaces[1].sentBytes, 1000000U);
+
+  const auto host = reader.hostTexts();
+  EXPECT_EQ(host.osType, "Linux");
+  EXPECT_EQ(host.osVersion, "12");
+  EXPECT_EQ(host.kernelRelease, "6.1.0-18-amd64");
+  EXPECT_EQ(host.hostName, "fixture-host");
+  EXPECT_EQ(reader.uptimeSeconds(), 12345U);
+}
+
+TEST(LinuxSystemReaderTest, ReadsProcessesWithParenthesesInTheirNames) {
+  const LinuxSystemReader reader(kRoot);
+  const auto app = reader.process(4242);
+  ASSERT_TRUE(app);
+  EXPECT_EQ(app->name, "my (odd) app");
+  EXPECT_EQ(app->state, ProcessState::Sleeping);
+  EXPECT_EQ(app->uid, 1000U);
+  EXPECT_EQ(app->cpuTime, 200U);
+  EXPECT_EQ(app->threads, 7U);
+  EXPECT_EQ(app->residentBytes, 2500U * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
+
+  const auto kworker = reader.process(77);
+  ASSERT_TRUE(kworker);
+  EXPECT_EQ(kworker->state, ProcessState::Idle);
+  EXPECT_EQ(reader.processes().size(), 2U);
+  EXPECT_FALSE(reader.process(5));
+}
+
+TEST(LinuxSystemReaderTest, ParsesStatesAndRejectsBrokenStatLines) {
+  EXPECT_FALSE(parse_process_stat("garbage", "", 4096));
+  EXPECT_FALSE(parse_process_stat("12 (short) R 1 2", "", 4096));
+  const std::string tail = " 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 0 0 1 1 0";
+  for (const auto& [letter, state] :
+       std::vector<std::pair<char, ProcessState>>{{'R', ProcessState::Running},
+                                                  {'T', ProcessState::Stopped},
+                                                  {'t', ProcessState::Stopped},
+                                                  {'Z', ProcessState::Zombie},
+                                                  {'D', ProcessState::Other},
+                                                  {'X', ProcessState::Other}}) {
+    const auto reading = parse_process_stat(std::string("9 (x) ") + letter + tail, "", 4096);
+    ASSERT_TRUE(reading) << letter;
+    EXPECT_EQ(reading->state, state) << letter;
+    EXPECT_FALSE(reading->threads) << "a thread count of 0 is unknown";
+  }
+}
+
+TEST(LinuxSystemReaderTest, ReadsTheUserDatabaseOfTheTree) {
+  const auto accounts = LinuxSystemReader(kRoot).userAccounts();
+  ASSERT_EQ(accounts.size(), 7U);
+  EXPECT_EQ(accounts[4].name, "ana");
+  EXPECT_EQ(accounts[4].uid, 1000U);
+  EXPECT_EQ(accounts[4].shell, "/bin/bash");
+}
+
+// This machine's own figures, compared with what the kernel says.
+TEST(LinuxSystemReaderTest, ReportsThisMachine) {
+  const auto info = probes::get_system_info();
+  EXPECT_EQ(info.cpuCores, static_cast<std::uint32_t>(sysconf(_SC_NPROCESSORS_ONLN)));
+  EXPECT_EQ(info.memoryTotal, static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) *
+                                  static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
+  EXPECT_GT(info.memoryUsed, 0U);
+  EXPECT_LE(info.memoryUsed, info.memoryTotal);
+  EXPECT_GT(info.diskTotal, 0U);
+  EXPECT_EQ(info.osName, "Linux");
+  EXPECT_NE(info.kernelVersion, "Unknown");
+  std::ifstream uptimeFile("/proc/uptime");
+  double uptime = 0;
+  uptimeFile >> uptime;
+  EXPECT_NEAR(static_cast<double>(info.uptime), uptime, 2.0);
+  EXPECT_EQ(info.gpuCores, 0U);
+  EXPECT_FALSE(probes::get_device_name().empty());
+}
+
+TEST(LinuxSystemReaderTest, ListsThisTestWithItsThreads) {
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> helpers;
+  for (int i = 0; i < 3; ++i) {
+    helpers.emplace_back([&] {
+      while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+  }
+  const auto processes = probes::list_processes();
+  stop = true;
+  for (auto& t : helpers) t.join();
+
+  const auto self = std::find_if(processes.begin(), processes.end(), [](const auto& p) {
+    return p.pid == static_cast<std::uint32_t>(getpid());
+  });
+  ASSERT_NE(self, processes.end());
+  std::ifstream comm("/proc/self/comm");
+  std::string name;
+  std::getline(comm, name);
+  EXPECT_EQ(self->name, name);
+  EXPECT_EQ(self->status, "Running");
+  ASSERT_TRUE(self->threads);
+  EXPECT_GE(*self->threads, 4U);
+  EXPECT_GT(self->memory, 0U);
+  if (getuid() == 0) {
+    EXPECT_EQ(self->user, "root");
+  }
+  const auto init =
+      std::find_if(processes.begin(), processes.end(), [](const auto& p) { return p.pid == 1; });
+  EXPECT_NE(init, processes.end());
+}
+
+TEST(LinuxSystemReaderTest, SamplesLiveMetricsOfThisMachine) {
+  const auto metrics = probes::sample_detailed_metrics();
+  EXPECT_EQ(metrics.cpu.perCore.size(), probes::get_system_info().cpuCores);
+  for (float usage : metrics.cpu.perCore) {
+    EXPECT_GE(usage, 0.0F);
+    EXPECT_LE(usage, 100.0F);
+  }
+  EXPECT_GT(metrics.memory.total, 0U);
+  EXPECT_FALSE(metrics.network.interfaceName.empty());
+}
+
+}  // namespace
+}  // namespace zt::platform
