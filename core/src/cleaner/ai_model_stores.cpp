@@ -54,9 +54,10 @@ std::vector<fs::path> real_subfolders_by_path(const fs::path& folder) {
   return folders;
 }
 
-std::vector<JunkItem> scan_partial_downloads(const fs::path& folder, const NameTest& test,
-                                             const std::function<core::CodedText(std::string)>& labelFor,
-                                             std::uint8_t risk, FileTime cutoff) {
+std::vector<JunkItem> scan_partial_downloads(
+    const fs::path& folder, const NameTest& test,
+    const std::function<core::CodedText(std::string)>& labelFor, std::uint8_t risk,
+    FileTime cutoff) {
   std::vector<JunkItem> items;
   std::error_code error;
   for (const auto& entry : core::readable_dir_entries(folder, error)) {
@@ -91,7 +92,8 @@ std::function<core::CodedText(std::string)> incomplete(std::string store) {
 void model_folder_item(const fs::path& folder, core::CodedText text, FileTime cutoff,
                        std::vector<JunkItem>& models) {
   const auto size = folder_size_and_newest(folder);
-  if (qualifies(size, cutoff)) models.push_back(make_item(folder, std::move(text), kRiskCaution, size));
+  if (qualifies(size, cutoff))
+    models.push_back(make_item(folder, std::move(text), kRiskCaution, size));
 }
 
 struct OllamaManifest {
@@ -105,7 +107,8 @@ struct OllamaManifest {
 std::optional<OllamaManifest> read_ollama_manifest(const fs::path& path, const fs::path& manifests,
                                                    const fs::path& root, FileTime cutoff) {
   std::vector<std::string> parts;
-  for (const auto& part : path.lexically_relative(manifests)) parts.push_back(core::path_text(part));
+  for (const auto& part : path.lexically_relative(manifests))
+    parts.push_back(core::path_text(part));
   if (parts.size() != 4) return std::nullopt;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !(modification_time(info) < cutoff)) return std::nullopt;
@@ -127,11 +130,12 @@ void scan_ollama(const AiStoresContext& context, Lists& lists) {
   }
   std::vector<OllamaManifest> manifests;
   for (const auto& root : roots) {
-    append(lists.partial,
-           scan_partial_downloads(
-               root / "blobs",
-               [](std::string_view name) { return name.find("-partial") != std::string_view::npos; },
-               incomplete("Ollama"), kRiskSafe, context.cutoff));
+    append(lists.partial, scan_partial_downloads(
+                              root / "blobs",
+                              [](std::string_view name) {
+                                return name.find("-partial") != std::string_view::npos;
+                              },
+                              incomplete("Ollama"), kRiskSafe, context.cutoff));
     const auto manifestFolder = root / "manifests";
     WalkOptions options;
     options.maxDepth = 4;
@@ -140,7 +144,8 @@ void scan_ollama(const AiStoresContext& context, Lists& lists) {
       if (entry.depth != 4) return WalkStep::Continue;
       if (!report_scan_entry(entry.path)) return WalkStep::Stop;
       if (entry.isRegularFile()) {
-        if (auto manifest = read_ollama_manifest(entry.path, manifestFolder, root, context.cutoff)) {
+        if (auto manifest =
+                read_ollama_manifest(entry.path, manifestFolder, root, context.cutoff)) {
           manifests.push_back(std::move(*manifest));
         }
       }
@@ -161,8 +166,8 @@ void scan_ollama(const AiStoresContext& context, Lists& lists) {
     item.label = probe.programFound ? label("aiModel", {"Ollama", manifest.name})
                                     : label("ollamaModelNoCli", {manifest.name});
     item.risk = kRiskCaution;
-    item.toolCommand = ToolCommand{"ollama", "rm", {manifest.name},
-                                   core::path_text(manifest.root / "blobs"), manifest.size};
+    item.toolCommand = ToolCommand{
+        "ollama", "rm", {manifest.name}, core::path_text(manifest.root / "blobs"), manifest.size};
     lists.models.push_back(std::move(item));
   }
 }
@@ -202,11 +207,10 @@ void scan_hugging_face(const AiStoresContext& context, Lists& lists) {
     } else {
       continue;
     }
-    append(lists.partial,
-           scan_partial_downloads(
-               repository / "blobs",
-               [](std::string_view file) { return file.ends_with(".incomplete"); },
-               incomplete("Hugging Face"), kRiskSafe, context.cutoff));
+    append(lists.partial, scan_partial_downloads(
+                              repository / "blobs",
+                              [](std::string_view file) { return file.ends_with(".incomplete"); },
+                              incomplete("Hugging Face"), kRiskSafe, context.cutoff));
     model_folder_item(repository, std::move(text), context.cutoff, lists.models);
   }
 }
@@ -270,8 +274,9 @@ void scan_jan(const AiStoresContext& context, Lists& lists) {
       roots.push_back(join_relative_path(context.folders.roamingAppData, "Jan/data"));
       break;
     case HostPlatform::Linux:
-      roots.push_back(variable_folder(context, "XDG_DATA_HOME").value_or(home / ".local" / "share") /
-                      "Jan" / "data");
+      roots.push_back(
+          variable_folder(context, "XDG_DATA_HOME").value_or(home / ".local" / "share") / "Jan" /
+          "data");
       roots.push_back(variable_folder(context, "XDG_CONFIG_HOME").value_or(home / ".config") /
                       "Jan" / "data");
       break;
@@ -315,7 +320,9 @@ void scan_gpt4all(const AiStoresContext& context, Lists& lists) {
                return !name.starts_with("incomplete-") &&
                       (has_extension_ci(name, "gguf") || has_extension_ci(name, "bin"));
              },
-             [](std::string name) { return label("aiModel", {"GPT4All", std::move(name)}); },
+             [](std::string name) {
+               return label("aiModel", {"GPT4All", std::move(name)});
+             },
              kRiskCaution, context.cutoff));
 }
 
@@ -370,8 +377,9 @@ std::string normalize_ollama_name(std::string_view name) {
 
 bool ollama_names_contain(const std::vector<std::string>& names, std::string_view name) {
   const auto wanted = normalize_ollama_name(name);
-  return std::any_of(names.begin(), names.end(),
-                     [&](const std::string& listed) { return normalize_ollama_name(listed) == wanted; });
+  return std::any_of(names.begin(), names.end(), [&](const std::string& listed) {
+    return normalize_ollama_name(listed) == wanted;
+  });
 }
 
 std::optional<std::vector<std::string>> parse_ollama_listing(std::string_view output) {
@@ -431,9 +439,12 @@ std::vector<JunkItem> scan_ai_model_stores(const AiStoresContext& context) {
 std::vector<JunkItem> scan_ai_model_stores_for(const CategoryScanContext& context) {
   const auto& environment = context.environment;
   if (!environment.home) return {};
-  const AiStoresContext stores{context.cutoff(), user_folders(*environment.home), environment.env,
+  const AiStoresContext stores{context.cutoff(),
+                               user_folders(*environment.home),
+                               environment.env,
                                environment.systemRoot,
-                               [&] { return probe_ollama_cli(environment); }, HostPlatform::MacOS};
+                               [&] { return probe_ollama_cli(environment); },
+                               HostPlatform::MacOS};
   return scan_ai_model_stores(stores);
 }
 

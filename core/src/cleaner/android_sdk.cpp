@@ -74,7 +74,8 @@ std::vector<AvdRecord> read_devices(const fs::path& avdFolder, bool& understood)
       continue;
     }
     const auto name = core::path_text(entry.path().stem());
-    const auto ini = read_key_value_file(entry.path()).value_or(std::map<std::string, std::string>{});
+    const auto ini =
+        read_key_value_file(entry.path()).value_or(std::map<std::string, std::string>{});
     const auto folder = device_folder(avdFolder, name, ini);
     const auto config = folder ? read_key_value_file(*folder / "config.ini") : std::nullopt;
     if (!config) {
@@ -122,8 +123,8 @@ void add_device_items(const AvdRecord& record, std::vector<JunkItem>& items) {
   struct stat info {};
   const std::uint64_t iniSize =
       ::stat(record.iniPath.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
-  JunkItem device = make_item(record.folder, label("androidEmulator", {record.displayName}),
-                              kRiskCaution, total);
+  JunkItem device =
+      make_item(record.folder, label("androidEmulator", {record.displayName}), kRiskCaution, total);
   device.paths.push_back(record.iniPath);
   device.size = iniSize + (snapshotSize.bytes > total.bytes ? 0 : total.bytes - snapshotSize.bytes);
   items.push_back(std::move(device));
@@ -151,10 +152,11 @@ void add_unused_images(const fs::path& sdk, const std::vector<AvdRecord>& record
         if (std::find(used.begin(), used.end(), parts) != used.end()) continue;
         const auto size = folder_size_and_newest(abi);
         if (!qualifies(size, std::nullopt)) continue;
-        items.push_back(make_item(
-            abi,
-            label("androidSystemImage", {file_name_text(api), file_name_text(tag), file_name_text(abi)}),
-            kRiskModerate, size));
+        items.push_back(
+            make_item(abi,
+                      label("androidSystemImage",
+                            {file_name_text(api), file_name_text(tag), file_name_text(abi)}),
+                      kRiskModerate, size));
       }
     }
   }

@@ -27,7 +27,8 @@ std::vector<LogFile> gradle_daemon_log_files(const fs::path& folder) {
         ::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
       continue;
     }
-    logs.push_back({entry.path(), static_cast<std::uint64_t>(info.st_size), modification_time(info)});
+    logs.push_back(
+        {entry.path(), static_cast<std::uint64_t>(info.st_size), modification_time(info)});
   }
   std::stable_sort(logs.begin(), logs.end(),
                    [](const LogFile& a, const LogFile& b) { return path_less(a.path, b.path); });
@@ -131,9 +132,8 @@ std::optional<ProductVersion> split_alpha_prefix(std::string_view name) {
   while (true) {
     const auto dot = version.find('.', start);
     const auto group = version.substr(start, dot == std::string_view::npos ? dot : dot - start);
-    if (group.empty() || !std::all_of(group.begin(), group.end(), [](char c) {
-          return c >= '0' && c <= '9';
-        })) {
+    if (group.empty() ||
+        !std::all_of(group.begin(), group.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       return std::nullopt;
     }
     if (dot == std::string_view::npos) break;
@@ -153,7 +153,8 @@ std::vector<JunkItem> scan_jetbrains_old_versions(const ToolchainScanContext& co
       settingsBase = context.folders.roamingAppData / "JetBrains";
       break;
     case HostPlatform::Linux:
-      settingsBase = context.folderFrom("XDG_CONFIG_HOME", context.folders.home / ".config") / "JetBrains";
+      settingsBase =
+          context.folderFrom("XDG_CONFIG_HOME", context.folders.home / ".config") / "JetBrains";
       dataBase = context.folderFrom("XDG_DATA_HOME", context.folders.home / ".local" / "share") /
                  "JetBrains";
       break;

@@ -11,6 +11,5 @@ ScannerFindings scan_language_files(const CategoryScanContext&) { return {}; }
 ScannerFindings scan_ai_tools(const CategoryScanContext&) { return {}; }
 // The Docker part of the devEnvironments family.
 ScannerFindings scan_docker(const CategoryScanContext&) { return {}; }
-ScannerFindings scan_creative_apps(const CategoryScanContext&) { return {}; }
 
 }  // namespace zt::cleaner

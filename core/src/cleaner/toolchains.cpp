@@ -27,8 +27,8 @@ std::string_view strip_v(std::string_view text) {
 }
 
 bool is_or_starts_with_dash(std::string_view name, std::string_view prefix) {
-  return name == prefix || (name.size() > prefix.size() && name.starts_with(prefix) &&
-                            name[prefix.size()] == '-');
+  return name == prefix ||
+         (name.size() > prefix.size() && name.starts_with(prefix) && name[prefix.size()] == '-');
 }
 
 std::vector<std::string> final_names(const std::vector<fs::path>& folders) {
@@ -69,10 +69,10 @@ JunkItem version_item(const fs::path& folder, std::string_view tool, const Folde
   if (pinnedBy.empty()) {
     return make_item(folder, label("oldToolchain", {std::string(tool), name}), kRiskModerate, size);
   }
-  return make_item(folder,
-                   label("oldToolchainPinned",
-                         {std::string(tool), name, joined_projects(std::move(pinnedBy))}),
-                   kRiskModerate, size);
+  return make_item(
+      folder,
+      label("oldToolchainPinned", {std::string(tool), name, joined_projects(std::move(pinnedBy))}),
+      kRiskModerate, size);
 }
 
 std::vector<std::string> pinning_projects(PinsOnce& pins, PinTool tool,
@@ -118,11 +118,12 @@ void scan_rustup(const ToolchainScanContext& context, PinsOnce& pins,
     if (!qualifies(size, std::nullopt)) continue;
     const auto ownHost = toolchain_host(name);
     const bool otherPlatform = host && ownHost && *ownHost != *host;
-    auto item = make_item(
-        toolchains[i], label(otherPlatform ? "otherPlatformToolchain" : "oldToolchain", {"Rust", name}),
-        kRiskModerate, size);
-    item.toolCommand =
-        ToolCommand{"rustup", "toolchain uninstall", {name}, core::path_text(toolchains[i]), size.bytes};
+    auto item =
+        make_item(toolchains[i],
+                  label(otherPlatform ? "otherPlatformToolchain" : "oldToolchain", {"Rust", name}),
+                  kRiskModerate, size);
+    item.toolCommand = ToolCommand{
+        "rustup", "toolchain uninstall", {name}, core::path_text(toolchains[i]), size.bytes};
     items.push_back(std::move(item));
   }
 }
@@ -146,8 +147,7 @@ void scan_nvm(const ToolchainScanContext& context, PinsOnce& pins, std::vector<J
   }
 }
 
-void scan_pyenv(const ToolchainScanContext& context, PinsOnce& pins,
-                std::vector<JunkItem>& items) {
+void scan_pyenv(const ToolchainScanContext& context, PinsOnce& pins, std::vector<JunkItem>& items) {
   const auto fallback = context.platform == HostPlatform::Windows
                             ? context.folders.home / ".pyenv" / "pyenv-win"
                             : context.folders.home / ".pyenv";
@@ -166,9 +166,8 @@ void scan_pyenv(const ToolchainScanContext& context, PinsOnce& pins,
     if (isGlobal(name)) continue;
     const auto size = folder_size_and_newest(folder);
     if (!qualifies(size, std::nullopt)) continue;
-    auto pinnedBy = pinning_projects(pins, PinTool::Pyenv, [&](const std::string& pin) {
-      return version_matches(pin, name);
-    });
+    auto pinnedBy = pinning_projects(
+        pins, PinTool::Pyenv, [&](const std::string& pin) { return version_matches(pin, name); });
     items.push_back(version_item(folder, "Python", size, std::move(pinnedBy)));
   }
 }
@@ -196,8 +195,8 @@ void scan_fvm(const ToolchainScanContext& context, PinsOnce& pins, std::vector<J
     if (name == *active) continue;
     const auto size = folder_size_and_newest(versions[i]);
     if (!qualifies(size, std::nullopt)) continue;
-    auto pinnedBy = pinning_projects(pins, PinTool::Fvm,
-                                     [&](const std::string& pin) { return pin == name; });
+    auto pinnedBy =
+        pinning_projects(pins, PinTool::Fvm, [&](const std::string& pin) { return pin == name; });
     items.push_back(version_item(versions[i], "Flutter", size, std::move(pinnedBy)));
   }
 }
@@ -253,8 +252,8 @@ std::optional<std::string> toolchain_host(std::string_view toolchain) {
   }
   if (numbered && rest.size() >= 4 && rest.starts_with("beta")) {
     rest.remove_prefix(4);
-    while (!rest.empty() && (std::isdigit(static_cast<unsigned char>(rest.front())) ||
-                             rest.front() == '.')) {
+    while (!rest.empty() &&
+           (std::isdigit(static_cast<unsigned char>(rest.front())) || rest.front() == '.')) {
       rest.remove_prefix(1);
     }
     if (!rest.starts_with('-')) return std::nullopt;
@@ -326,8 +325,8 @@ std::optional<std::string> resolve_nvm_alias(const fs::path& nvmFolder, std::str
     const auto text = read_small_text_file(join_relative_path(nvmFolder / "alias", current));
     const auto next = text ? first_meaningful_line(*text) : std::nullopt;
     if (!next) {
-      return newest_version(installed,
-                            [&](const std::string& name) { return version_matches(current, name); });
+      return newest_version(
+          installed, [&](const std::string& name) { return version_matches(current, name); });
     }
     if (pass == kNvmAliasPasses) return std::nullopt;
     current = *next;

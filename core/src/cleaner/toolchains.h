@@ -11,13 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cleaner/command_lines.h"
 #include "cleaner/scan_context.h"
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/version_pins.h"
 
 namespace zt::cleaner {
-
-using CommandLines = std::vector<std::vector<std::string>>;
 
 struct ToolchainScanContext {
   FileTime now;

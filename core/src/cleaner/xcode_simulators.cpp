@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <charconv>
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "cleaner/simulator_tools.h"
 #include "cleaner/text_helpers.h"
@@ -59,9 +59,9 @@ void add_device_support(const fs::path& home, std::vector<JunkItem>& items) {
     }
     if (parsed.empty()) continue;
     const auto newest =
-        std::max_element(parsed.begin(), parsed.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; })
-            ->second;
+        std::max_element(parsed.begin(), parsed.end(), [](const auto& a, const auto& b) {
+          return a.second < b.second;
+        })->second;
     for (const auto& [path, version] : parsed) {
       if (version == newest) continue;
       const auto size = folder_size_and_newest(path);
@@ -110,10 +110,10 @@ void add_runtimes(const std::vector<SimRuntime>& runtimes, const std::vector<Sim
       booted = booted || device.booted;
     }
     if (booted) continue;
-    const auto display = runtime.version.empty()
-                             ? simulator_runtime_name(runtime.runtimeIdentifier)
-                             : split_runtime_identifier(runtime.runtimeIdentifier).first + " " +
-                                   runtime.version;
+    const auto display =
+        runtime.version.empty()
+            ? simulator_runtime_name(runtime.runtimeIdentifier)
+            : split_runtime_identifier(runtime.runtimeIdentifier).first + " " + runtime.version;
     const auto build = runtime.build.empty() ? runtime.identifier : runtime.build;
     JunkItem item;
     item.path = runtime.path;
@@ -131,8 +131,8 @@ void add_runtimes(const std::vector<SimRuntime>& runtimes, const std::vector<Sim
       item.modified = epoch_seconds(modification_time(info));
     }
     item.size = runtime.size != 0 ? runtime.size : folder_size_and_newest(item.path).bytes;
-    item.toolCommand = ToolCommand{"xcrun", "simctl runtime delete", {runtime.identifier},
-                                   runtime.path, item.size};
+    item.toolCommand = ToolCommand{
+        "xcrun", "simctl runtime delete", {runtime.identifier}, runtime.path, item.size};
     items.push_back(std::move(item));
   }
 }
@@ -154,7 +154,8 @@ void add_caches(const XcodeScanContext& context, const std::vector<SimDevice>& d
   const auto offer = [&](const fs::path& folder, std::string_view code, auto gate) {
     if (!is_real_directory(folder) || !gate()) return;
     const auto size = folder_size_and_newest(folder);
-    if (qualifies(size, std::nullopt)) items.push_back(make_item(folder, label(code), kRiskSafe, size));
+    if (qualifies(size, std::nullopt))
+      items.push_back(make_item(folder, label(code), kRiskSafe, size));
   };
   offer(developer / "Xcode" / "UserData" / "Previews", "xcodePreviews",
         [&] { return !running("Xcode"); });
@@ -346,7 +347,8 @@ std::vector<JunkItem> scan_xcode_simulators_with(const XcodeScanContext& context
   std::vector<JunkItem> items;
   add_device_support(context.home, items);
   const auto deviceOutput = context.deviceList ? context.deviceList() : std::nullopt;
-  const auto devices = deviceOutput ? parse_simctl_devices(*deviceOutput) : std::vector<SimDevice>{};
+  const auto devices =
+      deviceOutput ? parse_simctl_devices(*deviceOutput) : std::vector<SimDevice>{};
   add_unavailable_simulators(context.home, devices, items);
   if (const auto runtimeOutput = context.runtimeList ? context.runtimeList() : std::nullopt) {
     add_runtimes(parse_simctl_runtimes(*runtimeOutput), devices, items);
@@ -372,7 +374,8 @@ std::vector<JunkItem> scan_xcode_simulators(const fs::path& home, bool windowsLa
   };
   if (!overrideHome) {
     context.runtimeList = [&] {
-      return run_simctl_json(available, std::nullopt, {"runtime", "list", "-j"}, environment.runTool);
+      return run_simctl_json(available, std::nullopt, {"runtime", "list", "-j"},
+                             environment.runTool);
     };
   }
   return scan_xcode_simulators_with(context);

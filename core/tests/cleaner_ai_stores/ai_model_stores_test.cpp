@@ -47,8 +47,10 @@ TEST(OllamaParsers, ManifestSizes) {
 }
 
 TEST(OllamaParsers, ModelNamesAndListings) {
-  EXPECT_EQ(ollama_model_name("registry.ollama.ai", "library", "llama3", "latest"), "llama3:latest");
-  EXPECT_EQ(ollama_model_name("registry.ollama.ai", "someone", "mymodel", "7b"), "someone/mymodel:7b");
+  EXPECT_EQ(ollama_model_name("registry.ollama.ai", "library", "llama3", "latest"),
+            "llama3:latest");
+  EXPECT_EQ(ollama_model_name("registry.ollama.ai", "someone", "mymodel", "7b"),
+            "someone/mymodel:7b");
   EXPECT_EQ(ollama_model_name("hf.co", "org", "model", "q4"), "hf.co/org/model:q4");
   EXPECT_EQ(normalize_ollama_name("llama3"), "llama3:latest");
   EXPECT_EQ(normalize_ollama_name("host:5000/ns/model"), "host:5000/ns/model:latest");
@@ -84,8 +86,8 @@ class AiStores : public ::testing::Test {
 };
 
 TEST_F(AiStores, OllamaModelsCarryTheirRemovalCommand) {
-  const auto path = manifest("registry.ollama.ai/library/llama3/latest", R"({"layers":[{"size":40}]})",
-                             days_ago(3));
+  const auto path = manifest("registry.ollama.ai/library/llama3/latest",
+                             R"({"layers":[{"size":40}]})", days_ago(3));
   manifest("registry.ollama.ai/someone/mymodel/7b", R"({"layers":[{"size":10}]})", days_ago(3));
   manifest("registry.ollama.ai/library/fresh/latest", R"({"layers":[{"size":10}]})", days_ago(0));
   manifest("registry.ollama.ai/library/nosize/latest", R"({"layers":[{}]})", days_ago(3));
@@ -93,17 +95,20 @@ TEST_F(AiStores, OllamaModelsCarryTheirRemovalCommand) {
   f.file(".ollama/models/blobs/sha256-abc-partial", 7, days_ago(2));
   f.file(".ollama/models/blobs/sha256-def", 7, days_ago(2));
   auto items = scan();
-  EXPECT_EQ(describe(items), (Texts{"modelDownloadIncomplete|Ollama", "aiModel|Ollama|llama3:latest",
-                                    "aiModel|Ollama|someone/mymodel:7b"}));
+  EXPECT_EQ(describe(items),
+            (Texts{"modelDownloadIncomplete|Ollama", "aiModel|Ollama|llama3:latest",
+                   "aiModel|Ollama|someone/mymodel:7b"}));
   EXPECT_EQ(items[0].risk, kRiskSafe);
   EXPECT_EQ(items[1].path, path);
   EXPECT_EQ(items[1].risk, kRiskCaution);
-  EXPECT_EQ(items[1].toolCommand,
-            (ToolCommand{"ollama", "rm", {"llama3:latest"},
-                         (f.home() / ".ollama/models/blobs").string(), 40}));
+  EXPECT_EQ(
+      items[1].toolCommand,
+      (ToolCommand{
+          "ollama", "rm", {"llama3:latest"}, (f.home() / ".ollama/models/blobs").string(), 40}));
 
   probe = {Texts{"llama3", "someone/mymodel:7b"}, Texts{"someone/mymodel:7b"}, true};
-  EXPECT_EQ(describe(scan()), (Texts{"modelDownloadIncomplete|Ollama", "aiModel|Ollama|llama3:latest"}));
+  EXPECT_EQ(describe(scan()),
+            (Texts{"modelDownloadIncomplete|Ollama", "aiModel|Ollama|llama3:latest"}));
   probe = {std::nullopt, {}, false};
   items = scan();
   EXPECT_EQ(describe({items[1]}), (Texts{"ollamaModelNoCli|llama3:latest"}));
@@ -117,7 +122,8 @@ TEST_F(AiStores, TheProbeRunsOnlyWhenAManifestWasFound) {
 }
 
 TEST_F(AiStores, OllamaModelsFolderVariableMustBeAbsolute) {
-  f.temp().write("home/store/manifests/registry.ollama.ai/library/a/latest", R"({"layers":[{"size":4}]})");
+  f.temp().write("home/store/manifests/registry.ollama.ai/library/a/latest",
+                 R"({"layers":[{"size":4}]})");
   testing::set_mtime(f.home() / "store/manifests/registry.ollama.ai/library/a/latest", days_ago(2));
   f.setVariable("OLLAMA_MODELS", "store");
   EXPECT_TRUE(scan().empty());
@@ -135,9 +141,8 @@ TEST_F(AiStores, HuggingFaceRepositoriesByKind) {
   f.file(hub + "other--x/blobs/abc", 10, days_ago(3));
   f.file(hub + "version.txt", 1, days_ago(3));
   f.file(hub + "nodashes/x", 1, days_ago(3));
-  EXPECT_EQ(describe(scan()),
-            (Texts{"modelDownloadIncomplete|Hugging Face", "hfDataset|org/set", "aiModel|Hugging Face|gpt2",
-                   "hfSpace|org/demo"}));
+  EXPECT_EQ(describe(scan()), (Texts{"modelDownloadIncomplete|Hugging Face", "hfDataset|org/set",
+                                     "aiModel|Hugging Face|gpt2", "hfSpace|org/demo"}));
   f.setVariable("HF_HOME", (f.home() / "hf").string());
   f.file("hf/hub/models--org--m/x", 10, days_ago(3));
   EXPECT_EQ(describe(scan()), (Texts{"aiModel|Hugging Face|org/m"}));

@@ -57,9 +57,9 @@ TEST_F(Android, DevicesSnapshotsAndUnusedImages) {
   image("android-31/default/x86_64", 50);
   image("android-30/default/x86_64", 0);
   const auto items = scan();
-  EXPECT_EQ(describe(items), (Texts{"androidEmulator|Pixel 8", "androidSnapshots|Pixel 8",
-                                    "androidEmulator|Tablet",
-                                    "androidSystemImage|android-31|default|x86_64"}));
+  EXPECT_EQ(describe(items),
+            (Texts{"androidEmulator|Pixel 8", "androidSnapshots|Pixel 8", "androidEmulator|Tablet",
+                   "androidSystemImage|android-31|default|x86_64"}));
   const auto iniSize = fs::file_size(f.home() / ".android/avd/Pixel_8.ini");
   const auto configSize = fs::file_size(f.home() / ".android/avd/Pixel_8.avd/config.ini");
   EXPECT_EQ(items[0].size, iniSize + configSize + 1000);
@@ -73,10 +73,10 @@ TEST_F(Android, DevicesSnapshotsAndUnusedImages) {
 TEST_F(Android, RunningEmulatorsHideTheirDeviceButKeepTheirImageInUse) {
   device("Pixel_8", "system-images/android-34/google_apis/arm64-v8a");
   image("android-34/google_apis/arm64-v8a");
-  for (const CommandLines& running :
-       {CommandLines{{"/sdk/emulator/emulator", "-avd", "pixel_8"}},
-        CommandLines{{"emulator", "@Pixel_8"}},
-        CommandLines{{"/sdk/qemu/qemu-system-aarch64.exe", "-netdelay", "none", "-avd", "PIXEL_8"}}}) {
+  for (const CommandLines& running : {CommandLines{{"/sdk/emulator/emulator", "-avd", "pixel_8"}},
+                                      CommandLines{{"emulator", "@Pixel_8"}},
+                                      CommandLines{{"/sdk/qemu/qemu-system-aarch64.exe",
+                                                    "-netdelay", "none", "-avd", "PIXEL_8"}}}) {
     processes = running;
     EXPECT_TRUE(scan().empty());
   }

@@ -58,8 +58,8 @@ TEST(VersionOrder, KeysComparisonAndNewest) {
 
 TEST(VersionOrder, VersionMatchesWholeGroupsOnly) {
   const std::vector<std::tuple<std::string, std::string, bool>> cases{
-      {"3.11", "3.11.4", true}, {"3.11", "3.110", false}, {" v18 ", "v18.19.1", true},
-      {"3.11.4", "3.11.4", true}, {"", "3.11", false},    {"system", "3.11", false},
+      {"3.11", "3.11.4", true},   {"3.11", "3.110", false}, {" v18 ", "v18.19.1", true},
+      {"3.11.4", "3.11.4", true}, {"", "3.11", false},      {"system", "3.11", false},
       {"3.11.4", "3.11", false},
   };
   for (const auto& [spec, version, matches] : cases) {
@@ -93,7 +93,8 @@ TEST_F(NvmAliases, LoopsAndLongChainsEndInNothing) {
   alias("b", "a");
   EXPECT_EQ(resolve_nvm_alias(nvm, "a", installed), std::nullopt);
   // Nine alias files may be followed; a tenth is one too many.
-  for (int i = 1; i <= 9; ++i) alias("c" + std::to_string(i), i == 9 ? "20" : "c" + std::to_string(i + 1));
+  for (int i = 1; i <= 9; ++i)
+    alias("c" + std::to_string(i), i == 9 ? "20" : "c" + std::to_string(i + 1));
   EXPECT_EQ(resolve_nvm_alias(nvm, "c1", installed), "v20.11.0");
   alias("d0", "c1");
   EXPECT_EQ(resolve_nvm_alias(nvm, "d0", installed), std::nullopt);
@@ -113,8 +114,8 @@ TEST_F(NvmAliases, AliasesCannotLeaveTheAliasFolder) {
 TEST(JetBrainsNames, ProductAndVersionSplit) {
   EXPECT_EQ(split_alpha_prefix("IntelliJIdea2024.1"), (ProductVersion{"IntelliJIdea", "2024.1"}));
   EXPECT_EQ(split_alpha_prefix("PyCharm2023.3.2"), (ProductVersion{"PyCharm", "2023.3.2"}));
-  for (const auto* name : {"options", "2024.1", "WebStorm2024.", "consentOptions", "Rider2024..1",
-                           "GoLand2024.1-x"}) {
+  for (const auto* name :
+       {"options", "2024.1", "WebStorm2024.", "consentOptions", "Rider2024..1", "GoLand2024.1-x"}) {
     EXPECT_EQ(split_alpha_prefix(name), std::nullopt) << name;
   }
 }

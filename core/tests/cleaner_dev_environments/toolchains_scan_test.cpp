@@ -77,7 +77,8 @@ TEST_F(Toolchains, RustupKeepsOverridesPinsLinksAndBadNamesAndNeedsAnActiveFolde
   version(".rustup/toolchains/1.75.0-aarch64-apple-darwin");
   version(".rustup/toolchains/-weird");
   version("linked-toolchain");
-  fs::create_directory_symlink(f.home() / "linked-toolchain", f.home() / ".rustup/toolchains/linked");
+  fs::create_directory_symlink(f.home() / "linked-toolchain",
+                               f.home() / ".rustup/toolchains/linked");
   text("code/app/rust-toolchain.toml", "[toolchain]\nchannel = \"1.75.0\"\n");
   EXPECT_EQ(describe(scan()), (Texts{"oldToolchain|Rust|1.75.0-aarch64-apple-darwin"}));
   roots = {(f.home() / "code").string()};
@@ -188,7 +189,8 @@ TEST_F(GradleAndJetBrains, TheThirtyDayBoundaryIsStrict) {
   const FileTime now{file_time_now().seconds, 0};
   auto ctx = context();
   ctx.now = now;
-  const auto file = f.file(".gradle/wrapper/dists/gradle-8.5-bin/x/g.zip", 1, now.seconds - kGradleIdleSeconds);
+  const auto file =
+      f.file(".gradle/wrapper/dists/gradle-8.5-bin/x/g.zip", 1, now.seconds - kGradleIdleSeconds);
   EXPECT_TRUE(scan_gradle_leftovers(ctx).empty());
   testing::set_mtime(file, now.seconds - kGradleIdleSeconds - 1);
   EXPECT_EQ(scan_gradle_leftovers(ctx).size(), 1u);
@@ -204,7 +206,8 @@ TEST_F(GradleAndJetBrains, RunningDaemonsKeepTheirDistributionAndLogs) {
   const auto items = scan();
   ASSERT_EQ(describe(items), (Texts{"gradleDaemonLogs|8.4"}));
   EXPECT_EQ(items[0].path, f.home() / ".gradle/daemon/8.4/daemon-123.out.log");
-  EXPECT_EQ(items[0].paths, (std::vector<fs::path>{f.home() / ".gradle/daemon/8.4/daemon-456.out.log"}));
+  EXPECT_EQ(items[0].paths,
+            (std::vector<fs::path>{f.home() / ".gradle/daemon/8.4/daemon-456.out.log"}));
   EXPECT_EQ(items[0].size, 12u);
   EXPECT_EQ(items[0].modified, static_cast<std::uint64_t>(days_ago(2)));
 }
@@ -218,9 +221,8 @@ TEST_F(GradleAndJetBrains, SupersededJetBrainsVersionsNameTheNewest) {
   f.folder(base + "PyCharmCE2023.1");  // empty: no item
   f.file(base + "consentOptions/accepted", 1, days_ago(1));
   const auto items = scan();
-  EXPECT_EQ(describe(items),
-            (Texts{"jetbrainsOldVersion|IntelliJIdea2023.1|IntelliJIdea2024.1",
-                   "jetbrainsOldVersion|IntelliJIdea2023.3|IntelliJIdea2024.1"}));
+  EXPECT_EQ(describe(items), (Texts{"jetbrainsOldVersion|IntelliJIdea2023.1|IntelliJIdea2024.1",
+                                    "jetbrainsOldVersion|IntelliJIdea2023.3|IntelliJIdea2024.1"}));
   EXPECT_EQ(items[1].risk, kRiskModerate);
 }
 
@@ -234,7 +236,8 @@ TEST_F(GradleAndJetBrains, LinuxJetBrainsFoldersTakeTheirDataFolderAlong) {
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].size, 15u);
   EXPECT_EQ(items[0].modified, static_cast<std::uint64_t>(days_ago(5)));
-  EXPECT_EQ(items[0].paths, (std::vector<fs::path>{f.home() / ".local/share/JetBrains/GoLand2023.3"}));
+  EXPECT_EQ(items[0].paths,
+            (std::vector<fs::path>{f.home() / ".local/share/JetBrains/GoLand2023.3"}));
 }
 
 }  // namespace

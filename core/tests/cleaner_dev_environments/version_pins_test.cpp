@@ -12,11 +12,16 @@ using testing::days_ago;
 
 TEST(SettingTexts, UnquoteTakesTheQuotedPartOrTheTextBeforeAComment) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {R"( "1.78.0" )", "1.78.0"},  {"'nightly' # x", "nightly"}, {"stable # comment", "stable"},
-      {R"("unclosed)", "unclosed"}, {R"("")", ""},               {"  ", ""},
+      {R"( "1.78.0" )", "1.78.0"},
+      {"'nightly' # x", "nightly"},
+      {"stable # comment", "stable"},
+      {R"("unclosed)", "unclosed"},
+      {R"("")", ""},
+      {"  ", ""},
       {R"("a#b")", "a#b"},
   };
-  for (const auto& [input, expected] : cases) EXPECT_EQ(unquote_setting_value(input), expected) << input;
+  for (const auto& [input, expected] : cases)
+    EXPECT_EQ(unquote_setting_value(input), expected) << input;
 }
 
 TEST(SettingTexts, MeaningfulLinesDropCommentsBlanksAndCarriageReturns) {
@@ -63,9 +68,9 @@ TEST(VersionPins, ProjectsUnderTheRootsGiveTheirPinsInPathOrder) {
   const auto root = (f.home() / "code").string();
   const auto pins = collect_version_pins({root, root, "relative/code"});
   const std::vector<VersionPin> expected{
-      {"lts/iron", PinTool::Nvm, "api"},     {"3.12.1", PinTool::Pyenv, "api"},
-      {"3.11.8", PinTool::Pyenv, "api"},     {"1.75.0", PinTool::Rustup, "app"},
-      {"stable", PinTool::Rustup, "app"},    {"3.19.0", PinTool::Fvm, "app"},
+      {"lts/iron", PinTool::Nvm, "api"},  {"3.12.1", PinTool::Pyenv, "api"},
+      {"3.11.8", PinTool::Pyenv, "api"},  {"1.75.0", PinTool::Rustup, "app"},
+      {"stable", PinTool::Rustup, "app"}, {"3.19.0", PinTool::Fvm, "app"},
   };
   EXPECT_EQ(pins, expected);
 }

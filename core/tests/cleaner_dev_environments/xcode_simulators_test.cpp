@@ -87,10 +87,10 @@ TEST(XcodeParsers, SimctlRuntimeListIsSortedByRuntimeIdentifier) {
   const auto runtimes = parse_simctl_runtimes(fixture("simctl_runtimes.json"));
   Texts order;
   for (const auto& runtime : runtimes) order.push_back(runtime.identifier);
-  EXPECT_EQ(order, (Texts{"B2B2B2B2-0000-4000-8000-000000000002",
-                          "A1A1A1A1-0000-4000-8000-000000000001",
-                          "D4D4D4D4-0000-4000-8000-000000000004", "not-a-uuid",
-                          "C3C3C3C3-0000-4000-8000-000000000003"}));
+  EXPECT_EQ(order,
+            (Texts{"B2B2B2B2-0000-4000-8000-000000000002", "A1A1A1A1-0000-4000-8000-000000000001",
+                   "D4D4D4D4-0000-4000-8000-000000000004", "not-a-uuid",
+                   "C3C3C3C3-0000-4000-8000-000000000003"}));
   EXPECT_EQ(runtimes[0].lastUsed, 1704164645);
   EXPECT_EQ(runtimes[1].lastUsed, 1704164645);
   EXPECT_EQ(runtimes[0].size, 5000u);
@@ -107,7 +107,8 @@ class Xcode : public ::testing::Test {
   // Fixture JSON with its placeholder folders pointing into the home tree.
   std::string located(std::string json) {
     for (const auto& [from, to] :
-         {std::pair<std::string, fs::path>{"DEVICES", f.home() / "Library/Developer/CoreSimulator/Devices"},
+         {std::pair<std::string, fs::path>{"DEVICES",
+                                           f.home() / "Library/Developer/CoreSimulator/Devices"},
           {"RUNTIMES", f.home() / "runtimes"}}) {
       for (auto at = json.find(from); at != std::string::npos; at = json.find(from, at)) {
         json.replace(at, from.size(), to.string());
@@ -116,9 +117,8 @@ class Xcode : public ::testing::Test {
     return json;
   }
   std::vector<JunkItem> scan() {
-    return scan_xcode_simulators_with(
-        {f.home(), [this] { return processes; }, [this] { return devices; },
-         [this] { return runtimes; }});
+    return scan_xcode_simulators_with({f.home(), [this] { return processes; },
+                                       [this] { return devices; }, [this] { return runtimes; }});
   }
 };
 
@@ -173,9 +173,11 @@ TEST_F(Xcode, CachesAreGatedByRunningApplicationsAndBootedSimulators) {
   f.file("Library/Developer/Xcode/UserData/Previews/p", 10, days_ago(1));
   f.file("Library/Developer/Xcode/DocumentationCache/d", 10, days_ago(1));
   f.file("Library/Developer/CoreSimulator/Caches/c", 10, days_ago(1));
-  EXPECT_EQ(describe(scan()), (Texts{"xcodePreviews", "xcodeDocumentationCache", "simulatorCaches"}));
+  EXPECT_EQ(describe(scan()),
+            (Texts{"xcodePreviews", "xcodeDocumentationCache", "simulatorCaches"}));
   processes = {{"/Applications/Xcode.app/Contents/MacOS/Xcode"},
-               {"/Applications/Xcode.app/Contents/Developer/Applications/Simulator.app/Contents/MacOS/Simulator"}};
+               {"/Applications/Xcode.app/Contents/Developer/Applications/Simulator.app/Contents/"
+                "MacOS/Simulator"}};
   EXPECT_EQ(describe(scan()), (Texts{"xcodeDocumentationCache"}));
   processes.clear();
   devices = located(fixture("simctl_devices.json"));  // iPhone 13 is booted
@@ -185,7 +187,8 @@ TEST_F(Xcode, CachesAreGatedByRunningApplicationsAndBootedSimulators) {
 TEST_F(Xcode, ALinkedCacheFolderIsNotOffered) {
   f.file("elsewhere/c", 10, days_ago(1));
   fs::create_directories(f.home() / "Library/Developer/CoreSimulator");
-  fs::create_directory_symlink(f.home() / "elsewhere", f.home() / "Library/Developer/CoreSimulator/Caches");
+  fs::create_directory_symlink(f.home() / "elsewhere",
+                               f.home() / "Library/Developer/CoreSimulator/Caches");
   EXPECT_TRUE(scan().empty());
 }
 
@@ -223,7 +226,8 @@ TEST(XcodeOverride, TheOverrideHomeUsesItsDeviceSetAndListsNoRuntimes) {
     runs.back().insert(runs.back().begin(), program.string());
     return WatchdogOutput{"{\"devices\":{}}", "", true, 0};
   };
-  auto items = scan_xcode_simulators(f.home(), false, f.environment(), [] { return CommandLines{}; });
+  auto items =
+      scan_xcode_simulators(f.home(), false, f.environment(), [] { return CommandLines{}; });
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].path, f.home() / "Library/Developer/Xcode/DocumentationCache");
   EXPECT_EQ(runs.size(), 2u);
