@@ -187,3 +187,28 @@ TEST_F(AiStores, LinuxLooksInTheSystemOllamaStoreToo) {
 
 }  // namespace
 }  // namespace zt::cleaner
+
+namespace zt::cleaner {
+namespace {
+
+TEST(OllamaProbe, MissingProgramOrUnreachableServerGivesNoListing) {
+  testing::ScanFixture f;
+  f.setVariable("PATH", (f.home() / "bin").string());
+  int runs = 0;
+  f.environment().runTool = [&](auto&&...) -> WatchdogOutcome {
+    ++runs;
+    return WatchdogOutput{"NAME\nx\n", "", true, 0};
+  };
+  auto probe = probe_ollama_cli(f.environment());
+  EXPECT_FALSE(probe.programFound);
+  EXPECT_FALSE(probe.listed);
+  f.temp().write("home/bin/ollama", "#!/bin/sh\n", true);
+  f.setVariable("OLLAMA_HOST", "127.0.0.1:1");  // nothing listens there
+  probe = probe_ollama_cli(f.environment());
+  EXPECT_TRUE(probe.programFound);
+  EXPECT_FALSE(probe.listed);
+  EXPECT_EQ(runs, 0);
+}
+
+}  // namespace
+}  // namespace zt::cleaner

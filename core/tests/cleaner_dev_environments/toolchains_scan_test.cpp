@@ -160,10 +160,8 @@ TEST_F(Toolchains, FvmNeedsAnInstalledDefaultLink) {
             (Texts{"oldToolchain|Flutter|3.13.0", "oldToolchainPinned|Flutter|3.16.0|app"}));
 }
 
-TEST_F(Toolchains, PinsAreNotReadWhenNoVersionNeedsThem) {
-  // A root that would be walked: the walk ticks progress, which the fixture does not see, so
-  // the proof is the process table, which only Gradle reads.
-  roots = {(f.home() / "code").string()};
+TEST_F(Toolchains, WithoutGradleFoldersTheProcessTableIsNotRead) {
+  f.file(".gradle/caches/8.5/x", 1, days_ago(1));
   EXPECT_TRUE(scan().empty());
   EXPECT_EQ(processReads, 0);
 }
