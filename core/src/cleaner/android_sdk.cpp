@@ -4,6 +4,7 @@
 
 #include "cleaner/dev_environments.h"
 #include "cleaner/text_helpers.h"
+#include "deletion/deletion_check.h"
 #include "helpers/dir_entries.h"
 #include "helpers/path_text.h"
 
@@ -48,14 +49,19 @@ bool is_regular_file_followed(const fs::path& path) {
 
 std::optional<fs::path> device_folder(const fs::path& avdFolder, const std::string& name,
                                       const std::map<std::string, std::string>& ini) {
+  // The ini file points at the device's data; like any pointer it must name a folder that the
+  // deletion check allows to be removed.
   std::vector<fs::path> candidates;
-  if (const auto path = ini.find("path"); path != ini.end()) candidates.emplace_back(path->second);
+  if (const auto path = ini.find("path"); path != ini.end()) {
+    if (auto folder = trusted_location(path->second)) candidates.push_back(*folder);
+  }
   if (const auto rel = ini.find("path.rel"); rel != ini.end() && avdFolder.has_parent_path()) {
     candidates.push_back(join_relative_path(avdFolder.parent_path(), rel->second));
   }
   candidates.push_back(avdFolder / (name + ".avd"));
   for (const auto& candidate : candidates) {
-    if (has_extension(candidate, "avd") && is_regular_file_followed(candidate / "config.ini")) {
+    if (has_extension(candidate, "avd") && is_regular_file_followed(candidate / "config.ini") &&
+        core::classify_deletion_target(candidate) == core::DeletionVerdict::Deletable) {
       return candidate;
     }
   }

@@ -106,6 +106,19 @@ TEST_F(Android, DeviceFolderCandidatesFallBackInOrder) {
   EXPECT_EQ(items[0].path, f.home() / ".android/avd/Pixel.avd");
 }
 
+TEST_F(Android, AnIniFileCannotPointAtAFolderTheDeletionCheckRefuses) {
+  const auto pointed = f.home() / "dev.avd";
+  text(".android/avd/Dev.ini", "path=" + pointed.string() + "\n");
+  text("dev.avd/config.ini", "image.sysdir.1=a\n");
+  EXPECT_EQ(describe(scan()), (Texts{"androidEmulator|Dev"}));
+  {
+    testing::ScopedHome home(pointed.string());  // now the pointed folder is a home folder
+    EXPECT_TRUE(scan().empty());
+  }
+  text(".android/avd/Dev.ini", "path=dev.avd\n");  // not absolute
+  EXPECT_TRUE(scan().empty());
+}
+
 TEST_F(Android, VariablesNameTheFoldersWhenAbsoluteAndAllowed) {
   text("avds/Phone.ini", "");
   text("avds/Phone.avd/config.ini", "image.sysdir.1=system-images/a/b/c\n");
