@@ -306,8 +306,8 @@ std::optional<std::string> newest_version(const std::vector<std::string>& names,
   return best;
 }
 
-bool version_matches(std::string_view spec, std::string_view version) {
-  const auto s = strip_v(trim_unicode_space(spec));
+bool version_matches(std::string_view wanted, std::string_view version) {
+  const auto s = strip_v(trim_unicode_space(wanted));
   const auto v = strip_v(version);
   if (s.empty()) return false;
   return v == s || (v.size() > s.size() && v.starts_with(s) && v[s.size()] == '.');

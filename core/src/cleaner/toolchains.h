@@ -53,8 +53,8 @@ std::vector<std::uint64_t> toolchain_version_key(std::string_view text);
 std::optional<std::string> newest_version(const std::vector<std::string>& names,
                                           const std::function<bool(const std::string&)>& filter);
 
-// True when `version` is `spec` or lies below it ("3.11" matches "3.11.4", not "3.110").
-bool version_matches(std::string_view spec, std::string_view version);
+// True when `version` is `wanted` or lies below it ("3.11" matches "3.11.4", not "3.110").
+bool version_matches(std::string_view wanted, std::string_view version);
 
 // The installed name an nvm alias leads to, following at most nine alias files. Aliases that
 // are absolute or contain ".." lead nowhere.

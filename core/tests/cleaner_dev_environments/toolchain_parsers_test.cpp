@@ -62,8 +62,8 @@ TEST(VersionOrder, VersionMatchesWholeGroupsOnly) {
       {"3.11.4", "3.11.4", true}, {"", "3.11", false},      {"system", "3.11", false},
       {"3.11.4", "3.11", false},
   };
-  for (const auto& [spec, version, matches] : cases) {
-    EXPECT_EQ(version_matches(spec, version), matches) << spec << " / " << version;
+  for (const auto& [wanted, version, matches] : cases) {
+    EXPECT_EQ(version_matches(wanted, version), matches) << wanted << " / " << version;
   }
 }
 
