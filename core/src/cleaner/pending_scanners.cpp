@@ -1,6 +1,7 @@
 // Families whose scanners are not built yet: each answers no findings until its own file
 // defines it (delete its entry here then).
 #include "cleaner/category_scanners.h"
+#include "cleaner/dev_environments.h"
 
 namespace zt::cleaner {
 
@@ -8,7 +9,7 @@ ScannerFindings scan_user_caches(const CategoryScanContext&) { return {}; }
 ScannerFindings scan_cloud_caches(const CategoryScanContext&) { return {}; }
 ScannerFindings scan_language_files(const CategoryScanContext&) { return {}; }
 ScannerFindings scan_ai_tools(const CategoryScanContext&) { return {}; }
-ScannerFindings scan_dev_environments(const CategoryScanContext&) { return {}; }
-ScannerFindings scan_creative_apps(const CategoryScanContext&) { return {}; }
+// The Docker part of the devEnvironments family.
+ScannerFindings scan_docker(const CategoryScanContext&) { return {}; }
 
 }  // namespace zt::cleaner
