@@ -4,15 +4,15 @@
 
 namespace zt::app::api {
 
-void cancelScan(quint64 token) {
-  CoreLib::instance().api().cancelScan(token);
-}
+void cancelScan(quint64 token) { CoreLib::instance().api().cancelScan(token); }
 
-QFuture<QList<IntegrityChangeData>> checkFileIntegrity(const QList<FileIntegrityEntry>& baseline, const QStringList& paths) {
+QFuture<QList<IntegrityChangeData>> checkFileIntegrity(const QList<FileIntegrityEntry>& baseline,
+                                                       const QStringList& paths) {
   return CoreLib::instance().api().checkFileIntegrity(baseline, paths);
 }
 
-BridgeStream<CleanProgressData> cleanJunkFiles(const QStringList& paths, bool toTrash, quint64 cancelToken) {
+BridgeStream<CleanProgressData> cleanJunkFiles(const QStringList& paths, bool toTrash,
+                                               quint64 cancelToken) {
   return CoreLib::instance().api().cleanJunkFiles(paths, toTrash, cancelToken);
 }
 
@@ -24,7 +24,8 @@ QFuture<QList<FileIntegrityEntry>> computeFileIntegrity(const QStringList& paths
   return CoreLib::instance().api().computeFileIntegrity(paths);
 }
 
-QFuture<DecryptResultData> decryptFile(const QString& input, const QString& output, const QString& password) {
+QFuture<DecryptResultData> decryptFile(const QString& input, const QString& output,
+                                       const QString& password) {
   return CoreLib::instance().api().decryptFile(input, output, password);
 }
 
@@ -36,7 +37,8 @@ QFuture<QList<DnsRecordData>> dnsLookup(const QString& name, const QString& reco
   return CoreLib::instance().api().dnsLookup(name, recordType);
 }
 
-QFuture<EncryptResultData> encryptFile(const QString& input, const QString& output, const QString& password) {
+QFuture<EncryptResultData> encryptFile(const QString& input, const QString& output,
+                                       const QString& password) {
   return CoreLib::instance().api().encryptFile(input, output, password);
 }
 
@@ -44,7 +46,8 @@ QFuture<QList<LeftoverFileData>> findAppLeftovers(const QString& bundleId, const
   return CoreLib::instance().api().findAppLeftovers(bundleId, appName);
 }
 
-QFuture<DuplicateScanResultData> findDuplicates(const QString& path, quint64 minSize, bool includeHidden) {
+QFuture<DuplicateScanResultData> findDuplicates(const QString& path, quint64 minSize,
+                                                bool includeHidden) {
   return CoreLib::instance().api().findDuplicates(path, minSize, includeHidden);
 }
 
@@ -60,13 +63,9 @@ QFuture<DetailedMetricsData> getDetailedMetrics() {
   return CoreLib::instance().api().getDetailedMetrics();
 }
 
-QFuture<QList<DiskHealthData>> getDiskHealth() {
-  return CoreLib::instance().api().getDiskHealth();
-}
+QFuture<QList<DiskHealthData>> getDiskHealth() { return CoreLib::instance().api().getDiskHealth(); }
 
-QFuture<DnsConfigData> getDnsConfig() {
-  return CoreLib::instance().api().getDnsConfig();
-}
+QFuture<DnsConfigData> getDnsConfig() { return CoreLib::instance().api().getDnsConfig(); }
 
 QFuture<QList<PrivacyPermissionData>> getPrivacyPermissions() {
   return CoreLib::instance().api().getPrivacyPermissions();
@@ -80,9 +79,7 @@ QFuture<QList<StartupItemData>> getStartupItems() {
   return CoreLib::instance().api().getStartupItems();
 }
 
-SystemInfo getSystemInfo() {
-  return CoreLib::instance().api().getSystemInfo();
-}
+SystemInfo getSystemInfo() { return CoreLib::instance().api().getSystemInfo(); }
 
 QFuture<std::optional<WifiInfoData>> getWifiInfo() {
   return CoreLib::instance().api().getWifiInfo();
@@ -96,9 +93,7 @@ QFuture<std::optional<QString>> linuxUninstallPlan(const QString& appPath) {
   return CoreLib::instance().api().linuxUninstallPlan(appPath);
 }
 
-quint64 newScanToken() {
-  return CoreLib::instance().api().newScanToken();
-}
+quint64 newScanToken() { return CoreLib::instance().api().newScanToken(); }
 
 QFuture<SecurityAuditData> runSecurityAudit() {
   return CoreLib::instance().api().runSecurityAudit();
@@ -120,12 +115,18 @@ QFuture<QList<InstalledAppData>> scanInstalledApps() {
   return CoreLib::instance().api().scanInstalledApps();
 }
 
-QFuture<ScanResultData> scanJunkFiles(const QStringList& categories, quint32 minAgeHours, bool includeHidden, quint32 downloadsOldDays) {
-  return CoreLib::instance().api().scanJunkFiles(categories, minAgeHours, includeHidden, downloadsOldDays);
+QFuture<ScanResultData> scanJunkFiles(const QStringList& categories, quint32 minAgeHours,
+                                      bool includeHidden, quint32 downloadsOldDays) {
+  return CoreLib::instance().api().scanJunkFiles(categories, minAgeHours, includeHidden,
+                                                 downloadsOldDays);
 }
 
-BridgeStream<JunkScanProgressData> scanJunkFilesReporting(const QStringList& categories, quint32 minAgeHours, bool includeHidden, quint32 downloadsOldDays, quint64 cancelToken) {
-  return CoreLib::instance().api().scanJunkFilesReporting(categories, minAgeHours, includeHidden, downloadsOldDays, cancelToken);
+BridgeStream<JunkScanProgressData> scanJunkFilesReporting(const QStringList& categories,
+                                                          quint32 minAgeHours, bool includeHidden,
+                                                          quint32 downloadsOldDays,
+                                                          quint64 cancelToken) {
+  return CoreLib::instance().api().scanJunkFilesReporting(categories, minAgeHours, includeHidden,
+                                                          downloadsOldDays, cancelToken);
 }
 
 QFuture<QList<LargeFileData>> scanLargeFiles(const QString& root, quint64 minSize) {
@@ -136,7 +137,8 @@ QFuture<MalwareScanResultData> scanMalwareHeuristics(const QStringList& paths) {
   return CoreLib::instance().api().scanMalwareHeuristics(paths);
 }
 
-QFuture<MalwareScanResultData> scanMalwareHeuristicsCancellable(const QStringList& paths, quint64 cancelToken) {
+QFuture<MalwareScanResultData> scanMalwareHeuristicsCancellable(const QStringList& paths,
+                                                                quint64 cancelToken) {
   return CoreLib::instance().api().scanMalwareHeuristicsCancellable(paths, cancelToken);
 }
 
@@ -148,11 +150,13 @@ QFuture<QList<NetworkDeviceData>> scanNetworkDevices(const QString& range) {
   return CoreLib::instance().api().scanNetworkDevices(range);
 }
 
-QFuture<PortScanResultData> scanPorts(const QString& target, const QList<quint16>& ports, quint32 timeoutMs) {
+QFuture<PortScanResultData> scanPorts(const QString& target, const QList<quint16>& ports,
+                                      quint32 timeoutMs) {
   return CoreLib::instance().api().scanPorts(target, ports, timeoutMs);
 }
 
-BridgeStream<ProjectScanProgressData> scanProjects(const QStringList& roots, quint32 idleDays, quint64 cancelToken) {
+BridgeStream<ProjectScanProgressData> scanProjects(const QStringList& roots, quint32 idleDays,
+                                                   quint64 cancelToken) {
   return CoreLib::instance().api().scanProjects(roots, idleDays, cancelToken);
 }
 
@@ -172,7 +176,8 @@ QFuture<ShredResultData> shredFiles(const QStringList& paths, quint32 passes) {
   return CoreLib::instance().api().shredFiles(paths, passes);
 }
 
-QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath, const QStringList& leftoverPaths, bool toTrash) {
+QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
+                                          const QStringList& leftoverPaths, bool toTrash) {
   return CoreLib::instance().api().uninstallApp(appName, appPath, leftoverPaths, toTrash);
 }
 

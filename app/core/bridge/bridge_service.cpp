@@ -42,9 +42,9 @@ QFuture<void> BridgeService::initialize() {
 }
 
 QFuture<ScanResultData> BridgeService::scanJunkFilesReporting(JunkScanReportingRequest request) {
-  auto stream = api::scanJunkFilesReporting(request.categories, request.minAgeHours,
-                                            request.includeHidden, request.downloadsOldDays,
-                                            request.cancelToken.value_or(0));
+  auto stream =
+      api::scanJunkFilesReporting(request.categories, request.minAgeHours, request.includeHidden,
+                                  request.downloadsOldDays, request.cancelToken.value_or(0));
   ProgressDrain<JunkScanProgressData, ScanResultData> drain;
   drain.resultOf = [](const JunkScanProgressData& item) { return item.result(); };
   drain.onProgress = std::move(request.onProgress);
@@ -79,8 +79,7 @@ QFuture<CleanResultData> BridgeService::cleanJunkFiles(CleanRequest request) {
 }
 
 QFuture<QList<IdleProjectData>> BridgeService::scanProjects(ProjectScanRequest request) {
-  auto stream =
-      api::scanProjects(request.roots, request.idleDays, request.cancelToken.value_or(0));
+  auto stream = api::scanProjects(request.roots, request.idleDays, request.cancelToken.value_or(0));
   ProgressDrain<ProjectScanProgressData, QList<IdleProjectData>> drain;
   drain.resultOf = [](const ProjectScanProgressData& item) { return item.projects(); };
   drain.onProgress = std::move(request.onProgress);
@@ -109,7 +108,8 @@ QFuture<ToolCommandResultData> BridgeService::runToolCommand(const JunkFileEntry
   return afterSuccess(api::runToolCommand(*item.toolCommand()),
                       [label, paths = junkItemPaths(item)](const ToolCommandResultData& r) {
                         std::optional<QString> failure;
-                        if (!r.succeeded()) failure = r.failureCode().value_or(QStringLiteral("failed"));
+                        if (!r.succeeded())
+                          failure = r.failureCode().value_or(QStringLiteral("failed"));
                         DeletionLog::recordCommand(label, r.command(), r.detail(), r.exitCode(),
                                                    failure, saturatedToSigned(r.reclaimedBytes()),
                                                    paths);
@@ -120,8 +120,8 @@ QFuture<UninstallResultData> BridgeService::uninstallApp(const QString& appName,
                                                          const QString& appPath,
                                                          const QStringList& leftoverPaths,
                                                          bool toTrash) {
-  const QString action = appName.isEmpty() ? QStringLiteral("Uninstall")
-                                           : QStringLiteral("Uninstall ") + appName;
+  const QString action =
+      appName.isEmpty() ? QStringLiteral("Uninstall") : QStringLiteral("Uninstall ") + appName;
   return afterSuccess(api::uninstallApp(appName, appPath, leftoverPaths, toTrash),
                       [action](const UninstallResultData& r) {
                         DeletionLog::record(action, r.failures(), r.removedPaths(),

@@ -78,8 +78,7 @@ class BridgeService {
   static QFuture<ToolCommandResultData> runToolCommand(const JunkFileEntry& item,
                                                        const QString& label);
   static QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
-                                                   const QStringList& leftoverPaths,
-                                                   bool toTrash);
+                                                   const QStringList& leftoverPaths, bool toTrash);
   static SystemInfo getSystemInfo();
   static quint64 newScanToken();
   static void cancelScan(quint64 token);

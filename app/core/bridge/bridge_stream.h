@@ -75,7 +75,8 @@ class BridgeStream {
 
   // Listens once; a second listen() is a programming error (BridgeStateError).
   StreamSubscription listen(Listener listener) {
-    if (state_->listener) throw BridgeStateError(QStringLiteral("A stream can be listened to once"));
+    if (state_->listener)
+      throw BridgeStateError(QStringLiteral("A stream can be listened to once"));
     state_->listener = std::move(listener);
     state_->flush();
     return StreamSubscription(state_);
@@ -143,8 +144,8 @@ class BridgeStream {
     std::function<void()> onClose;
     std::optional<Listener> listener;
     std::deque<Event> queue;
-    bool closed = false;     // no more events will be added
-    bool ended = false;      // the last event was delivered
+    bool closed = false;  // no more events will be added
+    bool ended = false;   // the last event was delivered
     bool cancelled = false;
     bool paused = false;
     bool flushing = false;

@@ -37,11 +37,11 @@ SyncReply CallHandler::dispatchSync(qint32 functionId, const Encoder& encode) {
 
 void CallHandler::dispatchAsync(qint32 functionId, ReplyHandler onReply, const Encoder& encode) {
   PortRegistry& ports = PortRegistry::instance();
-  const qint64 port = ports.open([onReply = std::move(onReply)](qint64 port,
-                                                               const PostedMessage& reply) {
-    PortRegistry::instance().close(port);  // a one-shot port takes a single reply
-    onReply(reply);
-  });
+  const qint64 port =
+      ports.open([onReply = std::move(onReply)](qint64 port, const PostedMessage& reply) {
+        PortRegistry::instance().close(port);  // a one-shot port takes a single reply
+        onReply(reply);
+      });
   try {
     ArgumentBuffer arguments(binding_->allocator());
     encode(arguments.writer());

@@ -50,8 +50,7 @@ void encodeParameter(WireWriter& out, Arg&& argument) {
 
 template <class Params, std::size_t... Index, class... Args>
 void encodeEach(WireWriter& out, std::index_sequence<Index...>, Args&&... arguments) {
-  (encodeParameter<std::tuple_element_t<Index, Params>>(out, std::forward<Args>(arguments)),
-   ...);
+  (encodeParameter<std::tuple_element_t<Index, Params>>(out, std::forward<Args>(arguments)), ...);
 }
 
 }  // namespace call_detail
@@ -127,15 +126,13 @@ class CallHandler {
   BridgeStream<typename Op::Item> callStream(Args&&... arguments) {
     using Item = typename Op::Item;
     auto port = std::make_shared<qint64>(0);
-    typename BridgeStream<Item>::Source source(
-        [port] { PortRegistry::instance().close(*port); });
+    typename BridgeStream<Item>::Source source([port] { PortRegistry::instance().close(*port); });
     *port = PortRegistry::instance().open([source](qint64, const PostedMessage& message) mutable {
       receiveItem<Item>(source, Op::kName, message);
     });
     try {
       dispatchAsync(
-          Op::kId,
-          [](const PostedMessage& reply) { settleStreamCall(Op::kName, reply); },
+          Op::kId, [](const PostedMessage& reply) { settleStreamCall(Op::kName, reply); },
           [&](bridge::client::WireWriter& out) {
             encodeArguments<Op>(out, std::forward<Args>(arguments)..., SinkPort{*port});
           });
@@ -148,8 +145,7 @@ class CallHandler {
 
  private:
   template <class Result, class Error>
-  static void settle(QPromise<Result>& promise, const char* operation,
-                     const PostedMessage& reply) {
+  static void settle(QPromise<Result>& promise, const char* operation, const PostedMessage& reply) {
     try {
       if constexpr (std::is_void_v<Result>) {
         decodeReply<void, Error>(operation, reply.data(), reply.size());

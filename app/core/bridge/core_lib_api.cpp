@@ -129,9 +129,11 @@ QFuture<ScanResultData> CoreLibApi::scanJunkFiles(const QStringList& categories,
                                                downloadsOldDays);
 }
 
-BridgeStream<JunkScanProgressData> CoreLibApi::scanJunkFilesReporting(
-    const QStringList& categories, quint32 minAgeHours, bool includeHidden,
-    quint32 downloadsOldDays, quint64 cancelToken) {
+BridgeStream<JunkScanProgressData> CoreLibApi::scanJunkFilesReporting(const QStringList& categories,
+                                                                      quint32 minAgeHours,
+                                                                      bool includeHidden,
+                                                                      quint32 downloadsOldDays,
+                                                                      quint64 cancelToken) {
   return handler_.callStream<op::ScanJunkFilesReporting>(categories, minAgeHours, includeHidden,
                                                          downloadsOldDays, cancelToken);
 }
@@ -158,8 +160,7 @@ QFuture<QList<NetworkDeviceData>> CoreLibApi::scanNetworkDevices(const QString& 
 }
 
 QFuture<PortScanResultData> CoreLibApi::scanPorts(const QString& target,
-                                                  const QList<quint16>& ports,
-                                                  quint32 timeoutMs) {
+                                                  const QList<quint16>& ports, quint32 timeoutMs) {
   return handler_.callAsync<op::ScanPorts>(target, ports, timeoutMs, kPortScanConcurrency);
 }
 

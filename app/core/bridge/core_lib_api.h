@@ -40,8 +40,7 @@ class CoreLibApi {
   QFuture<records::DecryptResultData> decryptFile(const QString& input, const QString& output,
                                                   const QString& password);
   std::optional<QString> deletionRefusal(const QString& path);
-  QFuture<QList<records::DnsRecordData>> dnsLookup(const QString& name,
-                                                   const QString& recordType);
+  QFuture<QList<records::DnsRecordData>> dnsLookup(const QString& name, const QString& recordType);
   QFuture<records::EncryptResultData> encryptFile(const QString& input, const QString& output,
                                                   const QString& password);
   QFuture<QList<records::LeftoverFileData>> findAppLeftovers(const QString& bundleId,
@@ -67,20 +66,21 @@ class CoreLibApi {
   QFuture<QList<records::TracerouteHopData>> runTraceroute(const QString& target);
   QFuture<records::DiskNodeData> scanDiskUsage(const QString& root);
   QFuture<QList<records::InstalledAppData>> scanInstalledApps();
-  QFuture<records::ScanResultData> scanJunkFiles(const QStringList& categories,
-                                                 quint32 minAgeHours, bool includeHidden,
-                                                 quint32 downloadsOldDays);
-  BridgeStream<records::JunkScanProgressData> scanJunkFilesReporting(
-      const QStringList& categories, quint32 minAgeHours, bool includeHidden,
-      quint32 downloadsOldDays, quint64 cancelToken);
+  QFuture<records::ScanResultData> scanJunkFiles(const QStringList& categories, quint32 minAgeHours,
+                                                 bool includeHidden, quint32 downloadsOldDays);
+  BridgeStream<records::JunkScanProgressData> scanJunkFilesReporting(const QStringList& categories,
+                                                                     quint32 minAgeHours,
+                                                                     bool includeHidden,
+                                                                     quint32 downloadsOldDays,
+                                                                     quint64 cancelToken);
   QFuture<QList<records::LargeFileData>> scanLargeFiles(const QString& root, quint64 minSize);
   QFuture<records::MalwareScanResultData> scanMalwareHeuristics(const QStringList& paths);
-  QFuture<records::MalwareScanResultData> scanMalwareHeuristicsCancellable(
-      const QStringList& paths, quint64 cancelToken);
+  QFuture<records::MalwareScanResultData> scanMalwareHeuristicsCancellable(const QStringList& paths,
+                                                                           quint64 cancelToken);
   QFuture<QList<records::WifiNetworkData>> scanNearbyNetworks();
   QFuture<QList<records::NetworkDeviceData>> scanNetworkDevices(const QString& range);
-  QFuture<records::PortScanResultData> scanPorts(const QString& target,
-                                                 const QList<quint16>& ports, quint32 timeoutMs);
+  QFuture<records::PortScanResultData> scanPorts(const QString& target, const QList<quint16>& ports,
+                                                 quint32 timeoutMs);
   BridgeStream<records::ProjectScanProgressData> scanProjects(const QStringList& roots,
                                                               quint32 idleDays,
                                                               quint64 cancelToken);
@@ -88,8 +88,7 @@ class CoreLibApi {
   void setCleanerProjectRoots(const QStringList& roots);
   QFuture<bool> setStartupItemEnabled(const QString& path, bool enabled);
   QFuture<records::ShredResultData> shredFiles(const QStringList& paths, quint32 passes);
-  QFuture<records::UninstallResultData> uninstallApp(const QString& appName,
-                                                     const QString& appPath,
+  QFuture<records::UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
                                                      const QStringList& leftoverPaths,
                                                      bool toTrash);
 

@@ -107,7 +107,7 @@ bool PortRegistry::accept(std::int64_t port, zt_message* message) {
 
 void PortRegistry::deliver(qint64 port, const PostedMessage& message) {
   const auto found = handlers_.find(port);
-  if (found == handlers_.end()) return;  // closed after the message was queued
+  if (found == handlers_.end()) return;                    // closed after the message was queued
   const std::shared_ptr<Handler> handler = found->second;  // the handler may close its port
   (*handler)(port, message);
 }

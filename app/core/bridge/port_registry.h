@@ -71,7 +71,7 @@ class PortRegistry {
 
   friend class PortReceiver;
 
-  mutable std::mutex lock_;               // guards open_, accepting_ and receiver_ for post
+  mutable std::mutex lock_;  // guards open_, accepting_ and receiver_ for post
   std::unordered_set<qint64> open_;
   bool accepting_ = true;
   QObject* receiver_ = nullptr;

@@ -16,14 +16,14 @@ QString destination(bool movedToTrash) {
 QString commandFailureLine(const QString& label, const QString& command, const QString& detail,
                            std::optional<qint32> exitCode, const QString& failure,
                            qint64 reclaimedBytes) {
-  QString line = label + QStringLiteral(": command \"") + command + QStringLiteral("\" failed (") +
-                 failure;
+  QString line =
+      label + QStringLiteral(": command \"") + command + QStringLiteral("\" failed (") + failure;
   if (exitCode) line += QStringLiteral(", exit code ") + QString::number(*exitCode);
   line += QLatin1Char(')');
   if (!detail.isEmpty()) line += QStringLiteral(": ") + detail;
   if (reclaimedBytes >= 1) {
-    line += QStringLiteral("; returned ") + QString::number(reclaimedBytes) +
-            QStringLiteral(" bytes");
+    line +=
+        QStringLiteral("; returned ") + QString::number(reclaimedBytes) + QStringLiteral(" bytes");
   }
   return line;
 }
@@ -31,8 +31,8 @@ QString commandFailureLine(const QString& label, const QString& command, const Q
 }  // namespace
 
 void DeletionLog::record(const QString& action, const QStringList& failures,
-                         const QStringList& removedPaths, const QString& source,
-                         bool movedToTrash, const std::optional<QString>& stoppedPath) {
+                         const QStringList& removedPaths, const QString& source, bool movedToTrash,
+                         const std::optional<QString>& stoppedPath) {
   QString summary = action + QStringLiteral(": ") + QString::number(removedPaths.size()) +
                     QStringLiteral(" removed (") + destination(movedToTrash) +
                     QStringLiteral("), ") + QString::number(failures.size()) +
@@ -50,10 +50,10 @@ void DeletionLog::record(const QString& action, const QStringList& failures,
   }
 }
 
-void DeletionLog::recordCommand(const QString& label, const QString& command,
-                                const QString& detail, std::optional<qint32> exitCode,
-                                const std::optional<QString>& failureText,
-                                qint64 reclaimedBytes, const QStringList& paths) {
+void DeletionLog::recordCommand(const QString& label, const QString& command, const QString& detail,
+                                std::optional<qint32> exitCode,
+                                const std::optional<QString>& failureText, qint64 reclaimedBytes,
+                                const QStringList& paths) {
   if (!failureText) {
     Log::info(label + QStringLiteral(": ran \"") + command + QStringLiteral("\", returned ") +
                   QString::number(reclaimedBytes) + QStringLiteral(" bytes"),

@@ -19,21 +19,33 @@ void writeToQtOutput(LogLevel level, const QString& tag, const QString& message)
   const QString line =
       tag.isEmpty() ? message : QLatin1Char('[') + tag + QStringLiteral("] ") + message;
   switch (level) {
-    case LogLevel::Debug: qDebug().noquote() << line; break;
-    case LogLevel::Info: qInfo().noquote() << line; break;
-    case LogLevel::Warning: qWarning().noquote() << line; break;
-    case LogLevel::Error: qCritical().noquote() << line; break;
+    case LogLevel::Debug:
+      qDebug().noquote() << line;
+      break;
+    case LogLevel::Info:
+      qInfo().noquote() << line;
+      break;
+    case LogLevel::Warning:
+      qWarning().noquote() << line;
+      break;
+    case LogLevel::Error:
+      qCritical().noquote() << line;
+      break;
   }
 }
 
 }  // namespace
 
-void Log::debug(const QString& message, const QString& tag) { write(LogLevel::Debug, message, tag); }
+void Log::debug(const QString& message, const QString& tag) {
+  write(LogLevel::Debug, message, tag);
+}
 void Log::info(const QString& message, const QString& tag) { write(LogLevel::Info, message, tag); }
 void Log::warning(const QString& message, const QString& tag) {
   write(LogLevel::Warning, message, tag);
 }
-void Log::error(const QString& message, const QString& tag) { write(LogLevel::Error, message, tag); }
+void Log::error(const QString& message, const QString& tag) {
+  write(LogLevel::Error, message, tag);
+}
 
 void Log::write(LogLevel level, const QString& message, const QString& tag) {
   if (level < state().level) return;
@@ -50,10 +62,14 @@ void Log::setWriter(Writer writer) { state().writer = std::move(writer); }
 
 QString logLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return QStringLiteral("DEBUG");
-    case LogLevel::Info: return QStringLiteral("INFO");
-    case LogLevel::Warning: return QStringLiteral("WARNING");
-    case LogLevel::Error: return QStringLiteral("ERROR");
+    case LogLevel::Debug:
+      return QStringLiteral("DEBUG");
+    case LogLevel::Info:
+      return QStringLiteral("INFO");
+    case LogLevel::Warning:
+      return QStringLiteral("WARNING");
+    case LogLevel::Error:
+      return QStringLiteral("ERROR");
   }
   return {};
 }

@@ -29,7 +29,9 @@ class FakeCore {
     ASSERT_EQ(failureOf(BridgeService::initialize()), nullptr);
   }
 
-  void setContentHash(int32_t hash) { entry<void (*)(int32_t)>("fake_core_set_content_hash")(hash); }
+  void setContentHash(int32_t hash) {
+    entry<void (*)(int32_t)>("fake_core_set_content_hash")(hash);
+  }
   void setReply(int32_t functionId, const QByteArray& bytes) {
     entry<void (*)(int32_t, const uint8_t*, int32_t)>("fake_core_set_reply")(
         functionId, reinterpret_cast<const uint8_t*>(bytes.constData()),

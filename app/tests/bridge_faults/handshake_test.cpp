@@ -82,8 +82,8 @@ TEST_F(HandshakeTest, AFailedInitAppLeavesTheBridgeUsable) {
   fake.setReply(27, testing::replyBytes(3, QStringLiteral("init failed")));
   fake.setReply(31, testing::replyBytes(0, quint64{41}));
   CoreLib coreLib;
-  const auto error = errorOf<CorePanic>(
-      coreLib.init(systemLibraryLoader().open(QStringLiteral(ZT_FAKE_CORE))));
+  const auto error =
+      errorOf<CorePanic>(coreLib.init(systemLibraryLoader().open(QStringLiteral(ZT_FAKE_CORE))));
   ASSERT_TRUE(error);
   EXPECT_EQ(error->message(), QStringLiteral("init failed"));
   ASSERT_TRUE(coreLib.isInitialized());

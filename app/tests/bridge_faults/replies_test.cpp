@@ -120,10 +120,16 @@ TEST_F(RepliesTest, ArgumentsGoInWireOrderWithTheFixedValues) {
        wireBytes(text("/r"), quint64{5}, quint32{500})},
       {"runTraceroute", [&] { api::runTraceroute(text("host")); }, 34,
        wireBytes(text("host"), quint8{30})},
-      {"scanPorts", [&] { api::scanPorts(text("h"), {22, 65535}, 1000); }, 45,
-       wireBytes(text("h"), QList<quint16>{22, 65535}, quint32{1000}, quint32{100})},
-      {"shredFiles", [&] { api::shredFiles({text("/a"), text("/é")}, 3); }, 50,
-       wireBytes(QStringList{text("/a"), text("/é")}, quint32{3})},
+      {"scanPorts",
+       [&] {
+         api::scanPorts(text("h"), {22, 65535}, 1000);
+       },
+       45, wireBytes(text("h"), QList<quint16>{22, 65535}, quint32{1000}, quint32{100})},
+      {"shredFiles",
+       [&] {
+         api::shredFiles({text("/a"), text("/é")}, 3);
+       },
+       50, wireBytes(QStringList{text("/a"), text("/é")}, quint32{3})},
   };
   for (const Case& c : cases) {
     c.call();

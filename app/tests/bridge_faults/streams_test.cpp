@@ -36,9 +36,8 @@ zt_message messageWith(const QByteArray& bytes) {
 TEST(Ports, MessagesFromAnotherThreadArriveInOrderAndAreFinalisedOnce) {
   PortRegistry& ports = PortRegistry::instance();
   QList<quint8> received;
-  const qint64 port = ports.open([&](qint64, const PostedMessage& message) {
-    received << message.data()[0];
-  });
+  const qint64 port =
+      ports.open([&](qint64, const PostedMessage& message) { received << message.data()[0]; });
   static const QByteArray bytes = [] {
     QByteArray all;
     for (int i = 0; i < 200; ++i) all.append(static_cast<char>(i));
@@ -110,9 +109,10 @@ TEST_F(StreamsTest, ItemsPostedBeforeTheListenerArriveAllAndInOrder) {
 
   QList<quint64> entries;
   bool done = false;
-  stream.listen({.onItem = [&](const ProjectScanProgressData& item) { entries << item.entriesRead(); },
-                 .onError = [](std::exception_ptr) { ADD_FAILURE() << "the stream failed"; },
-                 .onDone = [&] { done = true; }});
+  stream.listen(
+      {.onItem = [&](const ProjectScanProgressData& item) { entries << item.entriesRead(); },
+       .onError = [](std::exception_ptr) { ADD_FAILURE() << "the stream failed"; },
+       .onDone = [&] { done = true; }});
   EXPECT_EQ(entries, (QList<quint64>{1, 2, 3}));
   EXPECT_TRUE(done);
   EXPECT_FALSE(fake.post(port, replyBytes(0, projectProgress(4))));  // the port is closed
@@ -123,16 +123,17 @@ TEST_F(StreamsTest, AnErrorItemEndsTheStreamAndLaterMessagesAreDropped) {
   const qint64 port = sinkPortOfLastCall(kProjectArgumentsBeforeSink);
   QList<quint64> entries;
   QString error;
-  stream.listen({.onItem = [&](const ProjectScanProgressData& item) { entries << item.entriesRead(); },
-                 .onError =
-                     [&](std::exception_ptr e) {
-                       try {
-                         std::rethrow_exception(e);
-                       } catch (const CoreException& exception) {
-                         error = exception.message();
-                       }
-                     },
-                 .onDone = [] { ADD_FAILURE() << "the stream ended without its error"; }});
+  stream.listen(
+      {.onItem = [&](const ProjectScanProgressData& item) { entries << item.entriesRead(); },
+       .onError =
+           [&](std::exception_ptr e) {
+             try {
+               std::rethrow_exception(e);
+             } catch (const CoreException& exception) {
+               error = exception.message();
+             }
+           },
+       .onDone = [] { ADD_FAILURE() << "the stream ended without its error"; }});
   const int32_t finalisedBefore = fake.finalisedCount();
   ASSERT_TRUE(fake.post(port, replyBytes(0, projectProgress(1))));
   ASSERT_TRUE(fake.post(port, replyBytes(0, projectProgress(2))));
@@ -164,9 +165,9 @@ TEST_F(StreamsTest, AScanDeliversItsProgressAndReturnsTheLastResult) {
   auto scan = BridgeService::scanJunkFilesReporting(
       {.categories = {QStringLiteral("logs")},
        .onProgress = [&](const JunkScanProgressData& item) { progress << item.entriesRead(); }});
-  EXPECT_EQ(fake.lastArguments().left(kJunkArgumentsBeforeSink),
-            wireBytes(QStringList{QStringLiteral("logs")}, quint32{1}, false, quint32{7},
-                      quint64{0}));
+  EXPECT_EQ(
+      fake.lastArguments().left(kJunkArgumentsBeforeSink),
+      wireBytes(QStringList{QStringLiteral("logs")}, quint32{1}, false, quint32{7}, quint64{0}));
   const qint64 port = sinkPortOfLastCall(kJunkArgumentsBeforeSink);
   for (quint64 i = 1; i <= 3; ++i) fake.post(port, replyBytes(0, junkProgress(i)));
   fake.post(port, replyBytes(0, junkProgress(4, scanResult(QStringLiteral("userCache")))));
@@ -239,8 +240,9 @@ TEST_F(StreamsTest, ACleanThatFailsAfterRemovalsStillLeavesALogLine) {
   const auto error = errorOf<CoreException>(clean);
   ASSERT_TRUE(error);
   EXPECT_EQ(error->message(), QStringLiteral("disk gone"));
-  EXPECT_EQ(log.lines, QStringList{"WARNING [Files] Delete duplicates: ended with an error after 1 "
-                                   "items (4096 bytes freed, permanently): CoreException(disk gone)"});
+  EXPECT_EQ(log.lines,
+            QStringList{"WARNING [Files] Delete duplicates: ended with an error after 1 "
+                        "items (4096 bytes freed, permanently): CoreException(disk gone)"});
 }
 
 TEST_F(StreamsTest, UninstallAndToolCommandsAreLogged) {
