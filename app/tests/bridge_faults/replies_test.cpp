@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "bridge/api.h"
+#include "core/bridge/argument_buffer.h"
 #include "core/bridge/bridge_errors.h"
+#include "core/bridge/core_lib_api.h"
 #include "fake_core.h"
 
 namespace zt::app {
@@ -147,6 +149,44 @@ TEST_F(RepliesTest, ToolCommandsAndBaselinesGoBackAsTheyArrived) {
   const QList<FileIntegrityEntry> baseline{{QStringLiteral("/etc/hosts"), "ab", 1, 2}};
   api::checkFileIntegrity(baseline, {QStringLiteral("/etc/hosts")});
   EXPECT_EQ(fake.lastArguments(), wireBytes(baseline, QStringList{QStringLiteral("/etc/hosts")}));
+}
+
+// The fake core with one entry that cannot be looked up.
+class LibraryWithout : public OpenedLibrary {
+ public:
+  explicit LibraryWithout(const char* missing)
+      : real_(systemLibraryLoader().open(QStringLiteral(ZT_FAKE_CORE))), missing_(missing) {}
+  void* symbol(const char* name) override {
+    if (std::string_view(name) == missing_) throw BridgeArgumentError(QStringLiteral("no entry"));
+    return real_->symbol(name);
+  }
+  QString debugText() const override { return real_->debugText(); }
+
+ private:
+  std::shared_ptr<OpenedLibrary> real_;
+  std::string_view missing_;
+};
+
+TEST_F(RepliesTest, AFailingSynchronousDispatchBecomesACorePanic) {
+  CoreLibApi api(std::make_shared<CoreLibBinding>(
+      std::make_shared<LibraryWithout>("core_dispatch_sync")));
+  try {
+    api.newScanToken();
+    FAIL() << "the call went through without its entry";
+  } catch (const CorePanic& panic) {
+    EXPECT_TRUE(panic.message().startsWith(QStringLiteral("EXECUTE_SYNC_ABORT no entry ")))
+        << panic.message().toStdString();
+  }
+}
+
+TEST(ArgumentBuffers, AreHandedOverOnce) {
+  ArgumentBuffer buffer(bridge::client::WireWriter::kHeapAllocator);
+  buffer.writer().putU64(1);
+  const ArgumentBlock block = buffer.handOver();
+  EXPECT_EQ(block.length, 8);
+  EXPECT_GE(block.capacity, 8);
+  EXPECT_THROW(buffer.handOver(), BridgeStateError);
+  std::free(block.data);
 }
 
 }  // namespace
