@@ -69,17 +69,42 @@ TEST(RealCore, OperationsWithoutABodyAnswerWithAPanic) {
   EXPECT_TRUE(dns->message().contains(QStringLiteral("get_dns_config")));
 }
 
-TEST(RealCore, AStreamWithoutABodyEndsWithoutItsResult) {
+TEST(RealCore, OperationsWithABodyAnswer) {
+  EXPECT_EQ(BridgeService::deletionRefusal(QStringLiteral("/usr")), QStringLiteral("protected"));
+
+  // No category asked for: nothing on this machine is read.
+  const ScanResultData scan = testing::valueOf(BridgeService::scanJunkFiles({}));
+  EXPECT_TRUE(scan.categories().isEmpty());
+  int progress = 0;
+  const ScanResultData reported = testing::valueOf(BridgeService::scanJunkFilesReporting(
+      {.onProgress = [&](const JunkScanProgressData&) { ++progress; }}));
+  EXPECT_TRUE(reported.categories().isEmpty());
+
+  // An action outside the allow-list runs nothing and is logged as not removed.
+  LogCapture log;
+  const JunkFileEntry item(
+      QStringLiteral("/tmp/zt-never-there"), 0, 0, {}, {}, {}, 0, std::nullopt, {},
+      ToolCommandData(QStringLiteral("docker"), QStringLiteral("format"), {}, std::nullopt, 0));
+  const ToolCommandResultData run =
+      testing::valueOf(BridgeService::runToolCommand(item, QStringLiteral("Test item")));
+  EXPECT_FALSE(run.succeeded());
+  EXPECT_EQ(run.failureCode(), QStringLiteral("notAllowed"));
+  EXPECT_EQ(log.lines, (QStringList{"WARNING [Cleaner] Test item: command \"docker format\" failed "
+                                    "(notAllowed)",
+                                    "WARNING [Cleaner] Not removed: /tmp/zt-never-there (docker "
+                                    "format, notAllowed)"}));
+}
+
+TEST(RealCore, StreamsWithoutABodyEndWithoutTheirResult) {
   QStringList unhandled;
   setUnhandledErrorHandler([&](std::exception_ptr error) { unhandled << exceptionText(error); });
   LogCapture log;
 
   int progress = 0;
-  const auto scan = errorOf<BridgeStateError>(BridgeService::scanJunkFilesReporting(
-      {.categories = {QStringLiteral("logs")},
-       .onProgress = [&](const JunkScanProgressData&) { ++progress; }}));
-  ASSERT_TRUE(scan);
-  EXPECT_STREQ(scan->what(), "The core ended a scan without its result");
+  const auto projects = errorOf<BridgeStateError>(BridgeService::scanProjects(
+      {.onProgress = [&](const ProjectScanProgressData&) { ++progress; }}));
+  ASSERT_TRUE(projects);
+  EXPECT_STREQ(projects->what(), "The core ended a project scan without its result");
   EXPECT_EQ(progress, 0);
 
   const auto clean = errorOf<BridgeStateError>(

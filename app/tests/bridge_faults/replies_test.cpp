@@ -168,8 +168,8 @@ class LibraryWithout : public OpenedLibrary {
 };
 
 TEST_F(RepliesTest, AFailingSynchronousDispatchBecomesACorePanic) {
-  CoreLibApi api(std::make_shared<CoreLibBinding>(
-      std::make_shared<LibraryWithout>("core_dispatch_sync")));
+  CoreLibApi api(
+      std::make_shared<CoreLibBinding>(std::make_shared<LibraryWithout>("core_dispatch_sync")));
   try {
     api.newScanToken();
     FAIL() << "the call went through without its entry";
