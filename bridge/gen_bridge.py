@@ -575,13 +575,42 @@ const OperationGlue kOperationGlue[kOperationCount] = {{
 """
 
 
+def pascal(name):
+    return "".join(part.capitalize() for part in name.split("_"))
+
+
+def client_param_type(t):
+    if t.kind == "sink":
+        return f"SinkOf<{t.inner.record}>"
+    return client_type(t)
+
+
+def emit_operation_descriptor(op):
+    params = ", ".join(client_param_type(t) for _, t in op.params)
+    result = client_type(op.result) if op.result else "void"
+    error = client_type(op.error) if op.error else "void"
+    item = f"\n  using Item = {op.sink[1].inner.record};" if op.sink else ""
+    return (f"struct {pascal(op.name)} {{\n"
+            f"  static constexpr qint32 kId = {op.id};\n"
+            f"  static constexpr const char* kName = \"{op.name}\";\n"
+            f"  static constexpr OperationMode kMode = OperationMode::{mode_enum(op)};\n"
+            f"  using Params = std::tuple<{params}>;\n"
+            f"  using Result = {result};\n"
+            f"  using Error = {error};{item}\n"
+            f"}};\n")
+
+
 def emit_client_operations(schema):
     rows = "\n".join(
         f'    {{{op.id}, "{op.name}", "{camel(op.name)}", OperationMode::{mode_enum(op)}}},'
         for op in schema.operations)
+    descriptors = "\n".join(emit_operation_descriptor(op) for op in schema.operations)
     return f"""{BANNER}#pragma once
 
 #include <QtGlobal>
+#include <tuple>
+
+#include "zt_bridge/client_records.h"
 
 namespace zt::bridge::client {{
 
@@ -604,30 +633,76 @@ inline constexpr OperationInfo kOperations[kOperationCount] = {{
 {rows}
 }};
 
+// The progress sink parameter of a stream operation, whose items are `Item` records.
+template <class Item>
+struct SinkOf {{
+  using ItemType = Item;
+}};
+
+// One descriptor per operation: id, mode and the exact client types of its parameters
+// (wire order), result and error value (void for none).
+namespace op {{
+
+{descriptors}
+}}  // namespace op
+
 }}  // namespace zt::bridge::client
+"""
+
+
+def client_getter(name, t):
+    if is_plain(t):
+        return f"  {client_type(t)} {name}() const {{ return {name}_; }}"
+    return f"  const {client_type(t)}& {name}() const {{ return {name}_; }}"
+
+
+def emit_client_class(record):
+    name = record.name
+    params = ", ".join(f"{client_type(t)} {n}" for n, t in record.fields)
+    getters = "\n".join(client_getter(n, t) for n, t in record.fields)
+    members = "\n".join(f"  {client_type(t)} {n}_{{}};" for n, t in record.fields)
+    return f"""class {name} {{
+ public:
+  {name}() = default;
+  {name}({params});
+
+{getters}
+
+  // Every field in order; list fields compare by identity (see bridge_client_values.h).
+  friend bool operator==(const {name}& a, const {name}& b);
+  friend size_t qHash(const {name}& value, size_t seed) noexcept;
+  friend void decode(WireReader& in, {name}& value);
+
+ private:
+{members}
+}};
 """
 
 
 def emit_client_records_h(schema):
     records = ordered_records(schema)
-    forwards = "\n".join(f"struct {r.name};" for r in records)
-    structs = "\n".join(emit_struct(r, client_type) for r in records)
+    forwards = "\n".join(f"class {r.name};" for r in records)
+    classes = "\n".join(emit_client_class(r) for r in records)
     codecs = "\n".join(
         f"void encode(WireWriter& out, const {r.name}& value);\n"
         f"void decode(WireReader& in, {r.name}& value);" for r in records)
     return f"""{BANNER}#pragma once
 
+// The records that cross the bridge, as the client holds them: immutable values built
+// from all their fields in wire order, read through getters named after the fields.
+
 #include <QList>
 #include <QString>
 #include <optional>
 
+#include "bridge_client_values.h"
 #include "bridge_client_wire.h"
 
 namespace zt::bridge::client {{
 
 {forwards}
 
-{structs}
+{classes}
 {codecs}
 
 }}  // namespace zt::bridge::client
@@ -637,12 +712,27 @@ namespace zt::bridge::client {{
 def emit_client_records_cpp(schema):
     parts = []
     for r in ordered_records(schema):
-        enc = "\n".join(f"  encode(out, value.{n});" for n, t in r.fields)
-        dec = "\n".join(f"  decode(in, value.{n});" for n, t in r.fields)
-        parts.append(f"void encode(WireWriter& out, const {r.name}& value) {{\n{enc}\n}}\n\n"
-                     f"void decode(WireReader& in, {r.name}& value) {{\n{dec}\n}}\n")
+        name = r.name
+        params = ", ".join(f"{client_type(t)} {n}" for n, t in r.fields)
+        inits = ", ".join(f"{n}_(std::move({n}))" if not is_plain(t) else f"{n}_({n})"
+                          for n, t in r.fields)
+        equal = " &&\n         ".join(f"detail::fieldEqual(a.{n}_, b.{n}_)" for n, _ in r.fields)
+        hashes = " ^\n         ".join(f"detail::fieldHash(value.{n}_, seed)" for n, _ in r.fields)
+        enc = "\n".join(f"  encode(out, value.{n}());" for n, _ in r.fields)
+        dec = "\n".join(f"  decode(in, value.{n}_);" for n, _ in r.fields)
+        parts.append(
+            f"{name}::{name}({params})\n    : {inits} {{}}\n\n"
+            f"bool operator==(const {name}& a, const {name}& b) {{\n"
+            f"  if (&a == &b) return true;\n"
+            f"  return {equal};\n}}\n\n"
+            f"size_t qHash(const {name}& value, size_t seed) noexcept {{\n"
+            f"  return {hashes};\n}}\n\n"
+            f"void encode(WireWriter& out, const {name}& value) {{\n{enc}\n}}\n\n"
+            f"void decode(WireReader& in, {name}& value) {{\n{dec}\n}}\n")
     body = "\n".join(parts)
     return f"""{BANNER}#include "zt_bridge/client_records.h"
+
+#include <utility>
 
 namespace zt::bridge::client {{
 

@@ -44,23 +44,23 @@ TEST(CodecsAgree, BatteryWithAndWithoutOptionalFields) {
   const core::BatteryInfoData full{81.5f, true, false, 93.25f, 412, "Normal", 95u, 31.5f, 4300,
                                    4600};
   const auto battery = clientRead<client::BatteryInfoData>(coreBytes(full));
-  EXPECT_DOUBLE_EQ(battery.percent, 81.5);
-  EXPECT_TRUE(battery.charging);
-  EXPECT_EQ(battery.externalPower, false);
-  EXPECT_EQ(battery.cycleCount, 412u);
-  EXPECT_EQ(battery.condition, QStringLiteral("Normal"));
-  EXPECT_EQ(battery.minutesRemaining, 95u);
-  EXPECT_EQ(battery.temperature, 31.5);
-  EXPECT_EQ(battery.designCapacity, 4600u);
+  EXPECT_DOUBLE_EQ(battery.percent(), 81.5);
+  EXPECT_TRUE(battery.charging());
+  EXPECT_EQ(battery.externalPower(), false);
+  EXPECT_EQ(battery.cycleCount(), 412u);
+  EXPECT_EQ(battery.condition(), QStringLiteral("Normal"));
+  EXPECT_EQ(battery.minutesRemaining(), 95u);
+  EXPECT_EQ(battery.temperature(), 31.5);
+  EXPECT_EQ(battery.designCapacity(), 4600u);
 
   core::BatteryInfoData bare = full;
   bare.externalPower.reset();
   bare.minutesRemaining.reset();
   bare.temperature.reset();
   const auto noOptionals = clientRead<client::BatteryInfoData>(coreBytes(bare));
-  EXPECT_FALSE(noOptionals.externalPower.has_value());
-  EXPECT_FALSE(noOptionals.minutesRemaining.has_value());
-  EXPECT_FALSE(noOptionals.temperature.has_value());
+  EXPECT_FALSE(noOptionals.externalPower().has_value());
+  EXPECT_FALSE(noOptionals.minutesRemaining().has_value());
+  EXPECT_FALSE(noOptionals.temperature().has_value());
 }
 
 TEST(CodecsAgree, MetricsWithTheFixedWidthFloatList) {
@@ -68,9 +68,9 @@ TEST(CodecsAgree, MetricsWithTheFixedWidthFloatList) {
                                           {8, 4, 4, 0, 0},
                                           {1, 2, 3, std::numeric_limits<std::uint64_t>::max(), "eth0"}};
   const auto read = clientRead<client::DetailedMetricsData>(coreBytes(metrics));
-  EXPECT_EQ(read.cpu.perCore, (QList<double>{1.0, 2.5}));
-  EXPECT_EQ(read.network.receivedTotal, std::numeric_limits<quint64>::max());
-  EXPECT_EQ(read.network.interfaceName, QStringLiteral("eth0"));
+  EXPECT_EQ(read.cpu().perCore(), (QList<double>{1.0, 2.5}));
+  EXPECT_EQ(read.network().receivedTotal(), std::numeric_limits<quint64>::max());
+  EXPECT_EQ(read.network().interfaceName(), QStringLiteral("eth0"));
 }
 
 TEST(CodecsAgree, ADiskTreeFortyLevelsDeep) {
@@ -80,14 +80,14 @@ TEST(CodecsAgree, ADiskTreeFortyLevelsDeep) {
   }
   auto read = clientRead<client::DiskNodeData>(coreBytes(node));
   int depth = 0;
-  while (!read.children.isEmpty()) {
-    client::DiskNodeData child = read.children.first();
+  while (!read.children().isEmpty()) {
+    client::DiskNodeData child = read.children().first();
     read = child;
     ++depth;
   }
   EXPECT_EQ(depth, 40);
-  EXPECT_EQ(read.path, QStringLiteral("/leaf"));
-  EXPECT_EQ(read.fileClass, 3);
+  EXPECT_EQ(read.path(), QStringLiteral("/leaf"));
+  EXPECT_EQ(read.fileClass(), 3);
 }
 
 TEST(CodecsAgree, ToolCommandGoesBackExactlyAsItArrived) {

@@ -1,0 +1,146 @@
+#include "core/bridge/bridge_service.h"
+
+#include "bridge/api.h"
+#include "core/bridge/bridge_errors.h"
+#include "core/bridge/core_lib.h"
+#include "core/bridge/core_library_locator.h"
+#include "core/bridge/progress_drain.h"
+#include "core/deletion_log/deletion_log.h"
+
+namespace zt::app {
+namespace {
+
+QFuture<void> doInitialize() {
+  try {
+    return CoreLib::instance().init(loadNativeLibrary());
+  } catch (...) {
+    return failedFuture(std::current_exception());
+  }
+}
+
+// Completes on the event loop: the continuation runs where the source completes.
+template <class T, class Function>
+QFuture<T> afterSuccess(QFuture<T> source, Function onSuccess) {
+  return source.then([onSuccess](T value) {
+    onSuccess(value);
+    return value;
+  });
+}
+
+QStringList junkItemPaths(const JunkFileEntry& item) {
+  QStringList paths{item.path()};
+  paths += item.paths();
+  return paths;
+}
+
+}  // namespace
+
+QFuture<void> BridgeService::initialize() {
+  static std::optional<QFuture<void>> memo;
+  if (!memo) memo = doInitialize();
+  return *memo;
+}
+
+QFuture<ScanResultData> BridgeService::scanJunkFilesReporting(JunkScanReportingRequest request) {
+  auto stream =
+      api::scanJunkFilesReporting(request.categories, request.minAgeHours, request.includeHidden,
+                                  request.downloadsOldDays, request.cancelToken.value_or(0));
+  ProgressDrain<JunkScanProgressData, ScanResultData> drain;
+  drain.resultOf = [](const JunkScanProgressData& item) { return item.result(); };
+  drain.onProgress = std::move(request.onProgress);
+  drain.missingResultMessage = QStringLiteral("The core ended a scan without its result");
+  return drainProgressStream(std::move(stream), std::move(drain));
+}
+
+QFuture<ScanResultData> BridgeService::scanJunkFiles(const JunkScanRequest& request) {
+  return api::scanJunkFiles(request.categories, request.minAgeHours, request.includeHidden,
+                            request.downloadsOldDays);
+}
+
+QFuture<CleanResultData> BridgeService::cleanJunkFiles(CleanRequest request) {
+  auto stream =
+      api::cleanJunkFiles(request.paths, request.toTrash, request.cancelToken.value_or(0));
+  ProgressDrain<CleanProgressData, CleanResultData> drain;
+  drain.resultOf = [](const CleanProgressData& item) { return item.result(); };
+  drain.onProgress = std::move(request.onProgress);
+  drain.missingResultMessage = QStringLiteral("The core ended a clean without its result");
+  drain.onResult = [action = request.action, source = request.source](const CleanResultData& r) {
+    DeletionLog::record(action, r.failures(), r.removedPaths(), source, r.movedToTrash(),
+                        r.stoppedPath());
+  };
+  drain.onFailure = [action = request.action, source = request.source, toTrash = request.toTrash](
+                        const std::exception_ptr& error,
+                        const std::optional<CleanProgressData>& last) {
+    DeletionLog::recordFailedClean(action, source, toTrash, last ? last->itemsDone() : 0,
+                                   last ? saturatedToSigned(last->bytesFreed()) : 0,
+                                   bridgeErrorText(error));
+  };
+  return drainProgressStream(std::move(stream), std::move(drain));
+}
+
+QFuture<QList<IdleProjectData>> BridgeService::scanProjects(ProjectScanRequest request) {
+  auto stream = api::scanProjects(request.roots, request.idleDays, request.cancelToken.value_or(0));
+  ProgressDrain<ProjectScanProgressData, QList<IdleProjectData>> drain;
+  drain.resultOf = [](const ProjectScanProgressData& item) { return item.projects(); };
+  drain.onProgress = std::move(request.onProgress);
+  drain.missingResultMessage = QStringLiteral("The core ended a project scan without its result");
+  return drainProgressStream(std::move(stream), std::move(drain));
+}
+
+QFuture<DuplicateScanResultData> BridgeService::findDuplicates(
+    const DuplicateScanRequest& request) {
+  return api::findDuplicates(request.path,
+                             static_cast<quint64>(qMax<qint64>(request.minSizeBytes, 0)),
+                             request.includeHidden);
+}
+
+QFuture<QList<LargeFileData>> BridgeService::scanLargeFiles(const QString& root,
+                                                            qint64 minSizeBytes) {
+  return api::scanLargeFiles(root, static_cast<quint64>(qMax<qint64>(minSizeBytes, 0)));
+}
+
+QFuture<ToolCommandResultData> BridgeService::runToolCommand(const JunkFileEntry& item,
+                                                             const QString& label) {
+  if (!item.toolCommand()) {
+    throw BridgeArgumentError(QStringLiteral("The junk item ") + item.path() +
+                              QStringLiteral(" is not removed by a tool command"));
+  }
+  return afterSuccess(api::runToolCommand(*item.toolCommand()),
+                      [label, paths = junkItemPaths(item)](const ToolCommandResultData& r) {
+                        std::optional<QString> failure;
+                        if (!r.succeeded())
+                          failure = r.failureCode().value_or(QStringLiteral("failed"));
+                        DeletionLog::recordCommand(label, r.command(), r.detail(), r.exitCode(),
+                                                   failure, saturatedToSigned(r.reclaimedBytes()),
+                                                   paths);
+                      });
+}
+
+QFuture<UninstallResultData> BridgeService::uninstallApp(const QString& appName,
+                                                         const QString& appPath,
+                                                         const QStringList& leftoverPaths,
+                                                         bool toTrash) {
+  const QString action =
+      appName.isEmpty() ? QStringLiteral("Uninstall") : QStringLiteral("Uninstall ") + appName;
+  return afterSuccess(api::uninstallApp(appName, appPath, leftoverPaths, toTrash),
+                      [action](const UninstallResultData& r) {
+                        DeletionLog::record(action, r.failures(), r.removedPaths(),
+                                            QStringLiteral("Apps"), r.movedToTrash());
+                      });
+}
+
+SystemInfo BridgeService::getSystemInfo() { return api::getSystemInfo(); }
+quint64 BridgeService::newScanToken() { return api::newScanToken(); }
+void BridgeService::cancelScan(quint64 token) { api::cancelScan(token); }
+void BridgeService::setCleanerProjectRoots(const QStringList& roots) {
+  api::setCleanerProjectRoots(roots);
+}
+std::optional<QString> BridgeService::deletionRefusal(const QString& path) {
+  return api::deletionRefusal(path);
+}
+QFuture<std::optional<QString>> BridgeService::linuxUninstallPlan(const QString& appPath) {
+  return api::linuxUninstallPlan(appPath);
+}
+QFuture<SecurityAuditData> BridgeService::runSecurityAudit() { return api::runSecurityAudit(); }
+
+}  // namespace zt::app

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "bridge/records.h"
+
+namespace zt::app {
+
+// Arguments of BridgeService::scanJunkFilesReporting.
+struct JunkScanReportingRequest {
+  QStringList categories{};
+  quint32 minAgeHours = 1;
+  bool includeHidden = false;
+  quint32 downloadsOldDays = 7;
+  std::function<void(const JunkScanProgressData&)> onProgress{};
+  std::optional<quint64> cancelToken{};  // absent: the scan cannot be cancelled
+};
+
+// Arguments of BridgeService::scanJunkFiles.
+struct JunkScanRequest {
+  QStringList categories{};
+  quint32 downloadsOldDays = 7;
+  bool includeHidden = false;
+  quint32 minAgeHours = 1;
+};
+
+// Arguments of BridgeService::cleanJunkFiles.
+struct CleanRequest {
+  QStringList paths{};
+  bool toTrash = true;
+  QString source = QStringLiteral("Cleaner");  // the deletion log's tag
+  QString action = QStringLiteral("Clean");    // the deletion log's action
+  std::function<void(const CleanProgressData&)> onProgress{};
+  std::optional<quint64> cancelToken{};
+};
+
+// Arguments of BridgeService::scanProjects.
+struct ProjectScanRequest {
+  QStringList roots{};
+  quint32 idleDays = 30;
+  std::function<void(const ProjectScanProgressData&)> onProgress{};
+  std::optional<quint64> cancelToken{};
+};
+
+// Arguments of BridgeService::findDuplicates.
+struct DuplicateScanRequest {
+  QString path{};
+  qint64 minSizeBytes = 1048576;
+  bool includeHidden = false;
+};
+
+// The pages' convenience layer over the client functions: defaults, progress streams
+// drained into one result, scan tokens, and a deletion-log entry for everything that
+// deletes. Stateless apart from the one-time start of the bridge. Runs on the event loop.
+class BridgeService {
+ public:
+  // Loads the core library, checks the handshake and runs init_app, once per process:
+  // every call returns the future of the first, failed or not.
+  static QFuture<void> initialize();
+
+  static QFuture<ScanResultData> scanJunkFilesReporting(JunkScanReportingRequest request);
+  static QFuture<ScanResultData> scanJunkFiles(const JunkScanRequest& request);
+  // Writes the clean to the deletion log; a clean that fails is logged as ended with an
+  // error, since it may have removed paths before.
+  static QFuture<CleanResultData> cleanJunkFiles(CleanRequest request);
+  static QFuture<QList<IdleProjectData>> scanProjects(ProjectScanRequest request);
+  static QFuture<DuplicateScanResultData> findDuplicates(const DuplicateScanRequest& request);
+
+  // At most 500 files; a negative minimum counts as 0.
+  static QFuture<QList<LargeFileData>> scanLargeFiles(const QString& root, qint64 minSizeBytes);
+  // Runs the tool command of a junk item (which must carry one) and logs it with the
+  // item's paths. `label` names the item in the log.
+  static QFuture<ToolCommandResultData> runToolCommand(const JunkFileEntry& item,
+                                                       const QString& label);
+  static QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
+                                                   const QStringList& leftoverPaths, bool toTrash);
+  static SystemInfo getSystemInfo();
+  static quint64 newScanToken();
+  static void cancelScan(quint64 token);
+  static void setCleanerProjectRoots(const QStringList& roots);
+  static std::optional<QString> deletionRefusal(const QString& path);
+  static QFuture<std::optional<QString>> linuxUninstallPlan(const QString& appPath);
+  static QFuture<SecurityAuditData> runSecurityAudit();
+};
+
+}  // namespace zt::app

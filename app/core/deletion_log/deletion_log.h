@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+namespace zt::app {
+
+// Writes what every deletion removed, and what it did not, to the log. Nothing here
+// fails its caller.
+class DeletionLog {
+ public:
+  // A clean or uninstall: a summary line, one line per removed path, one warning per
+  // failure line and, when the work stopped part way, the path left partly deleted.
+  // Written under `source` as tag.
+  static void record(const QString& action, const QStringList& failures,
+                     const QStringList& removedPaths, const QString& source, bool movedToTrash,
+                     const std::optional<QString>& stoppedPath = std::nullopt);
+
+  // A removal done by running a tool: the command and what it returned, then one line per
+  // path the command removes. A present `failureText` marks a failed command. Tag
+  // "Cleaner".
+  static void recordCommand(const QString& label, const QString& command, const QString& detail,
+                            std::optional<qint32> exitCode,
+                            const std::optional<QString>& failureText, qint64 reclaimedBytes,
+                            const QStringList& paths);
+
+  // A clean that ended with an error after it may have removed paths: what its progress
+  // last reported and the error. Written under `source` as tag.
+  static void recordFailedClean(const QString& action, const QString& source, bool toTrash,
+                                quint32 itemsDone, qint64 bytesFreed, const QString& error);
+};
+
+}  // namespace zt::app

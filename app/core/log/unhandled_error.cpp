@@ -1,0 +1,38 @@
+#include "core/log/unhandled_error.h"
+
+#include "core/log/log.h"
+
+namespace zt::app {
+namespace {
+
+UnhandledErrorHandler& installedHandler() {
+  static UnhandledErrorHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+void reportUnhandledError(std::exception_ptr error) {
+  if (installedHandler()) {
+    installedHandler()(error);
+    return;
+  }
+  Log::error(QStringLiteral("Unhandled platform error: ") + exceptionText(error));
+}
+
+void setUnhandledErrorHandler(UnhandledErrorHandler handler) {
+  installedHandler() = std::move(handler);
+}
+
+QString exceptionText(const std::exception_ptr& error) {
+  if (!error) return QStringLiteral("unknown error");
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("unknown error");
+  }
+}
+
+}  // namespace zt::app

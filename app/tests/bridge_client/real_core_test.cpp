@@ -1,0 +1,126 @@
+// The bridge client against the real core library, loaded through ZELMOR_TARVO_CORE_LIB.
+// The tests share one process and run in order: the first one starts the bridge.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "bridge/api.h"
+#include "core/bridge/bridge_errors.h"
+#include "core/bridge/bridge_service.h"
+#include "core/bridge/core_lib.h"
+#include "core/log/unhandled_error.h"
+#include "support/bridge_test_support.h"
+
+namespace zt::app {
+namespace {
+
+using testing::errorOf;
+using testing::failureOf;
+using testing::LogCapture;
+
+TEST(RealCore, StartsOnceThenHandsOutScanTokensFromOne) {
+  try {
+    api::newScanToken();
+    FAIL() << "a client function worked before the bridge was initialised";
+  } catch (const BridgeStateError& error) {
+    EXPECT_NE(std::string(error.what()).find("has not been initialised"), std::string::npos);
+  }
+
+  const QFuture<void> first = BridgeService::initialize();
+  const QFuture<void> second = BridgeService::initialize();
+  EXPECT_EQ(failureOf(first), nullptr);
+  EXPECT_EQ(failureOf(second), nullptr);
+  ASSERT_TRUE(CoreLib::instance().isInitialized());
+
+  EXPECT_EQ(api::newScanToken(), 1u);
+  EXPECT_EQ(BridgeService::newScanToken(), 2u);
+}
+
+TEST(RealCore, SynchronousOperationsReachTheCore) {
+  ASSERT_TRUE(CoreLib::instance().isInitialized());
+  EXPECT_NO_THROW(api::cancelScan(2));
+  EXPECT_NO_THROW(BridgeService::cancelScan(0));
+
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  EXPECT_EQ(api::setAppDataDir(folder.path()), QStringList{});
+  EXPECT_NO_THROW(BridgeService::setCleanerProjectRoots({folder.path()}));
+
+  try {
+    api::setAppDataDir(QStringLiteral("relative/folder"));
+    FAIL() << "a relative data folder was accepted";
+  } catch (const CoreTextError& error) {
+    EXPECT_EQ(error.text(), QStringLiteral("Invalid data folder."));
+  }
+}
+
+TEST(RealCore, OperationsWithoutABodyAnswerWithAPanic) {
+  try {
+    BridgeService::getSystemInfo();
+    FAIL() << "get_system_info answered without a body";
+  } catch (const CorePanic& panic) {
+    EXPECT_TRUE(panic.message().contains(QStringLiteral("get_system_info")));
+    EXPECT_EQ(std::string(panic.what()).rfind("CorePanic(", 0), 0u);
+  }
+
+  const auto dns = errorOf<CorePanic>(api::getDnsConfig());
+  ASSERT_TRUE(dns);
+  EXPECT_TRUE(dns->message().contains(QStringLiteral("get_dns_config")));
+}
+
+TEST(RealCore, OperationsWithABodyAnswer) {
+  EXPECT_EQ(BridgeService::deletionRefusal(QStringLiteral("/usr")), QStringLiteral("protected"));
+
+  // No category asked for: nothing on this machine is read.
+  const ScanResultData scan = testing::valueOf(BridgeService::scanJunkFiles({}));
+  EXPECT_TRUE(scan.categories().isEmpty());
+  int progress = 0;
+  const ScanResultData reported = testing::valueOf(BridgeService::scanJunkFilesReporting(
+      {.onProgress = [&](const JunkScanProgressData&) { ++progress; }}));
+  EXPECT_TRUE(reported.categories().isEmpty());
+
+  // An action outside the allow-list runs nothing and is logged as not removed.
+  LogCapture log;
+  const JunkFileEntry item(
+      QStringLiteral("/tmp/zt-never-there"), 0, 0, {}, {}, {}, 0, std::nullopt, {},
+      ToolCommandData(QStringLiteral("docker"), QStringLiteral("format"), {}, std::nullopt, 0));
+  const ToolCommandResultData run =
+      testing::valueOf(BridgeService::runToolCommand(item, QStringLiteral("Test item")));
+  EXPECT_FALSE(run.succeeded());
+  EXPECT_EQ(run.failureCode(), QStringLiteral("notAllowed"));
+  EXPECT_EQ(log.lines, (QStringList{"WARNING [Cleaner] Test item: command \"docker format\" failed "
+                                    "(notAllowed)",
+                                    "WARNING [Cleaner] Not removed: /tmp/zt-never-there (docker "
+                                    "format, notAllowed)"}));
+}
+
+TEST(RealCore, StreamsWithoutABodyEndWithoutTheirResult) {
+  QStringList unhandled;
+  setUnhandledErrorHandler([&](std::exception_ptr error) { unhandled << exceptionText(error); });
+  LogCapture log;
+
+  int progress = 0;
+  const auto projects = errorOf<BridgeStateError>(BridgeService::scanProjects(
+      {.onProgress = [&](const ProjectScanProgressData&) { ++progress; }}));
+  ASSERT_TRUE(projects);
+  EXPECT_STREQ(projects->what(), "The core ended a project scan without its result");
+  EXPECT_EQ(progress, 0);
+
+  const auto clean = errorOf<BridgeStateError>(
+      BridgeService::cleanJunkFiles({.paths = {QStringLiteral("/tmp/zt-never-there")}}));
+  ASSERT_TRUE(clean);
+  EXPECT_STREQ(clean->what(), "The core ended a clean without its result");
+  EXPECT_EQ(log.lines,
+            QStringList{QStringLiteral("WARNING [Cleaner] Clean: ended with an error after 0 items "
+                                       "(0 bytes freed, to the Trash): The core ended a clean "
+                                       "without its result")});
+
+  // The panics of the two calls' own replies reach the handler of unhandled errors.
+  EXPECT_TRUE(testing::spinUntil([&] { return unhandled.size() == 2; }));
+  for (const QString& text : unhandled) EXPECT_TRUE(text.startsWith(QStringLiteral("CorePanic(")));
+  setUnhandledErrorHandler({});
+}
+
+}  // namespace
+}  // namespace zt::app

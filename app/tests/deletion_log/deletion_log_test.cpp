@@ -1,0 +1,84 @@
+// The lines the deletion log writes for cleans, uninstalls and tool commands.
+
+#include "core/deletion_log/deletion_log.h"
+
+#include <gtest/gtest.h>
+
+#include "support/bridge_test_support.h"
+
+namespace zt::app {
+namespace {
+
+using testing::LogCapture;
+
+TEST(DeletionLog, ARecordListsRemovedPathsFailuresAndTheStoppedPath) {
+  LogCapture log;
+  DeletionLog::record("Delete", {"Blocked: /System (protected system path under /System)"},
+                      {"/tmp/a%1", "/tmp/b"}, "Files", false, QStringLiteral("/tmp/half"));
+  EXPECT_EQ(log.lines,
+            (QStringList{"INFO [Files] Delete: 2 removed (permanently), 1 failed, stopped part way",
+                         "INFO [Files] Deleted permanently: /tmp/a%1",
+                         "INFO [Files] Deleted permanently: /tmp/b",
+                         "WARNING [Files] Not removed: Blocked: /System (protected system path "
+                         "under /System)",
+                         "WARNING [Files] Stopped part way, partly deleted: /tmp/half"}));
+}
+
+TEST(DeletionLog, AnEmptyRecordStillSaysWhatHappened) {
+  LogCapture log;
+  DeletionLog::record("Clean", {}, {}, "Cleaner", true);
+  EXPECT_EQ(log.lines, QStringList{"INFO [Cleaner] Clean: 0 removed (to the Trash), 0 failed"});
+}
+
+TEST(DeletionLog, ASuccessfulCommandNamesEveryPathItRemoves) {
+  LogCapture log;
+  DeletionLog::recordCommand("Go cache", "go clean -modcache", "ignored", 0, std::nullopt, 1048576,
+                             {"/home/u/go/pkg/mod"});
+  EXPECT_EQ(log.lines,
+            (QStringList{"INFO [Cleaner] Go cache: ran \"go clean -modcache\", returned 1048576 "
+                         "bytes",
+                         "INFO [Cleaner] Removed by command: /home/u/go/pkg/mod (go clean "
+                         "-modcache)"}));
+}
+
+TEST(DeletionLog, AFailedCommandSaysWhyAndWhatWasNotRemoved) {
+  struct Case {
+    std::optional<qint32> exitCode;
+    QString failure;
+    QString detail;
+    qint64 bytes;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {std::nullopt,
+       "timedOut",
+       "",
+       0,
+       {"WARNING [Cleaner] Sim: command \"xcrun simctl delete X\" failed (timedOut)",
+        "WARNING [Cleaner] Removal not confirmed: /sim (xcrun simctl delete X, timedOut)"}},
+      {2,
+       "failed",
+       "no such image",
+       512,
+       {"WARNING [Cleaner] Sim: command \"xcrun simctl delete X\" failed (failed, exit code 2): "
+        "no such image; returned 512 bytes",
+        "WARNING [Cleaner] Not removed: /sim (xcrun simctl delete X, failed)"}},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    DeletionLog::recordCommand("Sim", "xcrun simctl delete X", c.detail, c.exitCode, c.failure,
+                               c.bytes, {"/sim"});
+    EXPECT_EQ(log.lines, c.expected);
+  }
+}
+
+TEST(DeletionLog, EntriesBelowTheLevelAreDropped) {
+  LogCapture log;
+  Log::setLevel(LogLevel::Warning);
+  DeletionLog::record("Clean", {"x"}, {"/a"}, "Cleaner", true);
+  Log::setLevel(LogLevel::Info);
+  EXPECT_EQ(log.lines, QStringList{"WARNING [Cleaner] Not removed: x"});
+}
+
+}  // namespace
+}  // namespace zt::app
