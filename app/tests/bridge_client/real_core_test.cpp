@@ -55,18 +55,13 @@ TEST(RealCore, SynchronousOperationsReachTheCore) {
   }
 }
 
-TEST(RealCore, OperationsWithoutABodyAnswerWithAPanic) {
-  try {
-    BridgeService::getSystemInfo();
-    FAIL() << "get_system_info answered without a body";
-  } catch (const CorePanic& panic) {
-    EXPECT_TRUE(panic.message().contains(QStringLiteral("get_system_info")));
-    EXPECT_EQ(std::string(panic.what()).rfind("CorePanic(", 0), 0u);
-  }
+TEST(RealCore, ProbesAnswerWithThisMachinesFigures) {
+  const SystemInfo info = BridgeService::getSystemInfo();
+  EXPECT_GT(info.cpuCores(), 0u);
+  EXPECT_GT(info.memoryTotal(), 0u);
 
-  const auto dns = errorOf<CorePanic>(api::getDnsConfig());
-  ASSERT_TRUE(dns);
-  EXPECT_TRUE(dns->message().contains(QStringLiteral("get_dns_config")));
+  // The answer is whatever the machine's resolver configuration holds; it only has to arrive.
+  EXPECT_NO_THROW(testing::valueOf(api::getDnsConfig()));
 }
 
 TEST(RealCore, OperationsWithABodyAnswer) {
