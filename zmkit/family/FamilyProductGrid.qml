@@ -9,11 +9,11 @@ Column {
     property int maxColumns: 3
     property var labels: ({})
     property string installUrl: ""
-    readonly property int columns: ZelmorFamilyModel.columnsFor(width, maxColumns)
+    readonly property int columns: FamilyLayout.columnsFor(width, maxColumns)
     spacing: 12
 
     Repeater {
-        model: ZelmorFamilyModel.gridLines(root.rows, root.columns)
+        model: FamilyLayout.gridLines(root.rows, root.columns)
         delegate: Row {
             id: line
             required property var modelData

@@ -60,17 +60,29 @@ class ZelmorFamilyModel : public QObject {
   QVariantList mobile() const;
   QVariantList ide() const;
   QString installUrl() const { return ZelmorAppEntry::installUrlFor(); }
-  Q_INVOKABLE static int columnsFor(double width, int maximum) {
-    return zelmor_app_catalog::columnsFor(width, maximum);
-  }
-  // Rows of `count` items in lines of `columns`, the last line padded with empty cells.
-  Q_INVOKABLE static QVariantList gridLines(const QVariantList& rows, int columns);
+  // Rows in lines of `columns`, the last line padded with empty cells.
+  static QVariantList gridLines(const QVariantList& rows, int columns);
 
  signals:
   void changed();
 
  private:
   QString m_current = QStringLiteral("ZELMOR_TARVO");
+};
+
+// Grid arithmetic of the family page for QML.
+class FamilyLayout : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE static int columnsFor(double width, int maximum) {
+    return zelmor_app_catalog::columnsFor(width, maximum);
+  }
+  Q_INVOKABLE static QVariantList gridLines(const QVariantList& rows, int columns) {
+    return ZelmorFamilyModel::gridLines(rows, columns);
+  }
 };
 
 }  // namespace zt::kit

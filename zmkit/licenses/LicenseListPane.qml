@@ -68,6 +68,7 @@ Rectangle {
                 Repeater {
                     model: root.viewer.families
                     delegate: Item {
+                        id: chipCell
                         required property string modelData
                         readonly property bool chosen: root.viewer.family === modelData
                         width: chip.width + 4
@@ -79,23 +80,23 @@ Rectangle {
                             radius: 999
                             width: chipText.implicitWidth + 20
                             height: 24
-                            onTapped: root.viewer.family = parent.modelData
+                            onTapped: root.viewer.family = chipCell.modelData
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 999
-                                color: parent.parent.chosen ? Qt.alpha(Zm.theme.primaryColor, 0.12) : "transparent"
-                                border.width: parent.parent.chosen ? 1.2 : 1
-                                border.color: parent.parent.chosen ? Qt.alpha(Zm.theme.primaryColor, 0.45) : Zm.theme.borderColor
+                                color: chipCell.chosen ? Qt.alpha(Zm.theme.primaryColor, 0.12) : "transparent"
+                                border.width: chipCell.chosen ? 1.2 : 1
+                                border.color: chipCell.chosen ? Qt.alpha(Zm.theme.primaryColor, 0.45) : Zm.theme.borderColor
                             }
                             ZmLabel {
                                 id: chipText
                                 anchors.centerIn: parent
-                                text: parent.parent.modelData
+                                text: chipCell.modelData
                                 font.family: Qt.application.font.family
                                 font.pixelSize: 11
                                 font.letterSpacing: 0.2
-                                font.weight: parent.parent.chosen ? Font.DemiBold : Font.Medium
-                                color: parent.parent.chosen ? Zm.theme.primaryColor : Zm.theme.textSecondary
+                                font.weight: chipCell.chosen ? Font.DemiBold : Font.Medium
+                                color: chipCell.chosen ? Zm.theme.primaryColor : Zm.theme.textSecondary
                             }
                         }
                     }

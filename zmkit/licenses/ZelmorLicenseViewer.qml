@@ -77,7 +77,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        readonly property bool wide: LicenseViewerState.wideLayout(width)
+        readonly property bool wide: viewer.wideLayout(width)
 
         LicenseListPane {
             id: listPane

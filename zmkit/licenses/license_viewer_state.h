@@ -38,7 +38,7 @@ class LicenseViewerState : public QObject {
   // Reads the registry (now, instead of on the next turn of the event loop).
   void loadFrom(const QList<LicenseRegistryEntry>& registry);
   static bool isWide(double width) { return width >= 600; }
-  Q_INVOKABLE static bool wideLayout(double width) { return isWide(width); }
+  Q_INVOKABLE bool wideLayout(double width) const { return isWide(width); }
 
   bool loading() const { return m_loading; }
   QString query() const { return m_query; }

@@ -7,7 +7,7 @@ Flow {
     objectName: "notification-actions-row"
     property var notification
     spacing: 4
-    visible: notification && notification.actions.length > 0
+    visible: !!notification && notification.actions.length > 0
     Repeater {
         model: root.notification ? root.notification.actions : []
         delegate: HoverWidget {

@@ -7,7 +7,7 @@ namespace zt::kit {
 NotificationHub::NotificationHub(QObject* parent) : QObject(parent) {}
 
 NotificationHub* NotificationHub::instance() {
-  static NotificationHub* hub = new NotificationHub();
+  static NotificationHub* hub = new NotificationHub(nullptr);
   return hub;
 }
 

@@ -31,7 +31,8 @@ class NotificationHub : public QObject {
   static constexpr int kHistoryLimit = 200;
   static constexpr int kToastLimit = 3;
 
-  explicit NotificationHub(QObject* parent = nullptr);
+  // Not default-constructible, so QML always reaches the one process-wide hub.
+  explicit NotificationHub(QObject* parent);
   static NotificationHub* instance();
   static NotificationHub* create(QQmlEngine*, QJSEngine*);
 

@@ -42,7 +42,7 @@ class KitTexts : public QObject {
   void textsChanged();
 
  private:
-  using QObject::QObject;
+  explicit KitTexts(QObject* parent = nullptr) : QObject(parent) {}
   void rebuild();
   Lookup m_lookup;
   QVariantMap m_texts;

@@ -30,7 +30,7 @@ class ZmMotion : public QObject {
   void animationsDisabledChanged();
 
  private:
-  using QObject::QObject;
+  explicit ZmMotion(QObject* parent = nullptr) : QObject(parent) {}
   bool m_disabled = false;
 };
 

@@ -39,7 +39,7 @@ class WidgetTexts : public QObject {
   void revisionChanged();
 
  private:
-  using QObject::QObject;
+  explicit WidgetTexts(QObject* parent = nullptr) : QObject(parent) {}
   QString text(const QString& key, const QString& english) const;
   Lookup m_lookup;
   int m_revision = 0;

@@ -11,7 +11,7 @@ namespace {
 
 class HubTest : public ::testing::Test {
  protected:
-  NotificationHub hub;
+  NotificationHub hub{nullptr};
   ZmNotification* post(const QString& title, Severity s = Severity::Info) {
     return hub.post(zmText(title), s);
   }
