@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QQmlEngine>
 
+#include "l10n/kit_text_scope.h"
+
 namespace zt::kit {
 
 namespace {
@@ -25,6 +27,12 @@ const QHash<QString, QString>& englishTable() {
 KitTexts* KitTexts::instance() {
   static KitTexts* texts = [] {
     auto* t = new KitTexts();
+    // The kit text table of the language in force; an installed lookup takes precedence.
+    zmkit::KitTextScope& scope = zmkit::KitTextScope::shared();
+    QObject::connect(&scope, &zmkit::KitTextScope::tableChanged, t, [t] {
+      t->rebuild();
+      emit t->textsChanged();
+    });
     t->rebuild();
     return t;
   }();
@@ -56,6 +64,10 @@ void KitTexts::install(Lookup lookup) {
 QString KitTexts::text(const QString& key) const {
   if (m_lookup) {
     if (std::optional<QString> found = m_lookup(key); found && !found->isEmpty()) return *found;
+  }
+  if (const QObject* table = zmkit::KitTextScope::shared().table()) {
+    const QString fromTable = table->property(key.toLatin1().constData()).toString();
+    if (!fromTable.isEmpty()) return fromTable;
   }
   return english(key);
 }

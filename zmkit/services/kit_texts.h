@@ -11,9 +11,9 @@ class QJSEngine;
 
 namespace zt::kit {
 
-// The kit's own texts as its components read them: `KitTexts.texts.dialogClose`. The text
-// table itself is installed from outside with `install` (a lookup by key for the current
-// language); a key the lookup does not answer, or no lookup at all, reads in English.
+// The kit's own texts as its components read them: `KitTexts.texts.dialogClose`. They come
+// from the kit text table of the language in force (`ZmKitText`), or from a lookup installed
+// with `install`; a key neither answers reads in English.
 class KitTexts : public QObject {
   Q_OBJECT
   QML_ELEMENT

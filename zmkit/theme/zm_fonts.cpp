@@ -1,6 +1,8 @@
 #include "theme/zm_fonts.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <optional>
 #include <QFontDatabase>
 #include <QQmlEngine>
 
@@ -38,8 +40,17 @@ struct Loaded {
   bool ok = true;
 };
 
+// The font database needs a GUI application; before one exists (or in a console-only
+// process) the faces answer with their short names and nothing is cached.
 const Loaded& loaded() {
-  static const Loaded fonts = [] {
+  static std::optional<Loaded> fonts;
+  if (fonts) return *fonts;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    static const Loaded aliases{QStringLiteral("SpaceGrotesk"), QStringLiteral("AtkinsonHyperlegible"),
+                                QStringLiteral("JetBrainsMono"), QStringLiteral("Lucide"), false};
+    return aliases;
+  }
+  fonts = [] {
     Loaded l;
     l.display = loadFamily({"SpaceGrotesk",
                             {"SpaceGrotesk-Regular.ttf", "SpaceGrotesk-Medium.ttf",
@@ -55,18 +66,17 @@ const Loaded& loaded() {
     l.icons = loadFamily({"Lucide", {"Lucide.ttf"}}, &l.ok);
     return l;
   }();
-  return fonts;
+  return *fonts;
 }
 
 }  // namespace
 
-ZmFonts::ZmFonts() {
-  const Loaded& l = loaded();
-  m_display = l.display;
-  m_body = l.body;
-  m_mono = l.mono;
-  m_icons = l.icons;
-}
+ZmFonts::ZmFonts() = default;
+
+QString ZmFonts::display() const { return loaded().display; }
+QString ZmFonts::body() const { return loaded().body; }
+QString ZmFonts::mono() const { return loaded().mono; }
+QString ZmFonts::icons() const { return loaded().icons; }
 
 bool ZmFonts::ensureLoaded() { return loaded().ok; }
 

@@ -29,16 +29,15 @@ class ZmFonts : public QObject {
   static ZmFonts* create(QQmlEngine*, QJSEngine*);
   // Registers the bundled files once; returns false when any file failed to load.
   static bool ensureLoaded();
-  QString display() const { return m_display; }
-  QString body() const { return m_body; }
-  QString mono() const { return m_mono; }
-  QString icons() const { return m_icons; }
+  QString display() const;
+  QString body() const;
+  QString mono() const;
+  QString icons() const;
   // The icon font's text for a code point.
   Q_INVOKABLE static QString glyph(int codePoint);
 
  private:
   ZmFonts();
-  QString m_display, m_body, m_mono, m_icons;
 };
 
 }  // namespace zt::kit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "l10n/kit_text_scope.h"
 #include "services/kit_texts.h"
 #include "services/secure_store.h"
 
@@ -123,6 +124,15 @@ TEST(KitTexts, EnglishFallbackAndInstalledLookup) {
   EXPECT_EQ(texts->text(QStringLiteral("dialogClose")), QStringLiteral("Close"));
   texts->install({});
   EXPECT_EQ(texts->text(QStringLiteral("notificationsCopy")), QStringLiteral("Copy"));
+}
+
+TEST(KitTexts, FollowTheKitTextScope) {
+  KitTexts* texts = KitTexts::instance();
+  zmkit::KitTextScope::shared().setLocale(QStringLiteral("nl"));
+  EXPECT_EQ(texts->texts().value(QStringLiteral("notificationsDismiss")).toString(), QStringLiteral("Sluiten"));
+  EXPECT_EQ(texts->text(QStringLiteral("notificationsCopied")), QStringLiteral("Gekopieerd"));
+  zmkit::KitTextScope::shared().setLocale(QStringLiteral("en"));
+  EXPECT_EQ(texts->text(QStringLiteral("dialogClose")), QStringLiteral("Close"));
 }
 
 }  // namespace
