@@ -24,7 +24,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 78
             anchors.right: countBadge.left
-            anchors.verticalCenter: parent.verticalCenter
+            height: parent.height
             spacing: 0
             HoverIconButton {
                 objectName: "license-viewer-back"
@@ -35,11 +35,11 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Item { width: 12; height: 1 }
-            ZmLabel { text: "Open-Source Licenses"; font.family: Qt.application.font.family; font.pixelSize: 16; font.weight: Font.DemiBold; color: Zm.theme.textPrimary }
+            ZmLabel { anchors.verticalCenter: parent.verticalCenter; text: "Open-Source Licenses"; font.family: Qt.application.font.family; font.pixelSize: 16; font.weight: Font.DemiBold; color: Zm.theme.textPrimary }
             Item { width: 10; height: 1 }
-            ZmLabel { text: "·"; font.family: Qt.application.font.family; font.pixelSize: 16; color: Zm.theme.textSecondary }
+            ZmLabel { anchors.verticalCenter: parent.verticalCenter; text: "·"; font.family: Qt.application.font.family; font.pixelSize: 16; color: Zm.theme.textSecondary }
             Item { width: 10; height: 1 }
-            ZmLabel { text: root.applicationName; font.family: Qt.application.font.family; font.pixelSize: 13; color: Zm.theme.textSecondary; elide: Text.ElideRight }
+            ZmLabel { anchors.verticalCenter: parent.verticalCenter; text: root.applicationName; font.family: Qt.application.font.family; font.pixelSize: 13; color: Zm.theme.textSecondary; elide: Text.ElideRight }
         }
         Rectangle {
             id: countBadge

@@ -12,9 +12,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "core/theme/tarvo_theme.h"
+#include "licenses/license_registry.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
 #include "theme/zm_motion.h"
@@ -115,6 +117,38 @@ TEST_F(Gallery, RendersDarkAndLightWithThreeAccents) {
     }
   }
   zt::kit::ZmMotion::instance()->setAnimationsDisabled(false);
+  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Gallery, RendersTheFullWindowPages) {
+  zt::kit::LicenseRegistry::registerKitFonts(zt::kit::LicenseRegistry::instance());
+  const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/gallery");
+  QDir().mkpath(out);
+  const QList<std::pair<const char*, const char*>> pages{
+      {"licenses", "ZelmorLicenseViewer { width: 1000; height: 640; applicationName: \"Zelmor Tarvo\"; "
+                   "Timer { interval: 1; running: true; onTriggered: parent.state.selectedPackage = \"Lucide\" } }"},
+      {"family", "ZelmorFamilyPage { width: 1000; height: 760; labels: ({ pageTitle: \"Zelmor apps\", "
+                 "familyTitle: \"The Zelmor family\", subtitle: \"Tools that share one way of working.\", "
+                 "desktopHeading: \"Desktop\", mobileHeading: \"Mobile\", ideHeading: \"Editor plug-ins\", "
+                 "install: \"Install\", learnMore: \"Learn more\", comingSoon: \"Coming soon\", "
+                 "ideCardTitle: \"Zelmor Pellam for IDE\", ideCardDescription: \"Cleanup inside your editor.\" }) }"},
+  };
+  for (const auto& [name, qml] : pages) {
+    QQuickView view;
+    zt::app::prepareEngine(*view.engine());
+    QQmlComponent component(view.engine());
+    component.setData(QByteArray("import QtQuick\nimport ZmKit\nimport App\n") + qml, QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+    view.setContent(QUrl(), &component, item);
+    view.resize(static_cast<int>(item->width()), static_cast<int>(item->height()));
+    view.show();
+    for (int i = 0; i < 20; ++i) {
+      QCoreApplication::processEvents();
+      QThread::msleep(2);
+    }
+    EXPECT_TRUE(view.grabWindow().save(QStringLiteral("%1/dark-%2.png").arg(out, QString::fromLatin1(name))));
+  }
   EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
