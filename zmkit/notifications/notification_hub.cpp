@@ -17,7 +17,7 @@ NotificationHub* NotificationHub::create(QQmlEngine*, QJSEngine*) {
 }
 
 ZmNotification* NotificationHub::post(TextBuilder title, Severity severity,
-                                      const QList<ActionSpec>& actions, TextBuilder detail) {
+                                      const QList<ActionEntry>& actions, TextBuilder detail) {
   auto* notification = new ZmNotification(m_nextId++, severity, std::move(title),
                                           std::move(detail), actions, m_clock(), m_recordHistory,
                                           this);
@@ -100,7 +100,7 @@ void NotificationHub::setRecordHistory(bool record) {
 
 namespace app_notification {
 
-ZmNotification* success(const QString& text, const QList<ActionSpec>& actions) {
+ZmNotification* success(const QString& text, const QList<ActionEntry>& actions) {
   return NotificationHub::instance()->post(zmText(text), Severity::Success, actions.mid(0, 2));
 }
 

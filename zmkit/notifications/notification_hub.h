@@ -36,7 +36,7 @@ class NotificationHub : public QObject {
   static NotificationHub* instance();
   static NotificationHub* create(QQmlEngine*, QJSEngine*);
 
-  ZmNotification* post(TextBuilder title, Severity severity, const QList<ActionSpec>& actions = {},
+  ZmNotification* post(TextBuilder title, Severity severity, const QList<ActionEntry>& actions = {},
                        TextBuilder detail = {});
   // A notification with fixed texts (what QML and the `AppNotification` helpers post).
   Q_INVOKABLE zt::kit::ZmNotification* postText(const QString& title,
@@ -74,7 +74,7 @@ class NotificationHub : public QObject {
 
 // Posting helpers with fixed texts.
 namespace app_notification {
-ZmNotification* success(const QString& text, const QList<ActionSpec>& actions = {});
+ZmNotification* success(const QString& text, const QList<ActionEntry>& actions = {});
 ZmNotification* error(const QString& text, const QString& description = QString());
 ZmNotification* info(const QString& text);
 }  // namespace app_notification

@@ -11,7 +11,7 @@ void ZmNotificationAction::press() const {
 }
 
 ZmNotification::ZmNotification(int id, Severity severity, TextBuilder title, TextBuilder detail,
-                               const QList<ActionSpec>& actions, QDateTime createdAt,
+                               const QList<ActionEntry>& actions, QDateTime createdAt,
                                bool recorded, QObject* parent)
     : QObject(parent),
       m_id(id),
@@ -20,8 +20,8 @@ ZmNotification::ZmNotification(int id, Severity severity, TextBuilder title, Tex
       m_detail(std::move(detail)),
       m_createdAt(std::move(createdAt)),
       m_recorded(recorded) {
-  for (const ActionSpec& spec : actions) {
-    m_actions << new ZmNotificationAction(spec.label, spec.onPressed, this);
+  for (const ActionEntry& themeData : actions) {
+    m_actions << new ZmNotificationAction(themeData.label, themeData.onPressed, this);
   }
 }
 

@@ -40,7 +40,7 @@ class ZmNotificationAction : public QObject {
   std::function<void()> m_onPressed;
 };
 
-struct ActionSpec {
+struct ActionEntry {
   TextBuilder label;
   std::function<void()> onPressed;
 };
@@ -64,7 +64,7 @@ class ZmNotification : public QObject {
 
  public:
   ZmNotification(int id, Severity severity, TextBuilder title, TextBuilder detail,
-                 const QList<ActionSpec>& actions, QDateTime createdAt, bool recorded,
+                 const QList<ActionEntry>& actions, QDateTime createdAt, bool recorded,
                  QObject* parent = nullptr);
 
   int id() const { return m_id; }

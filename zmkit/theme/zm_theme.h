@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-#include "theme/theme_spec.h"
+#include "theme/theme_data.h"
 
 namespace zt::kit {
 
@@ -16,9 +16,9 @@ class ZmTheme : public QObject {
   QML_UNCREATABLE("Themes come from ZmThemes or the application theme")
 
  public:
-  explicit ZmTheme(ThemeRef spec, QObject* parent = nullptr);
-  const ThemeSpec& spec() const { return *m_spec; }
-  const ThemeRef& ref() const { return m_spec; }
+  explicit ZmTheme(ThemeRef themeData, QObject* parent = nullptr);
+  const ThemeData& themeData() const { return *m_data; }
+  const ThemeRef& ref() const { return m_data; }
 
   // Colours and text styles, as the kit's components read them.
   // True when the colour scheme is dark.
@@ -157,38 +157,38 @@ class ZmTheme : public QObject {
   Q_PROPERTY(zt::kit::BadgeStyle badgeStyle READ badgeStyle CONSTANT)
   zt::kit::BadgeStyle badgeStyle() const;
   Q_PROPERTY(zt::kit::TextStyle displayLarge READ displayLarge CONSTANT)
-  TextStyle displayLarge() const { return m_spec->textTheme[0]; }
+  TextStyle displayLarge() const { return m_data->textTheme[0]; }
   Q_PROPERTY(zt::kit::TextStyle displayMedium READ displayMedium CONSTANT)
-  TextStyle displayMedium() const { return m_spec->textTheme[1]; }
+  TextStyle displayMedium() const { return m_data->textTheme[1]; }
   Q_PROPERTY(zt::kit::TextStyle displaySmall READ displaySmall CONSTANT)
-  TextStyle displaySmall() const { return m_spec->textTheme[2]; }
+  TextStyle displaySmall() const { return m_data->textTheme[2]; }
   Q_PROPERTY(zt::kit::TextStyle headlineLarge READ headlineLarge CONSTANT)
-  TextStyle headlineLarge() const { return m_spec->textTheme[3]; }
+  TextStyle headlineLarge() const { return m_data->textTheme[3]; }
   Q_PROPERTY(zt::kit::TextStyle headlineMedium READ headlineMedium CONSTANT)
-  TextStyle headlineMedium() const { return m_spec->textTheme[4]; }
+  TextStyle headlineMedium() const { return m_data->textTheme[4]; }
   Q_PROPERTY(zt::kit::TextStyle headlineSmall READ headlineSmall CONSTANT)
-  TextStyle headlineSmall() const { return m_spec->textTheme[5]; }
+  TextStyle headlineSmall() const { return m_data->textTheme[5]; }
   Q_PROPERTY(zt::kit::TextStyle titleLarge READ titleLarge CONSTANT)
-  TextStyle titleLarge() const { return m_spec->textTheme[6]; }
+  TextStyle titleLarge() const { return m_data->textTheme[6]; }
   Q_PROPERTY(zt::kit::TextStyle titleMedium READ titleMedium CONSTANT)
-  TextStyle titleMedium() const { return m_spec->textTheme[7]; }
+  TextStyle titleMedium() const { return m_data->textTheme[7]; }
   Q_PROPERTY(zt::kit::TextStyle titleSmall READ titleSmall CONSTANT)
-  TextStyle titleSmall() const { return m_spec->textTheme[8]; }
+  TextStyle titleSmall() const { return m_data->textTheme[8]; }
   Q_PROPERTY(zt::kit::TextStyle bodyLarge READ bodyLarge CONSTANT)
-  TextStyle bodyLarge() const { return m_spec->textTheme[9]; }
+  TextStyle bodyLarge() const { return m_data->textTheme[9]; }
   Q_PROPERTY(zt::kit::TextStyle bodyMedium READ bodyMedium CONSTANT)
-  TextStyle bodyMedium() const { return m_spec->textTheme[10]; }
+  TextStyle bodyMedium() const { return m_data->textTheme[10]; }
   Q_PROPERTY(zt::kit::TextStyle bodySmall READ bodySmall CONSTANT)
-  TextStyle bodySmall() const { return m_spec->textTheme[11]; }
+  TextStyle bodySmall() const { return m_data->textTheme[11]; }
   Q_PROPERTY(zt::kit::TextStyle labelLarge READ labelLarge CONSTANT)
-  TextStyle labelLarge() const { return m_spec->textTheme[12]; }
+  TextStyle labelLarge() const { return m_data->textTheme[12]; }
   Q_PROPERTY(zt::kit::TextStyle labelMedium READ labelMedium CONSTANT)
-  TextStyle labelMedium() const { return m_spec->textTheme[13]; }
+  TextStyle labelMedium() const { return m_data->textTheme[13]; }
   Q_PROPERTY(zt::kit::TextStyle labelSmall READ labelSmall CONSTANT)
-  TextStyle labelSmall() const { return m_spec->textTheme[14]; }
+  TextStyle labelSmall() const { return m_data->textTheme[14]; }
 
  private:
-  ThemeRef m_spec;
+  ThemeRef m_data;
 };
 
 }  // namespace zt::kit

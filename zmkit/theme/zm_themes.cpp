@@ -17,11 +17,11 @@ ZmThemes* ZmThemes::create(QQmlEngine*, QJSEngine*) {
   return instance();
 }
 
-ZmTheme* ZmThemes::objectFor(const ThemeRef& spec) {
-  static QHash<const ThemeSpec*, ZmTheme*> objects;
-  ZmTheme*& object = objects[spec.get()];
+ZmTheme* ZmThemes::objectFor(const ThemeRef& themeData) {
+  static QHash<const ThemeData*, ZmTheme*> objects;
+  ZmTheme*& object = objects[themeData.get()];
   if (!object) {
-    object = new ZmTheme(spec);
+    object = new ZmTheme(themeData);
     QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
   }
   return object;

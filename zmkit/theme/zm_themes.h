@@ -34,8 +34,8 @@ class ZmThemes : public QObject {
   ZmTheme* fallback() const;
   void setFallback(ZmTheme* theme);
 
-  // The one theme object of a spec (kept for the process, so QML can hold it).
-  static ZmTheme* objectFor(const ThemeRef& spec);
+  // The one theme object of a themeData (kept for the process, so QML can hold it).
+  static ZmTheme* objectFor(const ThemeRef& themeData);
   Q_INVOKABLE zt::kit::ZmTheme* withAccent(zt::kit::ZmTheme* theme, const QString& accent) const;
 
  signals:

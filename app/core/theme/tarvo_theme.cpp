@@ -63,17 +63,17 @@ kit::AppTokens tokensFrom(const TarvoSurfaces& s) {
 
 kit::ThemeRef build(bool dark, const QString& accent) {
   const TarvoSurfaces s = TarvoSurfaces::of(dark);
-  auto spec = std::make_shared<kit::ThemeSpec>(*kit::kit_theme::of(dark));
-  spec->tokens = tokensFrom(s);
-  spec->textTheme = app_typography::textTheme(dark);
-  spec->iconColor = s.inkMuted;
-  spec->iconSize = 16;
-  spec->dividerColor = s.line;
-  spec->pageBackground = s.canvas;
-  spec->cardColor = s.surface;
-  spec->dialogBackground = s.raised;
-  spec->popupColor = s.raised;
-  kit::ColourScheme& c = spec->scheme;
+  auto themeData = std::make_shared<kit::ThemeData>(*kit::kit_theme::of(dark));
+  themeData->tokens = tokensFrom(s);
+  themeData->textTheme = app_typography::textTheme(dark);
+  themeData->iconColor = s.inkMuted;
+  themeData->iconSize = 16;
+  themeData->dividerColor = s.line;
+  themeData->pageBackground = s.canvas;
+  themeData->cardColor = s.surface;
+  themeData->dialogBackground = s.raised;
+  themeData->popupColor = s.raised;
+  kit::ColourScheme& c = themeData->scheme;
   c.surface = s.surface;
   c.onSurface = s.ink;
   c.onSurfaceVariant = s.inkMuted;
@@ -84,9 +84,9 @@ kit::ThemeRef build(bool dark, const QString& accent) {
   c.surfaceContainerHighest = s.control;
   c.outline = s.inkMuted;
   c.outlineVariant = s.line;
-  spec->extensions.insert(QStringLiteral("TarvoSurfaces"), QVariant::fromValue(s));
+  themeData->extensions.insert(QStringLiteral("TarvoSurfaces"), QVariant::fromValue(s));
 
-  auto accented = std::make_shared<kit::ThemeSpec>(*kit::kit_theme::applyAccent(spec, accent));
+  auto accented = std::make_shared<kit::ThemeData>(*kit::kit_theme::applyAccent(themeData, accent));
   accented->tabSelectedLabel = s.ink;
   accented->tabUnselectedLabel = s.inkMuted;
   accented->tabIndicator = s.ink;
@@ -107,8 +107,8 @@ QHash<CacheKey, TarvoThemeObject*>& cache() {
 
 }  // namespace
 
-TarvoThemeObject::TarvoThemeObject(kit::ThemeRef spec, bool dark, QObject* parent)
-    : kit::ZmTheme(std::move(spec), parent),
+TarvoThemeObject::TarvoThemeObject(kit::ThemeRef themeData, bool dark, QObject* parent)
+    : kit::ZmTheme(std::move(themeData), parent),
       m_surfaces(TarvoSurfaces::of(dark)),
       m_status(StatusColours::of(dark)) {}
 
@@ -136,7 +136,7 @@ kit::TextStyle TarvoThemeObject::mono(double size, const QColor& colour, double 
 
 namespace tarvo_theme {
 
-kit::ThemeRef specOf(bool dark, const QString& accentText) {
+kit::ThemeRef themeDataOf(bool dark, const QString& accentText) {
   return of(dark, accentText)->ref();
 }
 

@@ -36,7 +36,7 @@ class TarvoThemeObject : public kit::ZmTheme {
   Q_PROPERTY(zt::kit::TextStyle chartAxis READ chartAxis CONSTANT)
 
  public:
-  TarvoThemeObject(kit::ThemeRef spec, bool dark, QObject* parent = nullptr);
+  TarvoThemeObject(kit::ThemeRef themeData, bool dark, QObject* parent = nullptr);
 
   TarvoSurfaces surfaces() const { return m_surfaces; }
   QColor statusGood() const { return m_status.good; }
@@ -61,8 +61,8 @@ namespace tarvo_theme {
 // The application theme for a brightness and accent text; one object per (brightness,
 // trimmed accent) for the process.
 TarvoThemeObject* of(bool dark, const QString& accentText);
-// The theme spec itself (what `of` wraps), for tests and non-QML readers.
-kit::ThemeRef specOf(bool dark, const QString& accentText);
+// The theme themeData itself (what `of` wraps), for tests and non-QML readers.
+kit::ThemeRef themeDataOf(bool dark, const QString& accentText);
 // The accent text of a marker colour: lower-case ARGB hex without leading zeros.
 QString accentTextFor(const QColor& marker);
 }  // namespace tarvo_theme

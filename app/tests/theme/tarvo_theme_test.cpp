@@ -43,17 +43,17 @@ TEST_F(TarvoThemeTest, SectionAccentIsFittedToTheCardColour) {
 }
 
 TEST_F(TarvoThemeTest, TokensComeFromTheSurfaceSet) {
-  const kit::ThemeSpec& spec = *tarvo_theme::specOf(true, QString());
-  ASSERT_TRUE(spec.tokens.has_value());
+  const kit::ThemeData& themeData = *tarvo_theme::themeDataOf(true, QString());
+  ASSERT_TRUE(themeData.tokens.has_value());
   const TarvoSurfaces s = TarvoSurfaces::dark();
-  EXPECT_EQ(spec.tokens->base, s.canvas);
-  EXPECT_EQ(spec.tokens->nestedSurface, s.well);
-  EXPECT_EQ(spec.tokens->error.dark.rgba(), 0xFFC28673u);
-  EXPECT_EQ(spec.tokens->error.light.rgba(), 0xFF7F4938u);
-  EXPECT_EQ(spec.tabSelectedLabel, s.ink);
-  EXPECT_EQ(spec.text(kit::TextRole::DisplayLarge).size, 56);
-  EXPECT_EQ(spec.text(kit::TextRole::LabelSmall).letterSpacing, 0.88);
-  EXPECT_TRUE(spec.text(kit::TextRole::LabelMedium).tabular);
+  EXPECT_EQ(themeData.tokens->base, s.canvas);
+  EXPECT_EQ(themeData.tokens->nestedSurface, s.well);
+  EXPECT_EQ(themeData.tokens->error.dark.rgba(), 0xFFC28673u);
+  EXPECT_EQ(themeData.tokens->error.light.rgba(), 0xFF7F4938u);
+  EXPECT_EQ(themeData.tabSelectedLabel, s.ink);
+  EXPECT_EQ(themeData.text(kit::TextRole::DisplayLarge).size, 56);
+  EXPECT_EQ(themeData.text(kit::TextRole::LabelSmall).letterSpacing, 0.88);
+  EXPECT_TRUE(themeData.text(kit::TextRole::LabelMedium).tabular);
 }
 
 TEST_F(TarvoThemeTest, StateWashesDependOnInkLuminance) {

@@ -5,7 +5,7 @@
 #include "theme/accent_palette.h"
 #include "theme/app_tokens.h"
 #include "theme/colour_math.h"
-#include "theme/theme_spec.h"
+#include "theme/theme_data.h"
 
 namespace zt::kit {
 namespace {
@@ -125,8 +125,8 @@ TEST(AppTokensLerp, InterpolatesColoursAndSwitchesStylesAtHalf) {
 }
 
 TEST(KitTheme, FallbacksWithoutTokens) {
-  const ThemeSpec& dark = *kit_theme::dark();
-  const ThemeSpec& light = *kit_theme::light();
+  const ThemeData& dark = *kit_theme::dark();
+  const ThemeData& light = *kit_theme::light();
   ASSERT_FALSE(dark.tokens.has_value());
   EXPECT_EQ(theme_colours::statusError(dark).rgba(), 0xFFCF9683u);
   EXPECT_EQ(theme_colours::statusInfo(light).rgba(), 0xFF2C6D86u);
@@ -147,8 +147,8 @@ TEST(KitTheme, AccentIsCachedPerThemeAndText) {
 }
 
 TEST(KitTheme, AccentCacheEntryDiesWithItsTheme) {
-  auto temporary = std::make_shared<ThemeSpec>(*kit_theme::dark());
-  std::weak_ptr<const ThemeSpec> accented = kit_theme::applyAccent(temporary, QStringLiteral("#739762"));
+  auto temporary = std::make_shared<ThemeData>(*kit_theme::dark());
+  std::weak_ptr<const ThemeData> accented = kit_theme::applyAccent(temporary, QStringLiteral("#739762"));
   EXPECT_FALSE(accented.expired());
   temporary.reset();
   kit_theme::applyAccent(kit_theme::dark(), QStringLiteral("#101010"));  // purges expired entries

@@ -1,4 +1,4 @@
-#include "theme/theme_spec.h"
+#include "theme/theme_data.h"
 
 #include <map>
 #include <mutex>
@@ -27,7 +27,7 @@ TextStyle style(double size, int weight, double spacing, double height, QColor c
 }
 
 ThemeRef build(bool dark) {
-  auto t = std::make_shared<ThemeSpec>();
+  auto t = std::make_shared<ThemeData>();
   ColourScheme& c = t->scheme;
   c.dark = dark;
   c.primary = argb(kAmber);
@@ -68,7 +68,7 @@ ThemeRef build(bool dark) {
 }
 
 struct AccentKey {
-  const ThemeSpec* theme;
+  const ThemeData* theme;
   QString accent;
   bool operator<(const AccentKey& o) const {
     return theme != o.theme ? theme < o.theme : accent < o.accent;
@@ -76,7 +76,7 @@ struct AccentKey {
 };
 
 struct AccentEntry {
-  std::weak_ptr<const ThemeSpec> origin;
+  std::weak_ptr<const ThemeData> origin;
   ThemeRef result;
 };
 
@@ -122,7 +122,7 @@ ThemeRef applyAccent(const ThemeRef& theme, const QString& accentText) {
       theme->tokens ? std::optional<QColor>(theme->tokens->surface) : std::nullopt;
   const ResolvedAccent resolved =
       accent_palette::resolve(accentText, theme->scheme.dark, background);
-  auto copy = std::make_shared<ThemeSpec>(*theme);
+  auto copy = std::make_shared<ThemeData>(*theme);
   ColourScheme& c = copy->scheme;
   c.primary = c.secondary = resolved.accent;
   c.onPrimary = resolved.foreground;
@@ -145,49 +145,49 @@ ThemeRef applyAccent(const ThemeRef& theme, const QString& accentText) {
 namespace theme_colours {
 
 namespace {
-QColor byBrightness(const ThemeSpec& t, quint32 dark, quint32 light) {
+QColor byBrightness(const ThemeData& t, quint32 dark, quint32 light) {
   return argb(t.scheme.dark ? dark : light);
 }
 }  // namespace
 
-QColor textPrimary(const ThemeSpec& t) { return t.scheme.onSurface; }
-QColor textSecondary(const ThemeSpec& t) {
+QColor textPrimary(const ThemeData& t) { return t.scheme.onSurface; }
+QColor textSecondary(const ThemeData& t) {
   return t.tokens ? t.tokens->textSecondary : byBrightness(t, 0xFF9AA0A9, 0xFF5C6370);
 }
-QColor textHint(const ThemeSpec& t) { return withAlpha(textSecondary(t), 0.6); }
-QColor borderColor(const ThemeSpec& t) {
+QColor textHint(const ThemeData& t) { return withAlpha(textSecondary(t), 0.6); }
+QColor borderColor(const ThemeData& t) {
   return t.tokens ? t.tokens->border : byBrightness(t, 0xFF3A3F47, 0xFFD8DAE0);
 }
-QColor borderColorStrong(const ThemeSpec& t) {
+QColor borderColorStrong(const ThemeData& t) {
   return t.tokens ? t.tokens->borderStrong : byBrightness(t, 0xFF4B515B, 0xFFBFC3CC);
 }
-QColor hoverOverlay(const ThemeSpec& t) {
+QColor hoverOverlay(const ThemeData& t) {
   return t.tokens ? t.tokens->hoverOverlay : app_colours::hoverOverlay(t.scheme.dark);
 }
-QColor statusError(const ThemeSpec& t) {
+QColor statusError(const ThemeData& t) {
   return t.tokens ? t.tokens->error.pick(t.scheme.dark) : byBrightness(t, 0xFFCF9683, 0xFF854633);
 }
-QColor statusWarning(const ThemeSpec& t) {
+QColor statusWarning(const ThemeData& t) {
   return t.tokens ? t.tokens->warning.pick(t.scheme.dark)
                   : byBrightness(t, 0xFFAB955F, 0xFF7B5519);
 }
-QColor statusSuccess(const ThemeSpec& t) {
+QColor statusSuccess(const ThemeData& t) {
   return t.tokens ? t.tokens->success.pick(t.scheme.dark)
                   : byBrightness(t, 0xFF81A16D, 0xFF4B6D39);
 }
-QColor statusInfo(const ThemeSpec& t) {
+QColor statusInfo(const ThemeData& t) {
   return t.tokens ? t.tokens->info.pick(t.scheme.dark) : byBrightness(t, 0xFF65AECF, 0xFF2C6D86);
 }
-QColor baseOf(const ThemeSpec& t) {
+QColor baseOf(const ThemeData& t) {
   return t.tokens ? t.tokens->base : byBrightness(t, 0xFF1E2126, 0xFFF7F8FA);
 }
-QColor surfaceOf(const ThemeSpec& t) {
+QColor surfaceOf(const ThemeData& t) {
   return t.tokens ? t.tokens->surface : byBrightness(t, 0xFF2B2F36, 0xFFFFFFFF);
 }
-QColor chromeOf(const ThemeSpec& t) {
+QColor chromeOf(const ThemeData& t) {
   return t.tokens ? t.tokens->chrome : byBrightness(t, 0xFF191B1F, 0xFFF0F1F3);
 }
-QColor nestedSurfaceOf(const ThemeSpec& t) {
+QColor nestedSurfaceOf(const ThemeData& t) {
   return t.tokens ? t.tokens->nestedSurface : baseOf(t);
 }
 

@@ -26,7 +26,7 @@ struct ColourScheme {
 
 // A complete theme: colour scheme, component colours, text theme, kit tokens and the
 // extensions other layers carry (looked up by name). Immutable once built; shared.
-struct ThemeSpec {
+struct ThemeData {
   ColourScheme scheme;
   QColor pageBackground;
   QColor cardColor;
@@ -46,7 +46,7 @@ struct ThemeSpec {
   const TextStyle& text(TextRole role) const { return textTheme[static_cast<int>(role)]; }
 };
 
-using ThemeRef = std::shared_ptr<const ThemeSpec>;
+using ThemeRef = std::shared_ptr<const ThemeData>;
 
 namespace kit_theme {
 
@@ -66,20 +66,20 @@ ThemeRef applyAccent(const ThemeRef& theme, const QString& accentText);
 
 // Values the kit's components read, with built-in fallbacks when a theme has no tokens.
 namespace theme_colours {
-QColor textPrimary(const ThemeSpec& t);
-QColor textSecondary(const ThemeSpec& t);
-QColor textHint(const ThemeSpec& t);
-QColor borderColor(const ThemeSpec& t);
-QColor borderColorStrong(const ThemeSpec& t);
-QColor hoverOverlay(const ThemeSpec& t);
-QColor statusError(const ThemeSpec& t);
-QColor statusWarning(const ThemeSpec& t);
-QColor statusSuccess(const ThemeSpec& t);
-QColor statusInfo(const ThemeSpec& t);
-QColor baseOf(const ThemeSpec& t);
-QColor surfaceOf(const ThemeSpec& t);
-QColor chromeOf(const ThemeSpec& t);
-QColor nestedSurfaceOf(const ThemeSpec& t);
+QColor textPrimary(const ThemeData& t);
+QColor textSecondary(const ThemeData& t);
+QColor textHint(const ThemeData& t);
+QColor borderColor(const ThemeData& t);
+QColor borderColorStrong(const ThemeData& t);
+QColor hoverOverlay(const ThemeData& t);
+QColor statusError(const ThemeData& t);
+QColor statusWarning(const ThemeData& t);
+QColor statusSuccess(const ThemeData& t);
+QColor statusInfo(const ThemeData& t);
+QColor baseOf(const ThemeData& t);
+QColor surfaceOf(const ThemeData& t);
+QColor chromeOf(const ThemeData& t);
+QColor nestedSurfaceOf(const ThemeData& t);
 }  // namespace theme_colours
 
 // Fixed kit overlays.
