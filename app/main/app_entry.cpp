@@ -2,8 +2,13 @@
 
 #include <QQmlEngine>
 
+#include "core/theme/application_theme.h"
+
 namespace zt::app {
 
-void prepareEngine(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/")); }
+void prepareEngine(QQmlEngine& engine) {
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  installApplicationTheme();
+}
 
 }  // namespace zt::app

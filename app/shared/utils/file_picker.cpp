@@ -1,0 +1,120 @@
+#include "shared/utils/file_picker.h"
+
+#include <QFileDialog>
+#include <QPointer>
+
+namespace zt::app {
+
+namespace {
+
+// Separates the paths of the several-files answer: a line feed, which no chosen path
+// contains in practice and which keeps commas and blanks inside names intact.
+constexpr char kPathSeparator = '\n';
+
+std::unique_ptr<FileChooser>& slot() {
+  static std::unique_ptr<FileChooser> chooser = std::make_unique<DialogFileChooser>();
+  return chooser;
+}
+
+QFileDialog* makeDialog(const QString& prompt, QFileDialog::FileMode mode) {
+  auto* dialog = new QFileDialog(nullptr, prompt);
+  dialog->setFileMode(mode);
+  if (mode == QFileDialog::Directory) dialog->setOption(QFileDialog::ShowDirsOnly, true);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  return dialog;
+}
+
+}  // namespace
+
+FileChooser& FileChooser::current() { return *slot(); }
+
+void FileChooser::install(std::unique_ptr<FileChooser> chooser) {
+  slot() = chooser ? std::move(chooser) : std::make_unique<DialogFileChooser>();
+}
+
+void DialogFileChooser::pickFile(const QString& prompt, PathAnswer answer) {
+  QFileDialog* dialog = makeDialog(prompt, QFileDialog::ExistingFile);
+  QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
+    const QStringList chosen = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+    answer(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first()));
+  });
+  dialog->open();
+}
+
+void DialogFileChooser::pickFolder(const QString& prompt, PathAnswer answer) {
+  QFileDialog* dialog = makeDialog(prompt, QFileDialog::Directory);
+  QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
+    const QStringList chosen = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return answer(std::nullopt);
+    answer(file_picker::normalizeFolder(chosen.first()));
+  });
+  dialog->open();
+}
+
+void DialogFileChooser::pickFiles(const QString& prompt, PathsAnswer answer) {
+  QFileDialog* dialog = makeDialog(prompt, QFileDialog::ExistingFiles);
+  QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
+    answer(result == QDialog::Accepted ? file_picker::cleanPaths(dialog->selectedFiles()) : QStringList());
+  });
+  dialog->open();
+}
+
+namespace file_picker {
+
+QString normalizeFolder(const QString& path) {
+  if (path.size() > 1 && path.endsWith(QLatin1Char('/'))) return path.chopped(1);
+  return path;
+}
+
+QStringList cleanPaths(const QStringList& paths) {
+  QStringList out;
+  for (const QString& p : paths) {
+    if (const QString t = p.trimmed(); !t.isEmpty()) out << t;
+  }
+  return out;
+}
+
+QString appleScriptString(const QString& text) {
+  QString escaped = text;
+  escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  escaped.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+  return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString fileScript(const QString& prompt) {
+  return QStringLiteral("POSIX path of (choose file with prompt %1)").arg(appleScriptString(prompt));
+}
+
+QString folderScript(const QString& prompt) {
+  return QStringLiteral("POSIX path of (choose folder with prompt %1)").arg(appleScriptString(prompt));
+}
+
+QString filesScript(const QString& prompt) {
+  return QStringList{
+      QStringLiteral("set f to choose file with prompt %1 with multiple selections allowed")
+          .arg(appleScriptString(prompt)),
+      QStringLiteral("set paths to {}"), QStringLiteral("repeat with i in f"),
+      QStringLiteral("set end of paths to POSIX path of i"), QStringLiteral("end repeat"),
+      QStringLiteral("set AppleScript's text item delimiters to linefeed\nreturn paths as text")}
+      .join(QLatin1Char('\n'));
+}
+
+std::optional<QString> parseFileAnswer(const QString& output) {
+  const QString t = output.trimmed();
+  return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
+}
+
+std::optional<QString> parseFolderAnswer(const QString& output) {
+  const QString t = output.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  return normalizeFolder(t);
+}
+
+QStringList parseFilesAnswer(const QString& output) {
+  const QString t = output.trimmed();
+  if (t.isEmpty()) return {};
+  return cleanPaths(t.split(QLatin1Char(kPathSeparator)));
+}
+
+}  // namespace file_picker
+}  // namespace zt::app

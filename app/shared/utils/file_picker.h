@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zt::app {
+
+// The native choosers for a file, a folder or several files. Each takes the prompt (already
+// in the user's language) and answers once: a path, or nothing when cancelled.
+class FileChooser {
+ public:
+  using PathAnswer = std::function<void(std::optional<QString>)>;
+  using PathsAnswer = std::function<void(QStringList)>;
+  virtual ~FileChooser() = default;
+  virtual void pickFile(const QString& prompt, PathAnswer answer) = 0;
+  virtual void pickFolder(const QString& prompt, PathAnswer answer) = 0;
+  virtual void pickFiles(const QString& prompt, PathsAnswer answer) = 0;
+
+  // The process-wide chooser (Qt's dialogs unless replaced, e.g. by a test fake).
+  static FileChooser& current();
+  static void install(std::unique_ptr<FileChooser> chooser);
+};
+
+// Qt's file dialogs, opened window-modal and answered asynchronously.
+class DialogFileChooser : public FileChooser {
+ public:
+  void pickFile(const QString& prompt, PathAnswer answer) override;
+  void pickFolder(const QString& prompt, PathAnswer answer) override;
+  void pickFiles(const QString& prompt, PathsAnswer answer) override;
+};
+
+namespace file_picker {
+// A chosen folder without its trailing '/', except the root folder itself.
+QString normalizeFolder(const QString& path);
+// Trims and drops empty entries.
+QStringList cleanPaths(const QStringList& paths);
+
+// macOS: the script runner's side of the choosers.
+QString appleScriptString(const QString& text);
+QString fileScript(const QString& prompt);
+QString folderScript(const QString& prompt);
+QString filesScript(const QString& prompt);
+// Reading the runner's answer (only called for exit code 0).
+std::optional<QString> parseFileAnswer(const QString& output);
+std::optional<QString> parseFolderAnswer(const QString& output);
+QStringList parseFilesAnswer(const QString& output);
+}  // namespace file_picker
+
+}  // namespace zt::app

@@ -1,0 +1,116 @@
+#include "shared/utils/formatters.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+namespace zt::app {
+
+AgeTexts AgeTexts::english() {
+  return {[] { return QStringLiteral("Just now"); },
+          [] { return QStringLiteral("just now"); },
+          [](qint64 n) { return QStringLiteral("%1m ago").arg(n); },
+          [](qint64 n) { return QStringLiteral("%1h ago").arg(n); },
+          [](qint64 n) { return QStringLiteral("%1d ago").arg(n); },
+          [](qint64 n) { return QStringLiteral("%1mo ago").arg(n); },
+          [](qint64 n) { return QStringLiteral("%1y ago").arg(n); }};
+}
+
+namespace {
+
+constexpr qint64 kKiB = 1024;
+constexpr qint64 kMiB = kKiB * 1024;
+constexpr qint64 kGiB = kMiB * 1024;
+constexpr qint64 kTiB = kGiB * 1024;
+
+QString oneDecimal(double value, const char* unit) {
+  return QString::number(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit);
+}
+
+struct Elapsed {
+  qint64 minutes, hours, days;
+};
+
+Elapsed elapsedBetween(const QDateTime& time, const QDateTime& now) {
+  const qint64 seconds = time.secsTo(now);
+  const qint64 minutes = seconds / 60;  // truncates towards zero, as whole units do
+  return {minutes, minutes / 60, minutes / (60 * 24)};
+}
+
+}  // namespace
+
+QString formatBytes(qint64 n) {
+  if (n < kKiB) return QString::number(n) + QStringLiteral(" B");
+  const double v = static_cast<double>(n);
+  if (n < kMiB) return oneDecimal(v / kKiB, "KB");
+  if (n < kGiB) return oneDecimal(v / kMiB, "MB");
+  if (n < kTiB) return oneDecimal(v / kGiB, "GB");
+  return oneDecimal(v / kTiB, "TB");
+}
+
+QString formatBytesBigInt(const QString& digits) {
+  const QString text = digits.trimmed();
+  bool ok = false;
+  const qint64 value = text.toLongLong(&ok);
+  if (ok) return formatBytes(value);
+  const bool negative = text.startsWith(QLatin1Char('-'));
+  return formatBytes(negative ? std::numeric_limits<qint64>::min()
+                              : std::numeric_limits<qint64>::max());
+}
+
+QString formatSpeed(qint64 n) {
+  if (n < kKiB) return QString::number(n) + QStringLiteral(" B/s");
+  if (n >= kMiB) return oneDecimal(static_cast<double>(n) / kMiB, "MB/s");
+  return oneDecimal(static_cast<double>(n) / kKiB, "KB/s");
+}
+
+QString formatAge(const QDateTime& time, const AgeTexts& texts, const QDateTime& now) {
+  const Elapsed e = elapsedBetween(time, now);
+  if (e.minutes < 1) return texts.justNow();
+  if (e.minutes < 60) return texts.minutesAgo(e.minutes);
+  if (e.hours < 24) return texts.hoursAgo(e.hours);
+  if (e.days < 30) return texts.daysAgo(e.days);
+  if (e.days > 364) return texts.yearsAgo(e.days / 365);
+  return texts.monthsAgo(e.days / 30);
+}
+
+QString monthDayPattern(const QLocale& locale) {
+  switch (locale.language()) {
+    case QLocale::English: return QStringLiteral("M/d");
+    case QLocale::German: return QStringLiteral("d.M.");
+    case QLocale::Spanish: return QStringLiteral("d/M");
+    case QLocale::French: return QStringLiteral("dd/MM");
+    case QLocale::Dutch: return QStringLiteral("d-M");
+    case QLocale::Portuguese: return QStringLiteral("dd/MM");
+    default: break;
+  }
+  QString pattern = locale.dateFormat(QLocale::ShortFormat);
+  pattern.remove(QRegularExpression(QStringLiteral("[^dM]*y+[^dM]*")));
+  return pattern.isEmpty() ? QStringLiteral("M/d") : pattern;
+}
+
+QString formatTimeAgo(const QDateTime& time, const AgeTexts& texts, const QLocale& locale,
+                      const QDateTime& now) {
+  const Elapsed e = elapsedBetween(time, now);
+  if (e.minutes < 1) return texts.justNowInSentence();
+  if (e.minutes < 60) return texts.minutesAgo(e.minutes);
+  if (e.hours < 24) return texts.hoursAgo(e.hours);
+  if (e.days < 7) return texts.daysAgo(e.days);
+  return locale.toString(time.toLocalTime().date(), monthDayPattern(locale));
+}
+
+QString formatEpochDate(qint64 seconds, const QString& fallback) {
+  if (seconds == 0) return fallback;
+  const QDate date = QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().date();
+  return QStringLiteral("%1-%2-%3")
+      .arg(date.year())
+      .arg(date.month(), 2, 10, QLatin1Char('0'))
+      .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString fileName(const QString& path) {
+  const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+  return cut < 0 ? path : path.mid(cut + 1);
+}
+
+}  // namespace zt::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+namespace zt::app {
+
+// Texts of relative ages in the current language. English unless the catalogue fills them.
+struct AgeTexts {
+  std::function<QString()> justNow;            // "Just now"
+  std::function<QString()> justNowInSentence;  // "just now"
+  std::function<QString(qint64)> minutesAgo;   // "5m ago"
+  std::function<QString(qint64)> hoursAgo;
+  std::function<QString(qint64)> daysAgo;
+  std::function<QString(qint64)> monthsAgo;
+  std::function<QString(qint64)> yearsAgo;
+  static AgeTexts english();
+};
+
+// 512 B, 1.5 KB, 3.0 GB: powers of 1024, one decimal for every unit but bytes, up to TB.
+QString formatBytes(qint64 bytes);
+// A decimal integer of any size, first held to the signed 64-bit range.
+QString formatBytesBigInt(const QString& digits);
+// B/s, KB/s or MB/s.
+QString formatSpeed(qint64 bytesPerSecond);
+// Short age for file lists: just now, minutes, hours, days, months (30 days), years (365).
+QString formatAge(const QDateTime& time, const AgeTexts& texts = AgeTexts::english(),
+                  const QDateTime& now = QDateTime::currentDateTime());
+// Relative time for sentences: up to six days, then the month and day in `locale`.
+QString formatTimeAgo(const QDateTime& time, const AgeTexts& texts = AgeTexts::english(),
+                      const QLocale& locale = QLocale(),
+                      const QDateTime& now = QDateTime::currentDateTime());
+// Local calendar date "2024-03-05" of epoch seconds; `fallback` for 0.
+QString formatEpochDate(qint64 secondsSinceEpoch, const QString& fallback = QStringLiteral("-"));
+// The part after the last '/' or '\', whichever comes later.
+QString fileName(const QString& path);
+// The numeric month-and-day pattern of a locale ("M/d" in English).
+QString monthDayPattern(const QLocale& locale);
+
+}  // namespace zt::app

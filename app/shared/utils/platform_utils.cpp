@@ -1,0 +1,56 @@
+#include "shared/utils/platform_utils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "services/desktop_opener.h"
+
+namespace zt::app::platform_utils {
+
+namespace {
+
+QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+std::optional<QString> passwdHome() {
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+      !found->pw_dir || found->pw_dir[0] == '\0') {
+    return std::nullopt;
+  }
+  return QString::fromLocal8Bit(found->pw_dir);
+}
+
+}  // namespace
+
+void revealInFileManager(const QString& path) {
+  if (path.isEmpty()) return;
+  kit::DesktopOpener::current().revealInFileManager(absolute(path));
+}
+
+void openFile(const QString& path) {
+  if (path.isEmpty()) return;
+  kit::DesktopOpener::current().openUrl(QUrl::fromLocalFile(absolute(path)));
+}
+
+std::optional<QString> homeDirectoryFrom(const std::optional<QString>& homeVariable,
+                                         const std::function<std::optional<QString>()>& lookup) {
+  if (homeVariable && !homeVariable->isEmpty()) return homeVariable;
+  if (auto home = lookup ? lookup() : std::nullopt; home && !home->isEmpty()) return home;
+  return std::nullopt;
+}
+
+std::optional<QString> homeDirectory() {
+  const QByteArray home = qgetenv("HOME");
+  return homeDirectoryFrom(home.isNull() ? std::nullopt : std::optional<QString>(QString::fromLocal8Bit(home)),
+                           passwdHome);
+}
+
+}  // namespace zt::app::platform_utils

@@ -1,0 +1,61 @@
+import QtQuick
+import ZmKit
+import App
+
+// One tab of a section tab bar: icon, label and an optional small trailing text.
+Item {
+    id: root
+    objectName: "section-tab"
+    property int icon: 0
+    property string label: ""
+    property string trailing: ""
+    property string key: ""
+    property real tabHeight: 38
+    property bool selected: false
+    signal clicked()
+
+    // Width the tab needs without cutting its label.
+    readonly property real naturalWidth: metrics.advanceWidth + 16 + 6 + 32 + (trailing !== "" ? 40 : 0)
+    height: tabHeight
+
+    TextMetrics {
+        id: metrics
+        text: root.label
+        font.family: Zm.theme.labelLarge.family
+        font.pixelSize: Zm.theme.labelLarge.size
+        font.weight: Font.DemiBold
+    }
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+        ZmIcon {
+            glyph: root.icon
+            size: 16
+            color: root.selected ? Zm.theme.textPrimary : Zm.theme.textSecondary
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        ZmLabel {
+            width: Math.min(implicitWidth, root.width - 16 - 6 - 16 - (trailingText.visible ? trailingText.width + 4 : 0))
+            text: root.label
+            textStyle: Zm.theme.labelLarge
+            font.weight: root.selected ? Font.DemiBold : Zm.theme.labelLarge.weight
+            color: root.selected ? Zm.theme.textPrimary : Zm.theme.textSecondary
+            elide: Text.ElideRight
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        ZmLabel {
+            id: trailingText
+            visible: root.trailing !== ""
+            text: root.trailing
+            textStyle: Zm.theme.labelMedium
+            color: Zm.theme.textSecondary
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+}

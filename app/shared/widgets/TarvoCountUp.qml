@@ -1,0 +1,35 @@
+import QtQuick
+import ZmKit
+import App
+
+// A number that counts from the value on screen to a new target. `format` turns the shown
+// number into text; the first target shows at once.
+ZmLabel {
+    id: root
+    objectName: "tarvo-count-up"
+    property real value: 0
+    property var format: function(v) { return String(Math.round(v)) }
+    property int duration: 900
+    property real shown: value
+    property bool started: false
+
+    text: root.format(root.shown)
+    Accessible.name: root.format(root.value)
+    Component.onCompleted: { shown = value; started = true }
+    onValueChanged: {
+        if (!started) return
+        counter.stop()
+        if (ZmMotion.animationsDisabled) { shown = value; return }
+        counter.from = shown
+        counter.to = value
+        counter.start()
+    }
+    NumberAnimation {
+        id: counter
+        target: root
+        property: "shown"
+        duration: root.duration
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: [0, 0, 0, 1, 1, 1]
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import ZmKit
+import App
+
+// A modal dialog over the whole window with the application's motion: in over 240 ms, out
+// over 160 ms, rising 8 px while it fades; instant when animations were off at opening.
+// `finish(result)` closes it with a result; a tap on the barrier closes it without one.
+// Both end in `finished(result)` (undefined when dismissed).
+Popup {
+    id: root
+    objectName: "tarvo-dialog"
+    property var result: undefined
+    property bool reduced: false
+    signal finished(var result)
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    padding: 0
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    Zm.theme: parent ? parent.Zm.theme : ZmThemes.fallback
+    background: Item {}
+    Overlay.modal: Rectangle { color: root.Zm.theme.scrim !== undefined ? root.Zm.theme.scrim : Qt.alpha("#000000", 0.54) }
+
+    function finish(value) {
+        result = value
+        close()
+    }
+    onAboutToShow: { reduced = ZmMotion.animationsDisabled; result = undefined }
+    onClosed: finished(result)
+
+    enter: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.reduced ? 0 : 240; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0, 1, 1, 1] }
+            NumberAnimation { target: slide; property: "y"; from: 8; to: 0; duration: root.reduced ? 0 : 240; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0, 1, 1, 1] }
+        }
+    }
+    exit: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: root.reduced ? 0 : 160; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.3, 0, 1, 1, 1, 1] }
+            NumberAnimation { target: slide; property: "y"; from: 0; to: 8; duration: root.reduced ? 0 : 160; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.3, 0, 1, 1, 1, 1] }
+        }
+    }
+    contentItem.transform: Translate { id: slide }
+}

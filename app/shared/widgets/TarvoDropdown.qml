@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import ZmKit
+import App
+
+// The application's drop-down of typed values. `items`: list of {value, label}. Without
+// `changeable` it is disabled and shows its text muted.
+Item {
+    id: root
+    objectName: "tarvo-dropdown"
+    property var value
+    property var items: []
+    property bool changeable: true
+    property int icon: 57453
+    property bool expanded: false
+    readonly property var s: Zm.theme.surfaces
+    readonly property int currentIndex: {
+        for (let i = 0; i < items.length; ++i) if (items[i].value === value) return i
+        return -1
+    }
+    signal chosen(var value)
+
+    implicitWidth: expanded ? 240 : Math.max(120, label.implicitWidth + 20 + 24)
+    implicitHeight: 32
+    activeFocusOnTab: changeable
+
+    Rectangle { anchors.fill: parent; radius: 4; color: root.s.well }
+    ZmLabel {
+        id: label
+        x: 10
+        width: parent.width - 20 - 18
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.currentIndex >= 0 ? root.items[root.currentIndex].label : ""
+        textStyle: Zm.theme.bodySmall
+        color: root.changeable ? root.s.ink : root.s.inkMuted
+        elide: Text.ElideRight
+    }
+    ZmIcon {
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: root.icon
+        size: 14
+        color: root.s.inkMuted
+    }
+    // Only the keyboard gives focus (a click opens the menu without taking it).
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.changeable
+        cursorShape: Qt.PointingHandCursor
+        onClicked: menu.open()
+    }
+    Keys.onPressed: (event) => {
+        if (!root.changeable) return
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            menu.open()
+            event.accepted = true
+        }
+    }
+    Popup {
+        id: menu
+        y: root.height + 4
+        width: Math.max(root.width, 160)
+        padding: 4
+        Zm.theme: root.Zm.theme
+        background: Rectangle { radius: 6; color: root.s.raised; border.color: root.s.line }
+        contentItem: Column {
+            Repeater {
+                model: root.items
+                delegate: Rectangle {
+                    required property var modelData
+                    width: menu.width - 8
+                    height: 32
+                    radius: 2
+                    color: itemArea.pressed ? root.s.statePressed : itemArea.containsMouse ? root.s.stateHover : "transparent"
+                    ZmLabel {
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.label
+                        textStyle: Zm.theme.bodySmall
+                        color: root.s.ink
+                    }
+                    MouseArea {
+                        id: itemArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: {
+                            menu.close()
+                            root.chosen(parent.modelData.value)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

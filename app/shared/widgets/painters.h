@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QQuickPaintedItem>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace zt::app {
+
+// Pure geometry of the painters, kept apart so it can be checked without drawing.
+namespace painter_geometry {
+// x of tape tick i (0..20) in a tape `width` wide, kept inside 0.5..width-0.5.
+double tapeTick(int i, double width);
+// Horizontal position of `t` in a timeline from `start` to `end` that is `width` wide.
+double timelineX(const QDateTime& t, const QDateTime& start, const QDateTime& end, double width);
+struct Orbits {
+  double firstTilt;
+  double secondTilt;
+  bool dot;
+};
+// Orbit record of a section key (the dashboard's for an unknown key).
+Orbits orbitsFor(const QString& section);
+}  // namespace painter_geometry
+
+// The progress ring: 24 ticks, a track and the arc of `progress`, scaled by size / 104.
+class RingPainter : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(double progress MEMBER m_progress NOTIFY changed)
+  Q_PROPERTY(QColor arcColor MEMBER m_arc NOTIFY changed)
+  Q_PROPERTY(QColor trackColor MEMBER m_track NOTIFY changed)
+  Q_PROPERTY(QColor tickColor MEMBER m_tick NOTIFY changed)
+ public:
+  explicit RingPainter(QQuickItem* parent = nullptr);
+  void paint(QPainter* painter) override;
+ signals:
+  void changed();
+ private:
+  double m_progress = 0;
+  QColor m_arc, m_track, m_tick;
+};
+
+// 9 x 9 status mark: "good" circle, "warning" triangle, "critical" square, "idle" bar.
+class GlyphPainter : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString state MEMBER m_state NOTIFY changed)
+  Q_PROPERTY(QColor color MEMBER m_color NOTIFY changed)
+ public:
+  explicit GlyphPainter(QQuickItem* parent = nullptr);
+  void paint(QPainter* painter) override;
+ signals:
+  void changed();
+ private:
+  QString m_state = QStringLiteral("idle");
+  QColor m_color;
+};
+
+// The measuring tape: track, fill and 21 ticks.
+class TapePainter : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(double value MEMBER m_value NOTIFY changed)
+  Q_PROPERTY(QColor fillColor MEMBER m_fill NOTIFY changed)
+  Q_PROPERTY(QColor trackColor MEMBER m_track NOTIFY changed)
+  Q_PROPERTY(QColor tickColor MEMBER m_tick NOTIFY changed)
+ public:
+  explicit TapePainter(QQuickItem* parent = nullptr);
+  void paint(QPainter* painter) override;
+ signals:
+  void changed();
+ private:
+  double m_value = 0;
+  QColor m_fill, m_track, m_tick;
+};
+
+// The two-week timeline of scans, cleans and the next planned scan.
+class TimelinePainter : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QDateTime windowStart MEMBER m_start NOTIFY changed)
+  Q_PROPERTY(QDateTime windowEnd MEMBER m_end NOTIFY changed)
+  Q_PROPERTY(QDateTime now MEMBER m_now NOTIFY changed)
+  // Events: {at, description, figure, kind ("clean", "scan", "planned")}.
+  Q_PROPERTY(QVariantList events MEMBER m_events NOTIFY changed)
+  Q_PROPERTY(QString nowLabel MEMBER m_nowLabel NOTIFY changed)
+  // Labels of the Monday ticks, by date ("yyyy-MM-dd" → text); absent dates use "d MMM".
+  Q_PROPERTY(QVariantMap dayLabels MEMBER m_dayLabels NOTIFY changed)
+  Q_PROPERTY(bool scanning MEMBER m_scanning NOTIFY changed)
+  Q_PROPERTY(QString emptyText MEMBER m_emptyText NOTIFY changed)
+  Q_PROPERTY(QColor accent MEMBER m_accent NOTIFY changed)
+  Q_PROPERTY(QColor ink MEMBER m_ink NOTIFY changed)
+  Q_PROPERTY(QColor muted MEMBER m_muted NOTIFY changed)
+  Q_PROPERTY(QString monoFamily MEMBER m_mono NOTIFY changed)
+ public:
+  explicit TimelinePainter(QQuickItem* parent = nullptr);
+  void paint(QPainter* painter) override;
+  // Position of an event for its invisible focus target.
+  Q_INVOKABLE double xOf(const QDateTime& t) const;
+ signals:
+  void changed();
+ private:
+  void label(QPainter* p, const QString& text, QPointF anchor, const QFont& font, const QColor& c,
+             Qt::Alignment align, double maxWidth) const;
+  QDateTime m_start, m_end, m_now;
+  QVariantList m_events;
+  QString m_nowLabel, m_emptyText, m_mono;
+  QVariantMap m_dayLabels;
+  bool m_scanning = false;
+  QColor m_accent, m_ink, m_muted;
+};
+
+// The ambient orbits of a section.
+class OrbitPainter : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString section MEMBER m_section NOTIFY changed)
+  Q_PROPERTY(QColor color MEMBER m_color NOTIFY changed)
+ public:
+  explicit OrbitPainter(QQuickItem* parent = nullptr);
+  void paint(QPainter* painter) override;
+ signals:
+  void changed();
+ private:
+  QString m_section;
+  QColor m_color;
+};
+
+}  // namespace zt::app

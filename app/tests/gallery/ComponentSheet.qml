@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import ZmKit
+import App
+
+// Every shared component once, on the page colour of the theme it is given.
+Rectangle {
+    id: sheet
+    property string section: "cleaner"
+    width: 1280
+    height: 1260
+    color: Zm.theme.baseColor
+
+
+    SectionBackground {
+        anchors.fill: parent
+        section: sheet.section
+    }
+
+    Column {
+        x: 24; y: 16
+        width: 600
+        spacing: 14
+        AppPageHeader {
+            width: parent.width
+            title: "System Cleaner"
+            subtitle: "Caches, logs and leftovers"
+            actions: [ TarvoButton { text: "Scan again"; kind: "secondary"; icon: 0xE151 }, TarvoButton { text: "Clean 1.2 GB"; destructive: true; icon: 0xE18E } ]
+        }
+        SectionTabBar {
+            width: parent.width
+            tabs: [ { icon: 0xE151, label: "Scan", key: "scan" }, { icon: 0xE0CC, label: "Files", key: "files", trailing: "42%" },
+                    { icon: 0xE129, label: "Apps", key: "apps" }, { icon: 0xE1B4, label: "Maintenance", key: "maint" } ]
+        }
+        Row {
+            spacing: 10
+            TarvoButton { text: "Filled" }
+            TarvoButton { text: "Secondary"; kind: "secondary" }
+            TarvoButton { text: "Text button"; kind: "text" }
+            TarvoButton { text: "Disabled"; enabled: false }
+            TarvoIconButton { icon: 0xE09E; tooltip: "Copy" }
+            TarvoSwitch { value: true }
+            TarvoSwitch { value: false }
+            TarvoDropdown { width: 140; value: "system"; items: [ { value: "system", label: "As the system" }, { value: "on", label: "On" } ] }
+        }
+        Row {
+            spacing: 12
+            Repeater {
+                model: [ { k: "quick", l: "Quick", g: 57780 }, { k: "standard", l: "Standard", g: 57452 }, { k: "deep", l: "Deep", g: 57681 } ]
+                delegate: TarvoChoice {
+                    required property var modelData
+                    width: 190; height: 74
+                    selected: modelData.k === "standard"
+                    tappable: modelData.k !== "deep"
+                    Column {
+                        spacing: 4
+                        ZmIcon { glyph: modelData.g; size: 16 }
+                        ZmLabel { text: modelData.l; textStyle: Zm.theme.titleSmall }
+                    }
+                }
+            }
+        }
+        Row {
+            spacing: 12
+            AppCard { width: 190; height: 70; ZmLabel { text: "Standard card"; textStyle: Zm.theme.bodyMedium } }
+            AppCard { width: 190; height: 70; selected: true; clickable: true; ZmLabel { text: "Selected card"; textStyle: Zm.theme.bodyMedium } }
+            AppCard { width: 190; height: 70; emphasis: "quiet"; ZmLabel { text: "Quiet card"; textStyle: Zm.theme.bodyMedium } }
+        }
+        AppAlert { width: parent.width; tone: "warning"; title: "Mail is open"; message: "Close the mail application before cleaning its caches."; actions: [ TarvoButton { kind: "text"; text: "Retry" } ] }
+        AppAlert { width: parent.width; tone: "error"; message: "3 files could not be deleted" }
+        Row {
+            spacing: 8
+            AppBadge { label: "neutral" }
+            AppBadge { label: "info"; tone: "info" }
+            AppBadge { label: "ok"; tone: "success" }
+            AppBadge { label: "warning"; tone: "warning" }
+            AppBadge { label: "error"; tone: "error" }
+            StatusGlyph { glyphState: "good"; anchors.verticalCenter: parent.verticalCenter }
+            StatusGlyph { glyphState: "warning"; anchors.verticalCenter: parent.verticalCenter }
+            StatusGlyph { glyphState: "critical"; anchors.verticalCenter: parent.verticalCenter }
+            StatusGlyph { glyphState: "idle"; anchors.verticalCenter: parent.verticalCenter }
+            StatusValue { text: "12 ms loss"; statusColor: Zm.theme.statusCritical }
+        }
+        AppStatRow {
+            width: parent.width
+            stats: [ { label: "Files", value: "12,408" }, { label: "Size", value: "3.2 GB", color: Zm.theme.statusWarningColor },
+                     { label: "Health", value: "Good", color: Zm.theme.statusGood, icon: 57894 } ]
+        }
+        AppSection {
+            width: parent.width
+            title: "Progress"
+            Column {
+                width: parent.width
+                spacing: 10
+                TarvoProgressBar { width: parent.width; value: 0.62 }
+                TarvoTape { width: parent.width; value: 0.5 }
+                TarvoScanRail {
+                    width: parent.width
+                    phases: [ { label: "Caches", state: "done", progress: 1, clock: "0:12", caption: "412 read" },
+                              { label: "Logs", state: "running", progress: 0.4, caption: "~/.cache/thumbnails" },
+                              { label: "Downloads", state: "waiting", progress: 0 } ]
+                }
+            }
+        }
+        TarvoTimeline {
+            width: parent.width
+            windowStart: new Date(2024, 5, 1)
+            windowEnd: new Date(2024, 5, 22)
+            now: new Date(2024, 5, 15)
+            nowLabel: "NOW"
+            events: [ { at: new Date(2024, 5, 3), kind: "clean", description: "Cleaned", figure: "1.2 GB" },
+                      { at: new Date(2024, 5, 9), kind: "scan", description: "Scanned" },
+                      { at: new Date(2024, 5, 18), kind: "planned", description: "Next scan" } ]
+        }
+        LargeListWarning { width: parent.width; count: 1001 }
+    }
+
+    Column {
+        x: 660; y: 16
+        width: 596
+        spacing: 14
+        Row {
+            spacing: 16
+            ProgressRing { size: 112; progress: 0.72; label: "72%"; subLabel: "CPU %" }
+            ProgressRing { size: 96; progress: 0.3; label: "1.2 GB" }
+            TarvoCountUp { value: 42.5; format: function(v) { return v.toFixed(1) }; textStyle: Zm.theme.displayLarge }
+        }
+        TarvoCard {
+            width: parent.width
+            title: "Now reading"
+            trailing: ZmLabel { text: "1,204 read"; textStyle: Zm.theme.labelMedium }
+            ZmLabel { text: "~/.cache/mozilla/firefox"; textStyle: Zm.theme.bodySmall }
+        }
+        Row {
+            spacing: 8
+            Column {
+                width: 220
+                TarvoNavRow { width: 220; icon: 0xE1B4; label: "Cleaner"; selected: true; markerColor: Zm.theme.primaryColor }
+                TarvoNavRow { width: 220; icon: 0xE129; label: "Applications" }
+                TarvoNavRow { width: 36; icon: 0xE151; label: "Search"; expanded: false }
+            }
+            SelectedRowBar {
+                selected: true
+                width: 200; height: 36
+                Rectangle { anchors.fill: parent; color: Zm.theme.selectedWash; ZmLabel { x: 10; anchors.verticalCenter: parent.verticalCenter; text: "Selected row"; textStyle: Zm.theme.bodyMedium } }
+            }
+        }
+        NothingFoundCard { width: parent.width; height: 170; icon: 0xE226; title: "Nothing found"; message: "No junk in the places Tarvo looked." }
+        TarvoEmptyState { width: parent.width; height: 180; error: true; title: "Scan failed"; message: "The folder could not be read."; actions: [ TarvoButton { text: "Try again" } ] }
+        TarvoSkeleton { width: parent.width; delay: 0 }
+        Item {
+            width: parent.width
+            height: 200
+            ZmDialog {
+                width: 420; height: 190
+                initialWidth: 420; initialHeight: 190
+                minWidth: 300; minHeight: 150
+                icon: 0xE0F9
+                title: "Release details"
+                resizable: true
+                actions: [ TarvoButton { text: "Later"; kind: "secondary" }, TarvoButton { text: "Download" } ]
+                ZmLabel { x: 16; y: 12; text: "Version 1.1.0 is ready."; textStyle: Zm.theme.bodyMedium }
+            }
+        }
+        ZelmorFamilyPromoButton { width: parent.width; labels: ({ promoTitle: "Discover the Zelmor family", promoSubtitle: "More tools from the same makers" }) }
+        Item {
+            width: parent.width
+            height: 230
+            ZmNotificationToast {
+                width: 400
+                notification: NotificationHub.postText("Scan complete: 1.2 GB junk found in 412 files", 1, "Open the results to review.")
+            }
+        }
+    }
+}

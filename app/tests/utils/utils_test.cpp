@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/theme/tarvo_theme.h"
+#include "services/desktop_opener.h"
+#include "shared/utils/file_picker.h"
+#include "shared/utils/formatters.h"
+#include "shared/utils/platform_utils.h"
+#include "shared/utils/readings.h"
+#include "support/qt_app.h"
+
+namespace zt::app {
+namespace {
+
+struct BytesCase {
+  qint64 bytes;
+  const char* text;
+};
+
+class FormatBytes : public ::testing::TestWithParam<BytesCase> {};
+TEST_P(FormatBytes, Boundaries) {
+  EXPECT_EQ(formatBytes(GetParam().bytes), QString::fromLatin1(GetParam().text)) << GetParam().bytes;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, FormatBytes,
+                         ::testing::Values(BytesCase{0, "0 B"}, BytesCase{1023, "1023 B"}, BytesCase{1024, "1.0 KB"},
+                                           BytesCase{1536, "1.5 KB"}, BytesCase{1048575, "1024.0 KB"},
+                                           BytesCase{1073741824, "1.0 GB"}, BytesCase{1099511627776, "1.0 TB"},
+                                           BytesCase{-5, "-5 B"}));
+
+TEST(FormatBytes, BigIntegersAreHeldToSixtyFourBits) {
+  EXPECT_EQ(formatBytesBigInt(QStringLiteral("99999999999999999999999")),
+            formatBytes(std::numeric_limits<qint64>::max()));
+  EXPECT_TRUE(formatBytesBigInt(QStringLiteral("99999999999999999999999")).endsWith(QStringLiteral(" TB")));
+  EXPECT_EQ(formatBytesBigInt(QStringLiteral("2048")), QStringLiteral("2.0 KB"));
+}
+
+TEST(FormatSpeed, Units) {
+  EXPECT_EQ(formatSpeed(1023), QStringLiteral("1023 B/s"));
+  EXPECT_EQ(formatSpeed(1024), QStringLiteral("1.0 KB/s"));
+  EXPECT_EQ(formatSpeed(1048576), QStringLiteral("1.0 MB/s"));
+  EXPECT_EQ(formatSpeed(5LL << 40), QStringLiteral("5242880.0 MB/s"));
+}
+
+TEST(FormatAge, Thresholds) {
+  const QDateTime now(QDate(2024, 6, 30), QTime(12, 0));
+  auto age = [&](qint64 seconds) { return formatAge(now.addSecs(-seconds), AgeTexts::english(), now); };
+  EXPECT_EQ(age(59 * 60), QStringLiteral("59m ago"));
+  EXPECT_EQ(age(29LL * 86400), QStringLiteral("29d ago"));
+  EXPECT_EQ(age(30LL * 86400), QStringLiteral("1mo ago"));
+  EXPECT_EQ(age(364LL * 86400), QStringLiteral("12mo ago"));
+  EXPECT_EQ(age(365LL * 86400), QStringLiteral("1y ago"));
+  EXPECT_EQ(age(-5 * 60), QStringLiteral("Just now"));
+}
+
+TEST(FormatTimeAgo, DaysThenMonthAndDay) {
+  const QDateTime now(QDate(2024, 6, 30), QTime(12, 0));
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  EXPECT_EQ(formatTimeAgo(now.addSecs(-30), AgeTexts::english(), english, now), QStringLiteral("just now"));
+  EXPECT_EQ(formatTimeAgo(now.addDays(-6), AgeTexts::english(), english, now), QStringLiteral("6d ago"));
+  EXPECT_EQ(formatTimeAgo(now.addDays(-7), AgeTexts::english(), english, now), QStringLiteral("6/23"));
+  EXPECT_EQ(formatTimeAgo(now.addDays(-7), AgeTexts::english(), QLocale(QLocale::German), now),
+            QStringLiteral("23.6."));
+}
+
+TEST(FormatEpochDate, FallbackAndPadding) {
+  EXPECT_EQ(formatEpochDate(0), QStringLiteral("-"));
+  EXPECT_EQ(formatEpochDate(0, QStringLiteral("never")), QStringLiteral("never"));
+  const qint64 noonUtc = QDateTime(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+  EXPECT_EQ(formatEpochDate(noonUtc), QStringLiteral("2024-03-05"));
+}
+
+TEST(FileName, LaterSeparatorWins) {
+  EXPECT_EQ(fileName(QStringLiteral("C:\\dir\\file.txt")), QStringLiteral("file.txt"));
+  EXPECT_EQ(fileName(QStringLiteral("/home/u/a.log")), QStringLiteral("a.log"));
+  EXPECT_EQ(fileName(QStringLiteral("a\\b/c\\d")), QStringLiteral("d"));
+  EXPECT_EQ(fileName(QStringLiteral("bare")), QStringLiteral("bare"));
+}
+
+TEST(Readings, DriveHealth) {
+  EXPECT_EQ(driveHealthVerdict(QStringLiteral("  Healthy ")), DriveHealthVerdict::Healthy);
+  EXPECT_EQ(driveHealthVerdict(QStringLiteral("CRITICAL")), DriveHealthVerdict::Failing);
+  EXPECT_EQ(driveHealthVerdict(QStringLiteral("warning")), DriveHealthVerdict::AtRisk);
+  EXPECT_EQ(driveHealthVerdict(QStringLiteral("fine")), DriveHealthVerdict::Unknown);
+  EXPECT_EQ(driveHealthTone(QStringLiteral("failing")), BadgeTone::Error);
+  test::ensureQtApp();
+  TarvoThemeObject* theme = tarvo_theme::of(true, QString());
+  EXPECT_EQ(driveHealthColor(*theme, QStringLiteral("warning")), theme->statusWarningColor());
+  EXPECT_FALSE(driveHealthColor(*theme, QStringLiteral("healthy")).has_value());
+}
+
+TEST(Readings, BatteryBoundaries) {
+  EXPECT_EQ(batteryHealthStatus(80.1), BatteryReadingStatus::Normal);
+  EXPECT_EQ(batteryHealthStatus(80), BatteryReadingStatus::Warning);
+  EXPECT_EQ(batteryHealthStatus(60), BatteryReadingStatus::Warning);
+  EXPECT_EQ(batteryHealthStatus(59.9), BatteryReadingStatus::Critical);
+  EXPECT_EQ(batteryHealthStatus(std::nan("")), BatteryReadingStatus::Critical);
+  EXPECT_EQ(batteryTemperatureStatus(40), BatteryReadingStatus::Normal);
+  EXPECT_EQ(batteryTemperatureStatus(45), BatteryReadingStatus::Warning);
+  EXPECT_EQ(batteryTemperatureStatus(45.1), BatteryReadingStatus::Critical);
+  EXPECT_EQ(batteryConditionFor(0), QStringLiteral("Service Battery"));
+  EXPECT_EQ(batteryConditionFor(70), QStringLiteral("Service Recommended"));
+  EXPECT_EQ(batteryConditionStatus(QStringLiteral("Fair")), BatteryReadingStatus::Warning);
+  EXPECT_EQ(batteryConditionStatus(QStringLiteral("normal")), BatteryReadingStatus::Critical);
+}
+
+TEST(HomeDirectory, FallsBackToPasswdAndNeverToRoot) {
+  auto none = [] { return std::optional<QString>(); };
+  auto passwd = [] { return std::optional<QString>(QStringLiteral("/home/zt")); };
+  EXPECT_EQ(platform_utils::homeDirectoryFrom(QStringLiteral("/tmp/h"), passwd), QStringLiteral("/tmp/h"));
+  EXPECT_EQ(platform_utils::homeDirectoryFrom(std::nullopt, passwd), QStringLiteral("/home/zt"));
+  EXPECT_EQ(platform_utils::homeDirectoryFrom(QString(), passwd), QStringLiteral("/home/zt"));
+  EXPECT_FALSE(platform_utils::homeDirectoryFrom(std::nullopt, none).has_value());
+}
+
+class RecordingOpener : public kit::DesktopOpener {
+ public:
+  QList<QUrl>* opened;
+  QStringList* revealed;
+  bool openUrl(const QUrl& url) override {
+    *opened << url;
+    return true;
+  }
+  bool revealInFileManager(const QString& path) override {
+    *revealed << path;
+    return true;
+  }
+};
+
+TEST(PlatformUtils, PathsTravelAsFileUrlsNotOptions) {
+  QList<QUrl> opened;
+  QStringList revealed;
+  auto opener = std::make_unique<RecordingOpener>();
+  opener->opened = &opened;
+  opener->revealed = &revealed;
+  kit::DesktopOpener::install(std::move(opener));
+  platform_utils::openFile(QStringLiteral("/tmp/-R $(rm -rf x).txt"));
+  platform_utils::revealInFileManager(QStringLiteral("/tmp/-name"));
+  kit::DesktopOpener::install(nullptr);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_TRUE(opened[0].isLocalFile());
+  EXPECT_EQ(opened[0].toLocalFile(), QStringLiteral("/tmp/-R $(rm -rf x).txt"));
+  EXPECT_EQ(revealed, QStringList{QStringLiteral("/tmp/-name")});
+}
+
+TEST(FilePicker, AnswersAndScripts) {
+  using namespace file_picker;
+  EXPECT_EQ(parseFolderAnswer(QStringLiteral("/Users/a/Projects/\n")), QStringLiteral("/Users/a/Projects"));
+  EXPECT_EQ(parseFolderAnswer(QStringLiteral("/")), QStringLiteral("/"));
+  EXPECT_FALSE(parseFileAnswer(QStringLiteral("  \n")).has_value());
+  EXPECT_EQ(parseFilesAnswer(QStringLiteral("/a, b.txt\n\n/c\n")),
+            (QStringList{QStringLiteral("/a, b.txt"), QStringLiteral("/c")}));
+  EXPECT_EQ(appleScriptString(QStringLiteral("say \"hi\" \\ bye")),
+            QStringLiteral("\"say \\\"hi\\\" \\\\ bye\""));
+  EXPECT_EQ(fileScript(QStringLiteral("Pick")), QStringLiteral("POSIX path of (choose file with prompt \"Pick\")"));
+}
+
+}  // namespace
+}  // namespace zt::app

@@ -1,0 +1,45 @@
+import QtQuick
+import ZmKit
+
+// The entry to the family page on the About section; `opened` asks the owner to show it.
+AppCard {
+    id: root
+    objectName: "zelmor-family-promo"
+    property string currentAppId: "ZELMOR_TARVO"
+    property var labels: ({})
+    signal openRequested()
+    clickable: true
+    onTapped: root.openRequested()
+    implicitHeight: row.implicitHeight + 24
+    implicitWidth: 360
+
+    Row {
+        id: row
+        width: parent.width
+        spacing: 10
+        ZmIcon { glyph: 0xE529; size: 16; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+        Column {
+            width: parent.width - 16 - 14 - 20
+            anchors.verticalCenter: parent.verticalCenter
+            ZmLabel {
+                width: parent.width
+                text: root.labels.promoTitle || ""
+                font.family: Qt.application.font.family
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Zm.theme.textPrimary
+                elide: Text.ElideRight
+            }
+            ZmLabel {
+                width: parent.width
+                text: root.labels.promoSubtitle || ""
+                font.family: Qt.application.font.family
+                font.pixelSize: 11
+                font.weight: Font.Normal
+                color: Zm.theme.textSecondary
+                elide: Text.ElideRight
+            }
+        }
+        ZmIcon { glyph: 0xE049; size: 14; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+    }
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import ZmKit
+
+// One toast: severity bar, icon, selectable title, detail and time, copy and dismiss
+// buttons, actions, and the countdown bar.
+Item {
+    id: root
+    objectName: "zm-notification-toast"
+    required property var notification
+    readonly property int severity: notification ? notification.severity : ZmNotificationSeverity.Info
+    readonly property color severityColor: severity === ZmNotificationSeverity.Success ? Zm.theme.statusSuccess
+        : severity === ZmNotificationSeverity.Warning ? Zm.theme.statusWarning
+        : severity === ZmNotificationSeverity.Error ? Zm.theme.statusError : Zm.theme.statusInfo
+    readonly property int severityIcon: severity === ZmNotificationSeverity.Success ? 0xE226
+        : severity === ZmNotificationSeverity.Warning ? 0xE193
+        : severity === ZmNotificationSeverity.Error ? 0xE127 : 0xE0F9
+
+    implicitHeight: card.height
+    opacity: 0
+    transform: Translate { id: slide; x: 24 }
+    Component.onCompleted: entrance.start()
+    ParallelAnimation {
+        id: entrance
+        NumberAnimation { target: root; property: "opacity"; to: 1; duration: ZmMotion.duration(160) }
+        NumberAnimation { target: slide; property: "x"; to: 0; duration: ZmMotion.duration(160) }
+    }
+
+    ToastCountdown {
+        id: countdown
+        severity: root.severity
+        hovered: hover.hovered
+        selecting: titleText.selectedText !== "" || detailText.selectedText !== ""
+        onExpired: NotificationHub.dismissToast(root.notification)
+    }
+    HoverHandler { id: hover }
+
+    Rectangle {
+        id: card
+        width: root.width
+        height: Math.max(body.implicitHeight + 20, 40) + (countdown.timed ? 2 : 0)
+        radius: 6
+        color: Zm.theme.surfaceColor
+        clip: true
+        border.width: 1
+        border.color: Qt.alpha("#000000", 0.10)
+
+        Rectangle {
+            width: 3
+            height: parent.height
+            color: root.severityColor
+        }
+        Column {
+            id: body
+            x: 3 + 12
+            y: 10
+            width: card.width - x - 6
+            spacing: 6
+            Row {
+                width: parent.width
+                spacing: 0
+                Item {
+                    width: 24
+                    height: 17
+                    BusyIndicator {
+                        visible: root.severity === ZmNotificationSeverity.Progress
+                        running: visible
+                        width: 16
+                        height: 16
+                        y: 1
+                        padding: 0
+                    }
+                    ZmIcon {
+                        visible: root.severity !== ZmNotificationSeverity.Progress
+                        y: 1
+                        glyph: root.severityIcon
+                        size: 16
+                        color: root.severityColor
+                    }
+                }
+                Column {
+                    width: parent.width - 24 - copyButton.width - dismissButton.width
+                    spacing: 4
+                    TextEdit {
+                        id: titleText
+                        objectName: "zm-toast-title"
+                        width: parent.width
+                        readOnly: true
+                        selectByMouse: true
+                        wrapMode: TextEdit.Wrap
+                        text: root.notification ? root.notification.title : ""
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        color: Zm.theme.textPrimary
+                        selectionColor: Qt.alpha(Zm.theme.primaryColor, 0.35)
+                    }
+                    Flickable {
+                        visible: detailText.text !== ""
+                        width: parent.width
+                        height: Math.min(detailText.implicitHeight, 200)
+                        contentHeight: detailText.implicitHeight
+                        clip: true
+                        interactive: detailText.implicitHeight > 200
+                        TextEdit {
+                            id: detailText
+                            objectName: "zm-toast-detail"
+                            width: parent.width
+                            readOnly: true
+                            selectByMouse: true
+                            wrapMode: TextEdit.Wrap
+                            text: root.notification ? root.notification.detail : ""
+                            font.pixelSize: 12
+                            color: Zm.theme.textPrimary
+                            selectionColor: Qt.alpha(Zm.theme.primaryColor, 0.35)
+                        }
+                    }
+                    ZmLabel {
+                        text: root.notification ? root.notification.timeLine : ""
+                        font.family: ZmFonts.mono
+                        font.pixelSize: 11
+                        font.weight: Font.Normal
+                        color: Zm.theme.textSecondary
+                    }
+                }
+                CopyNotificationButton {
+                    id: copyButton
+                    notification: root.notification
+                }
+                NotificationIconButton {
+                    id: dismissButton
+                    objectName: "zm-toast-dismiss"
+                    icon: 0xE1B2
+                    tooltip: KitTexts.texts.notificationsDismiss
+                    onTapped: NotificationHub.dismissToast(root.notification)
+                }
+            }
+            NotificationActionsRow {
+                x: 24 - 15 + 3
+                width: parent.width - x
+                notification: root.notification
+            }
+        }
+        Rectangle {
+            visible: countdown.timed
+            anchors.bottom: parent.bottom
+            x: 3
+            height: 2
+            width: (card.width - 3) * countdown.remaining
+            color: root.severityColor
+        }
+    }
+}

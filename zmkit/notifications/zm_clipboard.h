@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace zt::kit {
+
+// The system clipboard for QML.
+class ZmClipboard : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE static void setText(const QString& text);
+  Q_INVOKABLE static QString text();
+};
+
+}  // namespace zt::kit

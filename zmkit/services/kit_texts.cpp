@@ -1,0 +1,80 @@
+#include "services/kit_texts.h"
+
+#include <QHash>
+#include <QQmlEngine>
+
+#include "l10n/kit_text_scope.h"
+
+namespace zt::kit {
+
+namespace {
+
+const QHash<QString, QString>& englishTable() {
+  static const QHash<QString, QString> table{
+      {QStringLiteral("dialogClose"), QStringLiteral("Close")},
+      {QStringLiteral("notificationsCopy"), QStringLiteral("Copy")},
+      {QStringLiteral("notificationsCopied"), QStringLiteral("Copied")},
+      {QStringLiteral("notificationsDismiss"), QStringLiteral("Dismiss")},
+      {QStringLiteral("updatesManagedBySystemTitle"), QStringLiteral("Updates come from Flathub")},
+      {QStringLiteral("updatesManagedBySystemMessage"),
+       QStringLiteral("Your software center keeps this copy up to date.")},
+  };
+  return table;
+}
+
+}  // namespace
+
+KitTexts* KitTexts::instance() {
+  static KitTexts* texts = [] {
+    auto* t = new KitTexts();
+    // The kit text table of the language in force; an installed lookup takes precedence.
+    zmkit::KitTextScope& scope = zmkit::KitTextScope::shared();
+    QObject::connect(&scope, &zmkit::KitTextScope::tableChanged, t, [t] {
+      t->rebuild();
+      emit t->textsChanged();
+    });
+    t->rebuild();
+    return t;
+  }();
+  return texts;
+}
+
+KitTexts* KitTexts::create(QQmlEngine*, QJSEngine*) {
+  QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+  return instance();
+}
+
+const QStringList& KitTexts::keys() {
+  static const QStringList list{
+      QStringLiteral("dialogClose"),          QStringLiteral("notificationsCopy"),
+      QStringLiteral("notificationsCopied"),  QStringLiteral("notificationsDismiss"),
+      QStringLiteral("updatesManagedBySystemTitle"),
+      QStringLiteral("updatesManagedBySystemMessage")};
+  return list;
+}
+
+QString KitTexts::english(const QString& key) { return englishTable().value(key); }
+
+void KitTexts::install(Lookup lookup) {
+  m_lookup = std::move(lookup);
+  rebuild();
+  emit textsChanged();
+}
+
+QString KitTexts::text(const QString& key) const {
+  if (m_lookup) {
+    if (std::optional<QString> found = m_lookup(key); found && !found->isEmpty()) return *found;
+  }
+  if (const QObject* table = zmkit::KitTextScope::shared().table()) {
+    const QString fromTable = table->property(key.toLatin1().constData()).toString();
+    if (!fromTable.isEmpty()) return fromTable;
+  }
+  return english(key);
+}
+
+void KitTexts::rebuild() {
+  m_texts.clear();
+  for (const QString& key : keys()) m_texts.insert(key, text(key));
+}
+
+}  // namespace zt::kit

@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace {
+
+TEST(KitTextsQml, ComponentsReadTheTable) {
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  QQmlComponent component(&engine);
+  component.setData("import QtQml\nimport ZmKit\nQtObject { property string close: KitTexts.texts.dialogClose }",
+                    QUrl());
+  std::unique_ptr<QObject> object(component.create());
+  ASSERT_TRUE(object) << component.errorString().toStdString();
+  EXPECT_EQ(object->property("close").toString(), QStringLiteral("Close"));
+}
+
+}  // namespace
