@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 

@@ -10,7 +10,7 @@
 #include "files/hash.h"
 #include "files/walker.h"
 #include "helpers/path_text.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {

@@ -11,7 +11,7 @@
 #include "files/walker.h"
 #include "helpers/path_text.h"
 #include "files/large_files.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 

@@ -16,7 +16,7 @@
 #include "files/file_reading.h"
 #include "files/random_stream.h"
 #include "helpers/unique_fd.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {

@@ -10,7 +10,7 @@
 #include "coded_text/coded_text.h"
 #include "command/command_runner.h"
 #include "helpers/path_text.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "command/command.h"
 #include "engines/security_engine.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "security/audit.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {

@@ -12,7 +12,7 @@
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
 #include "operations/elapsed.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 #include "tools/encrypted_format.h"
 #include "tools/file_cipher.h"
 #include "tools/temporary_output.h"

@@ -9,7 +9,7 @@
 #include "engines/security_engine.h"
 #include "files/file_times.h"
 #include "files/hash.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 #include "support/temp_dir.h"
 
 namespace zt::security {

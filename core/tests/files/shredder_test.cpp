@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engines/security_engine.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
 

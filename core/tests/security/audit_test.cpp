@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "command/command_runner.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 #include "support/fake_command_runner.h"
 
 namespace zt::security {

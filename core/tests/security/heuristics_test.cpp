@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 #include "security/scratch_dir.h"
 #include "support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engines/security_engine.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 #include "support/temp_dir.h"
 
 namespace zt::security {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engines/security_engine.h"
-#include "security/engine_records.h"
+#include "zt_bridge/core_records.h"
 #include "support/temp_dir.h"
 #include "tools/encrypted_format.h"
 #include "tools/temporary_output.h"
