@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <vector>
@@ -139,6 +140,19 @@ template <class Data>
 Data result(const std::string& output, std::uint64_t inputSize, std::uint64_t resultSize,
             const ops::ElapsedTimer& timer) {
   return Data{output, inputSize, resultSize, timer.millis()};
+}
+
+std::array<unsigned char, format::kHeaderSize> version2_header(
+    const std::array<unsigned char, format::kSaltSize>& salt,
+    const std::array<unsigned char, format::kNoncePrefixSize>& prefix) {
+  std::array<unsigned char, format::kHeaderSize> header{};
+  auto* out = std::copy(format::kMagicV2.begin(), format::kMagicV2.end(), header.data());
+  out = std::copy(salt.begin(), salt.end(), out);
+  out = std::copy(prefix.begin(), prefix.end(), out);
+  for (int shift = 0; shift < 32; shift += 8) {
+    *out++ = static_cast<unsigned char>(format::kChunkSize >> shift);
+  }
+  return header;
 }
 
 class Encryption {
@@ -305,12 +319,7 @@ EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
   if (auto failure = prepare_cipher(password, salt, cipher)) return std::move(*failure);
   auto temporary = create_temporary_output(output, kEncryptedMode);
   if (!temporary) return temporary.error();
-  std::vector<unsigned char> header(format::kMagicV2.begin(), format::kMagicV2.end());
-  header.insert(header.end(), salt.begin(), salt.end());
-  header.insert(header.end(), prefix.begin(), prefix.end());
-  for (int shift = 0; shift < 32; shift += 8) {
-    header.push_back(static_cast<unsigned char>(format::kChunkSize >> shift));
-  }
+  const auto header = version2_header(salt, prefix);
   if (!files::write_fully(temporary->fd(), header.data(), header.size())) {
     return core::cannot_write_text("Failed to write header", os_error(errno));
   }
