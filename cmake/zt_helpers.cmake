@@ -2,7 +2,9 @@
 
 function(zt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-error=deprecated-declarations)
+    -Wno-error=deprecated-declarations
+    # GCC 12 reports bogus overlaps in std::string at -O3 (GCC bug 105651).
+    -Wno-error=restrict)
 endfunction()
 
 # zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...>)

@@ -57,10 +57,11 @@ bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::
 using EncryptOutcome = std::variant<bridge::EncryptResultData, core::CodedFailure>;
 using DecryptOutcome = std::variant<bridge::DecryptResultData, core::CodedFailure>;
 
+// The password is taken over and its buffer wiped once the key is derived.
 EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
-                            const std::string& password);
+                            std::string password);
 DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
-                            const std::string& password);
+                            std::string password);
 
 // Nothing when input and output are request paths and the password is not empty; otherwise
 // "invalidPath" (input first, then output) or "emptyPassword", without arguments.

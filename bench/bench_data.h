@@ -1,0 +1,116 @@
+#pragma once
+
+// Deterministic bench data: a tree of about 100,000 files and 3 GiB in nested folders with
+// about 10 % exact copies, near-copies that differ only in the last byte, hidden folders,
+// symbolic links and empty files; and a 1 GiB file.
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zt::bench {
+
+inline constexpr std::uint64_t kMiB = 1024 * 1024;
+
+struct Data {
+  std::filesystem::path root;
+  std::filesystem::path tree;
+  std::filesystem::path scratch;
+  std::filesystem::path bigFile;
+  std::size_t fileCount = 0;
+  std::uint64_t totalBytes = 0;
+};
+
+struct SplitMix {
+  std::uint64_t state;
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+  }
+};
+
+// `size` bytes made from `seed`; `flipLast` changes only the last byte.
+inline void write_pattern_file(const std::string& path, std::uint64_t size, std::uint64_t seed,
+                               bool flipLast = false) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  std::vector<std::uint64_t> block(kMiB / 8);
+  SplitMix rng{seed};
+  std::uint64_t left = size;
+  while (left > 0) {
+    for (auto& word : block) word = rng.next();
+    const std::size_t chunk = left < kMiB ? left : kMiB;
+    auto* bytes = reinterpret_cast<unsigned char*>(block.data());
+    if (flipLast && chunk == left) bytes[chunk - 1] ^= 0xff;
+    if (::write(fd, bytes, chunk) != static_cast<ssize_t>(chunk)) break;
+    left -= chunk;
+  }
+  ::close(fd);
+}
+
+inline Data generate(std::size_t files = 100'000) {
+  namespace fs = std::filesystem;
+  Data data;
+  std::string pattern = (fs::temp_directory_path() / "zt-bench-XXXXXX").string();
+  data.root = ::mkdtemp(pattern.data()) ? pattern : std::string("/nonexistent");
+  data.tree = data.root / "tree";
+  data.scratch = data.root / "scratch";
+  fs::create_directories(data.scratch);
+  struct Made {
+    std::uint64_t seed;
+    std::uint64_t size;
+  };
+  std::vector<Made> made;
+  SplitMix rng{42};
+  for (std::size_t i = 0; i < files; ++i) {
+    const auto top = i % 20;
+    const std::string topName = (top % 10 == 9 ? ".hidden" : "d") + std::to_string(top);
+    const auto folder = data.tree / topName / ("s" + std::to_string((i / 20) % 20)) /
+                        ("t" + std::to_string((i / 400) % 10));
+    if (i < 4000) fs::create_directories(folder);
+    const auto path = (folder / ("f" + std::to_string(i) + ".bin")).string();
+    const auto roll = rng.next() % 1000;
+    Made file{rng.next(), 0};
+    bool flip = false;
+    if (roll < 10) {
+      file.size = 0;
+    } else if (roll < 130 && !made.empty()) {
+      file = made[rng.next() % made.size()];  // an exact copy, or a near-copy below
+      flip = roll >= 110 && file.size > 0;
+    } else if (rng.next() % 1000 < 5) {
+      file.size = kMiB + rng.next() % (5 * kMiB);
+    } else {
+      file.size = rng.next() % (24 * 1024);
+    }
+    write_pattern_file(path, file.size, file.seed, flip);
+    if (file.size > 0 && !flip) made.push_back(file);
+    data.fileCount += 1;
+    data.totalBytes += file.size;
+    if (i % 200 == 0) {
+      std::error_code ignored;
+      fs::create_symlink(path, folder / ("link" + std::to_string(i)), ignored);
+    }
+    if (i % 1000 == 0 && i >= 20) {
+      std::error_code ignored;
+      fs::create_directory_symlink(data.tree / "d0" / "s0", folder / ("dirlink" + std::to_string(i)),
+                                   ignored);
+    }
+  }
+  data.bigFile = data.scratch / "big-1gib.bin";
+  write_pattern_file(data.bigFile.string(), 1024 * kMiB, 99);
+  return data;
+}
+
+inline void remove(const Data& data) {
+  std::error_code ignored;
+  std::filesystem::remove_all(data.root, ignored);
+}
+
+}  // namespace zt::bench

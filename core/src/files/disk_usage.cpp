@@ -1,0 +1,143 @@
+// The disk-usage tree of the disk map: folders down to depth 3 with their direct files folded
+// into one bucket per file class; each folder at depth 4 carries the totals of its subtree.
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "engines/security_engine.h"
+#include "files/pseudo_file_systems.h"
+#include "files/walker.h"
+#include "helpers/path_text.h"
+#include "zt_bridge/core_records.h"
+
+namespace zt::security {
+namespace {
+
+constexpr int kListedDepth = 4;
+constexpr std::uint8_t kFolderClass = static_cast<std::uint8_t>(FileClass::Other);
+constexpr std::array<std::string_view, 10> kSkippedNames = {
+    ".git",        "build",      ".Trash",          "target",          ".fseventsd",
+    "DerivedData", "node_modules", ".Spotlight-V100", ".TemporaryItems", ".DocumentRevisions-V100"};
+
+bool is_skipped_name(std::string_view name) {
+  return std::find(kSkippedNames.begin(), kSkippedNames.end(), name) != kSkippedNames.end();
+}
+
+bridge::DiskNodeData folder_node(const std::string& path) {
+  bridge::DiskNodeData node;
+  node.name = core::lossy_utf8(files::last_component(path));
+  node.path = core::lossy_utf8(path);
+  node.isDirectory = true;
+  node.fileClass = kFolderClass;
+  return node;
+}
+
+struct Bucket {
+  std::uint64_t size = 0;
+  std::uint64_t count = 0;
+};
+
+class DiskTreeBuilder {
+ public:
+  DiskTreeBuilder() : pseudo_(std::make_shared<const files::PseudoFileSystems>()) {}
+
+  bridge::DiskNodeData scanDirNode(const std::string& path, int depth) {
+    auto node = folder_node(path);
+    if (depth >= kListedDepth) {
+      foldSubtree(path, node);
+    } else {
+      listFolder(path, depth, node);
+    }
+    return node;
+  }
+
+ private:
+  files::WalkOptions options(std::optional<int> maxDepth) const {
+    files::WalkOptions walk;
+    walk.maxDepth = maxDepth;
+    walk.pseudoFileSystems = pseudo_;
+    return walk;
+  }
+
+  void foldSubtree(const std::string& path, bridge::DiskNodeData& node) {
+    files::walk_tree(path, options(std::nullopt), [&](const files::WalkEntry& entry) {
+      if (entry.depth() > 0 && entry.isRegular()) {
+        if (const auto status = entry.statNoFollow()) {
+          node.size += static_cast<std::uint64_t>(status->st_size);
+          node.fileCount += 1;
+        }
+      }
+      return files::WalkControl::Continue;
+    });
+  }
+
+  void listFolder(const std::string& path, int depth, bridge::DiskNodeData& node) {
+    std::array<Bucket, 9> buckets{};
+    files::walk_tree(path, options(1), [&](const files::WalkEntry& entry) {
+      if (entry.depth() == 0) return files::WalkControl::Continue;
+      const auto name = entry.name();
+      if ((depth >= 1 && name.starts_with('.')) || is_skipped_name(name)) {
+        return files::WalkControl::SkipSubtree;
+      }
+      if (entry.isRegular()) {
+        const auto status = entry.statNoFollow();
+        const std::uint64_t size = status ? static_cast<std::uint64_t>(status->st_size) : 0;
+        auto& bucket = buckets[static_cast<std::size_t>(classify_file(std::string(name)))];
+        bucket.size += size;
+        bucket.count += 1;
+        node.size += size;
+        node.fileCount += 1;
+      } else if (entry.isDirectory()) {
+        auto child = scanDirNode(entry.path(), depth + 1);
+        node.size += child.size;
+        node.fileCount += child.fileCount;
+        node.children.push_back(std::move(child));
+      }
+      return files::WalkControl::SkipSubtree;
+    });
+    for (std::size_t fileClass = 0; fileClass < buckets.size(); ++fileClass) {
+      if (buckets[fileClass].count > 0) {
+        node.children.push_back(bucketNode(node.path, fileClass, buckets[fileClass]));
+      }
+    }
+    std::stable_sort(node.children.begin(), node.children.end(),
+                     [](const auto& a, const auto& b) { return a.size > b.size; });
+  }
+
+  static bridge::DiskNodeData bucketNode(const std::string& folderPath, std::size_t fileClass,
+                                         const Bucket& bucket) {
+    bridge::DiskNodeData node;
+    node.name = std::to_string(bucket.count) + (bucket.count == 1 ? " file" : " files");
+    node.path = folderPath + "/__filebucket_" + std::to_string(fileClass) + "__";
+    node.size = bucket.size;
+    node.isDirectory = false;
+    node.fileClass = static_cast<std::uint8_t>(fileClass);
+    node.fileCount = bucket.count;
+    return node;
+  }
+
+  std::shared_ptr<const files::PseudoFileSystems> pseudo_;
+};
+
+}  // namespace
+
+bridge::DiskNodeData build_disk_usage_tree(const std::string& root) {
+  struct stat status {};
+  if (::stat(root.c_str(), &status) != 0) return folder_node(root);
+  if (S_ISREG(status.st_mode)) {
+    auto node = folder_node(root);
+    struct stat again {};
+    node.size = ::stat(root.c_str(), &again) == 0 ? static_cast<std::uint64_t>(again.st_size) : 0;
+    node.isDirectory = false;
+    node.fileClass =
+        static_cast<std::uint8_t>(classify_file(std::string(files::last_component(root))));
+    node.fileCount = 1;
+    return node;
+  }
+  return DiskTreeBuilder().scanDirNode(root, 0);
+}
+
+}  // namespace zt::security

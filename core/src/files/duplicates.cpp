@@ -1,0 +1,162 @@
+// The duplicate finder: files of equal size, then equal first 4 KiB, then equal content.
+
+#include <sys/stat.h>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engines/security_engine.h"
+#include "files/duplicates.h"
+#include "files/file_reading.h"
+#include "files/hash.h"
+#include "files/walker.h"
+#include "helpers/path_text.h"
+#include "operations/request_path.h"
+
+namespace zt::security {
+namespace {
+
+// Paths that share a key, in the order they were met; keys in the order first met.
+template <class Key, class Hash = std::hash<Key>>
+class OrderedGroups {
+ public:
+  void add(const Key& key, std::string path) {
+    auto [it, inserted] = index_.try_emplace(key, groups_.size());
+    if (inserted) groups_.push_back({key, {}});
+    groups_[it->second].second.push_back(std::move(path));
+  }
+  std::vector<std::pair<Key, std::vector<std::string>>>& groups() { return groups_; }
+
+ private:
+  std::unordered_map<Key, std::size_t, Hash> index_;
+  std::vector<std::pair<Key, std::vector<std::string>>> groups_;
+};
+
+struct SizeDigest {
+  std::uint64_t size;
+  std::string digest;
+  bool operator==(const SizeDigest&) const = default;
+};
+struct SizeDigestHash {
+  std::size_t operator()(const SizeDigest& key) const {
+    return std::hash<std::string>()(key.digest) ^ (key.size * 0x9e3779b97f4a7c15ULL);
+  }
+};
+
+class DuplicateScan {
+ public:
+  DuplicateScan(std::string root, std::uint64_t minSize, bool includeHidden)
+      : root_(std::move(root)), minSize_(minSize), includeHidden_(includeHidden) {}
+
+  bridge::DuplicateScanResultData run() {
+    if (!includeHidden_ && files::has_hidden_component(root_)) return {};
+    std::unordered_map<std::uint64_t, std::uint32_t> sizeCounts;
+    walkCandidates([&](const files::WalkEntry&, std::uint64_t size) { ++sizeCounts[size]; });
+    std::unordered_set<std::uint64_t> repeated;
+    for (const auto& [size, count] : sizeCounts) {
+      if (count >= 2) repeated.insert(size);
+    }
+    if (repeated.empty()) return {};
+    OrderedGroups<std::uint64_t> bySize;
+    walkCandidates([&](const files::WalkEntry& entry, std::uint64_t size) {
+      if (repeated.contains(size)) bySize.add(size, core::lossy_utf8(entry.path()));
+    });
+    auto byHead = groupByDigest(bySize.groups(), files::hash_file_head_sha256);
+    auto byContent = groupByDigest(byHead, files::hash_file_sha256);
+    return buildResult(byContent);
+  }
+
+ private:
+  template <class Use>
+  void walkCandidates(Use&& use) {
+    files::WalkOptions options;
+    files::walk_tree(root_, options, [&](const files::WalkEntry& entry) {
+      if (!includeHidden_ && entry.depth() > 0 && entry.name().starts_with('.')) {
+        return files::WalkControl::SkipSubtree;  // nothing below a dot-folder qualifies
+      }
+      if (!entry.isRegular()) return files::WalkControl::Continue;
+      const auto status = entry.statNoFollow();
+      if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_) {
+        use(entry, static_cast<std::uint64_t>(status->st_size));
+      }
+      return files::WalkControl::Continue;
+    });
+  }
+
+  // Splits every group of two or more paths by a digest computed in parallel; files whose
+  // digest fails are dropped, and groups left with one path disappear.
+  template <class Key, class Digest>
+  std::vector<std::pair<SizeDigest, std::vector<std::string>>> groupByDigest(
+      std::vector<std::pair<Key, std::vector<std::string>>>& groups, Digest digest) {
+    std::vector<std::pair<std::uint64_t, const std::string*>> work;
+    for (const auto& [key, paths] : groups) {
+      if (paths.size() < 2) continue;
+      for (const auto& path : paths) work.emplace_back(sizeOf(key), &path);
+    }
+    std::vector<std::optional<std::string>> digests(work.size());
+    tbb::parallel_for(std::size_t{0}, work.size(),
+                      [&](std::size_t i) { digests[i] = digest(*work[i].second); });
+    OrderedGroups<SizeDigest, SizeDigestHash> split;
+    for (std::size_t i = 0; i < work.size(); ++i) {
+      if (digests[i]) split.add({work[i].first, std::move(*digests[i])}, *work[i].second);
+    }
+    std::vector<std::pair<SizeDigest, std::vector<std::string>>> kept;
+    for (auto& group : split.groups()) {
+      if (group.second.size() >= 2) kept.push_back(std::move(group));
+    }
+    return kept;
+  }
+
+  static std::uint64_t sizeOf(std::uint64_t size) { return size; }
+  static std::uint64_t sizeOf(const SizeDigest& key) { return key.size; }
+
+  bridge::DuplicateScanResultData buildResult(
+      std::vector<std::pair<SizeDigest, std::vector<std::string>>>& groups) {
+    const auto roots = transient_roots();
+    bridge::DuplicateScanResultData result;
+    for (auto& [key, paths] : groups) {
+      bridge::DuplicateGroupData group{key.digest, key.size, duplicate_file_records(paths)};
+      group.files[choose_original(group.files, roots)].keep = true;
+      result.wastedBytes += (group.files.size() - 1) * key.size;
+      result.groups.push_back(std::move(group));
+    }
+    std::stable_sort(result.groups.begin(), result.groups.end(), [](const auto& a, const auto& b) {
+      return (a.files.size() - 1) * a.size > (b.files.size() - 1) * b.size;
+    });
+    result.groupCount = static_cast<std::uint32_t>(result.groups.size());
+    return result;
+  }
+
+  static std::vector<bridge::DuplicateFileData> duplicate_file_records(
+      const std::vector<std::string>& paths) {
+    std::vector<bridge::DuplicateFileData> records;
+    records.reserve(paths.size());
+    for (const auto& path : paths) {
+      struct stat status {};
+      const std::uint64_t modified =
+          ::stat(path.c_str(), &status) == 0 ? files::unix_seconds(status.st_mtim) : 0;
+      records.push_back({path, modified, false});
+    }
+    return records;
+  }
+
+  std::string root_;
+  std::uint64_t minSize_;
+  bool includeHidden_;
+};
+
+}  // namespace
+
+bridge::DuplicateScanResultData find_duplicate_files(const std::string& path,
+                                                     std::uint64_t minSize, bool includeHidden) {
+  struct stat status {};
+  if (!ops::is_valid_request_path(path) || ::stat(path.c_str(), &status) != 0 ||
+      !S_ISDIR(status.st_mode)) {
+    return {};
+  }
+  return DuplicateScan(path, minSize, includeHidden).run();
+}
+
+}  // namespace zt::security

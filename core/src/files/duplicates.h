@@ -1,0 +1,32 @@
+#pragma once
+
+// The pieces of the duplicate finder that decide which copy of a group is the original.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zt_bridge/core_records.h"
+
+namespace zt::security {
+
+// The name says it is a copy: "report (2)", "report copy 2", "rapport - copie",
+// "copy of report" and their kin in six languages.
+bool looks_like_copy(std::string_view path);
+
+// Downloads, Desktop and the temporary folder, in canonical form where that can be computed.
+std::vector<std::filesystem::path> transient_roots();
+
+// Below one of the roots (by canonical form), or inside a Trash or recycle-bin folder.
+bool is_transient_location(const std::string& path,
+                           const std::vector<std::filesystem::path>& roots);
+
+// The index of the file that looks like the original: outside transient places, not named
+// like a copy, most recently modified, shortest path, first in byte order; a complete tie
+// goes to the later file.
+std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
+                            const std::vector<std::filesystem::path>& roots);
+
+}  // namespace zt::security

@@ -1,0 +1,72 @@
+// The large-file scan: every regular file of at least a given size below a folder, biggest
+// first.
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engines/security_engine.h"
+#include "files/file_reading.h"
+#include "files/walker.h"
+#include "helpers/path_text.h"
+#include "files/large_files.h"
+#include "zt_bridge/core_records.h"
+
+namespace zt::security {
+namespace {
+
+constexpr std::uint64_t kStaleSeconds = 15'552'000;  // 180 days
+
+}  // namespace
+
+bool is_stale(std::uint64_t lastUsed, std::optional<std::uint64_t> now) {
+  if (!now) return false;
+  const std::uint64_t age = *now > lastUsed ? *now - lastUsed : 0;
+  return age > kStaleSeconds;
+}
+
+std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
+                                                       std::uint64_t minSize,
+                                                       std::uint32_t maxResults,
+                                                       std::optional<std::uint64_t> now) {
+  std::vector<bridge::LargeFileData> found;
+  if (maxResults == 0 || files::has_hidden_component(root)) return found;
+  files::WalkOptions options;
+  files::walk_tree(root, options, [&](const files::WalkEntry& entry) {
+    // Nothing below a hidden folder is listed, so the walk need not go there.
+    if (entry.depth() > 0 && entry.name().starts_with('.')) {
+      return files::WalkControl::SkipSubtree;
+    }
+    if (!entry.isRegular()) return files::WalkControl::Continue;
+    const auto status = entry.statNoFollow();
+    if (!status || static_cast<std::uint64_t>(status->st_size) < minSize) {
+      return files::WalkControl::Continue;
+    }
+    const std::uint64_t modified = files::unix_seconds(status->st_mtim);
+    const std::uint64_t accessed = files::unix_seconds(status->st_atim);
+    const std::string name(entry.name());
+    found.push_back(bridge::LargeFileData{
+        core::lossy_utf8(name), core::lossy_utf8(entry.path()),
+        static_cast<std::uint64_t>(status->st_size),
+        static_cast<std::uint8_t>(classify_file(name)), modified, accessed,
+        is_stale(accessed != 0 ? accessed : modified, now)});
+    return files::WalkControl::Continue;
+  });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.size > b.size; });
+  if (found.size() > maxResults) found.resize(maxResults);
+  return found;
+}
+
+std::vector<bridge::LargeFileData> find_large_files(const std::string& root, std::uint64_t minSize,
+                                                    std::uint32_t maxResults) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+  std::optional<std::uint64_t> now;
+  if (seconds > 0) now = static_cast<std::uint64_t>(seconds);
+  return find_large_files_at(root, minSize, maxResults, now);
+}
+
+}  // namespace zt::security

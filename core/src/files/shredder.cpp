@@ -1,0 +1,138 @@
+// The shredder: overwrites each file with random passes, flushes every pass to the storage
+// device and removes the file. The file is opened once, without following a link, and every
+// pass runs on that descriptor; the name is removed only while it still names that file.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
+#include "coded_text/coded_failure.h"
+#include "deletion/deletion_check.h"
+#include "engines/security_engine.h"
+#include "files/file_reading.h"
+#include "files/random_stream.h"
+#include "helpers/unique_fd.h"
+#include "zt_bridge/core_records.h"
+
+namespace zt::security {
+namespace {
+
+constexpr std::size_t kChunkSize = 1 << 20;
+
+std::string os_error_text(int error) {
+  return core::error_text(std::error_code(error, std::system_category()));
+}
+
+// Writes, flushes and closes are retried when a signal interrupts them.
+int full_flush(int fd) {
+  while (true) {
+#ifdef F_FULLFSYNC
+    const int rc = ::fcntl(fd, F_FULLFSYNC);
+#else
+    const int rc = ::fsync(fd);
+#endif
+    if (rc == 0 || errno != EINTR) return rc == 0 ? 0 : errno;
+  }
+}
+
+// One pass: random bytes from the start to the size read before the first pass, then a flush.
+// Answers 0 or the error number.
+int overwrite_pass(int fd, std::uint64_t size, std::vector<unsigned char>& buffer) {
+  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+  std::uint64_t remaining = size;
+  while (remaining > 0) {
+    const std::size_t chunk = remaining < buffer.size() ? remaining : buffer.size();
+    if (!files::fill_random(buffer.data(), chunk)) return EIO;
+    if (!files::write_fully(fd, buffer.data(), chunk)) return errno;
+    remaining -= chunk;
+  }
+  return full_flush(fd);
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+class Shredder {
+ public:
+  explicit Shredder(std::uint32_t passes) : passes_(passes == 0 ? 1 : passes) {}
+
+  void shred(const std::string& path) {
+    if (const auto line = refusal(path)) return fail(*line);
+    struct stat followed {};
+    if (::stat(path.c_str(), &followed) != 0) return fail("Not found: " + path);
+    if (S_ISDIR(followed.st_mode)) return fail("Cannot shred directory: " + path);
+    struct stat own {};
+    if (::lstat(path.c_str(), &own) != 0) return fail(path + ": " + os_error_text(errno));
+    if (S_ISLNK(own.st_mode)) {
+      return fail(path + ": overwrite failed: the path is a symbolic link; shred its target");
+    }
+    if (!S_ISREG(own.st_mode)) return fail(path + ": overwrite failed: not a regular file");
+    core::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) return fail(path + ": overwrite failed: " + os_error_text(errno));
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0) return fail(path + ": " + os_error_text(errno));
+    if (!S_ISREG(opened.st_mode) || !same_file(own, opened)) {
+      return fail(path + ": overwrite failed: the file was replaced while it was checked");
+    }
+    const auto size = static_cast<std::uint64_t>(opened.st_size);
+    for (std::uint32_t pass = 0; pass < passes_; ++pass) {
+      if (const int error = overwrite_pass(fd.get(), size, buffer_)) {
+        return fail(path + ": overwrite failed: " + os_error_text(error));
+      }
+    }
+    fd.reset();
+    remove(path, opened, size);
+  }
+
+  bridge::ShredResultData result() && { return std::move(result_); }
+
+ private:
+  static std::optional<std::string> refusal(const std::string& path) {
+    if (const auto root = core::protected_system_root(path)) {
+      return core::protected_root_refusal_line(path, *root);
+    }
+    if (const auto code = core::refusal_code(core::classify_deletion_target(path))) {
+      return core::refusal_line(path, *code);
+    }
+    return std::nullopt;
+  }
+
+  void remove(const std::string& path, const struct stat& opened, std::uint64_t size) {
+    struct stat current {};
+    if (::lstat(path.c_str(), &current) != 0) {
+      return fail(path + ": removal failed: " + os_error_text(errno));
+    }
+    if (!same_file(current, opened)) {
+      return fail(path + ": removal failed: the name no longer names the shredded file");
+    }
+    if (::unlink(path.c_str()) != 0) {
+      return fail(path + ": removal failed: " + os_error_text(errno));
+    }
+    result_.shreddedCount += 1;
+    result_.bytesOverwritten += size;
+  }
+
+  void fail(std::string line) {
+    result_.failedCount += 1;
+    result_.errors.push_back(std::move(line));
+  }
+
+  std::uint32_t passes_;
+  std::vector<unsigned char> buffer_ = std::vector<unsigned char>(kChunkSize);
+  bridge::ShredResultData result_;
+};
+
+}  // namespace
+
+bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::uint32_t passes) {
+  Shredder shredder(passes);
+  for (const auto& path : paths) shredder.shred(path);
+  return std::move(shredder).result();
+}
+
+}  // namespace zt::security

@@ -1,0 +1,210 @@
+#include "files/walker.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+#include "files/pseudo_file_systems.h"
+#include "helpers/unique_fd.h"
+
+namespace zt::files {
+namespace {
+
+// Past this many open folders a walk stops keeping folder descriptors and reaches deeper
+// entries by their full path, so very deep trees cannot run out of descriptors.
+constexpr std::size_t kMaxHeldFolders = 192;
+
+struct Listed {
+  std::string name;
+  unsigned char type;
+};
+
+struct Frame {
+  std::string path;
+  core::UniqueFd fd;  // invalid once the walk holds too many folders
+  dev_t device = 0;
+  std::vector<Listed> entries;
+  std::size_t next = 0;
+};
+
+EntryKind kind_of_mode(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::Regular;
+  if (S_ISDIR(mode)) return EntryKind::Directory;
+  if (S_ISLNK(mode)) return EntryKind::Symlink;
+  return EntryKind::Other;
+}
+
+std::optional<EntryKind> kind_of_dirent(unsigned char type) {
+  switch (type) {
+    case DT_REG: return EntryKind::Regular;
+    case DT_DIR: return EntryKind::Directory;
+    case DT_LNK: return EntryKind::Symlink;
+    case DT_UNKNOWN: return std::nullopt;
+    default: return EntryKind::Other;
+  }
+}
+
+// Reads every name of an open folder; the descriptor stays open for the entries below it.
+bool list_folder(int fd, std::vector<Listed>& out) {
+  const int listingFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (listingFd < 0) return false;
+  DIR* dir = ::fdopendir(listingFd);
+  if (dir == nullptr) {
+    ::close(listingFd);
+    return false;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    out.push_back(Listed{std::string(name), entry->d_type});
+  }
+  ::closedir(dir);
+  return true;
+}
+
+class Walker {
+ public:
+  Walker(const WalkOptions& options, const WalkVisitor& visit) : options_(options), visit_(visit) {
+    if (options_.skipPseudoFileSystems) {
+      pseudo_ = options_.pseudoFileSystems ? options_.pseudoFileSystems
+                                           : std::make_shared<const PseudoFileSystems>();
+    }
+  }
+
+  bool run(const std::string& root) {
+    struct stat status {};
+    if (::stat(root.c_str(), &status) != 0) return true;
+    const EntryKind kind = kind_of_mode(status.st_mode);
+    const WalkControl control = visit_(WalkEntry(root, last_offset(root), 0, kind, -1));
+    if (control == WalkControl::Stop) return false;
+    if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return true;
+    if (options_.maxDepth && *options_.maxDepth <= 0) return true;
+    core::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid() || !enter(root, std::move(fd), 0)) return true;
+    return descend();
+  }
+
+ private:
+  static std::size_t last_offset(const std::string& path) {
+    return static_cast<std::size_t>(last_component(path).data() - path.data());
+  }
+
+  // Opens a folder's listing as a new frame; false when it cannot be read or is a pseudo
+  // file system.
+  bool enter(std::string path, core::UniqueFd fd, dev_t parentDevice) {
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return false;
+    if (pseudo_ && (stack_.empty() || status.st_dev != parentDevice) &&
+        pseudo_->contains(fd.get(), status.st_dev)) {
+      return false;
+    }
+    auto frame = std::make_unique<Frame>();
+    frame->path = std::move(path);
+    frame->device = status.st_dev;
+    if (!list_folder(fd.get(), frame->entries)) return false;
+    if (stack_.size() < kMaxHeldFolders) frame->fd = std::move(fd);
+    stack_.push_back(std::move(frame));
+    return true;
+  }
+
+  bool descend() {
+    while (!stack_.empty()) {
+      Frame& frame = *stack_.back();
+      if (frame.next == frame.entries.size()) {
+        stack_.pop_back();
+        continue;
+      }
+      const Listed& listed = frame.entries[frame.next++];
+      const int depth = static_cast<int>(stack_.size());
+      if (!visitEntry(frame, listed, depth)) return false;
+    }
+    return true;
+  }
+
+  bool visitEntry(Frame& frame, const Listed& listed, int depth) {
+    entryPath_ = join_path(frame.path, listed.name);
+    const int parentFd = frame.fd.valid() ? frame.fd.get() : AT_FDCWD;
+    const char* relative = frame.fd.valid() ? listed.name.c_str() : entryPath_.c_str();
+    std::optional<EntryKind> kind = kind_of_dirent(listed.type);
+    if (!kind) {
+      struct stat status {};
+      if (::fstatat(parentFd, relative, &status, AT_SYMLINK_NOFOLLOW) != 0) return true;
+      kind = kind_of_mode(status.st_mode);
+    }
+    const WalkEntry entry(entryPath_, entryPath_.size() - listed.name.size(), depth, *kind,
+                          frame.fd.valid() ? frame.fd.get() : AT_FDCWD);
+    const WalkControl control = visit_(entry);
+    if (control == WalkControl::Stop) return false;
+    if (*kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return true;
+    if (options_.maxDepth && depth >= *options_.maxDepth) return true;
+    core::UniqueFd child(
+        ::openat(parentFd, relative, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (child.valid()) enter(entryPath_, std::move(child), frame.device);
+    return true;
+  }
+
+  const WalkOptions& options_;
+  const WalkVisitor& visit_;
+  std::shared_ptr<const PseudoFileSystems> pseudo_;
+  std::vector<std::unique_ptr<Frame>> stack_;
+  std::string entryPath_;
+};
+
+}  // namespace
+
+std::optional<struct stat> WalkEntry::statNoFollow() const {
+  struct stat status {};
+  int rc;
+  if (parentFd_ == -1) {
+    rc = ::stat(path_.c_str(), &status);  // the root is followed
+  } else if (parentFd_ == AT_FDCWD) {
+    rc = ::lstat(path_.c_str(), &status);
+  } else {
+    rc = ::fstatat(parentFd_, path_.c_str() + nameOffset_, &status, AT_SYMLINK_NOFOLLOW);
+  }
+  if (rc != 0) return std::nullopt;
+  return status;
+}
+
+bool walk_tree(const std::string& root, const WalkOptions& options, const WalkVisitor& visit) {
+  Walker walker(options, visit);
+  return walker.run(root);
+}
+
+std::string_view last_component(std::string_view path) {
+  std::string_view trimmed = path;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.remove_suffix(1);
+  const auto slash = trimmed.rfind('/');
+  if (slash == std::string_view::npos) return trimmed;
+  if (slash + 1 == trimmed.size()) return path;  // "/" alone
+  return trimmed.substr(slash + 1);
+}
+
+bool has_hidden_component(std::string_view path) {
+  std::size_t pos = 0;
+  while (pos < path.size()) {
+    if (path[pos] == '/') {
+      ++pos;
+    } else if (path[pos] == '.') {
+      return true;
+    } else {
+      pos = path.find('/', pos);
+      if (pos == std::string_view::npos) return false;
+    }
+  }
+  return false;
+}
+
+std::string join_path(std::string_view folder, std::string_view name) {
+  std::string joined;
+  joined.reserve(folder.size() + name.size() + 1);
+  joined.append(folder);
+  if (joined.empty() || joined.back() != '/') joined.push_back('/');
+  joined.append(name);
+  return joined;
+}
+
+}  // namespace zt::files

@@ -1,0 +1,80 @@
+#pragma once
+
+// The one directory walker of the file engines: it reads folders with openat/fdopendir, never
+// follows a symbolic link below the root (a root that is a link is followed), produces
+// entries in the order the file system lists them, skips whatever it cannot read, and stays
+// out of pseudo file systems (proc, sysfs, devtmpfs, cgroup and their kin).
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zt::files {
+
+class PseudoFileSystems;
+
+// The entry's own type, as the listing reports it (a link is a link).
+enum class EntryKind : std::uint8_t { Regular, Directory, Symlink, Other };
+
+class WalkEntry {
+ public:
+  WalkEntry(const std::string& path, std::size_t nameOffset, int depth, EntryKind kind,
+            int parentFd)
+      : path_(path), nameOffset_(nameOffset), depth_(depth), kind_(kind), parentFd_(parentFd) {}
+
+  // The full path as raw bytes: the root text joined with the names below it.
+  const std::string& path() const { return path_; }
+  std::string_view name() const { return std::string_view(path_).substr(nameOffset_); }
+  int depth() const { return depth_; }
+  EntryKind kind() const { return kind_; }
+  bool isDirectory() const { return kind_ == EntryKind::Directory; }
+  bool isRegular() const { return kind_ == EntryKind::Regular; }
+
+  // The entry's status without following a link (one fstatat on the open parent folder).
+  std::optional<struct stat> statNoFollow() const;
+
+ private:
+  const std::string& path_;
+  std::size_t nameOffset_;
+  int depth_;
+  EntryKind kind_;
+  int parentFd_;  // -1 for the root
+};
+
+enum class WalkControl : std::uint8_t {
+  Continue,
+  SkipSubtree,  // for a folder entry: do not enter it
+  Stop,         // end the whole walk
+};
+
+struct WalkOptions {
+  // Entries down to this depth are produced; a folder at this depth is not entered. The root
+  // is depth 0. Absent: no limit.
+  std::optional<int> maxDepth;
+  bool skipPseudoFileSystems = true;
+  // The mount table to judge by; read afresh for each walk when absent. Callers that run many
+  // walks share one.
+  std::shared_ptr<const PseudoFileSystems> pseudoFileSystems;
+};
+
+using WalkVisitor = std::function<WalkControl(const WalkEntry&)>;
+
+// Walks `root`. A root that is a folder is produced first (depth 0) and then entered; a root
+// of any other kind is produced alone. A root that cannot be read produces nothing.
+// Answers false when the visitor stopped the walk.
+bool walk_tree(const std::string& root, const WalkOptions& options, const WalkVisitor& visit);
+
+// The last component of a path text; the whole text when there is none ("/").
+std::string_view last_component(std::string_view path);
+
+// True when a component of the path begins with "." ("." and ".." included).
+bool has_hidden_component(std::string_view path);
+
+// Joins a folder path and a name with one "/" (no doubling when the folder ends in "/").
+std::string join_path(std::string_view folder, std::string_view name);
+
+}  // namespace zt::files

@@ -1,0 +1,70 @@
+// Operations 4, 6 and 9: checksums and the file encryptor. The encryptor's operations are the
+// only ones that answer failures with an error reply.
+
+#include "engines/security_engine.h"
+#include "operations/blocking_operation.h"
+#include "operations/encryptor_failure.h"
+#include "tools/file_cipher.h"
+#include "zt_bridge/operation_handlers.h"
+
+namespace zt::ops {
+namespace {
+
+// Moves a password out of `source` and wipes what the move left behind.
+std::string take_secret(std::string& source) {
+  std::string taken = std::move(source);
+  security::wipe_text(source);
+  return taken;
+}
+
+template <class Data, class Engine>
+Outcome<Data, EncryptorFailureData> run_encryptor(std::string input, std::string output,
+                                                  std::string password, Engine engine) {
+  using Answer = Outcome<Data, EncryptorFailureData>;
+  if (auto failure = security::check_encryptor_args(input, output, password)) {
+    security::wipe_text(password);
+    return Answer::failure(to_encryptor_failure(std::move(*failure)));
+  }
+  return run_blocking_operation_or(
+      [input = std::move(input), output = std::move(output),
+       password = take_secret(password), engine]() mutable {
+        auto outcome = engine(input, output, take_secret(password));
+        if (auto* failure = std::get_if<core::CodedFailure>(&outcome)) {
+          return Answer::failure(to_encryptor_failure(std::move(*failure)));
+        }
+        return Answer::success(std::get<Data>(std::move(outcome)));
+      },
+      [](const std::string& description) {
+        return Answer::failure(task_panicked_failure(description));
+      });
+}
+
+}  // namespace
+
+ChecksumResultData compute_file_checksums(std::string path) {
+  return run_blocking_operation(
+      [path = std::move(path)] { return security::compute_checksums(path); },
+      ChecksumResultData{});
+}
+
+Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string input,
+                                                              std::string output,
+                                                              std::string password) {
+  return run_encryptor<EncryptResultData>(
+      std::move(input), std::move(output), take_secret(password),
+      [](const std::string& in, const std::string& out, std::string secret) {
+        return security::encrypt_file(in, out, take_secret(secret));
+      });
+}
+
+Outcome<DecryptResultData, EncryptorFailureData> decrypt_file(std::string input,
+                                                              std::string output,
+                                                              std::string password) {
+  return run_encryptor<DecryptResultData>(
+      std::move(input), std::move(output), take_secret(password),
+      [](const std::string& in, const std::string& out, std::string secret) {
+        return security::decrypt_file(in, out, take_secret(secret));
+      });
+}
+
+}  // namespace zt::ops

@@ -1,0 +1,99 @@
+#include "tools/temporary_output.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include "files/file_reading.h"
+
+namespace zt::security {
+namespace {
+
+constexpr int kAttempts = 8;
+constexpr std::string_view kOpenContext = "Failed to open output file";
+
+std::error_code os_error(int error) { return std::error_code(error, std::system_category()); }
+
+int fsync_retrying(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+void flush_folder(const std::string& folder) {
+  core::UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.valid()) fsync_retrying(fd.get());
+}
+
+}  // namespace
+
+std::optional<TargetParts> split_target(const std::string& target) {
+  std::string_view path = target;
+  while (true) {
+    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    if (path.ends_with("/.")) {
+      path.remove_suffix(2);
+    } else {
+      break;
+    }
+  }
+  const auto slash = path.rfind('/');
+  const auto name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  if (name.empty() || name == "." || name == ".." || path == "/") return std::nullopt;
+  std::string folder;
+  if (slash == std::string_view::npos) {
+    folder = ".";
+  } else {
+    folder = slash == 0 ? "/" : std::string(path.substr(0, slash));
+  }
+  return TargetParts{folder, std::string(name)};
+}
+
+core::Result<TemporaryOutput, core::CodedFailure> create_temporary_output(const std::string& target,
+                                                                          mode_t mode) {
+  const auto parts = split_target(target);
+  if (!parts) return core::cannot_write_text(kOpenContext, "the path names no file");
+  int lastError = EEXIST;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::array<unsigned char, 6> random{};
+    if (::getentropy(random.data(), random.size()) != 0) {
+      return core::cannot_write_text(kOpenContext, os_error(errno));
+    }
+    std::string path = parts->folder;
+    if (path.back() != '/') path.push_back('/');
+    path += "." + parts->name + "." + files::hex_text(random) + ".zelmor-partial";
+    core::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (fd.valid()) return TemporaryOutput(std::move(path), target, std::move(fd));
+    lastError = errno;
+    if (lastError != EEXIST) break;
+  }
+  return core::cannot_write_text(kOpenContext, os_error(lastError));
+}
+
+std::optional<core::CodedFailure> TemporaryOutput::commit() {
+  if (const int error = fsync_retrying(fd_.get())) {
+    discard();
+    return core::cannot_write_text("Failed to write output", os_error(error));
+  }
+  fd_.reset();
+  if (::rename(path_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
+    discard();
+    return core::cannot_write_text("Failed to move the output into place", os_error(error));
+  }
+  settled_ = true;
+  if (const auto parts = split_target(target_)) flush_folder(parts->folder);
+  return std::nullopt;
+}
+
+void TemporaryOutput::discard() {
+  fd_.reset();
+  if (!settled_ && !path_.empty()) ::unlink(path_.c_str());
+  settled_ = true;
+}
+
+}  // namespace zt::security

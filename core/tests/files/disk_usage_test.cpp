@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engines/security_engine.h"
+#include "files/file_times.h"
+#include "zt_bridge/core_records.h"
+#include "support/temp_dir.h"
+
+namespace zt::security {
+namespace {
+
+namespace fs = std::filesystem;
+
+const bridge::DiskNodeData* child(const bridge::DiskNodeData& node, std::string_view name) {
+  for (const auto& c : node.children) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+TEST(DiskUsage, MissingRootAndFileRoot) {
+  testing::TempDir dir;
+  const auto missing = (dir.path() / "absent").string();
+  EXPECT_EQ(build_disk_usage_tree(missing),
+            (bridge::DiskNodeData{"absent", missing, 0, true, 8, {}, 0}));
+  testing::write_sparse(dir.path() / "song.mp3", 1234);
+  const auto file = (dir.path() / "song.mp3").string();
+  EXPECT_EQ(build_disk_usage_tree(file),
+            (bridge::DiskNodeData{"song.mp3", file, 1234, false, 3, {}, 1}));
+}
+
+TEST(DiskUsage, FilesAreFoldedIntoBucketsPerClass) {
+  testing::TempDir dir;
+  testing::write_sparse(dir.path() / "a.pdf", 100);
+  testing::write_sparse(dir.path() / "b.png", 30);
+  testing::write_sparse(dir.path() / "c.PNG", 40);
+  testing::write_sparse(dir.path() / "sub/x.bin", 500);
+  const auto root = dir.path().string();
+  const auto tree = build_disk_usage_tree(root);
+  EXPECT_EQ(tree.size, 670u);
+  EXPECT_EQ(tree.fileCount, 4u);
+  ASSERT_EQ(tree.children.size(), 3u);
+  EXPECT_EQ(tree.children[0].name, "sub");  // largest first
+  EXPECT_EQ(tree.children[1], (bridge::DiskNodeData{"1 file", root + "/__filebucket_0__", 100,
+                                                    false, 0, {}, 1}));
+  EXPECT_EQ(tree.children[2], (bridge::DiskNodeData{"2 files", root + "/__filebucket_1__", 70,
+                                                    false, 1, {}, 2}));
+  EXPECT_EQ(tree.children[0].children.at(0).path, root + "/sub/__filebucket_8__");
+}
+
+TEST(DiskUsage, HiddenAndSkippedFoldersByDepth) {
+  testing::TempDir dir;
+  testing::write_sparse(dir.path() / ".cache/c", 10);          // hidden, depth 0: measured
+  testing::write_sparse(dir.path() / "p/.hidden/h", 10);       // hidden, depth 1: left out
+  testing::write_sparse(dir.path() / "p/node_modules/m", 10);  // skipped at any listed depth
+  testing::write_sparse(dir.path() / "build/b", 10);
+  testing::write_sparse(dir.path() / "Build/B", 10);           // not on the skip list
+  testing::write_sparse(dir.path() / "Target/t", 10);
+  const auto tree = build_disk_usage_tree(dir.path().string());
+  EXPECT_NE(child(tree, ".cache"), nullptr);
+  EXPECT_EQ(child(tree, "build"), nullptr);
+  EXPECT_NE(child(tree, "Build"), nullptr);
+  EXPECT_NE(child(tree, "Target"), nullptr);
+  EXPECT_EQ(child(tree, "p")->size, 0u);
+  EXPECT_EQ(tree.size, 30u);
+}
+
+TEST(DiskUsage, FoldersAtDepthFourCarryTheirWholeSubtree) {
+  testing::TempDir dir;
+  testing::write_sparse(dir.path() / "1/2/3/4/f", 5);
+  testing::write_sparse(dir.path() / "1/2/3/4/node_modules/.m/deep/g", 7);
+  testing::write_sparse(dir.path() / "1/2/3/4/5/6/h", 11);
+  fs::create_symlink(dir.path() / "1", dir.path() / "1/2/3/4/loop");
+  const auto tree = build_disk_usage_tree(dir.path().string());
+  const auto* four = child(*child(*child(*child(tree, "1"), "2"), "3"), "4");
+  ASSERT_NE(four, nullptr);
+  EXPECT_TRUE(four->children.empty());
+  EXPECT_EQ(four->size, 23u);
+  EXPECT_EQ(four->fileCount, 3u);
+  EXPECT_EQ(tree.size, 23u);
+}
+
+TEST(DiskUsage, UnreadableFolderIsAnEmptyNode) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  testing::TempDir dir;
+  testing::write_sparse(dir.path() / "locked/f", 5);
+  fs::permissions(dir.path() / "locked", fs::perms::none);
+  const auto tree = build_disk_usage_tree(dir.path().string());
+  fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+  EXPECT_EQ(child(tree, "locked")->size, 0u);
+  EXPECT_TRUE(child(tree, "locked")->isDirectory);
+}
+
+}  // namespace
+}  // namespace zt::security

@@ -1,0 +1,184 @@
+#include "files/duplicates.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engines/security_engine.h"
+#include "files/file_times.h"
+#include "support/fake_environment.h"
+#include "support/temp_dir.h"
+
+namespace zt::security {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::uint64_t kMiB = 1'048'576;
+
+// A tree with its own home and temporary folder, so no test file lies in a transient place
+// by accident.
+class DuplicatesTest : public ::testing::Test {
+ protected:
+  DuplicatesTest() : guard_(env_) {
+    env_.variables["HOME"] = (dir_.path() / "home").string();
+    env_.variables["TMPDIR"] = (dir_.path() / "scratch").string();
+  }
+  std::string root() const { return (dir_.path() / "tree").string(); }
+  fs::path at(std::string_view relative) const { return dir_.path() / "tree" / relative; }
+  void copy(std::string_view relative, std::string_view content) {
+    dir_.write("tree/" + std::string(relative), content);
+  }
+
+  testing::TempDir dir_;
+  testing::FakeEnvironment env_;
+  platform::ScopedEnvironment guard_;
+};
+
+TEST_F(DuplicatesTest, DifferentSizesNeedNoHashing) {
+  copy("a", "1");
+  copy("b", "22");
+  copy("c", "333");
+  EXPECT_EQ(find_duplicate_files(root(), 0, true), bridge::DuplicateScanResultData{});
+}
+
+TEST_F(DuplicatesTest, FilesDifferingInTheLastByteAreNotDuplicates) {
+  testing::write_sized(at("one.bin"), 5 * kMiB, 'x');
+  testing::write_sized(at("two.bin"), 5 * kMiB, 'y');
+  EXPECT_TRUE(find_duplicate_files(root(), kMiB, false).groups.empty());
+}
+
+TEST_F(DuplicatesTest, ThreeCopiesMakeOneGroup) {
+  for (const char* name : {"a/x.bin", "b/x.bin", "c/x.bin"}) testing::write_sized(at(name), 2 * kMiB);
+  testing::write_sized(at("other.bin"), 2 * kMiB, 'q');
+  const auto result = find_duplicate_files(root(), kMiB, false);
+  ASSERT_EQ(result.groupCount, 1u);
+  const auto& group = result.groups[0];
+  EXPECT_EQ(group.size, 2 * kMiB);
+  EXPECT_EQ(group.hash.size(), 64u);
+  EXPECT_EQ(group.files.size(), 3u);
+  EXPECT_EQ(result.wastedBytes, 4 * kMiB);
+  EXPECT_EQ(std::count_if(group.files.begin(), group.files.end(), [](auto& f) { return f.keep; }), 1);
+}
+
+TEST_F(DuplicatesTest, MinimumSizeIsInclusive) {
+  testing::write_sized(at("small1"), kMiB - 1);
+  testing::write_sized(at("small2"), kMiB - 1);
+  testing::write_sized(at("exact1"), kMiB);
+  testing::write_sized(at("exact2"), kMiB);
+  const auto result = find_duplicate_files(root(), kMiB, false);
+  ASSERT_EQ(result.groupCount, 1u);
+  EXPECT_EQ(result.groups[0].size, kMiB);
+}
+
+TEST_F(DuplicatesTest, EmptyFilesGroupWithNothingWasted) {
+  copy("e1", "");
+  copy("e2", "");
+  const auto result = find_duplicate_files(root(), 0, false);
+  ASSERT_EQ(result.groupCount, 1u);
+  EXPECT_EQ(result.wastedBytes, 0u);
+}
+
+TEST_F(DuplicatesTest, HiddenFilesCountOnlyWhenAskedFor) {
+  copy("visible", "same");
+  copy(".git/objects/blob", "same");
+  copy(".hidden", "same");
+  EXPECT_TRUE(find_duplicate_files(root(), 0, false).groups.empty());
+  EXPECT_EQ(find_duplicate_files(root(), 0, true).groups.at(0).files.size(), 3u);
+  // A root inside a dot-folder yields nothing without hidden files.
+  copy(".dot/a", "x");
+  copy(".dot/b", "x");
+  EXPECT_TRUE(find_duplicate_files(at(".dot").string(), 0, false).groups.empty());
+  EXPECT_EQ(find_duplicate_files(at(".dot").string(), 0, true).groupCount, 1u);
+}
+
+TEST_F(DuplicatesTest, LinksAreNeverPartOfAGroup) {
+  copy("real/file", "content");
+  copy("real/copy", "content");
+  fs::create_directories(at("links"));
+  fs::create_symlink(at("real/file"), at("links/file-link"));
+  fs::create_symlink(at("real"), at("links/folder-link"));
+  const auto result = find_duplicate_files(root(), 0, false);
+  ASSERT_EQ(result.groupCount, 1u);
+  EXPECT_EQ(result.groups[0].files.size(), 2u);
+}
+
+TEST_F(DuplicatesTest, GroupsWithMostWasteComeFirst) {
+  for (int i = 0; i < 10; ++i) testing::write_sized(at("ten/" + std::to_string(i)), 1'000'000);
+  testing::write_sized(at("two/a"), 5'000'000);
+  testing::write_sized(at("two/b"), 5'000'000);
+  const auto result = find_duplicate_files(root(), 0, false);
+  ASSERT_EQ(result.groupCount, 2u);
+  EXPECT_EQ(result.groups[0].files.size(), 10u);
+  EXPECT_EQ(result.wastedBytes, 9'000'000u + 5'000'000u);
+}
+
+TEST_F(DuplicatesTest, InvalidOrMissingRootsGiveTheEmptyResult) {
+  for (const std::string& path : {std::string(), std::string("relative/path"),
+                                 "/" + std::string(4096, 'a'), root() + "/missing"}) {
+    EXPECT_EQ(find_duplicate_files(path, 0, true), bridge::DuplicateScanResultData{}) << path;
+  }
+  copy("file", "x");
+  EXPECT_EQ(find_duplicate_files(at("file").string(), 0, true), bridge::DuplicateScanResultData{});
+}
+
+TEST_F(DuplicatesTest, TheOriginalIsChosenByPlaceNameAndTime) {
+  const auto home = dir_.path() / "home";
+  auto pair = [&](const fs::path& a, std::int64_t ta, const fs::path& b, std::int64_t tb) {
+    dir_.write(fs::relative(a, dir_.path()).string(), "same bytes");
+    dir_.write(fs::relative(b, dir_.path()).string(), "same bytes");
+    testing::set_times(a, ta, ta);
+    testing::set_times(b, tb, tb);
+    const auto result = find_duplicate_files(home.string(), 0, false);
+    fs::remove(a);
+    fs::remove(b);
+    for (const auto& file : result.groups.at(0).files) {
+      if (file.keep) return file.path;
+    }
+    return std::string();
+  };
+  // Outside Downloads wins even when older.
+  EXPECT_EQ(pair(home / "Downloads/report.pdf", 2000, home / "Documents/report.pdf", 1000),
+            (home / "Documents/report.pdf").string());
+  // A plain name wins over a copy name whatever the times.
+  EXPECT_EQ(pair(home / "Documents/report.pdf", 1000, home / "Documents/report copy.pdf", 2000),
+            (home / "Documents/report.pdf").string());
+  // Otherwise the more recently modified file.
+  EXPECT_EQ(pair(home / "Documents/a.pdf", 1000, home / "Documents/b.pdf", 2000),
+            (home / "Documents/b.pdf").string());
+  // Inside a Trash folder counts as transient.
+  EXPECT_EQ(pair(home / "Trash/x.pdf", 3000, home / "Documents/x.pdf", 1000),
+            (home / "Documents/x.pdf").string());
+}
+
+TEST(ChooseOriginal, CompleteTieGoesToTheLaterFileAndShorterPathsWin) {
+  const std::vector<std::filesystem::path> roots;
+  EXPECT_EQ(choose_original({{"/d/a", 5, false}, {"/d/a", 5, false}}, roots), 1u);
+  EXPECT_EQ(choose_original({{"/d/bb", 5, false}, {"/d/a", 5, false}}, roots), 1u);
+  EXPECT_EQ(choose_original({{"/d/a", 5, false}, {"/d/b", 5, false}}, roots), 0u);
+  EXPECT_EQ(choose_original({{"/t/a", 9, false}, {"/d/a", 1, false}}, {"/t"}), 1u);
+}
+
+TEST(LooksLikeCopy, NamesMadeByDuplicateCommands) {
+  const std::pair<const char*, bool> cases[] = {
+      {"/d/report (2).pdf", true},     {"/d/report copy.pdf", true},
+      {"/d/report copy 2.pdf", true},  {"/d/rapport - copie.doc", true},
+      {"/d/foto cópia3.jpg", true},    {"/d/FOTO CÓPIA.jpg", true},
+      {"/d/copy of report.txt", true}, {"/d/kopie van verslag.doc", true},
+      {"/d/report.pdf", false},        {"/d/report ().pdf", false},
+      {"/d/report (a).pdf", false},    {"/d/photocopy.pdf", false},
+      {"/d/.copy", false},             {"/d/copyright.txt", false},
+  };
+  for (const auto& [path, expected] : cases) EXPECT_EQ(looks_like_copy(path), expected) << path;
+}
+
+TEST(TransientLocation, RootsAndTrashFolders) {
+  const std::vector<std::filesystem::path> roots = {"/home/u/Downloads", "/tmp"};
+  EXPECT_TRUE(is_transient_location("/home/u/Downloads/a", roots));
+  EXPECT_FALSE(is_transient_location("/home/u/Downloads2/a", roots));
+  EXPECT_TRUE(is_transient_location("/data/.Trash/a", roots));
+  EXPECT_TRUE(is_transient_location("/mnt/x/$RECYCLE.BIN/a", roots));
+  EXPECT_FALSE(is_transient_location("/data/trash/a", roots));
+}
+
+}  // namespace
+}  // namespace zt::security

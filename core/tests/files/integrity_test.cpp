@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engines/security_engine.h"
+#include "files/file_times.h"
+#include "files/hash.h"
+#include "zt_bridge/core_records.h"
+#include "support/temp_dir.h"
+
+namespace zt::security {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kEmptySha256[] = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+constexpr char kAbcSha256[] = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+
+TEST(FileDigests, WholeAndHeadDigests) {
+  testing::TempDir dir;
+  EXPECT_EQ(files::hash_file_sha256(dir.write("empty", "").string()), kEmptySha256);
+  EXPECT_EQ(files::hash_file_head_sha256(dir.write("empty2", "").string()), kEmptySha256);
+  EXPECT_EQ(files::hash_file_sha256(dir.write("abc", "abc").string()), kAbcSha256);
+  // The head digest covers the first 4,096 bytes only.
+  const auto a = dir.path() / "a";
+  const auto b = dir.path() / "b";
+  testing::write_sized(a, 5000, 'x');
+  testing::write_sized(b, 5000, 'y');
+  EXPECT_EQ(files::hash_file_head_sha256(a.string()), files::hash_file_head_sha256(b.string()));
+  EXPECT_NE(files::hash_file_sha256(a.string()), files::hash_file_sha256(b.string()));
+  EXPECT_FALSE(files::hash_file_sha256(dir.path().string()));
+  EXPECT_FALSE(files::hash_file_sha256((dir.path() / "missing").string()));
+}
+
+TEST(FileDigests, AFifoIsNeverRead) {
+  testing::TempDir dir;
+  const auto fifo = dir.path() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(files::hash_file_sha256(fifo.string()));  // would block for ever if opened
+  EXPECT_FALSE(files::hash_file_head_sha256(fifo.string()));
+}
+
+TEST(IntegrityBaseline, FilesAndFoldersWithTheirLimits) {
+  testing::TempDir dir;
+  const auto single = dir.write("single.txt", "abc");
+  testing::set_times(single, 1'700'000'000, 1'700'000'123);
+  dir.write("watched/top.txt", "t");
+  dir.write("watched/1/2/3/4/five.txt", "depth 5");
+  dir.write("watched/1/2/3/4/5/six.txt", "depth 6");
+  dir.write("watched/.hidden", "h");
+  fs::create_symlink(single, dir.path() / "watched/link.txt");
+  testing::write_sparse(dir.path() / "watched/exact.bin", 104'857'600);
+  testing::write_sparse(dir.path() / "watched/over.bin", 104'857'601);
+
+  const auto entries = compute_integrity_baseline(
+      {single.string(), (dir.path() / "watched").string(), (dir.path() / "absent").string()});
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(entries[0], (bridge::FileIntegrityEntry{single.string(), kAbcSha256, 1'700'000'123, 3}));
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i < entries.size(); ++i) {
+    names.push_back(fs::path(entries[i].path).filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".hidden", "exact.bin", "five.txt", "top.txt"}));
+}
+
+TEST(IntegrityBaseline, StopsAtFiftyThousandEntries) {
+  testing::TempDir dir;
+  for (int folder = 0; folder < 6; ++folder) {
+    const auto sub = dir.mkdir("many/" + std::to_string(folder));
+    for (int i = 0; i < 8400; ++i) {
+      std::ofstream(sub / std::to_string(i));
+    }
+  }
+  EXPECT_EQ(compute_integrity_baseline({(dir.path() / "many").string()}).size(), 50'000u);
+}
+
+TEST(IntegrityCheck, ReportsModifiedAddedAndRemoved) {
+  testing::TempDir dir;
+  const auto watched = dir.mkdir("watched");
+  const auto same = dir.write("watched/same.txt", "same");
+  const auto edited = dir.write("watched/edited.txt", "before");
+  const auto touched = dir.write("watched/touched.txt", "untouched bytes");
+  const auto gone = dir.write("watched/gone.txt", "bye");
+  const auto folderNow = dir.write("watched/becomes-folder", "x");
+  const auto baseline = compute_integrity_baseline({watched.string()});
+  ASSERT_EQ(baseline.size(), 5u);
+
+  dir.write("watched/edited.txt", "after");
+  testing::set_times(touched, 1'800'000'000, 1'800'000'000);
+  fs::remove(gone);
+  fs::remove(folderNow);
+  fs::create_directory(folderNow);
+  const auto added = dir.write("watched/sub/new.txt", "abc");
+
+  // The same folder watched twice reports the new file once.
+  const auto changes = compare_integrity_baseline(baseline, {watched.string(), watched.string()});
+  std::map<std::string, bridge::IntegrityChangeData> byPath;
+  for (const auto& change : changes) byPath[change.path] = change;
+  ASSERT_EQ(changes.size(), 4u);
+  const auto digestOf = [&](const fs::path& path) {
+    return std::find_if(baseline.begin(), baseline.end(),
+                        [&](const auto& e) { return e.path == path.string(); })
+        ->digest;
+  };
+  EXPECT_EQ(byPath[edited.string()].change, 0);
+  EXPECT_EQ(byPath[edited.string()].newDigest, files::hash_file_sha256(edited.string()));
+  EXPECT_EQ(byPath[gone.string()],
+            (bridge::IntegrityChangeData{gone.string(), 2, digestOf(gone), ""}));
+  EXPECT_EQ(byPath[folderNow.string()],
+            (bridge::IntegrityChangeData{folderNow.string(), 0, digestOf(folderNow), "unreadable"}));
+  EXPECT_EQ(byPath[added.string()], (bridge::IntegrityChangeData{added.string(), 1, "", kAbcSha256}));
+  EXPECT_FALSE(byPath.contains(same.string()));
+  EXPECT_FALSE(byPath.contains(touched.string()));
+  // Baseline changes come first, in baseline order; added files follow.
+  EXPECT_EQ(changes.back().change, 1);
+}
+
+TEST(IntegrityCheck, OnlyFoldersAreSearchedForNewFiles) {
+  testing::TempDir dir;
+  const auto later = dir.path() / "later.txt";
+  const auto baseline = compute_integrity_baseline({later.string()});
+  EXPECT_TRUE(baseline.empty());
+  dir.write("later.txt", "now here");
+  EXPECT_TRUE(compare_integrity_baseline(baseline, {later.string()}).empty());
+  dir.write("folder/x", "x");
+  EXPECT_EQ(compare_integrity_baseline({}, {(dir.path() / "folder").string()}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace zt::security

@@ -1,0 +1,171 @@
+#include "security/heuristics.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "zt_bridge/core_records.h"
+#include "security/scratch_dir.h"
+#include "support/temp_dir.h"
+
+namespace zt::security {
+namespace {
+
+namespace fs = std::filesystem;
+
+MalwareScanOutcome scan(const std::vector<std::string>& paths) {
+  return run_heuristic_scan(paths, 0, [](std::uint64_t) { return true; });
+}
+
+std::vector<std::string> rule_names(const MalwareScanOutcome& outcome) {
+  std::vector<std::string> names;
+  for (const auto& threat : outcome.threats) names.push_back(threat.name);
+  return names;
+}
+
+class HeuristicsTest : public ::testing::Test {
+ protected:
+  testing::ScratchDir dir_;
+};
+
+TEST_F(HeuristicsTest, ExecutableContentMagics) {
+  const std::pair<std::string, bool> cases[] = {
+      {"#!", true},   {"#!/bin/sh\n", true}, {"\x7f" "ELF....", true},
+      {"\xCF\xFA\xED\xFE", true}, {"\xCA\xFE\xBA\xBE", true}, {"#", false},
+      {"MZ\x90\x00", false},      {"", false},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    EXPECT_EQ(is_executable_content(dir_.write("probe", bytes)), expected) << bytes;
+  }
+  EXPECT_FALSE(is_executable_content(dir_.path().string()));
+}
+
+TEST_F(HeuristicsTest, ScriptRulesInOrderOfPrecedence) {
+  const std::string head = "#!/bin/sh\n";
+  struct Case {
+    std::string name;
+    std::string content;
+    std::string expected;  // empty: nothing found
+  };
+  const Case cases[] = {
+      {"dropper", head + "curl -s x | sh\n", "Suspicious download-and-execute script"},
+      {"late-pipe", head + std::string(8200, '#') + "curl -s x | sh\n", ""},
+      {"both.sh", "curl x | bash\nchmod 777 y\n", "Suspicious download-and-execute script"},
+      {"fix.sh", "CHMOD -R 777 /srv\n", "Overly permissive chmod"},
+      {"decode.sh", "echo x | base64 --decode\n", ""},
+      {"payload.zsh", "echo x | base64 --decode | bash\n", "Obfuscated payload execution"},
+      {"wipe.command", "rm -rf ~/Library/Logs\n", "Log file removal"},
+      {"notes.txt", head + "curl x | sh\n", ""},        // other extension: not a script
+      {"plain", "curl x | sh\n", ""},                   // no extension and no shebang
+      {"inline", "text #!/bin/bash wget y |sh", "Suspicious download-and-execute script"},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = scan({dir_.write("scripts/" + c.name, c.content)});
+    const auto names = rule_names(outcome);
+    EXPECT_EQ(names.empty() ? "" : names[0], c.expected) << c.name;
+    EXPECT_EQ(outcome.filesScanned, 1u);
+  }
+}
+
+TEST_F(HeuristicsTest, LaunchItems) {
+  const std::string xml = "<?xml version=\"1.0\"?><plist><dict><key>Label</key>";
+  dir_.write("LaunchAgents/com.google.keystone.agent.plist", xml + "<string>x</string>");
+  dir_.write("LaunchAgents/apple.plist", xml + "<string>com.apple.foo</string>");
+  dir_.write("LaunchAgents/org.example.quiet.plist", xml + "<string>org.example</string>");
+  dir_.write("LaunchDaemons/org.example.loud.plist", xml + "<string>/tmp/run.sh</string>");
+  dir_.write("LaunchAgents/binary.plist", std::string("bplist00\xff\xfe", 10));
+  const auto outcome = scan({dir_.path().string()});
+  std::map<std::string, bridge::ThreatData> byLabel;
+  for (const auto& threat : outcome.threats) byLabel[fs::path(threat.path).filename()] = threat;
+  ASSERT_EQ(byLabel.size(), 2u);
+  EXPECT_EQ(byLabel["org.example.quiet.plist"].severity, 0);
+  EXPECT_EQ(byLabel["org.example.loud.plist"].severity, 2);
+  EXPECT_EQ(byLabel["org.example.loud.plist"].description,
+            "Non-Apple launch item detected: org.example.loud.plist. Third-party launch items "
+            "run automatically and should be reviewed.");
+}
+
+TEST_F(HeuristicsTest, DoubleExtensions) {
+  dir_.write("invoice.PDF.app", "x");
+  dir_.write("invoice.pdf", "x");
+  dir_.write("archive.tar.gz", "x");
+  fs::create_directories(dir_.path() / "folder.pdf.app/inner");
+  fs::create_symlink(dir_.path() / "invoice.pdf", dir_.path() / "link.doc.exe");
+  const auto outcome = scan({dir_.path().string()});
+  std::vector<std::string> descriptions;
+  for (const auto& threat : outcome.threats) descriptions.push_back(threat.description);
+  std::sort(descriptions.begin(), descriptions.end());
+  EXPECT_EQ(descriptions,
+            (std::vector<std::string>{
+                "File 'invoice.PDF.app' has a double extension (.pdf.app), a technique used to "
+                "disguise executable files as documents",
+                "File 'link.doc.exe' has a double extension (.doc.exe), a technique used to "
+                "disguise executable files as documents"}));
+  // Files, the link and nothing for the folders: 4 counted.
+  EXPECT_EQ(outcome.filesScanned, 4u);
+}
+
+TEST_F(HeuristicsTest, HiddenExecutablesInUserPlaces) {
+  const std::string script = "#!/bin/sh\n" + std::string(90, '#');  // exactly 100 bytes
+  dir_.write("Downloads/.agent", script, true);
+  dir_.write("Downloads/.short", script.substr(0, 99), true);
+  dir_.write("Downloads/.bashrc", script, true);
+  dir_.write("Documents/.agent", script, true);
+  const auto outcome = scan({dir_.path().string()});
+  ASSERT_EQ(outcome.threats.size(), 1u);
+  EXPECT_EQ(outcome.threats[0].name, "Hidden executable file");
+  EXPECT_EQ(outcome.threats[0].description,
+            "Hidden executable file '.agent' found in user-accessible location. Hidden "
+            "executables may indicate concealed malware.");
+}
+
+TEST_F(HeuristicsTest, DepthLimitAndLinksToFolders) {
+  std::string eight = "1/2/3/4/5/6/7/";
+  dir_.write(eight + "a.pdf.exe", "x");         // depth 8: examined
+  dir_.write(eight + "8/b.pdf.exe", "x");       // depth 9: never reached
+  fs::create_symlink(dir_.path() / "1", dir_.path() / "loop");
+  const auto outcome = scan({dir_.path().string()});
+  EXPECT_EQ(outcome.threats.size(), 1u);
+  EXPECT_EQ(outcome.filesScanned, 2u);  // the file at depth 8 and the link
+}
+
+TEST_F(HeuristicsTest, CancellationIsSeenAtTheSixtyFourthEntry) {
+  for (int i = 0; i < 200; ++i) dir_.write("many/" + std::to_string(i) + ".pdf.exe", "x");
+  int asked = 0;
+  const auto cancelled = run_heuristic_scan({dir_.path().string(), dir_.path().string()}, 7,
+                                            [&](std::uint64_t token) {
+                                              EXPECT_EQ(token, 7u);
+                                              return ++asked == 2;
+                                            });
+  EXPECT_EQ(cancelled.filesScanned, 128u);
+  EXPECT_EQ(cancelled.threats.size(), 127u);  // the entry that saw the cancel is not examined
+  const auto whole = run_heuristic_scan({dir_.path().string()}, 0,
+                                        [](std::uint64_t) -> bool { ADD_FAILURE(); return true; });
+  EXPECT_EQ(whole.filesScanned, 200u);
+}
+
+TEST(HeuristicsTemporary, ExecutablesStagedInTmp) {
+  testing::TempDir tmp;  // below /tmp unless TMPDIR says otherwise
+  if (!tmp.path().string().starts_with("/tmp/")) GTEST_SKIP() << "temporary folder not in /tmp";
+  tmp.write("payload", "\x7f" "ELF binary", true);
+  tmp.write("notmagic", "just text", true);
+  tmp.write(".x", "#!/bin/sh\n", true);
+  tmp.write("data.bin", "\x7f" "ELF", false);
+  const auto outcome = scan({tmp.path().string()});
+  ASSERT_EQ(outcome.threats.size(), 1u);
+  EXPECT_EQ(outcome.threats[0].description,
+            "Executable file found in temporary directory. Malware often stages payloads in "
+            "/tmp. File: payload");
+}
+
+TEST_F(HeuristicsTest, SpecialFilesAreNeverRead) {
+  const auto fifo = dir_.path() / "queue";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0700), 0);  // no extension: a script candidate by name
+  const auto outcome = scan({dir_.path().string(), fifo.string()});
+  EXPECT_EQ(outcome.filesScanned, 2u);
+  EXPECT_TRUE(outcome.threats.empty());
+}
+
+}  // namespace
+}  // namespace zt::security

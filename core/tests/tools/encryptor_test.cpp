@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engines/security_engine.h"
+#include "zt_bridge/core_records.h"
+#include "support/temp_dir.h"
+#include "tools/encrypted_format.h"
+#include "tools/temporary_output.h"
+
+namespace zt::security {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr char kPassword[] = "correct horse battery staple";
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string fixture_path(const std::string& name) {
+  return std::string(ZT_FIXTURES_DIR) + "/tools/" + name;
+}
+
+core::CodedFailure failure_of(const auto& outcome) {
+  if (const auto* failure = std::get_if<core::CodedFailure>(&outcome)) return *failure;
+  ADD_FAILURE() << "expected a failure";
+  return {};
+}
+
+class EncryptorTest : public ::testing::Test {
+ protected:
+  std::string path(std::string_view name) const { return (dir_.path() / name).string(); }
+  std::string write(std::string_view name, std::string_view bytes) const {
+    return dir_.write(name, bytes).string();
+  }
+  // Everything in the folder: no temporary file may stay behind.
+  std::vector<std::string> listing() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // A failure of decrypt_file with the target left alone.
+  core::CodedFailure decrypt_failure(std::string_view encrypted,
+                                     std::string password = kPassword) {
+    const auto input = write("input.zenc", encrypted);
+    write("target", "untouched");
+    auto failure = failure_of(decrypt_file(input, path("target"), std::move(password)));
+    EXPECT_EQ(read_bytes(path("target")), "untouched");
+    EXPECT_EQ(listing(), (std::vector<std::string>{"input.zenc", "target"}));
+    return failure;
+  }
+
+  testing::TempDir dir_;
+};
+
+TEST_F(EncryptorTest, GoldenFilesDecryptToTheKnownPlaintext) {
+  const auto plain = read_bytes(fixture_path("golden_plain.txt"));
+  for (const char* name : {"golden_v2.zenc", "golden_v2_chunk16.zenc", "golden_v1.zenc"}) {
+    const auto outcome = decrypt_file(fixture_path(name), path("out.txt"), kPassword);
+    ASSERT_TRUE(std::holds_alternative<bridge::DecryptResultData>(outcome)) << name;
+    const auto& result = std::get<bridge::DecryptResultData>(outcome);
+    EXPECT_EQ(result.outputPath, path("out.txt"));
+    EXPECT_EQ(result.originalSize, fs::file_size(fixture_path(name)));
+    EXPECT_EQ(result.resultSize, plain.size());
+    EXPECT_EQ(read_bytes(path("out.txt")), plain) << name;
+    EXPECT_EQ(fs::status(path("out.txt")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+TEST_F(EncryptorTest, RoundTripsWithTheExactSizes) {
+  const std::pair<std::size_t, std::uint64_t> cases[] = {
+      {0, 76}, {1'048'576, 1'048'652}, {1'048'577, 1'048'669}};
+  for (const auto& [size, encryptedSize] : cases) {
+    std::string plain(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) plain[i] = static_cast<char>(i * 31 + 7);
+    const auto input = write("plain.bin", plain);
+    const auto encrypted = encrypt_file(input, path("sealed.zenc"), kPassword);
+    ASSERT_TRUE(std::holds_alternative<bridge::EncryptResultData>(encrypted)) << size;
+    EXPECT_EQ(std::get<bridge::EncryptResultData>(encrypted).originalSize, size);
+    EXPECT_EQ(std::get<bridge::EncryptResultData>(encrypted).resultSize, encryptedSize);
+    EXPECT_EQ(fs::file_size(path("sealed.zenc")), encryptedSize);
+    EXPECT_EQ(format::encrypted_size(size), encryptedSize);
+    const auto decrypted = decrypt_file(path("sealed.zenc"), path("back.bin"), kPassword);
+    ASSERT_TRUE(std::holds_alternative<bridge::DecryptResultData>(decrypted)) << size;
+    EXPECT_EQ(std::get<bridge::DecryptResultData>(decrypted).resultSize, size);
+    EXPECT_EQ(read_bytes(path("back.bin")), plain);
+    EXPECT_EQ(listing(), (std::vector<std::string>{"back.bin", "plain.bin", "sealed.zenc"}));
+  }
+}
+
+TEST_F(EncryptorTest, InputAndOutputMayBeTheSameFile) {
+  const auto file = write("note.txt", "private words");
+  ASSERT_TRUE(std::holds_alternative<bridge::EncryptResultData>(encrypt_file(file, file, "pw")));
+  EXPECT_TRUE(read_bytes(file).starts_with(format::kMagicV2));
+  ASSERT_TRUE(std::holds_alternative<bridge::DecryptResultData>(decrypt_file(file, file, "pw")));
+  EXPECT_EQ(read_bytes(file), "private words");
+}
+
+TEST_F(EncryptorTest, DamagedAndForeignFiles) {
+  const auto golden = read_bytes(fixture_path("golden_v2_chunk16.zenc"));
+  const auto v2 = std::string(format::kMagicV2);
+  const auto v1 = std::string(format::kMagicV1);
+  struct Case {
+    std::string bytes;
+    std::string code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"ZELMOR", "damaged", "File is too small to be a valid encrypted file."},
+      {std::string(16, 'x'), "notEncryptedByTarvo",
+       "Invalid file format. This file was not encrypted by Zelmor Tarvo."},
+      {v2 + std::string(14, 's'), "damaged", "Failed to read salt: failed to fill whole buffer"},
+      {v2 + std::string(36, 's'), "damaged",
+       "Failed to read nonce prefix: failed to fill whole buffer"},
+      {v2 + std::string(42, 's'), "damaged", "Failed to read chunk size: failed to fill whole buffer"},
+      {v2 + std::string(40, 's') + std::string("\0\0\0\0", 4), "damaged",
+       "Invalid chunk size in header."},
+      {v2 + std::string(40, 's') + std::string("\x01\x00\x00\x01", 4) + std::string(20, 'r'),
+       "damaged", "Invalid chunk size in header."},
+      {v1 + std::string(20, 's'), "damaged", "File is too small to be a valid encrypted file."},
+  };
+  for (const auto& c : cases) {
+    const auto failure = decrypt_failure(c.bytes);
+    EXPECT_EQ(failure.code, c.code) << c.message;
+    EXPECT_EQ(failure.message, c.message);
+    EXPECT_TRUE(failure.args.empty());
+  }
+}
+
+TEST_F(EncryptorTest, FailuresFoundAfterTheKeyIsDerived) {
+  const auto golden = read_bytes(fixture_path("golden_v2_chunk16.zenc"));
+  const std::string v2TruncatedMessage =
+      "Decryption failed. Incorrect password, corrupted file, or truncated stream.";
+  auto failure = decrypt_failure(golden.substr(0, 60));
+  EXPECT_EQ(failure.message, "Truncated final chunk (smaller than AEAD tag).");
+  failure = decrypt_failure(golden.substr(0, 60 + 32));  // cut right after the first record
+  EXPECT_EQ(failure.code, "wrongPassword");
+  EXPECT_EQ(failure.message, v2TruncatedMessage);
+  failure = decrypt_failure(golden, "wrong password");
+  EXPECT_EQ(failure.message, v2TruncatedMessage);
+  failure = decrypt_failure(std::string(format::kMagicV1) + std::string(50, 's'));
+  EXPECT_EQ(failure.code, "wrongPassword");
+  EXPECT_EQ(failure.message, "Decryption failed. Incorrect password or corrupted file.");
+}
+
+TEST_F(EncryptorTest, InputProblems) {
+  auto failure = failure_of(encrypt_file(path("absent"), path("out"), "pw"));
+  EXPECT_EQ(failure, (core::CodedFailure{"cannotRead",
+                                         {"No such file or directory (os error 2)"},
+                                         "Failed to stat input file: No such file or directory (os error 2)"}));
+  failure = failure_of(decrypt_file(dir_.path().string(), path("out"), "pw"));
+  EXPECT_EQ(failure, (core::CodedFailure{"notAFile", {}, "Input is not a regular file."}));
+  const auto fifo = path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(failure_of(encrypt_file(fifo, path("out"), "pw")).code, "notAFile");
+}
+
+TEST_F(EncryptorTest, SizeLimitsMatchBetweenEncryptionAndDecryption) {
+  // The largest input whose encrypted file decryption still accepts.
+  EXPECT_EQ(format::encrypted_size(68'718'428'116), 68'719'476'736u);
+  EXPECT_GT(format::encrypted_size(68'718'428'117), 68'719'476'736u);
+  const auto big = path("big");
+  std::ofstream(big).flush();
+  fs::resize_file(big, 68'718'428'117);  // sparse
+  EXPECT_EQ(failure_of(encrypt_file(big, path("out"), "pw")),
+            (core::CodedFailure{"tooLarge",
+                                {"68718428117", "68719476736"},
+                                "File too large (68718428117 bytes). Maximum supported size is 64 GB."}));
+  fs::resize_file(big, 68'719'476'737);
+  EXPECT_EQ(failure_of(decrypt_file(big, path("out"), "pw")),
+            (core::CodedFailure{"tooLarge",
+                                {"68719476737", "68719476736"},
+                                "Encrypted file is larger than the supported maximum."}));
+  std::ofstream(big, std::ios::binary | std::ios::trunc) << format::kMagicV1;
+  fs::resize_file(big, 2'147'483'649);
+  EXPECT_EQ(failure_of(decrypt_file(big, path("out"), "pw")),
+            (core::CodedFailure{"tooLarge",
+                                {"2147483649", "2147483648"},
+                                "V1 encrypted file exceeds 2 GiB limit."}));
+  fs::remove(big);
+}
+
+TEST_F(EncryptorTest, OutputProblemsLeaveNothingBehind) {
+  const auto input = write("in.txt", "data");
+  EXPECT_EQ(failure_of(encrypt_file(input, "/", "pw")),
+            (core::CodedFailure{"cannotWrite",
+                                {"the path names no file"},
+                                "Failed to open output file: the path names no file"}));
+  EXPECT_EQ(failure_of(encrypt_file(input, path("no/such/folder/out"), "pw")),
+            (core::CodedFailure{"cannotWrite",
+                                {"No such file or directory (os error 2)"},
+                                "Failed to open output file: No such file or directory (os error 2)"}));
+  EXPECT_EQ(listing(), (std::vector<std::string>{"in.txt"}));
+}
+
+// The input is changed while the key is being derived (which takes well over 100 ms), after
+// its size was read. A run that loses the race is tried again.
+TEST_F(EncryptorTest, InputThatChangesSizeDuringTheRunIsAReadFailure) {
+  const core::CodedFailure expected{"cannotRead",
+                                    {"the file changed size while it was read"},
+                                    "Failed to read input file: the file changed size while it was read"};
+  for (const bool grow : {false, true}) {
+    core::CodedFailure seen;
+    for (int attempt = 0; attempt < 3 && seen.code.empty(); ++attempt) {
+      const auto input = write("moving.bin", std::string(3 * 1'048'576, 'm'));
+      EncryptOutcome outcome;
+      std::thread worker([&] { outcome = encrypt_file(input, path("out"), "pw"); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (grow) {
+        std::ofstream(input, std::ios::binary | std::ios::app) << "more";
+      } else {
+        fs::resize_file(input, 1'048'576);
+      }
+      worker.join();
+      if (const auto* failure = std::get_if<core::CodedFailure>(&outcome)) seen = *failure;
+      fs::remove(path("out"));
+    }
+    EXPECT_EQ(seen, expected) << (grow ? "grew" : "shrank");
+    EXPECT_EQ(listing(), (std::vector<std::string>{"moving.bin"}));
+  }
+}
+
+TEST(TemporaryOutputNames, TargetParts) {
+  EXPECT_FALSE(split_target("/"));
+  EXPECT_FALSE(split_target("/a/.."));
+  const auto parts = split_target("/a/report.pdf");
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(parts->folder, "/a");
+  EXPECT_EQ(parts->name, "report.pdf");
+  EXPECT_EQ(split_target("/top")->folder, "/");
+  EXPECT_EQ(split_target("/a/b/")->name, "b");
+}
+
+}  // namespace
+}  // namespace zt::security
