@@ -51,12 +51,9 @@ TEST_F(AsyncReplies, ACountBeyondTheDataFailsAtTheFirstMissingElement) {
             "cannot read a count at offset 26: the argument buffer holds 26 bytes");
 }
 
-TEST_F(AsyncReplies, AnOperationWithoutItsEngineAnswersAPanicOnItsPort) {
+TEST_F(AsyncReplies, AnEmptyIntegrityCheckAnswersAnEmptyListOnItsPort) {
   core.callAsync(kCheckFileIntegrity, 503, Bytes{0, 0, 0, 0, 0, 0, 0, 0});
-  const auto replies = recorder.waitFor(503, 1);
-  ASSERT_EQ(replies.size(), 1u);
-  EXPECT_EQ(panicText(replies[0]),
-            "check_file_integrity is not available yet: the file-integrity engine is not built");
+  EXPECT_EQ(recorder.waitFor(503, 1), std::vector<Bytes>{reply(0, Bytes{0, 0, 0, 0})});
 }
 
 TEST_F(AsyncReplies, ApplicationOperationsAnswerOnTheirPorts) {
