@@ -20,10 +20,6 @@ std::vector<IntegrityChangeData> check_file_integrity(std::vector<FileIntegrityE
   notAvailable("check_file_integrity", "the file-integrity engine is not built");
 }
 
-void clean_junk_files(std::vector<std::string>, bool, std::uint64_t, std::shared_ptr<ProgressSink>) {
-  notAvailable("clean_junk_files", "the clean executor is not built");
-}
-
 ChecksumResultData compute_file_checksums(std::string) {
   notAvailable("compute_file_checksums", "the checksum engine is not built");
 }
@@ -62,10 +58,6 @@ MalwareScanResultData scan_malware_heuristics(std::vector<std::string>) {
 
 MalwareScanResultData scan_malware_heuristics_cancellable(std::vector<std::string>, std::uint64_t) {
   notAvailable("scan_malware_heuristics_cancellable", "the malware heuristics are not built");
-}
-
-void scan_projects(std::vector<std::string>, std::uint32_t, std::uint64_t, std::shared_ptr<ProgressSink>) {
-  notAvailable("scan_projects", "the idle-project scan is not built");
 }
 
 ShredResultData shred_files(std::vector<std::string>, std::uint32_t) {
