@@ -5,7 +5,6 @@
 
 namespace zt::cleaner {
 
-ScannerFindings scan_user_caches(const CategoryScanContext&) { return {}; }
 ScannerFindings scan_cloud_caches(const CategoryScanContext&) { return {}; }
 ScannerFindings scan_language_files(const CategoryScanContext&) { return {}; }
 ScannerFindings scan_ai_tools(const CategoryScanContext&) { return {}; }
