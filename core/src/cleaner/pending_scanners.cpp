@@ -5,8 +5,6 @@
 
 namespace zt::cleaner {
 
-ScannerFindings scan_cloud_caches(const CategoryScanContext&) { return {}; }
-ScannerFindings scan_language_files(const CategoryScanContext&) { return {}; }
 ScannerFindings scan_ai_tools(const CategoryScanContext&) { return {}; }
 // The Docker part of the devEnvironments family.
 ScannerFindings scan_docker(const CategoryScanContext&) { return {}; }
