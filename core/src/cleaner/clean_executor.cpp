@@ -58,8 +58,7 @@ std::vector<std::string> entry_names(int folderFd) {
 }
 
 core::UniqueFd open_folder_at(int parentFd, const char* name) {
-  return core::UniqueFd(
-      ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  return core::UniqueFd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
 std::uint64_t regular_bytes_at(int parentFd, const char* name) {
@@ -70,7 +69,8 @@ std::uint64_t regular_bytes_at(int parentFd, const char* name) {
   const auto folder = open_folder_at(parentFd, name);
   if (!folder.valid()) return 0;
   std::uint64_t total = 0;
-  for (const auto& child : entry_names(folder.get())) total += regular_bytes_at(folder.get(), child.c_str());
+  for (const auto& child : entry_names(folder.get()))
+    total += regular_bytes_at(folder.get(), child.c_str());
   return total;
 }
 
@@ -202,8 +202,7 @@ class CleanRun {
     return true;
   }
 
-  void deleteFiles(int folderFd, FolderTally& tally, const std::string& path,
-                   std::uint32_t index) {
+  void deleteFiles(int folderFd, FolderTally& tally, const std::string& path, std::uint32_t index) {
     for (const auto& name : entry_names(folderFd)) {
       struct stat info {};
       if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;

@@ -19,11 +19,11 @@ using UnlinkAt = std::function<int(int folderFd, const char* name, int flags)>;
 
 // What one clean run is given besides its paths.
 struct CleanHooks {
-  CancelCheck cancelled;           // polled before each path and each file of a folder
+  CancelCheck cancelled;             // polled before each path and each file of a folder
   CleanProgressSender sendProgress;  // receives the throttled progress records
   platform::Trash* trash = nullptr;  // the Trash in effect when absent
-  ProgressClock clock;             // the steady clock when absent
-  UnlinkAt unlinkAt;               // ::unlinkat when absent
+  ProgressClock clock;               // the steady clock when absent
+  UnlinkAt unlinkAt;                 // ::unlinkat when absent
 };
 
 // The result of one run, in engine terms (the bridge record is made from it).

@@ -39,8 +39,8 @@ ScannerFindings scan_cloud_caches(const CategoryScanContext& context) {
     measured.push_back(*folder);
     const auto size = folder_size_and_newest(*folder);
     if (!qualifies(size, std::nullopt)) continue;
-    findings.items.push_back(make_item(*folder, label(target.code, {std::string(target.client)}),
-                                       kRiskModerate, size));
+    findings.items.push_back(
+        make_item(*folder, label(target.code, {std::string(target.client)}), kRiskModerate, size));
   }
   return findings;
 }

@@ -95,9 +95,12 @@ const json& array_under(const json& root, const char* key) {
 std::vector<Container> read_containers(const json& root) {
   std::vector<Container> containers;
   for (const auto& record : array_under(root, "Containers")) {
-    Container container{size_field(record, "Size"), json_field_text(record, "ID"),
-                        json_field_text(record, "Names"), json_field_text(record, "Image"),
-                        ascii_lower(json_field_text(record, "State")), {},
+    Container container{size_field(record, "Size"),
+                        json_field_text(record, "ID"),
+                        json_field_text(record, "Names"),
+                        json_field_text(record, "Image"),
+                        ascii_lower(json_field_text(record, "State")),
+                        {},
                         parse_docker_time(json_field_text(record, "CreatedAt"))};
     const auto mounts = json_field_text(record, "Mounts");
     for (const auto piece : split_text(mounts, ',')) {
@@ -117,7 +120,8 @@ std::vector<ImageGroup> read_image_groups(const json& root) {
     const auto id = json_field_text(record, "ID");
     auto group = std::ranges::find(groups, id, &ImageGroup::id);
     if (group == groups.end()) {
-      groups.push_back(ImageGroup{id, count_field(record, "Containers"),
+      groups.push_back(ImageGroup{id,
+                                  count_field(record, "Containers"),
                                   size_field(record, "UniqueSize"),
                                   parse_docker_time(json_field_text(record, "CreatedAt")),
                                   {}});
@@ -144,16 +148,15 @@ std::vector<Volume> read_volumes(const json& root) {
 std::vector<BuildCacheEntry> read_build_cache(const json& root) {
   std::vector<BuildCacheEntry> entries;
   for (const auto& record : array_under(root, "BuildCache")) {
-    entries.push_back(BuildCacheEntry{size_field(record, "Size"),
-                                      parse_docker_time(json_field_text(record, "LastUsedAt")),
-                                      json_field_text(record, "InUse") != "false",
-                                      json_field_text(record, "Shared") != "false"});
+    entries.push_back(BuildCacheEntry{
+        size_field(record, "Size"), parse_docker_time(json_field_text(record, "LastUsedAt")),
+        json_field_text(record, "InUse") != "false", json_field_text(record, "Shared") != "false"});
   }
   return entries;
 }
 
-JunkItem docker_item(std::string path, core::CodedText text, std::uint8_t risk,
-                     std::uint64_t size, std::uint64_t modified, ToolCommand command) {
+JunkItem docker_item(std::string path, core::CodedText text, std::uint8_t risk, std::uint64_t size,
+                     std::uint64_t modified, ToolCommand command) {
   JunkItem item;
   item.path = std::move(path);
   item.label = std::move(text);
@@ -190,8 +193,8 @@ void add_dangling_images(const std::vector<ImageGroup>& groups, std::vector<Junk
   for (const auto& group : groups) {
     if (!group.names.empty() || !group.unused() || !is_valid_tool_argument(group.id)) continue;
     items.push_back(docker_item("docker://image/" + group.id,
-                                label("dockerDanglingImage", {short_image_id(group.id)}),
-                                kRiskSafe, *group.uniqueSize, group.created,
+                                label("dockerDanglingImage", {short_image_id(group.id)}), kRiskSafe,
+                                *group.uniqueSize, group.created,
                                 docker_tool_command("image rm", {group.id}, *group.uniqueSize)));
   }
 }
@@ -259,8 +262,8 @@ std::optional<std::string> answered_text(const WatchdogOutcome& outcome) {
 }
 
 std::optional<json> stored_data(const fs::path& docker, const ToolRunner& run) {
-  const auto text =
-      answered_text(run(docker, {"system", "df", "-v", "--format", "{{json .}}"}, kStoredDataLimit));
+  const auto text = answered_text(
+      run(docker, {"system", "df", "-v", "--format", "{{json .}}"}, kStoredDataLimit));
   if (!text) return std::nullopt;
   auto root = json::parse(*text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) return std::nullopt;
@@ -319,17 +322,19 @@ std::vector<fs::path> disk_image_candidates(const ScanEnvironment& environment) 
   const auto with_data_folder = [](const fs::path& settings, std::string_view key,
                                    std::string_view otherKey, fs::path fallback) {
     std::vector<fs::path> list;
-    if (const auto found = read_docker_data_folder(settings, key, otherKey)) list.emplace_back(*found);
+    if (const auto found = read_docker_data_folder(settings, key, otherKey))
+      list.emplace_back(*found);
     list.push_back(std::move(fallback));
     return list;
   };
   switch (environment.platform) {
     case HostPlatform::MacOS: {
-      add_candidates(candidates,
-                     with_data_folder(home / "Library/Group Containers/group.com.docker",
-                                      "DataFolder", "dataFolder",
-                                      home / "Library/Containers/com.docker.docker/Data/vms/0/data"),
-                     {"Docker.raw", "Docker.qcow2"});
+      add_candidates(
+          candidates,
+          with_data_folder(home / "Library/Group Containers/group.com.docker", "DataFolder",
+                           "dataFolder",
+                           home / "Library/Containers/com.docker.docker/Data/vms/0/data"),
+          {"Docker.raw", "Docker.qcow2"});
       break;
     }
     case HostPlatform::Linux:
@@ -366,8 +371,7 @@ std::optional<JunkNote> disk_image_note(const ScanEnvironment& environment) {
                                ? std::numeric_limits<std::uint64_t>::max()
                                : blocks * 512;
     const bool sparse = allocated < static_cast<std::uint64_t>(info.st_size);
-    return JunkNote{label(sparse ? "dockerDiskReclaims" : "dockerDiskKeeps",
-                          {candidate.string()}),
+    return JunkNote{label(sparse ? "dockerDiskReclaims" : "dockerDiskKeeps", {candidate.string()}),
                     allocated};
   }
   return std::nullopt;
@@ -433,7 +437,8 @@ std::string json_field_text(const json& record, std::string_view key) {
   if (!record.is_object()) return {};
   const auto found = record.find(key);
   if (found == record.end()) return {};
-  if (found->is_string()) return std::string(trim_unicode_space(found->get_ref<const std::string&>()));
+  if (found->is_string())
+    return std::string(trim_unicode_space(found->get_ref<const std::string&>()));
   if (found->is_boolean() || found->is_number()) return found->dump();
   return {};
 }

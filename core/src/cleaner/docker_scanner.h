@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "cleaner/scan_context.h"
 
@@ -30,8 +29,7 @@ std::string json_field_text(const nlohmann::json& record, std::string_view key);
 // The first non-blank string under `key` or `otherKey` in Docker Desktop's settings-store.json,
 // then settings.json, of the settings folder.
 std::optional<std::string> read_docker_data_folder(const std::filesystem::path& settingsFolder,
-                                                   std::string_view key,
-                                                   std::string_view otherKey);
+                                                   std::string_view key, std::string_view otherKey);
 
 // The removal command of a Docker item.
 ToolCommand docker_tool_command(std::string action, std::vector<std::string> arguments,

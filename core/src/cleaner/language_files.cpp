@@ -35,13 +35,12 @@ std::vector<fs::path> folder_entries(const fs::path& folder) {
   std::vector<fs::path> entries;
   std::error_code error;
   fs::directory_iterator it(folder, error);
-  for (; !error && it != fs::directory_iterator(); it.increment(error)) entries.push_back(it->path());
+  for (; !error && it != fs::directory_iterator(); it.increment(error))
+    entries.push_back(it->path());
   return entries;
 }
 
-bool is_language_character(char32_t c) {
-  return c == U'-' || u_isalnum(static_cast<UChar32>(c));
-}
+bool is_language_character(char32_t c) { return c == U'-' || u_isalnum(static_cast<UChar32>(c)); }
 
 class LanguageScan {
  public:

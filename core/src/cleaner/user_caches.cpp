@@ -1,9 +1,10 @@
 // Per-user application caches that no other family claims: the entries of the cache roots
 // and the cache folders inside each application's support folder.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
-#include <sys/stat.h>
 
 #include "cleaner/cache_patterns.h"
 #include "cleaner/category_scanners.h"
@@ -16,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<std::string_view, 12> kCacheFolderNames{
-    "cache",       "caches",       "gpucache",     "dawncache",
-    "cacheddata",  "code cache",   "shadercache",  "cachedthemes",
+    "cache",        "caches",          "gpucache",         "dawncache",
+    "cacheddata",   "code cache",      "shadercache",      "cachedthemes",
     "cachestorage", "dawnwebgpucache", "cachedextensions", "dawngraphitecache"};
 
 bool is_cache_folder_name(std::string_view name) {
@@ -93,7 +94,8 @@ class UserCacheScan {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || info.st_size <= 0) return;
     const FolderSize size{static_cast<std::uint64_t>(info.st_size), modification_time(info), true};
-    if (qualifies(size, cutoff_)) items_.push_back(make_item(file, std::move(text), kRiskSafe, size));
+    if (qualifies(size, cutoff_))
+      items_.push_back(make_item(file, std::move(text), kRiskSafe, size));
   }
 
   FileTime cutoff_;

@@ -25,9 +25,14 @@ TEST(ClaudeProjectNames, AreShownRelativeToTheHomeFolder) {
 TEST(ClaudeRetention, OnlyNonNegativeIntegersCount) {
   zts::TempDir dir;
   const std::vector<std::pair<std::string, std::uint64_t>> cases{
-      {R"({"cleanupPeriodDays":14})", 14}, {R"({"cleanupPeriodDays":0})", 0},
-      {R"({"cleanupPeriodDays":-1})", 30}, {R"({"cleanupPeriodDays":7.5})", 30},
-      {R"({"cleanupPeriodDays":"14"})", 30}, {R"({})", 30}, {"not json", 30}, {"[1]", 30}};
+      {R"({"cleanupPeriodDays":14})", 14},
+      {R"({"cleanupPeriodDays":0})", 0},
+      {R"({"cleanupPeriodDays":-1})", 30},
+      {R"({"cleanupPeriodDays":7.5})", 30},
+      {R"({"cleanupPeriodDays":"14"})", 30},
+      {R"({})", 30},
+      {"not json", 30},
+      {"[1]", 30}};
   for (const auto& [text, days] : cases) {
     EXPECT_EQ(claude_session_retention_days(dir.write("settings.json", text)), days) << text;
   }

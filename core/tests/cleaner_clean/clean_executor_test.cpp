@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <utility>
-#include <cstring>
 
 #include "support/fake_environment.h"
 #include "support/fake_trash.h"
@@ -18,9 +18,9 @@ namespace {
 
 namespace zts = zt::testing;
 namespace fs = std::filesystem;
+using zt::cleaner::clean_paths_with;
 using zt::cleaner::CleanHooks;
 using zt::cleaner::CleanOutcome;
-using zt::cleaner::clean_paths_with;
 
 std::string read(const fs::path& path) {
   std::ifstream in(path);
@@ -201,8 +201,9 @@ TEST_F(CleanExecutorTest, TrashFailuresAreLinesAndTheRunGoesOn) {
   hooks_.trash = &throwing;
   const auto outcome =
       clean_paths_with({path("refused"), path("exploding"), path("fine")}, true, hooks_);
-  EXPECT_EQ(outcome.failures, (std::vector<std::string>{path("refused") + ": Operation not permitted",
-                                                         path("exploding") + ": trash exploded"}));
+  EXPECT_EQ(outcome.failures,
+            (std::vector<std::string>{path("refused") + ": Operation not permitted",
+                                      path("exploding") + ": trash exploded"}));
   EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("fine")});
   EXPECT_EQ(outcome.freedBytes, 30u);
   EXPECT_TRUE(fs::exists(refused));
@@ -218,10 +219,12 @@ TEST_F(CleanExecutorTest, TheHomeTrashGetsValidRecordsAndSurvivesANameClash) {
   EXPECT_EQ(outcome.freedBytes, 30u);
   const auto trash = dir_.path() / "home/.local/share/Trash";
   std::vector<std::string> records;
-  for (const auto& entry : fs::directory_iterator(trash / "info")) records.push_back(read(entry.path()));
+  for (const auto& entry : fs::directory_iterator(trash / "info"))
+    records.push_back(read(entry.path()));
   ASSERT_EQ(records.size(), 2u);
   const std::regex shape(
-      "\\[Trash Info\\]\nPath=/.*/report\\.txt\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
+      "\\[Trash "
+      "Info\\]\nPath=/.*/report\\.txt\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
   for (const auto& record : records) EXPECT_TRUE(std::regex_match(record, shape)) << record;
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(trash / "files")) ++files;
@@ -239,7 +242,8 @@ TEST_F(CleanExecutorTest, ProgressIsThrottledToOneRecordPer100Ms) {
     sent.emplace_back(index, std::string(p));
   };
   clean({path("a"), path("b"), path("c")}, false);
-  EXPECT_EQ(sent, (std::vector<std::pair<std::uint32_t, std::string>>{{0, path("a")}, {2, path("c")}}));
+  EXPECT_EQ(sent,
+            (std::vector<std::pair<std::uint32_t, std::string>>{{0, path("a")}, {2, path("c")}}));
 }
 
 }  // namespace

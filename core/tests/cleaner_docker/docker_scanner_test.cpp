@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "cleaner/scanner_helpers.h"
@@ -27,17 +27,18 @@ class FakeDocker {
  public:
   explicit FakeDocker(zts::ScanFixture& fixture) : fixture_(fixture) {
     bin_ = fixture.temp().mkdir("bin");
-    fixture.temp().write("bin/docker",
-                         "#!/bin/sh\n"
-                         "d=\"$(dirname \"$0\")\"\n"
-                         "case \"$1 $2\" in\n"
-                         "  'context inspect') [ -f \"$d/endpoint\" ] || exit 1; cat \"$d/endpoint\" ;;\n"
-                         "  'version --format') [ -f \"$d/version\" ] || exit 1; cat \"$d/version\" ;;\n"
-                         "  'system df') cat \"$d/df\" ;;\n"
-                         "  'volume inspect') printf '%s\\n' \"$@\" > \"$d/volume-args\"; cat \"$d/volumes\" ;;\n"
-                         "  *) exit 2 ;;\n"
-                         "esac\n",
-                         true);
+    fixture.temp().write(
+        "bin/docker",
+        "#!/bin/sh\n"
+        "d=\"$(dirname \"$0\")\"\n"
+        "case \"$1 $2\" in\n"
+        "  'context inspect') [ -f \"$d/endpoint\" ] || exit 1; cat \"$d/endpoint\" ;;\n"
+        "  'version --format') [ -f \"$d/version\" ] || exit 1; cat \"$d/version\" ;;\n"
+        "  'system df') cat \"$d/df\" ;;\n"
+        "  'volume inspect') printf '%s\\n' \"$@\" > \"$d/volume-args\"; cat \"$d/volumes\" ;;\n"
+        "  *) exit 2 ;;\n"
+        "esac\n",
+        true);
     fixture.setVariable("PATH", bin_.string());
     fixture.environment().runTool = run_with_watchdog;
     fixture.environment().platform = HostPlatform::Linux;
@@ -73,11 +74,12 @@ TEST_F(DockerScannerTest, RecordedStoredDataGivesTheUnusedThingsInOrder) {
   const auto findings = scan();
   std::vector<std::string> paths;
   for (const auto& item : findings.items) paths.push_back(item.path.string());
-  const std::string hexId = "sha256:0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
-  EXPECT_EQ(paths, (std::vector<std::string>{"docker://container/c1", "docker://image/" + hexId,
-                                             "docker://build-cache",
-                                             "docker://image/sha256:1111aaaa2222bbbb",
-                                             "docker://volume/data-vol", "docker://volume/lonely"}));
+  const std::string hexId =
+      "sha256:0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+  EXPECT_EQ(paths, (std::vector<std::string>{
+                       "docker://container/c1", "docker://image/" + hexId, "docker://build-cache",
+                       "docker://image/sha256:1111aaaa2222bbbb", "docker://volume/data-vol",
+                       "docker://volume/lonely"}));
   ASSERT_EQ(findings.items.size(), 6u);
   const auto& container = findings.items[0];
   EXPECT_EQ(container.label, label("dockerContainer", {"web-1", "nginx"}));

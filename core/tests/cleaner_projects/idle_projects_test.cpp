@@ -70,10 +70,10 @@ TEST_F(IdleProjectsTest, OutputsFollowTheKindsAndEmptyOnesAreLeftOut) {
   file("web/.next/cache", 7, 60);
   fixture_.folder("w/fake/next.config.js");
   file("fake/.next/cache", 7, 60);
-  for (const auto* folder : {"app/build", "app/.dart_tool", "app/.gradle", "app", "empty/build",
-                             "empty/.dart_tool", "empty", "loose/node_modules/dep",
-                             "loose/node_modules", "loose", "web/.next", "web", "fake/.next",
-                             "fake/next.config.js", "fake"}) {
+  for (const auto* folder :
+       {"app/build", "app/.dart_tool", "app/.gradle", "app", "empty/build", "empty/.dart_tool",
+        "empty", "loose/node_modules/dep", "loose/node_modules", "loose", "web/.next", "web",
+        "fake/.next", "fake/next.config.js", "fake"}) {
     age(folder, 60);
   }
   const auto found = scan({at("")});
@@ -111,8 +111,7 @@ TEST_F(IdleProjectsTest, NestingOverlappingRootsAndUnusableRoots) {
   EXPECT_NEAR(static_cast<double>(found[0].lastActivity), static_cast<double>(fifty), 5);
 
   const auto listed = cleaner::list_project_dirs({at(""), at("outer")});
-  EXPECT_EQ(listed, (std::vector<fs::path>{base() / "outer",
-                                           base() / "outer/sub/inner"}));
+  EXPECT_EQ(listed, (std::vector<fs::path>{base() / "outer", base() / "outer/sub/inner"}));
 }
 
 // The bridge operation: progress records while it walks, then the idle projects.

@@ -21,7 +21,8 @@ std::vector<std::string> sorted_paths(const ScannerFindings& findings,
 }
 
 TEST(PreferredLanguages, ReadsTheListFormat) {
-  EXPECT_EQ(read_preferred_languages("(\n    \"de-DE\",\n    \"zh-Hans-CN\",\r\n  \"a b\",\n    \"\u00e9s\"\n)\n"),
+  EXPECT_EQ(read_preferred_languages(
+                "(\n    \"de-DE\",\n    \"zh-Hans-CN\",\r\n  \"a b\",\n    \"\u00e9s\"\n)\n"),
             (std::vector<std::string>{"de-DE", "zh-Hans-CN", "\u00e9s"}));
   EXPECT_TRUE(read_preferred_languages("").empty());
 }
@@ -32,9 +33,9 @@ class LanguageFilesTest : public ::testing::Test {
     fixture_.file(folder + "/Localizable.strings", bytes, zts::days_ago(5));
   }
   ScannerFindings scanWithDefaults(std::optional<std::string> answer) {
-    fixture_.temp().write("bin/defaults",
-                          answer ? "#!/bin/sh\ncat <<'END'\n" + *answer + "END\n" : "#!/bin/sh\nexit 1\n",
-                          true);
+    fixture_.temp().write(
+        "bin/defaults",
+        answer ? "#!/bin/sh\ncat <<'END'\n" + *answer + "END\n" : "#!/bin/sh\nexit 1\n", true);
     fixture_.setVariable("PATH", (fixture_.temp().path() / "bin").string());
     fixture_.environment().runTool = run_with_watchdog;
     return zts::run_family(scan_language_files, fixture_.environment());
@@ -53,12 +54,14 @@ TEST_F(LanguageFilesTest, OnlyLanguagesTheUserDoesNotReadAreOffered) {
   fixture_.file(app + "it.lproj/empty", 0, zts::days_ago(5));
   lproj("Applications/Mine.app/Contents/Frameworks/Kit.framework/Versions/A/Resources/ru.lproj");
   std::filesystem::create_directory_symlink(
-      "A", fixture_.home() / "Applications/Mine.app/Contents/Frameworks/Kit.framework/Versions/Current");
+      "A",
+      fixture_.home() / "Applications/Mine.app/Contents/Frameworks/Kit.framework/Versions/Current");
   std::filesystem::create_directory_symlink(
       "Versions/Current/Resources",
       fixture_.home() / "Applications/Mine.app/Contents/Frameworks/Kit.framework/Resources");
 
-  const auto findings = scanWithDefaults("(\n    \"de-DE\",\n    \"en-US\",\n    \"zh-Hans-CN\"\n)\n");
+  const auto findings =
+      scanWithDefaults("(\n    \"de-DE\",\n    \"en-US\",\n    \"zh-Hans-CN\"\n)\n");
   std::vector<std::string> found;
   for (const auto& item : findings.items) found.push_back(item.path.string());
   std::ranges::sort(found);

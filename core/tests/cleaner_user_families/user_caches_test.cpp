@@ -43,9 +43,9 @@ TEST_F(UserCachesTest, CacheRootEntriesOlderThanTheCutoffAreOffered) {
   old(".cache/.hidden/x", 5);
   old(".cache/pip/wheel");
   const auto findings = scan();
-  EXPECT_EQ(paths(findings),
-            (std::vector<std::string>{".cache/.hidden", "Library/Caches/Adobe/Bridge",
-                                      "Library/Caches/com.example.app", "Library/Caches/loose.db"}));
+  EXPECT_EQ(paths(findings), (std::vector<std::string>{
+                                 ".cache/.hidden", "Library/Caches/Adobe/Bridge",
+                                 "Library/Caches/com.example.app", "Library/Caches/loose.db"}));
   for (const auto& item : findings.items) {
     if (item.path.filename() == "com.example.app") {
       EXPECT_EQ(item.label, label("cache", {"com.example.app"}));
