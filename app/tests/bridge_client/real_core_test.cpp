@@ -90,31 +90,17 @@ TEST(RealCore, OperationsWithABodyAnswer) {
                                     "format, notAllowed)"}));
 }
 
-TEST(RealCore, StreamsWithoutABodyEndWithoutTheirResult) {
-  QStringList unhandled;
-  setUnhandledErrorHandler([&](std::exception_ptr error) { unhandled << exceptionText(error); });
-  LogCapture log;
+TEST(RealCore, StreamsEndWithTheirResult) {
+  // No roots: nothing on this machine is read.
+  const QList<IdleProjectData> projects = testing::valueOf(BridgeService::scanProjects({}));
+  EXPECT_TRUE(projects.isEmpty());
 
-  int progress = 0;
-  const auto projects = errorOf<BridgeStateError>(BridgeService::scanProjects(
-      {.onProgress = [&](const ProjectScanProgressData&) { ++progress; }}));
-  ASSERT_TRUE(projects);
-  EXPECT_STREQ(projects->what(), "The core ended a project scan without its result");
-  EXPECT_EQ(progress, 0);
-
-  const auto clean = errorOf<BridgeStateError>(
+  // A path that does not exist is neither removed nor a failure.
+  const CleanResultData clean = testing::valueOf(
       BridgeService::cleanJunkFiles({.paths = {QStringLiteral("/tmp/zt-never-there")}}));
-  ASSERT_TRUE(clean);
-  EXPECT_STREQ(clean->what(), "The core ended a clean without its result");
-  EXPECT_EQ(log.lines,
-            QStringList{QStringLiteral("WARNING [Cleaner] Clean: ended with an error after 0 items "
-                                       "(0 bytes freed, to the Trash): The core ended a clean "
-                                       "without its result")});
-
-  // The panics of the two calls' own replies reach the handler of unhandled errors.
-  EXPECT_TRUE(testing::spinUntil([&] { return unhandled.size() == 2; }));
-  for (const QString& text : unhandled) EXPECT_TRUE(text.startsWith(QStringLiteral("CorePanic(")));
-  setUnhandledErrorHandler({});
+  EXPECT_EQ(clean.removedCount(), 0u);
+  EXPECT_EQ(clean.failedCount(), 0u);
+  EXPECT_EQ(clean.freedBytes(), 0u);
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST_F(AsyncReplies, InitAppSucceedsTwice) {
 }
 
 TEST_F(AsyncReplies, AStreamClosesItsSinkBeforeTheReplyArrives) {
-  // scan_projects has no engine yet: its stream still closes, then the reply comes.
+  // scan_projects over a root that does not exist: its final record and the close of its
+  // stream come before the reply.
   const Bytes arguments = concat({Bytes{1, 0, 0, 0}, textBytes("/src"), Bytes{30, 0, 0, 0},
                                   u64Bytes(0), textBytes("+42")});
   core.callAsync(kScanProjects, 506, arguments);
@@ -87,8 +88,10 @@ TEST_F(AsyncReplies, AStreamClosesItsSinkBeforeTheReplyArrives) {
   ASSERT_EQ(replies.size(), 1u);
   std::vector<std::int64_t> order;
   for (const auto& message : recorder.all()) order.push_back(message.port);
-  EXPECT_EQ(order, (std::vector<std::int64_t>{42, 506}));
-  EXPECT_EQ(recorder.waitFor(42, 1), std::vector<Bytes>{Bytes{2}});
+  EXPECT_EQ(order, (std::vector<std::int64_t>{42, 42, 506}));
+  const auto stream = recorder.waitFor(42, 2);
+  ASSERT_EQ(stream.size(), 2u);
+  EXPECT_EQ(stream[1], Bytes{2});
 }
 
 TEST_F(AsyncReplies, AnUnreadableSinkSendsNothingToTheStream) {

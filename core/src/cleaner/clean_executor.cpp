@@ -1,0 +1,273 @@
+#include "cleaner/clean_executor.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+#include <system_error>
+
+#include "deletion/deletion_check.h"
+#include "helpers/unique_fd.h"
+
+namespace zt::cleaner {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::chrono::milliseconds kProgressInterval{100};
+
+std::string error_text(int error) { return std::system_category().message(error); }
+
+// One progress record per 100 ms at most; the first call always sends.
+class ProgressThrottle {
+ public:
+  explicit ProgressThrottle(const CleanHooks& hooks) : hooks_(hooks) {}
+
+  void offer(std::uint64_t bytes, std::uint32_t index, std::string_view path) {
+    if (!hooks_.sendProgress) return;
+    const auto now = hooks_.clock ? hooks_.clock() : std::chrono::steady_clock::now();
+    if (last_ && now - *last_ < kProgressInterval) return;
+    last_ = now;
+    hooks_.sendProgress(bytes, index, path);
+  }
+
+ private:
+  const CleanHooks& hooks_;
+  std::optional<std::chrono::steady_clock::time_point> last_;
+};
+
+// The names in a folder, read before anything in it is removed.
+std::vector<std::string> entry_names(int folderFd) {
+  std::vector<std::string> names;
+  const int listingFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listingFd < 0) return names;
+  DIR* listing = ::fdopendir(listingFd);
+  if (listing == nullptr) {
+    ::close(listingFd);
+    return names;
+  }
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(listing);
+  return names;
+}
+
+core::UniqueFd open_folder_at(int parentFd, const char* name) {
+  return core::UniqueFd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+std::uint64_t regular_bytes_at(int parentFd, const char* name) {
+  struct stat info {};
+  if (::fstatat(parentFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return 0;
+  if (S_ISREG(info.st_mode)) return static_cast<std::uint64_t>(info.st_size);
+  if (!S_ISDIR(info.st_mode)) return 0;
+  const auto folder = open_folder_at(parentFd, name);
+  if (!folder.valid()) return 0;
+  std::uint64_t total = 0;
+  for (const auto& child : entry_names(folder.get()))
+    total += regular_bytes_at(folder.get(), child.c_str());
+  return total;
+}
+
+// The real parent folder of a requested path, opened one component at a time without
+// following any link, and the last component to act on.
+struct Target {
+  core::UniqueFd parent;
+  fs::path parentPath;
+  std::string name;
+
+  fs::path path() const { return parentPath / name; }
+};
+
+std::optional<Target> open_target(const std::string& requested) {
+  std::error_code error;
+  fs::path path(requested);
+  if (!path.has_filename() || path.filename() == "." || path.filename() == "..") {
+    path = fs::canonical(path, error);
+    if (error) return std::nullopt;
+  }
+  const auto parentPath = fs::canonical(path.parent_path(), error);
+  if (error || !path.has_filename()) return std::nullopt;
+  core::UniqueFd folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  for (const auto& component : parentPath.relative_path()) {
+    if (!folder.valid()) return std::nullopt;
+    folder = open_folder_at(folder.get(), component.c_str());
+  }
+  if (!folder.valid()) return std::nullopt;
+  return Target{std::move(folder), parentPath, path.filename().string()};
+}
+
+class CleanRun {
+ public:
+  CleanRun(bool toTrash, const CleanHooks& hooks)
+      : toTrash_(toTrash), hooks_(hooks), throttle_(hooks) {
+    outcome_.movedToTrash = toTrash;
+  }
+
+  // False when the run stopped.
+  bool clean(const std::string& path, std::uint32_t index) {
+    if (cancelled()) return false;
+    throttle_.offer(outcome_.freedBytes, index, path);
+    if (const auto root = core::protected_system_root(path)) {
+      outcome_.failures.push_back(core::protected_root_refusal_line(path, *root));
+      return true;
+    }
+    if (const auto code = core::deletion_refusal_code(path)) {
+      outcome_.failures.push_back(core::refusal_line(path, *code));
+      return true;
+    }
+    struct stat followed {};
+    if (::stat(path.c_str(), &followed) != 0) return true;
+    auto target = open_target(path);
+    if (!target) return true;
+    if (const auto code = core::deletion_refusal_code(target->path())) {
+      outcome_.failures.push_back(core::refusal_line(path, *code));
+      return true;
+    }
+    struct stat own {};
+    if (::fstatat(target->parent.get(), target->name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
+      return true;
+    }
+    if (!toTrash_ && S_ISDIR(own.st_mode)) return removeFolder(*target, path, index);
+    const auto bytes = regular_bytes_at(target->parent.get(), target->name.c_str());
+    if (const auto failure = toTrash_ ? moveToTrash(*target) : unlinkEntry(*target)) {
+      outcome_.failures.push_back(path + ": " + *failure);
+    } else {
+      removed(path, bytes);
+    }
+    return true;
+  }
+
+  void fail(const std::string& path, const std::string& error) {
+    outcome_.failures.push_back(path + ": " + error);
+  }
+
+  CleanOutcome take() { return std::move(outcome_); }
+
+ private:
+  struct FolderTally {
+    std::uint64_t removed = 0;
+    std::uint64_t pending = 0;
+    bool stopped = false;
+  };
+
+  bool cancelled() const { return hooks_.cancelled && hooks_.cancelled(); }
+
+  int unlinkAt(int folderFd, const char* name, int flags) const {
+    return hooks_.unlinkAt ? hooks_.unlinkAt(folderFd, name, flags)
+                           : ::unlinkat(folderFd, name, flags);
+  }
+
+  void removed(const std::string& path, std::uint64_t bytes) {
+    outcome_.freedBytes += bytes;
+    outcome_.removedPaths.push_back(path);
+  }
+
+  std::optional<std::string> moveToTrash(const Target& target) {
+    auto& trash = hooks_.trash ? *hooks_.trash : platform::trash();
+    auto moved = trash.moveToTrash(target.path());
+    if (!moved) return moved.error().message;
+    return std::nullopt;
+  }
+
+  std::optional<std::string> unlinkEntry(const Target& target) {
+    if (unlinkAt(target.parent.get(), target.name.c_str(), 0) != 0) return error_text(errno);
+    return std::nullopt;
+  }
+
+  // Deletes the regular files below the folder one by one (progress and stop between
+  // files), then removes what is left in one pass.
+  bool removeFolder(const Target& target, const std::string& path, std::uint32_t index) {
+    FolderTally tally;
+    if (const auto folder = open_folder_at(target.parent.get(), target.name.c_str());
+        folder.valid()) {
+      deleteFiles(folder.get(), tally, path, index);
+    }
+    if (tally.stopped) {
+      outcome_.freedBytes += tally.removed;
+      outcome_.stoppedPath = path;
+      return false;
+    }
+    if (const int error = removeTree(target.parent.get(), target.name.c_str())) {
+      outcome_.freedBytes += tally.removed;
+      fail(path, error_text(error));
+    } else {
+      removed(path, tally.removed + tally.pending);
+    }
+    return true;
+  }
+
+  void deleteFiles(int folderFd, FolderTally& tally, const std::string& path, std::uint32_t index) {
+    for (const auto& name : entry_names(folderFd)) {
+      struct stat info {};
+      if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (S_ISDIR(info.st_mode)) {
+        const auto child = open_folder_at(folderFd, name.c_str());
+        if (child.valid()) deleteFiles(child.get(), tally, path, index);
+        if (tally.stopped) return;
+        continue;
+      }
+      if (!S_ISREG(info.st_mode)) continue;
+      if (cancelled()) {
+        tally.stopped = true;
+        return;
+      }
+      const auto bytes = static_cast<std::uint64_t>(info.st_size);
+      if (unlinkAt(folderFd, name.c_str(), 0) == 0) {
+        tally.removed += bytes;
+        throttle_.offer(outcome_.freedBytes + tally.removed, index, path);
+      } else {
+        tally.pending += bytes;
+      }
+    }
+  }
+
+  // Removes an entry and everything below it without following links; the first error.
+  int removeTree(int parentFd, const char* name) {
+    struct stat info {};
+    if (::fstatat(parentFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    if (!S_ISDIR(info.st_mode)) return unlinkAt(parentFd, name, 0) == 0 ? 0 : errno;
+    int firstError = 0;
+    if (const auto folder = open_folder_at(parentFd, name); folder.valid()) {
+      for (const auto& child : entry_names(folder.get())) {
+        const int error = removeTree(folder.get(), child.c_str());
+        if (firstError == 0) firstError = error;
+      }
+    }
+    if (unlinkAt(parentFd, name, AT_REMOVEDIR) != 0 && firstError == 0) firstError = errno;
+    return firstError;
+  }
+
+  bool toTrash_;
+  const CleanHooks& hooks_;
+  ProgressThrottle throttle_;
+  CleanOutcome outcome_;
+};
+
+}  // namespace
+
+CleanOutcome clean_paths_with(const std::vector<std::string>& paths, bool toTrash,
+                              const CleanHooks& hooks) {
+  CleanRun run(toTrash, hooks);
+  for (std::uint32_t index = 0; index < paths.size(); ++index) {
+    try {
+      if (!run.clean(paths[index], index)) break;
+    } catch (const std::exception& error) {
+      run.fail(paths[index], error.what());
+    } catch (...) {
+      run.fail(paths[index], "unexpected failure");
+    }
+  }
+  return run.take();
+}
+
+std::uint64_t regular_file_bytes(const fs::path& path) {
+  return regular_bytes_at(AT_FDCWD, path.c_str());
+}
+
+}  // namespace zt::cleaner

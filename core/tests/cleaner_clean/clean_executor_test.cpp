@@ -1,0 +1,249 @@
+#include "cleaner/clean_executor.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <utility>
+
+#include "support/fake_environment.h"
+#include "support/fake_trash.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace zts = zt::testing;
+namespace fs = std::filesystem;
+using zt::cleaner::clean_paths_with;
+using zt::cleaner::CleanHooks;
+using zt::cleaner::CleanOutcome;
+
+std::string read(const fs::path& path) {
+  std::ifstream in(path);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+class CleanExecutorTest : public ::testing::Test {
+ protected:
+  CleanExecutorTest() : home_(dir_.mkdir("home").string()) {}
+
+  fs::path file(std::string_view relative, std::size_t bytes) {
+    return dir_.write(relative, std::string(bytes, 'x'));
+  }
+  std::string path(std::string_view relative) const { return (dir_.path() / relative).string(); }
+
+  CleanOutcome clean(const std::vector<std::string>& paths, bool toTrash) {
+    hooks_.trash = &trash_;
+    return clean_paths_with(paths, toTrash, hooks_);
+  }
+
+  zts::TempDir dir_;
+  zts::ScopedHome home_;
+  zts::FakeTrash trash_{dir_.path() / "fake-trash"};
+  CleanHooks hooks_;
+};
+
+TEST_F(CleanExecutorTest, AnEmptyListGivesAnEmptyResult) {
+  const auto outcome = clean({}, true);
+  EXPECT_EQ(outcome.freedBytes, 0u);
+  EXPECT_TRUE(outcome.failures.empty());
+  EXPECT_TRUE(outcome.removedPaths.empty());
+  EXPECT_TRUE(outcome.movedToTrash);
+  EXPECT_FALSE(outcome.stoppedPath);
+}
+
+TEST_F(CleanExecutorTest, ProtectedRootsAreRefusedHoweverTheyAreReached) {
+  fs::create_directory_symlink("/usr", dir_.path() / "to-usr");
+  dir_.mkdir("a/b");
+  const std::string dotted = path("a/b") + "/../../../../../../../../usr/share";
+  const auto outcome = clean({"/usr/share", dotted, path("to-usr"), "relative/x", "/"}, false);
+  ASSERT_EQ(outcome.failures.size(), 5u);
+  EXPECT_EQ(outcome.failures[0], "Blocked: /usr/share (protected system path under /usr)");
+  EXPECT_EQ(outcome.failures[1], "Blocked: " + dotted + " (protected system path under /usr)");
+  EXPECT_TRUE(outcome.failures[2].starts_with("Blocked: " + path("to-usr") + " ("));
+  EXPECT_TRUE(outcome.failures[3].starts_with("Blocked: relative/x ("));
+  EXPECT_TRUE(outcome.failures[4].starts_with("Blocked: / ("));
+  EXPECT_TRUE(outcome.removedPaths.empty());
+  EXPECT_TRUE(fs::is_symlink(dir_.path() / "to-usr"));
+  EXPECT_TRUE(fs::exists("/usr/share"));
+}
+
+TEST_F(CleanExecutorTest, MissingPathsAndDanglingLinksAreSkippedSilently) {
+  fs::create_symlink(dir_.path() / "gone", dir_.path() / "dangling");
+  for (const bool toTrash : {false, true}) {
+    const auto outcome = clean({path("missing"), path("dangling")}, toTrash);
+    EXPECT_TRUE(outcome.failures.empty());
+    EXPECT_TRUE(outcome.removedPaths.empty());
+    EXPECT_TRUE(fs::is_symlink(dir_.path() / "dangling"));
+  }
+}
+
+TEST_F(CleanExecutorTest, PermanentFolderDeletionCountsTheFilesAndLeavesLinkTargetsAlone) {
+  file("cache/a", 100);
+  file("cache/sub/b", 50);
+  const auto outside = file("outside/keep", 1000);
+  fs::create_symlink(outside, dir_.path() / "cache/link");
+  fs::create_directory_symlink(dir_.path() / "outside", dir_.path() / "cache/sub/folder-link");
+  const auto outcome = clean({path("cache")}, false);
+  EXPECT_EQ(outcome.freedBytes, 150u);
+  EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("cache")});
+  EXPECT_TRUE(outcome.failures.empty());
+  EXPECT_FALSE(fs::exists(dir_.path() / "cache"));
+  EXPECT_EQ(fs::file_size(outside), 1000u);
+}
+
+TEST_F(CleanExecutorTest, LinksAreRemovedAsLinksAndNeverCountTheirTarget) {
+  const auto big = file("outside/big", 5000);
+  for (const bool toTrash : {false, true}) {
+    fs::create_symlink(big, dir_.path() / "file-link");
+    fs::create_directory_symlink(dir_.path() / "outside", dir_.path() / "folder-link");
+    const auto outcome = clean({path("file-link"), path("folder-link")}, toTrash);
+    EXPECT_EQ(outcome.freedBytes, 0u) << toTrash;
+    EXPECT_EQ(outcome.removedPaths.size(), 2u);
+    EXPECT_FALSE(fs::is_symlink(dir_.path() / "file-link"));
+    EXPECT_EQ(fs::file_size(big), 5000u);
+  }
+}
+
+// An entry that cannot be deleted one by one: the final removal may still take it (its bytes
+// count then) or fail too (a line, and only the files already gone count).
+TEST_F(CleanExecutorTest, AnUndeletableFileInAFolderKeepsTheBytesExact) {
+  struct Case {
+    int failuresBeforeSuccess;
+    std::uint64_t freed;
+    bool removed;
+  };
+  for (const auto& c : {Case{1, 300, true}, Case{1000, 200, false}}) {
+    file("cache/a", 200);
+    file("cache/locked/stuck", 100);
+    int failures = 0;
+    hooks_.unlinkAt = [&](int folderFd, const char* name, int flags) {
+      if (std::string_view(name) == "stuck" && failures < c.failuresBeforeSuccess) {
+        ++failures;
+        errno = EACCES;
+        return -1;
+      }
+      return ::unlinkat(folderFd, name, flags);
+    };
+    const auto outcome = clean({path("cache")}, false);
+    EXPECT_EQ(outcome.freedBytes, c.freed);
+    if (c.removed) {
+      EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("cache")});
+      EXPECT_TRUE(outcome.failures.empty());
+    } else {
+      EXPECT_TRUE(outcome.removedPaths.empty());
+      EXPECT_EQ(outcome.failures,
+                std::vector<std::string>{path("cache") + ": " + std::strerror(EACCES)});
+    }
+    hooks_.unlinkAt = nullptr;
+    fs::remove_all(dir_.path() / "cache");
+  }
+}
+
+TEST_F(CleanExecutorTest, ACancelInsideAFolderStopsThereAndNamesIt) {
+  for (int i = 0; i < 5; ++i) file("big/f" + std::to_string(i), 10);
+  file("later", 10);
+  int checks = 0;
+  hooks_.cancelled = [&] { return ++checks > 3; };  // the path check, then two files
+  const auto outcome = clean({path("big"), path("later")}, false);
+  EXPECT_EQ(outcome.stoppedPath, path("big"));
+  EXPECT_EQ(outcome.freedBytes, 20u);
+  EXPECT_TRUE(outcome.removedPaths.empty());
+  EXPECT_TRUE(outcome.failures.empty());
+  EXPECT_TRUE(fs::exists(dir_.path() / "later"));
+}
+
+TEST_F(CleanExecutorTest, ACancelBetweenPathsEndsWithoutAStoppedPath) {
+  file("one", 10);
+  file("two", 10);
+  int checks = 0;
+  hooks_.cancelled = [&] { return ++checks > 1; };
+  const auto outcome = clean({path("one"), path("two")}, false);
+  EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("one")});
+  EXPECT_FALSE(outcome.stoppedPath);
+  EXPECT_TRUE(fs::exists(dir_.path() / "two"));
+}
+
+TEST_F(CleanExecutorTest, AFolderSwappedForALinkAfterTheScanLosesOnlyTheLink) {
+  const auto precious = file("precious/data", 700);
+  file("cache/old", 10);
+  fs::remove_all(dir_.path() / "cache");
+  fs::create_directory_symlink(dir_.path() / "precious", dir_.path() / "cache");
+  for (const bool toTrash : {false, true}) {
+    const auto outcome = clean({path("cache")}, toTrash);
+    EXPECT_EQ(outcome.freedBytes, 0u);
+    EXPECT_EQ(fs::file_size(precious), 700u);
+    fs::create_directory_symlink(dir_.path() / "precious", dir_.path() / "cache");
+  }
+}
+
+TEST_F(CleanExecutorTest, TrashFailuresAreLinesAndTheRunGoesOn) {
+  const auto refused = file("refused", 10);
+  file("exploding", 10);
+  file("fine", 30);
+  trash_.refused.insert(refused.string());
+  int moves = 0;
+  struct ThrowingOnce final : zt::platform::Trash {
+    zts::FakeTrash& inner;
+    int& moves;
+    ThrowingOnce(zts::FakeTrash& t, int& m) : inner(t), moves(m) {}
+    zt::platform::TrashResult moveToTrash(const fs::path& p) override {
+      if (++moves == 2) throw std::runtime_error("trash exploded");
+      return inner.moveToTrash(p);
+    }
+  } throwing(trash_, moves);
+  hooks_.trash = &throwing;
+  const auto outcome =
+      clean_paths_with({path("refused"), path("exploding"), path("fine")}, true, hooks_);
+  EXPECT_EQ(outcome.failures,
+            (std::vector<std::string>{path("refused") + ": Operation not permitted",
+                                      path("exploding") + ": trash exploded"}));
+  EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("fine")});
+  EXPECT_EQ(outcome.freedBytes, 30u);
+  EXPECT_TRUE(fs::exists(refused));
+}
+
+TEST_F(CleanExecutorTest, TheHomeTrashGetsValidRecordsAndSurvivesANameClash) {
+  file("one/report.txt", 10);
+  file("two/report.txt", 20);
+  hooks_.trash = nullptr;
+  const auto outcome =
+      clean_paths_with({path("one/report.txt"), path("two/report.txt")}, true, hooks_);
+  ASSERT_TRUE(outcome.failures.empty()) << outcome.failures.front();
+  EXPECT_EQ(outcome.freedBytes, 30u);
+  const auto trash = dir_.path() / "home/.local/share/Trash";
+  std::vector<std::string> records;
+  for (const auto& entry : fs::directory_iterator(trash / "info"))
+    records.push_back(read(entry.path()));
+  ASSERT_EQ(records.size(), 2u);
+  const std::regex shape(
+      "\\[Trash "
+      "Info\\]\nPath=/.*/report\\.txt\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
+  for (const auto& record : records) EXPECT_TRUE(std::regex_match(record, shape)) << record;
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(trash / "files")) ++files;
+  EXPECT_EQ(files, 2u);
+}
+
+TEST_F(CleanExecutorTest, ProgressIsThrottledToOneRecordPer100Ms) {
+  file("a", 1);
+  file("b", 1);
+  file("c", 1);
+  auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+  hooks_.clock = [&] { return std::exchange(now, now + std::chrono::milliseconds(60)); };
+  std::vector<std::pair<std::uint32_t, std::string>> sent;
+  hooks_.sendProgress = [&](std::uint64_t, std::uint32_t index, std::string_view p) {
+    sent.emplace_back(index, std::string(p));
+  };
+  clean({path("a"), path("b"), path("c")}, false);
+  EXPECT_EQ(sent,
+            (std::vector<std::pair<std::uint32_t, std::string>>{{0, path("a")}, {2, path("c")}}));
+}
+
+}  // namespace
