@@ -10,56 +10,12 @@
 #include <memory>
 #include <thread>
 
+#include "command/pipe_reader.h"
 #include "platform/environment.h"
 
 namespace zt::cleaner {
 namespace fs = std::filesystem;
 namespace {
-
-std::string read_to_end(int fd) {
-  std::string bytes;
-  char buffer[16384];
-  while (true) {
-    const auto n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return bytes;
-    }
-  }
-}
-
-// Reads one pipe to its end on a thread of its own; left to finish by itself when the run
-// is abandoned.
-class StreamReader {
- public:
-  explicit StreamReader(core::UniqueFd pipe) {
-    auto fd = std::make_shared<core::UniqueFd>(std::move(pipe));
-    std::packaged_task<std::string()> task([fd] { return read_to_end(fd->get()); });
-    result_ = task.get_future();
-    thread_ = std::thread(std::move(task));
-  }
-  ~StreamReader() {
-    if (thread_.joinable()) thread_.detach();
-  }
-  StreamReader(const StreamReader&) = delete;
-  StreamReader& operator=(const StreamReader&) = delete;
-
-  std::string join() {
-    thread_.join();
-    try {
-      return result_.get();
-    } catch (...) {
-      return {};
-    }
-  }
-
- private:
-  std::thread thread_;
-  std::future<std::string> result_;
-};
 
 std::string os_error_text(int error, std::string_view what) {
   return std::string(what) + ": " + std::strerror(error);
@@ -97,8 +53,8 @@ WatchdogOutcome run_with_watchdog(const fs::path& program,
     return WatchdogError{spawned.error().message};
   }
   auto& child = spawned.value();
-  StreamReader out(std::move(child.stdoutPipe));
-  StreamReader err(std::move(child.stderrPipe));
+  core::PipeReader out(std::move(child.stdoutPipe));
+  core::PipeReader err(std::move(child.stderrPipe));
 
   const auto deadline = std::chrono::steady_clock::now() + timeLimit;
   std::optional<int> waited;
@@ -123,7 +79,7 @@ WatchdogOutcome run_with_watchdog(const fs::path& program,
     std::this_thread::sleep_for(kWatchdogPollInterval);
   }
 
-  const auto reported = read_to_end(child.statusPipe.get());
+  const auto reported = core::read_all(child.statusPipe.get());
   child.statusPipe.reset();
   const auto status = core::parse_reported_exit_status(reported, waited);
   if (!status) {

@@ -1,5 +1,7 @@
 #include "command/command_runner.h"
 
+#include "command/pipe_reader.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -121,53 +123,6 @@ class SpawnSetup {
  private:
   posix_spawn_file_actions_t actions_;
   posix_spawnattr_t attributes_;
-};
-
-std::string read_all(int fd) {
-  std::string bytes;
-  char buffer[65536];
-  while (true) {
-    const auto n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return bytes;
-    }
-  }
-}
-
-// Drains one pipe on its own thread so a program that fills one stream never blocks while
-// the other is read.
-class PipeReader {
- public:
-  explicit PipeReader(UniqueFd pipe) {
-    std::packaged_task<std::string()> task(
-        [fd = std::make_shared<UniqueFd>(std::move(pipe))] { return read_all(fd->get()); });
-    result_ = task.get_future();
-    thread_ = std::thread(std::move(task));
-  }
-  ~PipeReader() {
-    if (thread_.joinable()) {
-      thread_.detach();  // left to reach end of file on its own
-    }
-  }
-  PipeReader(const PipeReader&) = delete;
-  PipeReader& operator=(const PipeReader&) = delete;
-
-  std::string join() {
-    thread_.join();
-    try {
-      return result_.get();
-    } catch (...) {
-      return {};
-    }
-  }
-
- private:
-  std::thread thread_;
-  std::future<std::string> result_;
 };
 
 std::string_view trim(std::string_view text) {

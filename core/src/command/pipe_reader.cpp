@@ -1,0 +1,45 @@
+#include "command/pipe_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace zt::core {
+
+std::string read_all(int fd) {
+  std::string bytes;
+  char buffer[65536];
+  while (true) {
+    const auto n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return bytes;
+    }
+  }
+}
+
+PipeReader::PipeReader(UniqueFd pipe) {
+  std::packaged_task<std::string()> task(
+      [fd = std::make_shared<UniqueFd>(std::move(pipe))] { return read_all(fd->get()); });
+  result_ = task.get_future();
+  thread_ = std::thread(std::move(task));
+}
+
+PipeReader::~PipeReader() {
+  if (thread_.joinable()) thread_.detach();
+}
+
+std::string PipeReader::join() {
+  thread_.join();
+  try {
+    return result_.get();
+  } catch (...) {
+    return {};
+  }
+}
+
+}  // namespace zt::core

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <future>
+#include <string>
+#include <thread>
+
+#include "helpers/unique_fd.h"
+
+namespace zt::core {
+
+// Reads a descriptor until end of file, retrying interrupted reads.
+std::string read_all(int fd);
+
+// Drains one pipe on its own thread so a program that fills one stream never blocks while
+// the other is read. A reader that is never joined is left to reach end of file on its own.
+class PipeReader {
+ public:
+  explicit PipeReader(UniqueFd pipe);
+  ~PipeReader();
+  PipeReader(const PipeReader&) = delete;
+  PipeReader& operator=(const PipeReader&) = delete;
+
+  // Waits for end of file and returns what was read (empty when the read failed).
+  std::string join();
+
+ private:
+  std::thread thread_;
+  std::future<std::string> result_;
+};
+
+}  // namespace zt::core
