@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fixture_text.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -14,22 +16,9 @@ namespace fs = std::filesystem;
 using testing::days_ago;
 using Texts = std::vector<std::string>;
 
-std::string fixture(const std::string& name) {
-  std::ifstream file(fs::path(ZT_FIXTURES_DIR) / "cleaner" / name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+std::string fixture(const std::string& name) { return testing::fixture_text("cleaner/" + name); }
 
-Texts describe(const std::vector<JunkItem>& items) {
-  Texts texts;
-  for (const auto& item : items) {
-    std::string text(item.label.code);
-    for (const auto& arg : item.label.args) text += "|" + arg;
-    texts.push_back(text);
-  }
-  return texts;
-}
+Texts describe(const std::vector<JunkItem>& items) { return testing::label_texts(items); }
 
 TEST(OllamaParsers, ManifestSizes) {
   EXPECT_EQ(ollama_manifest_size(fixture("ollama_manifest.json")), 485u + 4661211424u + 12403u);

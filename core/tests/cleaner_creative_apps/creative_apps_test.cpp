@@ -13,15 +13,7 @@ namespace fs = std::filesystem;
 using testing::days_ago;
 using Texts = std::vector<std::string>;
 
-Texts describe(const std::vector<JunkItem>& items) {
-  Texts texts;
-  for (const auto& item : items) {
-    std::string text(item.label.code);
-    for (const auto& arg : item.label.args) text += "|" + arg;
-    texts.push_back(text);
-  }
-  return texts;
-}
+Texts describe(const std::vector<JunkItem>& items) { return testing::label_texts(items); }
 
 TEST(CreativeParsers, VersionsCatalogNamesAndApplicationNames) {
   EXPECT_EQ(parse_version("4.2"), (std::pair<std::uint32_t, std::uint32_t>{4, 2}));

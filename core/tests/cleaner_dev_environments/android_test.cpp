@@ -10,15 +10,7 @@ namespace fs = std::filesystem;
 using testing::days_ago;
 using Texts = std::vector<std::string>;
 
-Texts describe(const std::vector<JunkItem>& items) {
-  Texts texts;
-  for (const auto& item : items) {
-    std::string text(item.label.code);
-    for (const auto& arg : item.label.args) text += "|" + arg;
-    texts.push_back(text);
-  }
-  return texts;
-}
+Texts describe(const std::vector<JunkItem>& items) { return testing::label_texts(items); }
 
 class Android : public ::testing::Test {
  protected:

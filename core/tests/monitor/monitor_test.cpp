@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/fixture_text.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -19,12 +21,7 @@ namespace {
 using testing::FakeCommandRunner;
 using testing::TempDir;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(ZT_FIXTURES_DIR) + "/monitor/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string fixture(const std::string& name) { return testing::fixture_text("monitor/" + name); }
 
 // --- Battery from the registry listing ---
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fixture_text.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -21,12 +23,7 @@ constexpr char kXProtectNew[] =
     "/Library/Apple/System/Library/CoreServices/XProtect.bundle/Contents/version.plist";
 constexpr char kXProtectOld[] = "/System/Library/CoreServices/XProtect.bundle/Contents/version.plist";
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(ZT_FIXTURES_DIR) + "/security/" + name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string fixture(const std::string& name) { return testing::fixture_text("security/" + name); }
 
 ToolRun finished(std::string out, int status = 0, std::string err = {}) {
   return ToolRun{ToolRun::Kind::Finished, core::CommandOutput{std::move(out), std::move(err), status}, {}};

@@ -73,4 +73,14 @@ std::vector<std::string> relative_paths(const std::vector<cleaner::JunkItem>& it
   return paths;
 }
 
+std::vector<std::string> label_texts(const std::vector<cleaner::JunkItem>& items) {
+  std::vector<std::string> texts;
+  for (const auto& item : items) {
+    std::string text(item.label.code);
+    for (const auto& arg : item.label.args) text += "|" + arg;
+    texts.push_back(text);
+  }
+  return texts;
+}
+
 }  // namespace zt::testing

@@ -59,4 +59,7 @@ cleaner::ScannerFindings run_family(
 std::vector<std::string> relative_paths(const std::vector<cleaner::JunkItem>& items,
                                         const std::filesystem::path& base);
 
+// Each item's label as "code|arg|arg…", for comparing scans by what they would show.
+std::vector<std::string> label_texts(const std::vector<cleaner::JunkItem>& items);
+
 }  // namespace zt::testing

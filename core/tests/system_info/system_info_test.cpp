@@ -1,6 +1,8 @@
 #include "system_info/system_info.h"
 
 #include <gtest/gtest.h>
+
+#include "support/fixture_text.h"
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,12 +23,7 @@ namespace {
 using testing::FakeCommandRunner;
 using testing::FakeSystemReader;
 
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::string(ZT_FIXTURES_DIR) + "/system_info/" + name);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string fixture(const std::string& name) { return testing::fixture_text("system_info/" + name); }
 
 TEST(ToolTextTest, SplitsLinesAndTrimsUnicodeSpace) {
   EXPECT_EQ(output_lines("a\r\nb\n\nc\n"), (std::vector<std::string>{"a", "b", "", "c"}));
