@@ -24,6 +24,7 @@ function(zt_add_qml_module target)
     URI ${ARG_URI}
     VERSION 1.0
     RESOURCE_PREFIX /
+    OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${ARG_URI}
     QML_FILES ${qml_files}
     RESOURCES ${resources}
     SOURCES ${sources}
