@@ -82,7 +82,7 @@ std::span<const ToolSpec> tool_specs() { return kToolSpecs; }
 
 const ToolSpec* tool_spec_for(std::string_view tool) {
   const auto found = std::find_if(kToolSpecs.begin(), kToolSpecs.end(),
-                                  [&](const ToolSpec& spec) { return spec.tool == tool; });
+                                  [&](const ToolSpec& entry) { return entry.tool == tool; });
   return found == kToolSpecs.end() ? nullptr : &*found;
 }
 
@@ -147,10 +147,10 @@ std::optional<std::string_view> tool_failure_code(ToolCommandOutcome outcome) {
 ToolCommandRun run_tool_command_with(const ToolCommand& command,
                                      ToolCommandEnvironment& environment) {
   const std::string received[] = {command.tool, command.action};
-  const auto* spec = tool_spec_for(command.tool);
+  const auto* toolEntry = tool_spec_for(command.tool);
   const ToolAction* action = nullptr;
-  if (spec != nullptr) {
-    for (const auto& candidate : spec->actions) {
+  if (toolEntry != nullptr) {
+    for (const auto& candidate : toolEntry->actions) {
       if (candidate.key == command.action) action = &candidate;
     }
   }
@@ -162,7 +162,7 @@ ToolCommandRun run_tool_command_with(const ToolCommand& command,
   argv.insert(argv.end(), command.targets.begin(), command.targets.end());
   const std::string tool[] = {command.tool};
   auto run =
-      answer(join_words({tool, argv}), std::string(spec->displayName), ToolCommandOutcome::BadName);
+      answer(join_words({tool, argv}), std::string(toolEntry->displayName), ToolCommandOutcome::BadName);
 
   const bool countOk = action->takesTargets ? !command.targets.empty() : command.targets.empty();
   if (!countOk ||
@@ -171,16 +171,16 @@ ToolCommandRun run_tool_command_with(const ToolCommand& command,
       !simctl_arguments_allowed(command)) {
     return run;
   }
-  const auto program = environment.locateTool(spec->tool);
+  const auto program = environment.locateTool(toolEntry->tool);
   if (!program) {
     run.outcome = ToolCommandOutcome::ToolMissing;
     return run;
   }
-  if (!environment.isServiceRunning(spec->tool)) {
+  if (!environment.isServiceRunning(toolEntry->tool)) {
     run.outcome = ToolCommandOutcome::ToolNotRunning;
     return run;
   }
-  const bool isXcrun = spec->tool == "xcrun";
+  const bool isXcrun = toolEntry->tool == "xcrun";
   if (isXcrun && environment.isSimulatorOpen()) {
     run.outcome = ToolCommandOutcome::SimulatorOpen;
     return run;
@@ -191,7 +191,7 @@ ToolCommandRun run_tool_command_with(const ToolCommand& command,
       argv.insert(argv.begin() + 1, {"--set", set->native()});
     }
   }
-  const auto outcome = environment.run(*program, argv, spec->timeLimit);
+  const auto outcome = environment.run(*program, argv, toolEntry->timeLimit);
   run.outcome = outcome_of(outcome, run.detail, run.exitCode);
   if (command.measuredPath) {
     const auto after = folder_bytes(command.measuredPath);

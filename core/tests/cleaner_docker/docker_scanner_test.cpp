@@ -45,7 +45,7 @@ class FakeDocker {
     answer("endpoint", "unix:///var/run/docker.sock\n");
     answer("version", "27.1.0\n");
     fs::copy_file(kFixtures / "system_df.json", bin_ / "df");
-    fs::copy_file(kFixtures / "volume_inspect.txt", bin_ / "volumes");
+    fs::copy_file(kFixtures / "volume_details.txt", bin_ / "volumes");
   }
 
   void answer(const std::string& name, const std::string& text) {
