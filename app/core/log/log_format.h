@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include "core/log/log.h"
+
+namespace zt::app {
+
+// JSON Web Tokens and e-mail addresses become "[JWT_REDACTED]" and "[EMAIL_REDACTED]".
+QString redactPersonalData(const QString& message);
+
+// "INFO " and "DEBUG": the level word padded to five characters.
+QString paddedLevelWord(LogLevel level);
+
+// "[tag] ", or nothing without a tag.
+QString tagPart(const QString& tag);
+
+// zelmor_tarvo_2025-03-04.log
+QString logFileName(const QDate& day);
+
+// 2025-03-04T09:05:07.123 [INFO ] [Startup] Log service initialized (with its line feed).
+QString logFileLine(const QDateTime& when, LogLevel level, const QString& tag,
+                    const QString& message);
+
+}  // namespace zt::app
