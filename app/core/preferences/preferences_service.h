@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/preferences/preference_store.h"
+
+namespace zt::app {
+
+enum class ThemeModePreference { Light, Dark, System };
+
+// The typed front of the preference store: one getter and setter per preference with its
+// key and default. A stored value of the wrong type reads as the default (with a warning).
+// Creating the service removes retired keys.
+class PreferencesService {
+ public:
+  explicit PreferencesService(PreferenceStore& store);
+
+  static const QString kDefaultPortalUrl;
+  // The keys `resetAllSettings` removes, in order.
+  static const QStringList& resetKeys();
+
+  PreferenceStore& store() const { return store_; }
+
+  ThemeModePreference themeMode() const;
+  void setThemeMode(ThemeModePreference mode);
+  bool sidebarExpanded() const;
+  void setSidebarExpanded(bool value);
+  bool launchAtLogin() const;
+  void setLaunchAtLogin(bool value);
+  bool notifications() const;
+  void setNotifications(bool value);
+  bool soundEffects() const;
+  void setSoundEffects(bool value);
+  int scanDepth() const;  // 0 quick, 1 standard, 2 deep
+  void setScanDepth(int value);
+  bool includeHiddenFiles() const;
+  void setIncludeHiddenFiles(bool value);
+  int downloadsOldDays() const;
+  void setDownloadsOldDays(int days);
+  int autoScanSchedule() const;  // 0 off, 1 daily, 2 weekly, 3 monthly
+  void setAutoScanSchedule(int value);
+  bool deleteToTrash() const;
+  void setDeleteToTrash(bool value);
+  bool realtimeMonitoring() const;
+  void setRealtimeMonitoring(bool value);
+  bool malwareScanOnDownload() const;
+  void setMalwareScanOnDownload(bool value);
+  bool privacyAuditOnLaunch() const;
+  void setPrivacyAuditOnLaunch(bool value);
+  bool auditOnLaunch() const;
+  void setAuditOnLaunch(bool value);
+  QString defaultScanRange() const;  // empty: automatic
+  void setDefaultScanRange(const QString& value);
+  int portScanTimeout() const;  // seconds
+  void setPortScanTimeout(int seconds);
+  bool showManufacturerInfo() const;
+  void setShowManufacturerInfo(bool value);
+  bool debugLogging() const;
+  void setDebugLogging(bool value);
+  QString reduceMotion() const;  // "on", "off" or "system"
+  void setReduceMotion(const QString& value);
+  QStringList excludedCategories() const;
+  void setExcludedCategories(const QStringList& ids);
+  QStringList excludedFiles() const;
+  void setExcludedFiles(const QStringList& paths);
+  QStringList projectRoots() const;
+  void setProjectRoots(const QStringList& folders);
+  int projectIdleDays() const;
+  void setProjectIdleDays(int days);
+  int quarantineKeepDays() const;
+  void setQuarantineKeepDays(int days);
+  bool ambientLayer() const;
+  void setAmbientLayer(bool value);
+  bool hasCompletedOnboarding() const;
+  void setHasCompletedOnboarding();  // always stores true
+  std::optional<double> windowWidth() const;
+  std::optional<double> windowHeight() const;
+  std::optional<double> windowX() const;
+  std::optional<double> windowY() const;
+  void setWindowBounds(double width, double height, double x, double y);
+  bool windowMaximized() const;
+  void setWindowMaximized(bool value);
+  QString portalUrl() const;
+
+  // An earlier profile that finished onboarding before the sound preference existed keeps
+  // its sounds on.
+  void keepSoundForEarlierProfiles();
+  // Removes the user's settings; keeps onboarding, language, window, records, account and
+  // update keys.
+  void resetAllSettings();
+
+ private:
+  bool readBool(const QString& key, bool fallback) const;
+  int readInt(const QString& key, int fallback) const;
+  std::optional<double> readDouble(const QString& key) const;
+  QString readString(const QString& key, const QString& fallback) const;
+  QStringList readList(const QString& key) const;
+
+  PreferenceStore& store_;
+};
+
+}  // namespace zt::app
