@@ -1,13 +1,30 @@
 #pragma once
 
+#include <QUrl>
+
 class QQmlEngine;
+class QQuickWindow;
 
 namespace zt::app {
 
 // The QML file that the window shows as the application's root.
 inline constexpr const char* kRootQmlUrl = "qrc:/App/Main.qml";
+// The replacement root when the core library could not be started.
+inline constexpr const char* kBridgeErrorQmlUrl = "qrc:/App/BridgeErrorApp.qml";
+// The window counts as shown after this long even when no frame was reported.
+inline constexpr int kWindowShowFallbackMilliseconds = 5000;
 
-// Prepares an engine to load App's views: import paths for the static QML modules.
+// Runs everything that must exist before the first frame (data folder, migration, log,
+// error hooks, preferences, core library). Returns the root view to load: App's main view,
+// or the bridge-error screen when the core could not be started. Call once, before the
+// window loads App.
+QUrl startApplication();
+
+// Prepares an engine to load App's views: import paths for the static QML modules, the
+// theme, the start's bridge error for the error screen, and QML errors into the log.
 void prepareEngine(QQmlEngine& engine);
+
+// Opens the window-ready gate at the window's first frame, or after the fallback delay.
+void armWindowReady(QQuickWindow& window, int fallbackMilliseconds = kWindowShowFallbackMilliseconds);
 
 }  // namespace zt::app

@@ -23,6 +23,9 @@ int main(int argc, char* argv[]) {
   zt::host::LinuxHost host(QApplication::applicationFilePath());
   zt::host::installHostChannels(messenger, host.handlers());
 
+  // Data folder, log, preferences and the core library, before the window loads App.
+  const QUrl appRoot = zt::app::startApplication();
+
   zt::host::SettingsPreferenceReader preferences;
   zt::host::MainWindow window(zt::host::readLaunchPreferences(preferences), messenger);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/assets/app_icon.svg")));
@@ -33,6 +36,7 @@ int main(int argc, char* argv[]) {
   QShortcut about(QKeySequence::HelpContents, &window);
   QObject::connect(&about, &QShortcut::activated, [&appMenu] { appMenu.showAboutPanel(); });
 
-  window.launch(zt::app::prepareEngine, QUrl(QString::fromLatin1(zt::app::kRootQmlUrl)));
+  window.launch(zt::app::prepareEngine, appRoot);
+  zt::app::armWindowReady(window);
   return QApplication::exec();
 }

@@ -1,0 +1,157 @@
+#include "core/startup/start_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "core/bridge/bridge_errors.h"
+#include "core/data_folder/tarvo_data_dir.h"
+#include "core/log/log_service.h"
+#include "core/startup/window_ready_gate.h"
+
+namespace zt::app {
+namespace {
+
+QStringList logFileLines() {
+  QFile file(LogService::instance().currentFilePath());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    lines << line.mid(24);  // without the time stamp
+  }
+  return lines;
+}
+
+bool waitFor(const std::function<bool()>& condition) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return condition();
+}
+
+// One process-wide log: each case starts it afresh in its own data folder.
+class StartSequenceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LogService::instance().dispose();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath(QStringLiteral("config")));
+    dependencies.dataFolder = [this] { return std::optional<QString>(folder.filePath(QStringLiteral("data"))); };
+    dependencies.migrate = [](const QString&) {
+      LegacyMigrationReport report;
+      report.moved << QStringLiteral("/old/zelmor_tarvo_1.log to /data/app_logs/zelmor_tarvo_1.log");
+      return report;
+    };
+    dependencies.moveQuarantine = [this](const QString&) {
+      quarantineMoves++;
+      LegacyMigrationReport report;
+      report.removedFolders << QStringLiteral("/old/quarantine");
+      return report;
+    };
+    dependencies.initializeBridge = [] { return QtFuture::makeReadyFuture(); };
+    dependencies.setCoreDataDir = [](const QString&) { return QStringList{QStringLiteral("created the folder")}; };
+    dependencies.openPreferenceStore = [this] {
+      auto store = std::make_unique<MemoryPreferenceStore>();
+      for (auto it = storedPreferences.begin(); it != storedPreferences.end(); ++it) store->setValue(it.key(), it.value());
+      return store;
+    };
+  }
+  void TearDown() override {
+    LogService::instance().dispose();
+    TarvoDataDir::setBase(std::nullopt);
+    Log::setLevel(LogLevel::Info);
+  }
+
+  QTemporaryDir folder;
+  StartDependencies dependencies;
+  QMap<QString, QVariant> storedPreferences;
+  WindowReadyGate gate;
+  std::atomic<int> quarantineMoves = 0;
+};
+
+TEST_F(StartSequenceTest, LogLinesFollowTheStartOrderAndTheQuarantineWaitsForTheWindow) {
+  const StartOutcome outcome = runStartSequence(dependencies, gate);
+  EXPECT_FALSE(outcome.bridgeError.has_value());
+  EXPECT_EQ(LogService::instance().currentFilePath().section(QLatin1Char('/'), 0, -2),
+            folder.filePath(QStringLiteral("data/app_logs")));
+  EXPECT_EQ(logFileLines(),
+            (QStringList{QStringLiteral("[INFO ] [Log] Log service initialized"),
+                         QStringLiteral("[INFO ] [DataFolder] moved /old/zelmor_tarvo_1.log to /data/app_logs/zelmor_tarvo_1.log"),
+                         QStringLiteral("[INFO ] [DataFolder] core: created the folder")}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(quarantineMoves, 0);
+  EXPECT_FALSE(TarvoDataDir::quarantineMoved().isFinished());
+  gate.open();
+  ASSERT_TRUE(waitFor([] { return TarvoDataDir::quarantineMoved().isFinished(); }));
+  EXPECT_EQ(quarantineMoves, 1);
+  EXPECT_EQ(logFileLines().last(), QStringLiteral("[INFO ] [DataFolder] quarantine: removed the empty folder /old/quarantine"));
+}
+
+TEST_F(StartSequenceTest, AFailingMigrationIsOneLineAndTheStartGoesOn) {
+  dependencies.migrate = [](const QString&) -> LegacyMigrationReport { throw std::runtime_error("disk gone"); };
+  const StartOutcome outcome = runStartSequence(dependencies, gate);
+  EXPECT_FALSE(outcome.bridgeError.has_value());
+  EXPECT_TRUE(logFileLines().contains(QStringLiteral("[INFO ] [DataFolder] migration failed: disk gone")));
+}
+
+TEST_F(StartSequenceTest, PreferencesArePurgedAndDebugLoggingTakesEffect) {
+  storedPreferences[QStringLiteral("send_analytics")] = true;
+  storedPreferences[QStringLiteral("debug_logging")] = true;
+  const StartOutcome outcome = runStartSequence(dependencies, gate);
+  EXPECT_FALSE(outcome.store->contains(QStringLiteral("send_analytics")));
+  EXPECT_EQ(Log::level(), LogLevel::Debug);
+}
+
+TEST_F(StartSequenceTest, AFailingDataDirectoryCallAfterTheHandshakeIsABridgeError) {
+  dependencies.setCoreDataDir = [](const QString&) -> QStringList {
+    throw CoreTextError(QStringLiteral("data folder is read-only"));
+  };
+  const StartOutcome outcome = runStartSequence(dependencies, gate);
+  ASSERT_TRUE(outcome.bridgeError.has_value());
+  EXPECT_TRUE(outcome.bridgeError->contains(QStringLiteral("data folder is read-only")));
+  EXPECT_TRUE(logFileLines().last().startsWith(QStringLiteral("[ERROR] [Startup] Core bridge failed to initialize: ")));
+}
+
+TEST_F(StartSequenceTest, WithoutADataFolderNothingIsMigratedAndTheCoreIsNotToldAFolder) {
+  const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+  qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("state")).toUtf8());
+  bool migrated = false;
+  bool told = false;
+  dependencies.dataFolder = [] { return std::optional<QString>(); };
+  dependencies.migrate = [&migrated](const QString&) { migrated = true; return LegacyMigrationReport(); };
+  dependencies.setCoreDataDir = [&told](const QString&) { told = true; return QStringList(); };
+  const StartOutcome outcome = runStartSequence(dependencies, gate);
+  qputenv("XDG_STATE_HOME", oldState);
+  EXPECT_FALSE(migrated || told || outcome.bridgeError.has_value());
+  EXPECT_TRUE(LogService::instance().currentFilePath().startsWith(folder.filePath(QStringLiteral("state/zelmor_tarvo/logs"))));
+}
+
+// The real core client: a library that cannot be loaded ends in the bridge-error screen.
+TEST_F(StartSequenceTest, AMissingCoreLibraryIsABridgeError) {
+  qputenv("ZELMOR_TARVO_CORE_LIB", "/nonexistent");
+  const StartDependencies platform = StartDependencies::forPlatform();
+  dependencies.initializeBridge = platform.initializeBridge;
+  dependencies.setCoreDataDir = platform.setCoreDataDir;
+  const StartOutcome outcome = runStartSequence(dependencies, gate);
+  ASSERT_TRUE(outcome.bridgeError.has_value());
+  EXPECT_FALSE(outcome.bridgeError->isEmpty());
+  EXPECT_TRUE(logFileLines().last().contains(QStringLiteral("[Startup]")));
+}
+
+TEST(WindowReadyGate, OpensOnceAndRunsWaitingTasksOnce) {
+  WindowReadyGate gate;
+  int runs = 0;
+  gate.whenReady(&gate, [&runs] { ++runs; });
+  gate.open();
+  gate.open();
+  EXPECT_EQ(runs, 1);
+  gate.whenReady(&gate, [&runs] { ++runs; });
+  EXPECT_EQ(runs, 2);
+}
+
+}  // namespace
+}  // namespace zt::app
