@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import ZmKit
+import App
 
 // Shown instead of the application when the core library could not be started: the
 // reason and what to do, with no control. `coreBridgeError` is set by the start.
