@@ -169,3 +169,22 @@ TEST(SettingsPreferenceStore, ValuesSurviveTheSettingsFileUnderTheSharedPrefix) 
 
 }  // namespace
 }  // namespace zt::app
+
+#include "core/preferences/preference_key_value_store.h"
+
+namespace zt::app {
+namespace {
+
+TEST(PreferenceKeyValueStore, ThemeTextsGoThroughThePreferenceStore) {
+  MemoryPreferenceStore store;
+  PreferenceKeyValueStore texts(store);
+  texts.setString(QStringLiteral("theme_mode"), QStringLiteral("light"));
+  EXPECT_EQ(PreferencesService(store).themeMode(), ThemeModePreference::Light);
+  store.setValue(QStringLiteral("reduce_motion"), 3);
+  EXPECT_FALSE(texts.string(QStringLiteral("reduce_motion")).has_value());
+  texts.remove(QStringLiteral("theme_mode"));
+  EXPECT_FALSE(store.contains(QStringLiteral("theme_mode")));
+}
+
+}  // namespace
+}  // namespace zt::app
