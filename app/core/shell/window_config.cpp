@@ -7,6 +7,9 @@
 #include "services/method_channel.h"
 
 namespace zt::app {
+
+using zmkit::MethodMessenger;
+using zmkit::MethodReply;
 namespace {
 
 bool gShown = false;

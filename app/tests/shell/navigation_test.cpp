@@ -119,13 +119,13 @@ TEST(NavMarks, KeepsTheMostSevereFindingPerPage) {
 
 TEST(NavMarks, NotifierSignalsOnlyWhenTheMarksChange) {
   NavMarksNotifier notifier;
-  int signals = 0;
-  QObject::connect(&notifier, &NavMarksNotifier::stateChanged, [&] { ++signals; });
+  int emitted = 0;
+  QObject::connect(&notifier, &NavMarksNotifier::stateChanged, [&] { ++emitted; });
   NavMarkSources sources;
   sources.junkScanning = true;
   notifier.setSources(sources);
   notifier.setSources(sources);
-  EXPECT_EQ(signals, 1);
+  EXPECT_EQ(emitted, 1);
   EXPECT_EQ(notifier.marks().running.at(NavItem::cleaner), NavRunning::scanning);
 }
 

@@ -15,6 +15,10 @@
 namespace zt::app {
 namespace {
 
+using zmkit::MethodCall;
+using zmkit::MethodMessenger;
+using zmkit::MethodResult;
+
 class ServicesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { zt::test::ensureQtApp(); }

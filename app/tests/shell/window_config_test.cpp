@@ -11,6 +11,10 @@
 namespace zt::app {
 namespace {
 
+using zmkit::MethodCall;
+using zmkit::MethodMessenger;
+using zmkit::MethodResult;
+
 class FakeWindow : public WindowManager {
  public:
   QStringList calls;

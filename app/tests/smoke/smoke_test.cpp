@@ -32,8 +32,19 @@ void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
 void pump(int rounds = 10) {
   for (int i = 0; i < rounds; ++i) {
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QThread::msleep(2);
   }
+}
+
+// Items below `item` by object name, through the visual tree (repeated delegates have no
+// object parent).
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
 }
 
 class Smoke : public ::testing::Test {
@@ -55,7 +66,7 @@ class Smoke : public ::testing::Test {
   }
   void TearDown() override { qInstallMessageHandler(nullptr); }
 
-  QQuickItem* find(const QString& name) const { return view.rootObject()->findChild<QQuickItem*>(name); }
+  QQuickItem* find(const QString& name) const { return findItem(qobject_cast<QQuickItem*>(view.rootObject()), name); }
 
   static inline std::shared_ptr<zt::app::MemoryShellSettings> settings;
   QQuickView view;

@@ -4,6 +4,9 @@
 
 namespace zt::app {
 
+using zmkit::MethodMessenger;
+using zmkit::MethodReply;
+
 SoundService& SoundService::instance() {
   static SoundService service;
   return service;
