@@ -1,14 +1,24 @@
 import QtQuick
 import QtQuick.Controls
 import ZmKit
+import App
 
+// The routed root: onboarding fills the window on its own, every other page sits in the shell.
 Item {
     id: root
     objectName: "app-root"
     anchors.fill: parent
+    Zm.theme: Shell.dark ? TarvoTheme.dark : TarvoTheme.light
 
-    ZmLabel {
-        anchors.centerIn: parent
-        text: "Zelmor Tarvo"
+    Rectangle {
+        anchors.fill: parent
+        color: Zm.theme.baseColor
+        PageTransition {
+            anchors.fill: parent
+            location: Shell.router.inShell ? "shell" : Shell.router.location
+            page: Shell.router.inShell ? shell : onboarding
+        }
     }
+    Component { id: shell; AppShell {} }
+    Component { id: onboarding; PageFrame { objectName: "page-onboarding"; title: Shell.pageTitle } }
 }

@@ -1,16 +1,27 @@
+// Opens the application's root offscreen, walks every route and fails on any QML warning;
+// saves pictures of the shell with the sidebar in dark and light under the build tree.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "core/router/nav_item.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
 #include "main/app_entry.h"
+#include "support/qt_app.h"
+#include "theme/zm_motion.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace {
+
+using zt::app::ShellScope;
 
 QStringList gWarnings;
 
@@ -18,25 +29,113 @@ void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& m
   if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
 }
 
-}  // namespace
+void pump(int rounds = 10) {
+  for (int i = 0; i < rounds; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(2);
+  }
+}
 
-TEST(Smoke, RootLoadsWithoutQmlWarnings) {
-  int argc = 1;
-  char name[] = "smoke";
-  char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
-  qInstallMessageHandler(collectWarnings);
+// Items below `item` by object name, through the visual tree (repeated delegates have no
+// object parent).
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
+}
 
+class Smoke : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    zt::test::ensureQtApp();
+    settings = std::make_shared<zt::app::MemoryShellSettings>();
+    ShellScope::setShared(std::make_unique<ShellScope>(settings));
+    zt::kit::ZmMotion::instance()->setAnimationsDisabled(true);
+  }
+  void SetUp() override {
+    gWarnings.clear();
+    qInstallMessageHandler(collectWarnings);
+    zt::app::prepareEngine(*view.engine());
+    view.setSource(QUrl(QString::fromLatin1(zt::app::kRootQmlUrl)));
+    view.resize(1200, 780);
+    view.show();
+    pump();
+  }
+  void TearDown() override { qInstallMessageHandler(nullptr); }
+
+  QQuickItem* find(const QString& name) const { return findItem(qobject_cast<QQuickItem*>(view.rootObject()), name); }
+
+  static inline std::shared_ptr<zt::app::MemoryShellSettings> settings;
   QQuickView view;
-  zt::app::prepareEngine(*view.engine());
-  view.setSource(QUrl(QString::fromLatin1(zt::app::kRootQmlUrl)));
-  view.resize(1200, 800);
-  view.show();
-  QCoreApplication::processEvents();
+};
 
+TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
   ASSERT_EQ(view.status(), QQuickView::Ready);
   ASSERT_NE(view.rootObject(), nullptr);
   EXPECT_EQ(view.rootObject()->objectName(), QStringLiteral("app-root"));
-  qInstallMessageHandler(nullptr);
+  ShellScope& shell = ShellScope::shared();
+  for (int i = 0; i < zt::app::nav_item::kCount; ++i) {
+    const auto item = zt::app::nav_item::fromIndex(i);
+    shell.router()->go(zt::app::nav_item::route(item));
+    pump();
+    const QString name = zt::app::nav_item::name(item);
+    EXPECT_NE(find(QStringLiteral("app-shell")), nullptr) << name.toStdString();
+    EXPECT_NE(find(QStringLiteral("shell-content")), nullptr) << name.toStdString();
+    EXPECT_NE(find(QStringLiteral("nav-") + name), nullptr) << name.toStdString();
+    QQuickItem* page = find(QStringLiteral("page-") + name);
+    ASSERT_NE(page, nullptr) << name.toStdString();
+    EXPECT_EQ(page->property("title").toString(), shell.pageTitle());
+  }
+  shell.sidebar()->toggle();
+  pump();
+  shell.sidebar()->toggle();
+  pump();
   EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
 }
+
+TEST_F(Smoke, AFirstStartShowsOnboardingOutsideTheShell) {
+  settings->onboardingDone = false;
+  ShellScope::shared().router()->go(QStringLiteral("/settings"));
+  pump();
+  EXPECT_EQ(ShellScope::shared().router()->location(), QStringLiteral("/onboarding"));
+  EXPECT_NE(find(QStringLiteral("page-onboarding")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("app-shell")), nullptr);
+  settings->onboardingDone = true;
+  ShellScope::shared().router()->go(QStringLiteral("/onboarding"));
+  pump();
+  EXPECT_NE(find(QStringLiteral("page-dashboard")), nullptr);
+  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Smoke, PicturesOfTheShellInDarkAndLight) {
+  const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/shell");
+  QDir().mkpath(out);
+  ShellScope& shell = ShellScope::shared();
+  zt::app::NavMarkSources sources;
+  sources.junkScanning = true;
+  sources.smartScanRunning = true;
+  sources.findings = {{zt::app::FindingKind::securityCheck, zt::app::FindingSeverity::critical},
+                      {zt::app::FindingKind::diskPressure, zt::app::FindingSeverity::important}};
+  shell.marks()->setSources(sources);
+  shell.router()->go(QStringLiteral("/cleaner"));
+  for (bool dark : {true, false}) {
+    for (bool expanded : {true, false}) {
+      shell.setDark(dark);
+      shell.sidebar()->set(expanded);
+      pump(20);
+      const QString file = QStringLiteral("%1/shell-%2-%3.png")
+                               .arg(out, dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                    expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
+      EXPECT_TRUE(view.grabWindow().save(file)) << file.toStdString();
+    }
+  }
+  shell.setDark(true);
+  shell.sidebar()->set(true);
+  shell.marks()->setSources({});
+  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace

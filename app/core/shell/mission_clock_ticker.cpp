@@ -1,0 +1,32 @@
+#include "core/shell/mission_clock_ticker.h"
+
+#include "core/shell/shell_texts.h"
+#include "l10n/localization_scope.h"
+
+namespace zt::app {
+
+MissionClockTicker::MissionClockTicker(QObject* parent) : QObject(parent) {
+  m_stopwatch.start();
+  m_tick.setInterval(1000);
+  connect(&m_tick, &QTimer::timeout, this, &MissionClockTicker::textChanged);
+  connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
+          &MissionClockTicker::textChanged);
+  m_tick.start();
+}
+
+void MissionClockTicker::setStartTime(const QDateTime& start) {
+  if (start == m_start) return;
+  m_start = start;
+  emit textChanged();
+}
+
+qint64 MissionClockTicker::elapsedSeconds() const {
+  if (m_start.isValid()) return m_start.secsTo(QDateTime::currentDateTime());
+  return m_stopwatch.elapsed() / 1000;
+}
+
+QString MissionClockTicker::text() const {
+  return LocalizationScope::shared().tr()->nav_runningClock(shell_texts::missionClock(elapsedSeconds()));
+}
+
+}  // namespace zt::app

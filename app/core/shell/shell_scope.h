@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+#include "core/router/nav_marks_notifier.h"
+#include "core/router/router_notifier.h"
+#include "core/shell/ambient_layer_notifier.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace zt::app {
+
+class ShellSettings;
+
+// What the window shell shows, for QML: the router, the sidebar's groups and rows with their
+// marks, the expanded flag, the ambient layer and the shell's texts. The start sequence
+// installs one built on the preference service; until then it runs on settings in memory.
+class ShellScope : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Shell)
+  QML_SINGLETON
+  // The router.
+  Q_PROPERTY(zt::app::RouterNotifier* router READ router CONSTANT)
+  // The sidebar's expanded flag.
+  Q_PROPERTY(zt::app::SidebarExpandedNotifier* sidebar READ sidebar CONSTANT)
+  // The ambient layer switch.
+  Q_PROPERTY(zt::app::AmbientLayerNotifier* ambient READ ambient CONSTANT)
+  // Whether the shell is drawn dark; the root binds it to the theme in force.
+  Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
+  // The sidebar's headed groups with their rows (see shell_texts::sidebarGroups).
+  Q_PROPERTY(QVariantList sidebarGroups READ sidebarGroups NOTIFY changed)
+  // The rows of the foot group, shown below the scrolling list.
+  Q_PROPERTY(QVariantList footRows READ footRows NOTIFY changed)
+  // The current page's title and section key.
+  Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY changed)
+  Q_PROPERTY(QString section READ section NOTIFY changed)
+  // The current section's accent for the brightness in force.
+  Q_PROPERTY(QColor sectionMarker READ sectionMarker NOTIFY changed)
+  // The collapse button's tooltip and icon for the current flag.
+  Q_PROPERTY(QString collapseTooltip READ collapseTooltip NOTIFY changed)
+  Q_PROPERTY(int collapseIcon READ collapseIcon NOTIFY changed)
+  // The title bar's accessible label and the application's name.
+  Q_PROPERTY(QString titleBarSemantics READ titleBarSemantics NOTIFY changed)
+  Q_PROPERTY(QString appName READ appName CONSTANT)
+
+ public:
+  static constexpr int kCollapseIcon = 57458;
+  static constexpr int kExpandIcon = 57459;
+
+  explicit ShellScope(std::shared_ptr<ShellSettings> settings, QObject* parent = nullptr);
+  ~ShellScope() override;
+
+  // The scope QML engines are handed; replace it before the first engine reads it.
+  static ShellScope& shared();
+  static void setShared(std::unique_ptr<ShellScope> scope);
+  static ShellScope* create(QQmlEngine* engine, QJSEngine* script);
+
+  RouterNotifier* router() { return &m_router; }
+  NavMarksNotifier* marks() { return &m_marks; }
+  SidebarExpandedNotifier* sidebar() { return &m_sidebar; }
+  AmbientLayerNotifier* ambient() { return &m_ambient; }
+  bool dark() const { return m_dark; }
+  void setDark(bool dark);
+  QVariantList sidebarGroups() const;
+  QVariantList footRows() const;
+  QString pageTitle() const;
+  QString section() const { return m_router.pageKey(); }
+  QColor sectionMarker() const;
+  QString collapseTooltip() const;
+  int collapseIcon() const { return m_sidebar.expanded() ? kCollapseIcon : kExpandIcon; }
+  QString titleBarSemantics() const;
+  QString appName() const;
+
+  // The condition glyph's icon and colour (status colours of `theme`) for a severity.
+  Q_INVOKABLE static int conditionIcon(int severity);
+  Q_INVOKABLE static QColor conditionColour(QObject* theme, int severity);
+  // Whether the sidebar shows its wide content at a width.
+  Q_INVOKABLE bool wideAt(double width) const { return m_sidebar.expanded() && width >= 120; }
+
+ signals:
+  void changed();
+
+ private:
+  std::shared_ptr<ShellSettings> m_settings;
+  RouterNotifier m_router;
+  NavMarksNotifier m_marks;
+  SidebarExpandedNotifier m_sidebar;
+  AmbientLayerNotifier m_ambient;
+  bool m_dark = true;
+};
+
+}  // namespace zt::app

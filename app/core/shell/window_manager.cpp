@@ -1,0 +1,52 @@
+#include "core/shell/window_manager.h"
+
+#include <QWindow>
+
+namespace zt::app {
+
+bool QtWindowManager::ensureInitialized() { return m_window != nullptr; }
+
+bool QtWindowManager::setMinimumSize(int width, int height) {
+  if (!m_window) return false;
+  m_window->setMinimumSize(QSize(width, height));
+  return true;
+}
+
+bool QtWindowManager::setTitle(const QString& title) {
+  if (!m_window) return false;
+  m_window->setTitle(title);
+  return true;
+}
+
+bool QtWindowManager::show() {
+  if (!m_window) return false;
+  m_window->show();
+  return true;
+}
+
+bool QtWindowManager::focus() {
+  if (!m_window) return false;
+  m_window->requestActivate();
+  return true;
+}
+
+bool QtWindowManager::isMaximized() const {
+  return m_window && m_window->visibility() == QWindow::Maximized;
+}
+
+void QtWindowManager::setMaximized(bool maximized) {
+  if (!m_window) return;
+  if (maximized) {
+    m_window->showMaximized();
+  } else {
+    m_window->showNormal();
+  }
+}
+
+QRect QtWindowManager::bounds() const { return m_window ? m_window->geometry() : QRect(); }
+
+void QtWindowManager::startDragging() {
+  if (m_window) m_window->startSystemMove();
+}
+
+}  // namespace zt::app

@@ -1,0 +1,54 @@
+import QtQuick
+import ZmKit
+import App
+
+// The window shell around every page but onboarding: title bar, the band of application-wide
+// bars, the sidebar and the page area in the page's section theme.
+Rectangle {
+    id: root
+    objectName: "app-shell"
+    // The page shown in the page area.
+    property Component page: defaultPage
+    color: Zm.theme.baseColor
+
+    Component {
+        id: defaultPage
+        PageFrame { objectName: "page-" + Shell.section; title: Shell.pageTitle }
+    }
+
+    Column {
+        id: top
+        width: parent.width
+        CustomTitleBar { width: parent.width }
+        Column {
+            objectName: "shell-top-bars"
+            width: parent.width
+            ToastAnchor { objectName: "toast-anchor" }
+        }
+    }
+    Row {
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        AppSidebar {
+            id: sidebar
+            height: parent.height
+            onChosen: (route) => Shell.router.go(route)
+        }
+        Rectangle {
+            objectName: "shell-content"
+            width: parent.width - sidebar.width
+            height: parent.height
+            color: Zm.theme.baseColor
+            clip: true
+            SectionTheme {
+                anchors.fill: parent
+                PageTransition {
+                    anchors.fill: parent
+                    location: Shell.router.location
+                    page: root.page
+                }
+            }
+        }
+    }
+}
