@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+#include "features/cleaner/models/junk_categories.h"
+
+namespace zt::app::cleaner {
+
+// What one finished category of a scan found.
+struct FoundRecord {
+  qint64 atMs = 0;  // from the start of the scan to the end of the category
+  qint64 bytes = 0;
+  ScanCategory category = ScanCategory::systemCache;
+  qint64 files = 0;
+  QStringList paths;  // its largest items, largest first, at most six
+};
+
+// The junk scan as the views see it. Immutable: every change makes a new value.
+struct ScanState {
+  ScanStatus status = ScanStatus::idle;
+  ScanPreset preset = ScanPreset::standard;
+  CategorySet enabledCategories;
+  double progress = 0.0;
+  std::optional<ScanCategory> currentCategory;
+  std::optional<QString> errorMessage;
+  std::optional<QDateTime> startedAt;
+  QList<FoundRecord> found;
+  QList<ScanCategory> planned;
+  bool stopping = false;
+  qint64 entriesRead = 0;
+  QStringList reading;  // newest first, at most six
+
+  qint64 foundFiles() const;
+  qint64 foundBytes() const;
+
+  // Before any scan: the standard preset with the categories enabled by default.
+  static ScanState initial();
+};
+
+}  // namespace zt::app::cleaner

@@ -1,0 +1,188 @@
+#include "features/cleaner/services/junk_category_scanner.h"
+
+
+#include "core/log/log.h"
+
+namespace zt::app::cleaner {
+
+namespace {
+
+const QString kScanTag = QStringLiteral("JunkScan");
+constexpr int kMinAgeHours = 1;
+
+QFuture<QList<JunkFile>> nothingFound(int) {
+  return readyFuture(QList<JunkFile>());
+}
+
+QString failureText(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("unknown failure");
+  }
+}
+
+void warnFailed(ScanCategory category, const QString& failure) {
+  Log::warning(QStringLiteral("Scan of ") + categoryIdentifier(category) +
+                   QStringLiteral(" failed: ") + failure,
+               kScanTag);
+}
+
+QString normalised(QString path) {
+  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+  return path;
+}
+
+}  // namespace
+
+JunkCategoryScanner::JunkCategoryScanner(JunkCore& core, CleanerPreferences& preferences,
+                                         InterfaceCacheScan cloudCaches,
+                                         InterfaceCacheScan devToolCaches)
+    : core_(core),
+      preferences_(preferences),
+      cloudCaches_(cloudCaches ? std::move(cloudCaches) : InterfaceCacheScan(nothingFound)),
+      devToolCaches_(devToolCaches ? std::move(devToolCaches) : InterfaceCacheScan(nothingFound)) {}
+
+QFuture<QList<CategoryResult>> JunkCategoryScanner::scanCategory(ScanCategory category,
+                                                                 int downloadsOldDays,
+                                                                 bool includeHidden,
+                                                                 CategoryScanOptions options) {
+  if (options.stopped) {
+    return scanInZone(category, downloadsOldDays, includeHidden, std::move(options)).future();
+  }
+  return scan(category, downloadsOldDays, includeHidden, std::move(options)).future();
+}
+
+CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scanInZone(ScanCategory category,
+                                                                   int downloadsOldDays,
+                                                                   bool includeHidden,
+                                                                   CategoryScanOptions options) {
+  const ScanStopZone zone(std::move(options.stopped));
+  options.stopped = {};
+  const QFuture<QList<CategoryResult>> inner =
+      scan(category, downloadsOldDays, includeHidden, std::move(options)).future();
+  QList<CategoryResult> results = co_await awaitFuture(inner);
+  co_return results;
+}
+
+CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scan(ScanCategory category,
+                                                             int downloadsOldDays,
+                                                             bool includeHidden,
+                                                             CategoryScanOptions options) {
+  QList<CategoryResult> results;
+  if (scanStopped()) co_return results;
+  if (category == ScanCategory::cloudStorage) {
+    const QFuture<std::optional<QList<JunkFile>>> cloud = shielded(category, cloudCaches_).future();
+    const std::optional<QList<JunkFile>> items = co_await awaitFuture(cloud);
+    if (items && !items->isEmpty()) results.append(resultOf(category, *items));
+    co_return results;
+  }
+  if (category == ScanCategory::devEnvironments) {
+    try {
+      core_.setCleanerProjectRoots(preferences_.projectRoots());
+    } catch (const std::exception& e) {
+      Log::debug(QStringLiteral("The project folders did not reach the core: ") +
+                     QString::fromUtf8(e.what()),
+                 QStringLiteral("JunkCategoryScanner"));
+    }
+  }
+  const QFuture<std::optional<ScanResultData>> asked =
+      askCore(category, downloadsOldDays, includeHidden, options).future();
+  const std::optional<ScanResultData> answer = co_await awaitFuture(asked);
+  if (answer) {
+    for (const CategoryScanResult& record : answer->categories()) {
+      const std::optional<ScanCategory> known = categoryFromIdentifier(record.category());
+      if (!known) continue;
+      CategoryResult result{*known, {}, saturatedToSigned(record.totalBytes()), {}};
+      for (const JunkFileEntry& entry : record.files()) result.files.append(junkFileFromEntry(entry));
+      for (const JunkNoteEntry& entry : record.notes()) result.notes.append(junkNoteFromEntry(entry));
+      results.append(result);
+    }
+  }
+  if (category != ScanCategory::devTools || scanStopped()) co_return results;
+
+  const QFuture<std::optional<QList<JunkFile>>> local = shielded(category, devToolCaches_).future();
+  const std::optional<QList<JunkFile>> interfaceItems = co_await awaitFuture(local);
+  if (!interfaceItems || interfaceItems->isEmpty()) co_return results;
+  auto coreResult = std::find_if(results.begin(), results.end(), [](const CategoryResult& r) {
+    return r.category == ScanCategory::devTools;
+  });
+  QList<JunkFile> extra = *interfaceItems;
+  if (coreResult != results.end()) extra = withoutCovered(extra, coreResult->files);
+  const CategoryResult fromInterface = resultOf(ScanCategory::devTools, extra);
+  if (fromInterface.files.isEmpty()) co_return results;
+  if (coreResult == results.end()) {
+    results.append(fromInterface);
+  } else {
+    coreResult->files.append(fromInterface.files);
+    coreResult->bytes += fromInterface.bytes;
+  }
+  co_return results;
+}
+
+CleanerTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
+    ScanCategory category, int downloadsOldDays, bool includeHidden,
+    const CategoryScanOptions& options) {
+  const QStringList keys{categoryIdentifier(category)};
+  const auto days = static_cast<quint32>(std::max(downloadsOldDays, 0));
+  std::exception_ptr failure;
+  QFuture<ScanResultData> pending;
+  if (!options.onProgress && !options.cancelToken) {
+    const JunkScanRequest request{keys, days, includeHidden, kMinAgeHours};
+    pending = core_.scanJunkFiles(request);
+  } else {
+    JunkScanReportingRequest request{keys, kMinAgeHours, includeHidden, days, options.onProgress,
+                                     options.cancelToken};
+    pending = core_.scanJunkFilesReporting(std::move(request));
+  }
+  try {
+    ScanResultData data = co_await awaitFuture(pending);
+    std::optional<ScanResultData> answer = std::move(data);
+    co_return answer;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  warnFailed(category, failureText(failure));
+  co_return std::nullopt;
+}
+
+CleanerTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(ScanCategory category,
+                                                                          InterfaceCacheScan scan) {
+  std::exception_ptr failure;
+  const QFuture<QList<JunkFile>> pending = scan(kMinAgeHours);
+  try {
+    QList<JunkFile> items = co_await awaitFuture(pending);
+    std::optional<QList<JunkFile>> answer = std::move(items);
+    co_return answer;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  warnFailed(category, failureText(failure));
+  co_return std::nullopt;
+}
+
+CategoryResult JunkCategoryScanner::resultOf(ScanCategory category, const QList<JunkFile>& items) {
+  qint64 bytes = 0;
+  for (const JunkFile& item : items) bytes += item.size;
+  return CategoryResult{category, items, bytes, {}};
+}
+
+QList<JunkFile> JunkCategoryScanner::withoutCovered(const QList<JunkFile>& files,
+                                                    const QList<JunkFile>& coreFiles) {
+  QStringList covering;
+  for (const JunkFile& file : coreFiles) covering.append(normalised(file.path));
+  QList<JunkFile> kept;
+  for (const JunkFile& file : files) {
+    const QString path = normalised(file.path);
+    const bool covered = std::any_of(covering.begin(), covering.end(), [&](const QString& p) {
+      return path == p || path.startsWith(p + QLatin1Char('/'));
+    });
+    if (!covered) kept.append(file);
+  }
+  return kept;
+}
+
+}  // namespace zt::app::cleaner

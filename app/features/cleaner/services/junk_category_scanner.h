@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFuture>
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+#include "features/cleaner/models/junk_records.h"
+#include "features/cleaner/services/cleaner_preferences.h"
+#include "features/cleaner/services/cleaner_task.h"
+#include "features/cleaner/services/junk_core.h"
+#include "features/cleaner/services/scan_stop.h"
+
+namespace zt::app::cleaner {
+
+// An interface-side cache scan (cloud storage, developer tools): the items not changed
+// for at least the given number of hours.
+using InterfaceCacheScan = std::function<QFuture<QList<JunkFile>>(int minAgeHours)>;
+
+struct CategoryScanOptions {
+  std::optional<quint64> cancelToken;
+  StopQuestion stopped;  // absent: the scan cannot be stopped from the interface
+  std::function<void(const JunkScanProgressData&)> onProgress;
+};
+
+// Scans one junk category: most through the core, cloud storage on the interface side
+// only, developer tools on both sides merged. A category whose scan fails gives nothing.
+class JunkCategoryScanner {
+ public:
+  JunkCategoryScanner(JunkCore& core, CleanerPreferences& preferences,
+                      InterfaceCacheScan cloudCaches = {}, InterfaceCacheScan devToolCaches = {});
+
+  QFuture<QList<CategoryResult>> scanCategory(ScanCategory category, int downloadsOldDays,
+                                              bool includeHidden,
+                                              CategoryScanOptions options = {});
+
+  // The members of `files` whose paths lie under none of the paths of `coreFiles`.
+  static QList<JunkFile> withoutCovered(const QList<JunkFile>& files,
+                                        const QList<JunkFile>& coreFiles);
+
+ private:
+  CleanerTask<QList<CategoryResult>> scanInZone(ScanCategory category, int downloadsOldDays,
+                                                bool includeHidden, CategoryScanOptions options);
+  CleanerTask<QList<CategoryResult>> scan(ScanCategory category, int downloadsOldDays,
+                                          bool includeHidden, CategoryScanOptions options);
+  CleanerTask<std::optional<ScanResultData>> askCore(ScanCategory category, int downloadsOldDays,
+                                                     bool includeHidden,
+                                                     const CategoryScanOptions& options);
+  static CleanerTask<std::optional<QList<JunkFile>>> shielded(ScanCategory category,
+                                                              InterfaceCacheScan scan);
+  static CategoryResult resultOf(ScanCategory category, const QList<JunkFile>& items);
+
+  JunkCore& core_;
+  CleanerPreferences& preferences_;
+  InterfaceCacheScan cloudCaches_;
+  InterfaceCacheScan devToolCaches_;
+};
+
+}  // namespace zt::app::cleaner

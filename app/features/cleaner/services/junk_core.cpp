@@ -1,0 +1,41 @@
+#include "features/cleaner/services/junk_core.h"
+
+namespace zt::app::cleaner {
+
+QFuture<ScanResultData> BridgeJunkCore::scanJunkFiles(const JunkScanRequest& request) {
+  return BridgeService::scanJunkFiles(request);
+}
+
+QFuture<ScanResultData> BridgeJunkCore::scanJunkFilesReporting(JunkScanReportingRequest request) {
+  return BridgeService::scanJunkFilesReporting(std::move(request));
+}
+
+QFuture<CleanResultData> BridgeJunkCore::cleanJunkFiles(CleanRequest request) {
+  return BridgeService::cleanJunkFiles(std::move(request));
+}
+
+QFuture<ToolCommandResultData> BridgeJunkCore::runToolCommand(const JunkFile& item,
+                                                              const QString& label) {
+  return BridgeService::runToolCommand(junkFileToEntry(item), label);
+}
+
+quint64 BridgeJunkCore::newScanToken() { return BridgeService::newScanToken(); }
+
+void BridgeJunkCore::cancelScan(quint64 token) { BridgeService::cancelScan(token); }
+
+void BridgeJunkCore::setCleanerProjectRoots(const QStringList& roots) {
+  BridgeService::setCleanerProjectRoots(roots);
+}
+
+SystemInfo BridgeJunkCore::systemInfo() { return BridgeService::getSystemInfo(); }
+
+std::optional<qint64> startupDiskFree(JunkCore& core) {
+  try {
+    const SystemInfo info = core.systemInfo();
+    return saturatedToSigned(info.diskTotal()) - saturatedToSigned(info.diskUsed());
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace zt::app::cleaner

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "features/cleaner/providers/clean_notifier.h"
+#include "fakes.h"
+
+namespace zt::app::cleaner {
+namespace {
+
+using C = ScanCategory;
+using namespace testing;
+
+JunkFile item(const QString& path, qint64 size, QStringList extra = {},
+              std::optional<ToolCommandData> command = std::nullopt) {
+  JunkFile file;
+  file.path = path;
+  file.size = size;
+  file.paths = extra;
+  file.toolCommand = command;
+  return file;
+}
+
+ToolCommandData dockerCommand() {
+  return ToolCommandData(QStringLiteral("docker"), QStringLiteral("rmi"), {QStringLiteral("abc")},
+                         std::nullopt, 0);
+}
+
+struct CleanFlowTest : ::testing::Test {
+  FakeJunkCore core;
+  MemoryPreferences prefs;
+  RecordingFeedback feedback;
+  JunkCategoryScanner scanner{core, prefs};
+  ScanResultsNotifier results{prefs, [](const QString&) { return false; }};
+  ScanNotifier scan{core, scanner, results, prefs, feedback};
+  CleanNotifier clean{core, results, scan, feedback};
+
+  void holdResult(QList<CategoryResult> categories) {
+    for (auto& category : categories) {
+      for (const auto& f : category.files) {
+        category.bytes += f.size;
+        core.sizes[f.path] = f.size;
+      }
+    }
+    results.setResults(ScanResult{categories, 0, 0, 0});
+  }
+
+  void cleanNow(bool toTrash = true) { waitFor(clean.cleanSelected(toTrash)); }
+};
+
+TEST_F(CleanFlowTest, SixtyFiveItemsGoInBatchesOfThirtyTwo) {
+  QList<JunkFile> files;
+  for (int i = 0; i < 65; ++i) files << item(QStringLiteral("/cache/%1").arg(i), 10);
+  holdResult({CategoryResult{C::userCache, files, 0, {}}});
+  QList<double> progress;
+  QObject::connect(&clean, &CleanNotifier::stateChanged, [&] {
+    if (clean.state().status == CleanStatus::cleaning) progress << clean.progress();
+  });
+  cleanNow(false);
+  ASSERT_EQ(core.cleanBatches.size(), 3);
+  EXPECT_EQ(core.cleanBatches[0].size(), 32);
+  EXPECT_EQ(core.cleanBatches[1].size(), 32);
+  EXPECT_EQ(core.cleanBatches[2].size(), 1);
+  EXPECT_EQ(core.cleanTrashFlags, (QList<bool>{false, false, false}));  // the confirmed choice
+  EXPECT_EQ(core.cleanActions[0], QStringLiteral("Junk clean (userCache)"));
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+
+  const CleanState& state = clean.state();
+  EXPECT_EQ(state.status, CleanStatus::complete);
+  EXPECT_EQ(state.progress, 1.0);
+  EXPECT_EQ(state.processedFiles, 65);
+  EXPECT_EQ(state.categoriesDone, 1);
+  EXPECT_FALSE(state.toTrash);
+  ASSERT_TRUE(state.summary);
+  EXPECT_EQ(state.summary->freedBytes, 650);
+  EXPECT_EQ(state.summary->removedCount, 65);
+  EXPECT_EQ(state.summary->bytesByCategory, (CategoryTotals{{C::userCache, 650}}));
+  EXPECT_EQ(feedback.activities.size(), 1);
+  EXPECT_FALSE(feedback.activities[0].warning);
+  EXPECT_EQ(feedback.missionCleans, QList<qint64>{650});
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 650 B (65 files)"));
+  EXPECT_EQ(feedback.score, 60);
+  EXPECT_EQ(feedback.sub(HealthCategory::cleaner).status, HealthStatus::healthy);
+  EXPECT_EQ(core.scanned, QStringList{"userCache"});  // the touched category was rescanned
+}
+
+TEST_F(CleanFlowTest, ExtraPathsTravelWithTheirItemButCountOnce) {
+  holdResult({CategoryResult{C::logs, {item("/l/a", 5, {"/l/a.1", "/l/a.2"})}, 0, {}}});
+  cleanNow();
+  EXPECT_EQ(core.cleanBatches[0], (QStringList{"/l/a", "/l/a.1", "/l/a.2"}));
+  EXPECT_EQ(clean.state().totalFiles, 1);
+  EXPECT_EQ(clean.state().processedFiles, 1);
+}
+
+TEST_F(CleanFlowTest, CommandItemsRunTheirCommandAndAreNeverDeletedByPath) {
+  holdResult({CategoryResult{C::devTools,
+                             {item("docker://image/abc", 100, {}, dockerCommand()),
+                              item("docker://image/def", 50, {}, dockerCommand()),
+                              item("/dev/cache", 10)},
+                             0,
+                             {}}});
+  core.commandResult = [](const JunkFile& file) {
+    const bool ok = file.path.endsWith("abc");
+    return ToolCommandResultData("docker rmi", "docker", ok, std::nullopt, ok ? 0 : 1,
+                                 ok ? 100 : 0, QString());
+  };
+  cleanNow();
+  EXPECT_EQ(core.cleanBatches, QList<QStringList>{QStringList{"/dev/cache"}});
+  EXPECT_EQ(core.commandsRun, (QStringList{"docker://image/abc", "docker://image/def"}));
+  const CleanSummary& summary = *clean.state().summary;
+  EXPECT_EQ(summary.toolRemovals, 1);
+  EXPECT_EQ(summary.toolFailures, (QList<ToolFailure>{{"failed", "docker"}}));
+  EXPECT_EQ(summary.failedCount, 1);
+  EXPECT_EQ(summary.freedBytes, 110);
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 110 B; 1 file failed"));
+  EXPECT_TRUE(feedback.activities[0].warning);
+  EXPECT_EQ(feedback.score, 50);  // a clean with failures leaves the score alone
+}
+
+TEST_F(CleanFlowTest, ABridgeFailureKeepsThePartialSummaryAndRescans) {
+  QList<JunkFile> files;
+  for (int i = 0; i < 65; ++i) files << item(QStringLiteral("/c/%1").arg(i), 1);
+  holdResult({CategoryResult{C::userCache, files, 0, {}},
+              CategoryResult{C::logs, {item("/l", 1)}, 0, {}}});
+  core.failCleanCall = 1;
+  cleanNow();
+  EXPECT_EQ(core.cleanBatches.size(), 2);
+  const CleanState& state = clean.state();
+  EXPECT_EQ(state.status, CleanStatus::error);
+  EXPECT_EQ(state.errorMessage, QStringLiteral("the core went away"));
+  ASSERT_TRUE(state.summary);
+  EXPECT_EQ(state.summary->freedBytes, 32);
+  EXPECT_EQ(feedback.activities.size(), 1);
+  EXPECT_TRUE(feedback.activities[0].warning);
+  EXPECT_TRUE(feedback.missionCleans.isEmpty());
+  EXPECT_EQ(feedback.sounds.last(), CleanerSound::attention);
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleanup failed: the core went away"));
+  EXPECT_EQ(core.scanned, QStringList{"userCache"});
+  EXPECT_EQ(feedback.score, 50);
+}
+
+TEST_F(CleanFlowTest, AStopDuringTheSecondBatchEndsCancelled) {
+  QList<JunkFile> files;
+  for (int i = 0; i < 65; ++i) files << item(QStringLiteral("/c/%1").arg(i), 1);
+  holdResult({CategoryResult{C::userCache, files, 0, {}}, CategoryResult{C::logs, {item("/l", 1)}, 0, {}}});
+  core.duringClean = [&](int call) {
+    if (call == 1) clean.cancel();
+  };
+  cleanNow();
+  EXPECT_EQ(core.cleanBatches.size(), 2);
+  EXPECT_EQ(core.cancelled.size(), 1);
+  const CleanState& state = clean.state();
+  EXPECT_EQ(state.status, CleanStatus::cancelled);
+  EXPECT_EQ(state.categoriesDone, 0);
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Stopped after cleaning 64 B across 64 files"));
+  EXPECT_EQ(core.scanned, QStringList{"userCache"});
+}
+
+TEST_F(CleanFlowTest, NothingHappensWithoutResultSelectionOrWhileCleaning) {
+  cleanNow();
+  EXPECT_EQ(clean.state().status, CleanStatus::idle);
+  holdResult({CategoryResult{C::logs, {item("/l", 1)}, 0, {}}});
+  results.deselectAll();
+  cleanNow();
+  EXPECT_EQ(clean.state().status, CleanStatus::idle);
+  EXPECT_TRUE(core.cleanBatches.isEmpty());
+  EXPECT_TRUE(feedback.toasts.isEmpty());
+}
+
+TEST_F(CleanFlowTest, ZeroByteSelectionsProgressByItemCount) {
+  holdResult({CategoryResult{C::logs, {item("/a", 0), item("/b", 0)}, 0, {}}});
+  double seen = -1;
+  core.duringClean = [&](int) { seen = clean.progress(); };
+  cleanNow();
+  EXPECT_EQ(seen, 0.0);
+  EXPECT_EQ(clean.state().summary->freedBytes, 0);
+  EXPECT_EQ(feedback.score, 50);  // nothing freed: no rise
+}
+
+}  // namespace
+}  // namespace zt::app::cleaner

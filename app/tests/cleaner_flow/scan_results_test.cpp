@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "features/cleaner/providers/scan_results_notifier.h"
+#include "fakes.h"
+
+namespace zt::app::cleaner {
+namespace {
+
+using C = ScanCategory;
+using testing::MemoryPreferences;
+
+JunkFile item(const QString& path, qint64 size, DeletionRisk risk = DeletionRisk::safe,
+              std::optional<QString> group = std::nullopt) {
+  JunkFile file;
+  file.path = path;
+  file.size = size;
+  file.risk = risk;
+  file.group = group;
+  return file;
+}
+
+CategoryResult category(C c, QList<JunkFile> files) {
+  qint64 bytes = 0;
+  for (const auto& f : files) bytes += f.size;
+  return CategoryResult{c, files, bytes, {}};
+}
+
+ScanResult resultOf(QList<CategoryResult> categories) { return ScanResult{categories, 0, 0, 0}; }
+
+struct ScanResultsTest : ::testing::Test {
+  MemoryPreferences prefs;
+  QSet<QString> onDisk;
+  ScanResultsNotifier notifier{prefs, [this](const QString& p) { return onDisk.contains(p); }};
+};
+
+TEST_F(ScanResultsTest, DefaultSelectionFollowsRiskAndCategory) {
+  struct Case {
+    C category;
+    DeletionRisk risk;
+    bool selected;
+  };
+  const Case cases[] = {
+      {C::userCache, DeletionRisk::safe, true},       {C::userCache, DeletionRisk::moderate, true},
+      {C::userCache, DeletionRisk::caution, false},   {C::creativeApps, DeletionRisk::moderate, false},
+      {C::devTools, DeletionRisk::moderate, false},   {C::devEnvironments, DeletionRisk::moderate, false},
+      {C::devTools, DeletionRisk::safe, true},        {C::downloads, DeletionRisk::moderate, true},
+  };
+  for (const Case& c : cases) {
+    notifier.setResults(resultOf({category(c.category, {item("/x", 1, c.risk)})}));
+    EXPECT_EQ(notifier.state().isFileSelected("/x"), c.selected) << categoryIdentifier(c.category).toStdString();
+    EXPECT_EQ(notifier.state().isCategorySelected(c.category), c.selected);
+  }
+}
+
+TEST_F(ScanResultsTest, ExclusionsAreHonouredAndStaleOnesPruned) {
+  prefs.categories = {"logs"};
+  prefs.files = {"/cache/a", "/gone", "/still-there"};
+  onDisk = {"/still-there"};
+  notifier.setResults(resultOf({category(C::logs, {item("/logs/1", 5)}),
+                                category(C::userCache, {item("/cache/a", 1), item("/cache/b", 2)})}));
+  const auto& state = notifier.state();
+  EXPECT_FALSE(state.isCategorySelected(C::logs));
+  EXPECT_EQ(state.selectedFilePaths(), QStringList{"/cache/b"});
+  EXPECT_EQ(state.selectedBytes(), 2);
+  EXPECT_EQ(prefs.files, (QStringList{"/cache/a", "/still-there"}));
+}
+
+TEST_F(ScanResultsTest, TogglingACategoryRecordsTheChoice) {
+  prefs.files = {"/cache/a"};
+  onDisk = {"/cache/a"};
+  notifier.setResults(resultOf({category(C::userCache, {item("/cache/a", 1), item("/cache/b", 2)})}));
+  notifier.toggleCategory(C::userCache);
+  EXPECT_EQ(notifier.selectedFileCount(), 0);
+  EXPECT_EQ(prefs.categories, QStringList{"userCache"});
+  notifier.toggleCategory(C::userCache);
+  EXPECT_EQ(notifier.selectedFileCount(), 2);
+  EXPECT_TRUE(prefs.categories.isEmpty());
+  EXPECT_TRUE(prefs.files.isEmpty());
+}
+
+TEST_F(ScanResultsTest, FileChoicesRecomputeCategoriesAndDeselectAllRecordsNothing) {
+  notifier.setResults(resultOf({category(C::userCache, {item("/a", 1)}), category(C::logs, {item("/b", 1)})}));
+  notifier.setFilesSelected({"/a"}, false);
+  EXPECT_FALSE(notifier.state().isCategorySelected(C::userCache));
+  EXPECT_EQ(prefs.files, QStringList{"/a"});
+  notifier.deselectAll();
+  EXPECT_EQ(notifier.selectedFileCount(), 0);
+  EXPECT_EQ(prefs.files, QStringList{"/a"});
+}
+
+TEST_F(ScanResultsTest, SelectAllSkipsDownloadKindsTheFilterHides) {
+  notifier.setResults(resultOf(
+      {category(C::downloads, {item("/d/setup.dmg", 1, DeletionRisk::caution, QStringLiteral("installer")),
+                               item("/d/a.zip", 1, DeletionRisk::caution, QStringLiteral("archive"))}),
+       category(C::userCache, {item("/c", 1, DeletionRisk::caution)})}));
+  prefs.files = {"/c"};
+  notifier.selectAll({QStringLiteral("installer")});
+  EXPECT_EQ(notifier.state().selectedFilePaths(), (QStringList{"/d/a.zip", "/c"}));
+  EXPECT_TRUE(prefs.files.isEmpty());
+}
+
+TEST_F(ScanResultsTest, MergeReplacesOnlyRescannedCategoriesAndKeepsSelection) {
+  notifier.setResults(resultOf({category(C::downloads, {item("/d", 10)}),
+                                category(C::userCache, {item("/c1", 5), item("/c2", 5, DeletionRisk::caution)})}));
+  notifier.mergeResults(resultOf({category(C::userCache, {item("/c2", 5), item("/c3", 50)})}),
+                        {C::userCache}, false);
+  const auto& state = notifier.state();
+  ASSERT_EQ(state.result->categories.size(), 2);
+  EXPECT_EQ(state.result->categories[0].category, C::userCache);  // largest first
+  EXPECT_EQ(state.result->totalBytes, 65);
+  EXPECT_EQ(state.selectedFilePaths(), QStringList{"/d"});  // fresh safe items stay unselected
+
+  notifier.mergeResults(resultOf({}), {C::downloads}, false);
+  EXPECT_EQ(notifier.state().result->categories.size(), 1);
+  notifier.mergeResults(resultOf({category(C::downloads, {})}), {C::downloads}, true);
+  EXPECT_EQ(notifier.state().result->categories.size(), 2);
+}
+
+}  // namespace
+}  // namespace zt::app::cleaner
