@@ -9,6 +9,26 @@ namespace {
 
 const QString kCommandTag = QStringLiteral("Cleaner");
 
+DeletionLog::Sink& infoSink() {
+  static DeletionLog::Sink sink;
+  return sink;
+}
+
+DeletionLog::Sink& warningSink() {
+  static DeletionLog::Sink sink;
+  return sink;
+}
+
+void info(const QString& line, const QString& source) {
+  if (infoSink()) return infoSink()(line, source);
+  Log::info(line, source);
+}
+
+void warning(const QString& line, const QString& source) {
+  if (warningSink()) return warningSink()(line, source);
+  Log::warning(line, source);
+}
+
 QString destination(bool movedToTrash) {
   return movedToTrash ? QStringLiteral("to the Trash") : QStringLiteral("permanently");
 }
@@ -30,6 +50,11 @@ QString commandFailureLine(const QString& label, const QString& command, const Q
 
 }  // namespace
 
+void DeletionLog::setSinks(Sink infoLines, Sink warningLines) {
+  infoSink() = std::move(infoLines);
+  warningSink() = std::move(warningLines);
+}
+
 void DeletionLog::record(const QString& action, const QStringList& failures,
                          const QStringList& removedPaths, const QString& source, bool movedToTrash,
                          const std::optional<QString>& stoppedPath) {
@@ -38,15 +63,15 @@ void DeletionLog::record(const QString& action, const QStringList& failures,
                     QStringLiteral("), ") + QString::number(failures.size()) +
                     QStringLiteral(" failed");
   if (stoppedPath) summary += QStringLiteral(", stopped part way");
-  Log::info(summary, source);
+  info(summary, source);
   const QString verb =
       movedToTrash ? QStringLiteral("Moved to Trash: ") : QStringLiteral("Deleted permanently: ");
-  for (const QString& path : removedPaths) Log::info(verb + path, source);
+  for (const QString& path : removedPaths) info(verb + path, source);
   for (const QString& failure : failures) {
-    Log::warning(QStringLiteral("Not removed: ") + failure, source);
+    warning(QStringLiteral("Not removed: ") + failure, source);
   }
   if (stoppedPath) {
-    Log::warning(QStringLiteral("Stopped part way, partly deleted: ") + *stoppedPath, source);
+    warning(QStringLiteral("Stopped part way, partly deleted: ") + *stoppedPath, source);
   }
 }
 
@@ -55,23 +80,23 @@ void DeletionLog::recordCommand(const QString& label, const QString& command, co
                                 const std::optional<QString>& failureText, qint64 reclaimedBytes,
                                 const QStringList& paths) {
   if (!failureText) {
-    Log::info(label + QStringLiteral(": ran \"") + command + QStringLiteral("\", returned ") +
+    info(label + QStringLiteral(": ran \"") + command + QStringLiteral("\", returned ") +
                   QString::number(reclaimedBytes) + QStringLiteral(" bytes"),
               kCommandTag);
     for (const QString& path : paths) {
-      Log::info(QStringLiteral("Removed by command: ") + path + QStringLiteral(" (") + command +
+      info(QStringLiteral("Removed by command: ") + path + QStringLiteral(" (") + command +
                     QLatin1Char(')'),
                 kCommandTag);
     }
     return;
   }
-  Log::warning(commandFailureLine(label, command, detail, exitCode, *failureText, reclaimedBytes),
+  warning(commandFailureLine(label, command, detail, exitCode, *failureText, reclaimedBytes),
                kCommandTag);
   const QString outcome = *failureText == QStringLiteral("timedOut")
                               ? QStringLiteral("Removal not confirmed: ")
                               : QStringLiteral("Not removed: ");
   for (const QString& path : paths) {
-    Log::warning(outcome + path + QStringLiteral(" (") + command + QStringLiteral(", ") +
+    warning(outcome + path + QStringLiteral(" (") + command + QStringLiteral(", ") +
                      *failureText + QLatin1Char(')'),
                  kCommandTag);
   }
@@ -79,7 +104,7 @@ void DeletionLog::recordCommand(const QString& label, const QString& command, co
 
 void DeletionLog::recordFailedClean(const QString& action, const QString& source, bool toTrash,
                                     quint32 itemsDone, qint64 bytesFreed, const QString& error) {
-  Log::warning(action + QStringLiteral(": ended with an error after ") +
+  warning(action + QStringLiteral(": ended with an error after ") +
                    QString::number(itemsDone) + QStringLiteral(" items (") +
                    QString::number(bytesFreed) + QStringLiteral(" bytes freed, ") +
                    destination(toTrash) + QStringLiteral("): ") + error,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 namespace zt::app {
@@ -11,6 +12,11 @@ namespace zt::app {
 // fails its caller.
 class DeletionLog {
  public:
+  // Where lines go: the line and the tag. By default the log's info and warning levels.
+  using Sink = std::function<void(const QString& line, const QString& source)>;
+  // Redirects every line of the operations below; an empty sink restores its default.
+  static void setSinks(Sink info, Sink warning);
+
   // A clean or uninstall: a summary line, one line per removed path, one warning per
   // failure line and, when the work stopped part way, the path left partly deleted.
   // Written under `source` as tag.

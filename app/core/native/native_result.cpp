@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/log/log.h"
+#include "core/native/platform_error.h"
 #include "core/native/reply_fields.h"
 #include "l10n/app_localizations.h"
 
@@ -89,6 +91,30 @@ std::optional<NativeResult> NativeResult::fromMap(const QVariantMap& map) {
   result.number = truncatedNumber(map.value(QStringLiteral("number")));
   result.detail = trimmedText(map.value(QStringLiteral("detail")));
   return result;
+}
+
+NativeResult NativeResult::exception(const PlatformError& error) {
+  std::optional<NativeResultCode> known = parseNativeResultCode(error.code());
+  if (error.code() == QStringLiteral("INVALID_ARGS")) known = NativeResultCode::invalidArguments;
+  if (!known) return exception(error.text());
+  NativeResult result;
+  result.code = nativeResultCodeName(*known);
+  result.message = error.message().isEmpty() ? error.code() : error.message();
+  return result;
+}
+
+NativeResult NativeResult::exception(const QString& errorText) {
+  NativeResult result;
+  result.code = QStringLiteral("failed");
+  result.message = errorText;
+  result.detail = trimmedText(errorText);
+  return result;
+}
+
+void NativeResult::log(const QString& what) const {
+  const QString line = what + QStringLiteral(": ") + code.value_or(QStringLiteral("no code")) +
+                       QStringLiteral(": ") + message;
+  Log::write(success ? LogLevel::Info : LogLevel::Warning, line, QStringLiteral("DiskUtility"));
 }
 
 std::optional<QString> NativeResult::text(const AppLocalizations& l10n) const {

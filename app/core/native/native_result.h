@@ -11,6 +11,8 @@ class AppLocalizations;
 
 namespace zt::app::native {
 
+class PlatformError;
+
 // The result codes of the actions the native host carries out; a code travels as the
 // value's name.
 enum class NativeResultCode {
@@ -70,6 +72,17 @@ struct NativeResult {
   // blank (kept trimmed); a number is truncated, anything else is absent. A "success"
   // that is not a boolean or a "message" that is not a text is malformed: nullopt.
   static std::optional<NativeResult> fromMap(const QVariantMap& map);
+
+  // A failed result for an error a channel call raised. A platform error whose code names
+  // a result code (or is "INVALID_ARGS", taken as invalidArguments) keeps that code and its
+  // message (the code when the message is empty); any other error becomes "failed" with
+  // the error's text as message and detail.
+  static NativeResult exception(const PlatformError& error);
+  static NativeResult exception(const QString& errorText);
+
+  // One log line under "DiskUtility": what, the code ("no code" when absent) and the
+  // message; info for a success, warning otherwise.
+  void log(const QString& what) const;
 
   std::optional<NativeResultCode> knownCode() const { return parseNativeResultCode(code); }
 

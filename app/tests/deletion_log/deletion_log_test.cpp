@@ -80,5 +80,22 @@ TEST(DeletionLog, EntriesBelowTheLevelAreDropped) {
   EXPECT_EQ(log.lines, QStringList{"WARNING [Cleaner] Not removed: x"});
 }
 
+TEST(DeletionLog, ReplacedSinksReceiveEveryLineInOrder) {
+  LogCapture log;
+  QStringList captured;
+  DeletionLog::setSinks(
+      [&](const QString& line, const QString& source) { captured << "i " + source + " " + line; },
+      [&](const QString& line, const QString& source) { captured << "w " + source + " " + line; });
+  DeletionLog::record("Uninstall", {"busy"}, {"/opt/x"}, "Apps", false);
+  DeletionLog::recordCommand("Npm", "npm cache clean", "", std::nullopt, std::nullopt, 0, {});
+  DeletionLog::setSinks({}, {});
+  EXPECT_EQ(captured, (QStringList{"i Apps Uninstall: 1 removed (permanently), 1 failed",
+                                   "i Apps Deleted permanently: /opt/x", "w Apps Not removed: busy",
+                                   "i Cleaner Npm: ran \"npm cache clean\", returned 0 bytes"}));
+  EXPECT_TRUE(log.lines.isEmpty());
+  DeletionLog::record("Clean", {}, {}, "Cleaner", true);
+  EXPECT_EQ(log.lines.size(), 1);
+}
+
 }  // namespace
 }  // namespace zt::app

@@ -1,0 +1,137 @@
+// Start at login: the XDG autostart entry in a temporary home, and the macOS branch
+// against a fake login-item channel.
+
+#include "core/login_item/launch_at_login.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/qt_app.h"
+
+namespace zt::app::login_item {
+namespace {
+
+using zmkit::MethodCall;
+using zmkit::MethodMessenger;
+using zmkit::MethodResult;
+
+LoginItemState await(QFuture<LoginItemState> future) {
+  while (!future.isFinished()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return future.result();
+}
+
+QString readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class LaunchAtLoginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zt::test::ensureQtApp();
+    environment.insert("HOME", home.path());
+  }
+  LaunchAtLogin service(const QString& platform, const QString& executable = "/opt/zelmor/zelmor-tarvo") {
+    return LaunchAtLogin(platform, environment, executable, messenger);
+  }
+
+  QTemporaryDir home;
+  QProcessEnvironment environment;
+  MethodMessenger messenger;
+};
+
+TEST(QuoteExec, FollowsTheDesktopEntryRules) {
+  EXPECT_EQ(quoteExec("/opt/app/run"), "/opt/app/run");
+  EXPECT_EQ(quoteExec("/opt/100%/run"), "/opt/100%%/run");
+  EXPECT_EQ(quoteExec("/opt/my app/run"), "\"/opt/my app/run\"");
+  EXPECT_EQ(quoteExec("/opt/$x/run"), "\"/opt/\\\\$x/run\"");
+  EXPECT_EQ(quoteExec("/opt/a\"b"), "\"/opt/a\\\\\"b\"");
+}
+
+TEST_F(LaunchAtLoginTest, LinuxWritesAndRemovesTheAutostartEntry) {
+  const LaunchAtLogin login = service("linux", "/opt/my app/zelmor-tarvo");
+  const QString file = home.path() + "/.config/autostart/zelmor_tarvo.zelmor_tarvo.desktop";
+  EXPECT_EQ(login.autostartFile(), file);
+  EXPECT_EQ(await(login.state()), LoginItemState::off);
+  EXPECT_EQ(await(login.setEnabled(true)), LoginItemState::on);
+  EXPECT_EQ(readAll(file),
+            "[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=\"/opt/my app/zelmor-tarvo\"\n"
+            "Icon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
+  EXPECT_EQ(await(login.setEnabled(false)), LoginItemState::off);
+  EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(LaunchAtLoginTest, LinuxReadsAnEntryTheUserSwitchedOffOrThatStartsAnotherProgram) {
+  environment.insert("XDG_CONFIG_HOME", home.path() + "/cfg");
+  const LaunchAtLogin login = service("linux");
+  ASSERT_EQ(await(login.setEnabled(true)), LoginItemState::on);
+  QFile file(login.autostartFile());
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("  Hidden=true  \n");
+  file.close();
+  EXPECT_EQ(await(login.state()), LoginItemState::off);
+
+  environment.insert("APPIMAGE", "/home/u/Zelmor.AppImage");
+  const LaunchAtLogin image = service("linux");
+  EXPECT_EQ(await(image.setEnabled(true)), LoginItemState::on);
+  EXPECT_TRUE(readAll(image.autostartFile()).contains("Exec=/home/u/Zelmor.AppImage\n"));
+}
+
+TEST_F(LaunchAtLoginTest, AnUnknownPlatformIsUnavailable) {
+  EXPECT_EQ(await(service("plan9").state()), LoginItemState::unavailable);
+  EXPECT_EQ(await(service("plan9").setEnabled(true)), LoginItemState::unavailable);
+}
+
+TEST_F(LaunchAtLoginTest, MacosMapsTheHostsAnswers) {
+  const struct {
+    QVariant answer;
+    LoginItemState state;
+  } cases[] = {
+      {"enabled", LoginItemState::on},           {"notRegistered", LoginItemState::off},
+      {"notFound", LoginItemState::off},         {"requiresApproval", LoginItemState::needsApproval},
+      {"disabledByUser", LoginItemState::needsApproval}, {"weird", LoginItemState::unavailable},
+      {QVariant(), LoginItemState::unavailable},
+  };
+  for (const auto& c : cases) {
+    messenger.setHandler(kLoginItemChannel,
+                         [&](const MethodCall&, const MethodResult& result) { result.success(c.answer); });
+    EXPECT_EQ(await(service("macos").state()), c.state) << c.answer.toString().toStdString();
+  }
+  messenger.setHandler(kLoginItemChannel, {});
+  EXPECT_EQ(await(service("macos").state()), LoginItemState::unavailable);
+}
+
+TEST_F(LaunchAtLoginTest, MacosFallsBackToALaunchAgent) {
+  QStringList methods;
+  messenger.setHandler(kLoginItemChannel, [&](const MethodCall& call, const MethodResult& result) {
+    methods << call.method;
+    result.success(QStringLiteral("unsupported"));
+  });
+  const LaunchAtLogin login = service("macos", "/Applications/Z&T.app/Contents/MacOS/Zelmor Tarvo");
+  EXPECT_EQ(await(login.state()), LoginItemState::off);
+  EXPECT_EQ(await(login.setEnabled(true)), LoginItemState::on);
+  const QString plist = readAll(home.path() + "/Library/LaunchAgents/zelmor_tarvo.plist");
+  EXPECT_TRUE(plist.contains("    <string>/Applications/Z&amp;T.app</string>\n")) << plist.toStdString();
+  EXPECT_TRUE(plist.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
+  EXPECT_EQ(await(login.setEnabled(false)), LoginItemState::off);
+  EXPECT_EQ(methods, (QStringList{"status", "register", "unregister"}));
+}
+
+TEST_F(LaunchAtLoginTest, TheNotifierPublishesAndStoresTheResultingState) {
+  const LaunchAtLogin login = service("linux");
+  std::optional<bool> stored;
+  LaunchAtLoginNotifier notifier(login, [&](bool on) { stored = on; });
+  while (!notifier.state()) QCoreApplication::processEvents();
+  EXPECT_EQ(notifier.state(), LoginItemState::off);
+  notifier.set(true);
+  while (!stored) QCoreApplication::processEvents();
+  EXPECT_EQ(stored, true);
+  EXPECT_EQ(notifier.state(), LoginItemState::on);
+}
+
+}  // namespace
+}  // namespace zt::app::login_item
