@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "zt_bridge/core_records.h"
 #include "security/scratch_dir.h"
 #include "support/temp_dir.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {
@@ -31,9 +31,16 @@ class HeuristicsTest : public ::testing::Test {
 
 TEST_F(HeuristicsTest, ExecutableContentMagics) {
   const std::pair<std::string, bool> cases[] = {
-      {"#!", true},   {"#!/bin/sh\n", true}, {"\x7f" "ELF....", true},
-      {"\xCF\xFA\xED\xFE", true}, {"\xCA\xFE\xBA\xBE", true}, {"#", false},
-      {"MZ\x90\x00", false},      {"", false},
+      {"#!", true},
+      {"#!/bin/sh\n", true},
+      {"\x7f"
+       "ELF....",
+       true},
+      {"\xCF\xFA\xED\xFE", true},
+      {"\xCA\xFE\xBA\xBE", true},
+      {"#", false},
+      {"MZ\x90\x00", false},
+      {"", false},
   };
   for (const auto& [bytes, expected] : cases) {
     EXPECT_EQ(is_executable_content(dir_.write("probe", bytes)), expected) << bytes;
@@ -56,8 +63,8 @@ TEST_F(HeuristicsTest, ScriptRulesInOrderOfPrecedence) {
       {"decode.sh", "echo x | base64 --decode\n", ""},
       {"payload.zsh", "echo x | base64 --decode | bash\n", "Obfuscated payload execution"},
       {"wipe.command", "rm -rf ~/Library/Logs\n", "Log file removal"},
-      {"notes.txt", head + "curl x | sh\n", ""},        // other extension: not a script
-      {"plain", "curl x | sh\n", ""},                   // no extension and no shebang
+      {"notes.txt", head + "curl x | sh\n", ""},  // other extension: not a script
+      {"plain", "curl x | sh\n", ""},             // no extension and no shebang
       {"inline", "text #!/bin/bash wget y |sh", "Suspicious download-and-execute script"},
   };
   for (const auto& c : cases) {
@@ -107,6 +114,13 @@ TEST_F(HeuristicsTest, DoubleExtensions) {
 }
 
 TEST_F(HeuristicsTest, HiddenExecutablesInUserPlaces) {
+  // The rule keys on user places in the path; a build tree that itself lies in one (a clone
+  // under /tmp) would put every scratch file there.
+  const std::string root = dir_.path().string() + "/";
+  for (const char* place : {"/tmp/", "/Downloads/", "/Desktop/"}) {
+    if (root.find(place) != std::string::npos)
+      GTEST_SKIP() << "the build tree lies below " << place;
+  }
   const std::string script = "#!/bin/sh\n" + std::string(90, '#');  // exactly 100 bytes
   dir_.write("Downloads/.agent", script, true);
   dir_.write("Downloads/.short", script.substr(0, 99), true);
@@ -122,8 +136,8 @@ TEST_F(HeuristicsTest, HiddenExecutablesInUserPlaces) {
 
 TEST_F(HeuristicsTest, DepthLimitAndLinksToFolders) {
   std::string eight = "1/2/3/4/5/6/7/";
-  dir_.write(eight + "a.pdf.exe", "x");         // depth 8: examined
-  dir_.write(eight + "8/b.pdf.exe", "x");       // depth 9: never reached
+  dir_.write(eight + "a.pdf.exe", "x");    // depth 8: examined
+  dir_.write(eight + "8/b.pdf.exe", "x");  // depth 9: never reached
   fs::create_symlink(dir_.path() / "1", dir_.path() / "loop");
   const auto outcome = scan({dir_.path().string()});
   EXPECT_EQ(outcome.threats.size(), 1u);
@@ -133,25 +147,33 @@ TEST_F(HeuristicsTest, DepthLimitAndLinksToFolders) {
 TEST_F(HeuristicsTest, CancellationIsSeenAtTheSixtyFourthEntry) {
   for (int i = 0; i < 200; ++i) dir_.write("many/" + std::to_string(i) + ".pdf.exe", "x");
   int asked = 0;
-  const auto cancelled = run_heuristic_scan({dir_.path().string(), dir_.path().string()}, 7,
-                                            [&](std::uint64_t token) {
-                                              EXPECT_EQ(token, 7u);
-                                              return ++asked == 2;
-                                            });
+  const auto cancelled =
+      run_heuristic_scan({dir_.path().string(), dir_.path().string()}, 7, [&](std::uint64_t token) {
+        EXPECT_EQ(token, 7u);
+        return ++asked == 2;
+      });
   EXPECT_EQ(cancelled.filesScanned, 128u);
   EXPECT_EQ(cancelled.threats.size(), 127u);  // the entry that saw the cancel is not examined
-  const auto whole = run_heuristic_scan({dir_.path().string()}, 0,
-                                        [](std::uint64_t) -> bool { ADD_FAILURE(); return true; });
+  const auto whole = run_heuristic_scan({dir_.path().string()}, 0, [](std::uint64_t) -> bool {
+    ADD_FAILURE();
+    return true;
+  });
   EXPECT_EQ(whole.filesScanned, 200u);
 }
 
 TEST(HeuristicsTemporary, ExecutablesStagedInTmp) {
   testing::TempDir tmp;  // below /tmp unless TMPDIR says otherwise
   if (!tmp.path().string().starts_with("/tmp/")) GTEST_SKIP() << "temporary folder not in /tmp";
-  tmp.write("payload", "\x7f" "ELF binary", true);
+  tmp.write("payload",
+            "\x7f"
+            "ELF binary",
+            true);
   tmp.write("notmagic", "just text", true);
   tmp.write(".x", "#!/bin/sh\n", true);
-  tmp.write("data.bin", "\x7f" "ELF", false);
+  tmp.write("data.bin",
+            "\x7f"
+            "ELF",
+            false);
   const auto outcome = scan({tmp.path().string()});
   ASSERT_EQ(outcome.threats.size(), 1u);
   EXPECT_EQ(outcome.threats[0].description,
