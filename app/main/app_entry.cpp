@@ -3,12 +3,14 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include "core/log/log.h"
 #include "core/startup/start_sequence.h"
 #include "core/startup/window_ready_gate.h"
 #include "core/theme/application_theme.h"
+#include "core/theme/system_appearance.h"
+#include "main/app_services.h"
+#include "main/window_start.h"
 
 namespace zt::app {
 namespace {
@@ -18,10 +20,16 @@ StartOutcome& startOutcome() {
   return outcome;
 }
 
+// Every consumer of preferences shares the one service the start created.
+void installAppServices(PreferencesService& preferences) {
+  AppServices::install(std::make_unique<AppServices>(preferences, std::make_unique<PortalAppearance>()));
+}
+
 }  // namespace
 
 QUrl startApplication() {
   startOutcome() = runStartSequence(StartDependencies::forPlatform(), WindowReadyGate::shared());
+  installAppServices(*startOutcome().preferences);
   return QUrl(QString::fromLatin1(startOutcome().bridgeError ? kBridgeErrorQmlUrl : kRootQmlUrl));
 }
 
@@ -38,10 +46,7 @@ void prepareEngine(QQmlEngine& engine) {
 }
 
 void armWindowReady(QQuickWindow& window, int fallbackMilliseconds) {
-  WindowReadyGate& gate = WindowReadyGate::shared();
-  QObject::connect(&window, &QQuickWindow::frameSwapped, &gate, &WindowReadyGate::open,
-                   Qt::SingleShotConnection);
-  QTimer::singleShot(fallbackMilliseconds, &gate, &WindowReadyGate::open);
+  startWindow(window, WindowReadyGate::shared(), AppServices::shared(), fallbackMilliseconds);
 }
 
 }  // namespace zt::app

@@ -15,7 +15,8 @@ inline constexpr const char* kBridgeErrorQmlUrl = "qrc:/App/BridgeErrorApp.qml";
 inline constexpr int kWindowShowFallbackMilliseconds = 5000;
 
 // Runs everything that must exist before the first frame (data folder, migration, log,
-// error hooks, preferences, core library). Returns the root view to load: App's main view,
+// error hooks, preferences, core library) and installs the services that share the one
+// preference service. Returns the root view to load: App's main view,
 // or the bridge-error screen when the core could not be started. Call once, before the
 // window loads App.
 QUrl startApplication();
@@ -24,7 +25,8 @@ QUrl startApplication();
 // theme, the start's bridge error for the error screen, and QML errors into the log.
 void prepareEngine(QQmlEngine& engine);
 
-// Opens the window-ready gate at the window's first frame, or after the fallback delay.
+// Prepares the window and shows it at its first frame, or after the fallback delay; its
+// showing opens the window-ready gate. Saves the window's geometry as it changes.
 void armWindowReady(QQuickWindow& window, int fallbackMilliseconds = kWindowShowFallbackMilliseconds);
 
 }  // namespace zt::app

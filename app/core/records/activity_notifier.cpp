@@ -3,7 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include "core/theme/key_value_store.h"
+#include "core/preferences/preference_store.h"
+#include "core/preferences/typed_preference.h"
 
 namespace zt::app::records {
 
@@ -25,14 +26,14 @@ QString encodeActivityLog(const QList<ActivityEntry>& entries) {
   return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
 }
 
-ActivityNotifier::ActivityNotifier(KeyValueStore& store, QObject* parent)
-    : QObject(parent), store_(store), entries_(decodeActivityLog(store.string(kKey))) {}
+ActivityNotifier::ActivityNotifier(PreferenceStore& store, QObject* parent)
+    : QObject(parent), store_(store), entries_(decodeActivityLog(stringFromStored(store.value(kKey)))) {}
 
 void ActivityNotifier::addActivity(const ActivityEntry& entry) {
   entries_.prepend(entry);
   if (entries_.size() > kMaxEntries) entries_.resize(kMaxEntries);
   emit stateChanged();
-  store_.setString(kKey, encodeActivityLog(entries_));
+  store_.setValue(kKey, encodeActivityLog(entries_));
 }
 
 }  // namespace zt::app::records

@@ -6,7 +6,7 @@
 #include "core/records/activity_entry.h"
 
 namespace zt::app {
-class KeyValueStore;
+class PreferenceStore;
 }
 
 namespace zt::app::records {
@@ -19,7 +19,7 @@ class ActivityNotifier : public QObject {
   static constexpr int kMaxEntries = 50;
   static inline const QString kKey = QStringLiteral("activity_log");
 
-  explicit ActivityNotifier(KeyValueStore& store, QObject* parent = nullptr);
+  explicit ActivityNotifier(PreferenceStore& store, QObject* parent = nullptr);
 
   const QList<ActivityEntry>& state() const { return entries_; }
   // Puts the entry first, keeps the newest 50 and stores the list.
@@ -29,7 +29,7 @@ class ActivityNotifier : public QObject {
   void stateChanged();
 
  private:
-  KeyValueStore& store_;
+  PreferenceStore& store_;
   QList<ActivityEntry> entries_;
 };
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/theme/key_value_store.h"
+#include "core/log/log.h"
+#include "core/preferences/preference_store.h"
+#include "core/preferences/typed_preference.h"
 
 namespace zt::app::records {
 namespace {
@@ -70,16 +72,28 @@ QList<HealthSubScore> decodeSubScores(const std::optional<QString>& stored) {
   return list;
 }
 
-HealthScoreNotifier::HealthScoreNotifier(KeyValueStore& store, Clock clock, QObject* parent)
+namespace {
+
+int storedScore(const PreferenceStore& store) {
+  const QVariant stored = store.value(HealthScoreNotifier::kScoreKey);
+  if (!stored.isValid()) return 0;
+  if (auto score = intFromStored(stored)) return *score;
+  Log::warning(QStringLiteral("The stored health score is not a whole number; using 0"), QStringLiteral("Records"));
+  return 0;
+}
+
+}  // namespace
+
+HealthScoreNotifier::HealthScoreNotifier(PreferenceStore& store, Clock clock, QObject* parent)
     : QObject(parent), store_(store), clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {
-  state_.score = store_.string(kScoreKey).value_or(QString()).toInt();
-  state_.subScores = decodeSubScores(store_.string(kSubScoresKey));
+  state_.score = storedScore(store_);
+  state_.subScores = decodeSubScores(stringFromStored(store_.value(kSubScoresKey)));
 }
 
 void HealthScoreNotifier::updateScore(int score, const QList<HealthSubScore>& subScores) {
-  store_.setString(kScoreKey, QString::number(score));
-  store_.setString(kUpdatedKey, QString::number(clock_().toMSecsSinceEpoch()));
-  store_.setString(kSubScoresKey, encodeSubScores(subScores));
+  store_.setValue(kScoreKey, score);
+  store_.setValue(kUpdatedKey, clock_().toMSecsSinceEpoch());
+  store_.setValue(kSubScoresKey, encodeSubScores(subScores));
   state_ = {score, subScores};
   emit stateChanged();
 }

@@ -9,7 +9,7 @@
 #include <optional>
 
 namespace zt::app {
-class KeyValueStore;
+class PreferenceStore;
 }
 
 namespace zt::app::records {
@@ -40,7 +40,8 @@ QString encodeSubScores(const QList<HealthSubScore>& subScores);
 // unreadable.
 QList<HealthSubScore> decodeSubScores(const std::optional<QString>& stored);
 
-// The last health score the dashboard computed, kept in the preference store.
+// The last health score the dashboard computed, kept in the preference store: the score and
+// its time (milliseconds since the epoch) as whole numbers, the sub-scores as JSON text.
 class HealthScoreNotifier : public QObject {
   Q_OBJECT
  public:
@@ -49,7 +50,7 @@ class HealthScoreNotifier : public QObject {
   static inline const QString kSubScoresKey = QStringLiteral("health_sub_scores");
   using Clock = std::function<QDateTime()>;
 
-  explicit HealthScoreNotifier(KeyValueStore& store, Clock clock = {}, QObject* parent = nullptr);
+  explicit HealthScoreNotifier(PreferenceStore& store, Clock clock = {}, QObject* parent = nullptr);
 
   const HealthScoreState& state() const { return state_; }
   void updateScore(int score, const QList<HealthSubScore>& subScores);
@@ -58,7 +59,7 @@ class HealthScoreNotifier : public QObject {
   void stateChanged();
 
  private:
-  KeyValueStore& store_;
+  PreferenceStore& store_;
   Clock clock_;
   HealthScoreState state_;
 };

@@ -9,14 +9,13 @@
 #include "core/records/activity_notifier.h"
 #include "core/records/health_score.h"
 #include "l10n/catalogue_fixture.h"
-#include "records/memory_store.h"
+#include "core/preferences/preference_store.h"
 #include "shared/utils/formatters.h"
 
 namespace zt::app::records {
 namespace {
 
 using app::testing::catalogue;
-using app::testing::MemoryStore;
 
 const QDateTime kAt = QDateTime::fromMSecsSinceEpoch(1771147200123);
 
@@ -82,13 +81,13 @@ TEST(ActivityEntry, ReadsLooseObjectsWithDefaults) {
 }
 
 TEST(ActivityNotifier, KeepsTheNewestFiftyAndStoresThem) {
-  MemoryStore store;
+  MemoryPreferenceStore store;
   ActivityNotifier log(store);
   for (int i = 0; i < 51; ++i) log.addActivity(ActivityEntry::auditCompleted(i, kAt.addSecs(i)));
   ASSERT_EQ(log.state().size(), 50);
   EXPECT_EQ(log.state().first().args.value("failed"), 50);
   EXPECT_EQ(log.state().last().args.value("failed"), 1);
-  const QJsonArray stored = QJsonDocument::fromJson(store.values.value("activity_log").toUtf8()).array();
+  const QJsonArray stored = QJsonDocument::fromJson(store.value("activity_log").toString().toUtf8()).array();
   ASSERT_EQ(stored.size(), 50);
   EXPECT_EQ(stored.first().toObject().value("args").toObject().value("failed").toInt(), 50);
 
@@ -98,26 +97,26 @@ TEST(ActivityNotifier, KeepsTheNewestFiftyAndStoresThem) {
 }
 
 TEST(ActivityNotifier, LoadSkipsWhatItCannotRead) {
-  MemoryStore store;
-  store.values.insert("activity_log", R"([{"timestamp": 5, "description": "kept"}, {"description": "no time"},
-                                          7, {"timestamp": "x"}, {"timestamp": 9, "description": "also"}])");
+  MemoryPreferenceStore store;
+  store.setValue("activity_log", QString(R"([{"timestamp": 5, "description": "kept"}, {"description": "no time"},
+                                          7, {"timestamp": "x"}, {"timestamp": 9, "description": "also"}])"));
   ActivityNotifier log(store);
   ASSERT_EQ(log.state().size(), 2);
   EXPECT_EQ(log.state()[0].description, "kept");
   EXPECT_EQ(log.state()[1].description, "also");
 
   for (const char* broken : {"not json", "{\"a\": 1}"}) {
-    store.values.insert("activity_log", broken);
+    store.setValue("activity_log", QString::fromLatin1(broken));
     EXPECT_TRUE(ActivityNotifier(store).state().isEmpty()) << broken;
   }
 }
 
 TEST(HealthScore, LoadsStoredSubScoresCompletedWithTheMissingCategories) {
-  MemoryStore store;
-  store.values.insert("health_score", "73");
-  store.values.insert("health_sub_scores",
-                      R"([{"category": "network", "status": "healthy", "metricValue": 12},
-                          {"category": "gpu", "status": "bogus"}])");
+  MemoryPreferenceStore store;
+  store.setValue("health_score", 73);
+  store.setValue("health_sub_scores",
+                      QString(R"([{"category": "network", "status": "healthy", "metricValue": 12},
+                          {"category": "gpu", "status": "bogus"}])"));
   HealthScoreNotifier health(store);
   EXPECT_EQ(health.state().score, 73);
   EXPECT_EQ(health.state().subScores,
@@ -132,19 +131,33 @@ TEST(HealthScore, UnreadableSubScoresGiveTheDefaults) {
     EXPECT_EQ(decodeSubScores(QString::fromLatin1(stored)), defaultSubScores()) << stored;
   }
   EXPECT_EQ(decodeSubScores(std::nullopt), defaultSubScores());
-  MemoryStore empty;
+  MemoryPreferenceStore empty;
   EXPECT_EQ(HealthScoreNotifier(empty).state().score, 0);
 }
 
 TEST(HealthScore, UpdateStoresScoreTimeAndSubScores) {
-  MemoryStore store;
+  MemoryPreferenceStore store;
   HealthScoreNotifier health(store, [] { return kAt; });
   const QList<HealthSubScore> subs{{HealthCategory::security, HealthStatus::critical, 3.5}};
   health.updateScore(41, subs);
   EXPECT_EQ(health.state(), (HealthScoreState{41, subs}));
-  EXPECT_EQ(store.values.value("health_score"), "41");
-  EXPECT_EQ(store.values.value("health_score_last_updated"), "1771147200123");
+  EXPECT_EQ(store.value("health_score"), QVariant(41));
+  EXPECT_EQ(store.value("health_score_last_updated"), QVariant(qint64(1771147200123)));
   EXPECT_EQ(HealthScoreNotifier(store).state().subScores.first(), subs.first());
+}
+
+// The settings file hands numbers back as texts; anything that is no whole number reads as 0.
+TEST(HealthScore, ReadsTheScoreWhateverFormTheStoreKeptItIn) {
+  const struct {
+    QVariant stored;
+    int score;
+  } cases[] = {{QVariant(64), 64}, {QVariant(QStringLiteral("64")), 64}, {QVariant(QStringLiteral("high")), 0},
+               {QVariant(true), 0}, {QVariant(), 0}};
+  for (const auto& c : cases) {
+    MemoryPreferenceStore store;
+    if (c.stored.isValid()) store.setValue("health_score", c.stored);
+    EXPECT_EQ(HealthScoreNotifier(store).state().score, c.score) << c.stored.toString().toStdString();
+  }
 }
 
 }  // namespace

@@ -10,14 +10,13 @@
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record.h"
 #include "core/records/mission_record_notifier.h"
-#include "records/memory_store.h"
+#include "core/preferences/preference_store.h"
 #include "support/bridge_test_support.h"
 
 namespace zt::app::records {
 namespace {
 
 using app::testing::LogCapture;
-using app::testing::MemoryStore;
 
 TEST(MissionRecord, IsoWeeksFollowTheWeekDate) {
   EXPECT_EQ(isoWeekText(QDate(2026, 2, 15)), "2026-W07");
@@ -63,7 +62,7 @@ class MissionRecordFile : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  MemoryStore store;
+  MemoryPreferenceStore store;
   ActivityNotifier activity{store};
   QDateTime now{QDate(2026, 2, 15), QTime(10, 0)};
 };

@@ -1,49 +1,32 @@
 #include "features/cleaner/services/cleaner_preferences.h"
 
-#include <QSettings>
+#include "core/preferences/preferences_service.h"
 
 namespace zt::app::cleaner {
 
 namespace {
-
-QVariant read(const char* key, const QVariant& fallback) {
-  return QSettings().value(QLatin1String(key), fallback);
-}
-
+constexpr int kDefaultDownloadsOldDays = 7;
 }  // namespace
 
-bool SettingsCleanerPreferences::deleteToTrash() const {
-  return read("delete_to_trash", true).toBool();
+bool StoredCleanerPreferences::deleteToTrash() const { return preferences_.deleteToTrash(); }
+
+bool StoredCleanerPreferences::includeHiddenFiles() const { return preferences_.includeHiddenFiles(); }
+
+int StoredCleanerPreferences::downloadsOldDays() const {
+  const int days = preferences_.downloadsOldDays();
+  return days >= 0 ? days : kDefaultDownloadsOldDays;
 }
 
-bool SettingsCleanerPreferences::includeHiddenFiles() const {
-  return read("include_hidden_files", false).toBool();
+QStringList StoredCleanerPreferences::excludedCategories() const { return preferences_.excludedCategories(); }
+
+void StoredCleanerPreferences::setExcludedCategories(const QStringList& identifiers) {
+  preferences_.setExcludedCategories(identifiers);
 }
 
-int SettingsCleanerPreferences::downloadsOldDays() const {
-  bool ok = false;
-  const int days = read("downloads_old_days", 7).toInt(&ok);
-  return ok && days >= 0 ? days : 7;
-}
+QStringList StoredCleanerPreferences::excludedFiles() const { return preferences_.excludedFiles(); }
 
-QStringList SettingsCleanerPreferences::excludedCategories() const {
-  return read("cleaner_excluded_categories", QStringList()).toStringList();
-}
+void StoredCleanerPreferences::setExcludedFiles(const QStringList& paths) { preferences_.setExcludedFiles(paths); }
 
-void SettingsCleanerPreferences::setExcludedCategories(const QStringList& identifiers) {
-  QSettings().setValue(QStringLiteral("cleaner_excluded_categories"), identifiers);
-}
-
-QStringList SettingsCleanerPreferences::excludedFiles() const {
-  return read("cleaner_excluded_files", QStringList()).toStringList();
-}
-
-void SettingsCleanerPreferences::setExcludedFiles(const QStringList& paths) {
-  QSettings().setValue(QStringLiteral("cleaner_excluded_files"), paths);
-}
-
-QStringList SettingsCleanerPreferences::projectRoots() const {
-  return read("cleaner_project_roots", QStringList()).toStringList();
-}
+QStringList StoredCleanerPreferences::projectRoots() const { return preferences_.projectRoots(); }
 
 }  // namespace zt::app::cleaner

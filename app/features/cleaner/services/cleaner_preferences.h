@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+namespace zt::app {
+class PreferencesService;
+}
+
 namespace zt::app::cleaner {
 
 // The preferences the cleaner reads and writes, with their defaults when absent:
@@ -21,17 +25,24 @@ class CleanerPreferences {
   virtual QStringList projectRoots() const = 0;
 };
 
-// The preferences in the application's QSettings store.
-class SettingsCleanerPreferences : public CleanerPreferences {
+// The cleaner's preferences in the application's one preference service, so the settings
+// pages, the import and export and the cleaner see the same values.
+class StoredCleanerPreferences : public CleanerPreferences {
  public:
+  explicit StoredCleanerPreferences(PreferencesService& preferences) : preferences_(preferences) {}
+
   bool deleteToTrash() const override;
   bool includeHiddenFiles() const override;
+  // A negative stored count reads as the default of 7 days.
   int downloadsOldDays() const override;
   QStringList excludedCategories() const override;
   void setExcludedCategories(const QStringList& identifiers) override;
   QStringList excludedFiles() const override;
   void setExcludedFiles(const QStringList& paths) override;
   QStringList projectRoots() const override;
+
+ private:
+  PreferencesService& preferences_;
 };
 
 }  // namespace zt::app::cleaner

@@ -1,0 +1,111 @@
+#include "main/app_services.h"
+
+#include <QObject>
+
+#include "core/preferences/locale_notifier.h"
+#include "core/preferences/preference_key_value_store.h"
+#include "core/preferences/preferences_service.h"
+#include "core/records/activity_notifier.h"
+#include "core/records/health_score.h"
+#include "core/router/preference_shell_settings.h"
+#include "core/shell/preference_window_bounds.h"
+#include "core/shell/services/notification_service.h"
+#include "core/shell/services/sound_service.h"
+#include "core/shell/shell_scope.h"
+#include "core/theme/reduce_motion_notifier.h"
+#include "core/theme/system_appearance.h"
+#include "core/theme/theme_mode_notifier.h"
+#include "features/cleaner/services/cleaner_preferences.h"
+#include "l10n/localization_scope.h"
+#include "theme/zm_motion.h"
+
+namespace zt::app {
+namespace {
+
+std::unique_ptr<AppServices>& installedSlot() {
+  static std::unique_ptr<AppServices> services;
+  return services;
+}
+
+// Views opened without the start (tests) still find working services, over a store that
+// nothing else reads.
+AppServices& standIn() {
+  static MemoryPreferenceStore store;
+  static PreferencesService preferences(store);
+  static AppServices services(preferences, std::make_unique<PortalAppearance>());
+  return services;
+}
+
+}  // namespace
+
+AppServices::AppServices(PreferencesService& preferences, std::unique_ptr<SystemAppearance> appearance)
+    : preferences_(preferences),
+      appearance_(std::move(appearance)),
+      textStore_(std::make_unique<PreferenceKeyValueStore>(preferences.store())),
+      shellSettings_(std::make_shared<PreferenceShellSettings>(preferences)),
+      themeMode_(std::make_unique<ThemeModeNotifier>(*textStore_, *appearance_)),
+      reduceMotion_(std::make_unique<ReduceMotionNotifier>(*textStore_, *appearance_)),
+      locale_(std::make_unique<LocaleNotifier>(preferences.store())),
+      activity_(std::make_unique<records::ActivityNotifier>(preferences.store())),
+      healthScore_(std::make_unique<records::HealthScoreNotifier>(preferences.store())),
+      cleanerPreferences_(std::make_unique<cleaner::StoredCleanerPreferences>(preferences)),
+      windowBounds_(std::make_unique<PreferenceWindowBounds>(preferences)),
+      bindings_(std::make_unique<QObject>()) {}
+
+AppServices::~AppServices() = default;
+
+AppServices& AppServices::shared() {
+  if (installedSlot()) return *installedSlot();
+  return standIn();
+}
+
+bool AppServices::isInstalled() { return installedSlot() != nullptr; }
+
+void AppServices::install(std::unique_ptr<AppServices> services) {
+  services->bindProcessScopes();
+  installedSlot() = std::move(services);
+}
+
+void AppServices::bindProcessScopes() {
+  ShellScope::setShared(std::make_unique<ShellScope>(shellSettings_));
+
+  ThemeModeNotifier* themeMode = themeMode_.get();
+  const auto followThemeMode = [themeMode] { ShellScope::shared().setDark(themeMode->effectiveDark()); };
+  QObject::connect(themeMode, &ThemeModeNotifier::stateChanged, bindings_.get(), followThemeMode);
+  followThemeMode();
+
+  ReduceMotionNotifier* reduceMotion = reduceMotion_.get();
+  const auto followMotion = [reduceMotion] {
+    kit::ZmMotion::instance()->setAnimationsDisabled(reduceMotion->reducedNow());
+  };
+  QObject::connect(reduceMotion, &ReduceMotionNotifier::stateChanged, bindings_.get(), followMotion);
+  followMotion();
+
+  // The language can be chosen through either side; the notifier keeps it stored.
+  LocaleNotifier* locale = locale_.get();
+  LocalizationScope& scope = LocalizationScope::shared();
+  QObject::connect(locale, &LocaleNotifier::localeChanged, bindings_.get(),
+                   [locale, &scope] { scope.setExplicitLanguage(locale->languageCode()); });
+  QObject::connect(&scope, &LocalizationScope::explicitLanguageChanged, bindings_.get(), [locale, &scope] {
+    if (scope.explicitLanguage() != locale->languageCode()) locale->setLocale(scope.explicitLanguage());
+  });
+  scope.setExplicitLanguage(locale->languageCode());
+}
+
+void AppServices::setNotifications(bool on) {
+  preferences_.setNotifications(on);
+  NotificationService::instance().setEnabled(on);
+}
+
+void AppServices::setSoundEffects(bool on) {
+  preferences_.setSoundEffects(on);
+  SoundService::instance().syncFromPreferences(on);
+}
+
+void AppServices::applyServiceSwitches() {
+  NotificationService::instance().setEnabled(preferences_.notifications());
+  preferences_.keepSoundForEarlierProfiles();
+  SoundService::instance().syncFromPreferences(preferences_.soundEffects());
+}
+
+}  // namespace zt::app
