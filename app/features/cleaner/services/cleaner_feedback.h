@@ -19,7 +19,7 @@ enum class ToastSeverity { info, success, warning, error };
 using ToastText = std::function<QString(const AppLocalizations&)>;
 
 enum class HealthCategory { cleaner, security, network, performance };
-enum class HealthStatus { healthy, warning, unknown };
+enum class HealthStatus { healthy, warning, critical, unknown };
 
 struct HealthSubScore {
   HealthCategory category = HealthCategory::cleaner;

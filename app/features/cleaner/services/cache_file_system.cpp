@@ -1,0 +1,49 @@
+#include "features/cleaner/services/cache_file_system.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace zt::app::cleaner {
+
+namespace {
+
+class LocalCacheWalk : public CacheWalk {
+ public:
+  explicit LocalCacheWalk(const QString& folder)
+      : iterator_(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories) {}
+
+  std::optional<CacheEntry> next() override {
+    if (!iterator_.hasNext()) return std::nullopt;
+    const QString path = iterator_.next();
+    const QFileInfo info = iterator_.fileInfo();
+    return CacheEntry{path, info.isFile() && !info.isSymLink()};
+  }
+
+ private:
+  QDirIterator iterator_;
+};
+
+}  // namespace
+
+bool LocalCacheFileSystem::exists(const QString& path) const {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+bool LocalCacheFileSystem::folderExists(const QString& path) const { return QFileInfo(path).isDir(); }
+
+std::unique_ptr<CacheWalk> LocalCacheFileSystem::walk(const QString& folder) const {
+  return std::make_unique<LocalCacheWalk>(folder);
+}
+
+CacheFileStatus LocalCacheFileSystem::status(const QString& path) const {
+  QFileInfo info(path);
+  info.setCaching(false);
+  if (!info.exists() && !info.isSymLink()) throw std::runtime_error("no such file");
+  return CacheFileStatus{info.size(), info.lastModified()};
+}
+
+}  // namespace zt::app::cleaner

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace zt::app::cleaner {
+
+// One entry met while listing a cache folder.
+struct CacheEntry {
+  QString path;
+  bool plainFile = false;  // a regular file, not a folder and not a symbolic link
+};
+
+struct CacheFileStatus {
+  qint64 size = 0;
+  QDateTime modified;
+};
+
+// A recursive listing in progress; answers nothing more once it is done or has failed.
+class CacheWalk {
+ public:
+  virtual ~CacheWalk() = default;
+  virtual std::optional<CacheEntry> next() = 0;
+};
+
+// The file-system reads of the interface-side cache scanners.
+class CacheFileSystem {
+ public:
+  virtual ~CacheFileSystem() = default;
+  // Whether a folder or a file exists at the path; throws when that cannot be told.
+  virtual bool exists(const QString& path) const = 0;
+  // Whether a folder exists at the path; throws when that cannot be told.
+  virtual bool folderExists(const QString& path) const = 0;
+  // Lists a folder and everything below it, without following symbolic links.
+  virtual std::unique_ptr<CacheWalk> walk(const QString& folder) const = 0;
+  // The status of a file without following a final link; throws std::runtime_error with
+  // the reason when it cannot be read.
+  virtual CacheFileStatus status(const QString& path) const = 0;
+};
+
+// The local file system.
+class LocalCacheFileSystem : public CacheFileSystem {
+ public:
+  bool exists(const QString& path) const override;
+  bool folderExists(const QString& path) const override;
+  std::unique_ptr<CacheWalk> walk(const QString& folder) const override;
+  CacheFileStatus status(const QString& path) const override;
+};
+
+}  // namespace zt::app::cleaner

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "cleaner_flow/fakes.h"
+#include "features/cleaner/services/cloud_cache_service.h"
+
+namespace zt::app::cleaner {
+namespace {
+
+using namespace testing;
+
+const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+
+// A temporary home folder holding cloud-storage clients' folders.
+struct CloudHome : ::testing::Test {
+  QTemporaryDir home;
+
+  PlatformPaths paths() const {
+    const QString root = home.path();
+    return PlatformPaths([root](const char* name) -> std::optional<QString> {
+      if (qstrcmp(name, "HOME") == 0) return root;
+      return std::nullopt;
+    });
+  }
+
+  CloudCacheService service(std::shared_ptr<const CacheFileSystem> files = {}) const {
+    return CloudCacheService(paths(), std::move(files), [] { return kNow; });
+  }
+
+  void folder(const QString& relative) const { ASSERT_TRUE(QDir(home.path()).mkpath(relative)); }
+
+  // A file of `size` bytes last modified `secondsAgo` before kNow.
+  QString file(const QString& relative, qint64 secondsAgo = 7200, int size = 10) const {
+    const QString path = home.path() + QLatin1Char('/') + relative;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(size, 'x'));
+    out.flush();
+    EXPECT_TRUE(out.setFileTime(kNow.addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+    return path;
+  }
+
+  QList<JunkFile> scan(const CloudCacheService& cloud, int minAgeHours = 1) const {
+    const QFuture<QList<JunkFile>> found = cloud.scanCaches(minAgeHours);
+    waitFor(found);
+    return found.result();
+  }
+
+  static QStringList pathsOf(const QList<JunkFile>& files) {
+    QStringList out;
+    for (const JunkFile& f : files) out << f.path;
+    return out;
+  }
+};
+
+TEST_F(CloudHome, DetectsClientsByAnyOfTheirMarks) {
+  EXPECT_TRUE(service().detectServices().isEmpty());
+
+  folder(QStringLiteral("Library/CloudStorage"));
+  EXPECT_EQ(service().detectServices(), (QList<CloudService>{CloudService::oneDrive, CloudService::dropbox}));
+
+  file(QStringLiteral("Library/Application Support/Mega Limited/MEGAsync"));  // a file counts too
+  folder(QStringLiteral("Library/Mobile Documents/com~apple~CloudDocs"));
+  EXPECT_EQ(service().detectServices(),
+            (QList<CloudService>{CloudService::iCloudDrive, CloudService::oneDrive, CloudService::dropbox,
+                                 CloudService::mega}));
+}
+
+TEST_F(CloudHome, CacheFoldersOfAClientThatIsNotDetectedAreLeftAlone) {
+  file(QStringLiteral("Library/Caches/com.getdropbox.dropbox/blob"));
+  EXPECT_TRUE(scan(service()).isEmpty());
+  folder(QStringLiteral(".dropbox"));
+  EXPECT_EQ(scan(service()).size(), 1);
+}
+
+TEST_F(CloudHome, OffersOldCacheFilesAsSafeItemsOfTheirClient) {
+  folder(QStringLiteral(".dropbox"));
+  const QString blob = file(QStringLiteral(".dropbox/cache/a/blob"), 7200, 42);
+  const QList<JunkFile> found = scan(service());
+  ASSERT_EQ(found.size(), 1);
+  const JunkFile& item = found.first();
+  EXPECT_EQ(item.path, blob);
+  EXPECT_EQ(item.size, 42);
+  EXPECT_EQ(item.modified, kNow.addSecs(-7200));
+  EXPECT_EQ(item.description, QStringLiteral("Dropbox cache"));
+  EXPECT_EQ(item.descriptionCode, QStringLiteral("cloudCache"));
+  EXPECT_EQ(item.descriptionArgs, QStringList{QStringLiteral("Dropbox")});
+  EXPECT_EQ(item.risk, DeletionRisk::safe);
+  EXPECT_FALSE(item.group);
+  EXPECT_TRUE(item.paths.isEmpty());
+  EXPECT_FALSE(item.toolCommand);
+}
+
+TEST_F(CloudHome, LeavesDatabasesHiddenStateAndRecentFilesAlone) {
+  folder(QStringLiteral(".dropbox"));
+  const QString c = QStringLiteral(".dropbox/cache/");
+  const QStringList offered{
+      file(c + QStringLiteral(".thumbcache")),
+      file(c + QStringLiteral("index.db")),
+      file(c + QStringLiteral("at-cutoff"), 3600),
+  };
+  file(c + QStringLiteral(".hidden"));
+  file(c + QStringLiteral(".Cache-upper"));  // the test for "cache" is case-sensitive
+  file(c + QStringLiteral("store.sqlite"));
+  file(c + QStringLiteral("store.sqlite-wal"));
+  file(c + QStringLiteral("root_preference_sqlite.db"));
+  file(c + QStringLiteral("recent"), 1800);
+  ASSERT_TRUE(QFile::link(home.path() + QLatin1Char('/') + c + QStringLiteral("index.db"),
+                          home.path() + QLatin1Char('/') + c + QStringLiteral("link")));
+  QStringList found = pathsOf(scan(service()));
+  found.sort();
+  QStringList expected = offered;
+  expected.sort();
+  EXPECT_EQ(found, expected);
+}
+
+TEST(CloudCacheService, ExcludedNames) {
+  const struct {
+    const char* name;
+    bool excluded;
+  } cases[] = {
+      {".dropbox", true},           {".dropbox.device", true},   {"root_preference_sqlite.db-shm", true},
+      {"x.sqlite-journal", true},   {"x.sqlite-shm", true},      {".lock", true},
+      {".cache_entry", false},      {"x.sqlite.bak", false},     {"root_preference_sqlite.dbx", false},
+      {"cache.db", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CloudCacheService::isExcludedFile(QString::fromLatin1(c.name)), c.excluded) << c.name;
+  }
+}
+
+TEST_F(CloudHome, WalksClientsAndTheirFoldersInOrder) {
+  folder(QStringLiteral("Library/CloudStorage"));
+  const QString dropboxSecond = file(QStringLiteral("Library/Caches/com.getdropbox.dropbox/b"));
+  const QString dropboxFirst = file(QStringLiteral(".dropbox/cache/a"));
+  const QString oneDrive = file(QStringLiteral("Library/Caches/com.microsoft.OneDriveUpdater/u"));
+  EXPECT_EQ(pathsOf(scan(service())), (QStringList{oneDrive, dropboxFirst, dropboxSecond}));
+}
+
+TEST_F(CloudHome, AStopEndsTheWalkWithWhatWasFound) {
+  folder(QStringLiteral(".dropbox"));
+  for (int i = 0; i < 5; ++i) file(QStringLiteral(".dropbox/cache/f%1").arg(i));
+  int asked = 0;
+  const ScanStopZone zone([&asked] { return ++asked > 2; });
+  EXPECT_EQ(scan(service()).size(), 2);
+}
+
+// Answers from a fixed tree; the status of `unreadable` and the existence test of
+// `brokenFolder` fail.
+class TableFileSystem : public CacheFileSystem {
+ public:
+  QString marker;
+  QString folder;
+  QStringList files;
+  QString unreadable;
+  QString brokenFolder;
+
+  bool exists(const QString& path) const override { return path == marker; }
+  bool folderExists(const QString& path) const override {
+    if (path == brokenFolder) throw std::runtime_error("permission denied");
+    return path == folder;
+  }
+  std::unique_ptr<CacheWalk> walk(const QString&) const override {
+    struct Walk : CacheWalk {
+      QStringList left;
+      std::optional<CacheEntry> next() override {
+        if (left.isEmpty()) return std::nullopt;
+        return CacheEntry{left.takeFirst(), true};
+      }
+    };
+    auto walk = std::make_unique<Walk>();
+    walk->left = files;
+    return walk;
+  }
+  CacheFileStatus status(const QString& path) const override {
+    if (path == unreadable) throw std::runtime_error("gone");
+    return CacheFileStatus{5, kNow.addDays(-1)};
+  }
+};
+
+TEST_F(CloudHome, AnUnreadableFileIsSkipped) {
+  auto files = std::make_shared<TableFileSystem>();
+  files->marker = home.path() + QStringLiteral("/.dropbox");
+  files->folder = home.path() + QStringLiteral("/.dropbox/cache");
+  files->files = {files->folder + QStringLiteral("/a"), files->folder + QStringLiteral("/b")};
+  files->unreadable = files->files.first();
+  EXPECT_EQ(pathsOf(scan(service(files))), QStringList{files->files.last()});
+}
+
+TEST_F(CloudHome, AFailedFolderTestFailsTheScanAndTheCategoryOffersNothing) {
+  auto files = std::make_shared<TableFileSystem>();
+  files->marker = home.path() + QStringLiteral("/.dropbox");
+  files->brokenFolder = home.path() + QStringLiteral("/.dropbox/cache");
+  const CloudCacheService cloud = service(files);
+  const QFuture<QList<JunkFile>> failed = cloud.scanCaches();
+  waitFor(failed);
+  EXPECT_THROW(failed.result(), std::runtime_error);
+
+  FakeJunkCore core;
+  MemoryPreferences prefs;
+  JunkCategoryScanner scanner(core, prefs, cloud.asCategoryScan());
+  const auto results = scanner.scanCategory(ScanCategory::cloudStorage, 7, false);
+  waitFor(results);
+  EXPECT_TRUE(results.result().isEmpty());
+}
+
+TEST_F(CloudHome, TheCategoryScannerOffersCloudCachesWithoutAskingTheCore) {
+  folder(QStringLiteral(".dropbox"));
+  file(QStringLiteral(".dropbox/cache/a"), 7200, 30);
+  file(QStringLiteral(".dropbox/cache/b"), 7200, 12);
+  file(QStringLiteral(".dropbox/cache/new"), 60, 99);
+  const CloudCacheService cloud = service();
+  FakeJunkCore core;
+  MemoryPreferences prefs;
+  JunkCategoryScanner scanner(core, prefs, cloud.asCategoryScan());
+  const auto results = scanner.scanCategory(ScanCategory::cloudStorage, 7, false);
+  waitFor(results);
+  ASSERT_EQ(results.result().size(), 1);
+  const CategoryResult result = results.result().first();
+  EXPECT_EQ(result.category, ScanCategory::cloudStorage);
+  EXPECT_EQ(result.files.size(), 2);
+  EXPECT_EQ(result.bytes, 42);
+  EXPECT_TRUE(core.scanned.isEmpty());
+}
+
+}  // namespace
+}  // namespace zt::app::cleaner
