@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/preferences/preference_store.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/health_score.h"
 #include "core/records/mission_record_notifier.h"
@@ -7,14 +8,13 @@
 #include "core/shell/services/sound_service.h"
 #include "features/cleaner/services/shell_cleaner_feedback.h"
 #include "notifications/notification_hub.h"
-#include "records/memory_store.h"
 #include "services/method_channel.h"
 
 namespace zt::app::cleaner {
 namespace {
 
 struct ShellFeedbackTest : ::testing::Test {
-  testing::MemoryStore store;
+  MemoryPreferenceStore store;
   SoundService sounds;
   NotificationService notifications;
   records::ActivityNotifier activity{store};
