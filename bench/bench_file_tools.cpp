@@ -113,8 +113,10 @@ std::vector<Comparison> comparisons() {
       {"find_duplicates 1 MiB vs jdupes -r -X size+=:1M",
        {"jdupes", "-r", "-X", "size+=:1M", tree},
        [tree] { benchmark::DoNotOptimize(zt::security::find_duplicate_files(tree, kMiB, false)); }},
+      // rmlint replaces a named output file by a new one, so its summary goes to standard
+      // output (already sent to /dev/null), never to /dev/null by name.
       {"find_duplicates 1 MiB vs rmlint -T df",
-       {"rmlint", "-T", "df", "-o", "summary:/dev/null", tree},
+       {"rmlint", "-T", "df", "-o", "summary:stdout", tree},
        [tree] { benchmark::DoNotOptimize(zt::security::find_duplicate_files(tree, kMiB, false)); }},
       {"find_duplicates every size vs jdupes -r",
        {"jdupes", "-r", tree},
