@@ -8,7 +8,8 @@ Item {
     id: root
     objectName: "app-root"
     anchors.fill: parent
-    Zm.theme: Shell.dark ? TarvoTheme.dark : TarvoTheme.light
+    Zm.theme: rootTheme
+    AnimatedTheme { id: rootTheme; target: Shell.dark ? TarvoTheme.dark : TarvoTheme.light }
 
     Rectangle {
         anchors.fill: parent

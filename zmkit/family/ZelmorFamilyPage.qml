@@ -66,7 +66,7 @@ Rectangle {
             height: parent.height - 32 - 48
             contentHeight: bodyColumn.height + 48
             clip: true
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ZmScrollBar {}
             Column {
                 id: bodyColumn
                 width: Math.min(parent.width - 48, 960)

@@ -81,7 +81,7 @@ Item {
         topMargin: 16
         bottomMargin: 24
         model: root.viewer.selectedParagraphs
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ZmScrollBar {}
         delegate: TextEdit {
             required property var modelData
             x: 24 + (modelData.indent > 0 ? 14 * modelData.indent : 0)

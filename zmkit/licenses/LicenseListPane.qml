@@ -115,7 +115,7 @@ Rectangle {
                 clip: true
                 visible: count > 0
                 model: root.viewer.visibleEntries
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ZmScrollBar {}
                 delegate: Item {
                     id: row
                     required property var modelData

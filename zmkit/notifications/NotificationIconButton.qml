@@ -29,7 +29,5 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
     }
-    ToolTip.visible: area.containsMouse && tooltip !== ""
-    ToolTip.text: tooltip
-    ToolTip.delay: 500
+    ZmToolTip { visible: area.containsMouse && root.tooltip !== ""; text: root.tooltip }
 }

@@ -64,6 +64,7 @@ ThemeRef build(bool dark) {
   t->scrollbarThumbHovered = withAlpha(c.primary, 0.80);
   t->scrollbarThumbDragged = c.primary;
   t->textTheme = textTheme(dark);
+  t->components = component_styles::kit(*t);
   return t;
 }
 
@@ -135,6 +136,7 @@ ThemeRef applyAccent(const ThemeRef& theme, const QString& accentText) {
   copy->scrollbarThumbDragged = resolved.accent;
   copy->scrollbarThumbHovered = withAlpha(resolved.accent, 0.80);
   copy->scrollbarThumb = withAlpha(resolved.accent, 0.45);
+  copy->components = component_styles::kit(*copy);
   ThemeRef result = copy;
   cache[key] = {theme, result};
   return result;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "theme/app_tokens.h"
+#include "theme/component_styles.h"
 #include "theme/text_style.h"
 
 namespace zt::kit {
@@ -41,6 +42,8 @@ struct ThemeData {
   QColor scrollbarThumb, scrollbarThumbHovered, scrollbarThumbDragged;
   std::array<TextStyle, kTextRoleCount> textTheme;
   std::optional<AppTokens> tokens;
+  // How the interactive controls look under this theme.
+  ComponentStyles components;
   QVariantMap extensions;
 
   const TextStyle& text(TextRole role) const { return textTheme[static_cast<int>(role)]; }
@@ -61,6 +64,11 @@ std::array<TextStyle, kTextRoleCount> textTheme(bool isDark);
 // The theme with an accent applied; cached per (theme object, accent text) while the theme
 // lives.
 ThemeRef applyAccent(const ThemeRef& theme, const QString& accentText);
+
+// The theme a fraction t of the way from `a` to `b`: colours interpolate, the brightness,
+// text metrics, shapes and extensions switch whole at t = 0.5; t at or beyond an end gives
+// that end's theme.
+ThemeData lerp(const ThemeData& a, const ThemeData& b, double t);
 
 }  // namespace kit_theme
 

@@ -4,6 +4,12 @@ namespace zt::kit {
 
 ZmTheme::ZmTheme(ThemeRef themeData, QObject* parent) : QObject(parent), m_data(std::move(themeData)) {}
 
+void ZmTheme::setThemeData(ThemeRef themeData) {
+  if (themeData == m_data) return;
+  m_data = std::move(themeData);
+  emit changed();
+}
+
 bool ZmTheme::isDark() const { return m_data->scheme.dark; }
 QColor ZmTheme::primaryColor() const { return m_data->scheme.primary; }
 QColor ZmTheme::onPrimaryColor() const { return m_data->scheme.onPrimary; }

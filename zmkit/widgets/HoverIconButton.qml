@@ -32,7 +32,5 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
     }
-    ToolTip.visible: root.tooltip !== "" && area.containsMouse
-    ToolTip.text: root.tooltip
-    ToolTip.delay: 500
+    ZmToolTip { visible: root.tooltip !== "" && area.containsMouse; text: root.tooltip }
 }

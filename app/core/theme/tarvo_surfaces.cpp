@@ -46,4 +46,9 @@ StatusColours StatusColours::of(bool isDark) {
   return {argb(0xFF4B6C3A), argb(0xFF785D20), argb(0xFF7F4938), argb(0xFF2A6A88)};
 }
 
+StatusColours StatusColours::lerp(const StatusColours& other, double t) const {
+  return {kit::lerpColour(good, other.good, t), kit::lerpColour(warning, other.warning, t),
+          kit::lerpColour(critical, other.critical, t), kit::lerpColour(info, other.info, t)};
+}
+
 }  // namespace zt::app

@@ -46,6 +46,8 @@ struct TarvoSurfaces {
 struct StatusColours {
   QColor good, warning, critical, info;
   static StatusColours of(bool isDark);
+  StatusColours lerp(const StatusColours& other, double t) const;
+  bool operator==(const StatusColours&) const = default;
 };
 
 }  // namespace zt::app

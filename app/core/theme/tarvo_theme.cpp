@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "core/theme/app_typography.h"
+#include "core/theme/tarvo_components.h"
 #include "theme/accent_palette.h"
 #include "theme/colour_math.h"
 #include "theme/zm_fonts.h"
@@ -90,6 +91,7 @@ kit::ThemeRef build(bool dark, const QString& accent) {
   accented->tabSelectedLabel = s.ink;
   accented->tabUnselectedLabel = s.inkMuted;
   accented->tabIndicator = s.ink;
+  tarvo_components::apply(*accented, s, StatusColours::of(dark));
   return accented;
 }
 
@@ -116,13 +118,16 @@ QColor TarvoThemeObject::onStatusCritical() const {
   return kit::accent_palette::foregroundOn(m_status.critical);
 }
 
-QColor TarvoThemeObject::scrim() const {
-  return isDark() ? kit::argb(0x9E000000) : withAlpha(kit::argb(0xFF191B1C), 0.40);
+void TarvoThemeObject::setAppearance(kit::ThemeRef themeData, const TarvoSurfaces& surfaces,
+                                     const StatusColours& status) {
+  m_surfaces = surfaces;
+  m_status = status;
+  setThemeData(std::move(themeData));
 }
 
-QColor TarvoThemeObject::float1() const {
-  return isDark() ? kit::argb(0x66000000) : withAlpha(kit::argb(0xFF191B1C), 0.14);
-}
+QColor TarvoThemeObject::scrim() const { return themeData().components.barrier; }
+
+QColor TarvoThemeObject::float1() const { return themeData().components.tooltipShadow; }
 
 QColor TarvoThemeObject::chartGrid() const { return withAlpha(m_surfaces.line, 0.5); }
 

@@ -16,24 +16,24 @@ class TarvoThemeObject : public kit::ZmTheme {
   QML_ELEMENT
   QML_UNCREATABLE("Themes come from TarvoTheme.of")
   // The surface set of the brightness.
-  Q_PROPERTY(zt::app::TarvoSurfaces surfaces READ surfaces CONSTANT)
+  Q_PROPERTY(zt::app::TarvoSurfaces surfaces READ surfaces NOTIFY changed)
   // Status colours of the brightness.
-  Q_PROPERTY(QColor statusGood READ statusGood CONSTANT)
-  Q_PROPERTY(QColor statusCritical READ statusCritical CONSTANT)
-  Q_PROPERTY(QColor statusInfoColor READ statusInfoColor CONSTANT)
-  Q_PROPERTY(QColor statusWarningColor READ statusWarningColor CONSTANT)
+  Q_PROPERTY(QColor statusGood READ statusGood NOTIFY changed)
+  Q_PROPERTY(QColor statusCritical READ statusCritical NOTIFY changed)
+  Q_PROPERTY(QColor statusInfoColor READ statusInfoColor NOTIFY changed)
+  Q_PROPERTY(QColor statusWarningColor READ statusWarningColor NOTIFY changed)
   // Text and marks on a critical fill.
-  Q_PROPERTY(QColor onStatusCritical READ onStatusCritical CONSTANT)
+  Q_PROPERTY(QColor onStatusCritical READ onStatusCritical NOTIFY changed)
   // Background of a selected row.
-  Q_PROPERTY(QColor selectedWash READ selectedWash CONSTANT)
+  Q_PROPERTY(QColor selectedWash READ selectedWash NOTIFY changed)
   // Modal barrier colour.
-  Q_PROPERTY(QColor scrim READ scrim CONSTANT)
+  Q_PROPERTY(QColor scrim READ scrim NOTIFY changed)
   // Shadow colour of floating boxes (offset 0,6, blur 20).
-  Q_PROPERTY(QColor float1 READ float1 CONSTANT)
+  Q_PROPERTY(QColor float1 READ float1 NOTIFY changed)
   // Line colour of chart grids (`line` at 50 %).
-  Q_PROPERTY(QColor chartGrid READ chartGrid CONSTANT)
+  Q_PROPERTY(QColor chartGrid READ chartGrid NOTIFY changed)
   // Chart axis labels: mono 10, `inkMuted`, line height 1.2.
-  Q_PROPERTY(zt::kit::TextStyle chartAxis READ chartAxis CONSTANT)
+  Q_PROPERTY(zt::kit::TextStyle chartAxis READ chartAxis NOTIFY changed)
 
  public:
   TarvoThemeObject(kit::ThemeRef themeData, bool dark, QObject* parent = nullptr);
@@ -51,6 +51,12 @@ class TarvoThemeObject : public kit::ZmTheme {
   kit::TextStyle chartAxis() const;
   // A mono style at a size and colour (line height 1.6 unless given).
   Q_INVOKABLE zt::kit::TextStyle mono(double size, const QColor& colour, double height = 1.6) const;
+  StatusColours status() const { return m_status; }
+
+ protected:
+  // Shows other data, surfaces and status colours at once (an animated theme's next frame).
+  void setAppearance(kit::ThemeRef themeData, const TarvoSurfaces& surfaces,
+                     const StatusColours& status);
 
  private:
   TarvoSurfaces m_surfaces;

@@ -12,21 +12,18 @@ Item {
     property string kind: "filled"
     property bool destructive: false
     property bool busy: false
-    readonly property var s: Zm.theme.surfaces
+    readonly property var c: Zm.theme.components
     readonly property bool hovered: area.containsMouse
     readonly property bool pressed: area.pressed
+    readonly property string styleKind: destructive && kind === "filled" ? "destructive" : kind
     signal clicked()
 
     activeFocusOnTab: enabled
     implicitHeight: kind === "text" ? 28 : 32
     implicitWidth: row.implicitWidth + (kind === "text" ? 4 : 28)
 
-    readonly property color fill: !enabled ? (kind === "text" ? "transparent" : s.well)
-        : kind === "filled" ? (destructive ? Zm.theme.statusCritical : Zm.theme.primaryColor)
-        : kind === "secondary" ? (pressed ? s.controlPressed : hovered ? s.controlHover : s.control)
-        : "transparent"
-    readonly property color label: !enabled ? s.inkMuted
-        : kind === "filled" ? (destructive ? Zm.theme.onStatusCritical : s.onAccent) : s.ink
+    readonly property color fill: c.buttonFill(styleKind, enabled, hovered, pressed)
+    readonly property color label: c.buttonLabel(styleKind, enabled)
 
     Rectangle {
         anchors.fill: parent
@@ -36,8 +33,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 4
-        visible: root.kind === "filled" && root.enabled
-        color: root.pressed ? root.s.statePressed : (root.hovered || root.activeFocus) ? root.s.stateHover : "transparent"
+        color: root.c.buttonOverlay(root.styleKind, root.enabled, root.hovered, root.pressed, root.activeFocus)
     }
     Row {
         id: row
@@ -52,7 +48,7 @@ Item {
         }
         ZmLabel {
             text: root.text
-            textStyle: Zm.theme.labelLarge
+            textStyle: root.c.buttonLabelStyle
             color: root.label
             font.underline: root.kind === "text" && (root.hovered || root.activeFocus)
             anchors.verticalCenter: parent.verticalCenter
@@ -68,7 +64,7 @@ Item {
         onClicked: root.clicked()
     }
     Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+        if (TarvoControls.activates(event.key, false)) {
             if (!event.isAutoRepeat) root.clicked()
             event.accepted = true
         }

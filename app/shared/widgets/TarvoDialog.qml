@@ -22,7 +22,7 @@ Popup {
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     Zm.theme: parent ? parent.Zm.theme : ZmThemes.fallback
     background: Item {}
-    Overlay.modal: Rectangle { color: root.Zm.theme.scrim !== undefined ? root.Zm.theme.scrim : Qt.alpha("#000000", 0.54) }
+    Overlay.modal: Rectangle { color: root.Zm.theme.components.barrier }
 
     function finish(value) {
         result = value

@@ -14,6 +14,7 @@ Item {
     property int icon: 57453
     property bool expanded: false
     readonly property var s: Zm.theme.surfaces
+    readonly property var c: Zm.theme.components
     readonly property int currentIndex: {
         for (let i = 0; i < items.length; ++i) if (items[i].value === value) return i
         return -1
@@ -64,7 +65,7 @@ Item {
         width: Math.max(root.width, 160)
         padding: 4
         Zm.theme: root.Zm.theme
-        background: Rectangle { radius: 6; color: root.s.raised; border.color: root.s.line }
+        background: Rectangle { radius: root.c.menuRadius; color: root.c.menuBackground; border.color: root.s.line }
         contentItem: Column {
             Repeater {
                 model: root.items
@@ -73,13 +74,13 @@ Item {
                     width: menu.width - 8
                     height: 32
                     radius: 2
-                    color: itemArea.pressed ? root.s.statePressed : itemArea.containsMouse ? root.s.stateHover : "transparent"
+                    color: root.c.menuItemBackground(itemArea.containsMouse, itemArea.pressed)
                     ZmLabel {
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.label
-                        textStyle: Zm.theme.bodySmall
-                        color: root.s.ink
+                        textStyle: root.c.menuItemStyle
+                        color: root.c.menuItemLabelColour(true)
                     }
                     MouseArea {
                         id: itemArea

@@ -9,7 +9,7 @@ Item {
     objectName: "tarvo-icon-button"
     property int icon: 0
     property string tooltip: ""
-    readonly property var s: Zm.theme.surfaces
+    readonly property var c: Zm.theme.components
     signal clicked()
 
     width: 28
@@ -19,15 +19,13 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 4
-        color: !root.enabled ? "transparent" : area.pressed ? root.s.statePressed
-             : (area.containsMouse || root.activeFocus) ? root.s.stateHover : "transparent"
+        color: root.enabled ? root.c.overlay(area.containsMouse, area.pressed, root.activeFocus) : "transparent"
     }
     ZmIcon {
         anchors.centerIn: parent
         glyph: root.icon
         size: 16
-        color: !root.enabled ? Qt.alpha(root.s.inkMuted, 0.45)
-             : (area.containsMouse || area.pressed) ? root.s.ink : root.s.inkMuted
+        color: root.c.iconButtonColour(root.enabled, area.containsMouse, area.pressed)
     }
     TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
     MouseArea {
@@ -38,9 +36,7 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
     }
-    ToolTip.visible: area.containsMouse && root.tooltip !== ""
-    ToolTip.text: root.tooltip
-    ToolTip.delay: 500
+    ZmToolTip { visible: area.containsMouse && root.tooltip !== ""; text: root.tooltip }
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             if (!event.isAutoRepeat) root.clicked()

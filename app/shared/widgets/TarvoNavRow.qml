@@ -91,9 +91,7 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
     }
-    ToolTip.visible: !root.expanded && area.containsMouse
-    ToolTip.text: root.label
-    ToolTip.delay: 500
+    ZmToolTip { visible: !root.expanded && area.containsMouse; text: root.label }
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             if (!event.isAutoRepeat) root.tapped()

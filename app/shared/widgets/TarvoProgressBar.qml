@@ -23,14 +23,14 @@ Item {
         height: 4
         radius: 2
         anchors.verticalCenter: parent.verticalCenter
-        color: Zm.theme.surfaces.line
+        color: Zm.theme.components.progressTrack
         clip: true
         Rectangle {
             visible: root.determinate || root.still
             height: parent.height
             radius: 2
             width: parent.width * (root.still ? 1 / 3 : Math.max(0, Math.min(1, Number(root.value) || 0)))
-            color: Zm.theme.primaryColor
+            color: Zm.theme.components.progress
         }
         Rectangle {
             id: runner
@@ -38,7 +38,7 @@ Item {
             height: parent.height
             radius: 2
             width: parent.width * 0.3
-            color: Zm.theme.primaryColor
+            color: Zm.theme.components.progress
             NumberAnimation on x {
                 running: runner.visible
                 from: -track.width * 0.3

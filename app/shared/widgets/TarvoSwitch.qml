@@ -8,7 +8,7 @@ Item {
     id: root
     objectName: "tarvo-switch"
     property bool value: false
-    readonly property var s: Zm.theme.surfaces
+    readonly property var c: Zm.theme.components
     signal toggled(bool newValue)
 
     width: 34
@@ -22,13 +22,14 @@ Item {
         id: track
         anchors.fill: parent
         radius: 8
-        color: root.value ? Zm.theme.primaryColor : root.s.controlPressed
+        color: root.c.switchTrack(root.value)
         Behavior on color { ColorAnimation { duration: ZmMotion.duration(120); easing.type: Easing.BezierSpline; easing.bezierCurve: [0.2, 0, 0, 1, 1, 1] } }
     }
     Rectangle {
         anchors.fill: parent
         radius: 8
-        color: area.pressed ? root.s.statePressed : area.containsMouse ? root.s.stateHover : "transparent"
+        color: root.c.overlay(area.containsMouse, area.pressed)
+        Behavior on color { ColorAnimation { duration: ZmMotion.duration(120); easing.type: Easing.BezierSpline; easing.bezierCurve: [0.2, 0, 0, 1, 1, 1] } }
     }
     Rectangle {
         objectName: "tarvo-switch-thumb"
@@ -37,7 +38,7 @@ Item {
         radius: 6
         y: 3
         x: root.value ? 17 : 3
-        color: root.value ? root.s.onAccent : root.s.surface
+        color: root.c.switchThumb(root.value)
         Behavior on x { NumberAnimation { duration: ZmMotion.duration(120); easing.type: Easing.BezierSpline; easing.bezierCurve: [0.2, 0, 0, 1, 1, 1] } }
     }
     TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 8 }

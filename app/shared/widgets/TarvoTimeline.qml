@@ -53,8 +53,8 @@ Item {
             Accessible.name: modelData.description
             TarvoFocusRing { visible: dot.activeFocus; target: dot; cornerRadius: 8 }
             HoverHandler { id: hover }
-            ToolTip.visible: hover.hovered || dot.activeFocus
-            ToolTip.text: modelData.description
+            // Keyboard focus opens the description at once.
+            ZmToolTip { id: tip; visible: hover.hovered || dot.activeFocus; delay: dot.activeFocus ? 0 : tip.c.tooltipDelay; text: dot.modelData.description }
         }
     }
 }

@@ -113,6 +113,49 @@ Rectangle {
                       { at: new Date(2024, 5, 18), kind: "planned", description: "Next scan" } ]
         }
         LargeListWarning { width: parent.width; count: 1001 }
+        AppSection {
+            width: parent.width
+            title: "Controls"
+            Column {
+                width: parent.width
+                spacing: 12
+                Row {
+                    spacing: 12
+                    TarvoTextField { width: 220; placeholderText: "192.168.1.0/24" }
+                    TarvoTextField { width: 160; text: "10.0.0"; errorText: "Not an address range" }
+                    TarvoTextField { width: 160; text: "Read only"; enabled: false }
+                }
+                Item { width: 1; height: 6 }
+                Row {
+                    spacing: 16
+                    TarvoSlider { width: 200; from: 1; to: 30; stepSize: 1; value: 5; anchors.verticalCenter: parent.verticalCenter }
+                    TarvoSlider { width: 120; value: 0.6; enabled: false; anchors.verticalCenter: parent.verticalCenter }
+                    TarvoSegmentedControl {
+                        value: 1
+                        segments: [ { value: 0, label: "Quick", icon: 57780 }, { value: 1, label: "Standard", icon: 57452 },
+                                    { value: 2, label: "Deep", icon: 57681, enabled: false } ]
+                    }
+                }
+                Row {
+                    spacing: 16
+                    TarvoCheckbox { checked: true; label: "Move to Trash" }
+                    TarvoCheckbox { partial: true; label: "Logs" }
+                    TarvoCheckbox { label: "Caches" }
+                    TarvoCheckbox { checked: true; enabled: false; label: "Locked" }
+                    TarvoRadio { selected: true; label: "Dark" }
+                    TarvoRadio { label: "Light" }
+                    TarvoRadio { enabled: false; label: "System" }
+                }
+                Row {
+                    spacing: 8
+                    TarvoChip { label: "All" ; selected: true }
+                    TarvoChip { label: "Size"; icon: 57453 }
+                    TarvoChip { label: "Age" }
+                    TarvoChip { label: "Disabled (0)"; enabled: false }
+                    TarvoProgressBar { width: 120; anchors.verticalCenter: parent.verticalCenter; value: 0.3 }
+                }
+            }
+        }
     }
 
     Column {

@@ -9,7 +9,8 @@ Item {
     objectName: "section-theme"
     default property alias content: entrance.content
     property string section: Shell.section
-    Zm.theme: TarvoTheme.forMarker(Shell.dark, Shell.sectionMarker)
+    Zm.theme: sectionTheme
+    AnimatedTheme { id: sectionTheme; target: TarvoTheme.forMarker(Shell.dark, Shell.sectionMarker) }
 
     SectionBackground {
         anchors.fill: parent

@@ -1,0 +1,92 @@
+#include "shared/widgets/control_logic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zt::app {
+
+namespace {
+
+double clampTo(double value, double from, double to) {
+  return std::clamp(value, std::min(from, to), std::max(from, to));
+}
+
+double stepOf(double from, double to, double step) {
+  return step > 0 ? step : std::abs(to - from) / 100.0;
+}
+
+bool isEnabled(const QVariantList& enabled, int index) {
+  return index >= 0 && index < enabled.size() && enabled.at(index).toBool();
+}
+
+}  // namespace
+
+bool TarvoControls::activates(int key, bool autoRepeat) {
+  if (autoRepeat) return false;
+  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool TarvoControls::checkboxNext(bool checked, bool partial) { return partial || !checked; }
+
+double TarvoControls::sliderFraction(double value, double from, double to) {
+  if (!(to > from)) return 0;
+  return std::clamp((value - from) / (to - from), 0.0, 1.0);
+}
+
+double TarvoControls::sliderSnap(double value, double from, double to, double step) {
+  if (step > 0) value = from + std::round((value - from) / step) * step;
+  return clampTo(value, from, to);
+}
+
+double TarvoControls::sliderValueAt(double x, double width, double inset, double from, double to,
+                                    double step) {
+  const double span = width - 2 * inset;
+  const double fraction = span > 0 ? std::clamp((x - inset) / span, 0.0, 1.0) : 0.0;
+  return sliderSnap(from + fraction * (to - from), from, to, step);
+}
+
+QVariant TarvoControls::sliderValueAfterKey(double value, double from, double to, double step,
+                                            int key) {
+  const double unit = stepOf(from, to, step);
+  double next = 0;
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: next = value - unit; break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: next = value + unit; break;
+    case Qt::Key_PageDown: next = value - 10 * unit; break;
+    case Qt::Key_PageUp: next = value + 10 * unit; break;
+    case Qt::Key_Home: next = from; break;
+    case Qt::Key_End: next = to; break;
+    default: return {};
+  }
+  return sliderSnap(next, from, to, step);
+}
+
+int TarvoControls::segmentAfterKey(const QVariantList& enabled, int current, int key) {
+  const int count = static_cast<int>(enabled.size());
+  auto search = [&](int start, int direction) {
+    for (int i = start; i >= 0 && i < count; i += direction) {
+      if (isEnabled(enabled, i)) return i;
+    }
+    return -1;
+  };
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: return search(current - 1, -1);
+    case Qt::Key_Right:
+    case Qt::Key_Down: return search(current + 1, 1);
+    case Qt::Key_Home: return search(0, 1);
+    case Qt::Key_End: return search(count - 1, -1);
+    default: return -1;
+  }
+}
+
+int TarvoControls::segmentIndexOf(const QVariantList& segments, const QVariant& value) {
+  for (int i = 0; i < segments.size(); ++i) {
+    if (segments.at(i).toMap().value(QStringLiteral("value")) == value) return i;
+  }
+  return -1;
+}
+
+}  // namespace zt::app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace zt::app {
+
+// What the application controls decide: which keys act, the value a checkbox asks for, where
+// a slider's pointer lands and how its keys step, which segment an arrow key moves to.
+class TarvoControls : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+ public:
+  using QObject::QObject;
+
+  // Space, Enter and Return activate a focused control; auto-repeats never do.
+  Q_INVOKABLE static bool activates(int key, bool autoRepeat);
+  // The value a checkbox asks for when tapped: a partly ticked box ticks fully.
+  Q_INVOKABLE static bool checkboxNext(bool checked, bool partial);
+
+  // The slider's position of `value` as a fraction 0..1 of its range (0 for an empty range).
+  Q_INVOKABLE static double sliderFraction(double value, double from, double to);
+  // The value under the pointer at `x` of a track `width` wide whose thumb centre runs from
+  // `inset` to width - inset; snapped to `step` (0 = continuous) and kept in range.
+  Q_INVOKABLE static double sliderValueAt(double x, double width, double inset, double from,
+                                          double to, double step);
+  // The value after a key: arrows move one step (a hundredth of the range when continuous),
+  // Page Up / Page Down ten steps, Home and End the ends. Null for any other key.
+  Q_INVOKABLE static QVariant sliderValueAfterKey(double value, double from, double to,
+                                                  double step, int key);
+  // `value` snapped to `step` from `from` and kept in range.
+  Q_INVOKABLE static double sliderSnap(double value, double from, double to, double step);
+
+  // The segment an arrow, Home or End key selects among `enabled` (one flag per segment),
+  // skipping disabled segments and stopping at the ends; -1 when the key does nothing.
+  Q_INVOKABLE static int segmentAfterKey(const QVariantList& enabled, int current, int key);
+  // Index of the segment whose value equals `value`; -1 when none does.
+  Q_INVOKABLE static int segmentIndexOf(const QVariantList& segments, const QVariant& value);
+};
+
+}  // namespace zt::app

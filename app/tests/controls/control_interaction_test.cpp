@@ -1,0 +1,129 @@
+// The new controls driven through the keyboard and pointer in an offscreen window: each asks
+// its owner, never changes itself, and a disabled control ignores everything.
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "main/app_entry.h"
+#include "support/qt_app.h"
+#include "theme/zm_motion.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app {
+namespace {
+
+class ControlInteraction : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { test::ensureQtApp(); }
+
+  // Shows `qml` (one control) in a window and gives it keyboard focus.
+  QQuickItem* show(const QByteArray& qml) {
+    prepareEngine(*view.engine());
+    QQmlComponent component(view.engine());
+    component.setData("import QtQuick\nimport ZmKit\nimport App\n" + qml, QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+    if (!item) return nullptr;
+    view.setContent(QUrl(), &component, item);
+    view.resize(320, 120);
+    view.show();
+    item->forceActiveFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    return item;
+  }
+
+  QQuickView view;
+};
+
+TEST_F(ControlInteraction, CheckboxAsksToTickAPartialBoxAndNeverFlipsItself) {
+  QQuickItem* box = show("TarvoCheckbox { x: 20; y: 20; partial: true; label: \"Logs\" }");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->objectName(), QStringLiteral("tarvo-checkbox"));
+  QSignalSpy toggled(box, SIGNAL(toggled(bool)));
+  QTest::keyClick(&view, Qt::Key_Space);
+  ASSERT_EQ(toggled.count(), 1);
+  EXPECT_TRUE(toggled.at(0).at(0).toBool());
+  EXPECT_TRUE(box->property("partial").toBool());  // the owner did not answer
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(29, 29));
+  EXPECT_EQ(toggled.count(), 2);
+}
+
+TEST_F(ControlInteraction, DisabledChipIgnoresKeysAndClicksAndTakesNoTabFocus) {
+  QQuickItem* chip = show("TarvoChip { x: 20; y: 20; label: \"Size\"; enabled: false }");
+  ASSERT_TRUE(chip);
+  EXPECT_FALSE(chip->activeFocusOnTab());
+  QSignalSpy tapped(chip, SIGNAL(tapped()));
+  QTest::keyClick(&view, Qt::Key_Return);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(30, 30));
+  EXPECT_EQ(tapped.count(), 0);
+}
+
+TEST_F(ControlInteraction, RadioAsksOnceForEnterAndIgnoresRepeats) {
+  QQuickItem* radio = show("TarvoRadio { x: 20; y: 20; label: \"Dark\" }");
+  ASSERT_TRUE(radio);
+  QSignalSpy chosen(radio, SIGNAL(chosen()));
+  QTest::keyClick(&view, Qt::Key_Return);
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+  QCoreApplication::sendEvent(&view, &repeat);
+  EXPECT_EQ(chosen.count(), 1);
+}
+
+TEST_F(ControlInteraction, SliderStepsByKeysAndFollowsThePointer) {
+  QQuickItem* slider =
+      show("TarvoSlider { x: 10; y: 10; width: 206; from: 1; to: 30; stepSize: 1; value: 5 }");
+  ASSERT_TRUE(slider);
+  QSignalSpy moved(slider, SIGNAL(moved(double)));
+  QTest::keyClick(&view, Qt::Key_Right);
+  QTest::keyClick(&view, Qt::Key_End);
+  ASSERT_EQ(moved.count(), 2);
+  EXPECT_DOUBLE_EQ(moved.at(0).at(0).toDouble(), 6);
+  EXPECT_DOUBLE_EQ(moved.at(1).at(0).toDouble(), 30);
+  QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(10 + 103, 20));
+  QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(10 + 103, 20));
+  ASSERT_EQ(moved.count(), 3);
+  EXPECT_DOUBLE_EQ(moved.at(2).at(0).toDouble(), 16);
+  EXPECT_DOUBLE_EQ(slider->property("value").toDouble(), 5);
+}
+
+TEST_F(ControlInteraction, SegmentedControlMovesWithArrowsOverDisabledSegments) {
+  QQuickItem* control = show(
+      "TarvoSegmentedControl { x: 10; y: 10; value: 0; segments: [ { value: 0, label: \"Quick\" }, "
+      "{ value: 1, label: \"Standard\", enabled: false }, { value: 2, label: \"Deep\" } ] }");
+  ASSERT_TRUE(control);
+  QSignalSpy chosen(control, SIGNAL(chosen(QVariant)));
+  QTest::keyClick(&view, Qt::Key_Right);
+  QTest::keyClick(&view, Qt::Key_Left);  // already at the start
+  ASSERT_EQ(chosen.count(), 1);
+  EXPECT_EQ(chosen.at(0).at(0).toInt(), 2);
+}
+
+TEST_F(ControlInteraction, TextFieldOutlineFollowsFocusAndError) {
+  QQuickItem* field = show("TarvoTextField { x: 10; y: 10; placeholderText: \"192.168.1.0/24\" }");
+  ASSERT_TRUE(field);
+  auto* background = field->property("background").value<QQuickItem*>();
+  ASSERT_TRUE(background);
+  for (char ch : QByteArray("10.0")) QTest::keyClick(&view, ch);
+  EXPECT_EQ(field->property("text").toString(), QStringLiteral("10.0"));
+  QObject* border = background->property("border").value<QObject*>();
+  ASSERT_TRUE(border);
+  const QColor focused = border->property("color").value<QColor>();
+  field->setProperty("errorText", QStringLiteral("Not an address range"));
+  QCoreApplication::processEvents();
+  const QColor error = border->property("color").value<QColor>();
+  EXPECT_NE(focused, error);
+  EXPECT_NE(focused.alpha(), 0);
+  auto* errorLabel = field->findChild<QQuickItem*>(QStringLiteral("tarvo-text-field-error"));
+  ASSERT_TRUE(errorLabel);
+  EXPECT_TRUE(errorLabel->isVisible());
+}
+
+}  // namespace
+}  // namespace zt::app

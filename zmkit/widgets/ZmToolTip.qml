@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Templates as T
+import ZmKit
+
+// A tooltip in the look of the theme in force, placed above its item. Declare it inside
+// the item it explains and bind `visible`.
+T.ToolTip {
+    id: root
+    objectName: "zm-tool-tip"
+    readonly property var c: Zm.theme.components
+    Zm.theme: parent ? parent.Zm.theme : ZmThemes.fallback
+
+    x: parent ? (parent.width - implicitWidth) / 2 : 0
+    y: -implicitHeight - 6
+    delay: c.tooltipDelay
+    timeout: c.tooltipTimeout
+    leftPadding: c.tooltipPaddingH
+    rightPadding: c.tooltipPaddingH
+    topPadding: c.tooltipPaddingV
+    bottomPadding: c.tooltipPaddingV
+    implicitWidth: Math.min(360, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+
+    contentItem: ZmLabel {
+        text: root.text
+        textStyle: root.c.tooltipTextStyle
+        color: root.c.tooltipText
+        wrapMode: Text.Wrap
+    }
+    background: Item {
+        Rectangle {
+            x: 0; y: 3
+            width: parent.width; height: parent.height
+            radius: 4
+            color: root.c.tooltipShadow
+            opacity: 0.5
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            color: root.c.tooltipBox
+        }
+    }
+}
