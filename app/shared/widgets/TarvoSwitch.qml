@@ -20,6 +20,7 @@ Item {
 
     Rectangle {
         id: track
+        objectName: "tarvo-switch-track"
         anchors.fill: parent
         radius: 8
         color: root.c.switchTrack(root.value)

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "core/theme/animated_theme.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
 #include "theme/zm_motion.h"
@@ -123,6 +124,27 @@ TEST_F(ControlInteraction, TextFieldOutlineFollowsFocusAndError) {
   auto* errorLabel = field->findChild<QQuickItem*>(QStringLiteral("tarvo-text-field-error"));
   ASSERT_TRUE(errorLabel);
   EXPECT_TRUE(errorLabel->isVisible());
+}
+
+TEST_F(ControlInteraction, ControlsFollowTheCrossFadeFrameByFrame) {
+  QQuickItem* root = show(
+      "Item { width: 100; height: 40; Zm.theme: fade\n"
+      "  AnimatedTheme { id: fade; objectName: \"fade\"; target: TarvoTheme.dark }\n"
+      "  TarvoSwitch { x: 10; y: 10 } }");
+  ASSERT_TRUE(root);
+  auto* fade = root->findChild<AnimatedTheme*>(QStringLiteral("fade"));
+  // The thumb changes colour without an animation of its own.
+  auto* thumb = root->findChild<QQuickItem*>(QStringLiteral("tarvo-switch-thumb"));
+  ASSERT_TRUE(fade && thumb);
+  const QColor darkThumb = thumb->property("color").value<QColor>();
+  EXPECT_EQ(darkThumb, fade->components().switchThumbOff);
+  fade->setTarget(tarvo_theme::of(false, QString()));
+  fade->animation().setCurrentTime(100);
+  const QColor halfway = thumb->property("color").value<QColor>();
+  EXPECT_EQ(halfway, fade->components().switchThumbOff);
+  EXPECT_NE(halfway, darkThumb);
+  fade->animation().setCurrentTime(200);
+  EXPECT_EQ(thumb->property("color").value<QColor>(), tarvo_theme::of(false, QString())->components().switchThumbOff);
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ QString declaration(const QString& name) {
     return name + QStringLiteral(" { viewer: LicenseViewerState {} }");
   }
   if (name == QLatin1String("TarvoDialog")) return QStringLiteral("Item { TarvoDialog {} }");
+  if (name == QLatin1String("TarvoSegmentedControl")) {
+    return name + QStringLiteral(" { value: 1; segments: [ { value: 0, label: \"Quick\", icon: 57780 }, "
+                                 "{ value: 1, label: \"Deep\", enabled: false } ] }");
+  }
+  if (name == QLatin1String("TarvoTextField")) {
+    return name + QStringLiteral(" { placeholderText: \"Range\"; errorText: \"Not a range\" }");
+  }
+  if (name == QLatin1String("TarvoCheckbox")) return name + QStringLiteral(" { partial: true; label: \"Logs\" }");
+  if (name == QLatin1String("TarvoChip")) return name + QStringLiteral(" { label: \"Size\"; icon: 57453; selected: true }");
+  if (name == QLatin1String("ZmToolTip")) return QStringLiteral("Item { ZmToolTip { visible: true; text: \"Copy\" } }");
   return name + QStringLiteral(" {}");
 }
 
