@@ -5,12 +5,15 @@
 #include <QQuickWindow>
 
 #include "core/log/log.h"
+#include "core/providers/app_providers.h"
 #include "core/startup/start_sequence.h"
 #include "core/startup/window_ready_gate.h"
 #include "core/theme/application_theme.h"
 #include "core/theme/system_appearance.h"
 #include "main/app_services.h"
+#include "main/root_services.h"
 #include "main/window_start.h"
+#include "services/method_channel.h"
 
 namespace zt::app {
 namespace {
@@ -31,6 +34,15 @@ QUrl startApplication() {
   startOutcome() = runStartSequence(StartDependencies::forPlatform(), WindowReadyGate::shared());
   installAppServices(*startOutcome().preferences);
   return QUrl(QString::fromLatin1(startOutcome().bridgeError ? kBridgeErrorQmlUrl : kRootQmlUrl));
+}
+
+std::unique_ptr<RootApplication> startRootApplication() {
+  const RootApplication::Environment environment = RootApplication::currentEnvironment();
+  registerStartResources(environment);
+  if (startOutcome().bridgeError) return nullptr;
+  const AppServices& services = AppServices::shared();
+  return std::make_unique<RootApplication>(sharedProviderScope(), services.preferences(), services.activity(),
+                                           WindowReadyGate::shared(), zmkit::MethodMessenger::shared(), environment);
 }
 
 void prepareEngine(QQmlEngine& engine) {

@@ -2,10 +2,14 @@
 
 #include <QUrl>
 
+#include <memory>
+
 class QQmlEngine;
 class QQuickWindow;
 
 namespace zt::app {
+
+class RootApplication;
 
 // The QML file that the window shows as the application's root.
 inline constexpr const char* kRootQmlUrl = "qrc:/App/Main.qml";
@@ -20,6 +24,11 @@ inline constexpr int kWindowShowFallbackMilliseconds = 5000;
 // or the bridge-error screen when the core could not be started. Call once, before the
 // window loads App.
 QUrl startApplication();
+
+// Registers the bundled licence notices and the link scheme, then starts the root
+// application beside the window (none when the core could not be started). Keep it until
+// the window is gone.
+std::unique_ptr<RootApplication> startRootApplication();
 
 // Prepares an engine to load App's views: import paths for the static QML modules, the
 // theme, the start's bridge error for the error screen, and QML errors into the log.

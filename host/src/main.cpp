@@ -4,7 +4,9 @@
 
 #include "channels/app_menu.h"
 #include "channels/host_channels.h"
+#include "core/deep_link/launch_links.h"
 #include "main/app_entry.h"
+#include "main/root_services.h"
 #include "services/method_channel.h"
 #include "window/launch_preferences.h"
 #include "window/main_window.h"
@@ -17,6 +19,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelmor Tarvo"));
   QApplication::setQuitOnLastWindowClosed(true);
+  // A copy started for a zelmortarvo: link hands it to the running copy and quits.
+  if (zt::app::deep_link::handOverLaunchLink(QApplication::arguments())) return 0;
 
   auto& messenger = zt::zmkit::MethodMessenger::shared();
   // Handlers are in place before App's entry runs.
@@ -25,6 +29,8 @@ int main(int argc, char* argv[]) {
 
   // Data folder, log, preferences and the core library, before the window loads App.
   const QUrl appRoot = zt::app::startApplication();
+  // Outlives the window: its services are torn down once the window is gone.
+  const auto rootApplication = zt::app::startRootApplication();
 
   zt::host::SettingsPreferenceReader preferences;
   zt::host::MainWindow window(zt::host::readLaunchPreferences(preferences), messenger);

@@ -70,7 +70,7 @@ QString schemeHandlerDesktopEntry(const QString& program) {
 
 bool installSchemeHandler(const QString& applicationsFolder, const QString& program) {
   if (!QDir().mkpath(applicationsFolder)) return false;
-  QSaveFile file(QDir(applicationsFolder).filePath(QStringLiteral("zelmor_tarvo.zelmor_tarvo.desktop")));
+  QSaveFile file(QDir(applicationsFolder).filePath(kSchemeHandlerFile));
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(schemeHandlerDesktopEntry(program).toUtf8());
   return file.commit();

@@ -24,6 +24,7 @@ Rectangle {
             objectName: "shell-top-bars"
             width: parent.width
             ToastAnchor { objectName: "toast-anchor" }
+            TarvoUpdateBar { width: parent.width }
         }
     }
     Row {

@@ -1,0 +1,88 @@
+#include "core/providers/app_providers.h"
+
+#include <QJSEngine>
+
+#include "core/account/auth_notifier.h"
+#include "core/account/auth_service.h"
+#include "core/data_folder/tarvo_data_dir.h"
+#include "core/deep_link/deep_link_service.h"
+#include "core/preferences/preference_key_value_store.h"
+#include "core/preferences/preference_store.h"
+#include "core/preferences/preferences_service.h"
+#include "core/records/activity_notifier.h"
+#include "core/records/mission_record_notifier.h"
+#include "services/secure_store_backend.h"
+
+namespace zt::app {
+namespace {
+
+// The version this build reports to the update service.
+const QString kAppVersion = QStringLiteral(ZT_APP_VERSION);
+
+// A reference to an instance the scope owns: the scope disposes newest first, so the user
+// goes before what it uses.
+template <typename T>
+std::shared_ptr<T> borrowed(T& instance) {
+  return std::shared_ptr<T>(&instance, [](T*) {});
+}
+
+}  // namespace
+
+const Provider<PreferenceStore> sharedPreferencesProvider{
+    QStringLiteral("sharedPreferences"), [](ProviderScope&) { return std::make_shared<SettingsPreferenceStore>(); }};
+
+const Provider<PreferencesService> preferencesServiceProvider{
+    QStringLiteral("preferencesService"),
+    [](ProviderScope& scope) { return std::make_shared<PreferencesService>(scope.read(sharedPreferencesProvider)); }};
+
+const Provider<KeyValueStore> keyValueStoreProvider{
+    QStringLiteral("keyValueStore"),
+    [](ProviderScope& scope) { return std::make_shared<PreferenceKeyValueStore>(scope.read(sharedPreferencesProvider)); }};
+
+const Provider<kit::SecureStoreBackend> secureStoreBackendProvider{
+    QStringLiteral("secureStoreBackend"), [](ProviderScope&) { return std::make_shared<kit::KeychainBackend>(); }};
+
+const Provider<deep_link::DeepLinkService> deepLinkServiceProvider{
+    QStringLiteral("deepLinkService"), [](ProviderScope&) { return std::make_shared<deep_link::DeepLinkService>(); }};
+
+const Provider<account::AuthService> authServiceProvider{
+    QStringLiteral("authService"), [](ProviderScope& scope) {
+      return std::make_shared<account::AuthService>(scope.read(keyValueStoreProvider),
+                                                    borrowed(scope.read(secureStoreBackendProvider)));
+    }};
+
+const Provider<account::AuthNotifier> authProvider{
+    QStringLiteral("auth"), [](ProviderScope& scope) {
+      return std::make_shared<account::AuthNotifier>(scope.read(authServiceProvider), scope.read(deepLinkServiceProvider));
+    }};
+
+const Provider<records::ActivityNotifier> activityProvider{
+    QStringLiteral("activity"),
+    [](ProviderScope& scope) { return std::make_shared<records::ActivityNotifier>(scope.read(sharedPreferencesProvider)); }};
+
+const Provider<records::MissionRecordNotifier> missionRecordProvider{
+    QStringLiteral("missionRecord"), [](ProviderScope& scope) {
+      return std::make_shared<records::MissionRecordNotifier>(TarvoDataDir::missionRecordPath(),
+                                                              &scope.read(activityProvider));
+    }};
+
+// No update service is built in: the controller keeps the bar hidden until one is given.
+const Provider<AppUpdateController> appUpdateControllerProvider{
+    QStringLiteral("appUpdateController"), [](ProviderScope& scope) {
+      return std::make_shared<AppUpdateController>(scope.read(sharedPreferencesProvider), nullptr, kAppVersion);
+    }};
+
+ProviderScope& sharedProviderScope() {
+  static ProviderScope* scope = new ProviderScope();
+  return *scope;
+}
+
+AppProviders* AppProviders::create(QQmlEngine*, QJSEngine*) {
+  static AppProviders* providers = new AppProviders(sharedProviderScope());
+  QJSEngine::setObjectOwnership(providers, QJSEngine::CppOwnership);
+  return providers;
+}
+
+AppUpdateController* AppProviders::appUpdate() const { return &scope_.read(appUpdateControllerProvider); }
+
+}  // namespace zt::app
