@@ -1,6 +1,7 @@
 #include "main/root_services.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <utility>
 
@@ -25,6 +26,14 @@
 
 namespace zt::app {
 namespace {
+
+void raiseWindows() {
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (!window->isVisible()) continue;
+    window->raise();
+    window->requestActivate();
+  }
+}
 
 void run(const std::function<void()>& step) {
   if (step) step();
@@ -76,6 +85,8 @@ RootApplication::RootApplication(ProviderScope& scope, PreferencesService& prefe
   scope_.read(missionRecordProvider);
   if (instance_->listen()) {
     links_->listenTo(*instance_);
+    // A link from the browser brings the running window to the front, where sign-in goes on.
+    QObject::connect(instance_.get(), &deep_link::SingleInstance::linkReceived, [] { raiseWindows(); });
   } else {
     Log::warning(QStringLiteral("Another copy is running: links go to it"), QStringLiteral("DeepLink"));
   }
