@@ -74,7 +74,7 @@ Rectangle {
         contentHeight: groupColumn.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        ScrollBar.vertical: ZmScrollBar {}
         Column {
             id: groupColumn
             x: 8

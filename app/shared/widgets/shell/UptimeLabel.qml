@@ -19,6 +19,5 @@ Row {
     }
     ZmLabel { objectName: "uptime-after"; textStyle: root.style; text: ticker.after; maximumLineCount: 1 }
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered
-    ToolTip.text: ticker.hint
+    ZmToolTip { visible: hover.hovered; text: ticker.hint }
 }
