@@ -106,9 +106,6 @@ std::vector<Comparison> comparisons() {
   const std::string tree = d.tree.string();
   const std::string big = d.bigFile.string();
   const std::string shredTarget = (d.scratch / "shred-me.bin").string();
-  const std::string plainIn = big;
-  const std::string sealed = (d.scratch / "sealed.zenc").string();
-  const std::string opened = (d.scratch / "opened.bin").string();
   return {
       {"find_duplicates 1 MiB vs jdupes -r -X size+=:1M",
        {"jdupes", "-r", "-X", "size+=:1M", tree},
@@ -136,16 +133,6 @@ std::vector<Comparison> comparisons() {
        {"shred", "-n", "3", shredTarget},
        [shredTarget] { benchmark::DoNotOptimize(zt::security::shred_paths({shredTarget}, 3)); },
        [shredTarget] { zt::bench::write_pattern_file(shredTarget, 256 * kMiB, 7); }, 3},
-      {"encrypt_file 1 GiB (goal: under 1.3 s)", {},
-       [plainIn, sealed] {
-         benchmark::DoNotOptimize(zt::security::encrypt_file(plainIn, sealed, "bench password"));
-       },
-       [] {}, 3},
-      {"decrypt_file 1 GiB (goal: under 1.3 s)", {},
-       [sealed, opened] {
-         benchmark::DoNotOptimize(zt::security::decrypt_file(sealed, opened, "bench password"));
-       },
-       [] {}, 3},
   };
 }
 

@@ -16,6 +16,7 @@
 #include "zt_bridge/core_records.h"
 #include "tools/encrypted_format.h"
 #include "tools/file_cipher.h"
+#include "tools/record_pipeline.h"
 #include "tools/temporary_output.h"
 
 namespace zt::security {
@@ -25,8 +26,12 @@ using core::CodedFailure;
 using Failure = std::optional<CodedFailure>;
 
 constexpr std::string_view kChangedWhileRead = "the file changed size while it was read";
+constexpr std::string_view kPlainReadContext = "Failed to read input file";
+constexpr std::string_view kSealedReadContext = "Failed to read input";
 constexpr mode_t kEncryptedMode = 0666;
 constexpr mode_t kDecryptedMode = 0600;
+// Record numbers are 32 bits in the nonce: the record after this one would repeat a nonce.
+constexpr std::uint64_t kLastRecordNumber = 0xFFFF'FFFF;
 
 std::error_code os_error(int error) { return std::error_code(error, std::system_category()); }
 
@@ -95,6 +100,7 @@ core::Result<OpenedInput, CodedFailure> open_input(const std::string& input,
   if (auto failure = sizeCheck(size)) return std::move(*failure);
   auto fd = files::open_regular_file(input);
   if (!fd) return read_failure("Failed to open input file", fd.error());
+  ::posix_fadvise(fd->get(), 0, 0, POSIX_FADV_SEQUENTIAL);
   return OpenedInput{std::move(fd).value(), size};
 }
 
@@ -158,48 +164,60 @@ std::array<unsigned char, format::kHeaderSize> version2_header(
 class Encryption {
  public:
   Encryption(int input, std::uint64_t size, GcmCipher& cipher, const unsigned char* prefix)
-      : input_(input), size_(size), cipher_(cipher), prefix_(prefix) {}
+      : input_(input), remaining_(size), size_(size), cipher_(cipher), prefix_(prefix) {}
 
   // Seals the records into the output; the bytes written.
-  core::Result<std::uint64_t, CodedFailure> run(int output) {
-    std::vector<unsigned char> plain(format::kChunkSize);
-    std::vector<unsigned char> sealed(format::kChunkSize + format::kTagSize);
-    std::uint64_t remaining = size_;
-    std::uint64_t written = format::kHeaderSize;
-    std::uint32_t index = 0;
-    constexpr std::string_view kReadContext = "Failed to read input file";
-    while (true) {
-      const std::size_t want = remaining < format::kChunkSize ? remaining : format::kChunkSize;
-      const ssize_t got = files::read_fully(input_, plain.data(), want);
-      if (got < 0) return read_failure(kReadContext, errno);
-      if (static_cast<std::size_t>(got) < want) return changed_while_read(kReadContext);
-      const bool final = want >= remaining;
-      if (final) {
-        if (auto failure = expect_end(input_, kReadContext)) return std::move(*failure);
-      }
-      const auto aad = format::record_aad(index, final);
-      if (!cipher_.seal(format::record_nonce(prefix_, index), aad, plain.data(), want,
-                        sealed.data())) {
-        return core::internal_error_text("Encryption failed", cipher_error_text());
-      }
-      if (!files::write_fully(output, sealed.data(), want + format::kTagSize)) {
-        return core::cannot_write_text("Failed to write output", os_error(errno));
-      }
-      if (++index == 0) {
-        return core::too_large_text(size_, format::kMaxFileSize,
-                                    "Too many chunks (file size exceeds 4 GiB chunks)");
-      }
-      written += want + format::kTagSize;
-      if (final) return written;
-      remaining -= want;
+  core::Result<std::uint64_t, CodedFailure> run(TemporaryOutput& output) {
+    const RecordStages stages{[this](Record& record) { return read(record); },
+                              [this](Record& record) { return seal(record); },
+                              [this, &output](Record& record) { return write(record, output); }};
+    if (auto failure = run_record_pipeline(format::kChunkSize + format::kTagSize, stages)) {
+      return std::move(*failure);
     }
+    return written_;
   }
 
  private:
+  Failure read(Record& record) {
+    const std::size_t want = remaining_ < format::kChunkSize ? remaining_ : format::kChunkSize;
+    const ssize_t got = files::read_fully(input_, record.data, want);
+    if (got < 0) return read_failure(kPlainReadContext, errno);
+    if (static_cast<std::size_t>(got) < want) return changed_while_read(kPlainReadContext);
+    record.size = want;
+    record.final = want >= remaining_;
+    remaining_ -= want;
+    if (record.final) return expect_end(input_, kPlainReadContext);
+    return std::nullopt;
+  }
+
+  Failure seal(Record& record) {
+    const auto index = static_cast<std::uint32_t>(record.number);
+    if (!cipher_.seal(format::record_nonce(prefix_, index), format::record_aad(index, record.final),
+                      record.data, record.size, record.data)) {
+      return core::internal_error_text("Encryption failed", cipher_error_text());
+    }
+    record.size += format::kTagSize;
+    return std::nullopt;
+  }
+
+  Failure write(Record& record, TemporaryOutput& output) {
+    if (!output.write(record.data, record.size)) {
+      return core::cannot_write_text("Failed to write output", os_error(errno));
+    }
+    if (record.number == kLastRecordNumber) {
+      return core::too_large_text(size_, format::kMaxFileSize,
+                                  "Too many chunks (file size exceeds 4 GiB chunks)");
+    }
+    written_ += record.size;
+    return std::nullopt;
+  }
+
   int input_;
+  std::uint64_t remaining_;
   std::uint64_t size_;
   GcmCipher& cipher_;
   const unsigned char* prefix_;
+  std::uint64_t written_ = format::kHeaderSize;
 };
 
 using DecryptResult = std::variant<bridge::DecryptResultData, CodedFailure>;
@@ -235,12 +253,78 @@ DecryptResult decrypt_v1(int input, std::uint64_t size, const std::string& outpu
   if (!cipher.open(nonce, {}, sealed.data(), plainSize, plain.data())) return wrongPassword;
   auto temporary = create_temporary_output(output, kDecryptedMode);
   if (!temporary) return temporary.error();
-  if (!files::write_fully(temporary->fd(), plain.data(), plain.size())) {
+  if (!temporary->write(plain.data(), plain.size())) {
     return core::cannot_write_text("Failed to write output file", os_error(errno));
   }
   if (auto failure = temporary->commit()) return std::move(*failure);
   return result<bridge::DecryptResultData>(output, size, plainSize, timer);
 }
+
+class Decryption {
+ public:
+  Decryption(int input, std::uint64_t sealedSize, std::uint32_t chunkSize, GcmCipher& cipher,
+             const unsigned char* prefix)
+      : input_(input),
+        remaining_(sealedSize),
+        recordSize_(std::size_t{chunkSize} + format::kTagSize),
+        cipher_(cipher),
+        prefix_(prefix) {}
+
+  // Opens the records into the output; the plaintext bytes written.
+  core::Result<std::uint64_t, CodedFailure> run(TemporaryOutput& output) {
+    const RecordStages stages{[this](Record& record) { return read(record); },
+                              [this](Record& record) { return open(record); },
+                              [this, &output](Record& record) { return write(record, output); }};
+    if (auto failure = run_record_pipeline(recordSize_, stages)) return std::move(*failure);
+    return total_;
+  }
+
+ private:
+  Failure read(Record& record) {
+    if (remaining_ < format::kTagSize) {
+      return core::coded_text_new("damaged", {}, "Truncated final chunk (smaller than AEAD tag).");
+    }
+    const std::size_t n = remaining_ < recordSize_ ? remaining_ : recordSize_;
+    const ssize_t got = files::read_fully(input_, record.data, n);
+    if (got < 0) return read_failure(kSealedReadContext, errno);
+    if (static_cast<std::size_t>(got) < n) return changed_while_read(kSealedReadContext);
+    remaining_ -= n;
+    record.size = n;
+    record.final = remaining_ == 0;
+    return std::nullopt;
+  }
+
+  Failure open(Record& record) {
+    const auto index = static_cast<std::uint32_t>(record.number);
+    const std::size_t plainSize = record.size - format::kTagSize;
+    if (!cipher_.open(format::record_nonce(prefix_, index), format::record_aad(index, record.final),
+                      record.data, plainSize, record.data)) {
+      return core::coded_text_new(
+          "wrongPassword", {},
+          "Decryption failed. Incorrect password, corrupted file, or truncated stream.");
+    }
+    record.size = plainSize;
+    return std::nullopt;
+  }
+
+  Failure write(Record& record, TemporaryOutput& output) {
+    if (!output.write(record.data, record.size)) {
+      return core::cannot_write_text("Failed to write output", os_error(errno));
+    }
+    if (record.number == kLastRecordNumber) {
+      return core::coded_text_new("damaged", {}, "Too many chunks");
+    }
+    total_ += record.size;
+    return std::nullopt;
+  }
+
+  int input_;
+  std::uint64_t remaining_;
+  std::size_t recordSize_;
+  GcmCipher& cipher_;
+  const unsigned char* prefix_;
+  std::uint64_t total_ = 0;
+};
 
 DecryptResult decrypt_v2(int input, std::uint64_t size, const std::string& output,
                          std::string& password, const ops::ElapsedTimer& timer) {
@@ -263,44 +347,17 @@ DecryptResult decrypt_v2(int input, std::uint64_t size, const std::string& outpu
   if (chunkSize == 0 || chunkSize > format::kMaxChunkSize) {
     return core::coded_text_new("damaged", {}, "Invalid chunk size in header.");
   }
-  constexpr std::string_view kReadContext = "Failed to read input";
-  if (size < format::kHeaderSize) return changed_while_read(kReadContext);
+  if (size < format::kHeaderSize) return changed_while_read(kSealedReadContext);
   GcmCipher cipher;
   if (auto failure = prepare_cipher(password, salt, cipher)) return std::move(*failure);
   auto temporary = create_temporary_output(output, kDecryptedMode);
   if (!temporary) return temporary.error();
-  std::uint64_t remaining = size - format::kHeaderSize;
-  std::uint32_t index = 0;
-  std::uint64_t total = 0;
-  std::vector<unsigned char> sealed(std::size_t{chunkSize} + format::kTagSize);
-  std::vector<unsigned char> plain(chunkSize);
-  while (true) {
-    if (remaining < format::kTagSize) {
-      return core::coded_text_new("damaged", {}, "Truncated final chunk (smaller than AEAD tag).");
-    }
-    const std::size_t n = remaining < sealed.size() ? remaining : sealed.size();
-    const ssize_t got = files::read_fully(input, sealed.data(), n);
-    if (got < 0) return read_failure(kReadContext, errno);
-    if (static_cast<std::size_t>(got) < n) return changed_while_read(kReadContext);
-    remaining -= n;
-    const bool final = remaining == 0;
-    const auto nonce = format::record_nonce(prefix.data(), index);
-    const auto aad = format::record_aad(index, final);
-    if (!cipher.open(nonce, aad, sealed.data(), n - format::kTagSize, plain.data())) {
-      return core::coded_text_new(
-          "wrongPassword", {},
-          "Decryption failed. Incorrect password, corrupted file, or truncated stream.");
-    }
-    if (!files::write_fully(temporary->fd(), plain.data(), n - format::kTagSize)) {
-      return core::cannot_write_text("Failed to write output", os_error(errno));
-    }
-    if (++index == 0) return core::coded_text_new("damaged", {}, "Too many chunks");
-    total += n - format::kTagSize;
-    if (final) break;
-  }
-  if (auto failure = expect_end(input, kReadContext)) return std::move(*failure);
+  auto total = Decryption(input, size - format::kHeaderSize, chunkSize, cipher, prefix.data())
+                   .run(temporary.value());
+  if (!total) return total.error();
+  if (auto failure = expect_end(input, kSealedReadContext)) return std::move(*failure);
   if (auto failure = temporary->commit()) return std::move(*failure);
-  return result<bridge::DecryptResultData>(output, size, total, timer);
+  return result<bridge::DecryptResultData>(output, size, total.value(), timer);
 }
 
 }  // namespace
@@ -320,11 +377,11 @@ EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
   auto temporary = create_temporary_output(output, kEncryptedMode);
   if (!temporary) return temporary.error();
   const auto header = version2_header(salt, prefix);
-  if (!files::write_fully(temporary->fd(), header.data(), header.size())) {
+  if (!temporary->write(header.data(), header.size())) {
     return core::cannot_write_text("Failed to write header", os_error(errno));
   }
-  auto written = Encryption(opened->fd.get(), opened->size, cipher, prefix.data())
-                     .run(temporary->fd());
+  auto written =
+      Encryption(opened->fd.get(), opened->size, cipher, prefix.data()).run(temporary.value());
   if (!written) return written.error();
   if (auto failure = temporary->commit()) return std::move(*failure);
   return result<bridge::EncryptResultData>(output, opened->size, written.value(), timer);

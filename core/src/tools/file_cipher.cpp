@@ -5,6 +5,8 @@
 
 #include <climits>
 
+#include "tools/argon2id.h"
+
 namespace zt::security {
 namespace {
 
@@ -12,11 +14,27 @@ constexpr std::uint32_t kArgonPasses = 3;
 constexpr std::uint32_t kArgonMemoryKiB = 131'072;
 constexpr std::uint32_t kArgonLanes = 1;
 
+// libargon2's portable build takes several times as long as a block compression in vector
+// instructions; it stays for processors without them and to name a failure.
+bool derive_with_vector_fill(std::string_view password, std::span<const unsigned char> salt,
+                             FileKey& key) {
+  static const std::vector<argon2::BlockFill> fills = argon2::available_block_fills();
+  if (fills.empty()) return false;
+  argon2::Argon2idInput input;
+  input.password = {reinterpret_cast<const unsigned char*>(password.data()), password.size()};
+  input.salt = salt;
+  input.passes = kArgonPasses;
+  input.memoryKiB = kArgonMemoryKiB;
+  input.lanes = kArgonLanes;
+  return argon2::argon2id(input, fills.front(), {key.data(), format::kKeySize});
+}
+
 }  // namespace
 
 std::optional<core::CodedFailure> derive_file_key(std::string_view password,
                                                   std::span<const unsigned char> salt,
                                                   FileKey& key) {
+  if (derive_with_vector_fill(password, salt, key)) return std::nullopt;
   const int rc = argon2id_hash_raw(kArgonPasses, kArgonMemoryKiB, kArgonLanes, password.data(),
                                    password.size(), salt.data(), salt.size(), key.data(),
                                    format::kKeySize);

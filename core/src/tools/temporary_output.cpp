@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <thread>
 
 #include "files/file_reading.h"
 
@@ -13,6 +14,7 @@ namespace zt::security {
 namespace {
 
 constexpr int kAttempts = 8;
+constexpr std::uint64_t kWritebackStretch = 8 * 1024 * 1024;
 constexpr std::string_view kOpenContext = "Failed to open output file";
 
 std::error_code os_error(int error) { return std::error_code(error, std::system_category()); }
@@ -27,6 +29,19 @@ int fsync_retrying(int fd) {
 void flush_folder(const std::string& folder) {
   core::UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) fsync_retrying(fd.get());
+}
+
+// Letting go of the last reference to a replaced file drops its cached pages and frees its
+// blocks: for a large file that takes a good part of a second, which the caller need not wait
+// for.
+void release_in_background(core::UniqueFd file) {
+  if (!file.valid()) return;
+  const int fd = file.release();
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);  // no thread to be had
+  }
 }
 
 }  // namespace
@@ -74,12 +89,26 @@ core::Result<TemporaryOutput, core::CodedFailure> create_temporary_output(const 
   return core::cannot_write_text(kOpenContext, os_error(lastError));
 }
 
+bool TemporaryOutput::write(const unsigned char* data, std::size_t size) {
+  if (!files::write_fully(fd_.get(), data, size)) return false;
+  written_ += size;
+  if (written_ - handedOver_ >= kWritebackStretch) {
+    // Only a head start for the flush in commit(), which reports any error.
+    ::sync_file_range(fd_.get(), static_cast<off_t>(handedOver_),
+                      static_cast<off_t>(written_ - handedOver_), SYNC_FILE_RANGE_WRITE);
+    handedOver_ = written_;
+  }
+  return true;
+}
+
 std::optional<core::CodedFailure> TemporaryOutput::commit() {
   if (const int error = fsync_retrying(fd_.get())) {
     discard();
     return core::cannot_write_text("Failed to write output", os_error(error));
   }
   fd_.reset();
+  // Holds on to the file that the rename replaces, so that it is let go of afterwards.
+  core::UniqueFd replaced(::open(target_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (::rename(path_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
     discard();
@@ -87,6 +116,7 @@ std::optional<core::CodedFailure> TemporaryOutput::commit() {
   }
   settled_ = true;
   if (const auto parts = split_target(target_)) flush_folder(parts->folder);
+  release_in_background(std::move(replaced));
   return std::nullopt;
 }
 

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +25,8 @@ class TemporaryOutput {
       : path_(std::move(other.path_)),
         target_(std::move(other.target_)),
         fd_(std::move(other.fd_)),
+        written_(other.written_),
+        handedOver_(other.handedOver_),
         settled_(std::exchange(other.settled_, true)) {}
   TemporaryOutput& operator=(TemporaryOutput&&) = delete;
   TemporaryOutput(const TemporaryOutput&) = delete;
@@ -30,6 +34,10 @@ class TemporaryOutput {
 
   const std::string& path() const { return path_; }
   int fd() const { return fd_.get(); }
+
+  // Appends everything (false with errno set on failure). Each completed stretch of a few
+  // MiB is handed to storage at once, so the flush before the rename has little left to do.
+  bool write(const unsigned char* data, std::size_t size);
 
   // Flushes the file to storage, closes it and renames it onto the target, then flushes the
   // folder. A failed flush or rename gives "cannotWrite" and removes the temporary file.
@@ -41,6 +49,8 @@ class TemporaryOutput {
   std::string path_;
   std::string target_;
   core::UniqueFd fd_;
+  std::uint64_t written_ = 0;
+  std::uint64_t handedOver_ = 0;  // bytes whose writing to storage has been started
   bool settled_ = false;
 };
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -206,7 +208,7 @@ TEST_F(EncryptorTest, OutputProblemsLeaveNothingBehind) {
   EXPECT_EQ(listing(), (std::vector<std::string>{"in.txt"}));
 }
 
-// The input is changed while the key is being derived (which takes well over 100 ms), after
+// The input is changed while the key is being derived (which takes over 100 ms), after
 // its size was read. A run that loses the race is tried again.
 TEST_F(EncryptorTest, InputThatChangesSizeDuringTheRunIsAReadFailure) {
   const core::CodedFailure expected{"cannotRead",
@@ -218,7 +220,7 @@ TEST_F(EncryptorTest, InputThatChangesSizeDuringTheRunIsAReadFailure) {
       const auto input = write("moving.bin", std::string(3 * 1'048'576, 'm'));
       EncryptOutcome outcome;
       std::thread worker([&] { outcome = encrypt_file(input, path("out"), "pw"); });
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
       if (grow) {
         std::ofstream(input, std::ios::binary | std::ios::app) << "more";
       } else {
@@ -231,6 +233,69 @@ TEST_F(EncryptorTest, InputThatChangesSizeDuringTheRunIsAReadFailure) {
     EXPECT_EQ(seen, expected) << (grow ? "grew" : "shrank");
     EXPECT_EQ(listing(), (std::vector<std::string>{"moving.bin"}));
   }
+}
+
+// Output files may not grow past `limit` bytes while it lives: writes beyond fail with EFBIG.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousSignal_)(int) = nullptr;
+};
+
+std::string numbered_bytes(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 4096);
+  return bytes;
+}
+
+// Many records in flight: a failure in the middle of the stream still leaves the target as it
+// was and no temporary file behind.
+TEST_F(EncryptorTest, FailuresInTheMiddleOfTheRecordStream) {
+  const auto plain = numbered_bytes(9 * 1'048'576 + 5);
+  const auto input = write("plain.bin", plain);
+  ASSERT_TRUE(std::holds_alternative<bridge::EncryptResultData>(
+      encrypt_file(input, path("sealed.zenc"), kPassword)));
+  const auto sealed = read_bytes(path("sealed.zenc"));
+  fs::remove(path("sealed.zenc"));
+  fs::remove(input);
+
+  auto damaged = sealed;
+  damaged[format::kHeaderSize + 4 * (1'048'576 + format::kTagSize) + 100] ^= 1;
+  EXPECT_EQ(decrypt_failure(damaged).code, "wrongPassword");
+  fs::remove(path("input.zenc"));
+
+  const std::string tooLarge = "File too large (os error 27)";
+  const auto sealedPath = write("sealed.zenc", sealed);
+  write("target", "untouched");
+  {
+    const FileSizeLimit limit(3 * 1'048'576 + 200);
+    EXPECT_EQ(
+        failure_of(decrypt_file(sealedPath, path("target"), kPassword)),
+        (core::CodedFailure{"cannotWrite", {tooLarge}, "Failed to write output: " + tooLarge}));
+    EXPECT_EQ(
+        failure_of(encrypt_file(sealedPath, path("target"), kPassword)),
+        (core::CodedFailure{"cannotWrite", {tooLarge}, "Failed to write output: " + tooLarge}));
+  }
+  EXPECT_EQ(read_bytes(path("target")), "untouched");
+  EXPECT_EQ(listing(), (std::vector<std::string>{"sealed.zenc", "target"}));
+  ASSERT_TRUE(std::holds_alternative<bridge::DecryptResultData>(
+      decrypt_file(sealedPath, path("target"), kPassword)));
+  EXPECT_EQ(read_bytes(path("target")), plain);
 }
 
 TEST(TemporaryOutputNames, TargetParts) {
