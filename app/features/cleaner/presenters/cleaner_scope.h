@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QTimer>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+#include "features/cleaner/presenters/cleaner_services.h"
+#include "features/cleaner/presenters/junk_view_texts.h"
+#include "features/cleaner/providers/clean_notifier.h"
+#include "features/cleaner/providers/scan_notifier.h"
+#include "features/cleaner/providers/scan_results_notifier.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace zt::app::cleaner {
+
+// The cleaner page for QML: its notifiers, which live for the whole run so a scan or a
+// clean survives leaving the page, and each view's texts and figures, worded in the
+// language in force. The views only lay these out and call the actions below.
+class CleanerScope : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Cleaner)
+  QML_SINGLETON
+  // The page header: title, tabs, stop button and preset selector.
+  Q_PROPERTY(QVariantMap header READ header NOTIFY scanChanged)
+  // The junk tab: which view it shows, the clean banner and the action bar.
+  Q_PROPERTY(QVariantMap tab READ tab NOTIFY tabChanged)
+  // The idle view, the scanning view (refreshed every second while shown).
+  Q_PROPERTY(QVariantMap idle READ idle NOTIFY idleChanged)
+  Q_PROPERTY(QVariantMap scanning READ scanning NOTIFY scanningChanged)
+  // The cleaning view, the summary view and the compact summary card.
+  Q_PROPERTY(QVariantMap cleaning READ cleaning NOTIFY cleanChanged)
+  Q_PROPERTY(QVariantMap summary READ summary NOTIFY cleanChanged)
+  Q_PROPERTY(QVariantMap summaryCard READ summaryCard NOTIFY cleanChanged)
+  // The clean confirmation prepared by prepareClean().
+  Q_PROPERTY(QVariantMap confirmation READ confirmation NOTIFY confirmationChanged)
+  // The notifiers, for the list models of the results.
+  Q_PROPERTY(QObject* scan READ scanObject CONSTANT)
+  Q_PROPERTY(QObject* results READ resultsObject CONSTANT)
+  Q_PROPERTY(QObject* clean READ cleanObject CONSTANT)
+
+ public:
+  explicit CleanerScope(CleanerServices services, QObject* parent = nullptr);
+  ~CleanerScope() override;
+
+  // The scope QML engines are handed: the production one unless replaced first.
+  static CleanerScope& shared();
+  static void setShared(std::unique_ptr<CleanerScope> scope);
+  static CleanerScope* create(QQmlEngine* engine, QJSEngine* script);
+
+  ScanNotifier* scanNotifier() { return scan_.get(); }
+  ScanResultsNotifier* resultsNotifier() { return results_.get(); }
+  CleanNotifier* cleanNotifier() { return clean_.get(); }
+  QObject* scanObject() { return scan_.get(); }
+  QObject* resultsObject() { return results_.get(); }
+  QObject* cleanObject() { return clean_.get(); }
+
+  QVariantMap header() const;
+  QVariantMap tab() const;
+  QVariantMap idle() const;
+  QVariantMap scanning() const;
+  QVariantMap cleaning() const;
+  QVariantMap summary() const;
+  QVariantMap summaryCard() const;
+  QVariantMap confirmation() const { return confirmation_; }
+
+  // The page's accent for a brightness.
+  Q_INVOKABLE QColor accent(bool dark) const;
+  // A full junk scan; the running one is asked to stop.
+  Q_INVOKABLE void runScan();
+  Q_INVOKABLE void stopScan();
+  // The idle view's cards pick a depth; the header's selector also rescans a held result.
+  Q_INVOKABLE void pickPreset(int index);
+  Q_INVOKABLE void choosePreset(int index);
+  // Prepares the confirmation of a clean of the selection, reading the Trash choice;
+  // false when nothing is selected.
+  Q_INVOKABLE bool prepareClean();
+  // Cleans the selection the way the prepared confirmation said.
+  Q_INVOKABLE void confirmClean();
+  Q_INVOKABLE void stopClean();
+  // Done on the summary view, Done on the summary card, the banner's close button.
+  Q_INVOKABLE void summaryDone();
+  Q_INVOKABLE void summaryCardDone();
+  Q_INVOKABLE void dismissBanner();
+  Q_INVOKABLE void setTrashChoice(bool toTrash);
+  Q_INVOKABLE void openTrash();
+  Q_INVOKABLE void selectAll();
+  Q_INVOKABLE void deselectAll();
+  // The label of the cleaning view's stop button before and after it was pressed.
+  Q_INVOKABLE QString stopCleaningLabel(bool stopping) const;
+  // A counted-up figure with a fixed number of decimals in the language in force.
+  Q_INVOKABLE QString figure(double value, int decimals) const;
+
+ signals:
+  void scanChanged();
+  void scanningChanged();
+  void tabChanged();
+  void idleChanged();
+  void cleanChanged();
+  void confirmationChanged();
+
+ private:
+  ViewContext context() const;
+  void onScanState();
+  void onTabInputs();
+
+  CleanerServices services_;
+  std::unique_ptr<JunkCategoryScanner> scanner_;
+  std::unique_ptr<ScanResultsNotifier> results_;
+  std::unique_ptr<ScanNotifier> scan_;
+  std::unique_ptr<CleanNotifier> clean_;
+  QTimer tick_;
+  QVariantMap confirmation_;
+  bool confirmedToTrash_ = true;
+  bool trashChoice_ = true;
+  bool actionBarShown_ = false;
+};
+
+}  // namespace zt::app::cleaner
