@@ -134,7 +134,7 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
     // Only the categories whose places lie inside the home folder.
     scope.scanNotifier()->runScan(CategorySet{ScanCategory::userCache, ScanCategory::logs, ScanCategory::downloads});
     ASSERT_TRUE(pumpUntil([&] { return scope.scanNotifier()->state().status == ScanStatus::complete; }));
-    scope.selectAll();
+    scope.junkTab()->categoryList()->selectAll();
     const QStringList selected = scope.resultsNotifier()->state().selectedFilePaths();
     ASSERT_FALSE(selected.isEmpty());
     for (const QString& path : selected) ASSERT_TRUE(path.startsWith(root + QLatin1Char('/'))) << path.toStdString();

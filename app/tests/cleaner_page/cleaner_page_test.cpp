@@ -17,7 +17,7 @@
 #include "core/shell/shell_scope.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
 #include "main/app_entry.h"
-#include "records/memory_store.h"
+#include "core/preferences/preference_store.h"
 #include "support/qt_app.h"
 #include "theme/zm_motion.h"
 
@@ -201,7 +201,7 @@ class CleanerPage : public ::testing::Test {
   GatedCore* core = nullptr;
   MemoryPreferences* preferences = nullptr;
   RecordingFeedback* feedback = nullptr;
-  app::testing::MemoryStore store;
+  MemoryPreferenceStore store;
   std::unique_ptr<records::ActivityNotifier> activity;
   std::unique_ptr<records::MissionRecordNotifier> mission;
   QStringList trashOpenedFor;
@@ -229,19 +229,20 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   pump();
   ASSERT_NE(find(QStringLiteral("cleaner.junk.results")), nullptr);
   ASSERT_NE(find(QStringLiteral("cleaner.junk.actionBar")), nullptr);
+  // The largest category opens: the downloads, with their filter bar.
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("cleaner.junk.downloadFilterBar")) != nullptr; }));
+  EXPECT_NE(find(QStringLiteral("cleaner.junk.fileRow")), nullptr);
   picture(QStringLiteral("results"));
 
-  scope().deselectAll();
-  pump();
+  click(QStringLiteral("cleaner.junk.deselectAll"));
   EXPECT_EQ(scope().resultsNotifier()->selectedFileCount(), 0);
-  scope().selectAll();
-  pump();
+  click(QStringLiteral("cleaner.junk.selectAll"));
   EXPECT_EQ(scope().resultsNotifier()->selectedFileCount(), 43);
 
   // The user unticks move-to-Trash; the dialog and the clean follow that choice.
   QQuickItem* trash = find(QStringLiteral("cleaner.junk.trashCheckbox"));
   ASSERT_NE(trash, nullptr);
-  scope().setTrashChoice(false);
+  QMetaObject::invokeMethod(trash, "flipped");
   pump();
   EXPECT_FALSE(trash->property("checked").toBool());
   EXPECT_FALSE(preferences->trash);

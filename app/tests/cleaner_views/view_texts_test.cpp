@@ -41,28 +41,6 @@ ScanResultsState selection(const QList<CategoryResult>& categories) {
   return state;
 }
 
-TEST_F(ViewTexts, TheTabShowsTheFirstViewWhoseRuleHolds) {
-  struct Case {
-    ScanStatus scan;
-    CleanStatus clean;
-    bool results;
-    const char* content;
-  };
-  const Case cases[] = {
-      {ScanStatus::scanning, CleanStatus::complete, true, "summary"},
-      {ScanStatus::idle, CleanStatus::cancelled, false, "summaryCard"},
-      {ScanStatus::idle, CleanStatus::error, false, "summaryCard"},
-      {ScanStatus::complete, CleanStatus::cancelled, true, "results"},
-      {ScanStatus::scanning, CleanStatus::cleaning, true, "cleaning"},
-      {ScanStatus::scanning, CleanStatus::idle, true, "scanning"},
-      {ScanStatus::complete, CleanStatus::idle, false, "idle"},
-      {ScanStatus::complete, CleanStatus::idle, true, "results"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(junkContent(c.scan, c.clean, c.results), QLatin1String(c.content)) << c.content;
-  }
-}
-
 TEST_F(ViewTexts, PathsUnderTheHomeFolderStartWithATilde) {
   const std::optional<QString> home = QStringLiteral("/home/ada");
   EXPECT_EQ(tildePath(QStringLiteral("/home/ada/.cache/x"), home), QStringLiteral("~/.cache/x"));
@@ -226,31 +204,6 @@ TEST_F(ViewTexts, FoundChartPicksItsUnitAndRateStartsAtZero) {
   }
   EXPECT_EQ(TrajectoryChart::axisLabel(2.5), QStringLiteral("2.5"));
   EXPECT_EQ(TrajectoryChart::axisLabel(12.4), QStringLiteral("12"));
-}
-
-TEST_F(ViewTexts, BannerAndActionBarFollowTheCleanAndTheResults) {
-  const ScanResultsState results = selection({CategoryResult{C::logs, {junk("/l/1", 512), junk("/l/2", 512)}, 1024, {}}});
-  CleanState clean;
-  clean.status = CleanStatus::cancelled;
-  clean.summary = CleanSummary{1024, 2, 1, {}, {}, 0, {}};
-  QVariantMap view = tabView(ScanState{}, clean, results, true, context);
-  EXPECT_TRUE(view.value(QStringLiteral("bannerVisible")).toBool());
-  EXPECT_EQ(text(view, "bannerTone"), QStringLiteral("warning"));
-  EXPECT_EQ(text(view, "bannerText"), QStringLiteral("Stopped after cleaning 1.0 KB across 2 files 1 failed"));
-  EXPECT_TRUE(view.value(QStringLiteral("actionBarVisible")).toBool());
-  EXPECT_EQ(text(view, "selectionSummary"), QStringLiteral("2 files · 1.0 KB selected"));
-  EXPECT_EQ(text(view, "cleanLabel"), QStringLiteral("Clean 1.0 KB"));
-
-  clean = CleanState{};
-  clean.status = CleanStatus::error;
-  clean.errorMessage = QStringLiteral("the core went away");
-  view = tabView(ScanState{}, clean, results, true, context);
-  EXPECT_EQ(text(view, "bannerText"), QStringLiteral("Cleanup failed: the core went away"));
-
-  clean.status = CleanStatus::complete;
-  view = tabView(ScanState{}, clean, ScanResultsState{}, true, context);
-  EXPECT_FALSE(view.value(QStringLiteral("actionBarVisible")).toBool());
-  EXPECT_FALSE(view.value(QStringLiteral("cleanEnabled")).toBool());
 }
 
 TEST_F(ViewTexts, SummaryCardOfAStoppedCleanThatFreedNothing) {

@@ -5,6 +5,7 @@
 
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
+#include "features/cleaner/models/category_icon.h"
 #include "l10n/localization_scope.h"
 
 namespace zt::app::cleaner {
@@ -29,16 +30,17 @@ CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
   scan_ = std::make_unique<ScanNotifier>(*services_.core, *scanner_, *results_, *services_.preferences,
                                          *services_.feedback);
   clean_ = std::make_unique<CleanNotifier>(*services_.core, *results_, *scan_, *services_.feedback);
-  trashChoice_ = services_.preferences->deleteToTrash();
+  activeCategory_ = std::make_unique<SelectedCategoryNotifier>();
+  downloadFilter_ = std::make_unique<DownloadFilterNotifier>(*results_);
+  downloadsOldDays_ = std::make_unique<DownloadsOldDaysNotifier>(*services_.preferences, services_.writeDownloadsOldDays);
+  junkTab_ = std::make_unique<JunkTabModel>(JunkTabModel::Sources{
+      *scan_, *results_, *clean_, *activeCategory_, *downloadFilter_, *downloadsOldDays_, *services_.preferences,
+      services_.writeDeleteToTrash});
 
   tick_.setInterval(1000);
   connect(&tick_, &QTimer::timeout, this, &CleanerScope::scanningChanged);
   connect(scan_.get(), &ScanNotifier::stateChanged, this, &CleanerScope::onScanState);
-  connect(results_.get(), &ScanResultsNotifier::stateChanged, this, &CleanerScope::onTabInputs);
-  connect(clean_.get(), &CleanNotifier::stateChanged, this, [this] {
-    emit cleanChanged();
-    onTabInputs();
-  });
+  connect(clean_.get(), &CleanNotifier::stateChanged, this, &CleanerScope::cleanChanged);
   if (services_.activity) {
     connect(services_.activity, &records::ActivityNotifier::stateChanged, this, &CleanerScope::idleChanged);
   }
@@ -51,9 +53,7 @@ CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
     emit scanningChanged();
     emit idleChanged();
     emit cleanChanged();
-    emit tabChanged();
   });
-  actionBarShown_ = tab().value(QStringLiteral("actionBarVisible")).toBool();
 }
 
 CleanerScope::~CleanerScope() = default;
@@ -85,15 +85,6 @@ void CleanerScope::onScanState() {
   emit scanChanged();
   emit scanningChanged();
   emit idleChanged();
-  onTabInputs();
-}
-
-void CleanerScope::onTabInputs() {
-  // The move-to-Trash choice is read again whenever the action bar comes back.
-  const bool shown = tab().value(QStringLiteral("actionBarVisible")).toBool();
-  if (shown && !actionBarShown_) trashChoice_ = services_.preferences->deleteToTrash();
-  actionBarShown_ = shown;
-  emit tabChanged();
 }
 
 QVariantMap CleanerScope::header() const {
@@ -104,9 +95,7 @@ QColor CleanerScope::accent(bool dark) const {
   return pageHeaderView(scan_->state(), dark, context()).value(QStringLiteral("accent")).value<QColor>();
 }
 
-QVariantMap CleanerScope::tab() const {
-  return tabView(scan_->state(), clean_->state(), results_->state(), trashChoice_, context());
-}
+QVariantMap CleanerScope::glyphs() { return junkGlyphs(); }
 
 QVariantMap CleanerScope::idle() const {
   const QList<records::ActivityEntry> activity =
@@ -146,35 +135,20 @@ bool CleanerScope::prepareClean() {
   return true;
 }
 
-void CleanerScope::confirmClean() { clean_->cleanSelected(confirmedToTrash_); }
+void CleanerScope::confirmClean() { junkTab_->startClean(confirmedToTrash_); }
 
 void CleanerScope::stopClean() { clean_->cancel(); }
-
-void CleanerScope::summaryDone() {
-  clean_->reset();
-  if (!results_->hasResults()) scan_->reset();
-}
-
-void CleanerScope::summaryCardDone() {
-  scan_->reset();
-  clean_->reset();
-}
-
-void CleanerScope::dismissBanner() { clean_->reset(); }
-
-void CleanerScope::setTrashChoice(bool toTrash) {
-  trashChoice_ = toTrash;
-  if (services_.writeDeleteToTrash) services_.writeDeleteToTrash(toTrash);
-  emit tabChanged();
-}
 
 void CleanerScope::openTrash() {
   if (services_.openTrash) services_.openTrash(services_.home ? services_.home() : std::nullopt);
 }
 
-void CleanerScope::selectAll() { results_->selectAll(); }
+int CleanerScope::categoryIcon(const QString& categoryId) const {
+  const std::optional<ScanCategory> category = categoryFromIdentifier(categoryId);
+  return category ? cleaner::categoryIcon(*category) : 0;
+}
 
-void CleanerScope::deselectAll() { results_->deselectAll(); }
+int CleanerScope::downloadKindIcon(const QString& kindId) const { return cleaner::downloadKindIcon(kindId); }
 
 QString CleanerScope::stopCleaningLabel(bool stopping) const {
   const QVariantMap view = cleaning();

@@ -11,8 +11,12 @@
 #include "features/cleaner/presenters/cleaner_services.h"
 #include "features/cleaner/presenters/junk_view_texts.h"
 #include "features/cleaner/providers/clean_notifier.h"
+#include "features/cleaner/providers/download_filter_notifier.h"
+#include "features/cleaner/providers/downloads_old_days_notifier.h"
+#include "features/cleaner/providers/junk_tab_model.h"
 #include "features/cleaner/providers/scan_notifier.h"
 #include "features/cleaner/providers/scan_results_notifier.h"
+#include "features/cleaner/providers/selected_category_notifier.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -28,8 +32,11 @@ class CleanerScope : public QObject {
   QML_SINGLETON
   // The page header: title, tabs, stop button and preset selector.
   Q_PROPERTY(QVariantMap header READ header NOTIFY scanChanged)
-  // The junk tab: which view it shows, the clean banner and the action bar.
-  Q_PROPERTY(QVariantMap tab READ tab NOTIFY tabChanged)
+  // The junk tab: which view it shows, the clean banner, the action bar and the models of
+  // the results (category list, file detail panel, downloads filter bar).
+  Q_PROPERTY(QObject* junkTab READ junkTabObject CONSTANT)
+  // The glyphs of the junk tab's buttons and marks.
+  Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
   // The idle view, the scanning view (refreshed every second while shown).
   Q_PROPERTY(QVariantMap idle READ idle NOTIFY idleChanged)
   Q_PROPERTY(QVariantMap scanning READ scanning NOTIFY scanningChanged)
@@ -59,9 +66,11 @@ class CleanerScope : public QObject {
   QObject* scanObject() { return scan_.get(); }
   QObject* resultsObject() { return results_.get(); }
   QObject* cleanObject() { return clean_.get(); }
+  JunkTabModel* junkTab() { return junkTab_.get(); }
+  QObject* junkTabObject() { return junkTab_.get(); }
 
   QVariantMap header() const;
-  QVariantMap tab() const;
+  static QVariantMap glyphs();
   QVariantMap idle() const;
   QVariantMap scanning() const;
   QVariantMap cleaning() const;
@@ -83,14 +92,10 @@ class CleanerScope : public QObject {
   // Cleans the selection the way the prepared confirmation said.
   Q_INVOKABLE void confirmClean();
   Q_INVOKABLE void stopClean();
-  // Done on the summary view, Done on the summary card, the banner's close button.
-  Q_INVOKABLE void summaryDone();
-  Q_INVOKABLE void summaryCardDone();
-  Q_INVOKABLE void dismissBanner();
-  Q_INVOKABLE void setTrashChoice(bool toTrash);
   Q_INVOKABLE void openTrash();
-  Q_INVOKABLE void selectAll();
-  Q_INVOKABLE void deselectAll();
+  // The glyph of a category by its identifier, of a download kind by its id.
+  Q_INVOKABLE int categoryIcon(const QString& categoryId) const;
+  Q_INVOKABLE int downloadKindIcon(const QString& kindId) const;
   // The label of the cleaning view's stop button before and after it was pressed.
   Q_INVOKABLE QString stopCleaningLabel(bool stopping) const;
   // A counted-up figure with a fixed number of decimals in the language in force.
@@ -99,7 +104,6 @@ class CleanerScope : public QObject {
  signals:
   void scanChanged();
   void scanningChanged();
-  void tabChanged();
   void idleChanged();
   void cleanChanged();
   void confirmationChanged();
@@ -107,18 +111,19 @@ class CleanerScope : public QObject {
  private:
   ViewContext context() const;
   void onScanState();
-  void onTabInputs();
 
   CleanerServices services_;
   std::unique_ptr<JunkCategoryScanner> scanner_;
   std::unique_ptr<ScanResultsNotifier> results_;
   std::unique_ptr<ScanNotifier> scan_;
   std::unique_ptr<CleanNotifier> clean_;
+  std::unique_ptr<SelectedCategoryNotifier> activeCategory_;
+  std::unique_ptr<DownloadFilterNotifier> downloadFilter_;
+  std::unique_ptr<DownloadsOldDaysNotifier> downloadsOldDays_;
+  std::unique_ptr<JunkTabModel> junkTab_;
   QTimer tick_;
   QVariantMap confirmation_;
   bool confirmedToTrash_ = true;
-  bool trashChoice_ = true;
-  bool actionBarShown_ = false;
 };
 
 }  // namespace zt::app::cleaner

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "features/cleaner/providers/scan_results_notifier.h"
 #include "features/cleaner/services/cleaner_feedback.h"
@@ -21,13 +22,14 @@ namespace zt::app::cleaner {
 
 // Everything the cleaner page works with outside its own state: the core, the stored
 // preferences, the shell's feedback and records, and the desktop. Tests hand in fakes;
-// production() builds the application's own.
+// production() builds them on the application's shared services.
 struct CleanerServices {
   std::unique_ptr<JunkCore> core;
-  std::unique_ptr<CleanerPreferences> preferences;
+  std::shared_ptr<CleanerPreferences> preferences;
   std::unique_ptr<CleanerFeedback> feedback;
-  // Stores the move-to-Trash choice (preference delete_to_trash).
+  // Store the move-to-Trash choice (delete_to_trash) and the downloads age (downloads_old_days).
   std::function<void(bool)> writeDeleteToTrash;
+  std::function<void(int)> writeDownloadsOldDays;
   InterfaceCacheScan cloudCaches;
   InterfaceCacheScan devToolCaches;
   ScanResultsNotifier::PathExists pathExists;
@@ -37,6 +39,8 @@ struct CleanerServices {
   // Shows the Trash of a home folder (nothing without one).
   std::function<void(const std::optional<QString>&)> openTrash;
   std::function<std::optional<QString>()> home;
+  // Whatever the pieces above lean on and nobody else owns.
+  std::vector<std::shared_ptr<void>> keepAlive;
 
   static CleanerServices production();
 };

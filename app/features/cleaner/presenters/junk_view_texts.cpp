@@ -150,15 +150,28 @@ QString tildePath(const QString& path, const std::optional<QString>& home) {
   return QLatin1Char('~') + path.mid(home->size());
 }
 
-QString junkContent(ScanStatus scan, CleanStatus clean, bool hasResults) {
-  if (clean == CleanStatus::complete) return QStringLiteral("summary");
-  if ((clean == CleanStatus::cancelled || clean == CleanStatus::error) && !hasResults) {
-    return QStringLiteral("summaryCard");
-  }
-  if (clean == CleanStatus::cleaning) return QStringLiteral("cleaning");
-  if (scan == ScanStatus::scanning) return QStringLiteral("scanning");
-  if (!hasResults) return QStringLiteral("idle");
-  return QStringLiteral("results");
+QVariantMap junkGlyphs() {
+  return {{QStringLiteral("trash"), kTrashGlyph},
+          {QStringLiteral("rescan"), kRescanGlyph},
+          {QStringLiteral("close"), kCloseGlyph},
+          {QStringLiteral("stop"), kStopGlyph},
+          {QStringLiteral("placeholder"), 57559},    // folder
+          {QStringLiteral("chevron"), 57455},        // chevron-right
+          {QStringLiteral("file"), 57536},           // file
+          {QStringLiteral("note"), 57593},           // info
+          {QStringLiteral("check"), kDoneGlyph},
+          {QStringLiteral("sortDown"), 57415},       // arrow-down-wide-narrow: largest or oldest first
+          {QStringLiteral("sortUp"), 57420},         // arrow-up-narrow-wide: smallest or newest first
+          {QStringLiteral("filtersOff"), 58293}};    // filter-x
+}
+
+int downloadKindIcon(const QString& kindId) {
+  if (kindId == QLatin1String("installer")) return 57519;   // disc
+  if (kindId == QLatin1String("archive")) return 57409;     // archive
+  if (kindId == QLatin1String("incomplete")) return 58136;  // file-down
+  if (kindId == QLatin1String("duplicate")) return 57502;   // copy
+  if (kindId == QLatin1String("folder")) return 57559;      // folder
+  return 57536;                                             // file
 }
 
 QVariantMap pageHeaderView(const ScanState& scan, bool dark, const ViewContext& context) {
@@ -468,41 +481,6 @@ QVariantMap summaryCardView(const CleanState& clean, const ViewContext& context)
   view.insert(QStringLiteral("alertText"),
               summary.failedCount > 0 ? l10n.cleaner_filesNotDeleted(countArg(summary.failedCount)) : QString());
   return view;
-}
-
-QVariantMap tabView(const ScanState& scan, const CleanState& clean, const ScanResultsState& results,
-                    bool trashChoice, const ViewContext& context) {
-  const AppLocalizations& l10n = context.l10n;
-  const bool hasResults = results.hasResults();
-  const bool ended = clean.status == CleanStatus::cancelled || clean.status == CleanStatus::error;
-  const CleanSummary summary = clean.summary.value_or(CleanSummary{});
-  QString banner;
-  if (clean.status == CleanStatus::error) {
-    banner = clean.errorMessage ? l10n.cleaner_cleanFailedDetail(*clean.errorMessage) : l10n.cleaner_cleanFailed();
-  } else if (clean.status == CleanStatus::cancelled) {
-    banner = l10n.cleanerStoppedSummary(formatBytes(summary.freedBytes), countArg(summary.removedCount));
-  }
-  if (ended && summary.failedCount > 0) banner += QLatin1Char(' ') + l10n.cleanerFailedCount(countArg(summary.failedCount));
-  const QString size = formatBytes(results.selectedBytes());
-  const qint64 count = results.selectedFileCount();
-  return {
-      {QStringLiteral("content"), junkContent(scan.status, clean.status, hasResults)},
-      {QStringLiteral("bannerVisible"), ended && hasResults},
-      {QStringLiteral("bannerTone"), clean.status == CleanStatus::error ? QStringLiteral("error") : QStringLiteral("warning")},
-      {QStringLiteral("bannerText"), banner},
-      {QStringLiteral("bannerCloseIcon"), kCloseGlyph},
-      {QStringLiteral("bannerCloseTooltip"), l10n.common_cancel()},
-      {QStringLiteral("actionBarVisible"), hasResults && scan.status != ScanStatus::scanning &&
-                                               clean.status != CleanStatus::cleaning && clean.status != CleanStatus::complete},
-      {QStringLiteral("selectionSummary"), l10n.cleaner_selectedSummary(countArg(count), size)},
-      {QStringLiteral("trashIcon"), kTrashGlyph},
-      {QStringLiteral("trashLabel"), l10n.common_moveToTrash(context.platform)},
-      {QStringLiteral("trashChecked"), trashChoice},
-      {QStringLiteral("rescanIcon"), kRescanGlyph},
-      {QStringLiteral("rescanLabel"), l10n.triage_scanAgain()},
-      {QStringLiteral("cleanLabel"), l10n.cleaner_cleanSize(size)},
-      {QStringLiteral("cleanEnabled"), count >= 1},
-  };
 }
 
 CleanPreview previewClean(const ScanResultsState& results) {

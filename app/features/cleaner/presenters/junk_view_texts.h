@@ -40,9 +40,10 @@ std::optional<QString> homeForDisplay();
 // The path with the home folder written as "~" (a plain prefix test).
 QString tildePath(const QString& path, const std::optional<QString>& home);
 
-// Which view the junk tab shows: "summary", "summaryCard", "cleaning", "scanning", "idle"
-// or "results".
-QString junkContent(ScanStatus scan, CleanStatus clean, bool hasResults);
+// The glyphs of the junk tab's buttons and marks, by name.
+QVariantMap junkGlyphs();
+// The glyph of a download kind by its id; the plain file glyph for anything else.
+int downloadKindIcon(const QString& kindId);
 
 // The page header: title, accent, the tabs, the stop button and the preset selector.
 QVariantMap pageHeaderView(const ScanState& scan, bool dark, const ViewContext& context);
@@ -58,9 +59,6 @@ QVariantMap cleaningView(const CleanState& clean, const ViewContext& context);
 QVariantMap summaryView(const CleanState& clean, const std::optional<records::MissionRecord>& record,
                         const ViewContext& context);
 QVariantMap summaryCardView(const CleanState& clean, const ViewContext& context);
-// The banner above the results and the action bar below them.
-QVariantMap tabView(const ScanState& scan, const CleanState& clean, const ScanResultsState& results,
-                    bool trashChoice, const ViewContext& context);
 
 // What a clean of the current selection would remove, grouped by category.
 struct CleanPreview {

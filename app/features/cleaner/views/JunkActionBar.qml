@@ -6,7 +6,7 @@ import App
 AppCard {
     id: root
     objectName: "cleaner.junk.actionBar"
-    property var tab: ({})
+    property var tab
     readonly property bool stacked: left.implicitWidth + right.implicitWidth + 24 > width - 2 * effectivePadding
     signal cleanRequested()
 
@@ -21,13 +21,13 @@ AppCard {
             anchors.verticalCenter: parent.verticalCenter
             size: 12
             tone: Zm.theme.surfaces.ink
-            text: root.tab.selectionSummary || ""
+            text: root.tab.selectedSummaryText
         }
         JunkTrashCheckbox {
             anchors.verticalCenter: parent.verticalCenter
-            checked: root.tab.trashChecked === true
-            icon: root.tab.trashIcon || 0
-            label: root.tab.trashLabel || ""
+            checked: root.tab.moveToTrash
+            label: root.tab.moveToTrashText
+            onFlipped: root.tab.toggleMoveToTrash()
         }
     }
     Row {
@@ -39,17 +39,17 @@ AppCard {
         TarvoButton {
             objectName: "cleaner.junk.scanAgain"
             kind: "secondary"
-            icon: root.tab.rescanIcon || 0
-            text: root.tab.rescanLabel || ""
-            onClicked: Cleaner.runScan()
+            icon: Cleaner.glyphs.rescan
+            text: root.tab.scanAgainText
+            onClicked: root.tab.scanAgain()
         }
         TarvoButton {
             objectName: "cleaner.junk.clean"
             kind: "filled"
             destructive: true
-            icon: root.tab.trashIcon || 0
-            text: root.tab.cleanLabel || ""
-            enabled: root.tab.cleanEnabled === true
+            icon: Cleaner.glyphs.trash
+            text: root.tab.cleanButtonText
+            enabled: root.tab.cleanEnabled
             onClicked: root.cleanRequested()
         }
     }

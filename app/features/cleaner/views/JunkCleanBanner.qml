@@ -8,7 +8,6 @@ Item {
     objectName: "cleaner.junk.cleanBanner"
     property string tone: "warning"
     property string message: ""
-    property int closeIcon: 0
     property string closeTooltip: ""
     signal dismissed()
 
@@ -24,7 +23,7 @@ Item {
         id: close
         objectName: "cleaner.junk.cleanBanner.close"
         anchors.right: parent.right
-        icon: root.closeIcon
+        icon: Cleaner.glyphs.close
         tooltip: root.closeTooltip
         onClicked: root.dismissed()
     }

@@ -7,7 +7,7 @@ import App
 Item {
     id: root
     objectName: "cleaner.junk"
-    readonly property var tab: Cleaner.tab
+    readonly property var tab: Cleaner.junkTab
     readonly property var views: ({
         summary: summaryView, summaryCard: summaryCard, cleaning: cleaningView,
         scanning: scanningView, idle: idleView, results: resultsLayout
@@ -17,13 +17,12 @@ Item {
         id: banner
         x: 24
         width: parent.width - 48
-        visible: root.tab.bannerVisible
+        visible: root.tab.showBanner
         height: visible ? implicitHeight : 0
         tone: root.tab.bannerTone
         message: root.tab.bannerText
-        closeIcon: root.tab.bannerCloseIcon
-        closeTooltip: root.tab.bannerCloseTooltip
-        onDismissed: Cleaner.dismissBanner()
+        closeTooltip: root.tab.bannerCloseText
+        onDismissed: root.tab.dismissBanner()
     }
     Loader {
         id: content
@@ -34,7 +33,7 @@ Item {
         anchors.bottomMargin: actionBar.visible ? 12 : 16
         x: 24
         width: parent.width - 48
-        sourceComponent: root.views[root.tab.content]
+        sourceComponent: root.views[root.tab.contentView]
     }
     JunkActionBar {
         id: actionBar
@@ -42,7 +41,7 @@ Item {
         width: parent.width - 48
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
-        visible: root.tab.actionBarVisible
+        visible: root.tab.showActionBar
         tab: root.tab
         onCleanRequested: if (Cleaner.prepareClean()) confirm.open()
     }
@@ -51,14 +50,14 @@ Item {
         onFinished: (result) => { if (result === true) Cleaner.confirmClean() }
     }
 
-    Component { id: summaryView; JunkSummaryView { onDone: Cleaner.summaryDone() } }
+    Component { id: summaryView; JunkSummaryView { onDone: root.tab.summaryDone() } }
     Component {
         id: summaryCard
         Item {
             CleanSummaryCard {
                 width: Math.min(420, parent.width)
                 anchors.centerIn: parent
-                onDone: Cleaner.summaryCardDone()
+                onDone: root.tab.summaryCardDone()
             }
         }
     }

@@ -12,11 +12,19 @@ Item {
         width: 300
         height: parent.height
         padding: 0
+        CategoryList {
+            anchors.fill: parent
+            list: Cleaner.junkTab.categoryList
+        }
     }
     AppCard {
         x: categories.width + 16
         width: parent.width - x
         height: parent.height
         padding: 0
+        FileDetailPanel {
+            anchors.fill: parent
+            panel: Cleaner.junkTab.fileDetailPanel
+        }
     }
 }

@@ -7,8 +7,8 @@ Item {
     id: root
     objectName: "cleaner.junk.trashCheckbox"
     property bool checked: true
-    property int icon: 0
     property string label: ""
+    signal flipped()
 
     implicitWidth: row.implicitWidth
     implicitHeight: 24
@@ -21,11 +21,11 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             boxSize: 18
             checked: root.checked
-            onToggled: Cleaner.setTrashChoice(!root.checked)
+            onToggled: root.flipped()
         }
         ZmIcon {
             anchors.verticalCenter: parent.verticalCenter
-            glyph: root.icon
+            glyph: Cleaner.glyphs.trash
             size: 14
             color: Zm.theme.surfaces.inkMuted
         }
@@ -40,6 +40,6 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: 22
         cursorShape: Qt.PointingHandCursor
-        onClicked: Cleaner.setTrashChoice(!root.checked)
+        onClicked: root.flipped()
     }
 }
