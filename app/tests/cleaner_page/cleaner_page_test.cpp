@@ -284,6 +284,7 @@ TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTra
   ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
   core->holdCleanCall = 0;
   ASSERT_TRUE(scope().prepareClean());
+  preferences->trash = false;  // changed after the dialog opened: the confirmed choice holds
   scope().confirmClean();
   ASSERT_TRUE(pumpUntil([&] { return core->cleanHeld(); }));
   click(QStringLiteral("cleaner.junk.stopCleaning"));
@@ -294,6 +295,7 @@ TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTra
   core->scans.erase(QStringLiteral("logs"));  // the rescan finds nothing left
   core->releaseClean();
   ASSERT_TRUE(pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::cancelled; }));
+  EXPECT_EQ(core->cleanTrashFlags, QList<bool>{true});
   ASSERT_TRUE(pumpUntil([&] { return !scope().resultsNotifier()->hasResults(); }));
   pump();
   ASSERT_NE(find(QStringLiteral("cleaner.junk.summaryCard")), nullptr);

@@ -9,10 +9,17 @@ Flickable {
     objectName: "cleaner.junk.summary"
     readonly property var view: Cleaner.summary
     readonly property var s: Zm.theme.surfaces
+    // The returned figure counts up from 0 once the view is on screen.
+    property real countedTo: 0
     signal done()
     contentHeight: card.height
     clip: true
 
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.countedTo = Qt.binding(() => root.view.countTarget)
+    }
     AppCard {
         id: card
         width: Math.min(900, root.width)
@@ -37,7 +44,7 @@ Flickable {
                 TarvoCountUp {
                     id: count
                     objectName: "cleaner.junk.summary.returned"
-                    value: root.view.countTarget
+                    value: root.countedTo
                     format: function(v) { return Cleaner.figure(v, root.view.decimals) }
                     textStyle: Zm.theme.displayLarge
                     font.pixelSize: 64
