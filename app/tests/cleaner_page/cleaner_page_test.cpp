@@ -307,5 +307,34 @@ TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTra
   EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
+  offerJunk();
+  QQuickItem* selector = find(QStringLiteral("cleaner.presetSelector"));
+  ASSERT_NE(selector, nullptr);
+  QMetaObject::invokeMethod(selector, "chosen", Q_ARG(int, 2));  // deep, before any result: nothing starts
+  pump();
+  EXPECT_EQ(scope().scanNotifier()->state().preset, ScanPreset::deep);
+  EXPECT_EQ(scope().scanNotifier()->state().enabledCategories, categoriesFor(ScanPreset::deep));
+  EXPECT_TRUE(core->scanned.isEmpty());
+
+  core->holdScanOf = QStringLiteral("logs");
+  click(QStringLiteral("cleaner.junk.scanButton"));
+  ASSERT_TRUE(pumpUntil([&] { return core->scanHeld(); }));
+  QQuickItem* stop = find(QStringLiteral("cleaner.stopScan"));
+  ASSERT_NE(stop, nullptr);
+  EXPECT_TRUE(stop->isEnabled());
+  EXPECT_FALSE(find(QStringLiteral("cleaner.presetSelector"))->isEnabled());
+  click(QStringLiteral("cleaner.stopScan"));
+  stop = find(QStringLiteral("cleaner.stopScan"));
+  ASSERT_NE(stop, nullptr);  // still shown, no longer pressable
+  EXPECT_FALSE(stop->isEnabled());
+  EXPECT_EQ(core->cancelled.size(), 1);
+  core->releaseScan();
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  pump();
+  EXPECT_EQ(find(QStringLiteral("cleaner.stopScan")), nullptr);
+  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace zt::app::cleaner
