@@ -88,11 +88,11 @@ void CleanerScope::onScanState() {
 }
 
 QVariantMap CleanerScope::header() const {
-  return pageHeaderView(scan_->state(), true, context());
+  return pageHeaderView(scan_->state(), context());
 }
 
 QColor CleanerScope::accent(bool dark) const {
-  return pageHeaderView(scan_->state(), dark, context()).value(QStringLiteral("accent")).value<QColor>();
+  return cleanerAccent(dark);
 }
 
 QVariantMap CleanerScope::glyphs() { return junkGlyphs(); }

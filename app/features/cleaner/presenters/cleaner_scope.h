@@ -46,10 +46,6 @@ class CleanerScope : public QObject {
   Q_PROPERTY(QVariantMap summaryCard READ summaryCard NOTIFY cleanChanged)
   // The clean confirmation prepared by prepareClean().
   Q_PROPERTY(QVariantMap confirmation READ confirmation NOTIFY confirmationChanged)
-  // The notifiers, for the list models of the results.
-  Q_PROPERTY(QObject* scan READ scanObject CONSTANT)
-  Q_PROPERTY(QObject* results READ resultsObject CONSTANT)
-  Q_PROPERTY(QObject* clean READ cleanObject CONSTANT)
 
  public:
   explicit CleanerScope(CleanerServices services, QObject* parent = nullptr);
@@ -63,9 +59,6 @@ class CleanerScope : public QObject {
   ScanNotifier* scanNotifier() { return scan_.get(); }
   ScanResultsNotifier* resultsNotifier() { return results_.get(); }
   CleanNotifier* cleanNotifier() { return clean_.get(); }
-  QObject* scanObject() { return scan_.get(); }
-  QObject* resultsObject() { return results_.get(); }
-  QObject* cleanObject() { return clean_.get(); }
   JunkTabModel* junkTab() { return junkTab_.get(); }
   QObject* junkTabObject() { return junkTab_.get(); }
 
@@ -80,7 +73,7 @@ class CleanerScope : public QObject {
 
   // The page's accent for a brightness.
   Q_INVOKABLE QColor accent(bool dark) const;
-  // A full junk scan; the running one is asked to stop.
+  // A full junk scan, and the request that the running one stop.
   Q_INVOKABLE void runScan();
   Q_INVOKABLE void stopScan();
   // The idle view's cards pick a depth; the header's selector also rescans a held result.

@@ -174,7 +174,9 @@ int downloadKindIcon(const QString& kindId) {
   return 57536;                                             // file
 }
 
-QVariantMap pageHeaderView(const ScanState& scan, bool dark, const ViewContext& context) {
+QColor cleanerAccent(bool dark) { return QColor(dark ? QStringLiteral("#739762") : QStringLiteral("#4B6C3A")); }
+
+QVariantMap pageHeaderView(const ScanState& scan, const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
   const bool scanning = scan.status == ScanStatus::scanning;
   const QVariantMap junkTab{{QStringLiteral("icon"), kTrashGlyph},
@@ -182,7 +184,6 @@ QVariantMap pageHeaderView(const ScanState& scan, bool dark, const ViewContext& 
                             {QStringLiteral("key"), QStringLiteral("cleaner.tab.junk")}};
   return {
       {QStringLiteral("title"), l10n.cleaner_title()},
-      {QStringLiteral("accent"), QColor(dark ? QStringLiteral("#739762") : QStringLiteral("#4B6C3A"))},
       {QStringLiteral("tabs"), QVariantList{junkTab}},
       {QStringLiteral("showStop"), scanning},
       {QStringLiteral("stopEnabled"), !scan.stopping},

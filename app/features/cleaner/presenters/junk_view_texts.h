@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QLocale>
@@ -45,8 +46,10 @@ QVariantMap junkGlyphs();
 // The glyph of a download kind by its id; the plain file glyph for anything else.
 int downloadKindIcon(const QString& kindId);
 
-// The page header: title, accent, the tabs, the stop button and the preset selector.
-QVariantMap pageHeaderView(const ScanState& scan, bool dark, const ViewContext& context);
+// The page's accent: a green, lighter on the dark theme.
+QColor cleanerAccent(bool dark);
+// The page header: title, the tabs, the stop button and the preset selector.
+QVariantMap pageHeaderView(const ScanState& scan, const ViewContext& context);
 // The idle view: preset cards, the scan panel and the foot line.
 QVariantMap idleView(const ScanState& scan, const QList<records::ActivityEntry>& activity,
                      const ViewContext& context);
