@@ -311,7 +311,7 @@ TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
   offerJunk();
   QQuickItem* selector = find(QStringLiteral("cleaner.presetSelector"));
   ASSERT_NE(selector, nullptr);
-  QMetaObject::invokeMethod(selector, "chosen", Q_ARG(int, 2));  // deep, before any result: nothing starts
+  QMetaObject::invokeMethod(selector, "chosen", Q_ARG(QVariant, QVariant(2)));  // deep, before any result: nothing starts
   pump();
   EXPECT_EQ(scope().scanNotifier()->state().preset, ScanPreset::deep);
   EXPECT_EQ(scope().scanNotifier()->state().enabledCategories, categoriesFor(ScanPreset::deep));

@@ -82,7 +82,8 @@ QString phaseLabel(JunkPhase phase, const AppLocalizations& l10n) {
 QVariantList presetItems(ScanPreset current, const ViewContext& context, bool withDescription) {
   QVariantList items;
   for (ScanPreset preset : {ScanPreset::quick, ScanPreset::standard, ScanPreset::deep}) {
-    QVariantMap item{{QStringLiteral("label"), presetLabel(preset, context.l10n)},
+    QVariantMap item{{QStringLiteral("value"), static_cast<int>(preset)},
+                     {QStringLiteral("label"), presetLabel(preset, context.l10n)},
                      {QStringLiteral("icon"), presetIcon(preset)},
                      {QStringLiteral("selected"), preset == current}};
     if (withDescription) item.insert(QStringLiteral("description"), presetDescription(preset, context.l10n));
@@ -190,6 +191,7 @@ QVariantMap pageHeaderView(const ScanState& scan, const ViewContext& context) {
       {QStringLiteral("stopLabel"), l10n.cleaner_stopScan()},
       {QStringLiteral("stopIcon"), kStopGlyph},
       {QStringLiteral("presets"), presetItems(scan.preset, context, false)},
+      {QStringLiteral("preset"), static_cast<int>(scan.preset)},
       {QStringLiteral("presetsEnabled"), !scanning},
   };
 }

@@ -40,8 +40,9 @@ SelectedRowBar {
         width: parent.width - 20
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
-        JunkCheckBox {
+        TarvoCheckbox {
             anchors.verticalCenter: parent.verticalCenter
+            size: 20
             checked: root.ticked
             onToggled: root.toggled()
         }

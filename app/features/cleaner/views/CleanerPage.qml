@@ -32,8 +32,9 @@ Item {
             },
             ScanPresetSelector {
                 presets: root.header.presets
+                preset: root.header.preset
                 enabled: root.header.presetsEnabled
-                onChosen: (index) => Cleaner.choosePreset(index)
+                onChosen: (value) => Cleaner.choosePreset(value)
             }
         ]
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import ZmKit
 import App
 
@@ -42,9 +41,7 @@ Column {
                 size: 12
                 color: Zm.theme.textSecondary
                 HoverHandler { id: hintHover }
-                ToolTip.visible: hintHover.hovered
-                ToolTip.delay: 400
-                ToolTip.text: root.bar.olderThanHint
+                ZmToolTip { visible: hintHover.hovered; delay: 400; text: root.bar.olderThanHint }
             }
             TarvoDropdown {
                 objectName: "cleaner.junk.downloads.olderThan"
@@ -63,12 +60,13 @@ Column {
             model: root.bar
             delegate: DownloadKindChip {
                 required property string kindId
-                required label
+                required property var model
                 required description
                 required countText
                 required hasFiles
                 required chosen
-                icon: Cleaner.downloadKindIcon(kindId)
+                kindLabel: model.label
+                kindIcon: Cleaner.downloadKindIcon(kindId)
                 onTapped: root.bar.toggle(kindId)
             }
         }

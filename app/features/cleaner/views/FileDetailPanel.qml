@@ -70,21 +70,33 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
-                JunkSortChip {
+                TarvoChip {
+                    id: sizeChip
                     objectName: "cleaner.junk.sortSize"
                     label: root.panel.sizeChipLabel
-                    active: root.panel.sortMode === "size"
-                    icon: root.panel.sortReversed ? Cleaner.glyphs.sortUp : Cleaner.glyphs.sortDown
-                    tooltip: active ? root.panel.sortOrderLabel : root.panel.sizeChipTooltip
+                    selected: root.panel.sortMode === "size"
+                    icon: selected ? (root.panel.sortReversed ? Cleaner.glyphs.sortUp : Cleaner.glyphs.sortDown) : 0
                     onTapped: root.panel.tapSortChip("size")
+                    HoverHandler { id: sizeHover }
+                    ZmToolTip {
+                        visible: sizeHover.hovered
+                        delay: 400
+                        text: sizeChip.selected ? root.panel.sortOrderLabel : root.panel.sizeChipTooltip
+                    }
                 }
-                JunkSortChip {
+                TarvoChip {
+                    id: ageChip
                     objectName: "cleaner.junk.sortAge"
                     label: root.panel.ageChipLabel
-                    active: root.panel.sortMode === "age"
-                    icon: root.panel.sortReversed ? Cleaner.glyphs.sortUp : Cleaner.glyphs.sortDown
-                    tooltip: active ? root.panel.sortOrderLabel : root.panel.ageChipTooltip
+                    selected: root.panel.sortMode === "age"
+                    icon: selected ? (root.panel.sortReversed ? Cleaner.glyphs.sortUp : Cleaner.glyphs.sortDown) : 0
                     onTapped: root.panel.tapSortChip("age")
+                    HoverHandler { id: ageHover }
+                    ZmToolTip {
+                        visible: ageHover.hovered
+                        delay: 400
+                        text: ageChip.selected ? root.panel.sortOrderLabel : root.panel.ageChipTooltip
+                    }
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import ZmKit
 import App
 
@@ -28,9 +27,10 @@ Item {
         width: parent.width - x - 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        JunkCheckBox {
+        TarvoCheckbox {
             visible: !root.nested
             anchors.verticalCenter: parent.verticalCenter
+            size: 20
             checked: root.selected
             onToggled: root.toggled()
         }
@@ -56,9 +56,7 @@ Item {
             font.weight: root.nested ? Font.Normal : Font.Medium
             elide: Text.ElideRight
             HoverHandler { id: nameHover }
-            ToolTip.visible: nameHover.hovered
-            ToolTip.delay: 300
-            ToolTip.text: root.path
+            ZmToolTip { visible: nameHover.hovered; delay: 300; text: root.path }
         }
         ZmLabel {
             id: age

@@ -33,8 +33,9 @@ Item {
         width: parent.width - 32
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        JunkCheckBox {
+        TarvoCheckbox {
             anchors.verticalCenter: parent.verticalCenter
+            size: 20
             checked: root.checkState === Qt.Checked
             partial: root.checkState === Qt.PartiallyChecked
             onToggled: root.toggleSelection()

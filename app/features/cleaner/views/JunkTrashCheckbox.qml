@@ -17,9 +17,9 @@ Item {
         id: row
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        JunkCheckBox {
+        TarvoCheckbox {
             anchors.verticalCenter: parent.verticalCenter
-            boxSize: 18
+            size: 18
             checked: root.checked
             onToggled: root.flipped()
         }
