@@ -1,7 +1,8 @@
 #include "features/cleaner/presenters/cleaner_services.h"
 
-#include "core/data_folder/tarvo_data_dir.h"
 #include "core/preferences/preferences_service.h"
+#include "core/providers/app_providers.h"
+#include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
 #include "core/shell/services/notification_service.h"
 #include "core/shell/services/platform_paths.h"
@@ -20,20 +21,21 @@ CleanerServices CleanerServices::production() {
   services.core = std::make_unique<BridgeJunkCore>();
   // The application's own cleaner preferences; the shared services outlive the page.
   services.preferences = std::shared_ptr<CleanerPreferences>(std::shared_ptr<void>(), &app.cleanerPreferences());
-  // Nothing else keeps a mission record yet, so the cleaner holds the one it adds to.
-  auto mission = std::make_shared<records::MissionRecordNotifier>(TarvoDataDir::missionRecordPath(), &app.activity());
+  ProviderScope& shared = sharedProviderScope();
+  records::ActivityNotifier& activity = shared.read(activityProvider);
+  records::MissionRecordNotifier& mission = shared.read(missionRecordProvider);
   services.feedback = std::make_unique<ShellCleanerFeedback>(ShellCleanerFeedback::Services{
-      SoundService::instance(), NotificationService::instance(), app.activity(), app.healthScore(), *mission});
+      SoundService::instance(), NotificationService::instance(), activity, app.healthScore(), mission});
   PreferencesService& preferences = app.preferences();
   services.writeDeleteToTrash = [&preferences](bool toTrash) { preferences.setDeleteToTrash(toTrash); };
   services.writeDownloadsOldDays = [&preferences](int days) { preferences.setDownloadsOldDays(days); };
   auto cloud = std::make_shared<CloudCacheService>(PlatformPaths::instance());
   services.cloudCaches = cloud->asCategoryScan();
-  services.activity = &app.activity();
-  services.missionRecord = mission.get();
+  services.activity = &activity;
+  services.missionRecord = &mission;
   services.openTrash = &cleaner::openTrash;
   services.home = &platform_utils::homeDirectory;
-  services.keepAlive = {mission, cloud};
+  services.keepAlive = {cloud};
   return services;
 }
 
