@@ -7,14 +7,15 @@ import App
 Rectangle {
     id: root
     objectName: "app-shell"
-    // The page shown in the page area.
-    property Component page: defaultPage
+    // The page shown in the page area: the built pages by their section, else the frame.
+    property Component page: Shell.section === "cleaner" ? cleanerPage : defaultPage
     color: Zm.theme.baseColor
 
     Component {
         id: defaultPage
         PageFrame { objectName: "page-" + Shell.section; title: Shell.pageTitle }
     }
+    Component { id: cleanerPage; CleanerPage {} }
 
     Column {
         id: top

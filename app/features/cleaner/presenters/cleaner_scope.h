@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QTimer>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+#include "features/cleaner/presenters/cleaner_services.h"
+#include "features/cleaner/presenters/junk_view_texts.h"
+#include "features/cleaner/providers/clean_notifier.h"
+#include "features/cleaner/providers/download_filter_notifier.h"
+#include "features/cleaner/providers/downloads_old_days_notifier.h"
+#include "features/cleaner/providers/junk_tab_model.h"
+#include "features/cleaner/providers/scan_notifier.h"
+#include "features/cleaner/providers/scan_results_notifier.h"
+#include "features/cleaner/providers/selected_category_notifier.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace zt::app::cleaner {
+
+// The cleaner page for QML: its notifiers, which live for the whole run so a scan or a
+// clean survives leaving the page, and each view's texts and figures, worded in the
+// language in force. The views only lay these out and call the actions below.
+class CleanerScope : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Cleaner)
+  QML_SINGLETON
+  // The page header: title, tabs, stop button and preset selector.
+  Q_PROPERTY(QVariantMap header READ header NOTIFY scanChanged)
+  // The junk tab: which view it shows, the clean banner, the action bar and the models of
+  // the results (category list, file detail panel, downloads filter bar).
+  Q_PROPERTY(QObject* junkTab READ junkTabObject CONSTANT)
+  // The glyphs of the junk tab's buttons and marks.
+  Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
+  // The idle view, the scanning view (refreshed every second while shown).
+  Q_PROPERTY(QVariantMap idle READ idle NOTIFY idleChanged)
+  Q_PROPERTY(QVariantMap scanning READ scanning NOTIFY scanningChanged)
+  // The cleaning view, the summary view and the compact summary card.
+  Q_PROPERTY(QVariantMap cleaning READ cleaning NOTIFY cleanChanged)
+  Q_PROPERTY(QVariantMap summary READ summary NOTIFY cleanChanged)
+  Q_PROPERTY(QVariantMap summaryCard READ summaryCard NOTIFY cleanChanged)
+  // The clean confirmation prepared by prepareClean().
+  Q_PROPERTY(QVariantMap confirmation READ confirmation NOTIFY confirmationChanged)
+
+ public:
+  explicit CleanerScope(CleanerServices services, QObject* parent = nullptr);
+  ~CleanerScope() override;
+
+  // The scope QML engines are handed: the production one unless replaced first.
+  static CleanerScope& shared();
+  static void setShared(std::unique_ptr<CleanerScope> scope);
+  static CleanerScope* create(QQmlEngine* engine, QJSEngine* script);
+
+  ScanNotifier* scanNotifier() { return scan_.get(); }
+  ScanResultsNotifier* resultsNotifier() { return results_.get(); }
+  CleanNotifier* cleanNotifier() { return clean_.get(); }
+  JunkTabModel* junkTab() { return junkTab_.get(); }
+  QObject* junkTabObject() { return junkTab_.get(); }
+
+  QVariantMap header() const;
+  static QVariantMap glyphs();
+  QVariantMap idle() const;
+  QVariantMap scanning() const;
+  QVariantMap cleaning() const;
+  QVariantMap summary() const;
+  QVariantMap summaryCard() const;
+  QVariantMap confirmation() const { return confirmation_; }
+
+  // The page's accent for a brightness.
+  Q_INVOKABLE QColor accent(bool dark) const;
+  // A full junk scan, and the request that the running one stop.
+  Q_INVOKABLE void runScan();
+  Q_INVOKABLE void stopScan();
+  // The idle view's cards pick a depth; the header's selector also rescans a held result.
+  Q_INVOKABLE void pickPreset(int index);
+  Q_INVOKABLE void choosePreset(int index);
+  // Prepares the confirmation of a clean of the selection, reading the Trash choice;
+  // false when nothing is selected.
+  Q_INVOKABLE bool prepareClean();
+  // Cleans the selection the way the prepared confirmation said.
+  Q_INVOKABLE void confirmClean();
+  Q_INVOKABLE void stopClean();
+  Q_INVOKABLE void openTrash();
+  // The glyph of a category by its identifier, of a download kind by its id.
+  Q_INVOKABLE int categoryIcon(const QString& categoryId) const;
+  Q_INVOKABLE int downloadKindIcon(const QString& kindId) const;
+  // The label of the cleaning view's stop button before and after it was pressed.
+  Q_INVOKABLE QString stopCleaningLabel(bool stopping) const;
+  // A counted-up figure with a fixed number of decimals in the language in force.
+  Q_INVOKABLE QString figure(double value, int decimals) const;
+
+ signals:
+  void scanChanged();
+  void scanningChanged();
+  void idleChanged();
+  void cleanChanged();
+  void confirmationChanged();
+
+ private:
+  ViewContext context() const;
+  void onScanState();
+
+  CleanerServices services_;
+  std::unique_ptr<JunkCategoryScanner> scanner_;
+  std::unique_ptr<ScanResultsNotifier> results_;
+  std::unique_ptr<ScanNotifier> scan_;
+  std::unique_ptr<CleanNotifier> clean_;
+  std::unique_ptr<SelectedCategoryNotifier> activeCategory_;
+  std::unique_ptr<DownloadFilterNotifier> downloadFilter_;
+  std::unique_ptr<DownloadsOldDaysNotifier> downloadsOldDays_;
+  std::unique_ptr<JunkTabModel> junkTab_;
+  QTimer tick_;
+  QVariantMap confirmation_;
+  bool confirmedToTrash_ = true;
+};
+
+}  // namespace zt::app::cleaner

@@ -1,0 +1,74 @@
+import QtQuick
+import ZmKit
+import App
+
+// Above the downloads files: the kinds to show, "Show all" and the minimum age.
+Column {
+    id: root
+    objectName: "cleaner.junk.downloadFilterBar"
+    property var bar
+    spacing: 8
+
+    Item {
+        width: parent.width
+        height: 32
+        ZmLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.bar.titleText
+            textStyle: Zm.theme.labelSmall
+            font.weight: Font.DemiBold
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+            TarvoButton {
+                objectName: "cleaner.junk.downloads.showAll"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.bar.showAllVisible
+                kind: "text"
+                text: root.bar.showAllText
+                onClicked: root.bar.showAll()
+            }
+            ZmLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.bar.olderThanLabel
+                textStyle: Zm.theme.labelSmall
+            }
+            ZmIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Cleaner.glyphs.note
+                size: 12
+                color: Zm.theme.textSecondary
+                HoverHandler { id: hintHover }
+                ZmToolTip { visible: hintHover.hovered; delay: 400; text: root.bar.olderThanHint }
+            }
+            TarvoDropdown {
+                objectName: "cleaner.junk.downloads.olderThan"
+                anchors.verticalCenter: parent.verticalCenter
+                items: root.bar.olderThanOptions
+                value: root.bar.olderThanValue
+                changeable: root.bar.olderThanEnabled
+                onChosen: (days) => root.bar.chooseOlderThan(days)
+            }
+        }
+    }
+    Flow {
+        width: parent.width
+        spacing: 6
+        Repeater {
+            model: root.bar
+            delegate: DownloadKindChip {
+                required property string kindId
+                required property var model
+                required description
+                required countText
+                required hasFiles
+                required chosen
+                kindLabel: model.label
+                kindIcon: Cleaner.downloadKindIcon(kindId)
+                onTapped: root.bar.toggle(kindId)
+            }
+        }
+    }
+}

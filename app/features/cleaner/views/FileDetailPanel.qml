@@ -1,0 +1,210 @@
+import QtQuick
+import ZmKit
+import App
+
+// The files of the active category: a header with its counts and the sort chips, the
+// downloads filter bar, the category's notes, then the files flat or grouped.
+Item {
+    id: root
+    objectName: "cleaner.junk.fileDetailPanel"
+    property var panel
+    readonly property var s: Zm.theme.surfaces
+
+    Column {
+        anchors.centerIn: parent
+        visible: root.panel.view === "placeholder"
+        spacing: 10
+        ZmIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            glyph: Cleaner.glyphs.placeholder
+            size: 32
+            color: root.s.inkMuted
+        }
+        ZmLabel {
+            text: root.panel.placeholderText
+            textStyle: Zm.theme.bodySmall
+            color: root.s.inkMuted
+        }
+    }
+    Column {
+        id: top
+        visible: root.panel.view === "category"
+        x: 16
+        y: 12
+        width: parent.width - 32
+        spacing: 10
+        Item {
+            width: parent.width
+            height: Math.max(heading.height, chips.height)
+            ZmIcon {
+                id: glyph
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: Cleaner.categoryIcon(root.panel.categoryId)
+                size: 18
+                color: Zm.theme.textSecondary
+            }
+            Column {
+                id: heading
+                x: glyph.width + 10
+                width: parent.width - x - chips.width - 12
+                ZmLabel {
+                    width: parent.width
+                    text: root.panel.categoryLabel
+                    textStyle: Zm.theme.titleMedium
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+                ZmLabel {
+                    objectName: "cleaner.junk.fileCounts"
+                    width: parent.width
+                    text: root.panel.countsText
+                    textStyle: Zm.theme.bodySmall
+                    color: root.s.inkMuted
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+            Row {
+                id: chips
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                TarvoChip {
+                    id: sizeChip
+                    objectName: "cleaner.junk.sortSize"
+                    label: root.panel.sizeChipLabel
+                    selected: root.panel.sortMode === "size"
+                    icon: selected ? (root.panel.sortReversed ? Cleaner.glyphs.sortUp : Cleaner.glyphs.sortDown) : 0
+                    onTapped: root.panel.tapSortChip("size")
+                    HoverHandler { id: sizeHover }
+                    ZmToolTip {
+                        visible: sizeHover.hovered
+                        delay: 400
+                        text: sizeChip.selected ? root.panel.sortOrderLabel : root.panel.sizeChipTooltip
+                    }
+                }
+                TarvoChip {
+                    id: ageChip
+                    objectName: "cleaner.junk.sortAge"
+                    label: root.panel.ageChipLabel
+                    selected: root.panel.sortMode === "age"
+                    icon: selected ? (root.panel.sortReversed ? Cleaner.glyphs.sortUp : Cleaner.glyphs.sortDown) : 0
+                    onTapped: root.panel.tapSortChip("age")
+                    HoverHandler { id: ageHover }
+                    ZmToolTip {
+                        visible: ageHover.hovered
+                        delay: 400
+                        text: ageChip.selected ? root.panel.sortOrderLabel : root.panel.ageChipTooltip
+                    }
+                }
+            }
+        }
+        DownloadFilterBar {
+            width: parent.width
+            visible: root.panel.isDownloads
+            bar: Cleaner.junkTab.downloadFilterBar
+        }
+        JunkNoteList {
+            width: parent.width
+            visible: root.panel.notes.length > 0
+            notes: root.panel.notes
+        }
+    }
+    Rectangle {
+        id: divider
+        visible: root.panel.view === "category"
+        anchors.top: top.bottom
+        anchors.topMargin: 10
+        width: parent.width
+        height: 1
+        color: root.s.line
+    }
+    AllFiltersOffNotice {
+        anchors.top: divider.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: root.panel.view === "category" && root.panel.allFiltersOff
+        text: root.panel.hiddenText
+        actionText: root.panel.showAllText
+        onShowAll: root.panel.showAllKinds()
+    }
+    ListView {
+        id: files
+        objectName: "cleaner.junk.files"
+        anchors.top: divider.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: root.panel.view === "category" && !root.panel.allFiltersOff
+        clip: true
+        model: root.panel
+        delegate: Item {
+            id: entry
+            required property string kind
+            required property string path
+            required property string name
+            required property string sizeText
+            required property string ageText
+            required property string glyph
+            required property bool selected
+            required property string groupLabel
+            required property int fileCount
+            required property string totalText
+            required property bool expanded
+            required property int checkState
+            required property string warningText
+            required property var filesModel
+            width: ListView.view.width
+            height: kind === "group" ? 40 : kind === "longListWarning" ? warning.implicitHeight
+                  : kind === "longGroupFiles" ? 400 : 34
+            JunkGroupHeader {
+                anchors.fill: parent
+                visible: entry.kind === "group"
+                label: entry.groupLabel
+                count: entry.fileCount
+                total: entry.totalText
+                expanded: entry.expanded
+                checkState: entry.checkState
+                glyphState: entry.glyph
+                onToggleExpanded: root.panel.toggleGroupExpanded(entry.groupLabel)
+                onToggleSelection: root.panel.toggleGroupSelection(entry.groupLabel)
+            }
+            JunkFileRow {
+                anchors.fill: parent
+                visible: entry.kind === "file" || entry.kind === "nestedFile"
+                nested: entry.kind === "nestedFile"
+                name: entry.name
+                path: entry.path
+                ageText: entry.ageText
+                sizeText: entry.sizeText
+                glyphState: entry.glyph
+                selected: entry.selected
+                onToggled: root.panel.toggleFileSelected(entry.path)
+            }
+            LargeListWarning {
+                id: warning
+                width: parent.width
+                visible: entry.kind === "longListWarning"
+                count: entry.fileCount
+                onExpand: root.panel.expandAnyway(entry.groupLabel)
+            }
+            ListView {
+                anchors.fill: parent
+                visible: entry.kind === "longGroupFiles"
+                clip: true
+                model: entry.kind === "longGroupFiles" ? entry.filesModel : null
+                delegate: JunkFileRow {
+                    required path
+                    required name
+                    required sizeText
+                    required ageText
+                    required property string glyph
+                    width: ListView.view.width
+                    height: 34
+                    nested: true
+                    glyphState: glyph
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import ZmKit
+import App
+
+// Before any result: the three scan depths, the scan panel and a line on the last clean.
+Item {
+    id: root
+    objectName: "cleaner.junk.idle"
+    readonly property var view: Cleaner.idle
+
+    Row {
+        id: presets
+        width: parent.width
+        spacing: 12
+        Repeater {
+            model: root.view.presets
+            delegate: TarvoChoice {
+                required property var modelData
+                required property int index
+                objectName: "cleaner.junk.idle.preset." + index
+                width: (presets.width - 24) / 3
+                height: 100
+                selected: modelData.selected
+                semanticLabel: modelData.label
+                onTapped: Cleaner.pickPreset(index)
+                Column {
+                    width: parent.width
+                    spacing: 6
+                    Row {
+                        spacing: 8
+                        ZmIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            glyph: modelData.icon
+                            size: 16
+                            color: Zm.theme.surfaces.inkMuted
+                        }
+                        ZmLabel {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.label
+                            textStyle: Zm.theme.titleSmall
+                        }
+                    }
+                    ZmLabel {
+                        width: parent.width
+                        text: modelData.description
+                        textStyle: Zm.theme.bodySmall
+                        color: Zm.theme.surfaces.inkMuted
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+    AppCard {
+        anchors.top: presets.bottom
+        anchors.topMargin: 12
+        anchors.bottom: foot.top
+        anchors.bottomMargin: 12
+        width: parent.width
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            contentHeight: emptyState.height
+            clip: true
+            TarvoEmptyState {
+                id: emptyState
+                width: flick.width
+                height: Math.max(implicitHeight, flick.height)
+                icon: root.view.scanIcon
+                title: root.view.scanTitle
+                message: root.view.scanDescription
+                actions: [
+                    TarvoButton {
+                        objectName: "cleaner.junk.scanButton"
+                        kind: "filled"
+                        icon: root.view.scanIcon
+                        text: root.view.scanButton
+                        onClicked: Cleaner.runScan()
+                    }
+                ]
+            }
+        }
+    }
+    JunkMonoLine {
+        id: foot
+        objectName: "cleaner.junk.idle.footLine"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        text: root.view.footLine
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import ZmKit
+import App
+
+// The phases of the running scan, each with its node, start time, what it found so far and
+// a bar while it runs.
+TarvoCard {
+    id: root
+    objectName: "cleaner.junk.sequence"
+    property var view: ({})
+    readonly property var s: Zm.theme.surfaces
+    title: view.sequenceTitle || ""
+    trailing: JunkMonoLine { text: root.view.phaseTrailer || "" }
+
+    Column {
+        width: parent.width
+        Repeater {
+            model: root.view.phases || []
+            delegate: Item {
+                id: phase
+                required property var modelData
+                readonly property bool running: modelData.state === "running"
+                readonly property bool waiting: modelData.state === "waiting"
+                width: parent.width
+                height: block.height + (modelData.last ? 0 : 14)
+                Item {
+                    width: 22
+                    height: 20
+                    ZmIcon {
+                        anchors.centerIn: parent
+                        visible: phase.waiting
+                        glyph: 57462
+                        size: 12
+                        color: root.s.inkMuted
+                    }
+                    Rectangle {
+                        anchors.centerIn: parent
+                        visible: !phase.waiting
+                        width: 12
+                        height: 12
+                        radius: 6
+                        color: phase.running ? Zm.theme.primaryColor : root.s.ink
+                    }
+                }
+                Rectangle {
+                    visible: !modelData.last
+                    x: 10
+                    y: 22
+                    width: 2
+                    height: parent.height - 22
+                    color: modelData.state === "done" ? root.s.ink : root.s.line
+                }
+                Column {
+                    id: block
+                    x: 30
+                    width: parent.width - 30
+                    spacing: 4
+                    Item {
+                        width: parent.width
+                        height: 20
+                        ZmLabel {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.label
+                            textStyle: Zm.theme.titleSmall
+                            color: phase.waiting ? root.s.inkMuted : root.s.ink
+                        }
+                        JunkMonoLine {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.time
+                            tone: phase.running ? root.s.ink : root.s.inkMuted
+                        }
+                    }
+                    Repeater {
+                        model: modelData.found
+                        delegate: Item {
+                            required property var modelData
+                            width: block.width
+                            height: 18
+                            JunkMonoLine { width: parent.width - 80; text: modelData.label }
+                            JunkMonoLine { anchors.right: parent.right; text: modelData.size; tone: root.s.ink }
+                        }
+                    }
+                    TarvoProgressBar {
+                        visible: phase.running
+                        width: parent.width
+                        value: modelData.progress
+                    }
+                }
+            }
+        }
+        Item { width: 1; height: 12 }
+        Rectangle { width: parent.width; height: 1; color: root.s.line }
+        Item { width: 1; height: 10 }
+        ZmLabel {
+            width: parent.width
+            text: root.view.soundNote || ""
+            textStyle: Zm.theme.mono(11, root.s.inkMuted, 1.3)
+            wrapMode: Text.Wrap
+        }
+    }
+}

@@ -1,0 +1,176 @@
+// A new user's first clean against the real core library: a temporary home with old caches,
+// logs and downloads, the cleaner page open in the shell, a scan, a clean to the temporary
+// Trash. Every removed path must be in the deletion log and in the Trash with its
+// .trashinfo, and the page must not warn.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "cleaner_flow/fakes.h"
+#include "core/bridge/bridge_service.h"
+#include "core/deletion_log/deletion_log.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/cleaner/presenters/cleaner_scope.h"
+#include "main/app_entry.h"
+#include "support/bridge_test_support.h"
+#include "support/qt_app.h"
+#include "theme/zm_motion.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::cleaner {
+namespace {
+
+using namespace testing;
+
+QStringList gWarnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
+}
+
+bool pumpUntil(const std::function<bool()>& done, int limitMs = 20000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < limitMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
+  }
+  return done();
+}
+
+// Writes a file of `size` bytes whose modification (and that of its folders up to `top`)
+// lies `days` days back.
+void oldFile(const QString& top, const QString& relative, qint64 size, int days) {
+  const QString path = top + QLatin1Char('/') + relative;
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(static_cast<int>(size), 'x'));
+  file.close();
+  const qint64 when = QDateTime::currentSecsSinceEpoch() - qint64(days) * 86400;
+  const timespec times[2] = {{when, 0}, {when, 0}};
+  for (QString step = path; step.startsWith(top + QLatin1Char('/')); step = QFileInfo(step).path()) {
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(step).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+  }
+}
+
+// The paths recorded in the Trash's .trashinfo files, decoded.
+QStringList trashedPaths(const QString& trash) {
+  QStringList paths;
+  QDirIterator it(trash + QStringLiteral("/info"), {QStringLiteral("*.trashinfo")}, QDir::Files);
+  while (it.hasNext()) {
+    const QString info = it.next();
+    QFile file(info);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const QString name = QFileInfo(info).completeBaseName();
+    if (!QFileInfo::exists(trash + QStringLiteral("/files/") + name)) continue;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+      if (line.startsWith("Path=")) paths << QUrl::fromPercentEncoding(line.mid(5));
+    }
+  }
+  return paths;
+}
+
+TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = QDir(home.path()).canonicalPath();
+  qputenv("HOME", QFile::encodeName(root));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/.local/share")));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/.cache")));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/.config")));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root + QStringLiteral("/.config"));
+  oldFile(root, QStringLiteral(".cache/fixture-viewer/thumbs/a.bin"), 65536, 3);
+  oldFile(root, QStringLiteral(".cache/fixture-viewer/thumbs/b.bin"), 32768, 3);
+  oldFile(root, QStringLiteral(".local/state/log/fixture.log"), 16384, 5);
+  oldFile(root, QStringLiteral("Downloads/fixture-setup.iso"), 131072, 40);
+  oldFile(root, QStringLiteral("Downloads/report (1).pdf"), 4096, 40);
+
+  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr) << "the core did not start";
+
+  QStringList logLines;
+  DeletionLog::setSinks([&](const QString& line, const QString&) { logLines << line; },
+                        [&](const QString& line, const QString&) { logLines << line; });
+
+  ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+  kit::ZmMotion::instance()->setAnimationsDisabled(true);
+  auto* preferences = new MemoryPreferences;
+  CleanerServices services;
+  services.core = std::make_unique<BridgeJunkCore>();
+  services.preferences.reset(preferences);
+  services.feedback = std::make_unique<RecordingFeedback>();
+  services.writeDeleteToTrash = [preferences](bool toTrash) { preferences->trash = toTrash; };
+  CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
+  CleanerScope& scope = CleanerScope::shared();
+
+  gWarnings.clear();
+  qInstallMessageHandler(collectWarnings);
+  {
+    QQuickView view;
+    prepareEngine(*view.engine());
+    view.setSource(QUrl(QString::fromLatin1(kRootQmlUrl)));
+    view.resize(1400, 880);
+    view.show();
+    ShellScope::shared().router()->go(QStringLiteral("/cleaner"));
+    pumpUntil([] { return false; }, 100);
+
+    // Only the categories whose places lie inside the home folder.
+    scope.scanNotifier()->runScan(CategorySet{ScanCategory::userCache, ScanCategory::logs, ScanCategory::downloads});
+    ASSERT_TRUE(pumpUntil([&] { return scope.scanNotifier()->state().status == ScanStatus::complete; }));
+    scope.junkTab()->categoryList()->selectAll();
+    const QStringList selected = scope.resultsNotifier()->state().selectedFilePaths();
+    ASSERT_FALSE(selected.isEmpty());
+    for (const QString& path : selected) ASSERT_TRUE(path.startsWith(root + QLatin1Char('/'))) << path.toStdString();
+    bool cache = false, log = false, download = false;
+    for (const QString& path : selected) {
+      cache |= path.contains(QStringLiteral("/.cache/fixture-viewer"));
+      log |= path.endsWith(QStringLiteral("fixture.log"));
+      download |= path.endsWith(QStringLiteral("fixture-setup.iso"));
+    }
+    EXPECT_TRUE(cache && log && download) << selected.join(QLatin1Char('\n')).toStdString();
+
+    ASSERT_TRUE(scope.prepareClean());
+    scope.confirmClean();
+    ASSERT_TRUE(pumpUntil([&] { return scope.cleanNotifier()->state().status == CleanStatus::complete; }));
+    ASSERT_TRUE(pumpUntil([&] { return !scope.scanNotifier()->scanning(); }));
+    const CleanSummary summary = *scope.cleanNotifier()->state().summary;
+    EXPECT_EQ(summary.failedCount, 0);
+    EXPECT_GT(summary.freedBytes, 0);
+  }
+  qInstallMessageHandler(nullptr);
+
+  QStringList removed;
+  for (const QString& line : logLines) {
+    if (line.startsWith(QStringLiteral("Moved to Trash: "))) removed << line.mid(16);
+  }
+  ASSERT_FALSE(removed.isEmpty()) << logLines.join(QLatin1Char('\n')).toStdString();
+  const QStringList trashed = trashedPaths(root + QStringLiteral("/.local/share/Trash"));
+  for (const QString& path : removed) {
+    EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(trashed.contains(path)) << path.toStdString() << " not in the Trash: "
+                                        << trashed.join(QLatin1Char(' ')).toStdString();
+  }
+  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  DeletionLog::setSinks({}, {});
+  CleanerScope::setShared(nullptr);
+}
+
+}  // namespace
+}  // namespace zt::app::cleaner

@@ -1,0 +1,340 @@
+// Opens the cleaner page inside the application's shell with a fake core, scans, selects,
+// cleans and takes pictures of every junk view in dark and light (build/artifacts/cleaner);
+// fails on any QML warning.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QThread>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "cleaner_flow/fakes.h"
+#include "core/records/activity_notifier.h"
+#include "core/records/mission_record_notifier.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/cleaner/presenters/cleaner_scope.h"
+#include "main/app_entry.h"
+#include "core/preferences/preference_store.h"
+#include "support/qt_app.h"
+#include "theme/zm_motion.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::cleaner {
+namespace {
+
+using namespace testing;
+
+QStringList gWarnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
+}
+
+void pump(int rounds = 10) {
+  for (int i = 0; i < rounds; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(2);
+  }
+}
+
+bool pumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 5000) pump(1);
+  return done();
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name && item->isVisible()) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A core whose answer to one category's scan and to one clean batch waits until released,
+// so the scanning and cleaning views can be pictured mid-way.
+class GatedCore : public FakeJunkCore {
+ public:
+  QString holdScanOf;
+  int holdCleanCall = -1;
+
+  QFuture<ScanResultData> scanJunkFilesReporting(JunkScanReportingRequest request) override {
+    const QString key = request.categories.value(0);
+    if (request.onProgress) {
+      request.onProgress(JunkScanProgressData(1200, home + QStringLiteral("/.cache/") + key + QStringLiteral("/index"), std::nullopt));
+    }
+    QFuture<ScanResultData> answer = FakeJunkCore::scanJunkFilesReporting(std::move(request));
+    if (key != holdScanOf) return answer;
+    heldScan = answer;
+    scanGate = std::make_unique<QPromise<ScanResultData>>();
+    scanGate->start();
+    return scanGate->future();
+  }
+
+  QFuture<CleanResultData> cleanJunkFiles(CleanRequest request) override {
+    const int call = static_cast<int>(cleanBatches.size());
+    if (call != holdCleanCall) return FakeJunkCore::cleanJunkFiles(std::move(request));
+    if (request.onProgress && !request.paths.isEmpty()) {
+      request.onProgress(CleanProgressData(sizes.value(request.paths[0]), 1, request.paths[0], std::nullopt));
+    }
+    request.onProgress = {};
+    heldClean = FakeJunkCore::cleanJunkFiles(std::move(request));
+    cleanGate = std::make_unique<QPromise<CleanResultData>>();
+    cleanGate->start();
+    return cleanGate->future();
+  }
+
+  bool scanHeld() const { return scanGate != nullptr; }
+  bool cleanHeld() const { return cleanGate != nullptr; }
+  void releaseScan() { release(scanGate, heldScan); }
+  void releaseClean() { release(cleanGate, heldClean); }
+
+  QString home;
+
+ private:
+  template <typename T>
+  static void release(std::unique_ptr<QPromise<T>>& gate, const QFuture<T>& held) {
+    auto promise = std::move(gate);
+    promise->addResult(held.result());
+    promise->finish();
+  }
+
+  QFuture<ScanResultData> heldScan;
+  QFuture<CleanResultData> heldClean;
+  std::unique_ptr<QPromise<ScanResultData>> scanGate;
+  std::unique_ptr<QPromise<CleanResultData>> cleanGate;
+};
+
+class CleanerPage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    zt::test::ensureQtApp();
+    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+    kit::ZmMotion::instance()->setAnimationsDisabled(true);
+  }
+  static void TearDownTestSuite() {
+    CleanerScope::setShared(nullptr);
+    kit::ZmMotion::instance()->setAnimationsDisabled(false);
+  }
+
+  void SetUp() override {
+    gWarnings.clear();
+    qInstallMessageHandler(collectWarnings);
+    core = new GatedCore;
+    core->home = QStringLiteral("/home/ada");
+    preferences = new MemoryPreferences;
+    feedback = new RecordingFeedback;
+    activity = std::make_unique<records::ActivityNotifier>(store);
+    mission = std::make_unique<records::MissionRecordNotifier>(std::nullopt, activity.get());
+    CleanerServices services;
+    services.core.reset(core);
+    services.preferences.reset(preferences);
+    services.feedback.reset(feedback);
+    services.writeDeleteToTrash = [this](bool toTrash) { preferences->trash = toTrash; };
+    services.pathExists = [](const QString&) { return false; };
+    services.activity = activity.get();
+    services.missionRecord = mission.get();
+    services.openTrash = [this](const std::optional<QString>& home) { trashOpenedFor << home.value_or(QString()); };
+    services.home = [] { return std::optional<QString>(QStringLiteral("/home/ada")); };
+    CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
+
+    view = std::make_unique<QQuickView>();
+    prepareEngine(*view->engine());
+    view->setSource(QUrl(QString::fromLatin1(kRootQmlUrl)));
+    view->resize(1440, 900);
+    view->show();
+    ShellScope::shared().router()->go(QStringLiteral("/cleaner"));
+    pump();
+  }
+  void TearDown() override {
+    view.reset();
+    pump();
+    qInstallMessageHandler(nullptr);
+  }
+
+  QQuickItem* find(const QString& name) const { return findItem(view->contentItem(), name); }
+  void click(const QString& name) {
+    QQuickItem* item = find(name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    QMetaObject::invokeMethod(item, "clicked");
+    pump();
+  }
+  void picture(const QString& name) {
+    const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/cleaner");
+    QDir().mkpath(out);
+    for (bool dark : {true, false}) {
+      ShellScope::shared().setDark(dark);
+      pump(6);
+      const QString file = QStringLiteral("%1/%2-%3.png").arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+      EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
+    }
+    ShellScope::shared().setDark(true);
+    pump(4);
+  }
+
+  void offerJunk() {
+    core->scans[QStringLiteral("logs")] = {categoryRecord(QStringLiteral("logs"),
+        {entry(QStringLiteral("/home/ada/.local/state/app/old.log"), 40960),
+         entry(QStringLiteral("/home/ada/.local/state/app/older.log"), 8192)})};
+    QList<JunkFileEntry> caches;
+    for (int i = 0; i < 40; ++i) {
+      caches << entry(QStringLiteral("/home/ada/.cache/thumbnails/%1.png").arg(i), 262144);
+    }
+    core->scans[QStringLiteral("userCache")] = {categoryRecord(QStringLiteral("userCache"), caches)};
+    core->scans[QStringLiteral("downloads")] = {categoryRecord(QStringLiteral("downloads"),
+        {entry(QStringLiteral("/home/ada/Downloads/setup.iso"), 734003200, 0, QStringLiteral("installer"))})};
+    for (const auto& [key, records] : core->scans) {
+      for (const auto& record : records) {
+        for (const auto& file : record.files()) core->sizes[file.path()] = static_cast<qint64>(file.size());
+      }
+    }
+  }
+
+  CleanerScope& scope() { return CleanerScope::shared(); }
+
+  GatedCore* core = nullptr;
+  MemoryPreferences* preferences = nullptr;
+  RecordingFeedback* feedback = nullptr;
+  MemoryPreferenceStore store;
+  std::unique_ptr<records::ActivityNotifier> activity;
+  std::unique_ptr<records::MissionRecordNotifier> mission;
+  QStringList trashOpenedFor;
+  std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
+  ASSERT_NE(find(QStringLiteral("page-cleaner")), nullptr) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.idle")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("cleaner.stopScan")), nullptr);  // nothing runs on opening
+  EXPECT_NE(find(QStringLiteral("section-tab-cleaner.tab.junk")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("section-tab-cleaner.tab.browsers")), nullptr);
+  picture(QStringLiteral("idle"));
+
+  offerJunk();
+  core->holdScanOf = QStringLiteral("userCache");
+  click(QStringLiteral("cleaner.junk.scanButton"));
+  ASSERT_TRUE(pumpUntil([&] { return core->scanHeld(); }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.scanning")), nullptr);
+  EXPECT_NE(find(QStringLiteral("cleaner.stopScan")), nullptr);
+  picture(QStringLiteral("scanning"));
+  core->releaseScan();
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.results")), nullptr);
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.actionBar")), nullptr);
+  // The largest category opens: the downloads, with their filter bar.
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("cleaner.junk.downloadFilterBar")) != nullptr; }));
+  EXPECT_NE(find(QStringLiteral("cleaner.junk.fileRow")), nullptr);
+  picture(QStringLiteral("results"));
+
+  click(QStringLiteral("cleaner.junk.deselectAll"));
+  EXPECT_EQ(scope().resultsNotifier()->selectedFileCount(), 0);
+  click(QStringLiteral("cleaner.junk.selectAll"));
+  EXPECT_EQ(scope().resultsNotifier()->selectedFileCount(), 43);
+
+  // The user unticks move-to-Trash; the dialog and the clean follow that choice.
+  QQuickItem* trash = find(QStringLiteral("cleaner.junk.trashCheckbox"));
+  ASSERT_NE(trash, nullptr);
+  QMetaObject::invokeMethod(trash, "flipped");
+  pump();
+  EXPECT_FALSE(trash->property("checked").toBool());
+  EXPECT_FALSE(preferences->trash);
+
+  click(QStringLiteral("cleaner.junk.clean"));
+  QQuickItem* body = find(QStringLiteral("cleaner.junk.confirm.body"));
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("Tarvo deletes 43 files for good.")));
+  picture(QStringLiteral("confirmation"));
+
+  core->holdCleanCall = 1;
+  click(QStringLiteral("cleaner.junk.confirm.ok"));
+  ASSERT_TRUE(pumpUntil([&] { return core->cleanHeld(); }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.cleaning")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("cleaner.junk.actionBar")), nullptr);
+  picture(QStringLiteral("cleaning"));
+  core->releaseClean();
+  ASSERT_TRUE(pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::complete; }));
+  pump();
+  // Logs, then the caches in 32 and 8, then the download: all deleted for good as confirmed.
+  EXPECT_EQ(core->cleanTrashFlags, (QList<bool>{false, false, false, false}));
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.summary")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("cleaner.junk.openTrash")), nullptr);  // nothing went to the Trash
+  picture(QStringLiteral("summary"));
+
+  click(QStringLiteral("cleaner.junk.summary.done"));
+  EXPECT_EQ(scope().cleanNotifier()->state().status, CleanStatus::idle);
+  EXPECT_EQ(feedback->activities.size(), 1);
+  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTrash) {
+  offerJunk();
+  core->scans.erase(QStringLiteral("userCache"));
+  core->scans.erase(QStringLiteral("downloads"));
+  scope().runScan();
+  ASSERT_TRUE(pumpUntil([&] { return scope().resultsNotifier()->hasResults(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  core->holdCleanCall = 0;
+  ASSERT_TRUE(scope().prepareClean());
+  preferences->trash = false;  // changed after the dialog opened: the confirmed choice holds
+  scope().confirmClean();
+  ASSERT_TRUE(pumpUntil([&] { return core->cleanHeld(); }));
+  click(QStringLiteral("cleaner.junk.stopCleaning"));
+  QQuickItem* stop = find(QStringLiteral("cleaner.junk.stopCleaning"));
+  ASSERT_NE(stop, nullptr);
+  EXPECT_FALSE(stop->isEnabled());
+  EXPECT_EQ(stop->property("text").toString(), QStringLiteral("Stopping..."));
+  core->scans.erase(QStringLiteral("logs"));  // the rescan finds nothing left
+  core->releaseClean();
+  ASSERT_TRUE(pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::cancelled; }));
+  EXPECT_EQ(core->cleanTrashFlags, QList<bool>{true});
+  ASSERT_TRUE(pumpUntil([&] { return !scope().resultsNotifier()->hasResults(); }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.summaryCard")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("cleaner.junk.actionBar")), nullptr);
+  picture(QStringLiteral("summary-card"));
+
+  scope().openTrash();
+  EXPECT_EQ(trashOpenedFor, QStringList{QStringLiteral("/home/ada")});
+  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
+  offerJunk();
+  QQuickItem* selector = find(QStringLiteral("cleaner.presetSelector"));
+  ASSERT_NE(selector, nullptr);
+  QMetaObject::invokeMethod(selector, "chosen", Q_ARG(QVariant, QVariant(2)));  // deep, before any result: nothing starts
+  pump();
+  EXPECT_EQ(scope().scanNotifier()->state().preset, ScanPreset::deep);
+  EXPECT_EQ(scope().scanNotifier()->state().enabledCategories, categoriesFor(ScanPreset::deep));
+  EXPECT_TRUE(core->scanned.isEmpty());
+
+  core->holdScanOf = QStringLiteral("logs");
+  click(QStringLiteral("cleaner.junk.scanButton"));
+  ASSERT_TRUE(pumpUntil([&] { return core->scanHeld(); }));
+  QQuickItem* stop = find(QStringLiteral("cleaner.stopScan"));
+  ASSERT_NE(stop, nullptr);
+  EXPECT_TRUE(stop->isEnabled());
+  EXPECT_FALSE(find(QStringLiteral("cleaner.presetSelector"))->isEnabled());
+  click(QStringLiteral("cleaner.stopScan"));
+  stop = find(QStringLiteral("cleaner.stopScan"));
+  ASSERT_NE(stop, nullptr);  // still shown, no longer pressable
+  EXPECT_FALSE(stop->isEnabled());
+  EXPECT_EQ(core->cancelled.size(), 1);
+  core->releaseScan();
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  pump();
+  EXPECT_EQ(find(QStringLiteral("cleaner.stopScan")), nullptr);
+  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace zt::app::cleaner

@@ -1,0 +1,228 @@
+// The texts and figures the junk views show, worked out from scan, clean and result states.
+#include <gtest/gtest.h>
+
+#include "features/cleaner/presenters/junk_view_texts.h"
+#include "features/cleaner/presenters/trajectory_chart.h"
+#include "l10n/catalogue_fixture.h"
+
+namespace zt::app::cleaner {
+namespace {
+
+using C = ScanCategory;
+
+const QDateTime kNow(QDate(2026, 12, 16), QTime(9, 0));
+
+struct ViewTexts : ::testing::Test {
+  std::unique_ptr<AppLocalizations> en = app::testing::catalogue("en");
+  ViewContext context{*en, QLocale(QLocale::English), QStringLiteral("linux"), kNow, QStringLiteral("/home/ada")};
+
+  static QString text(const QVariantMap& view, const char* key) { return view.value(QLatin1String(key)).toString(); }
+  static QVariantMap at(const QVariantMap& view, const char* key, int index) {
+    return view.value(QLatin1String(key)).toList().value(index).toMap();
+  }
+};
+
+JunkFile junk(const QString& path, qint64 size, bool command = false) {
+  JunkFile file;
+  file.path = path;
+  file.size = size;
+  if (command) {
+    file.toolCommand = ToolCommandData(QStringLiteral("docker"), QStringLiteral("rmi"), {path}, std::nullopt, 0);
+  }
+  return file;
+}
+
+ScanResultsState selection(const QList<CategoryResult>& categories) {
+  ScanResultsState state;
+  state.result = ScanResult{categories, 0, 0, 0};
+  for (const auto& category : categories) {
+    for (const auto& file : category.files) state.selectedFiles.insert(file.path);
+  }
+  return state;
+}
+
+TEST_F(ViewTexts, PathsUnderTheHomeFolderStartWithATilde) {
+  const std::optional<QString> home = QStringLiteral("/home/ada");
+  EXPECT_EQ(tildePath(QStringLiteral("/home/ada/.cache/x"), home), QStringLiteral("~/.cache/x"));
+  EXPECT_EQ(tildePath(QStringLiteral("/var/log/x"), home), QStringLiteral("/var/log/x"));
+  EXPECT_EQ(tildePath(QStringLiteral("/home/ada/x"), std::nullopt), QStringLiteral("/home/ada/x"));
+  EXPECT_EQ(tildePath(QStringLiteral("/home/ada/x"), QString()), QStringLiteral("/home/ada/x"));
+}
+
+TEST_F(ViewTexts, CleaningViewCountsCategoriesWithinTheirTotalAndCutsThePercent) {
+  CleanState state;
+  state.status = CleanStatus::cleaning;
+  state.totalCategories = 3;
+  state.categoriesDone = 3;
+  state.progress = 0.999;
+  state.processedFiles = 1200;
+  state.totalFiles = 1500;
+  state.toTrash = false;
+  state.currentPath = QStringLiteral("/home/ada/.cache/thumbs");
+  QVariantMap view = cleaningView(state, context);
+  EXPECT_EQ(text(at(view, "stats", 0), "value"), QStringLiteral("1,200 of 1,500"));
+  EXPECT_EQ(text(at(view, "stats", 1), "value"), QStringLiteral("3 of 3"));
+  EXPECT_EQ(view.value(QStringLiteral("stats")).toList().size(), 2);  // no error row
+  EXPECT_EQ(text(view, "percentText"), QStringLiteral("99%"));
+  EXPECT_EQ(text(view, "caption"), QStringLiteral("Deleting for good"));
+  EXPECT_EQ(text(view, "title"), QStringLiteral("Preparing…"));
+  EXPECT_EQ(text(view, "currentPath"), QStringLiteral("~/.cache/thumbs"));
+
+  state.totalCategories = 0;
+  state.categoriesDone = 0;
+  state.errorCount = 2;
+  state.toTrash = true;
+  view = cleaningView(state, context);
+  EXPECT_EQ(text(at(view, "stats", 1), "value"), QStringLiteral("1 of 0"));
+  EXPECT_EQ(text(at(view, "stats", 2), "caption"), QStringLiteral("Errors"));
+  EXPECT_EQ(text(view, "caption"), QStringLiteral("Moving to the Trash"));
+}
+
+TEST_F(ViewTexts, SummaryCountsUpInTheUnitOfTheFreedSize) {
+  struct Case {
+    qint64 freed;
+    double target;
+    int decimals;
+    const char* unit;
+  };
+  for (const Case& c : {Case{1023, 1023, 0, "B returned"}, Case{1536, 1.5, 1, "KB returned"},
+                        Case{3 * 1073741824LL, 3, 1, "GB returned"}}) {
+    CleanState state;
+    state.status = CleanStatus::complete;
+    state.summary = CleanSummary{c.freed, 1, 0, {}, {}, 0, {}};
+    const QVariantMap view = summaryView(state, std::nullopt, context);
+    EXPECT_DOUBLE_EQ(view.value(QStringLiteral("countTarget")).toDouble(), c.target) << c.freed;
+    EXPECT_EQ(view.value(QStringLiteral("decimals")).toInt(), c.decimals) << c.freed;
+    EXPECT_EQ(text(view, "unitText"), QLatin1String(c.unit));
+    EXPECT_TRUE(view.value(QStringLiteral("tiles")).toList().isEmpty());
+  }
+}
+
+TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
+  CleanState state;
+  state.status = CleanStatus::complete;
+  state.toTrash = false;
+  state.startedAt = kNow;
+  state.finishedAt = kNow.addSecs(65);
+  state.summary = CleanSummary{2048, 0, 3,
+                               {{C::devEnvironments, 1024}, {C::userCache, 1024}},
+                               {{C::devEnvironments, 1}},
+                               1,
+                               {{QStringLiteral("toolMissing"), QStringLiteral("ollama")},
+                                {QStringLiteral("toolMissing"), QStringLiteral("ollama")}}};
+  state.freeAfter = 5000;
+  records::MissionRecord record;
+  record.reclaimedBytes = 4096;
+  const QVariantMap view = summaryView(state, record, context);
+  EXPECT_EQ(text(view, "header"), QStringLiteral("Clean finished · T+ 01:05"));
+  EXPECT_TRUE(text(view, "bodyLine").isEmpty());  // only command removals
+  EXPECT_EQ(text(view, "toolRemovalsLine"), QStringLiteral("Removed by its own tool: 1 item. Its space is free now."));
+  const QVariantList failures = view.value(QStringLiteral("toolFailureLines")).toList();
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_TRUE(failures[0].toString().startsWith(QStringLiteral("ollama was not found")));
+  EXPECT_EQ(text(view, "filesNotDeletedLine"), QStringLiteral("1 file could not be deleted"));
+  EXPECT_EQ(text(at(view, "rows", 0), "label"), QStringLiteral("Dev Environments"));  // equal bytes keep their order
+  EXPECT_EQ(text(at(view, "rows", 1), "files"), QStringLiteral("0 files"));
+  EXPECT_EQ(text(at(view, "tiles", 0), "note"), QString());
+  EXPECT_EQ(text(at(view, "tiles", 1), "value"), QStringLiteral("4.0 KB"));
+  EXPECT_FALSE(view.value(QStringLiteral("showOpenTrash")).toBool());
+}
+
+TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {
+  const CategoryResult docker{C::devEnvironments, {junk("docker://image/a", 100, true), junk("docker://image/b", 50, true)}, 150, {}};
+  const CategoryResult caches{C::userCache, {junk("/c/1", 1024), junk("/c/2", 1024), junk("/c/3", 1024)}, 3072, {}};
+
+  CleanPreview preview = previewClean(selection({docker}));
+  QVariantMap view = confirmationView(preview, true, context);
+  EXPECT_EQ(text(view, "okLabel"), QStringLiteral("Remove 2 items"));
+  EXPECT_FALSE(view.value(QStringLiteral("whereVisible")).toBool());
+  EXPECT_FALSE(view.value(QStringLiteral("toolsVisible")).toBool());
+  EXPECT_TRUE(text(view, "body").startsWith(QStringLiteral("2 items are removed by their own tool")));
+
+  preview = previewClean(selection({caches, docker}));
+  EXPECT_EQ(preview.totalBytes, 3222);
+  view = confirmationView(preview, false, context);
+  EXPECT_EQ(text(view, "title"), QStringLiteral("Clean 3.1 KB of junk?"));
+  EXPECT_EQ(text(view, "okLabel"), QStringLiteral("Delete 3 files"));
+  EXPECT_TRUE(text(view, "body").startsWith(QStringLiteral("Tarvo deletes 3 files for good.")));
+  EXPECT_EQ(text(view, "whereText"), QStringLiteral("Deleted for good: they cannot be restored."));
+  EXPECT_TRUE(view.value(QStringLiteral("toolsVisible")).toBool());
+  EXPECT_EQ(text(at(view, "rows", 0), "label"), QStringLiteral("Application Caches"));
+
+  EXPECT_TRUE(previewClean(ScanResultsState{}).empty());
+}
+
+TEST_F(ViewTexts, IdleFootLineNamesTheLastCleanAndWhatTheDepthLeavesOut) {
+  EXPECT_EQ(idleFootLine(ScanPreset::deep, {}, context), QStringLiteral("No clean yet"));
+  const QString quick = idleFootLine(ScanPreset::quick, {}, context);
+  EXPECT_TRUE(quick.startsWith(QStringLiteral("No clean yet · Left out at this depth: System Cache Files, System Log Files, Downloads")))
+      << quick.toStdString();
+  EXPECT_FALSE(quick.contains(QStringLiteral("Browser Data")));
+
+  const auto older = records::ActivityEntry::cleanCompleted(1024, records::ActivityStatus::success, kNow.addDays(-3));
+  const auto newer = records::ActivityEntry::cleanCompleted(2048, records::ActivityStatus::success, kNow.addDays(-1));
+  EXPECT_EQ(idleFootLine(ScanPreset::deep, {older, newer}, context),
+            QStringLiteral("Last clean · Dec 15 · 2.0 KB returned"));
+}
+
+TEST_F(ViewTexts, PhaseRowsMarkTheRunningPhaseAndTheNextOne) {
+  ScanState scan;
+  scan.status = ScanStatus::scanning;
+  scan.planned = {C::systemCache, C::logs, C::userCache};
+  scan.currentCategory = C::systemCache;
+  QVariantMap view = scanningView(scan, context);
+  EXPECT_EQ(text(view, "phaseTrailer"), QStringLiteral("phase 1 of 3"));
+  EXPECT_EQ(text(at(view, "phases", 0), "state"), QStringLiteral("running"));
+  EXPECT_EQ(text(at(view, "phases", 0), "time"), QStringLiteral("T+ 00:00"));
+  EXPECT_TRUE(text(at(view, "phases", 1), "time").isEmpty());
+
+  scan.currentCategory.reset();
+  scan.found = {FoundRecord{4000, 10, C::systemCache, 1, {}}};
+  view = scanningView(scan, context);
+  EXPECT_EQ(text(at(view, "phases", 0), "state"), QStringLiteral("done"));
+  EXPECT_EQ(text(at(view, "phases", 1), "time"), QStringLiteral("next"));
+  EXPECT_EQ(text(view, "phaseTrailer"), QStringLiteral("phase 2 of 3"));
+  EXPECT_EQ(text(view, "stepText"), QStringLiteral("Starting scan..."));
+}
+
+TEST_F(ViewTexts, FoundChartPicksItsUnitAndRateStartsAtZero) {
+  struct Case {
+    qint64 bytes;
+    double unit;
+  };
+  for (const Case& c : {Case{900000, 1024.0}, Case{5000000, 1048576.0}, Case{3000000000LL, 1073741824.0}}) {
+    ScanState scan;
+    scan.startedAt = kNow.addMSecs(-500);
+    scan.found = {FoundRecord{2000, c.bytes, C::logs, 3, {QStringLiteral("/home/ada/a.log")}}};
+    const QVariantMap view = scanningView(scan, context);
+    const QVariantList points = view.value(QStringLiteral("chartPoints")).toList();
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_DOUBLE_EQ(points[1].toPointF().y(), double(c.bytes) / c.unit) << c.bytes;
+    EXPECT_DOUBLE_EQ(view.value(QStringLiteral("chartXMax")).toDouble(), 2.0);
+    EXPECT_EQ(text(at(view, "tiles", 0), "value"), QStringLiteral("0 B/s"));
+    EXPECT_EQ(view.value(QStringLiteral("readingPaths")).toList().value(0).toString(), QStringLiteral("~/a.log"));
+  }
+  EXPECT_EQ(TrajectoryChart::axisLabel(2.5), QStringLiteral("2.5"));
+  EXPECT_EQ(TrajectoryChart::axisLabel(12.4), QStringLiteral("12"));
+}
+
+TEST_F(ViewTexts, SummaryCardOfAStoppedCleanThatFreedNothing) {
+  CleanState clean;
+  clean.status = CleanStatus::cancelled;
+  clean.summary = CleanSummary{};
+  QVariantMap view = summaryCardView(clean, context);
+  EXPECT_EQ(text(view, "freedText"), QStringLiteral("Freed 0 B"));
+  EXPECT_EQ(text(view, "deletedText"), QStringLiteral("0 files deleted"));
+  EXPECT_TRUE(view.value(QStringLiteral("rows")).toList().isEmpty());
+  EXPECT_TRUE(text(view, "alertText").isEmpty());
+
+  clean = CleanState{};
+  clean.status = CleanStatus::error;
+  clean.errorMessage = QStringLiteral("disk went away");
+  view = summaryCardView(clean, context);
+  EXPECT_TRUE(view.value(QStringLiteral("failed")).toBool());
+  EXPECT_EQ(text(view, "failureBody"), QStringLiteral("Cleanup failed: disk went away"));
+}
+
+}  // namespace
+}  // namespace zt::app::cleaner
