@@ -3,8 +3,11 @@
 function(zt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
     -Wno-error=deprecated-declarations
-    # GCC 12 reports bogus overlaps in std::string at -O3 (GCC bug 105651).
-    -Wno-error=restrict)
+    # GCC 12 reports bogus overlaps in std::string at -O3 (GCC bug 105651), and at -O3
+    # also uninitialised reads inside std::optional and dangling pointers inside
+    # std::string that its own inlining makes up: they stay warnings in optimised builds.
+    -Wno-error=restrict
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized -Wno-error=dangling-pointer>)
 endfunction()
 
 # zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...>)
