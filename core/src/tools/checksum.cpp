@@ -21,7 +21,7 @@ namespace zt::security {
 namespace {
 
 constexpr std::size_t kBlockSize = 1024 * 1024;
-constexpr std::size_t kSlots = 8;
+constexpr std::size_t kSlots = 16;  // lets a digest that lost its core fall 16 MiB behind
 constexpr std::size_t kDigests = 4;
 
 struct DigestContextDeleter {
