@@ -55,13 +55,39 @@ inline void write_pattern_file(const std::string& path, std::uint64_t size, std:
   ::close(fd);
 }
 
-inline Data generate(std::size_t files = 100'000) {
+// The file count and bytes of data generated earlier.
+inline Data counted(Data data) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (auto it = fs::recursive_directory_iterator(data.tree, error);
+       !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (!it->is_symlink() && it->is_regular_file()) {
+      data.fileCount += 1;
+      data.totalBytes += it->file_size();
+    }
+  }
+  return data;
+}
+
+// Generates the data in a fresh temporary folder, or in `reuse` when given: a folder that
+// already holds data made by an earlier run is kept as it is (the data is deterministic), so
+// repeated runs of one comparison need not write 4 GiB each time.
+inline Data generate(const std::filesystem::path& reuse = {}, std::size_t files = 100'000) {
   namespace fs = std::filesystem;
   Data data;
-  std::string pattern = (fs::temp_directory_path() / "zt-bench-XXXXXX").string();
-  data.root = ::mkdtemp(pattern.data()) ? pattern : std::string("/nonexistent");
+  if (reuse.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "zt-bench-XXXXXX").string();
+    data.root = ::mkdtemp(pattern.data()) ? pattern : std::string("/nonexistent");
+  } else {
+    data.root = reuse;
+  }
   data.tree = data.root / "tree";
   data.scratch = data.root / "scratch";
+  data.bigFile = data.scratch / "big-1gib.bin";
+  const auto complete = data.root / "complete";
+  if (fs::exists(complete)) return counted(data);
+  std::error_code ignored;
+  fs::remove_all(data.tree, ignored);
   fs::create_directories(data.scratch);
   struct Made {
     std::uint64_t seed;
@@ -103,8 +129,8 @@ inline Data generate(std::size_t files = 100'000) {
                                    ignored);
     }
   }
-  data.bigFile = data.scratch / "big-1gib.bin";
   write_pattern_file(data.bigFile.string(), 1024 * kMiB, 99);
+  write_pattern_file(complete.string(), 0, 0);
   return data;
 }
 

@@ -96,8 +96,14 @@ struct Comparison {
   int runs = 5;
 };
 
+std::filesystem::path reused_data_folder() {
+  const char* folder = std::getenv("ZT_BENCH_DATA");
+  return folder ? std::filesystem::path(folder) : std::filesystem::path();
+}
+
 const zt::bench::Data& data() {
-  static zt::bench::Data generated = zt::bench::generate();
+  // ZT_BENCH_DATA names a folder that keeps the data between runs.
+  static zt::bench::Data generated = zt::bench::generate(reused_data_folder());
   return generated;
 }
 
@@ -210,7 +216,7 @@ int main(int argc, char** argv) {
     }
   }
   for (const auto& line : skipped) std::printf("skipped %s\n", line.c_str());
-  if (!std::getenv("ZT_BENCH_KEEP_DATA")) zt::bench::remove(d);
+  if (!std::getenv("ZT_BENCH_KEEP_DATA") && reused_data_folder().empty()) zt::bench::remove(d);
   benchmark::Shutdown();
   return 0;
 }

@@ -2,6 +2,8 @@
 // into one bucket per file class; each folder at depth 4 carries the totals of its subtree.
 
 #include <sys/stat.h>
+#include <tbb/enumerable_thread_specific.h>
+#include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <array>
@@ -9,7 +11,7 @@
 
 #include "engines/security_engine.h"
 #include "files/pseudo_file_systems.h"
-#include "files/walker.h"
+#include "files/parallel_walk.h"
 #include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
@@ -63,19 +65,29 @@ class DiskTreeBuilder {
   }
 
   void foldSubtree(const std::string& path, bridge::DiskNodeData& node) {
-    files::walk_tree(path, options(std::nullopt), [&](const files::WalkEntry& entry) {
+    tbb::enumerable_thread_specific<Bucket> totals;
+    auto visit = [&](const files::WalkEntry& entry, std::vector<Bucket>&) {
       if (entry.depth() > 0 && entry.isRegular()) {
         if (const auto status = entry.statNoFollow()) {
-          node.size += static_cast<std::uint64_t>(status->st_size);
-          node.fileCount += 1;
+          auto& total = totals.local();
+          total.size += static_cast<std::uint64_t>(status->st_size);
+          total.count += 1;
         }
       }
       return files::WalkControl::Continue;
-    });
+    };
+    files::walk_tree_parallel<Bucket>(path, options(std::nullopt), visit);
+    for (const auto& total : totals) {
+      node.size += total.size;
+      node.fileCount += total.count;
+    }
   }
 
+  // Lists the folder's own entries; the sub-folders are measured in parallel afterwards and
+  // join the children in listing order.
   void listFolder(const std::string& path, int depth, bridge::DiskNodeData& node) {
     std::array<Bucket, 9> buckets{};
+    std::vector<std::string> folders;
     files::walk_tree(path, options(1), [&](const files::WalkEntry& entry) {
       if (entry.depth() == 0) return files::WalkControl::Continue;
       const auto name = entry.name();
@@ -91,13 +103,19 @@ class DiskTreeBuilder {
         node.size += size;
         node.fileCount += 1;
       } else if (entry.isDirectory()) {
-        auto child = scanDirNode(entry.path(), depth + 1);
-        node.size += child.size;
-        node.fileCount += child.fileCount;
-        node.children.push_back(std::move(child));
+        folders.push_back(entry.path());
       }
       return files::WalkControl::SkipSubtree;
     });
+    std::vector<bridge::DiskNodeData> children(folders.size());
+    tbb::parallel_for(std::size_t{0}, folders.size(), [&](std::size_t i) {
+      children[i] = scanDirNode(folders[i], depth + 1);
+    });
+    for (auto& child : children) {
+      node.size += child.size;
+      node.fileCount += child.fileCount;
+      node.children.push_back(std::move(child));
+    }
     for (std::size_t fileClass = 0; fileClass < buckets.size(); ++fileClass) {
       if (buckets[fileClass].count > 0) {
         node.children.push_back(bucketNode(node.path, fileClass, buckets[fileClass]));

@@ -1,9 +1,11 @@
 // The duplicate finder: files of equal size, then equal first 4 KiB, then equal content.
 
 #include <sys/stat.h>
+#include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,7 +13,7 @@
 #include "files/duplicates.h"
 #include "files/file_reading.h"
 #include "files/hash.h"
-#include "files/walker.h"
+#include "files/parallel_walk.h"
 #include "helpers/path_text.h"
 #include "operations/request_path.h"
 
@@ -45,44 +47,80 @@ struct SizeDigestHash {
   }
 };
 
+// Candidates kept in memory from the first walk at most (a few dozen MB of paths); a larger
+// tree is walked a second time instead.
+constexpr std::size_t kDefaultKeptCandidates = 250'000;
+
 class DuplicateScan {
  public:
-  DuplicateScan(std::string root, std::uint64_t minSize, bool includeHidden)
-      : root_(std::move(root)), minSize_(minSize), includeHidden_(includeHidden) {}
+  DuplicateScan(std::string root, std::uint64_t minSize, bool includeHidden,
+                std::size_t maxKeptCandidates)
+      : root_(std::move(root)),
+        minSize_(minSize),
+        includeHidden_(includeHidden),
+        maxKeptCandidates_(maxKeptCandidates) {}
 
   bridge::DuplicateScanResultData run() {
     if (!includeHidden_ && files::has_hidden_component(root_)) return {};
-    std::unordered_map<std::uint64_t, std::uint32_t> sizeCounts;
-    walkCandidates([&](const files::WalkEntry&, std::uint64_t size) { ++sizeCounts[size]; });
+    // Pass 1 counts the sizes and, while there are not too many, keeps the candidates too, so
+    // that pass 2 can pick the repeated sizes from memory instead of walking again.
+    using SizeCounts = std::unordered_map<std::uint64_t, std::uint32_t>;
+    tbb::enumerable_thread_specific<SizeCounts> countsPerThread;
+    std::atomic<std::size_t> kept{0};
+    std::atomic<bool> tooMany{false};
+    auto candidates = walkCandidates<Candidate>(
+        [&](const files::WalkEntry& entry, std::uint64_t size, std::vector<Candidate>& out) {
+          ++countsPerThread.local()[size];
+          if (tooMany.load(std::memory_order_relaxed)) return;
+          if (kept.fetch_add(1, std::memory_order_relaxed) >= maxKeptCandidates_) {
+            tooMany.store(true);
+            return;
+          }
+          out.emplace_back(size, core::lossy_utf8(entry.path()));
+        });
+    SizeCounts sizeCounts;
+    for (const auto& counts : countsPerThread) {
+      for (const auto& [size, count] : counts) sizeCounts[size] += count;
+    }
     std::unordered_set<std::uint64_t> repeated;
     for (const auto& [size, count] : sizeCounts) {
       if (count >= 2) repeated.insert(size);
     }
     if (repeated.empty()) return {};
+    if (tooMany.load()) {
+      candidates = walkCandidates<Candidate>(
+          [&](const files::WalkEntry& entry, std::uint64_t size, std::vector<Candidate>& out) {
+            if (repeated.contains(size)) out.emplace_back(size, core::lossy_utf8(entry.path()));
+          });
+    }
     OrderedGroups<std::uint64_t> bySize;
-    walkCandidates([&](const files::WalkEntry& entry, std::uint64_t size) {
-      if (repeated.contains(size)) bySize.add(size, core::lossy_utf8(entry.path()));
-    });
+    for (auto& [size, path] : candidates) {
+      if (repeated.contains(size)) bySize.add(size, std::move(path));
+    }
     auto byHead = groupByDigest(bySize.groups(), files::hash_file_head_sha256);
     auto byContent = groupByDigest(byHead, files::hash_file_sha256);
     return buildResult(byContent);
   }
 
  private:
-  template <class Use>
-  void walkCandidates(Use&& use) {
-    files::WalkOptions options;
-    files::walk_tree(root_, options, [&](const files::WalkEntry& entry) {
+  using Candidate = std::pair<std::uint64_t, std::string>;
+
+  // Walks the folder and hands every candidate with its size to `use`, which may append
+  // findings; the findings come back in walk order.
+  template <class Finding, class Use>
+  std::vector<Finding> walkCandidates(Use&& use) {
+    auto visit = [&](const files::WalkEntry& entry, std::vector<Finding>& out) {
       if (!includeHidden_ && entry.depth() > 0 && entry.name().starts_with('.')) {
         return files::WalkControl::SkipSubtree;  // nothing below a dot-folder qualifies
       }
       if (!entry.isRegular()) return files::WalkControl::Continue;
       const auto status = entry.statNoFollow();
       if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_) {
-        use(entry, static_cast<std::uint64_t>(status->st_size));
+        use(entry, static_cast<std::uint64_t>(status->st_size), out);
       }
       return files::WalkControl::Continue;
-    });
+    };
+    return files::walk_tree_parallel<Finding>(root_, files::WalkOptions{}, visit).findings;
   }
 
   // Splits every group of two or more paths by a digest computed in parallel; files whose
@@ -116,11 +154,15 @@ class DuplicateScan {
       std::vector<std::pair<SizeDigest, std::vector<std::string>>>& groups) {
     const auto roots = transient_roots();
     bridge::DuplicateScanResultData result;
-    for (auto& [key, paths] : groups) {
+    result.groups.resize(groups.size());
+    tbb::parallel_for(std::size_t{0}, groups.size(), [&](std::size_t i) {
+      auto& [key, paths] = groups[i];
       bridge::DuplicateGroupData group{key.digest, key.size, duplicate_file_records(paths)};
       group.files[choose_original(group.files, roots)].keep = true;
-      result.wastedBytes += (group.files.size() - 1) * key.size;
-      result.groups.push_back(std::move(group));
+      result.groups[i] = std::move(group);
+    });
+    for (const auto& group : result.groups) {
+      result.wastedBytes += (group.files.size() - 1) * group.size;
     }
     std::stable_sort(result.groups.begin(), result.groups.end(), [](const auto& a, const auto& b) {
       return (a.files.size() - 1) * a.size > (b.files.size() - 1) * b.size;
@@ -145,18 +187,26 @@ class DuplicateScan {
   std::string root_;
   std::uint64_t minSize_;
   bool includeHidden_;
+  std::size_t maxKeptCandidates_;
 };
 
 }  // namespace
 
 bridge::DuplicateScanResultData find_duplicate_files(const std::string& path,
                                                      std::uint64_t minSize, bool includeHidden) {
+  return find_duplicate_files_keeping(path, minSize, includeHidden, kDefaultKeptCandidates);
+}
+
+bridge::DuplicateScanResultData find_duplicate_files_keeping(const std::string& path,
+                                                             std::uint64_t minSize,
+                                                             bool includeHidden,
+                                                             std::size_t maxKeptCandidates) {
   struct stat status {};
   if (!ops::is_valid_request_path(path) || ::stat(path.c_str(), &status) != 0 ||
       !S_ISDIR(status.st_mode)) {
     return {};
   }
-  return DuplicateScan(path, minSize, includeHidden).run();
+  return DuplicateScan(path, minSize, includeHidden, maxKeptCandidates).run();
 }
 
 }  // namespace zt::security

@@ -29,4 +29,11 @@ bool is_transient_location(const std::string& path,
 std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
                             const std::vector<std::filesystem::path>& roots);
 
+// The duplicate scan with a limit on the candidates its first walk keeps in memory; past the
+// limit the folder is walked a second time. The answer is the same whatever the limit.
+bridge::DuplicateScanResultData find_duplicate_files_keeping(const std::string& path,
+                                                             std::uint64_t minSize,
+                                                             bool includeHidden,
+                                                             std::size_t maxKeptCandidates);
+
 }  // namespace zt::security

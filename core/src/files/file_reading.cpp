@@ -15,8 +15,9 @@ core::Result<core::UniqueFd, int> open_regular_file(const std::string& path) {
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return errno;
   if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  // Of the flags that F_SETFL changes, only O_NONBLOCK was asked for: clearing them all
+  // clears it without reading them first.
+  ::fcntl(fd.get(), F_SETFL, 0);
   return fd;
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 #include "files/file_reading.h"
 
@@ -24,12 +23,12 @@ std::optional<std::string> sha256_of_reads(int fd, std::size_t blockSize, bool o
   if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
     return std::nullopt;
   }
-  std::vector<unsigned char> buffer(blockSize);
+  const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
   while (true) {
-    const ssize_t n = read_once(fd, buffer.data(), buffer.size());
+    const ssize_t n = read_once(fd, buffer.get(), blockSize);
     if (n < 0) return std::nullopt;
     if (n == 0) break;
-    EVP_DigestUpdate(context.get(), buffer.data(), static_cast<std::size_t>(n));
+    EVP_DigestUpdate(context.get(), buffer.get(), static_cast<std::size_t>(n));
     if (oneRead) break;
   }
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};

@@ -8,7 +8,7 @@
 
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
-#include "files/walker.h"
+#include "files/parallel_walk.h"
 #include "helpers/path_text.h"
 #include "files/large_files.h"
 #include "zt_bridge/core_records.h"
@@ -30,10 +30,8 @@ std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
                                                        std::uint64_t minSize,
                                                        std::uint32_t maxResults,
                                                        std::optional<std::uint64_t> now) {
-  std::vector<bridge::LargeFileData> found;
-  if (maxResults == 0 || files::has_hidden_component(root)) return found;
-  files::WalkOptions options;
-  files::walk_tree(root, options, [&](const files::WalkEntry& entry) {
+  if (maxResults == 0 || files::has_hidden_component(root)) return {};
+  auto visit = [&](const files::WalkEntry& entry, std::vector<bridge::LargeFileData>& out) {
     // Nothing below a hidden folder is listed, so the walk need not go there.
     if (entry.depth() > 0 && entry.name().starts_with('.')) {
       return files::WalkControl::SkipSubtree;
@@ -46,13 +44,15 @@ std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
     const std::uint64_t modified = files::unix_seconds(status->st_mtim);
     const std::uint64_t accessed = files::unix_seconds(status->st_atim);
     const std::string name(entry.name());
-    found.push_back(bridge::LargeFileData{
+    out.push_back(bridge::LargeFileData{
         core::lossy_utf8(name), core::lossy_utf8(entry.path()),
         static_cast<std::uint64_t>(status->st_size),
         static_cast<std::uint8_t>(classify_file(name)), modified, accessed,
         is_stale(accessed != 0 ? accessed : modified, now)});
     return files::WalkControl::Continue;
-  });
+  };
+  auto found =
+      files::walk_tree_parallel<bridge::LargeFileData>(root, files::WalkOptions{}, visit).findings;
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return a.size > b.size; });
   if (found.size() > maxResults) found.resize(maxResults);

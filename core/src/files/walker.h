@@ -1,9 +1,10 @@
 #pragma once
 
-// The one directory walker of the file engines: it reads folders with openat/fdopendir, never
-// follows a symbolic link below the root (a root that is a link is followed), produces
-// entries in the order the file system lists them, skips whatever it cannot read, and stays
-// out of pseudo file systems (proc, sysfs, devtmpfs, cgroup and their kin).
+// The directory walker of the file engines (parallel_walk.h lists folders on several threads
+// under the same rules): it reads folders with openat/fdopendir, never follows a symbolic link
+// below the root (a root that is a link is followed), produces entries in the order the file
+// system lists them, skips whatever it cannot read, and stays out of pseudo file systems
+// (proc, sysfs, devtmpfs, cgroup and their kin).
 
 #include <sys/stat.h>
 

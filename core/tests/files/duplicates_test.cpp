@@ -158,6 +158,27 @@ TEST(ChooseOriginal, CompleteTieGoesToTheLaterFileAndShorterPathsWin) {
   EXPECT_EQ(choose_original({{"/t/a", 9, false}, {"/d/a", 1, false}}, {"/t"}), 1u);
 }
 
+// The first walk keeps the candidates while they are few and walks again past the limit;
+// both roads give the same groups, files in walk order and originals.
+TEST_F(DuplicatesTest, KeptCandidatesAndASecondWalkGiveTheSameAnswer) {
+  for (int folder = 0; folder < 12; ++folder) {
+    const std::string prefix = "f" + std::to_string(folder) + "/";
+    copy(prefix + "same.txt", "shared content");
+    copy(prefix + "pair" + std::to_string(folder % 3) + ".txt", "pair " + std::to_string(folder % 3));
+    copy(prefix + "own.txt", "only here " + std::to_string(folder * 1000));
+    copy(prefix + "near.txt", "near copy " + std::to_string(folder % 2 ? 1 : 2));
+  }
+  copy(".hidden/same.txt", "shared content");
+  for (const bool hidden : {false, true}) {
+    const auto kept = find_duplicate_files_keeping(root(), 0, hidden, 1'000);
+    ASSERT_EQ(kept.groupCount, 6u);
+    for (const std::size_t limit : {0, 1, 7, 48}) {
+      EXPECT_EQ(find_duplicate_files_keeping(root(), 0, hidden, limit), kept) << limit;
+    }
+    EXPECT_EQ(find_duplicate_files(root(), 0, hidden), kept);
+  }
+}
+
 TEST(LooksLikeCopy, NamesMadeByDuplicateCommands) {
   const std::pair<const char*, bool> cases[] = {
       {"/d/report (2).pdf", true},     {"/d/report copy.pdf", true},

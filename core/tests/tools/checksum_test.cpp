@@ -56,6 +56,21 @@ TEST(Checksums, FilesAcrossBlockBoundaries) {
   EXPECT_EQ(result.size, 9'000'001u);
 }
 
+// More blocks than the ring holds: every slot is reused while the slower digests still
+// trail the faster ones.
+TEST(Checksums, FilesLongerThanTheBlockRing) {
+  testing::TempDir dir;
+  std::string bytes(20 * 1'048'576 + 17, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 13 + 5) % 253);
+  const auto result = compute_checksums(dir.write("long", bytes).string());
+  expect_digests(result,
+                 {"262da74f2315f5ded77ea99fee972cd2", "3cc0bdbfbada722a6570ccec6d8222229f752255",
+                  "35049dd34c414878060142cfd9091f7a905074dd28abd6e76c2156b9b9f86e33",
+                  "9598396405a47f05f0c49430c6aa93572c56de10a0cafcac165cbc6fbd030872784901791980c39a"
+                  "acffd7180a8ed22fa3193833de579837984f09cab75f83c9"});
+  EXPECT_EQ(result.size, bytes.size());
+}
+
 TEST(Checksums, FoldersSpecialFilesAndMissingPathsGiveTheEmptyRecord) {
   testing::TempDir dir;
   const auto fifo = dir.path() / "pipe";
