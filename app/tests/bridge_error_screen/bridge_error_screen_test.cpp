@@ -8,17 +8,12 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "main/app_entry.h"
+#include "support/warning_collector.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace {
-
-QStringList gWarnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
-}
 
 }  // namespace
 
@@ -27,7 +22,7 @@ TEST(BridgeErrorScreen, ShowsTheTitleBodyAndTheErrorTextWithoutQmlWarnings) {
   char name[] = "bridge_error_screen";
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
-  qInstallMessageHandler(collectWarnings);
+  zt::test::startCollectingWarnings();
 
   QQuickView view;
   zt::app::prepareEngine(*view.engine());
@@ -46,6 +41,6 @@ TEST(BridgeErrorScreen, ShowsTheTitleBodyAndTheErrorTextWithoutQmlWarnings) {
   ASSERT_TRUE(title && error);
   EXPECT_EQ(title->property("text").toString(), QStringLiteral("Failed to Initialize Core Engine"));
   EXPECT_EQ(error->property("text").toString(), QStringLiteral("Failed to load dynamic library '/nonexistent'"));
-  qInstallMessageHandler(nullptr);
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  zt::test::stopCollectingWarnings();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }

@@ -28,6 +28,7 @@
 #include "main/app_entry.h"
 #include "support/bridge_test_support.h"
 #include "support/qt_app.h"
+#include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -37,12 +38,6 @@ namespace zt::app::cleaner {
 namespace {
 
 using namespace testing;
-
-QStringList gWarnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
-}
 
 bool pumpUntil(const std::function<bool()>& done, int limitMs = 20000) {
   QElapsedTimer timer;
@@ -120,8 +115,7 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
   CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
   CleanerScope& scope = CleanerScope::shared();
 
-  gWarnings.clear();
-  qInstallMessageHandler(collectWarnings);
+  zt::test::startCollectingWarnings();
   {
     QQuickView view;
     prepareEngine(*view.engine());
@@ -154,7 +148,7 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
     EXPECT_EQ(summary.failedCount, 0);
     EXPECT_GT(summary.freedBytes, 0);
   }
-  qInstallMessageHandler(nullptr);
+  zt::test::stopCollectingWarnings();
 
   QStringList removed;
   for (const QString& line : logLines) {
@@ -167,7 +161,7 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
     EXPECT_TRUE(trashed.contains(path)) << path.toStdString() << " not in the Trash: "
                                         << trashed.join(QLatin1Char(' ')).toStdString();
   }
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
   DeletionLog::setSinks({}, {});
   CleanerScope::setShared(nullptr);
 }

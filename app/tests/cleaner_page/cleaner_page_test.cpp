@@ -19,6 +19,7 @@
 #include "main/app_entry.h"
 #include "core/preferences/preference_store.h"
 #include "support/qt_app.h"
+#include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -28,12 +29,6 @@ namespace zt::app::cleaner {
 namespace {
 
 using namespace testing;
-
-QStringList gWarnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
-}
 
 void pump(int rounds = 10) {
   for (int i = 0; i < rounds; ++i) {
@@ -124,8 +119,7 @@ class CleanerPage : public ::testing::Test {
   }
 
   void SetUp() override {
-    gWarnings.clear();
-    qInstallMessageHandler(collectWarnings);
+    zt::test::startCollectingWarnings();
     core = new GatedCore;
     core->home = QStringLiteral("/home/ada");
     preferences = new MemoryPreferences;
@@ -155,7 +149,7 @@ class CleanerPage : public ::testing::Test {
   void TearDown() override {
     view.reset();
     pump();
-    qInstallMessageHandler(nullptr);
+    zt::test::stopCollectingWarnings();
   }
 
   QQuickItem* find(const QString& name) const { return findItem(view->contentItem(), name); }
@@ -209,7 +203,7 @@ class CleanerPage : public ::testing::Test {
 };
 
 TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
-  ASSERT_NE(find(QStringLiteral("page-cleaner")), nullptr) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  ASSERT_NE(find(QStringLiteral("page-cleaner")), nullptr) << zt::test::warningText();
   ASSERT_NE(find(QStringLiteral("cleaner.junk.idle")), nullptr);
   EXPECT_EQ(find(QStringLiteral("cleaner.stopScan")), nullptr);  // nothing runs on opening
   EXPECT_NE(find(QStringLiteral("section-tab-cleaner.tab.junk")), nullptr);
@@ -272,7 +266,7 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   click(QStringLiteral("cleaner.junk.summary.done"));
   EXPECT_EQ(scope().cleanNotifier()->state().status, CleanStatus::idle);
   EXPECT_EQ(feedback->activities.size(), 1);
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTrash) {
@@ -304,7 +298,7 @@ TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTra
 
   scope().openTrash();
   EXPECT_EQ(trashOpenedFor, QStringList{QStringLiteral("/home/ada")});
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
@@ -333,7 +327,7 @@ TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
   ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
   pump();
   EXPECT_EQ(find(QStringLiteral("cleaner.stopScan")), nullptr);
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 }  // namespace

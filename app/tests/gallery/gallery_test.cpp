@@ -19,6 +19,7 @@
 #include "licenses/license_registry.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
+#include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 #include "theme/zm_theme_scope.h"
 
@@ -27,20 +28,13 @@ Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace {
 
-QStringList gWarnings;
-
-void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
-}
-
 class Gallery : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { zt::test::ensureQtApp(); }
   void SetUp() override {
-    gWarnings.clear();
-    qInstallMessageHandler(collect);
+    zt::test::startCollectingWarnings();
   }
-  void TearDown() override { qInstallMessageHandler(nullptr); }
+  void TearDown() override { zt::test::stopCollectingWarnings(); }
 };
 
 // Component files of the kit and of the application's shared widgets.
@@ -97,7 +91,7 @@ TEST_F(Gallery, EveryComponentLoadsWithoutWarnings) {
     if (auto* item = qobject_cast<QQuickItem*>(object.get())) item->setParentItem(view.rootObject());
     QCoreApplication::processEvents();
   }
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 TEST_F(Gallery, RendersDarkAndLightWithThreeAccents) {
@@ -127,7 +121,7 @@ TEST_F(Gallery, RendersDarkAndLightWithThreeAccents) {
     }
   }
   zt::kit::ZmMotion::instance()->setAnimationsDisabled(false);
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 TEST_F(Gallery, RendersTheFullWindowPages) {
@@ -159,7 +153,7 @@ TEST_F(Gallery, RendersTheFullWindowPages) {
     }
     EXPECT_TRUE(view.grabWindow().save(QStringLiteral("%1/dark-%2.png").arg(out, QString::fromLatin1(name))));
   }
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 }  // namespace

@@ -16,18 +16,13 @@
 #include "services/method_channel.h"
 #include "window/launch_preferences.h"
 #include "window/main_window.h"
+#include "support/warning_collector.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app {
 namespace {
-
-QStringList gWarnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
-}
 
 bool pumpUntil(const std::function<bool()>& done, int ms = 8000) {
   QElapsedTimer timer;
@@ -45,7 +40,7 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
 }
 
 TEST(ApplicationLaunch, AFreshHomeOpensOnboardingAndTheHostReadsWhatAppWrites) {
-  qInstallMessageHandler(collectWarnings);
+  zt::test::startCollectingWarnings();
   const QUrl root = startApplication();
   ASSERT_EQ(root, QUrl(QString::fromLatin1(kRootQmlUrl)));  // the core library is at hand
   ASSERT_TRUE(AppServices::isInstalled());
@@ -74,8 +69,8 @@ TEST(ApplicationLaunch, AFreshHomeOpensOnboardingAndTheHostReadsWhatAppWrites) {
   EXPECT_EQ(saved.windowY, 80.0);
   EXPECT_FALSE(saved.windowMaximized);
 
-  qInstallMessageHandler(nullptr);
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  zt::test::stopCollectingWarnings();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 }  // namespace

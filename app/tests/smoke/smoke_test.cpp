@@ -14,6 +14,7 @@
 #include "core/shell/shell_scope.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
+#include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -22,12 +23,6 @@ Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 namespace {
 
 using zt::app::ShellScope;
-
-QStringList gWarnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
-}
 
 void pump(int rounds = 10) {
   for (int i = 0; i < rounds; ++i) {
@@ -56,15 +51,14 @@ class Smoke : public ::testing::Test {
     zt::kit::ZmMotion::instance()->setAnimationsDisabled(true);
   }
   void SetUp() override {
-    gWarnings.clear();
-    qInstallMessageHandler(collectWarnings);
+    zt::test::startCollectingWarnings();
     zt::app::prepareEngine(*view.engine());
     view.setSource(QUrl(QString::fromLatin1(zt::app::kRootQmlUrl)));
     view.resize(1200, 780);
     view.show();
     pump();
   }
-  void TearDown() override { qInstallMessageHandler(nullptr); }
+  void TearDown() override { zt::test::stopCollectingWarnings(); }
 
   QQuickItem* find(const QString& name) const { return findItem(qobject_cast<QQuickItem*>(view.rootObject()), name); }
 
@@ -95,7 +89,7 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
   pump();
   shell.sidebar()->toggle();
   pump();
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 TEST_F(Smoke, AFirstStartShowsOnboardingOutsideTheShell) {
@@ -109,7 +103,7 @@ TEST_F(Smoke, AFirstStartShowsOnboardingOutsideTheShell) {
   ShellScope::shared().router()->go(QStringLiteral("/onboarding"));
   pump();
   EXPECT_NE(find(QStringLiteral("page-dashboard")), nullptr);
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 TEST_F(Smoke, PicturesOfTheShellInDarkAndLight) {
@@ -137,7 +131,7 @@ TEST_F(Smoke, PicturesOfTheShellInDarkAndLight) {
   shell.setDark(true);
   shell.sidebar()->set(true);
   shell.marks()->setSources({});
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 }  // namespace

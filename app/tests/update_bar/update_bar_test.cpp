@@ -11,18 +11,13 @@
 #include "core/preferences/preference_store.h"
 #include "core/providers/app_providers.h"
 #include "main/app_entry.h"
+#include "support/warning_collector.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app {
 namespace {
-
-QStringList gWarnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) gWarnings << message;
-}
 
 class OneRelease : public UpdateSource {
  public:
@@ -34,7 +29,7 @@ TEST(TarvoUpdateBar, TakesNoSpaceUntilAReleaseIsOfferedAndLaterHidesItAgain) {
   char name[] = "update_bar";
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
-  qInstallMessageHandler(collectWarnings);
+  zt::test::startCollectingWarnings();
 
   MemoryPreferenceStore store;
   sharedProviderScope().overrideWith(appUpdateControllerProvider, [&store](ProviderScope&) {
@@ -63,8 +58,8 @@ TEST(TarvoUpdateBar, TakesNoSpaceUntilAReleaseIsOfferedAndLaterHidesItAgain) {
 
   bar.reset();
   sharedProviderScope().dispose();
-  qInstallMessageHandler(nullptr);
-  EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join('\n').toStdString();
+  zt::test::stopCollectingWarnings();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 }  // namespace
