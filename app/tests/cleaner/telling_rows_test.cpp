@@ -5,25 +5,13 @@
 namespace zt::app {
 namespace {
 
-using testing::catalogue;
-using testing::kLanguages;
-using testing::Message;
-using testing::SixTexts;
 
-struct Row {
-  const char* name;
-  Message message;
-  SixTexts expected;
-};
+using Row = testing::TellingRow;
 
 class CleanerTellingRows : public ::testing::TestWithParam<Row> {};
 
 TEST_P(CleanerTellingRows, ReadAsWrittenInEveryLanguage) {
-  const Row& row = GetParam();
-  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-    const auto l10n = catalogue(kLanguages[i]);
-    EXPECT_EQ(row.message(*l10n), QString::fromUtf16(row.expected[i])) << row.name << " in " << kLanguages[i];
-  }
+  testing::expectReadsAsWritten(GetParam());
 }
 
 const QString kSize = QStringLiteral("1.2 GB");

@@ -9,24 +9,14 @@ namespace {
 
 using testing::catalogue;
 using testing::kLanguages;
-using testing::Message;
 using testing::SixTexts;
 
-struct Row {
-  const char* name;
-  Message message;
-  SixTexts expected;
-};
+using Row = testing::TellingRow;
 
 class TellingRows : public ::testing::TestWithParam<Row> {};
 
 TEST_P(TellingRows, ReadAsWrittenInEveryLanguage) {
-  const Row& row = GetParam();
-  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-    const auto l10n = catalogue(kLanguages[i]);
-    EXPECT_EQ(row.message(*l10n), QString::fromUtf16(row.expected[i]))
-        << row.name << " in " << kLanguages[i];
-  }
+  testing::expectReadsAsWritten(GetParam());
 }
 
 const QString kLinux = QStringLiteral("linux");
