@@ -125,8 +125,8 @@ inline Data generate(const std::filesystem::path& reuse = {}, std::size_t files 
     }
     if (i % 1000 == 0 && i >= 20) {
       std::error_code ignored;
-      fs::create_directory_symlink(data.tree / "d0" / "s0", folder / ("dirlink" + std::to_string(i)),
-                                   ignored);
+      fs::create_directory_symlink(data.tree / "d0" / "s0",
+                                   folder / ("dirlink" + std::to_string(i)), ignored);
     }
   }
   write_pattern_file(data.bigFile.string(), 1024 * kMiB, 99);

@@ -131,14 +131,15 @@ std::vector<Comparison> comparisons() {
        {"find", tree, "-type", "f", "-size", "+1048575c"},
        [tree] { benchmark::DoNotOptimize(zt::security::find_large_files(tree, kMiB, 500)); }},
       {"compute_file_checksums 1 GiB vs openssl dgst x4",
-       {"sh", "-c",
-        "for a in md5 sha1 sha256 sha512; do openssl dgst -$a \"$0\"; done", big},
+       {"sh", "-c", "for a in md5 sha1 sha256 sha512; do openssl dgst -$a \"$0\"; done", big},
        [big] { benchmark::DoNotOptimize(zt::security::compute_checksums(big)); },
-       [] {}, 3},
+       [] {},
+       3},
       {"shred_files 256 MiB 3 passes vs shred -n 3",
        {"shred", "-n", "3", shredTarget},
        [shredTarget] { benchmark::DoNotOptimize(zt::security::shred_paths({shredTarget}, 3)); },
-       [shredTarget] { zt::bench::write_pattern_file(shredTarget, 256 * kMiB, 7); }, 3},
+       [shredTarget] { zt::bench::write_pattern_file(shredTarget, 256 * kMiB, 7); },
+       3},
   };
 }
 

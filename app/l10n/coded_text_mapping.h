@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 
@@ -16,6 +15,7 @@ namespace zt::l10n {
 QString renderCodedText(
     const QString& english, const std::optional<QString>& code, const QStringList& args,
     const QHash<QString, int>& argCounts,
-    const std::function<std::optional<QString>(const QString& code, const QStringList& args)>& keyFor);
+    const std::function<std::optional<QString>(const QString& code, const QStringList& args)>&
+        keyFor);
 
 }  // namespace zt::l10n

@@ -24,7 +24,9 @@ LocalizationScope& LocalizationScope::shared() {
     auto* created = new LocalizationScope(QLocale::system().uiLanguages());
     created->watchSystemLanguages();
     // The kit's own texts follow the application's language.
-    const auto syncKit = [created] { zmkit::KitTextScope::shared().setLocale(created->localeName()); };
+    const auto syncKit = [created] {
+      zmkit::KitTextScope::shared().setLocale(created->localeName());
+    };
     QObject::connect(created, &LocalizationScope::languageChanged, created, syncKit);
     syncKit();
     return created;

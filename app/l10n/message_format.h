@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <initializer_list>
 
 // The small run-time side of the generated catalogue: plural and select choice and

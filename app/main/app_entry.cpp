@@ -25,7 +25,8 @@ StartOutcome& startOutcome() {
 
 // Every consumer of preferences shares the one service the start created.
 void installAppServices(PreferencesService& preferences) {
-  AppServices::install(std::make_unique<AppServices>(preferences, std::make_unique<PortalAppearance>()));
+  AppServices::install(
+      std::make_unique<AppServices>(preferences, std::make_unique<PortalAppearance>()));
 }
 
 }  // namespace
@@ -41,8 +42,9 @@ std::unique_ptr<RootApplication> startRootApplication() {
   registerStartResources(environment);
   if (startOutcome().bridgeError) return nullptr;
   const AppServices& services = AppServices::shared();
-  return std::make_unique<RootApplication>(sharedProviderScope(), services.preferences(), services.activity(),
-                                           WindowReadyGate::shared(), zmkit::MethodMessenger::shared(), environment);
+  return std::make_unique<RootApplication>(sharedProviderScope(), services.preferences(),
+                                           services.activity(), WindowReadyGate::shared(),
+                                           zmkit::MethodMessenger::shared(), environment);
 }
 
 void prepareEngine(QQmlEngine& engine) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QUrl>
-
 #include <memory>
 
 class QQmlEngine;
@@ -36,6 +35,7 @@ void prepareEngine(QQmlEngine& engine);
 
 // Prepares the window and shows it at its first frame, or after the fallback delay; its
 // showing opens the window-ready gate. Saves the window's geometry as it changes.
-void armWindowReady(QQuickWindow& window, int fallbackMilliseconds = kWindowShowFallbackMilliseconds);
+void armWindowReady(QQuickWindow& window,
+                    int fallbackMilliseconds = kWindowShowFallbackMilliseconds);
 
 }  // namespace zt::app

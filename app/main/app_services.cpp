@@ -38,7 +38,8 @@ AppServices& standIn() {
 
 }  // namespace
 
-AppServices::AppServices(PreferencesService& preferences, std::unique_ptr<SystemAppearance> appearance)
+AppServices::AppServices(PreferencesService& preferences,
+                         std::unique_ptr<SystemAppearance> appearance)
     : preferences_(preferences),
       appearance_(std::move(appearance)),
       textStore_(std::make_unique<PreferenceKeyValueStore>(preferences.store())),
@@ -70,7 +71,9 @@ void AppServices::bindProcessScopes() {
   ShellScope::setShared(std::make_unique<ShellScope>(shellSettings_));
 
   ThemeModeNotifier* themeMode = themeMode_.get();
-  const auto followThemeMode = [themeMode] { ShellScope::shared().setDark(themeMode->effectiveDark()); };
+  const auto followThemeMode = [themeMode] {
+    ShellScope::shared().setDark(themeMode->effectiveDark());
+  };
   QObject::connect(themeMode, &ThemeModeNotifier::stateChanged, bindings_.get(), followThemeMode);
   followThemeMode();
 
@@ -78,7 +81,8 @@ void AppServices::bindProcessScopes() {
   const auto followMotion = [reduceMotion] {
     kit::ZmMotion::instance()->setAnimationsDisabled(reduceMotion->reducedNow());
   };
-  QObject::connect(reduceMotion, &ReduceMotionNotifier::stateChanged, bindings_.get(), followMotion);
+  QObject::connect(reduceMotion, &ReduceMotionNotifier::stateChanged, bindings_.get(),
+                   followMotion);
   followMotion();
 
   // The language can be chosen through either side; the notifier keeps it stored.
@@ -86,9 +90,11 @@ void AppServices::bindProcessScopes() {
   LocalizationScope& scope = LocalizationScope::shared();
   QObject::connect(locale, &LocaleNotifier::localeChanged, bindings_.get(),
                    [locale, &scope] { scope.setExplicitLanguage(locale->languageCode()); });
-  QObject::connect(&scope, &LocalizationScope::explicitLanguageChanged, bindings_.get(), [locale, &scope] {
-    if (scope.explicitLanguage() != locale->languageCode()) locale->setLocale(scope.explicitLanguage());
-  });
+  QObject::connect(&scope, &LocalizationScope::explicitLanguageChanged, bindings_.get(),
+                   [locale, &scope] {
+                     if (scope.explicitLanguage() != locale->languageCode())
+                       locale->setLocale(scope.explicitLanguage());
+                   });
   scope.setExplicitLanguage(locale->languageCode());
 }
 

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QWindow>
-
 #include <utility>
 
 #include "core/account/auth_notifier.h"
@@ -41,8 +40,8 @@ void run(const std::function<void()>& step) {
 
 }  // namespace
 
-RootServices::RootServices(PreferencesService& preferences, WindowReadyGate& gate, RootServiceSteps steps,
-                           QObject* parent)
+RootServices::RootServices(PreferencesService& preferences, WindowReadyGate& gate,
+                           RootServiceSteps steps, QObject* parent)
     : QObject(parent), preferences_(preferences), gate_(gate), steps_(std::move(steps)) {}
 
 RootServices::~RootServices() {
@@ -74,10 +73,11 @@ RootApplication::Environment RootApplication::currentEnvironment() {
 }
 
 RootApplication::RootApplication(ProviderScope& scope, PreferencesService& preferences,
-                                 records::ActivityNotifier& activity, WindowReadyGate& gate, zmkit::MethodMessenger& messenger,
-                                 const Environment& environment)
+                                 records::ActivityNotifier& activity, WindowReadyGate& gate,
+                                 zmkit::MethodMessenger& messenger, const Environment& environment)
     : scope_(scope),
-      links_(std::make_unique<deep_link::LaunchLinks>(deep_link::deepLinkArgument(environment.arguments))),
+      links_(std::make_unique<deep_link::LaunchLinks>(
+          deep_link::deepLinkArgument(environment.arguments))),
       instance_(std::make_unique<deep_link::SingleInstance>(environment.socketName)) {
   scope_.overrideWithValue(sharedPreferencesProvider, preferences.store());
   scope_.overrideWithValue(preferencesServiceProvider, preferences);
@@ -86,13 +86,14 @@ RootApplication::RootApplication(ProviderScope& scope, PreferencesService& prefe
   if (instance_->listen()) {
     links_->listenTo(*instance_);
     // A link from the browser brings the running window to the front, where sign-in goes on.
-    QObject::connect(instance_.get(), &deep_link::SingleInstance::linkReceived, [] { raiseWindows(); });
+    QObject::connect(instance_.get(), &deep_link::SingleInstance::linkReceived,
+                     [] { raiseWindows(); });
   } else {
-    Log::warning(QStringLiteral("Another copy is running: links go to it"), QStringLiteral("DeepLink"));
+    Log::warning(QStringLiteral("Another copy is running: links go to it"),
+                 QStringLiteral("DeepLink"));
   }
-  appMenu_ = std::make_unique<AppMenuHandler>(messenger, [] {
-    ShellScope::shared().router()->go(nav_item::route(NavItem::settings));
-  });
+  appMenu_ = std::make_unique<AppMenuHandler>(
+      messenger, [] { ShellScope::shared().router()->go(nav_item::route(NavItem::settings)); });
   services_ = std::make_unique<RootServices>(preferences, gate, platformSteps());
   services_->start();
 }
@@ -122,7 +123,8 @@ void registerStartResources(const RootApplication::Environment& environment) {
     registerCoreLicenses(kit::LicenseRegistry::instance());
     registerFontLicenses(kit::LicenseRegistry::instance());
   }
-  deep_link::UrlSchemeRegistrar(currentPlatform(), environment.process, environment.program).registerScheme();
+  deep_link::UrlSchemeRegistrar(currentPlatform(), environment.process, environment.program)
+      .registerScheme();
 }
 
 }  // namespace zt::app

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QProcessEnvironment>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,9 +62,9 @@ class RootServices : public QObject {
 };
 
 // What the running application keeps beside its window: the provider scope over the start's
-// preference service and activity log, the link listener and the hand-over socket, the application-menu
-// handler and the root services. Destroying it tears them down, the scope's instances
-// newest first, and closes the log.
+// preference service and activity log, the link listener and the hand-over socket, the
+// application-menu handler and the root services. Destroying it tears them down, the scope's
+// instances newest first, and closes the log.
 class RootApplication {
  public:
   struct Environment {
@@ -78,8 +77,9 @@ class RootApplication {
   // The running application's environment: this process's arguments, program and socket.
   static Environment currentEnvironment();
 
-  RootApplication(ProviderScope& scope, PreferencesService& preferences, records::ActivityNotifier& activity,
-                  WindowReadyGate& gate, zmkit::MethodMessenger& messenger, const Environment& environment);
+  RootApplication(ProviderScope& scope, PreferencesService& preferences,
+                  records::ActivityNotifier& activity, WindowReadyGate& gate,
+                  zmkit::MethodMessenger& messenger, const Environment& environment);
   ~RootApplication();
 
   ProviderScope& scope() { return scope_; }

@@ -11,7 +11,8 @@
 
 namespace zt::app {
 
-void startWindow(QQuickWindow& window, WindowReadyGate& gate, AppServices& services, int fallbackMilliseconds) {
+void startWindow(QQuickWindow& window, WindowReadyGate& gate, AppServices& services,
+                 int fallbackMilliseconds) {
   auto manager = std::make_shared<QtWindowManager>(&window);
   WindowConfig::initialize(*manager);
   WindowConfig::whenReady(&gate, [&gate] { gate.open(); });
@@ -22,7 +23,8 @@ void startWindow(QQuickWindow& window, WindowReadyGate& gate, AppServices& servi
         WindowConfig::showMainWindow(*manager);
       },
       Qt::SingleShotConnection);
-  QTimer::singleShot(fallbackMilliseconds, &window, [manager] { WindowConfig::showMainWindow(*manager); });
+  QTimer::singleShot(fallbackMilliseconds, &window,
+                     [manager] { WindowConfig::showMainWindow(*manager); });
   new WindowBoundsSaver(window, services.windowBounds());
 }
 

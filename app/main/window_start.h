@@ -12,6 +12,7 @@ class WindowReadyGate;
 // shown and focused and the launch splash removed (after `fallbackMilliseconds` even
 // without a frame); the window-ready signal opens `gate`; from then on every move, resize,
 // maximise, restore and the close save the geometry.
-void startWindow(QQuickWindow& window, WindowReadyGate& gate, AppServices& services, int fallbackMilliseconds);
+void startWindow(QQuickWindow& window, WindowReadyGate& gate, AppServices& services,
+                 int fallbackMilliseconds);
 
 }  // namespace zt::app

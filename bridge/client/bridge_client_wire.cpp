@@ -90,8 +90,8 @@ void WireWriter::putBytes(const void* bytes, qsizetype size) {
   const qint64 needed = qint64(size_) + size;
   if (needed > 0x7FFFFFFF) throw std::length_error("arguments larger than 2 GiB");
   if (needed > capacity_) {
-    const auto grown = static_cast<qint32>(
-        qMin<qint64>(qMax<qint64>(qint64(capacity_) * 2, needed), 0x7FFFFFFF));
+    const auto grown =
+        static_cast<qint32>(qMin<qint64>(qMax<qint64>(qint64(capacity_) * 2, needed), 0x7FFFFFFF));
     uchar* block = allocator_.resize(data_, capacity_, grown);
     if (block == nullptr) throw std::bad_alloc();
     data_ = block;

@@ -63,10 +63,10 @@ typedef bool (*zt_post_fn)(int64_t port, zt_message* message);
 /* The messaging table handed over with core_init_messaging. */
 #define ZT_MESSAGING_API_VERSION 1
 typedef struct zt_messaging_api {
-  uint32_t version;   /* ZT_MESSAGING_API_VERSION */
-  uint32_t size;      /* sizeof(zt_messaging_api) as the client knows it */
-  zt_post_fn post;    /* the posting function; may be NULL when it is handed over with
-                         core_store_post_function */
+  uint32_t version; /* ZT_MESSAGING_API_VERSION */
+  uint32_t size;    /* sizeof(zt_messaging_api) as the client knows it */
+  zt_post_fn post;  /* the posting function; may be NULL when it is handed over with
+                       core_store_post_function */
 } zt_messaging_api;
 
 /* Status values of core_init_messaging. */
@@ -87,9 +87,8 @@ typedef struct zt_sync_reply {
 ZT_CORE_EXPORT int32_t core_content_hash(void);
 
 /* Starts an asynchronous or streaming operation; its reply is posted to reply_port. */
-ZT_CORE_EXPORT void core_dispatch_async(int32_t function_id, int64_t reply_port,
-                                        uint8_t* buffer, int32_t capacity,
-                                        int32_t length);
+ZT_CORE_EXPORT void core_dispatch_async(int32_t function_id, int64_t reply_port, uint8_t* buffer,
+                                        int32_t capacity, int32_t length);
 
 /* Runs a synchronous operation on the calling thread and returns its reply. */
 ZT_CORE_EXPORT zt_sync_reply core_dispatch_sync(int32_t function_id, uint8_t* buffer,
@@ -102,8 +101,7 @@ ZT_CORE_EXPORT void core_deliver_output(int32_t call_id, uint8_t* buffer, int32_
 
 /* Argument buffers: zero-filled blocks in the core's memory. */
 ZT_CORE_EXPORT uint8_t* core_buffer_new(int32_t length);
-ZT_CORE_EXPORT uint8_t* core_buffer_resize(uint8_t* buffer, int32_t old_length,
-                                           int32_t new_length);
+ZT_CORE_EXPORT uint8_t* core_buffer_resize(uint8_t* buffer, int32_t old_length, int32_t new_length);
 ZT_CORE_EXPORT void core_buffer_free(uint8_t* buffer, int32_t length);
 
 /* Releases the reply of core_dispatch_sync once it has been decoded. */

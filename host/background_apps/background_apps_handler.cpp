@@ -5,7 +5,8 @@
 
 namespace zt::host {
 
-void BackgroundAppsHandler::route(const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
+void BackgroundAppsHandler::route(const zmkit::MethodCall& call,
+                                  const zmkit::MethodResult& result) {
   if (call.method == QLatin1String("getBackgroundApps")) {
     handleGetBackgroundApps(result);
     return;
@@ -37,7 +38,8 @@ bool BackgroundAppsHandler::isListedTarget(qint64 pid) {
   });
 }
 
-void BackgroundAppsHandler::handleQuitApp(qint64 pid, bool force, const zmkit::MethodResult& result) {
+void BackgroundAppsHandler::handleQuitApp(qint64 pid, bool force,
+                                          const zmkit::MethodResult& result) {
   answerOnBackground(weak_from_this(), result, false, [pid, force](BackgroundAppsHandler& self) {
     return self.isListedTarget(pid) && self.source_->quit(pid, force);
   });

@@ -1,7 +1,6 @@
 #include "background_apps/background_apps_source.h"
 
 #include <QVariantMap>
-
 #include <algorithm>
 
 #include "channels/channel_args.h"

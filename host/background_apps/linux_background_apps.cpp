@@ -1,18 +1,17 @@
 #include "background_apps/linux_background_apps.h"
 
+#include <sys/types.h>
+
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-
 #include <csignal>
-
-#include <sys/types.h>
 
 namespace zt::host {
 
 QList<BackgroundApp> selectBackgroundApps(const QList<ProcessInfo>& processes,
-                                          const std::optional<QList<WindowInfo>>& windows,
-                                          uint uid, qint64 ownPid) {
+                                          const std::optional<QList<WindowInfo>>& windows, uint uid,
+                                          qint64 ownPid) {
   QSet<qint64> visibleOwners, hiddenOwners;
   for (const WindowInfo& window : windows.value_or(QList<WindowInfo>())) {
     if (!window.normal) continue;
@@ -24,10 +23,14 @@ QList<BackgroundApp> selectBackgroundApps(const QList<ProcessInfo>& processes,
   }
   QList<BackgroundApp> apps;
   for (const ProcessInfo& process : processes) {
-    if (!sessionPids.contains(process.pid) || process.hasTerminal || process.pid == ownPid) continue;
+    if (!sessionPids.contains(process.pid) || process.hasTerminal || process.pid == ownPid)
+      continue;
     if (sessionPids.contains(process.parentPid) || visibleOwners.contains(process.pid)) continue;
-    if (process.executablePath.isEmpty() || process.executablePath.startsWith(QLatin1String("/usr/libexec/"))) continue;
-    const QString name = process.name.isEmpty() ? QFileInfo(process.executablePath).fileName() : process.name;
+    if (process.executablePath.isEmpty() ||
+        process.executablePath.startsWith(QLatin1String("/usr/libexec/")))
+      continue;
+    const QString name =
+        process.name.isEmpty() ? QFileInfo(process.executablePath).fileName() : process.name;
     if (name.isEmpty()) continue;
     BackgroundApp app;
     app.pid = process.pid;
@@ -49,7 +52,8 @@ bool PosixProcessSignaller::signal(qint64 pid, bool force) {
 
 QVariantList LinuxBackgroundApps::list() {
   QVariantList maps;
-  for (const BackgroundApp& app : selectBackgroundApps(processes_->processes(), windows_->windows(), uid_, ownPid_)) {
+  for (const BackgroundApp& app :
+       selectBackgroundApps(processes_->processes(), windows_->windows(), uid_, ownPid_)) {
     maps.append(toMap(app));
   }
   sortByMemory(maps);

@@ -15,8 +15,8 @@ namespace zt::host {
 // that own no visible ordinary window. A process whose windows are all hidden is listed
 // with isHidden true. Without a readable window list nobody is left out for a window.
 QList<BackgroundApp> selectBackgroundApps(const QList<ProcessInfo>& processes,
-                                          const std::optional<QList<WindowInfo>>& windows,
-                                          uint uid, qint64 ownPid);
+                                          const std::optional<QList<WindowInfo>>& windows, uint uid,
+                                          qint64 ownPid);
 
 // Sends a process the terminate (or, forced, the kill) signal.
 class ProcessSignaller {
@@ -33,8 +33,11 @@ class LinuxBackgroundApps final : public BackgroundAppsSource {
  public:
   LinuxBackgroundApps(std::shared_ptr<ProcessTable> processes, std::shared_ptr<WindowList> windows,
                       std::shared_ptr<ProcessSignaller> signaller, uint uid, qint64 ownPid)
-      : processes_(std::move(processes)), windows_(std::move(windows)),
-        signaller_(std::move(signaller)), uid_(uid), ownPid_(ownPid) {}
+      : processes_(std::move(processes)),
+        windows_(std::move(windows)),
+        signaller_(std::move(signaller)),
+        uid_(uid),
+        ownPid_(ownPid) {}
 
   QVariantList list() override;
   bool quit(qint64 pid, bool force) override;

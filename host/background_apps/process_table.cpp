@@ -1,13 +1,12 @@
 #include "background_apps/process_table.h"
 
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <optional>
-
-#include <unistd.h>
 
 namespace zt::host {
 
@@ -75,7 +74,8 @@ QList<ProcessInfo> ProcFsProcessTable::processes() {
     if (!numeric) continue;
     if (auto info = readProcess(entry, bootTime, now)) list.append(*info);
   }
-  std::sort(list.begin(), list.end(), [](const ProcessInfo& a, const ProcessInfo& b) { return a.pid < b.pid; });
+  std::sort(list.begin(), list.end(),
+            [](const ProcessInfo& a, const ProcessInfo& b) { return a.pid < b.pid; });
   return list;
 }
 
@@ -100,7 +100,8 @@ std::optional<ProcessInfo> ProcFsProcessTable::readProcess(const QString& pidTex
   info.uid = statusUid(*status);
   info.residentBytes = statusKiB(*status, "VmRSS:") * 1024;
   info.executablePath = QFileInfo(folder + QStringLiteral("/exe")).symLinkTarget();
-  info.inGraphicalSession = hasGraphicalSession(readAll(folder + QStringLiteral("/environ")).value_or(QByteArray()));
+  info.inGraphicalSession =
+      hasGraphicalSession(readAll(folder + QStringLiteral("/environ")).value_or(QByteArray()));
 
   const double cpuSeconds = (fields.at(11).toDouble() + fields.at(12).toDouble()) / clockTicks_;
   const double started = bootTime + fields.at(19).toDouble() / clockTicks_;

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <functional>
 
 namespace zt::host {
@@ -17,7 +16,7 @@ struct ProcessInfo {
   bool hasTerminal = false;
   bool inGraphicalSession = false;  // DISPLAY or WAYLAND_DISPLAY in its environment
   qint64 residentBytes = 0;
-  double cpuPercent = 0;      // CPU time over lifetime, as ps shows %cpu
+  double cpuPercent = 0;  // CPU time over lifetime, as ps shows %cpu
   double uptimeSeconds = 0;
 };
 

@@ -36,15 +36,17 @@ WindowInfo parseWindowProperties(const QString& windowId, const QString& xpropOu
 
 std::optional<QList<WindowInfo>> X11WindowList::windows() {
   if (xprop_.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY")) return std::nullopt;
-  const CommandOutput root = runner_.run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+  const CommandOutput root =
+      runner_.run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
   if (!root.started || root.exitCode != 0) return std::nullopt;
   QList<WindowInfo> list;
   for (const QString& id : parseClientList(QString::fromUtf8(root.standardOutput))) {
-    const CommandOutput properties =
-        runner_.run(xprop_, {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_PID"),
-                             QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE")});
+    const CommandOutput properties = runner_.run(
+        xprop_, {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_PID"),
+                 QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE")});
     if (!properties.started || properties.exitCode != 0) continue;
-    const WindowInfo window = parseWindowProperties(id, QString::fromUtf8(properties.standardOutput));
+    const WindowInfo window =
+        parseWindowProperties(id, QString::fromUtf8(properties.standardOutput));
     if (window.pid > 0) list.append(window);
   }
   return list;
@@ -52,7 +54,8 @@ std::optional<QList<WindowInfo>> X11WindowList::windows() {
 
 bool X11WindowList::activate(const QString& windowId) {
   if (wmctrl_.isEmpty()) return false;
-  const CommandOutput output = runner_.run(wmctrl_, {QStringLiteral("-i"), QStringLiteral("-a"), windowId});
+  const CommandOutput output =
+      runner_.run(wmctrl_, {QStringLiteral("-i"), QStringLiteral("-a"), windowId});
   return output.started && !output.crashed && output.exitCode == 0;
 }
 

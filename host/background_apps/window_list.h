@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 #include "platform/command_runner.h"
@@ -33,7 +32,8 @@ WindowInfo parseWindowProperties(const QString& windowId, const QString& xpropOu
 // XWayland windows); activation through wmctrl when it is installed.
 class X11WindowList final : public WindowList {
  public:
-  explicit X11WindowList(CommandRunner& runner, QString xprop = locateSystemTool(QStringLiteral("xprop")),
+  explicit X11WindowList(CommandRunner& runner,
+                         QString xprop = locateSystemTool(QStringLiteral("xprop")),
                          QString wmctrl = locateSystemTool(QStringLiteral("wmctrl")))
       : runner_(runner), xprop_(std::move(xprop)), wmctrl_(std::move(wmctrl)) {}
   std::optional<QList<WindowInfo>> windows() override;

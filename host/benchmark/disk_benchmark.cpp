@@ -1,16 +1,15 @@
 #include "benchmark/disk_benchmark.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QUuid>
-
 #include <cerrno>
 #include <cstring>
 #include <random>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "channels/result_map.h"
 #include "disks/disk_source.h"
@@ -22,12 +21,13 @@ namespace {
 QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QVariantMap cancelledResult() {
-  return resultMap(false, QStringLiteral("benchmarkCancelled"), QStringLiteral("Benchmark cancelled"));
+  return resultMap(false, QStringLiteral("benchmarkCancelled"),
+                   QStringLiteral("Benchmark cancelled"));
 }
 
 QVariantMap errnoResult(const char* code, const char* prefix, int error) {
-  return withNumber(resultMap(false, QString::fromLatin1(code), QString::fromLatin1(prefix) + errnoText(error),
-                              errnoText(error)),
+  return withNumber(resultMap(false, QString::fromLatin1(code),
+                              QString::fromLatin1(prefix) + errnoText(error), errnoText(error)),
                     error);
 }
 
@@ -75,7 +75,8 @@ bool writeBlock(int fd, const char* data, qint64 size, int& error) {
 }
 
 double megabytesPerSecond(qint64 sizeMiB, qint64 nanoseconds) {
-  return nanoseconds > 0 ? static_cast<double>(sizeMiB) / (static_cast<double>(nanoseconds) / 1e9) : 0.0;
+  return nanoseconds > 0 ? static_cast<double>(sizeMiB) / (static_cast<double>(nanoseconds) / 1e9)
+                         : 0.0;
 }
 
 }  // namespace
@@ -85,11 +86,13 @@ QString benchmarkScratchPath(const QString& folder, const QString& uuidText) {
   return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-QVariantMap runDiskBenchmark(const QString& folder, qint64 sizeMiB, const std::atomic<bool>& cancelled) {
+QVariantMap runDiskBenchmark(const QString& folder, qint64 sizeMiB,
+                             const std::atomic<bool>& cancelled) {
   if (sizeMiB <= 0) return invalidArgumentsResult(QStringLiteral("Invalid fileSizeMB"));
   const auto usage = statVolumeUsage(folder);
   if (!usage) {
-    return resultMap(false, QStringLiteral("freeSpaceUnknown"), QStringLiteral("Could not determine free space."));
+    return resultMap(false, QStringLiteral("freeSpaceUnknown"),
+                     QStringLiteral("Could not determine free space."));
   }
   if (sizeMiB > (usage->free - kBenchmarkFreeSpaceReserve) / kBenchmarkBlockBytes) {
     return resultMap(false, QStringLiteral("notEnoughFreeSpace"),
@@ -105,7 +108,8 @@ QVariantMap runDiskBenchmark(const QString& folder, qint64 sizeMiB, const std::a
   QElapsedTimer clock;
   clock.start();
   scratch.fd = ::open(scratch.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (scratch.fd < 0) return errnoResult("benchmarkFileFailed", "Failed to create benchmark file: ", errno);
+  if (scratch.fd < 0)
+    return errnoResult("benchmarkFileFailed", "Failed to create benchmark file: ", errno);
   int error = 0;
   for (qint64 i = 0; i < sizeMiB; ++i) {
     if (cancelled) return cancelledResult();
@@ -113,7 +117,8 @@ QVariantMap runDiskBenchmark(const QString& folder, qint64 sizeMiB, const std::a
       return errnoResult("benchmarkWriteFailed", "Write test failed: ", error);
     }
   }
-  if (::fdatasync(scratch.fd) != 0) return errnoResult("benchmarkWriteFailed", "Write test failed: ", errno);
+  if (::fdatasync(scratch.fd) != 0)
+    return errnoResult("benchmarkWriteFailed", "Write test failed: ", errno);
   const qint64 writeNanos = clock.nsecsElapsed();
   // The data is on the device and its pages are clean: drop them so the read measures
   // the device, not memory.
@@ -139,9 +144,11 @@ QVariantMap runDiskBenchmark(const QString& folder, qint64 sizeMiB, const std::a
   const qint64 readNanos = clock.nsecsElapsed();
   if (readBytes != sizeMiB * kBenchmarkBlockBytes) {
     const QString reason = QStringLiteral("the file read back is shorter than written");
-    return resultMap(false, QStringLiteral("failed"), QStringLiteral("Read test failed: ") + reason, reason);
+    return resultMap(false, QStringLiteral("failed"), QStringLiteral("Read test failed: ") + reason,
+                     reason);
   }
-  QVariantMap result = resultMap(true, QStringLiteral("benchmarkComplete"), QStringLiteral("Benchmark complete"));
+  QVariantMap result =
+      resultMap(true, QStringLiteral("benchmarkComplete"), QStringLiteral("Benchmark complete"));
   result.insert(QStringLiteral("sequentialWriteMBps"), megabytesPerSecond(sizeMiB, writeNanos));
   result.insert(QStringLiteral("sequentialReadMBps"), megabytesPerSecond(sizeMiB, readNanos));
   result.insert(QStringLiteral("fileSizeMB"), sizeMiB);

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVariantMap>
-
 #include <atomic>
 
 namespace zt::host {
@@ -18,7 +17,8 @@ namespace zt::host {
 // benchmarkCancelled, invalidArguments (size 0 or less), notEnoughFreeSpace,
 // benchmarkFileFailed / benchmarkWriteFailed (number = errno), or failed "Read test
 // failed: …".
-QVariantMap runDiskBenchmark(const QString& folder, qint64 sizeMiB, const std::atomic<bool>& cancelled);
+QVariantMap runDiskBenchmark(const QString& folder, qint64 sizeMiB,
+                             const std::atomic<bool>& cancelled);
 
 // The scratch file's path for a folder: "/" is added only when the folder lacks one.
 QString benchmarkScratchPath(const QString& folder, const QString& uuidText);

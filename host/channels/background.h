@@ -2,7 +2,6 @@
 
 #include <QThreadPool>
 #include <QVariant>
-
 #include <memory>
 #include <utility>
 

@@ -29,7 +29,8 @@ std::optional<qint64> asInteger(const QVariant& value) {
       return static_cast<qint64>(value.toULongLong());
     case QMetaType::ULongLong: {
       const quint64 unsignedValue = value.toULongLong();
-      if (unsignedValue > static_cast<quint64>(std::numeric_limits<qint64>::max())) return std::nullopt;
+      if (unsignedValue > static_cast<quint64>(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
       return static_cast<qint64>(unsignedValue);
     }
     default:

@@ -1,8 +1,8 @@
 #include "channels/host_channels.h"
 
-#include <QCoreApplication>
-
 #include <unistd.h>
+
+#include <QCoreApplication>
 
 #include "background_apps/linux_background_apps.h"
 #include "channels/channel_names.h"
@@ -19,11 +19,13 @@ namespace zt::host {
 namespace {
 
 template <typename Handler>
-void install(zmkit::MethodMessenger& messenger, const QString& name, const std::shared_ptr<Handler>& handler) {
+void install(zmkit::MethodMessenger& messenger, const QString& name,
+             const std::shared_ptr<Handler>& handler) {
   std::weak_ptr<Handler> weak = handler;
-  messenger.setHandler(name, [weak](const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
-    if (auto strong = weak.lock()) strong->route(call, result);
-  });
+  messenger.setHandler(name,
+                       [weak](const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
+                         if (auto strong = weak.lock()) strong->route(call, result);
+                       });
 }
 
 }  // namespace
@@ -49,17 +51,19 @@ LinuxHost::LinuxHost(QString executablePath) : parts_(std::make_unique<Parts>())
   const qint64 ownPid = QCoreApplication::applicationPid();
   handlers_.wifi = std::make_shared<WifiHandler>(std::make_shared<NmcliWifiSource>(runner),
                                                  std::make_shared<AlwaysAuthorized>());
-  handlers_.maintenance = std::make_shared<MaintenanceHandler>(std::make_shared<LinuxMaintenanceActions>(
-      runner, parts_->privileged, parts_->clipboard, parts_->trash));
+  handlers_.maintenance =
+      std::make_shared<MaintenanceHandler>(std::make_shared<LinuxMaintenanceActions>(
+          runner, parts_->privileged, parts_->clipboard, parts_->trash));
   handlers_.backgroundApps = std::make_shared<BackgroundAppsHandler>(
-      std::make_shared<LinuxBackgroundApps>(std::make_shared<ProcFsProcessTable>(),
-                                            std::make_shared<X11WindowList>(runner),
-                                            std::make_shared<PosixProcessSignaller>(), ::getuid(), ownPid),
+      std::make_shared<LinuxBackgroundApps>(
+          std::make_shared<ProcFsProcessTable>(), std::make_shared<X11WindowList>(runner),
+          std::make_shared<PosixProcessSignaller>(), ::getuid(), ownPid),
       ownPid);
-  handlers_.diskUtility = std::make_shared<DiskUtilityHandler>(std::make_shared<LinuxDiskSource>(runner));
+  handlers_.diskUtility =
+      std::make_shared<DiskUtilityHandler>(std::make_shared<LinuxDiskSource>(runner));
   handlers_.sound = std::make_shared<SoundHandler>(std::make_shared<QtSoundPlayer>());
-  handlers_.loginItem = std::make_shared<LoginItemHandler>(
-      std::make_shared<XdgAutostartLoginItem>(XdgAutostartLoginItem::defaultConfigHome(), std::move(executablePath)));
+  handlers_.loginItem = std::make_shared<LoginItemHandler>(std::make_shared<XdgAutostartLoginItem>(
+      XdgAutostartLoginItem::defaultConfigHome(), std::move(executablePath)));
 }
 
 LinuxHost::~LinuxHost() = default;

@@ -1,8 +1,8 @@
 #include "disks/disk_source.h"
 
-#include <QFile>
-
 #include <sys/statvfs.h>
+
+#include <QFile>
 
 namespace zt::host {
 

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-
 #include <functional>
 #include <optional>
 

@@ -21,8 +21,10 @@ QVariantMap unknownMountPointResult() {
 
 }  // namespace
 
-DiskUtilityHandler::DiskUtilityHandler(std::shared_ptr<DiskSource> source, BenchmarkRunner benchmark)
-    : source_(std::move(source)), benchmark_(benchmark ? std::move(benchmark) : BenchmarkRunner(runDiskBenchmark)) {}
+DiskUtilityHandler::DiskUtilityHandler(std::shared_ptr<DiskSource> source,
+                                       BenchmarkRunner benchmark)
+    : source_(std::move(source)),
+      benchmark_(benchmark ? std::move(benchmark) : BenchmarkRunner(runDiskBenchmark)) {}
 
 void DiskUtilityHandler::route(const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
   const QString& method = call.method;
@@ -60,7 +62,8 @@ void DiskUtilityHandler::route(const zmkit::MethodCall& call, const zmkit::Metho
     if (!mountPoint) {
       result.success(invalidArgumentsResult(QStringLiteral("Missing mountPoint")));
     } else {
-      handleRunBenchmark(*mountPoint, intArg(args, QStringLiteral("fileSizeMB")).value_or(kDefaultBenchmarkMiB),
+      handleRunBenchmark(*mountPoint,
+                         intArg(args, QStringLiteral("fileSizeMB")).value_or(kDefaultBenchmarkMiB),
                          result);
     }
   } else if (method == QLatin1String("cancelBenchmark")) {
@@ -75,7 +78,8 @@ void DiskUtilityHandler::handleListDisks(const zmkit::MethodResult& result) {
                      [](DiskUtilityHandler& self) { return self.source_->listDisks(); });
 }
 
-void DiskUtilityHandler::handleGetVolumeInfo(const QString& deviceNode, const zmkit::MethodResult& result) {
+void DiskUtilityHandler::handleGetVolumeInfo(const QString& deviceNode,
+                                             const zmkit::MethodResult& result) {
   answerOnBackground(weak_from_this(), result, QVariant(), [deviceNode](DiskUtilityHandler& self) {
     if (!listedDeviceNodes(self.source_->listDisks()).contains(deviceNode)) return QVariantMap();
     return self.source_->volumeInfo(deviceNode);
@@ -84,31 +88,38 @@ void DiskUtilityHandler::handleGetVolumeInfo(const QString& deviceNode, const zm
 
 void DiskUtilityHandler::runVolumeAction(const QString& deviceNode, VolumeAction action,
                                          const zmkit::MethodResult& result) {
-  answerOnBackground(weak_from_this(), result, noResponseResult(), [deviceNode, action](DiskUtilityHandler& self) {
-    // Only a device of the current listing reaches the tool.
-    if (!listedDeviceNodes(self.source_->listDisks()).contains(deviceNode)) return unknownDeviceResult();
-    return ((*self.source_).*action)(deviceNode);
-  });
+  answerOnBackground(weak_from_this(), result, noResponseResult(),
+                     [deviceNode, action](DiskUtilityHandler& self) {
+                       // Only a device of the current listing reaches the tool.
+                       if (!listedDeviceNodes(self.source_->listDisks()).contains(deviceNode))
+                         return unknownDeviceResult();
+                       return ((*self.source_).*action)(deviceNode);
+                     });
 }
 
-void DiskUtilityHandler::handleMountVolume(const QString& deviceNode, const zmkit::MethodResult& result) {
+void DiskUtilityHandler::handleMountVolume(const QString& deviceNode,
+                                           const zmkit::MethodResult& result) {
   runVolumeAction(deviceNode, &DiskSource::mount, result);
 }
 
-void DiskUtilityHandler::handleUnmountVolume(const QString& deviceNode, const zmkit::MethodResult& result) {
+void DiskUtilityHandler::handleUnmountVolume(const QString& deviceNode,
+                                             const zmkit::MethodResult& result) {
   runVolumeAction(deviceNode, &DiskSource::unmount, result);
 }
 
-void DiskUtilityHandler::handleEjectDisk(const QString& deviceNode, const zmkit::MethodResult& result) {
+void DiskUtilityHandler::handleEjectDisk(const QString& deviceNode,
+                                         const zmkit::MethodResult& result) {
   runVolumeAction(deviceNode, &DiskSource::eject, result);
 }
 
 void DiskUtilityHandler::handleWipeFreeSpace(const QString& mountPoint, qint64 level,
                                              const zmkit::MethodResult& result) {
-  answerOnBackground(weak_from_this(), result, noResponseResult(), [mountPoint, level](DiskUtilityHandler& self) {
-    if (!listedMountPoints(self.source_->listDisks()).contains(mountPoint)) return unknownMountPointResult();
-    return self.source_->wipeFreeSpace(mountPoint, std::clamp<qint64>(level, 0, 3));
-  });
+  answerOnBackground(
+      weak_from_this(), result, noResponseResult(), [mountPoint, level](DiskUtilityHandler& self) {
+        if (!listedMountPoints(self.source_->listDisks()).contains(mountPoint))
+          return unknownMountPointResult();
+        return self.source_->wipeFreeSpace(mountPoint, std::clamp<qint64>(level, 0, 3));
+      });
 }
 
 void DiskUtilityHandler::handleRunBenchmark(const QString& mountPoint, qint64 fileSizeMB,
@@ -121,7 +132,8 @@ void DiskUtilityHandler::handleRunBenchmark(const QString& mountPoint, qint64 fi
   {
     std::lock_guard lock(benchmarkMutex_);
     if (activeBenchmark_) {
-      result.success(resultMap(false, QStringLiteral("benchmarkBusy"), QStringLiteral("A benchmark is already running")));
+      result.success(resultMap(false, QStringLiteral("benchmarkBusy"),
+                               QStringLiteral("A benchmark is already running")));
       return;
     }
     activeBenchmark_ = cancelFlag;

@@ -14,8 +14,8 @@ namespace zt::host {
 // unmountVolume, ejectDisk, wipeFreeSpace, runBenchmark, cancelBenchmark.
 class DiskUtilityHandler : public std::enable_shared_from_this<DiskUtilityHandler> {
  public:
-  using BenchmarkRunner =
-      std::function<QVariantMap(const QString& folder, qint64 sizeMiB, const std::atomic<bool>& cancelled)>;
+  using BenchmarkRunner = std::function<QVariantMap(const QString& folder, qint64 sizeMiB,
+                                                    const std::atomic<bool>& cancelled)>;
 
   explicit DiskUtilityHandler(std::shared_ptr<DiskSource> source, BenchmarkRunner benchmark = {});
 
@@ -25,13 +25,16 @@ class DiskUtilityHandler : public std::enable_shared_from_this<DiskUtilityHandle
   void handleMountVolume(const QString& deviceNode, const zmkit::MethodResult& result);
   void handleUnmountVolume(const QString& deviceNode, const zmkit::MethodResult& result);
   void handleEjectDisk(const QString& deviceNode, const zmkit::MethodResult& result);
-  void handleWipeFreeSpace(const QString& mountPoint, qint64 level, const zmkit::MethodResult& result);
-  void handleRunBenchmark(const QString& mountPoint, qint64 fileSizeMB, const zmkit::MethodResult& result);
+  void handleWipeFreeSpace(const QString& mountPoint, qint64 level,
+                           const zmkit::MethodResult& result);
+  void handleRunBenchmark(const QString& mountPoint, qint64 fileSizeMB,
+                          const zmkit::MethodResult& result);
   void handleCancelBenchmark(const zmkit::MethodResult& result);
 
  private:
   using VolumeAction = QVariantMap (DiskSource::*)(const QString&);
-  void runVolumeAction(const QString& deviceNode, VolumeAction action, const zmkit::MethodResult& result);
+  void runVolumeAction(const QString& deviceNode, VolumeAction action,
+                       const zmkit::MethodResult& result);
 
   std::shared_ptr<DiskSource> source_;
   BenchmarkRunner benchmark_;

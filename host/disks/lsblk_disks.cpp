@@ -76,7 +76,8 @@ void collectVolumes(const QJsonArray& children, const UsageReader& usage, QVaria
 
 QString diskType(const QJsonObject& device) {
   const QString transport = text(device, "tran").toLower();
-  if (transport == QLatin1String("nvme") || text(device, "name").startsWith(QLatin1String("nvme"))) {
+  if (transport == QLatin1String("nvme") ||
+      text(device, "name").startsWith(QLatin1String("nvme"))) {
     return QStringLiteral("nvme");
   }
   if (transport == QLatin1String("usb") || flag(device, "rm") || flag(device, "hotplug")) {
@@ -95,7 +96,8 @@ bool isListedDisk(const QJsonObject& device) {
 }  // namespace
 
 QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage) {
-  const QJsonArray devices = QJsonDocument::fromJson(json).object().value(QLatin1String("blockdevices")).toArray();
+  const QJsonArray devices =
+      QJsonDocument::fromJson(json).object().value(QLatin1String("blockdevices")).toArray();
   QVariantList disks;
   for (const QJsonValue& entry : devices) {
     const QJsonObject device = entry.toObject();
@@ -106,18 +108,20 @@ QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage) {
     }
     collectVolumes(device.value(QLatin1String("children")).toArray(), usage, volumes);
     const QString model = text(device, "model");
-    disks.append(QVariantMap{{QStringLiteral("deviceNode"), text(device, "path")},
-                             {QStringLiteral("name"), model.isEmpty() ? text(device, "name") : model},
-                             {QStringLiteral("size"), number(device, "size")},
-                             {QStringLiteral("type"), diskType(device)},
-                             {QStringLiteral("protocol"), text(device, "tran")},
-                             {QStringLiteral("volumes"), volumes}});
+    disks.append(
+        QVariantMap{{QStringLiteral("deviceNode"), text(device, "path")},
+                    {QStringLiteral("name"), model.isEmpty() ? text(device, "name") : model},
+                    {QStringLiteral("size"), number(device, "size")},
+                    {QStringLiteral("type"), diskType(device)},
+                    {QStringLiteral("protocol"), text(device, "tran")},
+                    {QStringLiteral("volumes"), volumes}});
   }
   return disks;
 }
 
 QVariantMap parseLsblkDeviceInfo(const QByteArray& json) {
-  const QJsonArray devices = QJsonDocument::fromJson(json).object().value(QLatin1String("blockdevices")).toArray();
+  const QJsonArray devices =
+      QJsonDocument::fromJson(json).object().value(QLatin1String("blockdevices")).toArray();
   if (devices.isEmpty()) return {};
   QVariantMap info = devices.first().toObject().toVariantMap();
   info.remove(QStringLiteral("children"));
@@ -126,16 +130,17 @@ QVariantMap parseLsblkDeviceInfo(const QByteArray& json) {
 
 QVariantList LinuxDiskSource::listDisks() {
   if (lsblk_.isEmpty()) return {};
-  const CommandOutput output = runner_.run(
-      lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-o"), QString::fromLatin1(kLsblkColumns)});
+  const CommandOutput output =
+      runner_.run(lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-o"),
+                           QString::fromLatin1(kLsblkColumns)});
   if (!output.started || output.exitCode != 0) return {};
   return parseLsblkDisks(output.standardOutput, usage_);
 }
 
 QVariantMap LinuxDiskSource::volumeInfo(const QString& deviceNode) {
   if (lsblk_.isEmpty()) return {};
-  const CommandOutput output =
-      runner_.run(lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-O"), deviceNode});
+  const CommandOutput output = runner_.run(
+      lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-O"), deviceNode});
   if (!output.started || output.exitCode != 0) return {};
   return parseLsblkDeviceInfo(output.standardOutput);
 }
@@ -145,7 +150,9 @@ QVariantMap LinuxDiskSource::udisks(const QString& verb, const QString& deviceNo
   return resultFromCommand(runner_.run(udisksctl_, {verb, QStringLiteral("-b"), deviceNode}));
 }
 
-QVariantMap LinuxDiskSource::mount(const QString& deviceNode) { return udisks(QStringLiteral("mount"), deviceNode); }
+QVariantMap LinuxDiskSource::mount(const QString& deviceNode) {
+  return udisks(QStringLiteral("mount"), deviceNode);
+}
 
 QVariantMap LinuxDiskSource::unmount(const QString& deviceNode) {
   return udisks(QStringLiteral("unmount"), deviceNode);

@@ -27,10 +27,14 @@ QVariantMap parseLsblkDeviceInfo(const QByteArray& json);
 // that answers "notAvailable".
 class LinuxDiskSource final : public DiskSource {
  public:
-  explicit LinuxDiskSource(CommandRunner& runner, QString lsblk = locateSystemTool(QStringLiteral("lsblk")),
+  explicit LinuxDiskSource(CommandRunner& runner,
+                           QString lsblk = locateSystemTool(QStringLiteral("lsblk")),
                            QString udisksctl = locateSystemTool(QStringLiteral("udisksctl")),
                            UsageReader usage = statVolumeUsage)
-      : runner_(runner), lsblk_(std::move(lsblk)), udisksctl_(std::move(udisksctl)), usage_(std::move(usage)) {}
+      : runner_(runner),
+        lsblk_(std::move(lsblk)),
+        udisksctl_(std::move(udisksctl)),
+        usage_(std::move(usage)) {}
 
   QVariantList listDisks() override;
   QVariantMap volumeInfo(const QString& deviceNode) override;

@@ -29,7 +29,8 @@ QString desktopEntryValue(const QString& path, const QString& key) {
       continue;
     }
     const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (inEntry && equals > 0 && line.left(equals).trimmed() == key) return line.mid(equals + 1).trimmed();
+    if (inEntry && equals > 0 && line.left(equals).trimmed() == key)
+      return line.mid(equals + 1).trimmed();
   }
   return QString();
 }
@@ -39,7 +40,8 @@ QString desktopEntryValue(const QString& path, const QString& key) {
 QString desktopExecValue(const QString& programPath) {
   QString quoted;
   for (const QChar c : programPath) {
-    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')) {
+    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+        c == QLatin1Char('\\')) {
       quoted.append(QLatin1Char('\\'));
     }
     if (c == QLatin1Char('%')) quoted.append(QLatin1Char('%'));
@@ -67,7 +69,8 @@ QString XdgAutostartLoginItem::status() {
   if (executablePath_.isEmpty()) return QStringLiteral("notFound");
   const QString path = entryPath();
   if (!QFileInfo(path).isFile()) return kNotRegistered;
-  if (desktopEntryValue(path, QStringLiteral("Hidden")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+  if (desktopEntryValue(path, QStringLiteral("Hidden"))
+              .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
       desktopEntryValue(path, QStringLiteral("X-GNOME-Autostart-enabled"))
               .compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
     return kNotRegistered;
@@ -78,7 +81,8 @@ QString XdgAutostartLoginItem::status() {
 QString XdgAutostartLoginItem::registerItem() {
   if (executablePath_.isEmpty()) return QStringLiteral("The application's executable is unknown");
   const QString path = entryPath();
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return QStringLiteral("Cannot create ") + QFileInfo(path).absolutePath();
+  if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    return QStringLiteral("Cannot create ") + QFileInfo(path).absolutePath();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return file.errorString();
   QTextStream out(&file);
@@ -111,7 +115,8 @@ void LoginItemHandler::route(const zmkit::MethodCall& call, const zmkit::MethodR
     result.notImplemented();
     return;
   }
-  if (!error.isEmpty()) qWarning().noquote() << QStringLiteral("Zelmor Tarvo login item %1: %2").arg(method, error);
+  if (!error.isEmpty())
+    qWarning().noquote() << QStringLiteral("Zelmor Tarvo login item %1: %2").arg(method, error);
   result.success(item_->status());
 }
 

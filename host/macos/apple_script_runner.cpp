@@ -18,10 +18,10 @@ QVariantMap AppleScriptRunner::run(const QString& script, const QString& doneCod
                      err.isEmpty() ? QStringLiteral("Unknown error") : err, err);
   }
   const QString out = trimmedUtf8(output.standardOutput);
-  return resultMap(true, doneCode,
-                   doneMessage.value_or(out.isEmpty() ? QStringLiteral("Action completed successfully")
-                                                      : out),
-                   out);
+  return resultMap(
+      true, doneCode,
+      doneMessage.value_or(out.isEmpty() ? QStringLiteral("Action completed successfully") : out),
+      out);
 }
 
 QString escapeForAppleScript(const QString& text) {

@@ -38,7 +38,8 @@ std::optional<QVariantList> dictionaries(const QVariantMap& map, const char* key
   return list;
 }
 
-QVariantMap volumeMap(const QVariantMap& entry, const QVariantMap& info, bool apfs, const UsageReader& usage) {
+QVariantMap volumeMap(const QVariantMap& entry, const QVariantMap& info, bool apfs,
+                      const UsageReader& usage) {
   const QString identifier = *text(entry, "DeviceIdentifier");
   const QString mountPoint = text(info, "MountPoint").value_or(QString());
   QString name, format;
@@ -49,7 +50,8 @@ QVariantMap volumeMap(const QVariantMap& entry, const QVariantMap& info, bool ap
     encrypted = boolean(info, "Encryption").value_or(boolean(entry, "Encryption").value_or(false));
   } else {
     name = text(info, "VolumeName").value_or(identifier);
-    format = text(info, "FilesystemType").value_or(text(info, "Content").value_or(QStringLiteral("Unknown")));
+    format = text(info, "FilesystemType")
+                 .value_or(text(info, "Content").value_or(QStringLiteral("Unknown")));
     encrypted = boolean(info, "Encryption").value_or(false);
   }
   const auto writable = boolean(info, "WritableMedia");
@@ -58,7 +60,8 @@ QVariantMap volumeMap(const QVariantMap& entry, const QVariantMap& info, bool ap
                      {QStringLiteral("mountPoint"), mountPoint},
                      {QStringLiteral("isMounted"), !mountPoint.isEmpty()},
                      {QStringLiteral("format"), format},
-                     {QStringLiteral("totalSize"), integer(info, "TotalSize").value_or(integer(entry, "Size").value_or(0))},
+                     {QStringLiteral("totalSize"),
+                      integer(info, "TotalSize").value_or(integer(entry, "Size").value_or(0))},
                      {QStringLiteral("usedSize"), qint64(0)},
                      {QStringLiteral("freeSize"), qint64(0)},
                      {QStringLiteral("isEncrypted"), encrypted},
@@ -83,14 +86,17 @@ void appendVolumes(const QVariantMap& disk, const char* key, bool apfs, const Di
 }  // namespace
 
 QString determineDiskType(const QVariantMap& info) {
-  if (const auto solid = boolean(info, "SolidState")) return *solid ? QStringLiteral("ssd") : QStringLiteral("hdd");
+  if (const auto solid = boolean(info, "SolidState"))
+    return *solid ? QStringLiteral("ssd") : QStringLiteral("hdd");
   const QString protocol = text(info, "BusProtocol").value_or(QString()).toLower();
-  if (protocol.contains(QLatin1String("nvme")) || protocol.contains(QLatin1String("pci"))) return QStringLiteral("nvme");
+  if (protocol.contains(QLatin1String("nvme")) || protocol.contains(QLatin1String("pci")))
+    return QStringLiteral("nvme");
   if (protocol.contains(QLatin1String("usb"))) return QStringLiteral("external");
   return QStringLiteral("ssd");
 }
 
-QVariantList buildDiskMaps(const QVariant& listPlist, const DiskInfoLookup& info, const UsageReader& usage) {
+QVariantList buildDiskMaps(const QVariant& listPlist, const DiskInfoLookup& info,
+                           const UsageReader& usage) {
   if (listPlist.metaType().id() != QMetaType::QVariantMap) return {};
   const auto all = dictionaries(listPlist.toMap(), "AllDisksAndPartitions");
   if (!all) return {};
@@ -105,20 +111,22 @@ QVariantList buildDiskMaps(const QVariant& listPlist, const DiskInfoLookup& info
     appendVolumes(entry, "Partitions", false, info, usage, volumes);
     appendVolumes(entry, "APFSVolumes", true, info, usage, volumes);
     const bool hasBlockSize = diskInfo.contains(QStringLiteral("DeviceBlockSize"));
-    disks.append(QVariantMap{
-        {QStringLiteral("deviceNode"), node},
-        {QStringLiteral("name"), text(diskInfo, "MediaName").value_or(*identifier)},
-        {QStringLiteral("size"), integer(diskInfo, "TotalSize").value_or(0)},
-        {QStringLiteral("type"), determineDiskType(diskInfo)},
-        {QStringLiteral("protocol"), hasBlockSize ? text(diskInfo, "BusProtocol").value_or(QString()) : QString()},
-        {QStringLiteral("volumes"), volumes}});
+    disks.append(
+        QVariantMap{{QStringLiteral("deviceNode"), node},
+                    {QStringLiteral("name"), text(diskInfo, "MediaName").value_or(*identifier)},
+                    {QStringLiteral("size"), integer(diskInfo, "TotalSize").value_or(0)},
+                    {QStringLiteral("type"), determineDiskType(diskInfo)},
+                    {QStringLiteral("protocol"),
+                     hasBlockSize ? text(diskInfo, "BusProtocol").value_or(QString()) : QString()},
+                    {QStringLiteral("volumes"), volumes}});
   }
   return disks;
 }
 
 QString wipeFreeSpaceScript(const QString& mountPoint, qint64 level) {
   const QString command = QStringLiteral("/usr/sbin/diskutil secureErase freespace ") +
-                          QString::number(std::clamp<qint64>(level, 0, 3)) + QLatin1Char(' ') + shellQuote(mountPoint);
+                          QString::number(std::clamp<qint64>(level, 0, 3)) + QLatin1Char(' ') +
+                          shellQuote(mountPoint);
   return privilegedScript(command);
 }
 
@@ -137,7 +145,8 @@ QVariantMap MacDiskSource::volumeInfo(const QString& deviceNode) {
 QVariantList MacDiskSource::listDisks() {
   const auto plist = runDiskutil({QStringLiteral("list"), QStringLiteral("-plist")});
   if (!plist) return {};
-  return buildDiskMaps(*plist, [this](const QString& node) { return volumeInfo(node); }, usage_);
+  return buildDiskMaps(
+      *plist, [this](const QString& node) { return volumeInfo(node); }, usage_);
 }
 
 QVariantMap MacDiskSource::mount(const QString& deviceNode) {
@@ -154,7 +163,8 @@ QVariantMap MacDiskSource::eject(const QString& deviceNode) {
 
 QVariantMap MacDiskSource::wipeFreeSpace(const QString& mountPoint, qint64 level) {
   const QVariantMap result = resultFromCommand(
-      runner_.run(QStringLiteral("/usr/bin/osascript"), {QStringLiteral("-e"), wipeFreeSpaceScript(mountPoint, level)}));
+      runner_.run(QStringLiteral("/usr/bin/osascript"),
+                  {QStringLiteral("-e"), wipeFreeSpaceScript(mountPoint, level)}));
   if (result.value(QStringLiteral("detail")).toString().contains(QLatin1String("(-128)"))) {
     return resultMap(false, QStringLiteral("cancelledByUser"), QStringLiteral("User cancelled"));
   }

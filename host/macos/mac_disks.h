@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QVariantMap>
-
 #include <functional>
 
 #include "disks/disk_source.h"
@@ -18,7 +17,8 @@ using DiskInfoLookup = std::function<QVariantMap(const QString& deviceNode)>;
 
 // The disk maps of a parsed `diskutil list -plist`, each disk and volume completed from
 // its `diskutil info -plist` map and, for mounted volumes, the volume's usage.
-QVariantList buildDiskMaps(const QVariant& listPlist, const DiskInfoLookup& info, const UsageReader& usage);
+QVariantList buildDiskMaps(const QVariant& listPlist, const DiskInfoLookup& info,
+                           const UsageReader& usage);
 
 // The shell command and script text of a free-space wipe: the mount point single-quoted
 // for the shell, the level clamped to 0..3, all escaped for an AppleScript string.

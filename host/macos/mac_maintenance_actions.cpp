@@ -6,7 +6,9 @@
 namespace zt::host::macos {
 
 namespace {
-bool succeeded(const QVariantMap& result) { return result.value(QStringLiteral("success")).toBool(); }
+bool succeeded(const QVariantMap& result) {
+  return result.value(QStringLiteral("success")).toBool();
+}
 }  // namespace
 
 QVariantMap MacMaintenanceActions::privileged(const QString& shellCommand, const QString& doneCode,
@@ -20,7 +22,8 @@ QVariantMap MacMaintenanceActions::run(const QString& actionId) {
     return privileged(QStringLiteral("dscacheutil -flushcache && killall -HUP mDNSResponder"),
                       QStringLiteral("dnsFlushed"), QStringLiteral("DNS cache flushed"));
   }
-  if (actionId == QLatin1String("purge_ram")) return privileged(QStringLiteral("purge"), QStringLiteral("done"));
+  if (actionId == QLatin1String("purge_ram"))
+    return privileged(QStringLiteral("purge"), QStringLiteral("done"));
   if (actionId == QLatin1String("rebuild_spotlight")) {
     return privileged(QStringLiteral("mdutil -E /"), QStringLiteral("done"));
   }
@@ -30,17 +33,20 @@ QVariantMap MacMaintenanceActions::run(const QString& actionId) {
                       QStringLiteral("fontCacheRebuilt"), QStringLiteral("Font cache rebuilt"));
   }
   if (actionId == QLatin1String("rebuild_launch_services")) {
-    return resultFromCommand(runner_.run(
-        QStringLiteral("/System/Library/Frameworks/CoreServices.framework/Frameworks/"
-                       "LaunchServices.framework/Support/lsregister"),
-        {QStringLiteral("-kill"), QStringLiteral("-r"), QStringLiteral("-domain"), QStringLiteral("local"),
-         QStringLiteral("-domain"), QStringLiteral("system"), QStringLiteral("-domain"), QStringLiteral("user")}));
+    return resultFromCommand(
+        runner_.run(QStringLiteral("/System/Library/Frameworks/CoreServices.framework/Frameworks/"
+                                   "LaunchServices.framework/Support/lsregister"),
+                    {QStringLiteral("-kill"), QStringLiteral("-r"), QStringLiteral("-domain"),
+                     QStringLiteral("local"), QStringLiteral("-domain"), QStringLiteral("system"),
+                     QStringLiteral("-domain"), QStringLiteral("user")}));
   }
   if (actionId == QLatin1String("flush_arp")) {
-    return privileged(QStringLiteral("arp -d -a"), QStringLiteral("arpFlushed"), QStringLiteral("ARP cache flushed"));
+    return privileged(QStringLiteral("arp -d -a"), QStringLiteral("arpFlushed"),
+                      QStringLiteral("ARP cache flushed"));
   }
   if (actionId == QLatin1String("clear_clipboard")) {
-    const QVariantMap result = resultFromCommand(runner_.run(QStringLiteral("/usr/bin/pbcopy"), {}, QByteArray()));
+    const QVariantMap result =
+        resultFromCommand(runner_.run(QStringLiteral("/usr/bin/pbcopy"), {}, QByteArray()));
     if (!succeeded(result)) return result;
     return resultMap(true, QStringLiteral("clipboardCleared"), QStringLiteral("Clipboard cleared"));
   }
@@ -50,17 +56,20 @@ QVariantMap MacMaintenanceActions::run(const QString& actionId) {
   }
   if (actionId == QLatin1String("empty_trash")) {
     return scripts_.run(QStringLiteral("tell application \"Finder\" to empty trash"),
-                        QStringLiteral("trashEmptied"), QStringLiteral("Trash emptied successfully"),
+                        QStringLiteral("trashEmptied"),
+                        QStringLiteral("Trash emptied successfully"),
                         QStringLiteral("User cancelled"));
   }
   return unknownActionResult(actionId);
 }
 
 QVariantMap MacMaintenanceActions::resetDock() {
-  const QVariantMap defaults = resultFromCommand(
-      runner_.run(QStringLiteral("/usr/bin/defaults"), {QStringLiteral("delete"), QStringLiteral("com.apple.dock")}));
-  if (!succeeded(defaults) &&
-      !defaults.value(QStringLiteral("message")).toString().contains(QLatin1String("does not exist"))) {
+  const QVariantMap defaults =
+      resultFromCommand(runner_.run(QStringLiteral("/usr/bin/defaults"),
+                                    {QStringLiteral("delete"), QStringLiteral("com.apple.dock")}));
+  if (!succeeded(defaults) && !defaults.value(QStringLiteral("message"))
+                                   .toString()
+                                   .contains(QLatin1String("does not exist"))) {
     return defaults;
   }
   const QVariantMap killall =
@@ -72,7 +81,8 @@ QVariantMap MacMaintenanceActions::resetDock() {
 bool MacMaintenanceActions::mailIsRunning() {
   // pgrep answers 0 when a process of exactly that name runs. When it cannot tell, assume
   // Mail runs: removing the index under a running Mail corrupts it.
-  const CommandOutput output = runner_.run(QStringLiteral("/usr/bin/pgrep"), {QStringLiteral("-x"), QStringLiteral("Mail")});
+  const CommandOutput output =
+      runner_.run(QStringLiteral("/usr/bin/pgrep"), {QStringLiteral("-x"), QStringLiteral("Mail")});
   if (!output.started || output.crashed) return true;
   return output.exitCode != 1;
 }

@@ -21,10 +21,11 @@ QString mailDataFolder(const QString& home) {
 }
 
 QVariantMap removeFailed(const QString& path, const QString& reason) {
-  return withArg(resultMap(false, QStringLiteral("removeFailed"),
-                           QStringLiteral("Failed to remove ") + path + QStringLiteral(": ") + reason,
-                           reason.trimmed()),
-                 path);
+  return withArg(
+      resultMap(false, QStringLiteral("removeFailed"),
+                QStringLiteral("Failed to remove ") + path + QStringLiteral(": ") + reason,
+                reason.trimmed()),
+      path);
 }
 
 }  // namespace
@@ -58,10 +59,11 @@ QVariantMap rebuildMailIndex(const QString& home, const std::function<bool()>& m
     return resultMap(true, QStringLiteral("mailIndexNotFound"),
                      QStringLiteral("No Mail index files found to rebuild"));
   }
-  return withNumber(resultMap(true, QStringLiteral("mailIndexRemoved"),
-                              QStringLiteral("Removed ") + QString::number(removed) +
-                                  QStringLiteral(" index file(s). Mail will rebuild on next launch.")),
-                    removed);
+  return withNumber(
+      resultMap(true, QStringLiteral("mailIndexRemoved"),
+                QStringLiteral("Removed ") + QString::number(removed) +
+                    QStringLiteral(" index file(s). Mail will rebuild on next launch.")),
+      removed);
 }
 
 }  // namespace zt::host::macos

@@ -55,8 +55,10 @@ std::optional<QVariant> readValue(QXmlStreamReader& xml) {
     const double value = text.trimmed().toDouble(&ok);
     return ok ? std::optional<QVariant>(QVariant(value)) : std::nullopt;
   }
-  if (name == QLatin1String("date")) return QVariant(QDateTime::fromString(text.trimmed(), Qt::ISODate));
-  if (name == QLatin1String("data")) return QVariant(QByteArray::fromBase64(text.simplified().toLatin1()));
+  if (name == QLatin1String("date"))
+    return QVariant(QDateTime::fromString(text.trimmed(), Qt::ISODate));
+  if (name == QLatin1String("data"))
+    return QVariant(QByteArray::fromBase64(text.simplified().toLatin1()));
   return std::nullopt;
 }
 

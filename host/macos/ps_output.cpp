@@ -33,8 +33,7 @@ std::optional<double> parsePsStartTime(const QByteArray& output, const QTimeZone
   // One left-to-right pass turning each pair of spaces into one, as the day of month is
   // padded ("Mar  5").
   text.replace(QStringLiteral("  "), QStringLiteral(" "));
-  const QDateTime parsed =
-      QLocale::c().toDateTime(text, QStringLiteral("ddd MMM d HH:mm:ss yyyy"));
+  const QDateTime parsed = QLocale::c().toDateTime(text, QStringLiteral("ddd MMM d HH:mm:ss yyyy"));
   if (!parsed.isValid()) return std::nullopt;
   const QDateTime local(parsed.date(), parsed.time(), zone);
   if (!local.isValid()) return std::nullopt;
@@ -43,9 +42,9 @@ std::optional<double> parsePsStartTime(const QByteArray& output, const QTimeZone
 
 namespace {
 QByteArray psColumn(CommandRunner& runner, qint64 pid, const char* column) {
-  const CommandOutput output = runner.run(QStringLiteral("/bin/ps"),
-                                          {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-o"),
-                                           QString::fromLatin1(column)});
+  const CommandOutput output =
+      runner.run(QStringLiteral("/bin/ps"), {QStringLiteral("-p"), QString::number(pid),
+                                             QStringLiteral("-o"), QString::fromLatin1(column)});
   return output.started ? output.standardOutput : QByteArray();
 }
 }  // namespace

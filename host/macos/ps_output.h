@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QTimeZone>
-
 #include <optional>
 
 #include "platform/command_runner.h"

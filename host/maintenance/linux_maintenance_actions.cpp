@@ -7,24 +7,28 @@
 namespace zt::host {
 
 LinuxMaintenanceActions::LinuxMaintenanceActions(CommandRunner& runner,
-                                                 PrivilegedRunner& privileged,
-                                                 Clipboard& clipboard, Trash& trash,
-                                                 LinuxMaintenanceTools tools)
-    : runner_(runner), privileged_(privileged), clipboard_(clipboard), trash_(trash),
+                                                 PrivilegedRunner& privileged, Clipboard& clipboard,
+                                                 Trash& trash, LinuxMaintenanceTools tools)
+    : runner_(runner),
+      privileged_(privileged),
+      clipboard_(clipboard),
+      trash_(trash),
       tools_(std::move(tools)) {}
 
 QVariantMap LinuxMaintenanceActions::run(const QString& actionId) {
   if (actionId == QLatin1String("flush_dns")) return flushDns();
   if (actionId == QLatin1String("purge_ram")) {
     if (tools_.sysctl.isEmpty()) return notAvailableResult();
-    return privileged_.run(tools_.sysctl, {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
+    return privileged_.run(tools_.sysctl,
+                           {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
                            QStringLiteral("done"));
   }
   if (actionId == QLatin1String("clear_font_cache")) return clearFontCache();
   if (actionId == QLatin1String("flush_arp")) {
     if (tools_.ip.isEmpty()) return notAvailableResult();
-    return privileged_.run(tools_.ip, {QStringLiteral("neigh"), QStringLiteral("flush"), QStringLiteral("all")},
-                           QStringLiteral("arpFlushed"), QStringLiteral("ARP cache flushed"));
+    return privileged_.run(
+        tools_.ip, {QStringLiteral("neigh"), QStringLiteral("flush"), QStringLiteral("all")},
+        QStringLiteral("arpFlushed"), QStringLiteral("ARP cache flushed"));
   }
   if (actionId == QLatin1String("clear_clipboard")) {
     clipboard_.clear();
@@ -56,7 +60,8 @@ QVariantMap LinuxMaintenanceActions::clearFontCache() {
 QVariantMap LinuxMaintenanceActions::emptyTrash() {
   const QString error = trash_.empty();
   if (!error.isEmpty()) return resultMap(false, QStringLiteral("failed"), error, error);
-  return resultMap(true, QStringLiteral("trashEmptied"), QStringLiteral("Trash emptied successfully"));
+  return resultMap(true, QStringLiteral("trashEmptied"),
+                   QStringLiteral("Trash emptied successfully"));
 }
 
 }  // namespace zt::host

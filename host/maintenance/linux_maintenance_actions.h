@@ -26,9 +26,8 @@ struct LinuxMaintenanceTools {
 // Launch Services, Dock, Mail) answer "notAvailable".
 class LinuxMaintenanceActions final : public MaintenanceActions {
  public:
-  LinuxMaintenanceActions(CommandRunner& runner, PrivilegedRunner& privileged,
-                          Clipboard& clipboard, Trash& trash,
-                          LinuxMaintenanceTools tools = LinuxMaintenanceTools());
+  LinuxMaintenanceActions(CommandRunner& runner, PrivilegedRunner& privileged, Clipboard& clipboard,
+                          Trash& trash, LinuxMaintenanceTools tools = LinuxMaintenanceTools());
   QVariantMap run(const QString& actionId) override;
 
  private:

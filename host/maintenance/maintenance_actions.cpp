@@ -5,12 +5,16 @@
 namespace zt::host {
 
 const QStringList& maintenanceActionIds() {
-  static const QStringList kIds = {
-      QStringLiteral("flush_dns"),         QStringLiteral("purge_ram"),
-      QStringLiteral("rebuild_spotlight"), QStringLiteral("clear_font_cache"),
-      QStringLiteral("rebuild_launch_services"), QStringLiteral("flush_arp"),
-      QStringLiteral("clear_clipboard"),   QStringLiteral("reset_dock"),
-      QStringLiteral("rebuild_mail_index"), QStringLiteral("empty_trash")};
+  static const QStringList kIds = {QStringLiteral("flush_dns"),
+                                   QStringLiteral("purge_ram"),
+                                   QStringLiteral("rebuild_spotlight"),
+                                   QStringLiteral("clear_font_cache"),
+                                   QStringLiteral("rebuild_launch_services"),
+                                   QStringLiteral("flush_arp"),
+                                   QStringLiteral("clear_clipboard"),
+                                   QStringLiteral("reset_dock"),
+                                   QStringLiteral("rebuild_mail_index"),
+                                   QStringLiteral("empty_trash")};
   return kIds;
 }
 

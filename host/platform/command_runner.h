@@ -3,17 +3,16 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace zt::host {
 
 // What one run of an outside program gave back.
 struct CommandOutput {
-  bool started = false;   // false: the program could not be started at all
-  QString launchError;    // the system's description when it could not start
-  int exitCode = -1;      // the exit status when it ended by itself
-  bool crashed = false;   // ended by a signal instead of an exit
+  bool started = false;  // false: the program could not be started at all
+  QString launchError;   // the system's description when it could not start
+  int exitCode = -1;     // the exit status when it ended by itself
+  bool crashed = false;  // ended by a signal instead of an exit
   QByteArray standardOutput;
   QByteArray standardError;
 };

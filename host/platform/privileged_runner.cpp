@@ -31,10 +31,10 @@ QVariantMap PrivilegedRunner::run(const QString& program, const QStringList& arg
   QVariantMap result = resultFromCommand(output);
   if (!result.value(QStringLiteral("success")).toBool()) return result;
   const QString out = trimmedUtf8(output.standardOutput);
-  return resultMap(true, doneCode,
-                   doneMessage.value_or(out.isEmpty() ? QStringLiteral("Action completed successfully")
-                                                      : out),
-                   out);
+  return resultMap(
+      true, doneCode,
+      doneMessage.value_or(out.isEmpty() ? QStringLiteral("Action completed successfully") : out),
+      out);
 }
 
 }  // namespace zt::host

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
 #include <optional>
 
 #include "platform/command_runner.h"

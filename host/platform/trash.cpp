@@ -19,8 +19,8 @@ bool removeEntry(const QFileInfo& entry) {
 QString emptyFolder(const QString& path) {
   QDir folder(path);
   if (!folder.exists()) return QString();
-  const auto entries = folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                            QDir::NoDotAndDotDot);
+  const auto entries =
+      folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QFileInfo& entry : entries) {
     if (!removeEntry(entry)) return QStringLiteral("Could not remove ") + entry.filePath();
   }

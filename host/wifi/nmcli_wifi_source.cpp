@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-
 #include <cmath>
 
 #include "channels/result_map.h"
@@ -11,10 +10,14 @@ namespace zt::host {
 
 namespace {
 
-const QStringList kListFields = {QStringLiteral("-t"), QStringLiteral("-e"), QStringLiteral("yes"),
+const QStringList kListFields = {QStringLiteral("-t"),
+                                 QStringLiteral("-e"),
+                                 QStringLiteral("yes"),
                                  QStringLiteral("-f"),
                                  QStringLiteral("IN-USE,SSID,BSSID,CHAN,FREQ,SIGNAL,SECURITY,RATE"),
-                                 QStringLiteral("device"), QStringLiteral("wifi"), QStringLiteral("list")};
+                                 QStringLiteral("device"),
+                                 QStringLiteral("wifi"),
+                                 QStringLiteral("list")};
 
 std::optional<int> leadingNumber(const QString& text) {
   static const QRegularExpression number(QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)"));
@@ -69,9 +72,10 @@ QSet<int> securityKindsFromNmcli(const QString& flags) {
   using namespace security;
   const QStringList parts = flags.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   const bool enterprise = parts.contains(QLatin1String("802.1X"));
-  const bool wpa1 = parts.contains(QLatin1String("WPA1")), wpa2 = parts.contains(QLatin1String("WPA2")),
-             wpa3 = parts.contains(QLatin1String("WPA3")), wep = parts.contains(QLatin1String("WEP")),
-             owe = parts.contains(QLatin1String("OWE"));
+  const bool wpa1 = parts.contains(QLatin1String("WPA1")),
+             wpa2 = parts.contains(QLatin1String("WPA2")),
+             wpa3 = parts.contains(QLatin1String("WPA3")),
+             wep = parts.contains(QLatin1String("WEP")), owe = parts.contains(QLatin1String("OWE"));
   QSet<int> kinds;
   if (parts.isEmpty() || flags.trimmed() == QLatin1String("--")) kinds.insert(kNone);
   if (wpa3) kinds.insert(enterprise ? kWpa3Enterprise : kWpa3Personal);
@@ -86,9 +90,12 @@ int interfaceSecurityFromNmcli(const QString& flags) {
   using namespace security;
   const QSet<int> kinds = securityKindsFromNmcli(flags);
   if (kinds.contains(kWpa3Enterprise)) return kWpa3Enterprise;
-  if (kinds.contains(kWpa3Personal)) return kinds.contains(kWpa2Personal) ? kWpa3Transition : kWpa3Personal;
-  if (kinds.contains(kWpa2Enterprise)) return kinds.contains(kWpaEnterprise) ? kWpaEnterpriseMixed : kWpa2Enterprise;
-  if (kinds.contains(kWpa2Personal)) return kinds.contains(kWpaPersonal) ? kWpaPersonalMixed : kWpa2Personal;
+  if (kinds.contains(kWpa3Personal))
+    return kinds.contains(kWpa2Personal) ? kWpa3Transition : kWpa3Personal;
+  if (kinds.contains(kWpa2Enterprise))
+    return kinds.contains(kWpaEnterprise) ? kWpaEnterpriseMixed : kWpa2Enterprise;
+  if (kinds.contains(kWpa2Personal))
+    return kinds.contains(kWpaPersonal) ? kWpaPersonalMixed : kWpa2Personal;
   if (kinds.contains(kWpaEnterprise)) return kWpaEnterprise;
   if (kinds.contains(kWpaPersonal)) return kWpaPersonal;
   if (kinds.contains(kDynamicWep)) return kDynamicWep;
@@ -146,15 +153,17 @@ std::optional<QString> NmcliWifiSource::runNmcli(const QStringList& arguments) {
 }
 
 std::optional<WifiInterfaceRecord> NmcliWifiSource::defaultInterface() {
-  const auto devices = runNmcli({QStringLiteral("-t"), QStringLiteral("-e"), QStringLiteral("yes"),
-                                 QStringLiteral("-f"), QStringLiteral("DEVICE,TYPE"), QStringLiteral("device")});
+  const auto devices =
+      runNmcli({QStringLiteral("-t"), QStringLiteral("-e"), QStringLiteral("yes"),
+                QStringLiteral("-f"), QStringLiteral("DEVICE,TYPE"), QStringLiteral("device")});
   if (!devices) return std::nullopt;
   const QString device = parseNmcliWifiDevice(*devices);
   if (device.isEmpty()) return std::nullopt;
 
   WifiInterfaceRecord interface;
-  const auto list = runNmcli(kListFields + QStringList{QStringLiteral("ifname"), device,
-                                                       QStringLiteral("--rescan"), QStringLiteral("no")});
+  const auto list =
+      runNmcli(kListFields + QStringList{QStringLiteral("ifname"), device,
+                                         QStringLiteral("--rescan"), QStringLiteral("no")});
   if (!list) return interface;
   const QList<NmcliAccessPoint> points = parseNmcliWifiList(*list);
   for (const NmcliAccessPoint& point : points) {
@@ -171,13 +180,15 @@ std::optional<WifiInterfaceRecord> NmcliWifiSource::defaultInterface() {
   }
   QFile proc(procNetWireless_);
   std::optional<int> noise;
-  if (proc.open(QIODevice::ReadOnly)) noise = noiseFromProcNetWireless(QString::fromUtf8(proc.readAll()), device);
+  if (proc.open(QIODevice::ReadOnly))
+    noise = noiseFromProcNetWireless(QString::fromUtf8(proc.readAll()), device);
   interface.noiseDbm = noise.value_or(kNominalNoiseFloorDbm);
   return interface;
 }
 
 std::optional<QList<WifiNetworkRecord>> NmcliWifiSource::scan() {
-  const auto list = runNmcli(kListFields + QStringList{QStringLiteral("--rescan"), QStringLiteral("auto")});
+  const auto list =
+      runNmcli(kListFields + QStringList{QStringLiteral("--rescan"), QStringLiteral("auto")});
   if (!list) return std::nullopt;
   QList<WifiNetworkRecord> networks;
   for (const NmcliAccessPoint& point : parseNmcliWifiList(*list)) networks.append(point.network);

@@ -48,7 +48,8 @@ QString parseNmcliWifiDevice(const QString& output);
 // Wi-Fi through NetworkManager's command-line client.
 class NmcliWifiSource final : public WifiSource {
  public:
-  explicit NmcliWifiSource(CommandRunner& runner, QString nmcli = locateSystemTool(QStringLiteral("nmcli")),
+  explicit NmcliWifiSource(CommandRunner& runner,
+                           QString nmcli = locateSystemTool(QStringLiteral("nmcli")),
                            QString procNetWireless = QStringLiteral("/proc/net/wireless"))
       : runner_(runner), nmcli_(std::move(nmcli)), procNetWireless_(std::move(procNetWireless)) {}
 

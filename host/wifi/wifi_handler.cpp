@@ -14,7 +14,9 @@ void WifiHandler::route(const zmkit::MethodCall& call, const zmkit::MethodResult
   }
 }
 
-void WifiHandler::handleScanNetworks(const zmkit::MethodResult& result) { gate(Kind::Scan, result); }
+void WifiHandler::handleScanNetworks(const zmkit::MethodResult& result) {
+  gate(Kind::Scan, result);
+}
 
 void WifiHandler::handleGetWifiInfo(const zmkit::MethodResult& result) { gate(Kind::Info, result); }
 

@@ -1,7 +1,6 @@
 #include "wifi/wifi_records.h"
 
 #include <QVariantMap>
-
 #include <algorithm>
 
 namespace zt::host {
@@ -23,10 +22,10 @@ QString networkSecurityString(const QSet<int>& supported) {
 
 QString interfaceSecurityString(int value) {
   static const char* const kLabels[] = {
-      "Open",           "WEP",             "WPA Personal",  "WPA/WPA2",
-      "WPA2 Personal",  "Personal",        "Dynamic WEP",   "WPA Enterprise",
-      "WPA/WPA2 Ent.",  "WPA2 Enterprise", "Enterprise",    "WPA3 Personal",
-      "WPA3 Enterprise", "WPA3 Transition", "OWE",          "OWE Transition"};
+      "Open",          "WEP",           "WPA Personal",    "WPA/WPA2",        "WPA2 Personal",
+      "Personal",      "Dynamic WEP",   "WPA Enterprise",  "WPA/WPA2 Ent.",   "WPA2 Enterprise",
+      "Enterprise",    "WPA3 Personal", "WPA3 Enterprise", "WPA3 Transition", "OWE",
+      "OWE Transition"};
   if (value < 0 || value >= static_cast<int>(std::size(kLabels))) return QStringLiteral("Unknown");
   return QString::fromLatin1(kLabels[value]);
 }
@@ -51,21 +50,21 @@ QVariantList buildScanList(const QList<WifiNetworkRecord>& networks,
     if (!network.ssid || network.ssid->isEmpty()) continue;
     const bool isCurrent = !current.isEmpty() && network.bssid && !network.bssid->isEmpty() &&
                            network.bssid->toLower() == current;
-    list.append(QVariantMap{{QStringLiteral("ssid"), *network.ssid},
-                            {QStringLiteral("bssid"), network.bssid.value_or(QString())},
-                            {QStringLiteral("channel"), network.channel.value_or(0)},
-                            {QStringLiteral("band"), bandCode(network.band)},
-                            {QStringLiteral("rssi_dbm"), network.rssiDbm},
-                            {QStringLiteral("security"), networkSecurityString(network.supportedSecurity)},
-                            {QStringLiteral("is_current"), isCurrent}});
+    list.append(
+        QVariantMap{{QStringLiteral("ssid"), *network.ssid},
+                    {QStringLiteral("bssid"), network.bssid.value_or(QString())},
+                    {QStringLiteral("channel"), network.channel.value_or(0)},
+                    {QStringLiteral("band"), bandCode(network.band)},
+                    {QStringLiteral("rssi_dbm"), network.rssiDbm},
+                    {QStringLiteral("security"), networkSecurityString(network.supportedSecurity)},
+                    {QStringLiteral("is_current"), isCurrent}});
   }
   const auto rssiOf = [](const QVariant& entry) {
     const QVariant rssi = entry.toMap().value(QStringLiteral("rssi_dbm"));
     return rssi.metaType().id() == QMetaType::Int ? rssi.toInt() : -100;
   };
-  std::stable_sort(list.begin(), list.end(), [&](const QVariant& a, const QVariant& b) {
-    return rssiOf(a) > rssiOf(b);
-  });
+  std::stable_sort(list.begin(), list.end(),
+                   [&](const QVariant& a, const QVariant& b) { return rssiOf(a) > rssiOf(b); });
   return list;
 }
 

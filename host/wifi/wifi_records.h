@@ -4,7 +4,6 @@
 #include <QSet>
 #include <QString>
 #include <QVariant>
-
 #include <optional>
 
 namespace zt::host {
@@ -32,7 +31,7 @@ struct WifiNetworkRecord {
 
 // The default Wi-Fi interface and its current association.
 struct WifiInterfaceRecord {
-  std::optional<QString> ssid;   // absent or empty: not associated
+  std::optional<QString> ssid;  // absent or empty: not associated
   std::optional<QString> bssid;
   int security = security::kUnknown;
   std::optional<int> channel;

@@ -26,10 +26,12 @@ LaunchPalette resolveLaunchPalette(const std::optional<QString>& themeMode,
 std::optional<bool> desktopPrefersDark() {
   if (!QGuiApplication::instance()) return std::nullopt;
   const QPalette palette = QGuiApplication::palette();
-  return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+  return palette.color(QPalette::Window).lightness() <
+         palette.color(QPalette::WindowText).lightness();
 }
 
-QString launchStatusText(const std::optional<QString>& appLocale, const QStringList& systemLanguages) {
+QString launchStatusText(const std::optional<QString>& appLocale,
+                         const QStringList& systemLanguages) {
   QString language;
   if (appLocale && !appLocale->isEmpty()) {
     language = *appLocale;

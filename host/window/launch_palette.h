@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 
@@ -29,6 +28,7 @@ std::optional<bool> desktopPrefersDark();
 
 // The splash's status line in the saved language, else in the system's first language
 // (its first two letters), else English.
-QString launchStatusText(const std::optional<QString>& appLocale, const QStringList& systemLanguages);
+QString launchStatusText(const std::optional<QString>& appLocale,
+                         const QStringList& systemLanguages);
 
 }  // namespace zt::host

@@ -26,7 +26,8 @@ QList<ScreenArea> desktopScreens() {
 
 // Resolved once per process: later changes of the theme do not repaint the launch.
 const LaunchPalette& launchPalette(const LaunchPreferences& preferences) {
-  static const LaunchPalette palette = resolveLaunchPalette(preferences.themeMode, desktopPrefersDark);
+  static const LaunchPalette palette =
+      resolveLaunchPalette(preferences.themeMode, desktopPrefersDark);
   return palette;
 }
 
@@ -41,7 +42,8 @@ void MainWindow::styleForLaunch() {
   setTitle(QStringLiteral("Zelmor Tarvo"));
   setColor(palette_.background);
   setResizeMode(QQuickView::SizeRootObjectToView);
-  setMinimumSize(QSize(static_cast<int>(kMinimumWindowWidth), static_cast<int>(kMinimumWindowHeight)));
+  setMinimumSize(
+      QSize(static_cast<int>(kMinimumWindowWidth), static_cast<int>(kMinimumWindowHeight)));
   const LaunchGeometry geometry = computeLaunchGeometry(preferences_, desktopScreens());
   setGeometry(geometry.frame.toRect());
 }
@@ -54,22 +56,25 @@ void MainWindow::waitForFirstFrame() {
   loop.exec();
 }
 
-void MainWindow::launch(const std::function<void(QQmlEngine&)>& prepareEngine, const QUrl& rootUrl) {
+void MainWindow::launch(const std::function<void(QQmlEngine&)>& prepareEngine,
+                        const QUrl& rootUrl) {
   styleForLaunch();
   const QRect launchFrame = geometry();
   const bool maximized = computeLaunchGeometry(preferences_, desktopScreens()).maximized;
   maximized ? showMaximized() : show();
 
   splash_.present(*this, *engine(),
-                  {palette_, splashIconSource(), launchStatusText(preferences_.appLocale, QLocale::system().uiLanguages())});
+                  {palette_, splashIconSource(),
+                   launchStatusText(preferences_.appLocale, QLocale::system().uiLanguages())});
   QPointer<MainWindow> self(this);
-  messenger_.setHandler(channel::kSplash, [self](const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
-    if (self) {
-      self->splash_.route(call, result);
-    } else {
-      result.success();
-    }
-  });
+  messenger_.setHandler(channel::kSplash,
+                        [self](const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
+                          if (self) {
+                            self->splash_.route(call, result);
+                          } else {
+                            result.success();
+                          }
+                        });
   QTimer::singleShot(kSplashFailsafeMilliseconds, &splash_, &Splash::dismiss);
   waitForFirstFrame();
 

@@ -2,7 +2,6 @@
 
 #include <QQuickView>
 #include <QRect>
-
 #include <functional>
 
 #include "services/method_channel.h"

@@ -9,7 +9,6 @@
 #include "services/method_channel.h"
 #include "window/launch_palette.h"
 
-
 class QQuickWindow;
 class QQmlEngine;
 

@@ -52,17 +52,20 @@ double clampAxis(double position, double length, double start, double end) {
 
 }  // namespace
 
-LaunchGeometry computeLaunchGeometry(const LaunchPreferences& preferences, const QList<ScreenArea>& screens) {
+LaunchGeometry computeLaunchGeometry(const LaunchPreferences& preferences,
+                                     const QList<ScreenArea>& screens) {
   const QRectF primary = screens.isEmpty() ? QRectF(0, 0, 1920, 1080) : screens.first().frame;
-  const double width = clampedLength(preferences.windowWidth.value_or(1280), kMinimumWindowWidth, 0.95 * primary.width());
-  const double height =
-      clampedLength(preferences.windowHeight.value_or(780), kMinimumWindowHeight, 0.9 * primary.height());
+  const double width = clampedLength(preferences.windowWidth.value_or(1280), kMinimumWindowWidth,
+                                     0.95 * primary.width());
+  const double height = clampedLength(preferences.windowHeight.value_or(780), kMinimumWindowHeight,
+                                      0.9 * primary.height());
 
   LaunchGeometry geometry;
   geometry.maximized = preferences.windowMaximized;
   if (!preferences.windowX || !preferences.windowY) {
     const QRectF area = screens.isEmpty() ? primary : screens.first().available;
-    geometry.frame = QRectF(area.center().x() - width / 2, area.center().y() - height / 2, width, height);
+    geometry.frame =
+        QRectF(area.center().x() - width / 2, area.center().y() - height / 2, width, height);
     return geometry;
   }
   const QRectF candidate(*preferences.windowX, *preferences.windowY, width, height);
@@ -71,8 +74,9 @@ LaunchGeometry computeLaunchGeometry(const LaunchPreferences& preferences, const
     return geometry;
   }
   const QRectF visible = targetScreen(candidate, screens).available;
-  geometry.frame = QRectF(clampAxis(candidate.x(), width, visible.left(), visible.right()),
-                          clampAxis(candidate.y(), height, visible.top(), visible.bottom()), width, height);
+  geometry.frame =
+      QRectF(clampAxis(candidate.x(), width, visible.left(), visible.right()),
+             clampAxis(candidate.y(), height, visible.top(), visible.bottom()), width, height);
   return geometry;
 }
 

@@ -15,7 +15,7 @@ struct ScreenArea {
 };
 
 struct LaunchGeometry {
-  QRectF frame;     // the window's frame
+  QRectF frame;  // the window's frame
   bool maximized = false;
 };
 
@@ -27,6 +27,7 @@ inline constexpr double kMinimumWindowHeight = 600;
 // window is centred on the primary screen; with one it goes to the screen it overlaps
 // most (else the nearest) and is clamped into that screen's available area.
 // `screens` lists the primary screen first; it may be empty.
-LaunchGeometry computeLaunchGeometry(const LaunchPreferences& preferences, const QList<ScreenArea>& screens);
+LaunchGeometry computeLaunchGeometry(const LaunchPreferences& preferences,
+                                     const QList<ScreenArea>& screens);
 
 }  // namespace zt::host

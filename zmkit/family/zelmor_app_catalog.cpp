@@ -11,27 +11,76 @@ const QList<ZelmorAppEntry>& rows() {
   using F = ZelmorAppFamily;
   using C = ZelmorAppCta;
   static const QList<ZelmorAppEntry> catalogue{
-      {QStringLiteral("ZELMOR_TARVO"), QStringLiteral("Zelmor Tarvo"),
-       QStringLiteral("System optimization, security & maintenance"), F::Desktop, 0xE1B4, {},
-       QColor(0xF4, 0xA6, 0x2A), {}, C::Install, false},
-      {QStringLiteral("ZELMOR_KESTRA"), QStringLiteral("Zelmor Kestra"),
-       QStringLiteral("Screen capture and annotation"), F::Desktop, 0xE258, {},
-       QColor(0x5F, 0x9E, 0xBD), {}, C::Install, false},
-      {QStringLiteral("ZELMOR_OSSA"), QStringLiteral("Zelmor Ossa"),
-       QStringLiteral("Notes that stay on your machine"), F::Desktop, 0xE0CC, {},
-       QColor(0x73, 0x97, 0x62), {}, C::LearnMore, false},
-      {QStringLiteral("ZELMOR_VARN"), QStringLiteral("Zelmor Varn"),
-       QStringLiteral("Backups you can read"), F::Desktop, 0xE129, {}, QColor(0xA4, 0x87, 0x4D),
-       {}, C::Install, true},
-      {QStringLiteral("ZELMOR_TARVO_POCKET"), QStringLiteral("Tarvo Pocket"),
-       QStringLiteral("Storage and battery at a glance"), F::Mobile, 0xE1B4, {},
-       QColor(0xF4, 0xA6, 0x2A), {}, C::GetOnStore, false},
-      {QStringLiteral("ZELMOR_OSSA_MOBILE"), QStringLiteral("Ossa for phones"),
-       QStringLiteral("Your notes, offline first"), F::Mobile, 0xE0CC, {},
-       QColor(0x73, 0x97, 0x62), {}, C::GetOnStore, false},
-      {QStringLiteral("ZELMOR_PELLAM"), QStringLiteral("Pellam for code editors"),
-       QStringLiteral("Project cleanup inside the editor"), F::Ide, 0xE29C, {},
-       QColor(0xC2, 0x86, 0x73), {}, C::OpenMarketplace, false},
+      {QStringLiteral("ZELMOR_TARVO"),
+       QStringLiteral("Zelmor Tarvo"),
+       QStringLiteral("System optimization, security & maintenance"),
+       F::Desktop,
+       0xE1B4,
+       {},
+       QColor(0xF4, 0xA6, 0x2A),
+       {},
+       C::Install,
+       false},
+      {QStringLiteral("ZELMOR_KESTRA"),
+       QStringLiteral("Zelmor Kestra"),
+       QStringLiteral("Screen capture and annotation"),
+       F::Desktop,
+       0xE258,
+       {},
+       QColor(0x5F, 0x9E, 0xBD),
+       {},
+       C::Install,
+       false},
+      {QStringLiteral("ZELMOR_OSSA"),
+       QStringLiteral("Zelmor Ossa"),
+       QStringLiteral("Notes that stay on your machine"),
+       F::Desktop,
+       0xE0CC,
+       {},
+       QColor(0x73, 0x97, 0x62),
+       {},
+       C::LearnMore,
+       false},
+      {QStringLiteral("ZELMOR_VARN"),
+       QStringLiteral("Zelmor Varn"),
+       QStringLiteral("Backups you can read"),
+       F::Desktop,
+       0xE129,
+       {},
+       QColor(0xA4, 0x87, 0x4D),
+       {},
+       C::Install,
+       true},
+      {QStringLiteral("ZELMOR_TARVO_POCKET"),
+       QStringLiteral("Tarvo Pocket"),
+       QStringLiteral("Storage and battery at a glance"),
+       F::Mobile,
+       0xE1B4,
+       {},
+       QColor(0xF4, 0xA6, 0x2A),
+       {},
+       C::GetOnStore,
+       false},
+      {QStringLiteral("ZELMOR_OSSA_MOBILE"),
+       QStringLiteral("Ossa for phones"),
+       QStringLiteral("Your notes, offline first"),
+       F::Mobile,
+       0xE0CC,
+       {},
+       QColor(0x73, 0x97, 0x62),
+       {},
+       C::GetOnStore,
+       false},
+      {QStringLiteral("ZELMOR_PELLAM"),
+       QStringLiteral("Pellam for code editors"),
+       QStringLiteral("Project cleanup inside the editor"),
+       F::Ide,
+       0xE29C,
+       {},
+       QColor(0xC2, 0x86, 0x73),
+       {},
+       C::OpenMarketplace,
+       false},
   };
   return catalogue;
 }
@@ -57,10 +106,14 @@ namespace {
 
 QString ctaName(ZelmorAppCta cta) {
   switch (cta) {
-    case ZelmorAppCta::Install: return QStringLiteral("install");
-    case ZelmorAppCta::LearnMore: return QStringLiteral("learnMore");
-    case ZelmorAppCta::GetOnStore: return QStringLiteral("getOnStore");
-    case ZelmorAppCta::OpenMarketplace: return QStringLiteral("openMarketplace");
+    case ZelmorAppCta::Install:
+      return QStringLiteral("install");
+    case ZelmorAppCta::LearnMore:
+      return QStringLiteral("learnMore");
+    case ZelmorAppCta::GetOnStore:
+      return QStringLiteral("getOnStore");
+    case ZelmorAppCta::OpenMarketplace:
+      return QStringLiteral("openMarketplace");
   }
   return QStringLiteral("install");
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace zt::kit {
 
@@ -17,8 +18,8 @@ struct ZelmorAppEntry {
   QString name;
   QString tagline;
   ZelmorAppFamily family;
-  int icon;          // icon-font code point, the mark when there is no picture
-  QString asset;     // vector picture under the kit's family assets, or empty
+  int icon;       // icon-font code point, the mark when there is no picture
+  QString asset;  // vector picture under the kit's family assets, or empty
   QColor colour;
   QString productPage;
   ZelmorAppCta cta;

@@ -7,8 +7,8 @@ namespace zt::l10n {
 namespace {
 
 // Deprecated language subtags and their replacements, as the language registry lists them.
-constexpr std::array<std::pair<char16_t const*, char16_t const*>, 5> kDeprecatedCodes{{
-    {u"in", u"id"}, {u"iw", u"he"}, {u"ji", u"yi"}, {u"jw", u"jv"}, {u"mo", u"ro"}}};
+constexpr std::array<std::pair<char16_t const*, char16_t const*>, 5> kDeprecatedCodes{
+    {{u"in", u"id"}, {u"iw", u"he"}, {u"ji", u"yi"}, {u"jw", u"jv"}, {u"mo", u"ro"}}};
 
 QList<QStringView> subtagsOf(QStringView locale) {
   QList<QStringView> parts;

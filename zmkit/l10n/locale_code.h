@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-
 #include <stdexcept>
 
 // Language codes shared by the application's catalogue and the kit's text table:

@@ -8,21 +8,40 @@
 namespace zt::zmkit {
 namespace {
 
-constexpr ZmKitTexts kDe{u"Schließen", u"Kopieren", u"Kopiert", u"Schließen",
+constexpr ZmKitTexts kDe{u"Schließen",
+                         u"Kopieren",
+                         u"Kopiert",
+                         u"Schließen",
                          u"Updates kommen von Flathub",
                          u"Ihr Software-Center hält diese Kopie auf dem neuesten Stand."};
-constexpr ZmKitTexts kEn{u"Close", u"Copy", u"Copied", u"Dismiss", u"Updates come from Flathub",
+constexpr ZmKitTexts kEn{u"Close",
+                         u"Copy",
+                         u"Copied",
+                         u"Dismiss",
+                         u"Updates come from Flathub",
                          u"Your software center keeps this copy up to date."};
-constexpr ZmKitTexts kEs{u"Cerrar", u"Copiar", u"Copiado", u"Cerrar",
+constexpr ZmKitTexts kEs{u"Cerrar",
+                         u"Copiar",
+                         u"Copiado",
+                         u"Cerrar",
                          u"Las actualizaciones llegan de Flathub",
                          u"Su centro de software mantiene esta copia actualizada."};
-constexpr ZmKitTexts kFr{u"Fermer", u"Copier", u"Copié", u"Fermer",
+constexpr ZmKitTexts kFr{u"Fermer",
+                         u"Copier",
+                         u"Copié",
+                         u"Fermer",
                          u"Les mises à jour viennent de Flathub",
                          u"Votre centre de logiciels maintient cette copie à jour."};
-constexpr ZmKitTexts kNl{u"Sluiten", u"Kopiëren", u"Gekopieerd", u"Sluiten",
+constexpr ZmKitTexts kNl{u"Sluiten",
+                         u"Kopiëren",
+                         u"Gekopieerd",
+                         u"Sluiten",
                          u"Updates komen van Flathub",
                          u"Uw softwarecentrum houdt deze kopie up-to-date."};
-constexpr ZmKitTexts kPt{u"Fechar", u"Copiar", u"Copiado", u"Fechar",
+constexpr ZmKitTexts kPt{u"Fechar",
+                         u"Copiar",
+                         u"Copiado",
+                         u"Fechar",
                          u"As atualizações vêm do Flathub",
                          u"O seu centro de software mantém esta cópia atualizada."};
 
@@ -38,8 +57,7 @@ const ZmKitTexts* textsFor(const QString& code) {
 
 }  // namespace
 
-ZmKitLocalizations::ZmKitLocalizations(QString localeName, const ZmKitTexts& texts,
-                                       QObject* parent)
+ZmKitLocalizations::ZmKitLocalizations(QString localeName, const ZmKitTexts& texts, QObject* parent)
     : QObject(parent), localeName_(std::move(localeName)), texts_(texts) {}
 
 const ZmKitLocalizations* ZmKitLocalizations::of(const QObject* element) {

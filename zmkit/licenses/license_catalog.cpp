@@ -34,7 +34,8 @@ QString extractLicenseId(const QList<LicenseParagraph>& paragraphs) {
   }
   if (text.isEmpty()) return {};
   static const QRegularExpression pattern(
-      QStringLiteral(R"(^(MIT|BSD-?[123]?(?:-Clause)?|Apache(?:[ -]?2(?:\.0)?)?|MPL-?2?(?:\.0)?|ISC|Unlicense|CC0|GPL-?[23]?(?:\.0)?|LGPL-?[23]?(?:\.0)?|AGPL-?[3]?(?:\.0)?|Zlib|BSL-?1?(?:\.0)?)\b)"),
+      QStringLiteral(
+          R"(^(MIT|BSD-?[123]?(?:-Clause)?|Apache(?:[ -]?2(?:\.0)?)?|MPL-?2?(?:\.0)?|ISC|Unlicense|CC0|GPL-?[23]?(?:\.0)?|LGPL-?[23]?(?:\.0)?|AGPL-?[3]?(?:\.0)?|Zlib|BSL-?1?(?:\.0)?)\b)"),
       QRegularExpression::CaseInsensitiveOption);
   if (const auto match = pattern.match(text); match.hasMatch()) {
     return normalizeLicenseId(match.captured(0));

@@ -16,9 +16,9 @@ struct PackageLicense {
 
 namespace license_catalog {
 
-inline const QStringList kFamilies{QStringLiteral("All"), QStringLiteral("MIT"),
+inline const QStringList kFamilies{QStringLiteral("All"),        QStringLiteral("MIT"),
                                    QStringLiteral("Apache-2.0"), QStringLiteral("BSD"),
-                                   QStringLiteral("MPL"), QStringLiteral("Other")};
+                                   QStringLiteral("MPL"),        QStringLiteral("Other")};
 
 // The SPDX-style id of a notice, from its first non-empty paragraph; empty when unknown.
 QString extractLicenseId(const QList<LicenseParagraph>& paragraphs);

@@ -42,7 +42,8 @@ void LicenseViewerState::setSelectedPackage(const QString& name) {
 QVariantList LicenseViewerState::visibleEntries() const {
   QVariantList rows;
   for (const PackageLicense& e : license_catalog::visible(m_entries, m_query, m_family)) {
-    rows << QVariantMap{{QStringLiteral("name"), e.name}, {QStringLiteral("licenseId"), e.licenseId}};
+    rows << QVariantMap{{QStringLiteral("name"), e.name},
+                        {QStringLiteral("licenseId"), e.licenseId}};
   }
   return rows;
 }

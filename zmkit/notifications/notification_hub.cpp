@@ -18,9 +18,8 @@ NotificationHub* NotificationHub::create(QQmlEngine*, QJSEngine*) {
 
 ZmNotification* NotificationHub::post(TextBuilder title, Severity severity,
                                       const QList<ActionEntry>& actions, TextBuilder detail) {
-  auto* notification = new ZmNotification(m_nextId++, severity, std::move(title),
-                                          std::move(detail), actions, m_clock(), m_recordHistory,
-                                          this);
+  auto* notification = new ZmNotification(m_nextId++, severity, std::move(title), std::move(detail),
+                                          actions, m_clock(), m_recordHistory, this);
   QQmlEngine::setObjectOwnership(notification, QQmlEngine::CppOwnership);
   if (notification->recorded()) {
     m_history.prepend(notification);
@@ -105,8 +104,9 @@ ZmNotification* success(const QString& text, const QList<ActionEntry>& actions) 
 }
 
 ZmNotification* error(const QString& text, const QString& description) {
-  return NotificationHub::instance()->post(zmText(text), Severity::Error, {},
-                                           description.isEmpty() ? TextBuilder{} : zmText(description));
+  return NotificationHub::instance()->post(
+      zmText(text), Severity::Error, {},
+      description.isEmpty() ? TextBuilder{} : zmText(description));
 }
 
 ZmNotification* info(const QString& text) {

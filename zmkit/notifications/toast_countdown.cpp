@@ -27,10 +27,14 @@ ToastCountdown::ToastCountdown(QObject* parent) : QObject(parent), m_clock(monot
 qint64 ToastCountdown::lifetimeMs(Severity severity) {
   switch (severity) {
     case Severity::Info:
-    case Severity::Success: return 4000;
-    case Severity::Warning: return 6000;
-    case Severity::Error: return 8000;
-    case Severity::Progress: return 0;
+    case Severity::Success:
+      return 4000;
+    case Severity::Warning:
+      return 6000;
+    case Severity::Error:
+      return 8000;
+    case Severity::Progress:
+      return 0;
   }
   return 0;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 #include "notifications/zm_notification.h"
@@ -16,7 +17,8 @@ class ToastCountdown : public QObject {
   Q_OBJECT
   QML_ELEMENT
   // Severity the countdown is armed for; a new severity re-arms it from the start.
-  Q_PROPERTY(zt::kit::ZmNotificationSeverity::Value severity READ severity WRITE setSeverity NOTIFY severityChanged)
+  Q_PROPERTY(zt::kit::ZmNotificationSeverity::Value severity READ severity WRITE setSeverity NOTIFY
+                 severityChanged)
   Q_PROPERTY(bool hovered READ hovered WRITE setHovered NOTIFY pauseChanged)
   Q_PROPERTY(bool selecting READ selecting WRITE setSelecting NOTIFY pauseChanged)
   // Remaining fraction, 1 at the start and 0 when expired (1 for progress toasts).
@@ -59,8 +61,8 @@ class ToastCountdown : public QObject {
   bool m_selecting = false;
   bool m_running = false;
   bool m_done = false;
-  qint64 m_banked = 0;     // elapsed before the current run
-  qint64 m_runStart = 0;   // clock value when the current run began
+  qint64 m_banked = 0;    // elapsed before the current run
+  qint64 m_runStart = 0;  // clock value when the current run began
   QTimer m_ticker;
   std::function<qint64()> m_clock;
 };

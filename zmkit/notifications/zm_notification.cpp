@@ -31,9 +31,7 @@ QList<QObject*> ZmNotification::actionObjects() const {
   return list;
 }
 
-QString ZmNotification::timeLine() const {
-  return m_createdAt.toString(QStringLiteral("HH:mm"));
-}
+QString ZmNotification::timeLine() const { return m_createdAt.toString(QStringLiteral("HH:mm")); }
 
 void ZmNotification::markActedOn() {
   if (m_actedOn) return;

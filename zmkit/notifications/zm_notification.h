@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QDateTime>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace zt::kit {

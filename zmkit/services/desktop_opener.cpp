@@ -28,7 +28,8 @@ bool LinuxDesktopOpener::openUrl(const QUrl& url) {
 bool LinuxDesktopOpener::revealInFileManager(const QString& absolutePath) {
   const QUrl item = QUrl::fromLocalFile(absolutePath);
   QDBusMessage call = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+      QStringLiteral("org.freedesktop.FileManager1"),
+      QStringLiteral("/org/freedesktop/FileManager1"),
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
   call << QStringList{item.toString(QUrl::FullyEncoded)} << QString();
   const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
@@ -38,7 +39,8 @@ bool LinuxDesktopOpener::revealInFileManager(const QString& absolutePath) {
 
 bool ZmDesktop::openAddress(const QString& text) {
   const QUrl url(text.trimmed(), QUrl::StrictMode);
-  if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+  if (!url.isValid() ||
+      (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
     return false;
   }
   return DesktopOpener::current().openUrl(url);

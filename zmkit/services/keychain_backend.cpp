@@ -1,5 +1,6 @@
-#include <QEventLoop>
 #include <qt6keychain/keychain.h>
+
+#include <QEventLoop>
 
 #include "services/secure_store_backend.h"
 

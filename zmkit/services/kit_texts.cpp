@@ -45,11 +45,12 @@ KitTexts* KitTexts::create(QQmlEngine*, QJSEngine*) {
 }
 
 const QStringList& KitTexts::keys() {
-  static const QStringList list{
-      QStringLiteral("dialogClose"),          QStringLiteral("notificationsCopy"),
-      QStringLiteral("notificationsCopied"),  QStringLiteral("notificationsDismiss"),
-      QStringLiteral("updatesManagedBySystemTitle"),
-      QStringLiteral("updatesManagedBySystemMessage")};
+  static const QStringList list{QStringLiteral("dialogClose"),
+                                QStringLiteral("notificationsCopy"),
+                                QStringLiteral("notificationsCopied"),
+                                QStringLiteral("notificationsDismiss"),
+                                QStringLiteral("updatesManagedBySystemTitle"),
+                                QStringLiteral("updatesManagedBySystemMessage")};
   return list;
 }
 

@@ -4,7 +4,6 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
-
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -174,9 +173,8 @@ void MethodMessenger::invokeMethod(const QString& channel, const QString& method
   auto pending = std::make_shared<PendingCall>();
   pending->onReply = std::move(onReply);
   if (limit > kNoLimit) {
-    QTimer::singleShot(limit, this, [pending] {
-      pending->resolve(replyOfKind(MethodReply::Kind::NoAnswer));
-    });
+    QTimer::singleShot(limit, this,
+                       [pending] { pending->resolve(replyOfKind(MethodReply::Kind::NoAnswer)); });
   }
   MethodCall call{detachedText(method), copyCodecValue(arguments)};
   std::weak_ptr<Core> weakCore = core_;

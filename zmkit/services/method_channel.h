@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -25,10 +24,10 @@ struct MethodReply {
   enum class Kind { Success, Error, NotImplemented, NoHandler, NoAnswer };
 
   Kind kind = Kind::NoAnswer;
-  QVariant value;        // the answer of a successful call
-  QString errorCode;     // Error only
-  QString errorMessage;  // Error only
-  QVariant errorDetails; // Error only
+  QVariant value;         // the answer of a successful call
+  QString errorCode;      // Error only
+  QString errorMessage;   // Error only
+  QVariant errorDetails;  // Error only
 
   bool isSuccess() const { return kind == Kind::Success; }
 };

@@ -63,7 +63,8 @@ StoreOutcome<std::optional<QString>> KeychainServiceMigratingStorage::read(const
   }
 
   if (auto failed = m_backend->write(m_service, key, *legacy.value)) {
-    log(QStringLiteral("could not copy %1 to %2: %3").arg(quoted(key), m_service, failed->toString()));
+    log(QStringLiteral("could not copy %1 to %2: %3")
+            .arg(quoted(key), m_service, failed->toString()));
     return legacy;
   }
   const auto back = m_backend->read(m_service, key);
@@ -73,7 +74,8 @@ StoreOutcome<std::optional<QString>> KeychainServiceMigratingStorage::read(const
     return legacy;
   }
   if (back.value != legacy.value) {
-    log(QStringLiteral("%1 did not read back from %2; keeping the old copy").arg(quoted(key), m_service));
+    log(QStringLiteral("%1 did not read back from %2; keeping the old copy")
+            .arg(quoted(key), m_service));
     return legacy;
   }
   deleteLegacyCopy(key);
@@ -122,7 +124,8 @@ void KeychainServiceMigratingStorage::markSettled(const QString& key) {
 void KeychainServiceMigratingStorage::deleteLegacyCopy(const QString& key) {
   if (!m_singleUse.contains(key)) return;
   if (auto failed = m_backend->remove(m_legacy, key)) {
-    log(QStringLiteral("could not delete the old copy of %1: %2").arg(quoted(key), failed->toString()));
+    log(QStringLiteral("could not delete the old copy of %1: %2")
+            .arg(quoted(key), failed->toString()));
   }
 }
 

@@ -22,8 +22,7 @@ class KeychainServiceMigratingStorage {
   static inline const QString kSettledPrefix = QStringLiteral("zelmor.legacy-keychain-settled.");
 
   KeychainServiceMigratingStorage(std::shared_ptr<SecureStoreBackend> backend,
-                                  QSet<QString> singleUseKeys = {},
-                                  QString service = kServiceName,
+                                  QSet<QString> singleUseKeys = {}, QString service = kServiceName,
                                   QString legacyService = kLegacyServiceName);
 
   StoreOutcome<std::optional<QString>> read(const QString& key);

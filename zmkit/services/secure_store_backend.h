@@ -55,7 +55,7 @@ class FakeSecureStoreBackend : public SecureStoreBackend {
   std::map<Slot, SecureStoreError> readFailures;
   std::map<Slot, SecureStoreError> containsFailures;
   std::map<Slot, SecureStoreError> writeFailures;
-  std::map<Slot, QString> writeMangles;  // value stored instead of the one written
+  std::map<Slot, QString> writeMangles;        // value stored instead of the one written
   std::optional<SecureStoreError> everything;  // every call fails (no keyring)
   int calls = 0;
   std::map<QString, int> callsPerService;

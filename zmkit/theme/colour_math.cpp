@@ -43,7 +43,8 @@ QColor lerpColour(const QColor& a, const QColor& b, double t) {
 QColor compositeOver(const QColor& top, const QColor& bottom) {
   const double alpha = top.alphaF();
   auto blend = [alpha](double t, double b) {
-    return std::clamp(static_cast<int>(std::lround((t * alpha + b * (1.0 - alpha)) * 255.0)), 0, 255);
+    return std::clamp(static_cast<int>(std::lround((t * alpha + b * (1.0 - alpha)) * 255.0)), 0,
+                      255);
   };
   return QColor(blend(top.redF(), bottom.redF()), blend(top.greenF(), bottom.greenF()),
                 blend(top.blueF(), bottom.blueF()));

@@ -11,36 +11,72 @@ namespace {
 
 using Member = QColor ComponentStyles::*;
 constexpr Member kColours[] = {
-    &ComponentStyles::accent, &ComponentStyles::onAccent, &ComponentStyles::disabledContent,
-    &ComponentStyles::disabledContainer, &ComponentStyles::overlayPressed,
-    &ComponentStyles::overlayHovered, &ComponentStyles::filledOverlayPressed,
-    &ComponentStyles::filledOverlayHovered, &ComponentStyles::plainOverlayPressed,
-    &ComponentStyles::plainOverlayHovered, &ComponentStyles::filledFill,
-    &ComponentStyles::filledLabel, &ComponentStyles::destructiveFill,
-    &ComponentStyles::destructiveLabel, &ComponentStyles::secondaryFill,
-    &ComponentStyles::secondaryFillHovered, &ComponentStyles::secondaryFillPressed,
-    &ComponentStyles::secondaryLabel, &ComponentStyles::buttonDisabledFill,
-    &ComponentStyles::buttonDisabledLabel, &ComponentStyles::textButtonLabel,
-    &ComponentStyles::iconButtonIcon, &ComponentStyles::iconButtonIconActive,
-    &ComponentStyles::iconButtonIconDisabled, &ComponentStyles::switchTrackOn,
-    &ComponentStyles::switchTrackOff, &ComponentStyles::switchThumbOn,
-    &ComponentStyles::switchThumbOff, &ComponentStyles::checkboxFill,
-    &ComponentStyles::checkboxMark, &ComponentStyles::checkboxBorder,
-    &ComponentStyles::radioSelected, &ComponentStyles::radioUnselected,
-    &ComponentStyles::segmentFill, &ComponentStyles::segmentFillSelected,
-    &ComponentStyles::segmentLabel, &ComponentStyles::segmentLabelSelected,
-    &ComponentStyles::sliderActiveTrack, &ComponentStyles::sliderInactiveTrack,
-    &ComponentStyles::sliderThumb, &ComponentStyles::sliderThumbDisabled,
-    &ComponentStyles::inputFill, &ComponentStyles::inputText, &ComponentStyles::inputHint,
-    &ComponentStyles::inputSelection, &ComponentStyles::inputFocusedBorder,
-    &ComponentStyles::inputErrorBorder, &ComponentStyles::inputErrorText,
-    &ComponentStyles::chipFill, &ComponentStyles::chipFillSelected, &ComponentStyles::chipLabel,
-    &ComponentStyles::chipLabelSelected, &ComponentStyles::menuBackground,
-    &ComponentStyles::menuItemLabel, &ComponentStyles::menuItemLabelDisabled,
-    &ComponentStyles::menuItemIcon, &ComponentStyles::tooltipBox, &ComponentStyles::tooltipText,
-    &ComponentStyles::tooltipShadow, &ComponentStyles::dialogBackground, &ComponentStyles::barrier,
-    &ComponentStyles::progress, &ComponentStyles::progressTrack, &ComponentStyles::scrollbarThumb,
-    &ComponentStyles::scrollbarThumbHovered, &ComponentStyles::scrollbarThumbDragged,
+    &ComponentStyles::accent,
+    &ComponentStyles::onAccent,
+    &ComponentStyles::disabledContent,
+    &ComponentStyles::disabledContainer,
+    &ComponentStyles::overlayPressed,
+    &ComponentStyles::overlayHovered,
+    &ComponentStyles::filledOverlayPressed,
+    &ComponentStyles::filledOverlayHovered,
+    &ComponentStyles::plainOverlayPressed,
+    &ComponentStyles::plainOverlayHovered,
+    &ComponentStyles::filledFill,
+    &ComponentStyles::filledLabel,
+    &ComponentStyles::destructiveFill,
+    &ComponentStyles::destructiveLabel,
+    &ComponentStyles::secondaryFill,
+    &ComponentStyles::secondaryFillHovered,
+    &ComponentStyles::secondaryFillPressed,
+    &ComponentStyles::secondaryLabel,
+    &ComponentStyles::buttonDisabledFill,
+    &ComponentStyles::buttonDisabledLabel,
+    &ComponentStyles::textButtonLabel,
+    &ComponentStyles::iconButtonIcon,
+    &ComponentStyles::iconButtonIconActive,
+    &ComponentStyles::iconButtonIconDisabled,
+    &ComponentStyles::switchTrackOn,
+    &ComponentStyles::switchTrackOff,
+    &ComponentStyles::switchThumbOn,
+    &ComponentStyles::switchThumbOff,
+    &ComponentStyles::checkboxFill,
+    &ComponentStyles::checkboxMark,
+    &ComponentStyles::checkboxBorder,
+    &ComponentStyles::radioSelected,
+    &ComponentStyles::radioUnselected,
+    &ComponentStyles::segmentFill,
+    &ComponentStyles::segmentFillSelected,
+    &ComponentStyles::segmentLabel,
+    &ComponentStyles::segmentLabelSelected,
+    &ComponentStyles::sliderActiveTrack,
+    &ComponentStyles::sliderInactiveTrack,
+    &ComponentStyles::sliderThumb,
+    &ComponentStyles::sliderThumbDisabled,
+    &ComponentStyles::inputFill,
+    &ComponentStyles::inputText,
+    &ComponentStyles::inputHint,
+    &ComponentStyles::inputSelection,
+    &ComponentStyles::inputFocusedBorder,
+    &ComponentStyles::inputErrorBorder,
+    &ComponentStyles::inputErrorText,
+    &ComponentStyles::chipFill,
+    &ComponentStyles::chipFillSelected,
+    &ComponentStyles::chipLabel,
+    &ComponentStyles::chipLabelSelected,
+    &ComponentStyles::menuBackground,
+    &ComponentStyles::menuItemLabel,
+    &ComponentStyles::menuItemLabelDisabled,
+    &ComponentStyles::menuItemIcon,
+    &ComponentStyles::tooltipBox,
+    &ComponentStyles::tooltipText,
+    &ComponentStyles::tooltipShadow,
+    &ComponentStyles::dialogBackground,
+    &ComponentStyles::barrier,
+    &ComponentStyles::progress,
+    &ComponentStyles::progressTrack,
+    &ComponentStyles::scrollbarThumb,
+    &ComponentStyles::scrollbarThumbHovered,
+    &ComponentStyles::scrollbarThumbDragged,
 };
 
 const QColor kTransparent(Qt::transparent);
@@ -82,9 +118,12 @@ QColor ComponentStyles::buttonFill(const QString& kind, bool enabled, bool hover
   if (k == ButtonKind::Text) return kTransparent;
   if (!enabled) return buttonDisabledFill;
   switch (k) {
-    case ButtonKind::Filled: return filledFill;
-    case ButtonKind::Destructive: return destructiveFill;
-    default: break;
+    case ButtonKind::Filled:
+      return filledFill;
+    case ButtonKind::Destructive:
+      return destructiveFill;
+    default:
+      break;
   }
   if (pressed) return secondaryFillPressed;
   if (hovered) return secondaryFillHovered;
@@ -94,10 +133,14 @@ QColor ComponentStyles::buttonFill(const QString& kind, bool enabled, bool hover
 QColor ComponentStyles::buttonLabel(const QString& kind, bool enabled) const {
   if (!enabled) return buttonDisabledLabel;
   switch (buttonKind(kind)) {
-    case ButtonKind::Filled: return filledLabel;
-    case ButtonKind::Destructive: return destructiveLabel;
-    case ButtonKind::Secondary: return secondaryLabel;
-    case ButtonKind::Text: return textButtonLabel;
+    case ButtonKind::Filled:
+      return filledLabel;
+    case ButtonKind::Destructive:
+      return destructiveLabel;
+    case ButtonKind::Secondary:
+      return secondaryLabel;
+    case ButtonKind::Text:
+      return textButtonLabel;
   }
   return filledLabel;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include "theme/text_style.h"
 
@@ -130,7 +131,8 @@ struct ComponentStyles {
   // The wash over a control: pressed wins over hovered or focused; transparent otherwise.
   Q_INVOKABLE QColor overlay(bool hovered, bool pressed, bool focused = false) const;
   // Button fill and label ("filled", "secondary", "text", "destructive").
-  Q_INVOKABLE QColor buttonFill(const QString& kind, bool enabled, bool hovered, bool pressed) const;
+  Q_INVOKABLE QColor buttonFill(const QString& kind, bool enabled, bool hovered,
+                                bool pressed) const;
   Q_INVOKABLE QColor buttonLabel(const QString& kind, bool enabled) const;
   // The wash of a button: only the filled kinds lay one over their fill.
   Q_INVOKABLE QColor buttonOverlay(const QString& kind, bool enabled, bool hovered, bool pressed,

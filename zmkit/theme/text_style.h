@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace zt::kit {
 
@@ -53,11 +54,21 @@ struct TextStyle {
 
 // The fifteen roles of a text theme, in the order of the toolkit's text theme.
 enum class TextRole {
-  DisplayLarge, DisplayMedium, DisplaySmall,
-  HeadlineLarge, HeadlineMedium, HeadlineSmall,
-  TitleLarge, TitleMedium, TitleSmall,
-  BodyLarge, BodyMedium, BodySmall,
-  LabelLarge, LabelMedium, LabelSmall,
+  DisplayLarge,
+  DisplayMedium,
+  DisplaySmall,
+  HeadlineLarge,
+  HeadlineMedium,
+  HeadlineSmall,
+  TitleLarge,
+  TitleMedium,
+  TitleSmall,
+  BodyLarge,
+  BodyMedium,
+  BodySmall,
+  LabelLarge,
+  LabelMedium,
+  LabelSmall,
 };
 inline constexpr int kTextRoleCount = 15;
 

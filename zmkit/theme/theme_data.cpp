@@ -170,12 +170,10 @@ QColor statusError(const ThemeData& t) {
   return t.tokens ? t.tokens->error.pick(t.scheme.dark) : byBrightness(t, 0xFFCF9683, 0xFF854633);
 }
 QColor statusWarning(const ThemeData& t) {
-  return t.tokens ? t.tokens->warning.pick(t.scheme.dark)
-                  : byBrightness(t, 0xFFAB955F, 0xFF7B5519);
+  return t.tokens ? t.tokens->warning.pick(t.scheme.dark) : byBrightness(t, 0xFFAB955F, 0xFF7B5519);
 }
 QColor statusSuccess(const ThemeData& t) {
-  return t.tokens ? t.tokens->success.pick(t.scheme.dark)
-                  : byBrightness(t, 0xFF81A16D, 0xFF4B6D39);
+  return t.tokens ? t.tokens->success.pick(t.scheme.dark) : byBrightness(t, 0xFF81A16D, 0xFF4B6D39);
 }
 QColor statusInfo(const ThemeData& t) {
   return t.tokens ? t.tokens->info.pick(t.scheme.dark) : byBrightness(t, 0xFF65AECF, 0xFF2C6D86);

@@ -1,10 +1,10 @@
 #include "theme/zm_fonts.h"
 
 #include <QFont>
-#include <QGuiApplication>
-#include <optional>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlEngine>
+#include <optional>
 
 namespace zt::kit {
 
@@ -46,7 +46,8 @@ const Loaded& loaded() {
   static std::optional<Loaded> fonts;
   if (fonts) return *fonts;
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    static const Loaded aliases{QStringLiteral("SpaceGrotesk"), QStringLiteral("AtkinsonHyperlegible"),
+    static const Loaded aliases{QStringLiteral("SpaceGrotesk"),
+                                QStringLiteral("AtkinsonHyperlegible"),
                                 QStringLiteral("JetBrainsMono"), QStringLiteral("Lucide"), false};
     return aliases;
   }
@@ -56,13 +57,13 @@ const Loaded& loaded() {
                             {"SpaceGrotesk-Regular.ttf", "SpaceGrotesk-Medium.ttf",
                              "SpaceGrotesk-SemiBold.ttf", "SpaceGrotesk-Bold.ttf"}},
                            &l.ok);
-    l.body = loadFamily(
-        {"AtkinsonHyperlegible", {"AtkinsonHyperlegible-Regular.ttf", "AtkinsonHyperlegible-Bold.ttf"}},
-        &l.ok);
-    l.mono = loadFamily({"JetBrainsMono",
-                         {"JetBrainsMono-Regular.ttf", "JetBrainsMono-Medium.ttf",
-                          "JetBrainsMono-Bold.ttf"}},
+    l.body = loadFamily({"AtkinsonHyperlegible",
+                         {"AtkinsonHyperlegible-Regular.ttf", "AtkinsonHyperlegible-Bold.ttf"}},
                         &l.ok);
+    l.mono = loadFamily(
+        {"JetBrainsMono",
+         {"JetBrainsMono-Regular.ttf", "JetBrainsMono-Medium.ttf", "JetBrainsMono-Bold.ttf"}},
+        &l.ok);
     l.icons = loadFamily({"Lucide", {"Lucide.ttf"}}, &l.ok);
     return l;
   }();

@@ -2,7 +2,8 @@
 
 namespace zt::kit {
 
-ZmTheme::ZmTheme(ThemeRef themeData, QObject* parent) : QObject(parent), m_data(std::move(themeData)) {}
+ZmTheme::ZmTheme(ThemeRef themeData, QObject* parent)
+    : QObject(parent), m_data(std::move(themeData)) {}
 
 void ZmTheme::setThemeData(ThemeRef themeData) {
   if (themeData == m_data) return;
@@ -16,7 +17,9 @@ QColor ZmTheme::onPrimaryColor() const { return m_data->scheme.onPrimary; }
 QColor ZmTheme::secondaryColor() const { return m_data->scheme.secondary; }
 QColor ZmTheme::primaryContainer() const { return m_data->scheme.primaryContainer; }
 QColor ZmTheme::onSurface() const { return m_data->scheme.onSurface; }
-QColor ZmTheme::onSurfaceVariant() const { return m_data->scheme.onSurfaceVariant.value_or(m_data->scheme.onSurface); }
+QColor ZmTheme::onSurfaceVariant() const {
+  return m_data->scheme.onSurfaceVariant.value_or(m_data->scheme.onSurface);
+}
 QColor ZmTheme::errorColor() const { return m_data->scheme.error; }
 QColor ZmTheme::textPrimary() const { return theme_colours::textPrimary(*m_data); }
 QColor ZmTheme::textSecondary() const { return theme_colours::textSecondary(*m_data); }
@@ -26,7 +29,9 @@ QColor ZmTheme::borderColorStrong() const { return theme_colours::borderColorStr
 QColor ZmTheme::hoverOverlay() const { return theme_colours::hoverOverlay(*m_data); }
 QColor ZmTheme::kitHoverOverlay() const { return app_colours::hoverOverlay(m_data->scheme.dark); }
 QColor ZmTheme::pressOverlay() const { return app_colours::pressOverlay(m_data->scheme.dark); }
-QColor ZmTheme::selectedOverlay() const { return app_colours::selectedOverlay(m_data->scheme.dark); }
+QColor ZmTheme::selectedOverlay() const {
+  return app_colours::selectedOverlay(m_data->scheme.dark);
+}
 QColor ZmTheme::statusError() const { return theme_colours::statusError(*m_data); }
 QColor ZmTheme::statusWarning() const { return theme_colours::statusWarning(*m_data); }
 QColor ZmTheme::statusSuccess() const { return theme_colours::statusSuccess(*m_data); }
@@ -52,8 +57,14 @@ QColor ZmTheme::scrollbarThumbHovered() const { return m_data->scrollbarThumbHov
 QColor ZmTheme::scrollbarThumbDragged() const { return m_data->scrollbarThumbDragged; }
 bool ZmTheme::hasTokens() const { return m_data->tokens.has_value(); }
 bool ZmTheme::hasAlertStyle() const { return m_data->tokens && m_data->tokens->alertStyle; }
-zt::kit::AlertStyle ZmTheme::alertStyle() const { return (m_data->tokens && m_data->tokens->alertStyle) ? *m_data->tokens->alertStyle : AlertStyle{}; }
+zt::kit::AlertStyle ZmTheme::alertStyle() const {
+  return (m_data->tokens && m_data->tokens->alertStyle) ? *m_data->tokens->alertStyle
+                                                        : AlertStyle{};
+}
 bool ZmTheme::hasBadgeStyle() const { return m_data->tokens && m_data->tokens->badgeStyle; }
-zt::kit::BadgeStyle ZmTheme::badgeStyle() const { return (m_data->tokens && m_data->tokens->badgeStyle) ? *m_data->tokens->badgeStyle : BadgeStyle{}; }
+zt::kit::BadgeStyle ZmTheme::badgeStyle() const {
+  return (m_data->tokens && m_data->tokens->badgeStyle) ? *m_data->tokens->badgeStyle
+                                                        : BadgeStyle{};
+}
 
 }  // namespace zt::kit

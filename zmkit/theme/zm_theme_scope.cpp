@@ -1,7 +1,8 @@
 #include "theme/zm_theme_scope.h"
 
-#include <QQuickItem>
 #include <QtQml/qqml.h>
+
+#include <QQuickItem>
 
 #include "theme/zm_themes.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QSizeF>
-#include <QtQml/qqmlregistration.h>
 
 namespace zt::kit {
 

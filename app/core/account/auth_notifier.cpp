@@ -9,7 +9,8 @@ namespace zt::app::account {
 namespace {
 
 const QString kTag = QStringLiteral("Auth");
-const QString kStateMismatch = QStringLiteral("Sign-in failed: state mismatch (possible CSRF attempt). Please retry.");
+const QString kStateMismatch =
+    QStringLiteral("Sign-in failed: state mismatch (possible CSRF attempt). Please retry.");
 const QString kExpired = QStringLiteral("Your session has expired. Please sign in again.");
 const QString kBrowserFailed = QStringLiteral("Failed to open browser for authentication");
 
@@ -40,8 +41,10 @@ void AuthNotifier::initialize(const std::optional<QUrl>& initialLink) {
   loading.isLoading = true;
   publish(loading);
   service_.initialize();
-  links_.setCodeHandler([this](const QString& code, const std::optional<QString>& state) { onCode(code, state); });
-  links_.setTokenHandler([this](const QString& token, const std::optional<QString>& state) { onToken(token, state); });
+  links_.setCodeHandler(
+      [this](const QString& code, const std::optional<QString>& state) { onCode(code, state); });
+  links_.setTokenHandler(
+      [this](const QString& token, const std::optional<QString>& state) { onToken(token, state); });
   links_.initialize(initialLink);
   AuthState ready = state_;
   ready.isInitialized = true;
@@ -125,7 +128,8 @@ void AuthNotifier::rejectState(const QString& line) {
 
 void AuthNotifier::onCode(const QString& code, const std::optional<QString>& state) {
   if (!service_.validateOauthState(state)) {
-    return rejectState(QStringLiteral("Auth callback rejected: OAuth state mismatch or expired (PKCE)"));
+    return rejectState(
+        QStringLiteral("Auth callback rejected: OAuth state mismatch or expired (PKCE)"));
   }
   abandoned_.stop();
   AuthState loading = state_;

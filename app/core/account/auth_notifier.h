@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QTimer>
-
 #include <chrono>
 #include <functional>
 
@@ -20,7 +19,8 @@ class AuthNotifier : public QObject {
   Q_OBJECT
  public:
   AuthNotifier(AuthService& service, deep_link::DeepLinkService& links,
-               std::chrono::milliseconds stateLifetime = AuthService::kStateLifetime, QObject* parent = nullptr);
+               std::chrono::milliseconds stateLifetime = AuthService::kStateLifetime,
+               QObject* parent = nullptr);
 
   const AuthState& state() const { return state_; }
 

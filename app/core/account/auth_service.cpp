@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QUrlQuery>
-
 #include <array>
 
 #include "core/account/http_exchange.h"
@@ -63,15 +62,18 @@ QString randomUrlSafeToken() {
   std::array<quint32, 8> words{};
   QRandomGenerator::system()->fillRange(words.data(), words.size());
   const QByteArray bytes(reinterpret_cast<const char*>(words.data()), sizeof(words));
-  return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+  return QString::fromLatin1(
+      bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QString pkceChallenge(const QString& verifier) {
   const QByteArray digest = QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256);
-  return QString::fromLatin1(digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+  return QString::fromLatin1(
+      digest.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
-AuthService::AuthService(KeyValueStore& preferences, std::shared_ptr<kit::SecureStoreBackend> keyring, Clock clock)
+AuthService::AuthService(KeyValueStore& preferences,
+                         std::shared_ptr<kit::SecureStoreBackend> keyring, Clock clock)
     : preferences_(preferences),
       secure_(std::move(keyring)),
       clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }),
@@ -81,7 +83,9 @@ AuthService::AuthService(KeyValueStore& preferences, std::shared_ptr<kit::Secure
 
 bool AuthService::setPlatformUrl(const QString& url) {
   const QString trimmed = url.trimmed();
-  if (!trimmed.startsWith(QStringLiteral("https://")) && !trimmed.startsWith(QStringLiteral("http://"))) return false;
+  if (!trimmed.startsWith(QStringLiteral("https://")) &&
+      !trimmed.startsWith(QStringLiteral("http://")))
+    return false;
   QUrl parsed(trimmed);
   if (!isAllowedPortal(parsed)) {
     Log::warning(QStringLiteral("Portal address ignored: only https:// is accepted"), kTag);
@@ -92,7 +96,8 @@ bool AuthService::setPlatformUrl(const QString& url) {
   return true;
 }
 
-QNetworkRequest AuthService::request(const QString& path, const std::optional<QString>& bearer) const {
+QNetworkRequest AuthService::request(const QString& path,
+                                     const std::optional<QString>& bearer) const {
   QUrl url = base_;
   url.setPath(base_.path() + path);
   QNetworkRequest request(url);
@@ -115,7 +120,8 @@ void AuthService::migrateLegacyToken() {
 }
 
 bool AuthService::hasStoredSession() const {
-  if (const auto present = preferences_.string(kTokenPresentKey)) return *present == QStringLiteral("true");
+  if (const auto present = preferences_.string(kTokenPresentKey))
+    return *present == QStringLiteral("true");
   return preferences_.string(kAccountKey).has_value();
 }
 
@@ -182,24 +188,26 @@ void AuthService::exchangePkceCode(const QString& code, Done<std::optional<UserA
     Log::warning(QStringLiteral("PKCE exchange aborted: no stored verifier"), kTag);
     return done(std::nullopt);
   }
-  const QJsonObject body{{QStringLiteral("code"), code}, {QStringLiteral("codeVerifier"), *verifier}};
-  sendJson(network_, "POST", request(QStringLiteral("/api/v1/auth/exchange")), body, kTransferTimeout,
-           [this, done](const HttpAnswer& answer) {
+  const QJsonObject body{{QStringLiteral("code"), code},
+                         {QStringLiteral("codeVerifier"), *verifier}};
+  sendJson(network_, "POST", request(QStringLiteral("/api/v1/auth/exchange")), body,
+           kTransferTimeout, [this, done](const HttpAnswer& answer) {
              if (answer.failure) {
                Log::error(QStringLiteral("PKCE exchange error: ") + *answer.failure, kTag);
                return done(std::nullopt);
              }
              if (answer.status != 200) {
                // The body may echo the code or a token: only its length is logged.
-               Log::warning(QStringLiteral("PKCE exchange failed: ") + QString::number(answer.status) +
-                                QStringLiteral(" (body of ") + QString::number(answer.body.size()) +
-                                QStringLiteral(" bytes)"),
+               Log::warning(QStringLiteral("PKCE exchange failed: ") +
+                                QString::number(answer.status) + QStringLiteral(" (body of ") +
+                                QString::number(answer.body.size()) + QStringLiteral(" bytes)"),
                             kTag);
                return done(std::nullopt);
              }
              const QJsonObject object = answer.jsonObject().value_or(QJsonObject());
-             const auto token = object.contains(QStringLiteral("id_token")) ? textField(object, "id_token")
-                                                                             : textField(object, "token");
+             const auto token = object.contains(QStringLiteral("id_token"))
+                                    ? textField(object, "id_token")
+                                    : textField(object, "token");
              if (!token || token->isEmpty()) {
                Log::warning(QStringLiteral("PKCE exchange: response missing token"), kTag);
                return done(std::nullopt);
@@ -220,24 +228,27 @@ void AuthService::fetchUserAccount(const QString& token, Done<std::optional<User
   QUrl url = get.url();
   url.setQuery(QStringLiteral("application=ZELMOR_TARVO"));
   get.setUrl(url);
-  sendJson(network_, "GET", get, std::nullopt, kTransferTimeout, [this, done](const HttpAnswer& answer) {
-    if (answer.failure) {
-      Log::error(QStringLiteral("Error fetching user account: ") + *answer.failure, kTag);
-      return done(std::nullopt);
-    }
-    if (answer.status != 200) {
-      Log::warning(QStringLiteral("Failed to fetch account: ") + QString::number(answer.status), kTag);
-      return done(std::nullopt);
-    }
-    const auto object = answer.jsonObject();
-    const auto account = object ? UserAccount::fromJson(*object) : std::nullopt;
-    if (!account) {
-      Log::error(QStringLiteral("Error fetching user account: the answer is not an account"), kTag);
-      return done(std::nullopt);
-    }
-    cacheAccount(*account);
-    done(account);
-  });
+  sendJson(
+      network_, "GET", get, std::nullopt, kTransferTimeout, [this, done](const HttpAnswer& answer) {
+        if (answer.failure) {
+          Log::error(QStringLiteral("Error fetching user account: ") + *answer.failure, kTag);
+          return done(std::nullopt);
+        }
+        if (answer.status != 200) {
+          Log::warning(QStringLiteral("Failed to fetch account: ") + QString::number(answer.status),
+                       kTag);
+          return done(std::nullopt);
+        }
+        const auto object = answer.jsonObject();
+        const auto account = object ? UserAccount::fromJson(*object) : std::nullopt;
+        if (!account) {
+          Log::error(QStringLiteral("Error fetching user account: the answer is not an account"),
+                     kTag);
+          return done(std::nullopt);
+        }
+        cacheAccount(*account);
+        done(account);
+      });
 }
 
 void AuthService::refreshUserAccount(Done<std::optional<UserAccount>> done) {
@@ -247,18 +258,23 @@ void AuthService::refreshUserAccount(Done<std::optional<UserAccount>> done) {
 
 void AuthService::validateToken(Done<TokenStatus> done) {
   if (!isAuthenticated()) return done(TokenStatus::absent);
-  sendJson(network_, "GET", request(QStringLiteral("/api/v1/auth/validate"), token_), std::nullopt, kTransferTimeout,
-           [this, done](const HttpAnswer& answer) {
+  sendJson(network_, "GET", request(QStringLiteral("/api/v1/auth/validate"), token_), std::nullopt,
+           kTransferTimeout, [this, done](const HttpAnswer& answer) {
              if (answer.status == 200) {
-               if (const auto object = answer.jsonObject(); object && object->contains(QStringLiteral("expiresAt"))) {
+               if (const auto object = answer.jsonObject();
+                   object && object->contains(QStringLiteral("expiresAt"))) {
                  setTokenExpiry(textField(*object, "expiresAt"));
                }
                return done(TokenStatus::valid);
              }
              if (answer.status == 401) return done(TokenStatus::expired);
              if (answer.status == 403) return done(TokenStatus::invalid);
-             if (answer.failure) Log::error(QStringLiteral("Error validating token: ") + *answer.failure, kTag);
-             else Log::warning(QStringLiteral("Token validation answered ") + QString::number(answer.status), kTag);
+             if (answer.failure)
+               Log::error(QStringLiteral("Error validating token: ") + *answer.failure, kTag);
+             else
+               Log::warning(
+                   QStringLiteral("Token validation answered ") + QString::number(answer.status),
+                   kTag);
              done(isTokenExpiredLocally() ? TokenStatus::expired : TokenStatus::unreachable);
            });
 }
@@ -266,43 +282,49 @@ void AuthService::validateToken(Done<TokenStatus> done) {
 void AuthService::refreshToken(Done<std::optional<QString>> done) {
   if (!isAuthenticated()) return done(std::nullopt);
   const QJsonObject body{{QStringLiteral("token"), *token_}};
-  sendJson(network_, "POST", request(QStringLiteral("/api/v1/auth/refresh")), body, kTransferTimeout,
-           [this, done](const HttpAnswer& answer) {
-             if (answer.failure) {
-               Log::error(QStringLiteral("Error refreshing token: ") + *answer.failure, kTag);
-               return done(std::nullopt);
-             }
-             if (answer.status != 200) {
-               Log::warning(QStringLiteral("Token refresh failed: ") + QString::number(answer.status), kTag);
-               return done(std::nullopt);
-             }
-             const QJsonObject object = answer.jsonObject().value_or(QJsonObject());
-             const auto token = textField(object, "token");
-             if (!token || token->isEmpty()) {
-               Log::error(QStringLiteral("Error refreshing token: the answer holds no token"), kTag);
-               return done(std::nullopt);
-             }
-             token_ = *token;
-             if (const auto error = secure_.write(kTokenKey, *token)) {
-               Log::error(QStringLiteral("Refreshed token not stored: ") + error->toString(), kTag);
-               preferences_.setString(kTokenPresentKey, boolText(false));
-             }
-             setTokenExpiry(textField(object, "expiresAt"));
-             Log::info(QStringLiteral("Token refreshed successfully"), kTag);
-             fetchUserAccount(*token, [done, token](const std::optional<UserAccount>&) { done(token); });
-           });
+  sendJson(
+      network_, "POST", request(QStringLiteral("/api/v1/auth/refresh")), body, kTransferTimeout,
+      [this, done](const HttpAnswer& answer) {
+        if (answer.failure) {
+          Log::error(QStringLiteral("Error refreshing token: ") + *answer.failure, kTag);
+          return done(std::nullopt);
+        }
+        if (answer.status != 200) {
+          Log::warning(QStringLiteral("Token refresh failed: ") + QString::number(answer.status),
+                       kTag);
+          return done(std::nullopt);
+        }
+        const QJsonObject object = answer.jsonObject().value_or(QJsonObject());
+        const auto token = textField(object, "token");
+        if (!token || token->isEmpty()) {
+          Log::error(QStringLiteral("Error refreshing token: the answer holds no token"), kTag);
+          return done(std::nullopt);
+        }
+        token_ = *token;
+        if (const auto error = secure_.write(kTokenKey, *token)) {
+          Log::error(QStringLiteral("Refreshed token not stored: ") + error->toString(), kTag);
+          preferences_.setString(kTokenPresentKey, boolText(false));
+        }
+        setTokenExpiry(textField(object, "expiresAt"));
+        Log::info(QStringLiteral("Token refreshed successfully"), kTag);
+        fetchUserAccount(*token, [done, token](const std::optional<UserAccount>&) { done(token); });
+      });
 }
 
 std::optional<UserAccount> AuthService::getStoredUser() const {
   const auto stored = preferences_.string(kAccountKey);
   if (!stored) return std::nullopt;
   const QJsonDocument document = QJsonDocument::fromJson(stored->toUtf8());
-  const auto account = document.isObject() ? UserAccount::fromJson(document.object()) : std::nullopt;
-  if (!account) Log::error(QStringLiteral("Error parsing stored user: not an account record"), kTag);
+  const auto account =
+      document.isObject() ? UserAccount::fromJson(document.object()) : std::nullopt;
+  if (!account)
+    Log::error(QStringLiteral("Error parsing stored user: not an account record"), kTag);
   return account;
 }
 
-std::optional<QDateTime> AuthService::getTokenExpiry() const { return dateOf(preferences_.string(kTokenExpiryKey)); }
+std::optional<QDateTime> AuthService::getTokenExpiry() const {
+  return dateOf(preferences_.string(kTokenExpiryKey));
+}
 
 bool AuthService::isTokenExpiredLocally() const {
   const auto expiry = getTokenExpiry();
@@ -310,18 +332,24 @@ bool AuthService::isTokenExpiredLocally() const {
 }
 
 void AuthService::setTokenExpiry(const std::optional<QString>& text) {
-  if (dateOf(text)) preferences_.setString(kTokenExpiryKey, *text);
-  else preferences_.remove(kTokenExpiryKey);
+  if (dateOf(text))
+    preferences_.setString(kTokenExpiryKey, *text);
+  else
+    preferences_.remove(kTokenExpiryKey);
 }
 
 void AuthService::cacheAccount(const UserAccount& account) {
-  preferences_.setString(kAccountKey, QString::fromUtf8(QJsonDocument(account.toJson()).toJson(QJsonDocument::Compact)));
+  preferences_.setString(
+      kAccountKey,
+      QString::fromUtf8(QJsonDocument(account.toJson()).toJson(QJsonDocument::Compact)));
 }
 
 bool AuthService::storeAuthData(const QString& token, const UserAccount& account) {
   token_ = token;
   const auto error = secure_.write(kTokenKey, token);
-  if (error) Log::error(QStringLiteral("Token not stored, kept for this run only: ") + error->toString(), kTag);
+  if (error)
+    Log::error(QStringLiteral("Token not stored, kept for this run only: ") + error->toString(),
+               kTag);
   preferences_.setString(kTokenPresentKey, boolText(!error));
   cacheAccount(account);
   preferences_.setString(kRememberKey, boolText(true));
@@ -332,7 +360,8 @@ void AuthService::clearAuthData() {
   secure_.remove(kTokenKey);
   token_.reset();
   preferences_.setString(kTokenPresentKey, boolText(false));
-  for (const QString& key : {kTokenKey, kAccountKey, kRememberKey, kTokenExpiryKey}) preferences_.remove(key);
+  for (const QString& key : {kTokenKey, kAccountKey, kRememberKey, kTokenExpiryKey})
+    preferences_.remove(key);
 }
 
 }  // namespace zt::app::account

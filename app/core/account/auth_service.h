@@ -4,7 +4,6 @@
 #include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -36,7 +35,8 @@ class AuthService {
   static constexpr std::chrono::seconds kStateLifetime{600};
   static constexpr std::chrono::seconds kTransferTimeout{30};
 
-  AuthService(KeyValueStore& preferences, std::shared_ptr<kit::SecureStoreBackend> keyring, Clock clock = {});
+  AuthService(KeyValueStore& preferences, std::shared_ptr<kit::SecureStoreBackend> keyring,
+              Clock clock = {});
 
   // Takes an https:// address, or http:// on the loopback host; ignores anything else.
   bool setPlatformUrl(const QString& url);
@@ -70,7 +70,8 @@ class AuthService {
   void migrateLegacyToken();
   void setTokenExpiry(const std::optional<QString>& text);
   void cacheAccount(const UserAccount& account);
-  QNetworkRequest request(const QString& path, const std::optional<QString>& bearer = std::nullopt) const;
+  QNetworkRequest request(const QString& path,
+                          const std::optional<QString>& bearer = std::nullopt) const;
   std::optional<QString> takeVerifier();
 
   KeyValueStore& preferences_;

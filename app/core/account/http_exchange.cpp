@@ -15,9 +15,11 @@ void sendJson(QNetworkAccessManager& network, const QByteArray& verb, QNetworkRe
               const std::optional<QJsonObject>& body, std::chrono::milliseconds timeout,
               std::function<void(const HttpAnswer&)> done) {
   request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::NoLessSafeRedirectPolicy);
   request.setTransferTimeout(static_cast<int>(timeout.count()));
-  const QByteArray payload = body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
+  const QByteArray payload =
+      body ? QJsonDocument(*body).toJson(QJsonDocument::Compact) : QByteArray();
   QNetworkReply* reply = network.sendCustomRequest(request, verb, payload);
   QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
     HttpAnswer answer;

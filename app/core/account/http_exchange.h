@@ -5,7 +5,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QString>
-
 #include <chrono>
 #include <functional>
 #include <optional>

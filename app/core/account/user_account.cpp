@@ -11,7 +11,9 @@ std::optional<QString> optionalText(const QJsonObject& object, const char* key) 
   return value.toString();
 }
 
-QJsonValue orNull(const std::optional<QString>& text) { return text ? QJsonValue(*text) : QJsonValue(); }
+QJsonValue orNull(const std::optional<QString>& text) {
+  return text ? QJsonValue(*text) : QJsonValue();
+}
 
 }  // namespace
 

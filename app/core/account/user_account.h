@@ -3,7 +3,6 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace zt::app::account {
@@ -24,7 +23,9 @@ struct UserAccount {
   static std::optional<UserAccount> fromJson(const QJsonObject& object);
   QJsonObject toJson() const;
 
-  bool operator==(const UserAccount& other) const { return login == other.login && email == other.email; }
+  bool operator==(const UserAccount& other) const {
+    return login == other.login && email == other.email;
+  }
 };
 
 struct AuthState {

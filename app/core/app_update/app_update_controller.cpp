@@ -33,7 +33,8 @@ std::optional<QDateTime> readTime(const PreferenceStore& store, const QString& k
 }
 
 QString releaseName(const AppRelease& release) {
-  return release.releaseName.isEmpty() ? l10n().updateVersionLabel(release.version) : release.releaseName;
+  return release.releaseName.isEmpty() ? l10n().updateVersionLabel(release.version)
+                                       : release.releaseName;
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ bool isNewerVersion(const QString& candidate, const QString& current) {
   return candidatePlain && !currentPlain;
 }
 
-AppUpdateController::AppUpdateController(PreferenceStore& preferences, std::shared_ptr<UpdateSource> source,
+AppUpdateController::AppUpdateController(PreferenceStore& preferences,
+                                         std::shared_ptr<UpdateSource> source,
                                          QString currentVersion, Clock clock, QObject* parent)
     : QObject(parent),
       preferences_(preferences),
@@ -60,7 +62,8 @@ AppUpdateController::AppUpdateController(PreferenceStore& preferences, std::shar
       clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {
   timer_.setInterval(std::chrono::seconds(kCheckIntervalSeconds));
   connect(&timer_, &QTimer::timeout, this, &AppUpdateController::check);
-  connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this, &AppUpdateController::stateChanged);
+  connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
+          &AppUpdateController::stateChanged);
 }
 
 void AppUpdateController::initialize() {
@@ -137,7 +140,9 @@ bool AppUpdateController::barVisible() const {
          state_.availableUpdate->version != postponedVersion_;
 }
 
-bool AppUpdateController::critical() const { return barVisible() && state_.availableUpdate->critical; }
+bool AppUpdateController::critical() const {
+  return barVisible() && state_.availableUpdate->critical;
+}
 
 QString AppUpdateController::barTitle() const {
   if (!barVisible()) return {};
@@ -147,7 +152,8 @@ QString AppUpdateController::barTitle() const {
 QString AppUpdateController::barMessage() const {
   if (!barVisible()) return {};
   const QString name = releaseName(*state_.availableUpdate);
-  return critical() ? l10n().updateCriticalSecurityFixes(name) : l10n().updateVersionAvailable(name);
+  return critical() ? l10n().updateCriticalSecurityFixes(name)
+                    : l10n().updateVersionAvailable(name);
 }
 
 QString AppUpdateController::laterLabel() const { return l10n().updateLater(); }
@@ -156,7 +162,8 @@ void startAppUpdates(AppUpdateController& controller) {
   try {
     controller.start();
   } catch (const std::exception& error) {
-    Log::error(QStringLiteral("Update checker failed to start: ") + QString::fromUtf8(error.what()), kTag);
+    Log::error(QStringLiteral("Update checker failed to start: ") + QString::fromUtf8(error.what()),
+               kTag);
     return;
   }
   if (!controller.state().autoCheck) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,7 +14,15 @@ namespace zt::app {
 
 class PreferenceStore;
 
-enum class UpdateStatus { unknown, checking, upToDate, updateAvailable, downloading, downloaded, error };
+enum class UpdateStatus {
+  unknown,
+  checking,
+  upToDate,
+  updateAvailable,
+  downloading,
+  downloaded,
+  error
+};
 
 // A release the update service offers.
 struct AppRelease {
@@ -68,10 +76,11 @@ class AppUpdateController : public QObject {
   static constexpr qint64 kCheckIntervalSeconds = 86400;
   static inline const QString kAutoCheckKey = QStringLiteral("app_update_auto_check");
   static inline const QString kLastCheckKey = QStringLiteral("app_update_last_check");
-  static inline const QString kIncludePreReleaseKey = QStringLiteral("app_update_include_prerelease");
+  static inline const QString kIncludePreReleaseKey =
+      QStringLiteral("app_update_include_prerelease");
 
-  AppUpdateController(PreferenceStore& preferences, std::shared_ptr<UpdateSource> source, QString currentVersion,
-                      Clock clock = {}, QObject* parent = nullptr);
+  AppUpdateController(PreferenceStore& preferences, std::shared_ptr<UpdateSource> source,
+                      QString currentVersion, Clock clock = {}, QObject* parent = nullptr);
 
   const AppUpdateState& state() const { return state_; }
   bool hasSource() const { return source_ != nullptr; }

@@ -52,9 +52,11 @@ bool moveFile(const LegacyDataMigration& migration, const QString& source, const
 }
 
 void moveNamedFiles(const LegacyDataMigration& migration, const QString& folder,
-                    const QString& targetFolder, const std::function<bool(const QString&)>& selected,
+                    const QString& targetFolder,
+                    const std::function<bool(const QString&)>& selected,
                     LegacyMigrationReport& report) {
-  if (QDir::cleanPath(folder) == QDir::cleanPath(targetFolder) || !QFileInfo(folder).isDir()) return;
+  if (QDir::cleanPath(folder) == QDir::cleanPath(targetFolder) || !QFileInfo(folder).isDir())
+    return;
   QDir dir(folder);
   if (!dir.isReadable()) {
     report.failed << folder + QStringLiteral(": the folder cannot be listed");
@@ -63,17 +65,19 @@ void moveNamedFiles(const LegacyDataMigration& migration, const QString& folder,
   bool anyMoved = false;
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
     if (!selected(name)) continue;
-    anyMoved = moveFile(migration, joined(folder, name), joined(targetFolder, name), report) || anyMoved;
+    anyMoved =
+        moveFile(migration, joined(folder, name), joined(targetFolder, name), report) || anyMoved;
   }
   if (anyMoved) migration::removeFolderAndLegacyParent(folder, report);
 }
 
 void deleteStaleFonts(const QString& dataFolder, LegacyMigrationReport& report) {
-  static const QRegularExpression fontName(QStringLiteral(
-      "^[A-Za-z]+_(regular|italic|[1-9]00(italic)?)_[0-9a-f]{64}\\.(ttf|otf)$"));
+  static const QRegularExpression fontName(
+      QStringLiteral("^[A-Za-z]+_(regular|italic|[1-9]00(italic)?)_[0-9a-f]{64}\\.(ttf|otf)$"));
   QDir dir(dataFolder);
   if (!dir.exists()) return;
-  for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
+  for (const QFileInfo& entry :
+       dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
     if (!fontName.match(entry.fileName()).hasMatch()) continue;
     if (QFile::remove(entry.filePath())) {
       report.staleFonts << entry.filePath();
@@ -92,7 +96,8 @@ LegacyDataMigration LegacyDataMigration::forPlatform(const QString& dataFolder) 
   if (home.isEmpty()) return migration;
   migration.metricsConfigFolders = {home + QStringLiteral("/Library/Application Support/zelmor")};
   migration.logFolders = {home + QStringLiteral("/Library/Logs/ZelmorTarvo")};
-  migration.quarantineFolders = {home + QStringLiteral("/Library/Application Support/ZelmorTarvo/quarantine")};
+  migration.quarantineFolders = {
+      home + QStringLiteral("/Library/Application Support/ZelmorTarvo/quarantine")};
   return migration;
 }
 
@@ -115,15 +120,20 @@ LegacyMigrationReport LegacyDataMigration::run() const {
   }
   const QString logsTarget = joined(dataFolder, QStringLiteral("app_logs"));
   for (const QString& folder : logFolders) {
-    moveNamedFiles(*this, folder, logsTarget, [](const QString& name) {
-      return name.startsWith(QStringLiteral("zelmor_tarvo_")) && name.endsWith(QStringLiteral(".log"));
-    }, report);
+    moveNamedFiles(
+        *this, folder, logsTarget,
+        [](const QString& name) {
+          return name.startsWith(QStringLiteral("zelmor_tarvo_")) &&
+                 name.endsWith(QStringLiteral(".log"));
+        },
+        report);
   }
   const QString backupsTarget = joined(dataFolder, QStringLiteral("registry_backups"));
   for (const QString& folder : registryBackupFolders) {
-    moveNamedFiles(*this, folder, backupsTarget, [](const QString& name) {
-      return name.toLower().endsWith(QStringLiteral(".reg"));
-    }, report);
+    moveNamedFiles(
+        *this, folder, backupsTarget,
+        [](const QString& name) { return name.toLower().endsWith(QStringLiteral(".reg")); },
+        report);
   }
   deleteStaleFonts(dataFolder, report);
   return report;

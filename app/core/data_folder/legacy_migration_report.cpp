@@ -6,7 +6,8 @@ QStringList LegacyMigrationReport::lines() const {
   QStringList result;
   for (const QString& entry : moved) result << QStringLiteral("moved ") + entry;
   for (const QString& entry : kept) {
-    result << QStringLiteral("kept ") + entry + QStringLiteral(" (the data folder already has one)");
+    result << QStringLiteral("kept ") + entry +
+                  QStringLiteral(" (the data folder already has one)");
   }
   for (const QString& entry : failed) result << QStringLiteral("could not move ") + entry;
   for (const QString& entry : removedFolders) {

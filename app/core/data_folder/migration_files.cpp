@@ -10,7 +10,8 @@ namespace {
 
 QByteArray digest(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw Failure(path + QStringLiteral(": ") + file.errorString());
+  if (!file.open(QIODevice::ReadOnly))
+    throw Failure(path + QStringLiteral(": ") + file.errorString());
   QCryptographicHash hash(QCryptographicHash::Sha256);
   if (!hash.addData(&file)) throw Failure(path + QStringLiteral(": could not be read"));
   return hash.result();
@@ -26,7 +27,8 @@ bool entryExists(const QString& path) {
 bool removeFolderIfEmpty(const QString& folder, LegacyMigrationReport& report) {
   QDir dir(folder);
   if (!dir.exists()) return false;
-  if (!dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).isEmpty()) {
+  if (!dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+           .isEmpty()) {
     return false;
   }
   if (!QDir().rmdir(folder)) return false;

@@ -34,7 +34,9 @@ struct Pair {
   QString sortKey() const { return file ? *file : *record; }
 };
 
-bool isRecordName(const QString& name) { return name.endsWith(kMeta) && name.size() > kMeta.size(); }
+bool isRecordName(const QString& name) {
+  return name.endsWith(kMeta) && name.size() > kMeta.size();
+}
 
 std::vector<Pair> pairNames(const QStringList& names) {
   QStringList records;
@@ -122,7 +124,8 @@ class PairMove {
     try {
       move();
     } catch (const Failure& failure) {
-      report_.failed << (sourceFile_ ? *sourceFile_ : *sourceRecord_) + QStringLiteral(": ") + failure.text();
+      report_.failed << (sourceFile_ ? *sourceFile_ : *sourceRecord_) + QStringLiteral(": ") +
+                            failure.text();
       for (const QString& staging : staging_) QFile::remove(staging);
     }
   }
@@ -138,7 +141,8 @@ class PairMove {
     const QString targetPath = chooseTarget(name);
     const QString recordPath = targetPath + kMeta;
     std::optional<QString> recordStaging;
-    if (recordBytes_ && !entryExists(recordPath)) recordStaging = stageRecord(recordPath, targetPath);
+    if (recordBytes_ && !entryExists(recordPath))
+      recordStaging = stageRecord(recordPath, targetPath);
     if (sourceFile_) moveFile(targetPath);
     if (recordStaging) {
       if (!QFile::rename(*recordStaging, recordPath)) {
@@ -147,7 +151,8 @@ class PairMove {
       staging_.removeAll(*recordStaging);
       report_.moved << *sourceRecord_ + QStringLiteral(" to ") + recordPath +
                            (decoded_ ? QStringLiteral(" (its path rewritten)")
-                                     : QStringLiteral(" (not a record Tarvo can read, carried as it was)"));
+                                     : QStringLiteral(
+                                           " (not a record Tarvo can read, carried as it was)"));
     } else if (recordBytes_) {
       report_.moved << *sourceRecord_ + QStringLiteral(" to ") + recordPath +
                            QStringLiteral(" (an earlier start had written it)");
@@ -158,14 +163,14 @@ class PairMove {
 
   QString chooseTarget(const QString& name) const {
     for (int number = 0; number < 1000; ++number) {
-      const QString candidate =
-          number == 0 ? name : name + QStringLiteral(" (%1)").arg(number);
+      const QString candidate = number == 0 ? name : name + QStringLiteral(" (%1)").arg(number);
       const QString path = target_ + QLatin1Char('/') + candidate;
       const bool pathExists = entryExists(path);
       const bool metaExists = entryExists(path + kMeta);
       if (!pathExists && !metaExists) return path;
       if (!sourceFile_) {
-        if (!metaExists || sameRecord(*recordBytes_, decoded_, readBytes(path + kMeta))) return path;
+        if (!metaExists || sameRecord(*recordBytes_, decoded_, readBytes(path + kMeta)))
+          return path;
         continue;
       }
       if (pathExists && QFileInfo(path).isFile() && sameContent(*sourceFile_, path)) {
@@ -173,7 +178,8 @@ class PairMove {
         if (sameRecord(*recordBytes_, decoded_, readBytes(path + kMeta))) return path;
       }
     }
-    throw Failure(QStringLiteral("no free name in the quarantine: ") + target_ + QLatin1Char('/') + name);
+    throw Failure(QStringLiteral("no free name in the quarantine: ") + target_ + QLatin1Char('/') +
+                  name);
   }
 
   QString stageRecord(const QString& recordPath, const QString& targetPath) {
@@ -191,7 +197,8 @@ class PairMove {
       throw Failure(file.errorString());
     }
     file.close();
-    if (readBytes(staging) != bytes) throw Failure(QStringLiteral("the record differs once written: ") + staging);
+    if (readBytes(staging) != bytes)
+      throw Failure(QStringLiteral("the record differs once written: ") + staging);
     return staging;
   }
 
@@ -216,7 +223,8 @@ class PairMove {
     if (!sameContent(*sourceFile_, staging)) {
       throw Failure(QStringLiteral("the copy differs from the original: ") + staging);
     }
-    if (!QFile::rename(staging, targetPath)) throw Failure(QStringLiteral("could not rename ") + staging);
+    if (!QFile::rename(staging, targetPath))
+      throw Failure(QStringLiteral("could not rename ") + staging);
     staging_.removeAll(staging);
   }
 
@@ -240,10 +248,12 @@ void moveQuarantineFolder(const LegacyDataMigration& migration, const QString& s
     return;
   }
   QStringList names;
-  const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+  const auto entries = dir.entryInfoList(
+      QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
   for (const QFileInfo& entry : entries) {
     if (entry.isSymLink() || !entry.isFile()) {
-      report.failed << entry.filePath() + QStringLiteral(": not a quarantined file, left where it is");
+      report.failed << entry.filePath() +
+                           QStringLiteral(": not a quarantined file, left where it is");
     } else {
       names << entry.fileName();
     }

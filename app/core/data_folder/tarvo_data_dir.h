@@ -13,8 +13,8 @@ class TarvoDataDir {
   static std::optional<QString> base();
   static void setBase(std::optional<QString> base);
 
-  static std::optional<QString> logsDir();        // base/app_logs
-  static std::optional<QString> quarantineDir();  // base/quarantine
+  static std::optional<QString> logsDir();            // base/app_logs
+  static std::optional<QString> quarantineDir();      // base/quarantine
   static std::optional<QString> missionRecordPath();  // base/mission_record.json
 
   // Readers of the quarantine wait for this before listing it; it never fails.

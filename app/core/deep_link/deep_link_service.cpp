@@ -21,7 +21,9 @@ void DeepLinkService::initialize(const std::optional<QUrl>& initialLink) {
 }
 
 void DeepLinkService::handleLink(const QUrl& link) {
-  Log::info(QStringLiteral("Received deep link: ") + link.toString(QUrl::RemoveQuery | QUrl::RemoveFragment), kTag);
+  Log::info(QStringLiteral("Received deep link: ") +
+                link.toString(QUrl::RemoveQuery | QUrl::RemoveFragment),
+            kTag);
   if (link.scheme() != kScheme || link.host() != QStringLiteral("auth-callback")) return;
   const QUrlQuery query(link);
   const auto state = queryValue(query, QStringLiteral("state"));

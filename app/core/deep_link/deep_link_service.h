@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 #include <optional>
 
@@ -14,7 +13,8 @@ namespace zt::app::deep_link {
 class DeepLinkService : public QObject {
   Q_OBJECT
  public:
-  using CallbackHandler = std::function<void(const QString& value, const std::optional<QString>& state)>;
+  using CallbackHandler =
+      std::function<void(const QString& value, const std::optional<QString>& state)>;
   static inline const QString kScheme = QStringLiteral("zelmortarvo");
 
   explicit DeepLinkService(QObject* parent = nullptr) : QObject(parent) {}

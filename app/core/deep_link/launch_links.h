@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
-
 #include <optional>
 
 #include "core/deep_link/single_instance.h"
@@ -37,6 +36,7 @@ class LaunchLinks : public QObject {
 
 // A copy started for a link hands it to the copy that already runs; true when that copy
 // took it, and this one should quit without starting.
-bool handOverLaunchLink(const QStringList& arguments, const QString& socketName = SingleInstance::defaultName());
+bool handOverLaunchLink(const QStringList& arguments,
+                        const QString& socketName = SingleInstance::defaultName());
 
 }  // namespace zt::app::deep_link

@@ -1,11 +1,11 @@
 #include "core/deep_link/single_instance.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSaveFile>
-
-#include <unistd.h>
 
 #include "core/deep_link/deep_link_service.h"
 #include "core/login_item/launch_at_login.h"
@@ -20,11 +20,13 @@ constexpr qint64 kMaxLinkBytes = 8192;
 QString SingleInstance::defaultName() {
   // The runtime folder belongs to the user alone; without one the user id keeps users apart.
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime + QStringLiteral("/zelmor_tarvo.sock");
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+    return runtime + QStringLiteral("/zelmor_tarvo.sock");
   return QStringLiteral("zelmor_tarvo-") + QString::number(::getuid());
 }
 
-SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {
+SingleInstance::SingleInstance(QString name, QObject* parent)
+    : QObject(parent), name_(std::move(name)) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
@@ -63,9 +65,11 @@ bool SingleInstance::handOver(const QString& name, const QUrl& link, int timeout
 }
 
 QString schemeHandlerDesktopEntry(const QString& program) {
-  return QStringLiteral("[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=") + login_item::quoteExec(program) +
-         QStringLiteral(" %u\nIcon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nNoDisplay=true\n"
-                        "MimeType=x-scheme-handler/zelmortarvo;\n");
+  return QStringLiteral("[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=") +
+         login_item::quoteExec(program) +
+         QStringLiteral(
+             " %u\nIcon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nNoDisplay=true\n"
+             "MimeType=x-scheme-handler/zelmortarvo;\n");
 }
 
 bool installSchemeHandler(const QString& applicationsFolder, const QString& program) {

@@ -18,7 +18,8 @@ bool isGroupHeader(const QString& line) { return line.trimmed().startsWith(QLati
 
 bool writeIfChanged(const QString& path, const QString& text) {
   QFile current(path);
-  if (current.open(QIODevice::ReadOnly) && QString::fromUtf8(current.readAll()) == text) return true;
+  if (current.open(QIODevice::ReadOnly) && QString::fromUtf8(current.readAll()) == text)
+    return true;
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -33,10 +34,12 @@ QString readText(const QString& path) {
 
 }  // namespace
 
-UrlSchemeRegistrar::UrlSchemeRegistrar(TarvoPlatform platform, QProcessEnvironment environment, QString program)
+UrlSchemeRegistrar::UrlSchemeRegistrar(TarvoPlatform platform, QProcessEnvironment environment,
+                                       QString program)
     : platform_(platform), environment_(std::move(environment)), program_(std::move(program)) {}
 
-QString UrlSchemeRegistrar::xdgFolder(const char* variable, const QString& fallbackBelowHome) const {
+QString UrlSchemeRegistrar::xdgFolder(const char* variable,
+                                      const QString& fallbackBelowHome) const {
   const QString set = environment_.value(QString::fromLatin1(variable));
   if (!set.isEmpty() && QDir::isAbsolutePath(set)) return set;
   const QString home = environment_.value(QStringLiteral("HOME"));
@@ -63,14 +66,16 @@ bool UrlSchemeRegistrar::registerScheme() const {
     Log::warning(QStringLiteral("Could not write the link handler entry in ") + applications, kTag);
     return false;
   }
-  if (!writeIfChanged(mimeApps, withDefaultHandler(readText(mimeApps), kMimeType, kSchemeHandlerFile))) {
+  if (!writeIfChanged(mimeApps,
+                      withDefaultHandler(readText(mimeApps), kMimeType, kSchemeHandlerFile))) {
     Log::warning(QStringLiteral("Could not register the link handler in ") + mimeApps, kTag);
     return false;
   }
   return true;
 }
 
-QString withDefaultHandler(const QString& mimeApps, const QString& mimeType, const QString& desktopId) {
+QString withDefaultHandler(const QString& mimeApps, const QString& mimeType,
+                           const QString& desktopId) {
   QStringList lines = mimeApps.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   const QString entry = mimeType + QLatin1Char('=') + desktopId;

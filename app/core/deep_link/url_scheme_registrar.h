@@ -35,6 +35,7 @@ class UrlSchemeRegistrar {
 
 // The text of a mimeapps.list with `desktopId` as the default of `mimeType` in its
 // "[Default Applications]" group; every other line stays as it was.
-QString withDefaultHandler(const QString& mimeApps, const QString& mimeType, const QString& desktopId);
+QString withDefaultHandler(const QString& mimeApps, const QString& mimeType,
+                           const QString& desktopId);
 
 }  // namespace zt::app::deep_link

@@ -81,34 +81,34 @@ void DeletionLog::recordCommand(const QString& label, const QString& command, co
                                 const QStringList& paths) {
   if (!failureText) {
     info(label + QStringLiteral(": ran \"") + command + QStringLiteral("\", returned ") +
-                  QString::number(reclaimedBytes) + QStringLiteral(" bytes"),
-              kCommandTag);
+             QString::number(reclaimedBytes) + QStringLiteral(" bytes"),
+         kCommandTag);
     for (const QString& path : paths) {
       info(QStringLiteral("Removed by command: ") + path + QStringLiteral(" (") + command +
-                    QLatin1Char(')'),
-                kCommandTag);
+               QLatin1Char(')'),
+           kCommandTag);
     }
     return;
   }
   warning(commandFailureLine(label, command, detail, exitCode, *failureText, reclaimedBytes),
-               kCommandTag);
+          kCommandTag);
   const QString outcome = *failureText == QStringLiteral("timedOut")
                               ? QStringLiteral("Removal not confirmed: ")
                               : QStringLiteral("Not removed: ");
   for (const QString& path : paths) {
-    warning(outcome + path + QStringLiteral(" (") + command + QStringLiteral(", ") +
-                     *failureText + QLatin1Char(')'),
-                 kCommandTag);
+    warning(outcome + path + QStringLiteral(" (") + command + QStringLiteral(", ") + *failureText +
+                QLatin1Char(')'),
+            kCommandTag);
   }
 }
 
 void DeletionLog::recordFailedClean(const QString& action, const QString& source, bool toTrash,
                                     quint32 itemsDone, qint64 bytesFreed, const QString& error) {
-  warning(action + QStringLiteral(": ended with an error after ") +
-                   QString::number(itemsDone) + QStringLiteral(" items (") +
-                   QString::number(bytesFreed) + QStringLiteral(" bytes freed, ") +
-                   destination(toTrash) + QStringLiteral("): ") + error,
-               source);
+  warning(action + QStringLiteral(": ended with an error after ") + QString::number(itemsDone) +
+              QStringLiteral(" items (") + QString::number(bytesFreed) +
+              QStringLiteral(" bytes freed, ") + destination(toTrash) + QStringLiteral("): ") +
+              error,
+          source);
 }
 
 }  // namespace zt::app

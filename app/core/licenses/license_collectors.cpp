@@ -26,7 +26,8 @@ QStringList packagesOf(const QString& header) {
 }  // namespace
 
 QList<ThirdPartyNotice> parseThirdPartyNotices(const QString& text) {
-  static const QRegularExpression separator(QStringLiteral("^={80}(\\r?\\n|$)"), QRegularExpression::MultilineOption);
+  static const QRegularExpression separator(QStringLiteral("^={80}(\\r?\\n|$)"),
+                                            QRegularExpression::MultilineOption);
   const QStringList pieces = text.split(separator);
   QList<ThirdPartyNotice> notices;
   for (qsizetype header = 1; header + 1 < pieces.size(); header += 2) {
@@ -47,6 +48,8 @@ void registerCoreLicenses(kit::LicenseRegistry& registry) {
   }
 }
 
-void registerFontLicenses(kit::LicenseRegistry& registry) { kit::LicenseRegistry::registerKitFonts(registry); }
+void registerFontLicenses(kit::LicenseRegistry& registry) {
+  kit::LicenseRegistry::registerKitFonts(registry);
+}
 
 }  // namespace zt::app

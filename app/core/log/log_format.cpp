@@ -29,8 +29,7 @@ QString logFileName(const QDate& day) {
 QString logFileLine(const QDateTime& when, LogLevel level, const QString& tag,
                     const QString& message) {
   return when.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral(" [") +
-         paddedLevelWord(level) + QStringLiteral("] ") + tagPart(tag) + message +
-         QLatin1Char('\n');
+         paddedLevelWord(level) + QStringLiteral("] ") + tagPart(tag) + message + QLatin1Char('\n');
 }
 
 }  // namespace zt::app

@@ -74,7 +74,9 @@ void LogService::initialize(const std::optional<QString>& logDirectoryPath) {
   if (!directory) directory = fallbackDirectory();
   if (!directory) return;
   if (!QDir().mkpath(*directory)) {
-    writeDeveloperLog(LogLevel::Error, QStringLiteral("Failed to initialize file logging: could not create ") + *directory);
+    writeDeveloperLog(
+        LogLevel::Error,
+        QStringLiteral("Failed to initialize file logging: could not create ") + *directory);
     return;
   }
   removeOldFiles(*directory);

@@ -7,7 +7,6 @@
 #include <QPromise>
 #include <QSaveFile>
 #include <QStringList>
-
 #include <algorithm>
 #include <memory>
 
@@ -52,7 +51,8 @@ std::optional<LoginItemState> nativeLoginItemState(const QVariant& answer) {
   const QString text = answer.typeId() == QMetaType::QString ? answer.toString() : QString();
   if (text == QStringLiteral("unsupported")) return std::nullopt;
   if (text == QStringLiteral("enabled")) return LoginItemState::on;
-  if (text == QStringLiteral("notRegistered") || text == QStringLiteral("notFound") || text == QStringLiteral("disabled")) {
+  if (text == QStringLiteral("notRegistered") || text == QStringLiteral("notFound") ||
+      text == QStringLiteral("disabled")) {
     return LoginItemState::off;
   }
   if (text == QStringLiteral("requiresApproval") || text == QStringLiteral("disabledByUser")) {
@@ -65,13 +65,13 @@ QString quoteExec(const QString& program) {
   QString text = program;
   text.replace(QLatin1Char('%'), QStringLiteral("%%"));
   static const QString kReserved = QStringLiteral("\"'\\><~|&;$*?#()`");
-  const bool needsQuotes = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-    return c.isSpace() || kReserved.contains(c);
-  });
+  const bool needsQuotes = std::any_of(
+      text.cbegin(), text.cend(), [](QChar c) { return c.isSpace() || kReserved.contains(c); });
   if (!needsQuotes) return text;
   QString escaped;
   for (QChar c : text) {
-    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')) {
+    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+        c == QLatin1Char('\\')) {
       escaped += QLatin1Char('\\');
     }
     escaped += c;
@@ -82,8 +82,10 @@ QString quoteExec(const QString& program) {
 }
 
 QString autostartEntry(const QString& program) {
-  return QStringLiteral("[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=") + quoteExec(program) +
-         QStringLiteral("\nIcon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
+  return QStringLiteral("[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=") +
+         quoteExec(program) +
+         QStringLiteral(
+             "\nIcon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
 }
 
 QString launchAgentPlist(const QString& executable) {
@@ -138,7 +140,9 @@ QString LaunchAtLogin::autostartFile() const {
   return config + QStringLiteral("/autostart/") + kEntryFile;
 }
 
-QString LaunchAtLogin::launchAgentFile() const { return home() + QStringLiteral("/Library/LaunchAgents/") + kAgentFile; }
+QString LaunchAtLogin::launchAgentFile() const {
+  return home() + QStringLiteral("/Library/LaunchAgents/") + kAgentFile;
+}
 
 QFuture<LoginItemState> LaunchAtLogin::state() const {
   if (platform_ == QStringLiteral("linux")) return ready(linuxState());
@@ -165,7 +169,8 @@ LoginItemState LaunchAtLogin::linuxState() const {
 }
 
 LoginItemState LaunchAtLogin::linuxSet(bool enabled) const {
-  const bool done = enabled ? writeFile(autostartFile(), autostartEntry(program())) : removeFile(autostartFile());
+  const bool done =
+      enabled ? writeFile(autostartFile(), autostartEntry(program())) : removeFile(autostartFile());
   return done ? linuxState() : LoginItemState::unavailable;
 }
 
@@ -174,7 +179,8 @@ LoginItemState LaunchAtLogin::launchAgentState() const {
 }
 
 bool LaunchAtLogin::writeLaunchAgent(bool enabled) const {
-  return enabled ? writeFile(launchAgentFile(), launchAgentPlist(executable_)) : removeFile(launchAgentFile());
+  return enabled ? writeFile(launchAgentFile(), launchAgentPlist(executable_))
+                 : removeFile(launchAgentFile());
 }
 
 QFuture<LoginItemState> LaunchAtLogin::macState() const {
@@ -182,13 +188,16 @@ QFuture<LoginItemState> LaunchAtLogin::macState() const {
 }
 
 QFuture<LoginItemState> LaunchAtLogin::macSet(bool enabled) const {
-  return askHost(*messenger_, enabled ? QStringLiteral("register") : QStringLiteral("unregister"), [this, enabled] {
-    return writeLaunchAgent(enabled) ? launchAgentState() : LoginItemState::unavailable;
-  });
+  return askHost(*messenger_, enabled ? QStringLiteral("register") : QStringLiteral("unregister"),
+                 [this, enabled] {
+                   return writeLaunchAgent(enabled) ? launchAgentState()
+                                                    : LoginItemState::unavailable;
+                 });
 }
 
 LaunchAtLoginNotifier::LaunchAtLoginNotifier(const LaunchAtLogin& service,
-                                             LaunchAtLoginPreferenceWriter storePreference, QObject* parent)
+                                             LaunchAtLoginPreferenceWriter storePreference,
+                                             QObject* parent)
     : QObject(parent), service_(service), storePreference_(std::move(storePreference)) {
   QPointer<LaunchAtLoginNotifier> self(this);
   service_.state().then(this, [self](LoginItemState state) {

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
-
 #include <functional>
 #include <optional>
 

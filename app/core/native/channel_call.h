@@ -4,7 +4,6 @@
 #include <QPromise>
 #include <QString>
 #include <QVariant>
-
 #include <functional>
 #include <memory>
 
@@ -27,8 +26,9 @@ struct ChannelAnswers {
 // Calls `method` on `channel` and turns the reply into a future of T. Clients add no
 // time-out: a caller that needs one adds it around the call.
 template <typename T>
-QFuture<T> callChannel(zmkit::MethodMessenger& messenger, const QString& channel, const QString& method,
-                       const QVariant& arguments, ChannelAnswers<T> answers) {
+QFuture<T> callChannel(zmkit::MethodMessenger& messenger, const QString& channel,
+                       const QString& method, const QVariant& arguments,
+                       ChannelAnswers<T> answers) {
   auto promise = std::make_shared<QPromise<T>>();
   promise->start();
   QFuture<T> future = promise->future();
@@ -39,11 +39,16 @@ QFuture<T> callChannel(zmkit::MethodMessenger& messenger, const QString& channel
         try {
           switch (reply.kind) {
             case Kind::Success:
-              promise->addResult(reply.value.isNull() ? answers.noAnswer : answers.value(reply.value));
+              promise->addResult(reply.value.isNull() ? answers.noAnswer
+                                                      : answers.value(reply.value));
               break;
-            case Kind::NoAnswer: promise->addResult(answers.noAnswer); break;
+            case Kind::NoAnswer:
+              promise->addResult(answers.noAnswer);
+              break;
             case Kind::NoHandler:
-            case Kind::NotImplemented: promise->addResult(answers.missing); break;
+            case Kind::NotImplemented:
+              promise->addResult(answers.missing);
+              break;
             case Kind::Error: {
               const PlatformError error(reply.errorCode, reply.errorMessage, reply.errorDetails);
               if (!answers.onError) throw error;

@@ -15,7 +15,9 @@ ChannelAnswers<QVariantMap> resultAnswers() {
 
 ChannelAnswers<bool> boolAnswers() {
   return {[](const QVariant& value) { return value.typeId() == QMetaType::Bool && value.toBool(); },
-          false, false, {}};
+          false,
+          false,
+          {}};
 }
 
 }  // namespace
@@ -34,14 +36,16 @@ QVariantMap missingChannelResultMap() {
 
 QVariantMap answerMap(const QVariant& value) {
   if (value.typeId() != QMetaType::QVariantMap) {
-    throw ChannelTypeError(QStringLiteral("expected a map, got ") + QString::fromLatin1(value.typeName()));
+    throw ChannelTypeError(QStringLiteral("expected a map, got ") +
+                           QString::fromLatin1(value.typeName()));
   }
   return zmkit::copyCodecValue(value).toMap();
 }
 
 QVariantList answerMapList(const QVariant& value) {
   if (value.typeId() != QMetaType::QVariantList) {
-    throw ChannelTypeError(QStringLiteral("expected a list, got ") + QString::fromLatin1(value.typeName()));
+    throw ChannelTypeError(QStringLiteral("expected a list, got ") +
+                           QString::fromLatin1(value.typeName()));
   }
   QVariantList list;
   for (const QVariant& element : value.toList()) list.append(answerMap(element));
@@ -49,10 +53,12 @@ QVariantList answerMapList(const QVariant& value) {
 }
 
 QFuture<QVariantList> DiskUtilityChannel::listDisks() const {
-  return callChannel(*messenger_, kDiskUtilityChannel, QStringLiteral("listDisks"), {}, listAnswers());
+  return callChannel(*messenger_, kDiskUtilityChannel, QStringLiteral("listDisks"), {},
+                     listAnswers());
 }
 
-QFuture<QVariantMap> DiskUtilityChannel::deviceAction(const QString& method, const QString& deviceNode) const {
+QFuture<QVariantMap> DiskUtilityChannel::deviceAction(const QString& method,
+                                                      const QString& deviceNode) const {
   return callChannel(*messenger_, kDiskUtilityChannel, method,
                      QVariantMap{{QStringLiteral("deviceNode"), deviceNode}}, resultAnswers());
 }
@@ -70,18 +76,21 @@ QFuture<QVariantMap> DiskUtilityChannel::ejectDisk(const QString& deviceNode) co
 }
 
 QFuture<QVariantMap> DiskUtilityChannel::wipeFreeSpace(const QString& mountPoint, int level) const {
-  return callChannel(*messenger_, kDiskUtilityChannel, QStringLiteral("wipeFreeSpace"),
-                     QVariantMap{{QStringLiteral("mountPoint"), mountPoint}, {QStringLiteral("level"), level}},
-                     resultAnswers());
+  return callChannel(
+      *messenger_, kDiskUtilityChannel, QStringLiteral("wipeFreeSpace"),
+      QVariantMap{{QStringLiteral("mountPoint"), mountPoint}, {QStringLiteral("level"), level}},
+      resultAnswers());
 }
 
 QFuture<QVariantList> BackgroundAppsChannel::getBackgroundApps() const {
-  return callChannel(*messenger_, kBackgroundAppsChannel, QStringLiteral("getBackgroundApps"), {}, listAnswers());
+  return callChannel(*messenger_, kBackgroundAppsChannel, QStringLiteral("getBackgroundApps"), {},
+                     listAnswers());
 }
 
 QFuture<bool> BackgroundAppsChannel::quitApp(qint64 pid, bool force) const {
   return callChannel(*messenger_, kBackgroundAppsChannel, QStringLiteral("quitApp"),
-                     QVariantMap{{QStringLiteral("pid"), pid}, {QStringLiteral("force"), force}}, boolAnswers());
+                     QVariantMap{{QStringLiteral("pid"), pid}, {QStringLiteral("force"), force}},
+                     boolAnswers());
 }
 
 QFuture<bool> BackgroundAppsChannel::activateApp(qint64 pid) const {
@@ -91,17 +100,18 @@ QFuture<bool> BackgroundAppsChannel::activateApp(qint64 pid) const {
 
 QFuture<std::optional<QVariantList>> WifiChannel::scanNetworks() const {
   using Answer = std::optional<QVariantList>;
-  return callChannel<Answer>(*messenger_, kWifiChannel, QStringLiteral("scanNetworks"), {},
-                             {[](const QVariant& value) -> Answer { return answerMapList(value); },
-                              Answer{QVariantList{}}, std::nullopt,
-                              [](const PlatformError&) -> Answer { return std::nullopt; }});
+  return callChannel<Answer>(
+      *messenger_, kWifiChannel, QStringLiteral("scanNetworks"), {},
+      {[](const QVariant& value) -> Answer { return answerMapList(value); }, Answer{QVariantList{}},
+       std::nullopt, [](const PlatformError&) -> Answer { return std::nullopt; }});
 }
 
 QFuture<std::optional<QVariantMap>> WifiChannel::getWifiInfo() const {
   using Answer = std::optional<QVariantMap>;
-  return callChannel<Answer>(*messenger_, kWifiChannel, QStringLiteral("getWifiInfo"), {},
-                             {[](const QVariant& value) -> Answer { return answerMap(value); }, std::nullopt,
-                              std::nullopt, [](const PlatformError&) -> Answer { return std::nullopt; }});
+  return callChannel<Answer>(
+      *messenger_, kWifiChannel, QStringLiteral("getWifiInfo"), {},
+      {[](const QVariant& value) -> Answer { return answerMap(value); }, std::nullopt, std::nullopt,
+       [](const PlatformError&) -> Answer { return std::nullopt; }});
 }
 
 QFuture<QVariantMap> PrivilegedActionChannel::runAction(const QString& actionId) const {

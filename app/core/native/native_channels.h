@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-
 #include <optional>
 
 #include "services/method_channel.h"
@@ -34,7 +33,8 @@ class DiskUtilityChannel {
 
 class BackgroundAppsChannel {
  public:
-  explicit BackgroundAppsChannel(zmkit::MethodMessenger& messenger = zmkit::MethodMessenger::shared())
+  explicit BackgroundAppsChannel(
+      zmkit::MethodMessenger& messenger = zmkit::MethodMessenger::shared())
       : messenger_(&messenger) {}
   QFuture<QVariantList> getBackgroundApps() const;
   QFuture<bool> quitApp(qint64 pid, bool force) const;
@@ -58,7 +58,8 @@ class WifiChannel {
 
 class PrivilegedActionChannel {
  public:
-  explicit PrivilegedActionChannel(zmkit::MethodMessenger& messenger = zmkit::MethodMessenger::shared())
+  explicit PrivilegedActionChannel(
+      zmkit::MethodMessenger& messenger = zmkit::MethodMessenger::shared())
       : messenger_(&messenger) {}
   QFuture<QVariantMap> runAction(const QString& actionId) const;
 

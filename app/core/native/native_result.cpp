@@ -28,41 +28,76 @@ QString codedText(NativeResultCode code, const NativeResult& result, const AppLo
   const int number = clampedInt(result.number.value_or(0));
   using C = NativeResultCode;
   switch (code) {
-    case C::done: return l10n.common_done();
-    case C::launched: return l10n.maintResult_launched();
-    case C::cancelledByUser: return l10n.maintResult_cancelledByUser();
-    case C::failed: return result.detail ? l10n.maintResult_failed(*result.detail) : l10n.common_error();
-    case C::failedWithExitCode: return l10n.maintResult_failedWithExitCode(number);
-    case C::stillRunning: return l10n.maintResult_stillRunning(number);
-    case C::elevationFailed: return l10n.maintResult_elevationFailed(number);
-    case C::commandNotFound: return l10n.maintResult_commandNotFound(arg);
-    case C::unknownAction: return l10n.maintResult_unknownAction(arg);
-    case C::invalidArguments: return l10n.common_error();
-    case C::notAvailable: return l10n.maintResult_notAvailable();
-    case C::noResponse: return l10n.maintResult_noResponse();
-    case C::notADriveLetter: return l10n.diskResult_notADriveLetter(arg);
-    case C::fixedDrive: return l10n.diskResult_fixedDrive(arg);
-    case C::notRemovable: return l10n.diskResult_notRemovable(arg);
-    case C::ejectNeedsAdmin: return l10n.diskResult_ejectNeedsAdmin(arg);
-    case C::volumeOpenFailed: return l10n.diskResult_openFailed(arg, number);
-    case C::volumeInUse: return l10n.diskResult_volumeInUse(arg, number);
-    case C::dismountFailed: return l10n.diskResult_dismountFailed(arg, number);
-    case C::dismountedNotEjected: return l10n.diskResult_dismountedNotEjected(arg, number);
-    case C::volumeUnmounted: return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_unmounted(arg);
-    case C::diskEjected: return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_ejected(arg);
-    case C::volumeMounted: return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_mounted(arg);
-    case C::mountNeedsDiskManagement: return l10n.diskResult_mountNeedsDiskManagement();
-    case C::benchmarkComplete: return l10n.diskResult_benchmarkComplete();
-    case C::benchmarkCancelled: return l10n.diskResult_benchmarkCancelled();
-    case C::benchmarkNeedsAdmin: return l10n.diskResult_benchmarkNeedsAdmin(arg);
-    case C::benchmarkFileFailed: return l10n.diskResult_benchmarkFileFailed(number);
-    case C::outOfMemory: return l10n.diskResult_outOfMemory();
-    case C::benchmarkWriteFailed: return l10n.diskResult_benchmarkWriteFailed(number);
-    case C::freeSpaceUnknown: return l10n.diskResult_freeSpaceUnknown();
-    case C::notEnoughFreeSpace: return l10n.diskResult_notEnoughFreeSpace();
-    case C::freeSpaceWiped: return l10n.diskResult_freeSpaceWiped(number);
-    case C::restorePointNotCreated: return l10n.restoreResult_notCreated();
-    case C::restorePointsUnreadable: return l10n.restoreResult_unreadable();
+    case C::done:
+      return l10n.common_done();
+    case C::launched:
+      return l10n.maintResult_launched();
+    case C::cancelledByUser:
+      return l10n.maintResult_cancelledByUser();
+    case C::failed:
+      return result.detail ? l10n.maintResult_failed(*result.detail) : l10n.common_error();
+    case C::failedWithExitCode:
+      return l10n.maintResult_failedWithExitCode(number);
+    case C::stillRunning:
+      return l10n.maintResult_stillRunning(number);
+    case C::elevationFailed:
+      return l10n.maintResult_elevationFailed(number);
+    case C::commandNotFound:
+      return l10n.maintResult_commandNotFound(arg);
+    case C::unknownAction:
+      return l10n.maintResult_unknownAction(arg);
+    case C::invalidArguments:
+      return l10n.common_error();
+    case C::notAvailable:
+      return l10n.maintResult_notAvailable();
+    case C::noResponse:
+      return l10n.maintResult_noResponse();
+    case C::notADriveLetter:
+      return l10n.diskResult_notADriveLetter(arg);
+    case C::fixedDrive:
+      return l10n.diskResult_fixedDrive(arg);
+    case C::notRemovable:
+      return l10n.diskResult_notRemovable(arg);
+    case C::ejectNeedsAdmin:
+      return l10n.diskResult_ejectNeedsAdmin(arg);
+    case C::volumeOpenFailed:
+      return l10n.diskResult_openFailed(arg, number);
+    case C::volumeInUse:
+      return l10n.diskResult_volumeInUse(arg, number);
+    case C::dismountFailed:
+      return l10n.diskResult_dismountFailed(arg, number);
+    case C::dismountedNotEjected:
+      return l10n.diskResult_dismountedNotEjected(arg, number);
+    case C::volumeUnmounted:
+      return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_unmounted(arg);
+    case C::diskEjected:
+      return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_ejected(arg);
+    case C::volumeMounted:
+      return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_mounted(arg);
+    case C::mountNeedsDiskManagement:
+      return l10n.diskResult_mountNeedsDiskManagement();
+    case C::benchmarkComplete:
+      return l10n.diskResult_benchmarkComplete();
+    case C::benchmarkCancelled:
+      return l10n.diskResult_benchmarkCancelled();
+    case C::benchmarkNeedsAdmin:
+      return l10n.diskResult_benchmarkNeedsAdmin(arg);
+    case C::benchmarkFileFailed:
+      return l10n.diskResult_benchmarkFileFailed(number);
+    case C::outOfMemory:
+      return l10n.diskResult_outOfMemory();
+    case C::benchmarkWriteFailed:
+      return l10n.diskResult_benchmarkWriteFailed(number);
+    case C::freeSpaceUnknown:
+      return l10n.diskResult_freeSpaceUnknown();
+    case C::notEnoughFreeSpace:
+      return l10n.diskResult_notEnoughFreeSpace();
+    case C::freeSpaceWiped:
+      return l10n.diskResult_freeSpaceWiped(number);
+    case C::restorePointNotCreated:
+      return l10n.restoreResult_notCreated();
+    case C::restorePointsUnreadable:
+      return l10n.restoreResult_unreadable();
   }
   return {};
 }
@@ -77,7 +112,9 @@ std::optional<NativeResultCode> parseNativeResultCode(const std::optional<QStrin
   return std::nullopt;
 }
 
-QString nativeResultCodeName(NativeResultCode code) { return QString::fromLatin1(kNames[static_cast<std::size_t>(code)]); }
+QString nativeResultCodeName(NativeResultCode code) {
+  return QString::fromLatin1(kNames[static_cast<std::size_t>(code)]);
+}
 
 std::optional<NativeResult> NativeResult::fromMap(const QVariantMap& map) {
   const QString kSuccess = QStringLiteral("success");
@@ -122,6 +159,8 @@ std::optional<QString> NativeResult::text(const AppLocalizations& l10n) const {
   return ownMessage(message);
 }
 
-QString NativeResult::errorText(const AppLocalizations& l10n) const { return text(l10n).value_or(l10n.common_error()); }
+QString NativeResult::errorText(const AppLocalizations& l10n) const {
+  return text(l10n).value_or(l10n.common_error());
+}
 
 }  // namespace zt::app::native

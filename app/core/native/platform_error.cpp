@@ -3,7 +3,8 @@
 namespace zt::app::native {
 
 QString PlatformError::text() const {
-  return QStringLiteral("PlatformError(") + code_ + QStringLiteral(", ") + message_ + QLatin1Char(')');
+  return QStringLiteral("PlatformError(") + code_ + QStringLiteral(", ") + message_ +
+         QLatin1Char(')');
 }
 
 }  // namespace zt::app::native

@@ -51,7 +51,9 @@ bool absentOrText(const QVariantMap& reply, const QString& key) {
   return it == reply.constEnd() || !it->isValid() || it->typeId() == QMetaType::QString;
 }
 
-int clampedInt(qint64 number) { return static_cast<int>(std::clamp<qint64>(number, INT_MIN, INT_MAX)); }
+int clampedInt(qint64 number) {
+  return static_cast<int>(std::clamp<qint64>(number, INT_MIN, INT_MAX));
+}
 
 std::optional<QString> ownMessage(const QString& message) {
   QString trimmed = message.trimmed();

@@ -42,31 +42,55 @@ const QString kPortalUrl = QStringLiteral("zelmor_portal_url");
 const QStringList kRetiredKeys{QStringLiteral("send_analytics")};
 
 template <typename T>
-T orDefault(const PreferenceStore& store, const QString& key, std::optional<T> (*read)(const QVariant&),
-            T fallback) {
+T orDefault(const PreferenceStore& store, const QString& key,
+            std::optional<T> (*read)(const QVariant&), T fallback) {
   const QVariant stored = store.value(key);
   if (!stored.isValid()) return fallback;
   if (auto value = read(stored)) return *value;
-  Log::warning(QStringLiteral("The preference %1 holds a value of the wrong type; using its default")
-                   .arg(key),
-               QStringLiteral("Preferences"));
+  Log::warning(
+      QStringLiteral("The preference %1 holds a value of the wrong type; using its default")
+          .arg(key),
+      QStringLiteral("Preferences"));
   return fallback;
 }
 
 }  // namespace
 
-const QString PreferencesService::kDefaultPortalUrl = QStringLiteral("https://account.zelmortarvo.com");
+const QString PreferencesService::kDefaultPortalUrl =
+    QStringLiteral("https://account.zelmortarvo.com");
 
 const QStringList& PreferencesService::resetKeys() {
-  static const QStringList keys{
-      kThemeMode, QStringLiteral("accent_color"), kSidebarExpanded, kLaunchAtLogin, kNotifications,
-      kSoundEffects, kScanDepth, kIncludeHiddenFiles, kDownloadsOldDays, kAutoScanSchedule,
-      kDeleteToTrash, kRealtimeMonitoring, kMalwareScanOnDownload, kPrivacyAuditOnLaunch,
-      kDefaultScanRange, kPortScanTimeout, kShowManufacturerInfo, kDebugLogging, kReduceMotion,
-      QStringLiteral("metrics_widget_enabled"), QStringLiteral("metrics_show_cpu"),
-      QStringLiteral("metrics_show_ram"), QStringLiteral("metrics_show_network"),
-      QStringLiteral("metrics_refresh_ms"), kExcludedCategories, kExcludedFiles, kAmbientLayer,
-      kAuditOnLaunch, kQuarantineKeepDays, kProjectRoots, kProjectIdleDays};
+  static const QStringList keys{kThemeMode,
+                                QStringLiteral("accent_color"),
+                                kSidebarExpanded,
+                                kLaunchAtLogin,
+                                kNotifications,
+                                kSoundEffects,
+                                kScanDepth,
+                                kIncludeHiddenFiles,
+                                kDownloadsOldDays,
+                                kAutoScanSchedule,
+                                kDeleteToTrash,
+                                kRealtimeMonitoring,
+                                kMalwareScanOnDownload,
+                                kPrivacyAuditOnLaunch,
+                                kDefaultScanRange,
+                                kPortScanTimeout,
+                                kShowManufacturerInfo,
+                                kDebugLogging,
+                                kReduceMotion,
+                                QStringLiteral("metrics_widget_enabled"),
+                                QStringLiteral("metrics_show_cpu"),
+                                QStringLiteral("metrics_show_ram"),
+                                QStringLiteral("metrics_show_network"),
+                                QStringLiteral("metrics_refresh_ms"),
+                                kExcludedCategories,
+                                kExcludedFiles,
+                                kAmbientLayer,
+                                kAuditOnLaunch,
+                                kQuarantineKeepDays,
+                                kProjectRoots,
+                                kProjectIdleDays};
   return keys;
 }
 
@@ -112,7 +136,9 @@ void PreferencesService::setThemeMode(ThemeModePreference mode) {
 }
 
 bool PreferencesService::sidebarExpanded() const { return readBool(kSidebarExpanded, true); }
-void PreferencesService::setSidebarExpanded(bool value) { store_.setValue(kSidebarExpanded, value); }
+void PreferencesService::setSidebarExpanded(bool value) {
+  store_.setValue(kSidebarExpanded, value);
+}
 bool PreferencesService::launchAtLogin() const { return readBool(kLaunchAtLogin, false); }
 void PreferencesService::setLaunchAtLogin(bool value) { store_.setValue(kLaunchAtLogin, value); }
 bool PreferencesService::notifications() const { return readBool(kNotifications, true); }

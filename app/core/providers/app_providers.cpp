@@ -29,36 +29,43 @@ std::shared_ptr<T> borrowed(T& instance) {
 }  // namespace
 
 const Provider<PreferenceStore> sharedPreferencesProvider{
-    QStringLiteral("sharedPreferences"), [](ProviderScope&) { return std::make_shared<SettingsPreferenceStore>(); }};
+    QStringLiteral("sharedPreferences"),
+    [](ProviderScope&) { return std::make_shared<SettingsPreferenceStore>(); }};
 
 const Provider<PreferencesService> preferencesServiceProvider{
-    QStringLiteral("preferencesService"),
-    [](ProviderScope& scope) { return std::make_shared<PreferencesService>(scope.read(sharedPreferencesProvider)); }};
+    QStringLiteral("preferencesService"), [](ProviderScope& scope) {
+      return std::make_shared<PreferencesService>(scope.read(sharedPreferencesProvider));
+    }};
 
 const Provider<KeyValueStore> keyValueStoreProvider{
-    QStringLiteral("keyValueStore"),
-    [](ProviderScope& scope) { return std::make_shared<PreferenceKeyValueStore>(scope.read(sharedPreferencesProvider)); }};
+    QStringLiteral("keyValueStore"), [](ProviderScope& scope) {
+      return std::make_shared<PreferenceKeyValueStore>(scope.read(sharedPreferencesProvider));
+    }};
 
 const Provider<kit::SecureStoreBackend> secureStoreBackendProvider{
-    QStringLiteral("secureStoreBackend"), [](ProviderScope&) { return std::make_shared<kit::KeychainBackend>(); }};
+    QStringLiteral("secureStoreBackend"),
+    [](ProviderScope&) { return std::make_shared<kit::KeychainBackend>(); }};
 
 const Provider<deep_link::DeepLinkService> deepLinkServiceProvider{
-    QStringLiteral("deepLinkService"), [](ProviderScope&) { return std::make_shared<deep_link::DeepLinkService>(); }};
+    QStringLiteral("deepLinkService"),
+    [](ProviderScope&) { return std::make_shared<deep_link::DeepLinkService>(); }};
 
 const Provider<account::AuthService> authServiceProvider{
     QStringLiteral("authService"), [](ProviderScope& scope) {
-      return std::make_shared<account::AuthService>(scope.read(keyValueStoreProvider),
-                                                    borrowed(scope.read(secureStoreBackendProvider)));
+      return std::make_shared<account::AuthService>(
+          scope.read(keyValueStoreProvider), borrowed(scope.read(secureStoreBackendProvider)));
     }};
 
 const Provider<account::AuthNotifier> authProvider{
     QStringLiteral("auth"), [](ProviderScope& scope) {
-      return std::make_shared<account::AuthNotifier>(scope.read(authServiceProvider), scope.read(deepLinkServiceProvider));
+      return std::make_shared<account::AuthNotifier>(scope.read(authServiceProvider),
+                                                     scope.read(deepLinkServiceProvider));
     }};
 
 const Provider<records::ActivityNotifier> activityProvider{
-    QStringLiteral("activity"),
-    [](ProviderScope& scope) { return std::make_shared<records::ActivityNotifier>(scope.read(sharedPreferencesProvider)); }};
+    QStringLiteral("activity"), [](ProviderScope& scope) {
+      return std::make_shared<records::ActivityNotifier>(scope.read(sharedPreferencesProvider));
+    }};
 
 const Provider<records::MissionRecordNotifier> missionRecordProvider{
     QStringLiteral("missionRecord"), [](ProviderScope& scope) {
@@ -69,7 +76,8 @@ const Provider<records::MissionRecordNotifier> missionRecordProvider{
 // No update service is built in: the controller keeps the bar hidden until one is given.
 const Provider<AppUpdateController> appUpdateControllerProvider{
     QStringLiteral("appUpdateController"), [](ProviderScope& scope) {
-      return std::make_shared<AppUpdateController>(scope.read(sharedPreferencesProvider), nullptr, kAppVersion);
+      return std::make_shared<AppUpdateController>(scope.read(sharedPreferencesProvider), nullptr,
+                                                   kAppVersion);
     }};
 
 ProviderScope& sharedProviderScope() {
@@ -83,6 +91,8 @@ AppProviders* AppProviders::create(QQmlEngine*, QJSEngine*) {
   return providers;
 }
 
-AppUpdateController* AppProviders::appUpdate() const { return &scope_.read(appUpdateControllerProvider); }
+AppUpdateController* AppProviders::appUpdate() const {
+  return &scope_.read(appUpdateControllerProvider);
+}
 
 }  // namespace zt::app

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <QObject>
 
 #include "core/app_update/app_update_controller.h"
 #include "core/providers/provider_scope.h"
@@ -58,7 +59,8 @@ class AppProviders : public QObject {
   Q_PROPERTY(zt::app::AppUpdateController* appUpdate READ appUpdate CONSTANT)
 
  public:
-  explicit AppProviders(ProviderScope& scope, QObject* parent = nullptr) : QObject(parent), scope_(scope) {}
+  explicit AppProviders(ProviderScope& scope, QObject* parent = nullptr)
+      : QObject(parent), scope_(scope) {}
   static AppProviders* create(QQmlEngine* engine, QJSEngine* script);
 
   AppUpdateController* appUpdate() const;

@@ -9,7 +9,8 @@ ProviderScope::ProviderScope(QObject* parent) : QObject(parent) {}
 ProviderScope::~ProviderScope() { dispose(); }
 
 void* ProviderScope::find(const void* key) const {
-  const auto it = std::find_if(held_.begin(), held_.end(), [key](const Held& held) { return held.key == key; });
+  const auto it =
+      std::find_if(held_.begin(), held_.end(), [key](const Held& held) { return held.key == key; });
   return it == held_.end() ? nullptr : it->instance.get();
 }
 
@@ -19,12 +20,14 @@ void ProviderScope::keep(const void* key, std::shared_ptr<void> instance) {
 
 const ProviderScope::ErasedFactory& ProviderScope::overrideOf(const void* key) const {
   static const ErasedFactory none;
-  const auto it = std::find_if(overrides_.begin(), overrides_.end(), [key](const auto& entry) { return entry.first == key; });
+  const auto it = std::find_if(overrides_.begin(), overrides_.end(),
+                               [key](const auto& entry) { return entry.first == key; });
   return it == overrides_.end() ? none : it->second;
 }
 
 void ProviderScope::setOverride(const void* key, ErasedFactory factory) {
-  const auto it = std::find_if(overrides_.begin(), overrides_.end(), [key](const auto& entry) { return entry.first == key; });
+  const auto it = std::find_if(overrides_.begin(), overrides_.end(),
+                               [key](const auto& entry) { return entry.first == key; });
   if (it != overrides_.end()) {
     it->second = std::move(factory);
   } else {

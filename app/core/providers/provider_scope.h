@@ -2,10 +2,9 @@
 
 #include <QObject>
 #include <QString>
-
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace zt::app {
@@ -36,7 +35,8 @@ class ProviderScope : public QObject {
   T& read(const Provider<T>& provider) {
     if (void* existing = find(&provider)) return *static_cast<T*>(existing);
     const auto& factory = overrideOf(&provider);
-    std::shared_ptr<T> made = factory ? std::static_pointer_cast<T>(factory(*this)) : provider.create(*this);
+    std::shared_ptr<T> made =
+        factory ? std::static_pointer_cast<T>(factory(*this)) : provider.create(*this);
     if (!made) throw std::logic_error("provider made nothing: " + provider.name.toStdString());
     T* raw = made.get();
     keep(&provider, std::move(made));
@@ -51,14 +51,16 @@ class ProviderScope : public QObject {
 
   template <typename T>
   void overrideWith(const Provider<T>& provider, typename Provider<T>::Factory factory) {
-    setOverride(&provider, [factory = std::move(factory)](ProviderScope& scope) -> std::shared_ptr<void> {
-      return factory(scope);
-    });
+    setOverride(&provider,
+                [factory = std::move(factory)](ProviderScope& scope) -> std::shared_ptr<void> {
+                  return factory(scope);
+                });
   }
   // An override with an instance owned elsewhere, which must outlive the scope.
   template <typename T>
   void overrideWithValue(const Provider<T>& provider, T& instance) {
-    overrideWith(provider, [&instance](ProviderScope&) { return std::shared_ptr<T>(&instance, [](T*) {}); });
+    overrideWith(provider,
+                 [&instance](ProviderScope&) { return std::shared_ptr<T>(&instance, [](T*) {}); });
   }
 
   // Drops every instance, newest first; the scope can be read again afterwards.

@@ -1,7 +1,6 @@
 #include "core/records/activity_entry.h"
 
 #include <QJsonDocument>
-
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -15,17 +14,36 @@ namespace {
 
 constexpr std::array<const char*, 5> kTypeNames{"scan", "clean", "security", "network", "system"};
 constexpr std::array<const char*, 4> kStatusNames{"info", "success", "warning", "error"};
-constexpr std::array<const char*, 9> kCodeNames{"cleanCompleted",     "smartScanCompleted", "maintenanceCompleted",
-                                                "appUninstalled",     "backgroundAppQuit",  "backgroundAppsQuit",
-                                                "auditCompleted",     "duplicatesRemoved",  "milestone"};
+constexpr std::array<const char*, 9> kCodeNames{
+    "cleanCompleted", "smartScanCompleted", "maintenanceCompleted",
+    "appUninstalled", "backgroundAppQuit",  "backgroundAppsQuit",
+    "auditCompleted", "duplicatesRemoved",  "milestone"};
 // The maintenance actions by their names, in enumeration order.
 constexpr std::array<const char*, 24> kActionNames{
-    "flushDns",         "purgeRam",           "rebuildSpotlight",        "clearFontCache",
-    "rebuildLaunchServices", "flushArpCache", "clearClipboard",          "emptyTrash",
-    "resetDock",        "rebuildMailIndex",   "clearTempFiles",          "flushWindowsUpdateCache",
-    "rebuildIconCache", "resetNetworkStack",  "clearWindowsStoreCache",  "repairSystemFiles",
-    "repairWindowsImage", "rebuildSearchIndex", "flushStandbyMemory",    "clearJournalLogs",
-    "dropCaches",       "trimSsd",            "cleanPackageCache",       "removeOldSnaps",
+    "flushDns",
+    "purgeRam",
+    "rebuildSpotlight",
+    "clearFontCache",
+    "rebuildLaunchServices",
+    "flushArpCache",
+    "clearClipboard",
+    "emptyTrash",
+    "resetDock",
+    "rebuildMailIndex",
+    "clearTempFiles",
+    "flushWindowsUpdateCache",
+    "rebuildIconCache",
+    "resetNetworkStack",
+    "clearWindowsStoreCache",
+    "repairSystemFiles",
+    "repairWindowsImage",
+    "rebuildSearchIndex",
+    "flushStandbyMemory",
+    "clearJournalLogs",
+    "dropCaches",
+    "trimSsd",
+    "cleanPackageCache",
+    "removeOldSnaps",
 };
 
 template <std::size_t N>
@@ -78,14 +96,22 @@ std::optional<QString> wordMilestone(const QVariantMap& args, const AppLocalizat
   const auto milestone = name ? parseMilestone(*name) : std::nullopt;
   if (!milestone) return std::nullopt;
   switch (*milestone) {
-    case Milestone::firstScan: return l10n.milestone_firstScan();
-    case Milestone::firstClean: return l10n.milestone_firstClean();
-    case Milestone::reclaimed10: return l10n.milestone_reclaimed(10);
-    case Milestone::reclaimed50: return l10n.milestone_reclaimed(50);
-    case Milestone::reclaimed100: return l10n.milestone_reclaimed(100);
-    case Milestone::audits5: return l10n.milestone_audits(5);
-    case Milestone::healthyWeek: return l10n.milestone_healthyWeek();
-    case Milestone::healthyStreak4: return l10n.milestone_healthyStreak(4);
+    case Milestone::firstScan:
+      return l10n.milestone_firstScan();
+    case Milestone::firstClean:
+      return l10n.milestone_firstClean();
+    case Milestone::reclaimed10:
+      return l10n.milestone_reclaimed(10);
+    case Milestone::reclaimed50:
+      return l10n.milestone_reclaimed(50);
+    case Milestone::reclaimed100:
+      return l10n.milestone_reclaimed(100);
+    case Milestone::audits5:
+      return l10n.milestone_audits(5);
+    case Milestone::healthyWeek:
+      return l10n.milestone_healthyWeek();
+    case Milestone::healthyStreak4:
+      return l10n.milestone_healthyStreak(4);
   }
   return std::nullopt;
 }
@@ -95,16 +121,21 @@ std::optional<QString> wordMaintenance(const QVariantMap& args, const AppLocaliz
   const auto index = name ? indexOf(kActionNames, *name) : std::nullopt;
   if (!index) return std::nullopt;
   const auto action = static_cast<cleaner::MaintenanceActionType>(*index);
-  return l10n.activity_maintenanceCompleted(cleaner::maintenanceTitle(action, l10n, platformName()));
+  return l10n.activity_maintenanceCompleted(
+      cleaner::maintenanceTitle(action, l10n, platformName()));
 }
 
 }  // namespace
 
-QString activityTypeName(ActivityType type) { return QString::fromLatin1(kTypeNames[static_cast<std::size_t>(type)]); }
+QString activityTypeName(ActivityType type) {
+  return QString::fromLatin1(kTypeNames[static_cast<std::size_t>(type)]);
+}
 QString activityStatusName(ActivityStatus status) {
   return QString::fromLatin1(kStatusNames[static_cast<std::size_t>(status)]);
 }
-QString activityCodeName(ActivityCode code) { return QString::fromLatin1(kCodeNames[static_cast<std::size_t>(code)]); }
+QString activityCodeName(ActivityCode code) {
+  return QString::fromLatin1(kCodeNames[static_cast<std::size_t>(code)]);
+}
 
 std::optional<ActivityCode> parseActivityCode(const QString& name) {
   const auto index = indexOf(kCodeNames, name);
@@ -124,8 +155,10 @@ std::optional<QString> wordActivity(const std::optional<QString>& code, const QV
       if (!bytes) return std::nullopt;
       return l10n.activity_cleanCompleted(formatBytes(*bytes));
     case ActivityCode::smartScanCompleted:
-      if (const auto findings = intArg(args, "findings")) return l10n.activity_smartScanFindings(asInt(*findings));
-      if (const auto issues = intArg(args, "issues")) return l10n.activity_smartScanCompleted(asInt(*issues));
+      if (const auto findings = intArg(args, "findings"))
+        return l10n.activity_smartScanFindings(asInt(*findings));
+      if (const auto issues = intArg(args, "issues"))
+        return l10n.activity_smartScanCompleted(asInt(*issues));
       return std::nullopt;
     case ActivityCode::maintenanceCompleted:
       return wordMaintenance(args, l10n);
@@ -139,7 +172,8 @@ std::optional<QString> wordActivity(const std::optional<QString>& code, const QV
       if (!count || !bytes) return std::nullopt;
       return l10n.activity_backgroundAppsQuit(asInt(*count), formatBytes(*bytes));
     case ActivityCode::auditCompleted:
-      if (const auto failed = intArg(args, "failed")) return l10n.activity_auditCompleted(asInt(*failed));
+      if (const auto failed = intArg(args, "failed"))
+        return l10n.activity_auditCompleted(asInt(*failed));
       return std::nullopt;
     case ActivityCode::duplicatesRemoved:
       if (!count || !bytes) return std::nullopt;
@@ -150,8 +184,8 @@ std::optional<QString> wordActivity(const std::optional<QString>& code, const QV
   return std::nullopt;
 }
 
-ActivityEntry ActivityEntry::coded(ActivityCode code, QVariantMap args, const QDateTime& at, ActivityStatus status,
-                                   ActivityType type) {
+ActivityEntry ActivityEntry::coded(ActivityCode code, QVariantMap args, const QDateTime& at,
+                                   ActivityStatus status, ActivityType type) {
   ActivityEntry entry;
   entry.timestamp = at.isValid() ? at : QDateTime::currentDateTime();
   entry.id = QString::number(entry.timestamp.toMSecsSinceEpoch());
@@ -166,48 +200,58 @@ ActivityEntry ActivityEntry::coded(ActivityCode code, QVariantMap args, const QD
 
 ActivityEntry ActivityEntry::smartScanCompleted(qint64 findings, const QDateTime& at) {
   return coded(ActivityCode::smartScanCompleted, {{QStringLiteral("findings"), findings}}, at,
-               findings != 0 ? ActivityStatus::warning : ActivityStatus::success, ActivityType::scan);
+               findings != 0 ? ActivityStatus::warning : ActivityStatus::success,
+               ActivityType::scan);
 }
 
-ActivityEntry ActivityEntry::cleanCompleted(qint64 bytes, ActivityStatus status, const QDateTime& at) {
-  return coded(ActivityCode::cleanCompleted, {{QStringLiteral("bytes"), bytes}}, at, status, ActivityType::clean);
+ActivityEntry ActivityEntry::cleanCompleted(qint64 bytes, ActivityStatus status,
+                                            const QDateTime& at) {
+  return coded(ActivityCode::cleanCompleted, {{QStringLiteral("bytes"), bytes}}, at, status,
+               ActivityType::clean);
 }
 
-ActivityEntry ActivityEntry::maintenanceCompleted(cleaner::MaintenanceActionType action, const QDateTime& at) {
+ActivityEntry ActivityEntry::maintenanceCompleted(cleaner::MaintenanceActionType action,
+                                                  const QDateTime& at) {
   const QString name = QString::fromLatin1(kActionNames[static_cast<std::size_t>(action)]);
-  return coded(ActivityCode::maintenanceCompleted, {{QStringLiteral("action"), name}}, at, ActivityStatus::success,
-               ActivityType::system);
+  return coded(ActivityCode::maintenanceCompleted, {{QStringLiteral("action"), name}}, at,
+               ActivityStatus::success, ActivityType::system);
 }
 
 ActivityEntry ActivityEntry::appUninstalled(const QString& app, qint64 bytes, ActivityStatus status,
                                             const QDateTime& at) {
-  return coded(ActivityCode::appUninstalled, {{QStringLiteral("app"), app}, {QStringLiteral("bytes"), bytes}}, at,
-               status, ActivityType::clean);
+  return coded(ActivityCode::appUninstalled,
+               {{QStringLiteral("app"), app}, {QStringLiteral("bytes"), bytes}}, at, status,
+               ActivityType::clean);
 }
 
-ActivityEntry ActivityEntry::backgroundAppQuit(const QString& app, qint64 bytes, const QDateTime& at) {
-  return coded(ActivityCode::backgroundAppQuit, {{QStringLiteral("app"), app}, {QStringLiteral("bytes"), bytes}}, at,
+ActivityEntry ActivityEntry::backgroundAppQuit(const QString& app, qint64 bytes,
+                                               const QDateTime& at) {
+  return coded(ActivityCode::backgroundAppQuit,
+               {{QStringLiteral("app"), app}, {QStringLiteral("bytes"), bytes}}, at,
                ActivityStatus::success, ActivityType::system);
 }
 
 ActivityEntry ActivityEntry::backgroundAppsQuit(qint64 count, qint64 bytes, const QDateTime& at) {
-  return coded(ActivityCode::backgroundAppsQuit, {{QStringLiteral("count"), count}, {QStringLiteral("bytes"), bytes}},
-               at, ActivityStatus::success, ActivityType::system);
+  return coded(ActivityCode::backgroundAppsQuit,
+               {{QStringLiteral("count"), count}, {QStringLiteral("bytes"), bytes}}, at,
+               ActivityStatus::success, ActivityType::system);
 }
 
 ActivityEntry ActivityEntry::auditCompleted(qint64 failed, const QDateTime& at) {
   return coded(ActivityCode::auditCompleted, {{QStringLiteral("failed"), failed}}, at,
-               failed != 0 ? ActivityStatus::warning : ActivityStatus::success, ActivityType::security);
+               failed != 0 ? ActivityStatus::warning : ActivityStatus::success,
+               ActivityType::security);
 }
 
 ActivityEntry ActivityEntry::duplicatesRemoved(qint64 count, qint64 bytes, const QDateTime& at) {
-  return coded(ActivityCode::duplicatesRemoved, {{QStringLiteral("count"), count}, {QStringLiteral("bytes"), bytes}},
-               at, ActivityStatus::success, ActivityType::clean);
+  return coded(ActivityCode::duplicatesRemoved,
+               {{QStringLiteral("count"), count}, {QStringLiteral("bytes"), bytes}}, at,
+               ActivityStatus::success, ActivityType::clean);
 }
 
 ActivityEntry ActivityEntry::milestone(Milestone milestone, const QDateTime& at) {
-  return coded(ActivityCode::milestone, {{QStringLiteral("milestone"), milestoneName(milestone)}}, at,
-               ActivityStatus::info, ActivityType::system);
+  return coded(ActivityCode::milestone, {{QStringLiteral("milestone"), milestoneName(milestone)}},
+               at, ActivityStatus::info, ActivityType::system);
 }
 
 QString ActivityEntry::text(const AppLocalizations& l10n) const {

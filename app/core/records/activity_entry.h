@@ -4,7 +4,6 @@
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
-
 #include <optional>
 
 #include "core/records/milestone.h"
@@ -48,18 +47,22 @@ struct ActivityEntry {
   QVariantMap args;
 
   static ActivityEntry smartScanCompleted(qint64 findings, const QDateTime& at = {});
-  static ActivityEntry cleanCompleted(qint64 bytes, ActivityStatus status, const QDateTime& at = {});
-  static ActivityEntry maintenanceCompleted(cleaner::MaintenanceActionType action, const QDateTime& at);
-  static ActivityEntry appUninstalled(const QString& app, qint64 bytes, ActivityStatus status, const QDateTime& at = {});
-  static ActivityEntry backgroundAppQuit(const QString& app, qint64 bytes, const QDateTime& at = {});
+  static ActivityEntry cleanCompleted(qint64 bytes, ActivityStatus status,
+                                      const QDateTime& at = {});
+  static ActivityEntry maintenanceCompleted(cleaner::MaintenanceActionType action,
+                                            const QDateTime& at);
+  static ActivityEntry appUninstalled(const QString& app, qint64 bytes, ActivityStatus status,
+                                      const QDateTime& at = {});
+  static ActivityEntry backgroundAppQuit(const QString& app, qint64 bytes,
+                                         const QDateTime& at = {});
   static ActivityEntry backgroundAppsQuit(qint64 count, qint64 bytes, const QDateTime& at = {});
   static ActivityEntry auditCompleted(qint64 failed, const QDateTime& at = {});
   static ActivityEntry duplicatesRemoved(qint64 count, qint64 bytes, const QDateTime& at = {});
   static ActivityEntry milestone(Milestone milestone, const QDateTime& at = {});
 
   // A coded entry at `at` (now when invalid), described in English.
-  static ActivityEntry coded(ActivityCode code, QVariantMap args, const QDateTime& at, ActivityStatus status,
-                             ActivityType type);
+  static ActivityEntry coded(ActivityCode code, QVariantMap args, const QDateTime& at,
+                             ActivityStatus status, ActivityType type);
 
   // The entry in the given catalogue, or its stored description when it cannot be worded.
   QString text(const AppLocalizations& l10n) const;

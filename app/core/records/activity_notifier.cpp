@@ -27,7 +27,9 @@ QString encodeActivityLog(const QList<ActivityEntry>& entries) {
 }
 
 ActivityNotifier::ActivityNotifier(PreferenceStore& store, QObject* parent)
-    : QObject(parent), store_(store), entries_(decodeActivityLog(stringFromStored(store.value(kKey)))) {}
+    : QObject(parent),
+      store_(store),
+      entries_(decodeActivityLog(stringFromStored(store.value(kKey)))) {}
 
 void ActivityNotifier::addActivity(const ActivityEntry& entry) {
   entries_.prepend(entry);

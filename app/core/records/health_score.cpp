@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <algorithm>
 #include <array>
 
@@ -14,15 +13,18 @@
 namespace zt::app::records {
 namespace {
 
-constexpr std::array<HealthCategory, 4> kCategories{HealthCategory::cleaner, HealthCategory::security,
-                                                    HealthCategory::network, HealthCategory::performance};
-constexpr std::array<const char*, 4> kCategoryNames{"cleaner", "security", "network", "performance"};
+constexpr std::array<HealthCategory, 4> kCategories{
+    HealthCategory::cleaner, HealthCategory::security, HealthCategory::network,
+    HealthCategory::performance};
+constexpr std::array<const char*, 4> kCategoryNames{"cleaner", "security", "network",
+                                                    "performance"};
 constexpr std::array<const char*, 4> kStatusNames{"healthy", "warning", "critical", "unknown"};
 
 template <typename T>
 T byName(const std::array<const char*, 4>& names, const QJsonValue& value, T fallback) {
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (value.isString() && value.toString() == QLatin1StringView(names[i])) return static_cast<T>(i);
+    if (value.isString() && value.toString() == QLatin1StringView(names[i]))
+      return static_cast<T>(i);
   }
   return fallback;
 }
@@ -60,13 +62,15 @@ QList<HealthSubScore> decodeSubScores(const std::optional<QString>& stored) {
   for (const QJsonValue& element : document.array()) {
     if (!element.isObject()) return defaultSubScores();
     const QJsonObject object = element.toObject();
-    list.append({byName(kCategoryNames, object.value(QStringLiteral("category")), HealthCategory::cleaner),
-                 byName(kStatusNames, object.value(QStringLiteral("status")), HealthStatus::unknown),
-                 object.value(QStringLiteral("metricValue")).toDouble(0)});
+    list.append(
+        {byName(kCategoryNames, object.value(QStringLiteral("category")), HealthCategory::cleaner),
+         byName(kStatusNames, object.value(QStringLiteral("status")), HealthStatus::unknown),
+         object.value(QStringLiteral("metricValue")).toDouble(0)});
   }
   for (HealthCategory category : kCategories) {
-    const bool carried =
-        std::any_of(list.cbegin(), list.cend(), [&](const HealthSubScore& sub) { return sub.category == category; });
+    const bool carried = std::any_of(list.cbegin(), list.cend(), [&](const HealthSubScore& sub) {
+      return sub.category == category;
+    });
     if (!carried) list.append({category, HealthStatus::unknown, 0});
   }
   return list;
@@ -78,14 +82,17 @@ int storedScore(const PreferenceStore& store) {
   const QVariant stored = store.value(HealthScoreNotifier::kScoreKey);
   if (!stored.isValid()) return 0;
   if (auto score = intFromStored(stored)) return *score;
-  Log::warning(QStringLiteral("The stored health score is not a whole number; using 0"), QStringLiteral("Records"));
+  Log::warning(QStringLiteral("The stored health score is not a whole number; using 0"),
+               QStringLiteral("Records"));
   return 0;
 }
 
 }  // namespace
 
 HealthScoreNotifier::HealthScoreNotifier(PreferenceStore& store, Clock clock, QObject* parent)
-    : QObject(parent), store_(store), clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {
+    : QObject(parent),
+      store_(store),
+      clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }) {
   state_.score = storedScore(store_);
   state_.subScores = decodeSubScores(stringFromStored(store_.value(kSubScoresKey)));
 }

@@ -3,8 +3,9 @@
 namespace zt::app::records {
 namespace {
 
-constexpr std::array<const char*, 8> kNames{"firstScan",    "firstClean", "reclaimed10", "reclaimed50",
-                                            "reclaimed100", "audits5",    "healthyWeek", "healthyStreak4"};
+constexpr std::array<const char*, 8> kNames{"firstScan",   "firstClean",    "reclaimed10",
+                                            "reclaimed50", "reclaimed100",  "audits5",
+                                            "healthyWeek", "healthyStreak4"};
 
 }  // namespace
 

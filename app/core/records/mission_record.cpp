@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace zt::app::records {
@@ -12,14 +11,22 @@ constexpr qint64 kGiB = 1024LL * 1024 * 1024;
 
 bool holds(const MissionRecord& record, Milestone milestone) {
   switch (milestone) {
-    case Milestone::firstScan: return record.scansRun >= 1;
-    case Milestone::firstClean: return record.cleansRun >= 1;
-    case Milestone::reclaimed10: return record.reclaimedBytes >= 10 * kGiB;
-    case Milestone::reclaimed50: return record.reclaimedBytes >= 50 * kGiB;
-    case Milestone::reclaimed100: return record.reclaimedBytes >= 100 * kGiB;
-    case Milestone::audits5: return record.auditsRun >= 5;
-    case Milestone::healthyWeek: return !record.healthyWeeks.isEmpty();
-    case Milestone::healthyStreak4: return record.longestStreak() >= 4;
+    case Milestone::firstScan:
+      return record.scansRun >= 1;
+    case Milestone::firstClean:
+      return record.cleansRun >= 1;
+    case Milestone::reclaimed10:
+      return record.reclaimedBytes >= 10 * kGiB;
+    case Milestone::reclaimed50:
+      return record.reclaimedBytes >= 50 * kGiB;
+    case Milestone::reclaimed100:
+      return record.reclaimedBytes >= 100 * kGiB;
+    case Milestone::audits5:
+      return record.auditsRun >= 5;
+    case Milestone::healthyWeek:
+      return !record.healthyWeeks.isEmpty();
+    case Milestone::healthyStreak4:
+      return record.longestStreak() >= 4;
   }
   return false;
 }
@@ -68,7 +75,8 @@ int MissionRecord::longestStreak() const {
 QList<Milestone> reachedMilestones(const MissionRecord& record) {
   QList<Milestone> reached;
   for (Milestone milestone : kMilestones) {
-    if (!record.milestones.contains(milestone) && holds(record, milestone)) reached.append(milestone);
+    if (!record.milestones.contains(milestone) && holds(record, milestone))
+      reached.append(milestone);
   }
   return reached;
 }
@@ -77,7 +85,8 @@ QJsonObject MissionRecord::toJson() const {
   QStringList weeks(healthyWeeks.cbegin(), healthyWeeks.cend());
   weeks.sort();
   QJsonObject reached;
-  for (auto it = milestones.cbegin(); it != milestones.cend(); ++it) reached.insert(milestoneName(it.key()), *it);
+  for (auto it = milestones.cbegin(); it != milestones.cend(); ++it)
+    reached.insert(milestoneName(it.key()), *it);
   return {{QStringLiteral("version"), 1},
           {QStringLiteral("enabled"), enabled},
           {QStringLiteral("reclaimedBytes"), reclaimedBytes},
@@ -102,7 +111,8 @@ MissionRecord MissionRecord::fromJson(const QJsonObject& object) {
   const QJsonObject reached = object.value(QStringLiteral("milestones")).toObject();
   for (auto it = reached.constBegin(); it != reached.constEnd(); ++it) {
     const auto milestone = parseMilestone(it.key());
-    if (milestone && it.value().isString()) record.milestones.insert(*milestone, it.value().toString());
+    if (milestone && it.value().isString())
+      record.milestones.insert(*milestone, it.value().toString());
   }
   return record;
 }

@@ -5,7 +5,6 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
-
 #include <optional>
 
 #include "core/records/milestone.h"
@@ -19,7 +18,7 @@ struct MissionRecord {
   qint64 auditsRun = 0;
   qint64 scansRun = 0;
   qint64 cleansRun = 0;
-  QSet<QString> healthyWeeks;          // "2026-W07"
+  QSet<QString> healthyWeeks;           // "2026-W07"
   QMap<Milestone, QString> milestones;  // the day reached, "2026-02-15"
 
   // The longest run of healthy weeks that follow each other.

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
-
 #include <algorithm>
 
 #include "core/log/log.h"
@@ -24,7 +23,8 @@ void keepAside(const QString& path) {
     target = path + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
   }
   if (!QFile::rename(path, target)) {
-    Log::warning(QStringLiteral("Unreadable mission record could not be moved aside: ") + path, kTag);
+    Log::warning(QStringLiteral("Unreadable mission record could not be moved aside: ") + path,
+                 kTag);
   }
 }
 
@@ -35,7 +35,8 @@ std::optional<QString> missionRecordFile(const std::optional<QString>& dataFolde
   return QDir(*dataFolder).filePath(MissionRecordNotifier::kFileName);
 }
 
-MissionRecordNotifier::MissionRecordNotifier(std::optional<QString> filePath, ActivityNotifier* activity, Clock clock,
+MissionRecordNotifier::MissionRecordNotifier(std::optional<QString> filePath,
+                                             ActivityNotifier* activity, Clock clock,
                                              QObject* parent)
     : QObject(parent),
       filePath_(std::move(filePath)),
@@ -54,7 +55,8 @@ MissionRecord MissionRecordNotifier::load() {
   const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
   file.close();
   if (error.error != QJsonParseError::NoError || !document.isObject()) {
-    const QString why = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+    const QString why = error.error != QJsonParseError::NoError ? error.errorString()
+                                                                : QStringLiteral("not an object");
     Log::warning(QStringLiteral("Mission record unreadable, reset: ") + why, kTag);
     keepAside(*filePath_);
     return {};
@@ -117,7 +119,8 @@ void MissionRecordNotifier::save(const MissionRecord& record) {
   if (!filePath_) return;
   const QFileInfo info(*filePath_);
   if (!QDir().mkpath(info.absolutePath())) {
-    Log::warning(QStringLiteral("Mission record not saved: cannot create ") + info.absolutePath(), kTag);
+    Log::warning(QStringLiteral("Mission record not saved: cannot create ") + info.absolutePath(),
+                 kTag);
     return;
   }
   QSaveFile file(*filePath_);
@@ -126,7 +129,8 @@ void MissionRecordNotifier::save(const MissionRecord& record) {
     return;
   }
   file.write(QJsonDocument(record.toJson()).toJson(QJsonDocument::Indented));
-  if (!file.commit()) Log::warning(QStringLiteral("Mission record not saved: ") + file.errorString(), kTag);
+  if (!file.commit())
+    Log::warning(QStringLiteral("Mission record not saved: ") + file.errorString(), kTag);
 }
 
 }  // namespace zt::app::records

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -23,8 +22,8 @@ class MissionRecordNotifier : public QObject {
   static inline const QString kFileName = QStringLiteral("mission_record.json");
   using Clock = std::function<QDateTime()>;
 
-  MissionRecordNotifier(std::optional<QString> filePath, ActivityNotifier* activity, Clock clock = {},
-                        QObject* parent = nullptr);
+  MissionRecordNotifier(std::optional<QString> filePath, ActivityNotifier* activity,
+                        Clock clock = {}, QObject* parent = nullptr);
 
   const MissionRecord& state() const { return record_; }
 

@@ -62,10 +62,14 @@ QString localizedLabel(NavItem item, const AppLocalizations& l10n) {
 
 QString groupHeading(NavGroup group, const AppLocalizations& l10n) {
   switch (group) {
-    case NavGroup::bridge: return l10n.nav_groupBridge();
-    case NavGroup::systems: return l10n.nav_groupSystems();
-    case NavGroup::workshop: return l10n.nav_groupWorkshop();
-    case NavGroup::foot: break;
+    case NavGroup::bridge:
+      return l10n.nav_groupBridge();
+    case NavGroup::systems:
+      return l10n.nav_groupSystems();
+    case NavGroup::workshop:
+      return l10n.nav_groupWorkshop();
+    case NavGroup::foot:
+      break;
   }
   return {};
 }

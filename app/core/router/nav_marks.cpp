@@ -7,12 +7,18 @@ namespace {
 
 std::optional<NavItem> pageOf(FindingKind kind) {
   switch (kind) {
-    case FindingKind::securityCheck: return NavItem::security;
-    case FindingKind::diskPressure: return NavItem::files;
-    case FindingKind::reclaimableJunk: return NavItem::cleaner;
-    case FindingKind::riskyExtensions: return NavItem::apps;
-    case FindingKind::driveHealth: return NavItem::monitor;
-    case FindingKind::other: break;
+    case FindingKind::securityCheck:
+      return NavItem::security;
+    case FindingKind::diskPressure:
+      return NavItem::files;
+    case FindingKind::reclaimableJunk:
+      return NavItem::cleaner;
+    case FindingKind::riskyExtensions:
+      return NavItem::apps;
+    case FindingKind::driveHealth:
+      return NavItem::monitor;
+    case FindingKind::other:
+      break;
   }
   return std::nullopt;
 }

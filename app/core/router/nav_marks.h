@@ -8,7 +8,14 @@
 namespace zt::app {
 
 // The dashboard's finding kinds that point at a page.
-enum class FindingKind { securityCheck, diskPressure, reclaimableJunk, riskyExtensions, driveHealth, other };
+enum class FindingKind {
+  securityCheck,
+  diskPressure,
+  reclaimableJunk,
+  riskyExtensions,
+  driveHealth,
+  other
+};
 
 struct NavFinding {
   FindingKind kind = FindingKind::other;

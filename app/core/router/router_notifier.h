@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <QObject>
+#include <QString>
 #include <optional>
 
 #include "core/router/nav_item.h"

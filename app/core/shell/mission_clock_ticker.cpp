@@ -26,7 +26,8 @@ qint64 MissionClockTicker::elapsedSeconds() const {
 }
 
 QString MissionClockTicker::text() const {
-  return LocalizationScope::shared().tr()->nav_runningClock(shell_texts::missionClock(elapsedSeconds()));
+  return LocalizationScope::shared().tr()->nav_runningClock(
+      shell_texts::missionClock(elapsedSeconds()));
 }
 
 }  // namespace zt::app

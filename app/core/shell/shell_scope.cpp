@@ -3,9 +3,9 @@
 #include <QJSEngine>
 
 #include "core/router/shell_settings.h"
-#include "core/theme/tarvo_theme.h"
 #include "core/shell/shell_texts.h"
 #include "core/shell/window_config.h"
+#include "core/theme/tarvo_theme.h"
 #include "l10n/localization_scope.h"
 
 namespace zt::app {
@@ -29,7 +29,8 @@ ShellScope::ShellScope(std::shared_ptr<ShellSettings> settings, QObject* parent)
   connect(&m_router, &RouterNotifier::stateChanged, this, &ShellScope::changed);
   connect(&m_marks, &NavMarksNotifier::stateChanged, this, &ShellScope::changed);
   connect(&m_sidebar, &SidebarExpandedNotifier::stateChanged, this, &ShellScope::changed);
-  connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this, &ShellScope::changed);
+  connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
+          &ShellScope::changed);
 }
 
 ShellScope::~ShellScope() = default;
@@ -55,7 +56,8 @@ void ShellScope::setDark(bool dark) {
 }
 
 QVariantList ShellScope::sidebarGroups() const {
-  QVariantList groups = shell_texts::sidebarGroups(m_router.currentItem(), m_marks.marks(), m_dark, l10n());
+  QVariantList groups =
+      shell_texts::sidebarGroups(m_router.currentItem(), m_marks.marks(), m_dark, l10n());
   groups.removeLast();  // the foot group
   return groups;
 }
@@ -71,7 +73,9 @@ QString ShellScope::pageTitle() const {
   return nav_item::localizedLabel(m_router.currentItem(), l10n());
 }
 
-QColor ShellScope::sectionMarker() const { return nav_item::marker(m_router.currentItem(), m_dark); }
+QColor ShellScope::sectionMarker() const {
+  return nav_item::marker(m_router.currentItem(), m_dark);
+}
 
 QString ShellScope::collapseTooltip() const {
   return m_sidebar.expanded() ? l10n().sidebar_collapse() : l10n().sidebar_expand();
@@ -87,9 +91,12 @@ namespace zt::app {
 
 int ShellScope::conditionIcon(int severity) {
   switch (static_cast<FindingSeverity>(severity)) {
-    case FindingSeverity::critical: return 57639;   // alert-octagon
-    case FindingSeverity::important: return 57747;  // alert-triangle
-    case FindingSeverity::advisory: return 57593;   // info
+    case FindingSeverity::critical:
+      return 57639;  // alert-octagon
+    case FindingSeverity::important:
+      return 57747;  // alert-triangle
+    case FindingSeverity::advisory:
+      return 57593;  // info
   }
   return 0;
 }
@@ -98,9 +105,12 @@ QColor ShellScope::conditionColour(QObject* theme, int severity) {
   const auto* tarvo = qobject_cast<const TarvoThemeObject*>(theme);
   if (!tarvo) return {};
   switch (static_cast<FindingSeverity>(severity)) {
-    case FindingSeverity::critical: return tarvo->statusCritical();
-    case FindingSeverity::important: return tarvo->statusWarningColor();
-    case FindingSeverity::advisory: return tarvo->statusInfoColor();
+    case FindingSeverity::critical:
+      return tarvo->statusCritical();
+    case FindingSeverity::important:
+      return tarvo->statusWarningColor();
+    case FindingSeverity::advisory:
+      return tarvo->statusInfoColor();
   }
   return {};
 }

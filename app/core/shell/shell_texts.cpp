@@ -1,7 +1,6 @@
 #include "core/shell/shell_texts.h"
 
 #include <QVariantMap>
-
 #include <algorithm>
 
 #include "l10n/app_localizations.h"
@@ -11,30 +10,41 @@ namespace {
 
 QString twoDigits(qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
-QString conditionText(FindingSeverity severity, const QString& label, const AppLocalizations& l10n) {
+QString conditionText(FindingSeverity severity, const QString& label,
+                      const AppLocalizations& l10n) {
   switch (severity) {
-    case FindingSeverity::critical: return l10n.nav_conditionCritical(label);
-    case FindingSeverity::important: return l10n.nav_conditionWarning(label);
-    case FindingSeverity::advisory: return l10n.nav_conditionAdvisory(label);
+    case FindingSeverity::critical:
+      return l10n.nav_conditionCritical(label);
+    case FindingSeverity::important:
+      return l10n.nav_conditionWarning(label);
+    case FindingSeverity::advisory:
+      return l10n.nav_conditionAdvisory(label);
   }
   return {};
 }
 
 QString runningWord(NavRunning running, const AppLocalizations& l10n) {
   switch (running) {
-    case NavRunning::scanning: return l10n.nav_runningScanning();
-    case NavRunning::cleaning: return l10n.nav_runningCleaning();
-    case NavRunning::mission: break;
+    case NavRunning::scanning:
+      return l10n.nav_runningScanning();
+    case NavRunning::cleaning:
+      return l10n.nav_runningCleaning();
+    case NavRunning::mission:
+      break;
   }
   return {};
 }
 
 QString groupKey(NavGroup group) {
   switch (group) {
-    case NavGroup::bridge: return QStringLiteral("bridge");
-    case NavGroup::systems: return QStringLiteral("systems");
-    case NavGroup::workshop: return QStringLiteral("workshop");
-    case NavGroup::foot: break;
+    case NavGroup::bridge:
+      return QStringLiteral("bridge");
+    case NavGroup::systems:
+      return QStringLiteral("systems");
+    case NavGroup::workshop:
+      return QStringLiteral("workshop");
+    case NavGroup::foot:
+      break;
   }
   return QStringLiteral("foot");
 }
@@ -44,7 +54,8 @@ QString groupKey(NavGroup group) {
 QString missionClock(qint64 seconds) {
   seconds = std::max<qint64>(seconds, 0);
   const qint64 hours = seconds / 3600;
-  const QString minutesSeconds = twoDigits(seconds / 60 % 60) + QLatin1Char(':') + twoDigits(seconds % 60);
+  const QString minutesSeconds =
+      twoDigits(seconds / 60 % 60) + QLatin1Char(':') + twoDigits(seconds % 60);
   if (hours == 0) return minutesSeconds;
   return QString::number(hours) + QLatin1Char(':') + minutesSeconds;
 }
@@ -52,7 +63,8 @@ QString missionClock(qint64 seconds) {
 QString uptime(qint64 seconds, const std::function<QString(int, const QString&)>& days) {
   seconds = std::max<qint64>(seconds, 0);
   const qint64 wholeDays = seconds / 86400;
-  const QString clock = twoDigits(seconds / 3600 % 24) + QLatin1Char(':') + twoDigits(seconds / 60 % 60);
+  const QString clock =
+      twoDigits(seconds / 3600 % 24) + QLatin1Char(':') + twoDigits(seconds / 60 % 60);
   if (wholeDays == 0) return clock;
   return days(static_cast<int>(wholeDays), clock);
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVariantList>
-
 #include <functional>
 
 #include "core/router/nav_marks.h"
@@ -31,11 +30,11 @@ Highlighted highlight(const QString& message, const QString& value);
 
 // What one sidebar row shows for a page.
 struct RowMarks {
-  QString conditionText;   // empty without a condition
-  QString runningWord;     // empty without a running entry or for a mission
+  QString conditionText;  // empty without a condition
+  QString runningWord;    // empty without a running entry or for a mission
   QString accessibleText;
-  QString trailing;        // "clock", "word", "glyph" or empty
-  int severity = -1;       // the condition's severity, -1 without one
+  QString trailing;   // "clock", "word", "glyph" or empty
+  int severity = -1;  // the condition's severity, -1 without one
   bool collapsedBadge = false;
 };
 RowMarks rowMarks(NavItem item, const NavMarks& marks, const AppLocalizations& l10n);

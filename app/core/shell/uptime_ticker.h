@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
-
 #include <optional>
 
 #include "core/shell/shell_texts.h"

@@ -21,7 +21,8 @@ WindowBoundsSaver::WindowBoundsSaver(QWindow& window, WindowBoundsStore& store)
 void WindowBoundsSaver::saveNow() {
   m_pending = false;
   // A minimised or full-screen window's geometry is no place to open at next time.
-  if (!m_window || (m_window->windowStates() & (Qt::WindowMinimized | Qt::WindowFullScreen))) return;
+  if (!m_window || (m_window->windowStates() & (Qt::WindowMinimized | Qt::WindowFullScreen)))
+    return;
   WindowConfig::saveBounds(QtWindowManager(m_window), m_store);
 }
 

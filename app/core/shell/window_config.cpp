@@ -58,10 +58,11 @@ void WindowConfig::whenReady(QObject* receiver, std::function<void()> then) {
     return;
   }
   auto connection = std::make_shared<QMetaObject::Connection>();
-  *connection = QObject::connect(&notice(), &WindowReadyNotice::ready, receiver, [connection, then] {
-    QObject::disconnect(*connection);
-    then();
-  });
+  *connection =
+      QObject::connect(&notice(), &WindowReadyNotice::ready, receiver, [connection, then] {
+        QObject::disconnect(*connection);
+        then();
+      });
 }
 
 void WindowConfig::saveBounds(const WindowManager& window, WindowBoundsStore& store) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QRect>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
-
 #include <functional>
 
 class QQuickItem;

@@ -42,15 +42,17 @@ QFuture<void> startQuarantineMove(const StartDependencies& dependencies, const Q
         *failure = QString::fromUtf8(error.what());
       }
     });
-    QObject::connect(worker, &QThread::finished, &WindowReadyGate::shared(), [worker, report, failure, promise] {
-      if (*report) {
-        for (const QString& line : (*report)->lines()) Log::info(QStringLiteral("quarantine: ") + line, kDataFolderTag);
-      } else {
-        Log::error(QStringLiteral("quarantine move failed: ") + *failure, kDataFolderTag);
-      }
-      promise->reportFinished();
-      worker->deleteLater();
-    });
+    QObject::connect(
+        worker, &QThread::finished, &WindowReadyGate::shared(), [worker, report, failure, promise] {
+          if (*report) {
+            for (const QString& line : (*report)->lines())
+              Log::info(QStringLiteral("quarantine: ") + line, kDataFolderTag);
+          } else {
+            Log::error(QStringLiteral("quarantine move failed: ") + *failure, kDataFolderTag);
+          }
+          promise->reportFinished();
+          worker->deleteLater();
+        });
     worker->start();
   });
   return promise->future();
@@ -58,7 +60,8 @@ QFuture<void> startQuarantineMove(const StartDependencies& dependencies, const Q
 
 void installErrorHooks() {
   setUnhandledErrorHandler([](std::exception_ptr error) {
-    Log::error(QStringLiteral("Unhandled platform error: ") + exceptionText(error), QStringLiteral("Platform"));
+    Log::error(QStringLiteral("Unhandled platform error: ") + exceptionText(error),
+               QStringLiteral("Platform"));
   });
 }
 
@@ -87,7 +90,8 @@ std::optional<QString> startCore(const StartDependencies& dependencies,
     return std::nullopt;
   } catch (...) {
     const QString text = bridgeErrorText(std::current_exception());
-    Log::error(QStringLiteral("Core bridge failed to initialize: ") + text, QStringLiteral("Startup"));
+    Log::error(QStringLiteral("Core bridge failed to initialize: ") + text,
+               QStringLiteral("Startup"));
     return text;
   }
 }
@@ -97,7 +101,9 @@ std::optional<QString> startCore(const StartDependencies& dependencies,
 StartDependencies StartDependencies::forPlatform() {
   StartDependencies dependencies;
   dependencies.dataFolder = &linuxDataFolder;
-  dependencies.migrate = [](const QString& folder) { return LegacyDataMigration::forPlatform(folder).run(); };
+  dependencies.migrate = [](const QString& folder) {
+    return LegacyDataMigration::forPlatform(folder).run();
+  };
   dependencies.moveQuarantine = [](const QString& folder) {
     return LegacyDataMigration::forPlatform(folder).moveQuarantine();
   };
@@ -119,7 +125,8 @@ StartOutcome runStartSequence(const StartDependencies& dependencies, WindowReady
   log.initialize(TarvoDataDir::logsDir());
   for (const QString& line : reportLines) Log::info(line, kDataFolderTag);
   if (outcome.dataFolder) {
-    TarvoDataDir::quarantineMoveStarted(startQuarantineMove(dependencies, *outcome.dataFolder, gate));
+    TarvoDataDir::quarantineMoveStarted(
+        startQuarantineMove(dependencies, *outcome.dataFolder, gate));
   }
   installErrorHooks();
   outcome.store = dependencies.openPreferenceStore();

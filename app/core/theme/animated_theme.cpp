@@ -21,9 +21,7 @@ AnimatedTheme::AnimatedTheme(QObject* parent)
   });
 }
 
-bool AnimatedTheme::animating() const {
-  return m_animation.state() == QAbstractAnimation::Running;
-}
+bool AnimatedTheme::animating() const { return m_animation.state() == QAbstractAnimation::Running; }
 
 AnimatedTheme::Frame AnimatedTheme::frameOf(const TarvoThemeObject& theme) const {
   return {theme.ref(), theme.surfaces(), theme.status()};
@@ -51,7 +49,8 @@ void AnimatedTheme::step(double t) {
     show(m_to);  // end exactly on the target's own data
     return;
   }
-  auto data = std::make_shared<const kit::ThemeData>(kit::kit_theme::lerp(*m_from.data, *m_to.data, t));
+  auto data =
+      std::make_shared<const kit::ThemeData>(kit::kit_theme::lerp(*m_from.data, *m_to.data, t));
   show({data, m_from.surfaces.lerp(m_to.surfaces, t), m_from.status.lerp(m_to.status, t)});
 }
 

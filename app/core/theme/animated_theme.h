@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QPointer>
 #include <QVariantAnimation>
-#include <QtQml/qqmlregistration.h>
 
 #include "core/theme/tarvo_theme.h"
 

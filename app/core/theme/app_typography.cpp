@@ -7,8 +7,8 @@ namespace zt::app::app_typography {
 
 namespace {
 
-kit::TextStyle style(const QString& family, double size, int weight, double height,
-                     double spacing, bool tabular, const QColor& colour) {
+kit::TextStyle style(const QString& family, double size, int weight, double height, double spacing,
+                     bool tabular, const QColor& colour) {
   kit::TextStyle s;
   s.family = family;
   s.size = size;

@@ -11,7 +11,10 @@ QString& current() {
 
 ReduceMotionNotifier::ReduceMotionNotifier(KeyValueStore& store, SystemAppearance& appearance,
                                            QObject* parent)
-    : QObject(parent), m_store(store), m_appearance(&appearance), m_state(parse(store.string(kKey))) {
+    : QObject(parent),
+      m_store(store),
+      m_appearance(&appearance),
+      m_state(parse(store.string(kKey))) {
   current() = m_state;
   connect(&appearance, &SystemAppearance::changed, this, [this] {
     if (m_state == QLatin1String("system")) emit stateChanged();

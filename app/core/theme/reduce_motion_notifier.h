@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include "core/theme/key_value_store.h"
 #include "core/theme/system_appearance.h"
@@ -24,7 +25,8 @@ class ReduceMotionNotifier : public QObject {
  public:
   static inline const QString kKey = QStringLiteral("reduce_motion");
 
-  ReduceMotionNotifier(KeyValueStore& store, SystemAppearance& appearance, QObject* parent = nullptr);
+  ReduceMotionNotifier(KeyValueStore& store, SystemAppearance& appearance,
+                       QObject* parent = nullptr);
   static QString parse(const std::optional<QString>& stored);
   // The process-wide value, for code that runs outside a view.
   static QString currentValue();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDBusVariant>
-#include <QDBusVariant>
 #include <QObject>
 #include <optional>
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace zt::app {
@@ -28,8 +29,8 @@ struct TarvoSurfaces {
   Q_PROPERTY(QColor stateHover READ stateHover)
 
  public:
-  QColor chrome, canvas, panel, surface, well, control, controlHover, controlPressed, raised,
-      line, ink, inkMuted, onAccent;
+  QColor chrome, canvas, panel, surface, well, control, controlHover, controlPressed, raised, line,
+      ink, inkMuted, onAccent;
 
   static TarvoSurfaces dark();
   static TarvoSurfaces light();

@@ -100,7 +100,9 @@ struct CacheKey {
   QString accent;
   bool operator==(const CacheKey&) const = default;
 };
-size_t qHash(const CacheKey& key, size_t seed = 0) { return qHashMulti(seed, key.dark, key.accent); }
+size_t qHash(const CacheKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.dark, key.accent);
+}
 
 QHash<CacheKey, TarvoThemeObject*>& cache() {
   static QHash<CacheKey, TarvoThemeObject*> themes;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <QObject>
 
 #include "core/theme/tarvo_surfaces.h"
 #include "theme/zm_theme.h"

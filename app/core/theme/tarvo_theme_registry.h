@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include "core/theme/tarvo_theme.h"
 
@@ -34,7 +35,8 @@ class TarvoThemeRegistry : public QObject {
   Q_INVOKABLE static QColor chartLabelOn(const QColor& fill);
   // Status glyph (code point) for a status colour of `theme`: critical 57639, warning 57747,
   // good 57894, info 57593; 0 for any other colour.
-  Q_INVOKABLE static int glyphForStatusColour(zt::app::TarvoThemeObject* theme, const QColor& colour);
+  Q_INVOKABLE static int glyphForStatusColour(zt::app::TarvoThemeObject* theme,
+                                              const QColor& colour);
 };
 
 }  // namespace zt::app

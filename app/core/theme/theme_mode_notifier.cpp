@@ -4,7 +4,10 @@ namespace zt::app {
 
 ThemeModeNotifier::ThemeModeNotifier(KeyValueStore& store, SystemAppearance& appearance,
                                      QObject* parent)
-    : QObject(parent), m_store(store), m_appearance(&appearance), m_mode(parse(store.string(kKey))) {
+    : QObject(parent),
+      m_store(store),
+      m_appearance(&appearance),
+      m_mode(parse(store.string(kKey))) {
   connect(&appearance, &SystemAppearance::changed, this, [this] {
     if (m_mode == QLatin1String("system")) emit stateChanged();
   });

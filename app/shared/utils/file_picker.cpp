@@ -35,7 +35,8 @@ void FileChooser::install(std::unique_ptr<FileChooser> chooser) {
 void DialogFileChooser::pickFile(const QString& prompt, PathAnswer answer) {
   QFileDialog* dialog = makeDialog(prompt, QFileDialog::ExistingFile);
   QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
-    const QStringList chosen = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+    const QStringList chosen =
+        result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
     answer(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first()));
   });
   dialog->open();
@@ -44,7 +45,8 @@ void DialogFileChooser::pickFile(const QString& prompt, PathAnswer answer) {
 void DialogFileChooser::pickFolder(const QString& prompt, PathAnswer answer) {
   QFileDialog* dialog = makeDialog(prompt, QFileDialog::Directory);
   QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
-    const QStringList chosen = result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+    const QStringList chosen =
+        result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
     if (chosen.isEmpty() || chosen.first().isEmpty()) return answer(std::nullopt);
     answer(file_picker::normalizeFolder(chosen.first()));
   });
@@ -54,7 +56,8 @@ void DialogFileChooser::pickFolder(const QString& prompt, PathAnswer answer) {
 void DialogFileChooser::pickFiles(const QString& prompt, PathsAnswer answer) {
   QFileDialog* dialog = makeDialog(prompt, QFileDialog::ExistingFiles);
   QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
-    answer(result == QDialog::Accepted ? file_picker::cleanPaths(dialog->selectedFiles()) : QStringList());
+    answer(result == QDialog::Accepted ? file_picker::cleanPaths(dialog->selectedFiles())
+                                       : QStringList());
   });
   dialog->open();
 }
@@ -82,19 +85,23 @@ QString appleScriptString(const QString& text) {
 }
 
 QString fileScript(const QString& prompt) {
-  return QStringLiteral("POSIX path of (choose file with prompt %1)").arg(appleScriptString(prompt));
+  return QStringLiteral("POSIX path of (choose file with prompt %1)")
+      .arg(appleScriptString(prompt));
 }
 
 QString folderScript(const QString& prompt) {
-  return QStringLiteral("POSIX path of (choose folder with prompt %1)").arg(appleScriptString(prompt));
+  return QStringLiteral("POSIX path of (choose folder with prompt %1)")
+      .arg(appleScriptString(prompt));
 }
 
 QString filesScript(const QString& prompt) {
   return QStringList{
       QStringLiteral("set f to choose file with prompt %1 with multiple selections allowed")
           .arg(appleScriptString(prompt)),
-      QStringLiteral("set paths to {}"), QStringLiteral("repeat with i in f"),
-      QStringLiteral("set end of paths to POSIX path of i"), QStringLiteral("end repeat"),
+      QStringLiteral("set paths to {}"),
+      QStringLiteral("repeat with i in f"),
+      QStringLiteral("set end of paths to POSIX path of i"),
+      QStringLiteral("end repeat"),
       QStringLiteral("set AppleScript's text item delimiters to linefeed\nreturn paths as text")}
       .join(QLatin1Char('\n'));
 }

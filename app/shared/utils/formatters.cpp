@@ -76,13 +76,20 @@ QString formatAge(const QDateTime& time, const AgeTexts& texts, const QDateTime&
 
 QString monthDayPattern(const QLocale& locale) {
   switch (locale.language()) {
-    case QLocale::English: return QStringLiteral("M/d");
-    case QLocale::German: return QStringLiteral("d.M.");
-    case QLocale::Spanish: return QStringLiteral("d/M");
-    case QLocale::French: return QStringLiteral("dd/MM");
-    case QLocale::Dutch: return QStringLiteral("d-M");
-    case QLocale::Portuguese: return QStringLiteral("dd/MM");
-    default: break;
+    case QLocale::English:
+      return QStringLiteral("M/d");
+    case QLocale::German:
+      return QStringLiteral("d.M.");
+    case QLocale::Spanish:
+      return QStringLiteral("d/M");
+    case QLocale::French:
+      return QStringLiteral("dd/MM");
+    case QLocale::Dutch:
+      return QStringLiteral("d-M");
+    case QLocale::Portuguese:
+      return QStringLiteral("dd/MM");
+    default:
+      break;
   }
   QString pattern = locale.dateFormat(QLocale::ShortFormat);
   pattern.remove(QRegularExpression(QStringLiteral("[^dM]*y+[^dM]*")));
@@ -109,7 +116,8 @@ QString formatEpochDate(qint64 seconds, const QString& fallback) {
 }
 
 QString fileName(const QString& path) {
-  const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+  const qsizetype cut =
+      std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
   return cut < 0 ? path : path.mid(cut + 1);
 }
 

@@ -1,11 +1,11 @@
 #include "shared/utils/platform_utils.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QUrl>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <vector>
 
 #include "services/desktop_opener.h"
@@ -49,8 +49,9 @@ std::optional<QString> homeDirectoryFrom(const std::optional<QString>& homeVaria
 
 std::optional<QString> homeDirectory() {
   const QByteArray home = qgetenv("HOME");
-  return homeDirectoryFrom(home.isNull() ? std::nullopt : std::optional<QString>(QString::fromLocal8Bit(home)),
-                           passwdHome);
+  return homeDirectoryFrom(
+      home.isNull() ? std::nullopt : std::optional<QString>(QString::fromLocal8Bit(home)),
+      passwdHome);
 }
 
 }  // namespace zt::app::platform_utils

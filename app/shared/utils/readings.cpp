@@ -10,23 +10,30 @@ DriveHealthVerdict driveHealthVerdict(const QString& text) {
   const QString t = text.trimmed().toLower();
   if (t == QLatin1String("healthy")) return DriveHealthVerdict::Healthy;
   if (t == QLatin1String("warning")) return DriveHealthVerdict::AtRisk;
-  if (t == QLatin1String("failing") || t == QLatin1String("critical")) return DriveHealthVerdict::Failing;
+  if (t == QLatin1String("failing") || t == QLatin1String("critical"))
+    return DriveHealthVerdict::Failing;
   return DriveHealthVerdict::Unknown;
 }
 
 std::optional<QColor> driveHealthColor(const TarvoThemeObject& theme, const QString& text) {
   switch (driveHealthVerdict(text)) {
-    case DriveHealthVerdict::AtRisk: return theme.statusWarningColor();
-    case DriveHealthVerdict::Failing: return theme.statusCritical();
-    default: return std::nullopt;
+    case DriveHealthVerdict::AtRisk:
+      return theme.statusWarningColor();
+    case DriveHealthVerdict::Failing:
+      return theme.statusCritical();
+    default:
+      return std::nullopt;
   }
 }
 
 BadgeTone driveHealthTone(const QString& text) {
   switch (driveHealthVerdict(text)) {
-    case DriveHealthVerdict::AtRisk: return BadgeTone::Warning;
-    case DriveHealthVerdict::Failing: return BadgeTone::Error;
-    default: return BadgeTone::Neutral;
+    case DriveHealthVerdict::AtRisk:
+      return BadgeTone::Warning;
+    case DriveHealthVerdict::Failing:
+      return BadgeTone::Error;
+    default:
+      return BadgeTone::Neutral;
   }
 }
 
@@ -50,36 +57,51 @@ BatteryReadingStatus batteryConditionStatus(const QString& condition) {
 
 QString batteryConditionFor(double percent) {
   switch (batteryHealthStatus(percent)) {
-    case BatteryReadingStatus::Normal: return QStringLiteral("Normal");
-    case BatteryReadingStatus::Warning: return QStringLiteral("Service Recommended");
-    case BatteryReadingStatus::Critical: return QStringLiteral("Service Battery");
+    case BatteryReadingStatus::Normal:
+      return QStringLiteral("Normal");
+    case BatteryReadingStatus::Warning:
+      return QStringLiteral("Service Recommended");
+    case BatteryReadingStatus::Critical:
+      return QStringLiteral("Service Battery");
   }
   return QStringLiteral("Service Battery");
 }
 
-std::optional<QColor> batteryStatusColor(const TarvoThemeObject& theme, BatteryReadingStatus status) {
+std::optional<QColor> batteryStatusColor(const TarvoThemeObject& theme,
+                                         BatteryReadingStatus status) {
   switch (status) {
-    case BatteryReadingStatus::Warning: return theme.statusWarningColor();
-    case BatteryReadingStatus::Critical: return theme.statusCritical();
-    default: return std::nullopt;
+    case BatteryReadingStatus::Warning:
+      return theme.statusWarningColor();
+    case BatteryReadingStatus::Critical:
+      return theme.statusCritical();
+    default:
+      return std::nullopt;
   }
 }
 
 BadgeTone batteryStatusTone(BatteryReadingStatus status) {
   switch (status) {
-    case BatteryReadingStatus::Warning: return BadgeTone::Warning;
-    case BatteryReadingStatus::Critical: return BadgeTone::Error;
-    default: return BadgeTone::Neutral;
+    case BatteryReadingStatus::Warning:
+      return BadgeTone::Warning;
+    case BatteryReadingStatus::Critical:
+      return BadgeTone::Error;
+    default:
+      return BadgeTone::Neutral;
   }
 }
 
 QString badgeToneName(BadgeTone tone) {
   switch (tone) {
-    case BadgeTone::Neutral: return QStringLiteral("neutral");
-    case BadgeTone::Info: return QStringLiteral("info");
-    case BadgeTone::Success: return QStringLiteral("success");
-    case BadgeTone::Warning: return QStringLiteral("warning");
-    case BadgeTone::Error: return QStringLiteral("error");
+    case BadgeTone::Neutral:
+      return QStringLiteral("neutral");
+    case BadgeTone::Info:
+      return QStringLiteral("info");
+    case BadgeTone::Success:
+      return QStringLiteral("success");
+    case BadgeTone::Warning:
+      return QStringLiteral("warning");
+    case BadgeTone::Error:
+      return QStringLiteral("error");
   }
   return QStringLiteral("neutral");
 }

@@ -21,7 +21,8 @@ BatteryReadingStatus batteryHealthStatus(double percent);
 BatteryReadingStatus batteryTemperatureStatus(double celsius);
 BatteryReadingStatus batteryConditionStatus(const QString& condition);
 QString batteryConditionFor(double percent);
-std::optional<QColor> batteryStatusColor(const TarvoThemeObject& theme, BatteryReadingStatus status);
+std::optional<QColor> batteryStatusColor(const TarvoThemeObject& theme,
+                                         BatteryReadingStatus status);
 BadgeTone batteryStatusTone(BatteryReadingStatus status);
 
 QString badgeToneName(BadgeTone tone);

@@ -15,9 +15,12 @@ namespace {
 
 QString statusName(BatteryReadingStatus s) {
   switch (s) {
-    case BatteryReadingStatus::Normal: return QStringLiteral("normal");
-    case BatteryReadingStatus::Warning: return QStringLiteral("warning");
-    case BatteryReadingStatus::Critical: return QStringLiteral("critical");
+    case BatteryReadingStatus::Normal:
+      return QStringLiteral("normal");
+    case BatteryReadingStatus::Warning:
+      return QStringLiteral("warning");
+    case BatteryReadingStatus::Critical:
+      return QStringLiteral("critical");
   }
   return QStringLiteral("critical");
 }
@@ -34,7 +37,9 @@ void answer(QJSValue callback, const QJSValueList& args) {
 
 }  // namespace
 
-QString TarvoFormat::formatBytes(double bytes) { return app::formatBytes(static_cast<qint64>(bytes)); }
+QString TarvoFormat::formatBytes(double bytes) {
+  return app::formatBytes(static_cast<qint64>(bytes));
+}
 QString TarvoFormat::formatSpeed(double bps) { return app::formatSpeed(static_cast<qint64>(bps)); }
 QString TarvoFormat::formatAge(const QDateTime& time) { return app::formatAge(time); }
 QString TarvoFormat::formatTimeAgo(const QDateTime& time) { return app::formatTimeAgo(time); }
@@ -47,9 +52,15 @@ QColor TarvoFormat::driveHealthColor(TarvoThemeObject* theme, const QString& tex
   if (!theme) return QColor(Qt::transparent);
   return app::driveHealthColor(*theme, text).value_or(QColor(Qt::transparent));
 }
-QString TarvoFormat::driveHealthTone(const QString& text) { return badgeToneName(app::driveHealthTone(text)); }
-QString TarvoFormat::batteryConditionFor(double percent) { return app::batteryConditionFor(percent); }
-QString TarvoFormat::batteryHealthStatus(double percent) { return statusName(app::batteryHealthStatus(percent)); }
+QString TarvoFormat::driveHealthTone(const QString& text) {
+  return badgeToneName(app::driveHealthTone(text));
+}
+QString TarvoFormat::batteryConditionFor(double percent) {
+  return app::batteryConditionFor(percent);
+}
+QString TarvoFormat::batteryHealthStatus(double percent) {
+  return statusName(app::batteryHealthStatus(percent));
+}
 QString TarvoFormat::batteryTemperatureStatus(double celsius) {
   return statusName(app::batteryTemperatureStatus(celsius));
 }
@@ -65,12 +76,17 @@ QVariantMap TarvoFormat::sizeSplit(double bytes) {
   const QString text = app::formatBytes(static_cast<qint64>(bytes));
   const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
   if (blank < 0) return {{QStringLiteral("number"), text}, {QStringLiteral("unit"), QString()}};
-  return {{QStringLiteral("number"), text.left(blank)}, {QStringLiteral("unit"), text.mid(blank + 1)}};
+  return {{QStringLiteral("number"), text.left(blank)},
+          {QStringLiteral("unit"), text.mid(blank + 1)}};
 }
 
-void PlatformUtils::revealInFileManager(const QString& path) { platform_utils::revealInFileManager(path); }
+void PlatformUtils::revealInFileManager(const QString& path) {
+  platform_utils::revealInFileManager(path);
+}
 void PlatformUtils::openFile(const QString& path) { platform_utils::openFile(path); }
-QString PlatformUtils::homeDirectory() { return platform_utils::homeDirectory().value_or(QString()); }
+QString PlatformUtils::homeDirectory() {
+  return platform_utils::homeDirectory().value_or(QString());
+}
 
 void FilePickerUtils::pickFile(const QString& prompt, const QJSValue& callback) {
   FileChooser::current().pickFile(prompt, [callback](std::optional<QString> path) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QDateTime>
 #include <QJSValue>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 namespace zt::app {
 
@@ -20,7 +21,8 @@ class TarvoFormat : public QObject {
   Q_INVOKABLE static QString formatSpeed(double bytesPerSecond);
   Q_INVOKABLE static QString formatAge(const QDateTime& time);
   Q_INVOKABLE static QString formatTimeAgo(const QDateTime& time);
-  Q_INVOKABLE static QString formatEpochDate(double seconds, const QString& fallback = QStringLiteral("-"));
+  Q_INVOKABLE static QString formatEpochDate(double seconds,
+                                             const QString& fallback = QStringLiteral("-"));
   Q_INVOKABLE static QString fileName(const QString& path);
   // Status colour of a drive-health text (transparent when the caller keeps its colour).
   Q_INVOKABLE static QColor driveHealthColor(zt::app::TarvoThemeObject* theme, const QString& text);
@@ -29,7 +31,8 @@ class TarvoFormat : public QObject {
   // "normal", "warning" or "critical".
   Q_INVOKABLE static QString batteryHealthStatus(double percent);
   Q_INVOKABLE static QString batteryTemperatureStatus(double celsius);
-  Q_INVOKABLE static QColor batteryStatusColor(zt::app::TarvoThemeObject* theme, const QString& status);
+  Q_INVOKABLE static QColor batteryStatusColor(zt::app::TarvoThemeObject* theme,
+                                               const QString& status);
   Q_INVOKABLE static QString batteryStatusTone(const QString& status);
   // "12.5 MB" split at its last blank into {number, unit}.
   Q_INVOKABLE static QVariantMap sizeSplit(double bytes);

@@ -51,14 +51,27 @@ QVariant TarvoControls::sliderValueAfterKey(double value, double from, double to
   double next = 0;
   switch (key) {
     case Qt::Key_Left:
-    case Qt::Key_Down: next = value - unit; break;
+    case Qt::Key_Down:
+      next = value - unit;
+      break;
     case Qt::Key_Right:
-    case Qt::Key_Up: next = value + unit; break;
-    case Qt::Key_PageDown: next = value - 10 * unit; break;
-    case Qt::Key_PageUp: next = value + 10 * unit; break;
-    case Qt::Key_Home: next = from; break;
-    case Qt::Key_End: next = to; break;
-    default: return {};
+    case Qt::Key_Up:
+      next = value + unit;
+      break;
+    case Qt::Key_PageDown:
+      next = value - 10 * unit;
+      break;
+    case Qt::Key_PageUp:
+      next = value + 10 * unit;
+      break;
+    case Qt::Key_Home:
+      next = from;
+      break;
+    case Qt::Key_End:
+      next = to;
+      break;
+    default:
+      return {};
   }
   return sliderSnap(next, from, to, step);
 }
@@ -73,12 +86,17 @@ int TarvoControls::segmentAfterKey(const QVariantList& enabled, int current, int
   };
   switch (key) {
     case Qt::Key_Left:
-    case Qt::Key_Up: return search(current - 1, -1);
+    case Qt::Key_Up:
+      return search(current - 1, -1);
     case Qt::Key_Right:
-    case Qt::Key_Down: return search(current + 1, 1);
-    case Qt::Key_Home: return search(0, 1);
-    case Qt::Key_End: return search(count - 1, -1);
-    default: return -1;
+    case Qt::Key_Down:
+      return search(current + 1, 1);
+    case Qt::Key_Home:
+      return search(0, 1);
+    case Qt::Key_End:
+      return search(count - 1, -1);
+    default:
+      return -1;
   }
 }
 

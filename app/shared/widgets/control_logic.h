@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QVariant>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace zt::app {
 
@@ -29,8 +30,8 @@ class TarvoControls : public QObject {
                                           double to, double step);
   // The value after a key: arrows move one step (a hundredth of the range when continuous),
   // Page Up / Page Down ten steps, Home and End the ends. Null for any other key.
-  Q_INVOKABLE static QVariant sliderValueAfterKey(double value, double from, double to,
-                                                  double step, int key);
+  Q_INVOKABLE static QVariant sliderValueAfterKey(double value, double from, double to, double step,
+                                                  int key);
   // `value` snapped to `step` from `from` and kept in range.
   Q_INVOKABLE static double sliderSnap(double value, double from, double to, double step);
 

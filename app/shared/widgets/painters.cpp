@@ -11,14 +11,13 @@ namespace zt::app {
 
 namespace painter_geometry {
 
-double tapeTick(int i, double width) {
-  return std::clamp(i / 20.0 * width, 0.5, width - 0.5);
-}
+double tapeTick(int i, double width) { return std::clamp(i / 20.0 * width, 0.5, width - 0.5); }
 
 double timelineX(const QDateTime& t, const QDateTime& start, const QDateTime& end, double width) {
   const qint64 span = start.secsTo(end);
   if (span < 1) return 0;
-  return std::clamp(static_cast<double>(start.secsTo(t)) / static_cast<double>(span) * width, 0.0, width);
+  return std::clamp(static_cast<double>(start.secsTo(t)) / static_cast<double>(span) * width, 0.0,
+                    width);
 }
 
 Orbits orbitsFor(const QString& s) {
@@ -55,7 +54,8 @@ void RingPainter::paint(QPainter* p) {
   p->setPen(QPen(m_tick, 1 * s));
   for (int i = 0; i < 24; ++i) {
     const double a = 2 * M_PI * i / 24 - M_PI / 2;
-    p->drawLine(c + QPointF(std::cos(a), std::sin(a)) * 48 * s, c + QPointF(std::cos(a), std::sin(a)) * 52 * s);
+    p->drawLine(c + QPointF(std::cos(a), std::sin(a)) * 48 * s,
+                c + QPointF(std::cos(a), std::sin(a)) * 52 * s);
   }
   const QRectF circle(c.x() - 40 * s, c.y() - 40 * s, 80 * s, 80 * s);
   p->setPen(QPen(m_track, 6 * s));
@@ -67,7 +67,9 @@ void RingPainter::paint(QPainter* p) {
   }
 }
 
-GlyphPainter::GlyphPainter(QQuickItem* parent) : QQuickPaintedItem(parent) { repaintOnChange(this); }
+GlyphPainter::GlyphPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  repaintOnChange(this);
+}
 
 void GlyphPainter::paint(QPainter* p) {
   p->setRenderHint(QPainter::Antialiasing);
@@ -125,8 +127,10 @@ void TimelinePainter::label(QPainter* p, const QString& text, QPointF anchor, co
   const QString shown = maxWidth > 0 ? metrics.elidedText(text, Qt::ElideRight, maxWidth) : text;
   const double w = metrics.horizontalAdvance(shown);
   double x = anchor.x();
-  if (align & Qt::AlignRight) x -= w;
-  else if (align & Qt::AlignHCenter) x -= w / 2;
+  if (align & Qt::AlignRight)
+    x -= w;
+  else if (align & Qt::AlignHCenter)
+    x -= w / 2;
   p->setFont(font);
   p->setPen(c);
   p->drawText(QPointF(x, anchor.y() - metrics.descent()), shown);
@@ -151,8 +155,12 @@ void TimelinePainter::paint(QPainter* p) {
       p->setPen(QPen(m_muted, 1));
       if (day.dayOfWeek() == Qt::Monday) {
         p->drawLine(QPointF(x, 44), QPointF(x, 56));
-        const QString text = m_dayLabels.value(day.toString(Qt::ISODate), QLocale().toString(day, QStringLiteral("d MMM"))).toString();
-        const Qt::Alignment align = x < 40 ? Qt::AlignLeft : (x > W - 40 ? Qt::AlignRight : Qt::AlignHCenter);
+        const QString text =
+            m_dayLabels
+                .value(day.toString(Qt::ISODate), QLocale().toString(day, QStringLiteral("d MMM")))
+                .toString();
+        const Qt::Alignment align =
+            x < 40 ? Qt::AlignLeft : (x > W - 40 ? Qt::AlignRight : Qt::AlignHCenter);
         label(p, text, QPointF(x, 80), mono10, m_muted, align, 0);
       } else {
         p->drawLine(QPointF(x, 47), QPointF(x, 53));
@@ -195,7 +203,9 @@ void TimelinePainter::paint(QPainter* p) {
   label(p, m_nowLabel, QPointF(a - 6, 22), bold, m_ink, Qt::AlignRight, a - 6 > 0 ? a - 6 : W);
 }
 
-OrbitPainter::OrbitPainter(QQuickItem* parent) : QQuickPaintedItem(parent) { repaintOnChange(this); }
+OrbitPainter::OrbitPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  repaintOnChange(this);
+}
 
 void OrbitPainter::paint(QPainter* p) {
   const painter_geometry::Orbits o = painter_geometry::orbitsFor(m_section);

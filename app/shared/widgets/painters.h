@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QColor>
 #include <QDateTime>
 #include <QQuickPaintedItem>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace zt::app {
 
@@ -36,6 +37,7 @@ class RingPainter : public QQuickPaintedItem {
   void paint(QPainter* painter) override;
  signals:
   void changed();
+
  private:
   double m_progress = 0;
   QColor m_arc, m_track, m_tick;
@@ -52,6 +54,7 @@ class GlyphPainter : public QQuickPaintedItem {
   void paint(QPainter* painter) override;
  signals:
   void changed();
+
  private:
   QString m_state = QStringLiteral("idle");
   QColor m_color;
@@ -70,6 +73,7 @@ class TapePainter : public QQuickPaintedItem {
   void paint(QPainter* painter) override;
  signals:
   void changed();
+
  private:
   double m_value = 0;
   QColor m_fill, m_track, m_tick;
@@ -100,6 +104,7 @@ class TimelinePainter : public QQuickPaintedItem {
   Q_INVOKABLE double xOf(const QDateTime& t) const;
  signals:
   void changed();
+
  private:
   void label(QPainter* p, const QString& text, QPointF anchor, const QFont& font, const QColor& c,
              Qt::Alignment align, double maxWidth) const;
@@ -122,6 +127,7 @@ class OrbitPainter : public QQuickPaintedItem {
   void paint(QPainter* painter) override;
  signals:
   void changed();
+
  private:
   QString m_section;
   QColor m_color;

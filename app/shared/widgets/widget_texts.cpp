@@ -28,8 +28,12 @@ QString WidgetTexts::text(const QString& key, const QString& english) const {
   return english;
 }
 
-QString WidgetTexts::working() const { return text(QStringLiteral("common_working"), QStringLiteral("working")); }
-QString WidgetTexts::loading() const { return text(QStringLiteral("common_loading"), QStringLiteral("Loading...")); }
+QString WidgetTexts::working() const {
+  return text(QStringLiteral("common_working"), QStringLiteral("working"));
+}
+QString WidgetTexts::loading() const {
+  return text(QStringLiteral("common_loading"), QStringLiteral("Loading..."));
+}
 
 QString WidgetTexts::progressSemantics(int percent) const {
   return text(QStringLiteral("common_progressSemantics"), QStringLiteral("Progress: {n}%"))

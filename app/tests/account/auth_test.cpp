@@ -28,7 +28,8 @@ using kit::FakeSecureStoreBackend;
 using kit::KeychainServiceMigratingStorage;
 
 const QByteArray kAccount = R"({"login": "ada", "email": "ada@example.org", "activated": true})";
-const FakeSecureStoreBackend::Slot kTokenSlot{KeychainServiceMigratingStorage::kServiceName, "auth_jwt_token"};
+const FakeSecureStoreBackend::Slot kTokenSlot{KeychainServiceMigratingStorage::kServiceName,
+                                              "auth_jwt_token"};
 
 class RecordingOpener : public kit::DesktopOpener {
  public:
@@ -47,7 +48,8 @@ class RecordingOpener : public kit::DesktopOpener {
 bool waitFor(const std::function<bool()>& done) {
   QElapsedTimer timer;
   timer.start();
-  while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done() && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
 }
 
@@ -108,7 +110,8 @@ TEST_F(Auth, TheSignInPageCarriesStateAndChallenge) {
   EXPECT_EQ(query.queryItemValue("app"), "tarvo");
   EXPECT_EQ(stateOf(page).size(), 43);
   EXPECT_EQ(prefs.values.value("auth_oauth_state"), stateOf(page));
-  const QString verifier = keyring->items[{KeychainServiceMigratingStorage::kServiceName, "auth_pkce_code_verifier"}];
+  const QString verifier =
+      keyring->items[{KeychainServiceMigratingStorage::kServiceName, "auth_pkce_code_verifier"}];
   EXPECT_EQ(verifier.size(), 43);
   EXPECT_EQ(query.queryItemValue("codeChallenge"), pkceChallenge(verifier));
   EXPECT_NE(verifier, stateOf(page));
@@ -133,7 +136,8 @@ TEST_F(Auth, ACodeCallbackSignsInThroughTheExchange) {
   EXPECT_EQ(prefs.values.value("auth_token_present"), "true");
   const QJsonObject sent = QJsonDocument::fromJson(server.requests.first().body).object();
   EXPECT_EQ(sent.value("code").toString(), "abc");
-  EXPECT_EQ(pkceChallenge(sent.value("codeVerifier").toString()), QUrlQuery(opened.first()).queryItemValue("codeChallenge"));
+  EXPECT_EQ(pkceChallenge(sent.value("codeVerifier").toString()),
+            QUrlQuery(opened.first()).queryItemValue("codeChallenge"));
   EXPECT_EQ(server.requests.last().headers.value("authorization"), "Bearer fresh");
   EXPECT_TRUE(server.requests.last().target.endsWith("?application=ZELMOR_TARVO"));
 }
@@ -169,7 +173,8 @@ TEST_F(Auth, ARejectedExchangeLogsTheBodyLengthOnly) {
   EXPECT_FALSE(notifier.state().isLoading);
   EXPECT_FALSE(log.lines.join('\n').contains("do-not-log"));
   EXPECT_FALSE(log.lines.join('\n').contains("abc"));
-  EXPECT_TRUE(log.lines.contains("WARNING [Auth] PKCE exchange failed: 400 (body of 24 bytes)")) << log.lines.join('\n').toStdString();
+  EXPECT_TRUE(log.lines.contains("WARNING [Auth] PKCE exchange failed: 400 (body of 24 bytes)"))
+      << log.lines.join('\n').toStdString();
 }
 
 TEST_F(Auth, AnEmptyIdTokenIsAMissingToken) {
@@ -209,8 +214,7 @@ TEST_F(Auth, ValidationAtStartDecidesBetweenKeepingRefreshingAndSigningOut) {
       {401, 500, true, true},   // expired, refresh refused: kept, marked expired
       {401, 200, true, false},  // expired, refreshed
       {500, 0, true, false},    // the service failing says nothing about the token
-      {429, 0, true, false},
-      {403, 0, false, false},   // an authorisation failure signs out
+      {429, 0, true, false},   {403, 0, false, false},  // an authorisation failure signs out
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.validate);

@@ -33,8 +33,12 @@ class LoopbackServer : public QObject {
     });
   }
 
-  QString base() const { return QStringLiteral("http://127.0.0.1:") + QString::number(server_.serverPort()); }
-  void answer(const QByteArray& path, int status, const QByteArray& body) { answers[path] = {status, body}; }
+  QString base() const {
+    return QStringLiteral("http://127.0.0.1:") + QString::number(server_.serverPort());
+  }
+  void answer(const QByteArray& path, int status, const QByteArray& body) {
+    answers[path] = {status, body};
+  }
 
   QMap<QByteArray, Answer> answers;
   QList<Request> requests;
@@ -52,7 +56,9 @@ class LoopbackServer : public QObject {
     request.target = first.value(1);
     for (qsizetype i = 1; i < lines.size(); ++i) {
       const qsizetype colon = lines[i].indexOf(':');
-      if (colon > 0) request.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
+      if (colon > 0)
+        request.headers[lines[i].left(colon).trimmed().toLower()] =
+            lines[i].mid(colon + 1).trimmed();
     }
     const int length = request.headers.value("content-length", "0").toInt();
     if (buffer.size() < headerEnd + 4 + length) return;
@@ -61,9 +67,10 @@ class LoopbackServer : public QObject {
     requests.append(request);
     const QByteArray path = request.target.split('?').first();
     const Answer answer = answers.value(path, Answer{404, "{}"});
-    socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: application/json\r\n" +
-                  "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                  answer.body);
+    socket->write("HTTP/1.1 " + QByteArray::number(answer.status) +
+                  " X\r\nContent-Type: application/json\r\n" +
+                  "Content-Length: " + QByteArray::number(answer.body.size()) +
+                  "\r\nConnection: close\r\n\r\n" + answer.body);
     socket->disconnectFromHost();
   }
 

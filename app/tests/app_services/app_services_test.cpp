@@ -24,7 +24,9 @@ namespace zt::app {
 namespace {
 
 // A store as the settings file hands it back after a restart: every value a text.
-void plantAsText(PreferenceStore& store, const QString& key, const QString& text) { store.setValue(key, text); }
+void plantAsText(PreferenceStore& store, const QString& key, const QString& text) {
+  store.setValue(key, text);
+}
 
 class AppServicesTest : public ::testing::Test {
  protected:
@@ -35,7 +37,8 @@ class AppServicesTest : public ::testing::Test {
   AppServices& start() {
     // Earlier services may still point at their preference service until replaced.
     preferences.push_back(std::make_unique<PreferencesService>(store));
-    AppServices::install(std::make_unique<AppServices>(*preferences.back(), std::make_unique<FakeAppearance>()));
+    AppServices::install(
+        std::make_unique<AppServices>(*preferences.back(), std::make_unique<FakeAppearance>()));
     return AppServices::shared();
   }
 
@@ -112,7 +115,8 @@ TEST_F(AppServicesTest, RecordsWriteTypedValuesTheServiceReadsBack) {
   AppServices& services = start();
   services.healthScore().updateScore(88, records::defaultSubScores());
   EXPECT_EQ(intFromStored(store.value(QStringLiteral("health_score"))), 88);
-  EXPECT_TRUE(doubleFromStored(store.value(QStringLiteral("health_score_last_updated"))).has_value());
+  EXPECT_TRUE(
+      doubleFromStored(store.value(QStringLiteral("health_score_last_updated"))).has_value());
   services.activity().addActivity(records::ActivityEntry::auditCompleted(0));
 
   // After a restart the settings file gives the numbers back as texts.
@@ -124,7 +128,8 @@ TEST_F(AppServicesTest, RecordsWriteTypedValuesTheServiceReadsBack) {
 
 TEST_F(AppServicesTest, TheCleanerReadsAndWritesThroughTheService) {
   plantAsText(store, QStringLiteral("delete_to_trash"), QStringLiteral("false"));
-  plantAsText(store, QStringLiteral("include_hidden_files"), QStringLiteral("yes please"));  // wrong type
+  plantAsText(store, QStringLiteral("include_hidden_files"),
+              QStringLiteral("yes please"));  // wrong type
   plantAsText(store, QStringLiteral("cleaner_project_roots"), QStringLiteral("/home/ann/code"));
   AppServices& services = start();
   cleaner::CleanerPreferences& cleaner = services.cleanerPreferences();
@@ -135,7 +140,8 @@ TEST_F(AppServicesTest, TheCleanerReadsAndWritesThroughTheService) {
 
   cleaner.setExcludedFiles({QStringLiteral("/a"), QStringLiteral("/b")});
   cleaner.setExcludedCategories({QStringLiteral("xcodeJunk")});
-  EXPECT_EQ(services.preferences().excludedFiles(), (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
+  EXPECT_EQ(services.preferences().excludedFiles(),
+            (QStringList{QStringLiteral("/a"), QStringLiteral("/b")}));
   EXPECT_EQ(services.preferences().excludedCategories(), QStringList{QStringLiteral("xcodeJunk")});
 
   services.preferences().setDownloadsOldDays(-4);
@@ -153,12 +159,16 @@ TEST_F(AppServicesTest, TheFirstFrameSetsTheToastAndSoundSwitchesFromTheirPrefer
   } cases[] = {
       {"fresh profile", {}, true, false},
       {"earlier profile keeps its sounds", {{"has_completed_onboarding", "true"}}, true, true},
-      {"sounds turned off stay off", {{"has_completed_onboarding", "true"}, {"sound_effects", "false"}}, true, false},
+      {"sounds turned off stay off",
+       {{"has_completed_onboarding", "true"}, {"sound_effects", "false"}},
+       true,
+       false},
       {"toasts turned off", {{"notifications", "false"}, {"sound_effects", "true"}}, false, true},
   };
   for (const auto& c : cases) {
     store = MemoryPreferenceStore();
-    for (auto it = c.stored.begin(); it != c.stored.end(); ++it) plantAsText(store, it.key(), it.value());
+    for (auto it = c.stored.begin(); it != c.stored.end(); ++it)
+      plantAsText(store, it.key(), it.value());
     NotificationService::instance().setEnabled(!c.toasts);
     SoundService::instance().syncFromPreferences(!c.sounds);
     start().applyServiceSwitches();
@@ -172,7 +182,8 @@ TEST_F(AppServicesTest, SwitchingToastsOrSoundsStoresThePreferenceAndGatesTheSer
   AppServices& services = start();
   services.setNotifications(false);
   EXPECT_FALSE(services.preferences().notifications());
-  EXPECT_EQ(NotificationService::instance().successOf([](const AppLocalizations&) { return QStringLiteral("x"); }),
+  EXPECT_EQ(NotificationService::instance().successOf(
+                [](const AppLocalizations&) { return QStringLiteral("x"); }),
             nullptr);
   services.setSoundEffects(true);
   EXPECT_TRUE(services.preferences().soundEffects());

@@ -28,7 +28,8 @@ using zmkit::MethodResult;
 bool pumpUntil(const std::function<bool()>& done, int ms = 3000) {
   QElapsedTimer timer;
   timer.start();
-  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done() && timer.elapsed() < ms)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
 }
 
@@ -48,11 +49,11 @@ class WindowStartTest : public ::testing::Test {
   static void SetUpTestSuite() { zt::test::ensureQtApp(); }
   void SetUp() override {
     WindowConfig::resetForTest();
-    MethodMessenger::shared().setHandler(WindowConfig::kSplashChannel,
-                                         [this](const MethodCall& call, const MethodResult& result) {
-                                           splashCalls << call.method;
-                                           result.success();
-                                         });
+    MethodMessenger::shared().setHandler(
+        WindowConfig::kSplashChannel, [this](const MethodCall& call, const MethodResult& result) {
+          splashCalls << call.method;
+          result.success();
+        });
     preferences = std::make_unique<PreferencesService>(store);
     services = std::make_unique<AppServices>(*preferences, std::make_unique<FakeAppearance>());
   }

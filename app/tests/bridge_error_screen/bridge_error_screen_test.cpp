@@ -13,9 +13,7 @@
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(BridgeErrorScreen, ShowsTheTitleBodyAndTheErrorTextWithoutQmlWarnings) {
   int argc = 1;
@@ -27,7 +25,8 @@ TEST(BridgeErrorScreen, ShowsTheTitleBodyAndTheErrorTextWithoutQmlWarnings) {
   QQuickView view;
   zt::app::prepareEngine(*view.engine());
   view.engine()->rootContext()->setContextProperty(
-      QStringLiteral("coreBridgeError"), QStringLiteral("Failed to load dynamic library '/nonexistent'"));
+      QStringLiteral("coreBridgeError"),
+      QStringLiteral("Failed to load dynamic library '/nonexistent'"));
   view.setSource(QUrl(QString::fromLatin1(zt::app::kBridgeErrorQmlUrl)));
   view.resize(900, 600);
   view.show();
@@ -40,7 +39,8 @@ TEST(BridgeErrorScreen, ShowsTheTitleBodyAndTheErrorTextWithoutQmlWarnings) {
   auto* error = root->findChild<QObject*>(QStringLiteral("core-bridge-error-text"));
   ASSERT_TRUE(title && error);
   EXPECT_EQ(title->property("text").toString(), QStringLiteral("Failed to Initialize Core Engine"));
-  EXPECT_EQ(error->property("text").toString(), QStringLiteral("Failed to load dynamic library '/nonexistent'"));
+  EXPECT_EQ(error->property("text").toString(),
+            QStringLiteral("Failed to load dynamic library '/nonexistent'"));
   zt::test::stopCollectingWarnings();
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }

@@ -1,8 +1,9 @@
+#include "features/cleaner/models/junk_description.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
 
-#include "features/cleaner/models/junk_description.h"
 #include "l10n/catalogue_fixture.h"
 
 namespace zt::app::cleaner {
@@ -38,7 +39,8 @@ TEST(JunkDescription, EveryCodeShowsAllItsArgumentsInEveryLanguage) {
       const QString text = junkDescriptionText(*l10n, args, entry.code, kFallback);
       EXPECT_NE(text, kFallback) << language << " " << entry.code.toStdString();
       for (const QString& arg : args) {
-        EXPECT_TRUE(text.contains(arg)) << language << " " << entry.code.toStdString() << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(arg))
+            << language << " " << entry.code.toStdString() << ": " << text.toStdString();
       }
     }
   }
@@ -63,7 +65,8 @@ TEST(JunkDescription, FallsBackToTheEnglishTextWhenItCannotMap) {
       {"argument-less code given one", QStringLiteral("pnpmStore"), one},
       {"one-argument code given none", QStringLiteral("installer"), {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(junkDescriptionText(*de, c.args, c.code, kFallback), kFallback) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(junkDescriptionText(*de, c.args, c.code, kFallback), kFallback) << c.name;
 }
 
 TEST(JunkDescription, RendersTheKeyOfTheCodeWithItsArguments) {
@@ -71,16 +74,20 @@ TEST(JunkDescription, RendersTheKeyOfTheCodeWithItsArguments) {
   const auto de = catalogue("de");
   const auto fr = catalogue("fr");
   const QString safari = QStringLiteral("Safari");
-  EXPECT_EQ(junkDescriptionText(*de, {safari}, QStringLiteral("browserCache"), kFallback), u"Safari-Cache");
-  EXPECT_EQ(junkDescriptionText(*fr, {safari}, QStringLiteral("browserCache"), kFallback), u"Cache de Safari");
-  EXPECT_EQ(junkDescriptionText(*en, {QStringLiteral("MyApp"), QStringLiteral("16.2")}, QStringLiteral("xcodeArchive"),
-                                kFallback),
+  EXPECT_EQ(junkDescriptionText(*de, {safari}, QStringLiteral("browserCache"), kFallback),
+            u"Safari-Cache");
+  EXPECT_EQ(junkDescriptionText(*fr, {safari}, QStringLiteral("browserCache"), kFallback),
+            u"Cache de Safari");
+  EXPECT_EQ(junkDescriptionText(*en, {QStringLiteral("MyApp"), QStringLiteral("16.2")},
+                                QStringLiteral("xcodeArchive"), kFallback),
             u"Xcode archive: MyApp 16.2");
-  EXPECT_EQ(junkDescriptionText(*en, {QString()}, QStringLiteral("installer"), kFallback), u"Installer: ");
+  EXPECT_EQ(junkDescriptionText(*en, {QString()}, QStringLiteral("installer"), kFallback),
+            u"Installer: ");
   EXPECT_EQ(junkDescriptionText(*de, {}, QStringLiteral("pnpmStore"), kFallback), u"pnpm-Speicher");
-  EXPECT_EQ(junkDescriptionText(*en, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
-                                QStringLiteral("simulatorRuntime"), kFallback),
-            u"Simulator runtime: a (b), used by c");
+  EXPECT_EQ(
+      junkDescriptionText(*en, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                          QStringLiteral("simulatorRuntime"), kFallback),
+      u"Simulator runtime: a (b), used by c");
 }
 
 TEST(JunkDescription, ClaudeSessionsChoosesItsClauseByTheDaysText) {

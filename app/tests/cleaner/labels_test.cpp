@@ -18,7 +18,8 @@ TEST(ScanCategoryLabel, EveryCategoryHasItsOwnLabelInEveryLanguage) {
   for (const char* language : kLanguages) {
     const auto l10n = catalogue(language);
     QSet<QString> labels;
-    for (ScanCategory category : kScanCategories) labels.insert(ScanCategoryLabel::label(category, *l10n));
+    for (ScanCategory category : kScanCategories)
+      labels.insert(ScanCategoryLabel::label(category, *l10n));
     EXPECT_EQ(labels.size(), 24) << language;
     EXPECT_FALSE(labels.contains(QString())) << language;
   }
@@ -39,30 +40,36 @@ TEST(ScanCategoryLabel, ReadsAsEachLanguageNamesIt) {
   // clang-format on
   for (const Row& row : rows) {
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-      EXPECT_EQ(ScanCategoryLabel::label(row.category, *catalogue(kLanguages[i])), QString::fromUtf16(row.expected[i]))
+      EXPECT_EQ(ScanCategoryLabel::label(row.category, *catalogue(kLanguages[i])),
+                QString::fromUtf16(row.expected[i]))
           << kLanguages[i];
     }
   }
 }
 
 TEST(BrowserDataTypeLabel, LabelsTheSixTypesInOrder) {
-  const SixTexts german{u"Cache", u"Cookies", u"Verlauf", u"Sitzungen", u"Lokaler Speicher", u"Service Worker"};
-  const SixTexts english{u"Cache", u"Cookies", u"History", u"Sessions", u"Local Storage", u"Service Workers"};
+  const SixTexts german{u"Cache",     u"Cookies",          u"Verlauf",
+                        u"Sitzungen", u"Lokaler Speicher", u"Service Worker"};
+  const SixTexts english{u"Cache",    u"Cookies",       u"History",
+                         u"Sessions", u"Local Storage", u"Service Workers"};
   const auto de = catalogue("de");
   const auto en = catalogue("en");
   for (std::size_t i = 0; i < kBrowserDataTypes.size(); ++i) {
-    EXPECT_EQ(BrowserDataTypeLabel::label(kBrowserDataTypes[i], *de), QString::fromUtf16(german[i]));
-    EXPECT_EQ(BrowserDataTypeLabel::label(kBrowserDataTypes[i], *en), QString::fromUtf16(english[i]));
+    EXPECT_EQ(BrowserDataTypeLabel::label(kBrowserDataTypes[i], *de),
+              QString::fromUtf16(german[i]));
+    EXPECT_EQ(BrowserDataTypeLabel::label(kBrowserDataTypes[i], *en),
+              QString::fromUtf16(english[i]));
   }
 }
 
 TEST(ProjectKindLabel, NamesTheSixKindsAndPassesOthersThrough) {
   const std::pair<const char*, const char*> rows[] = {
-      {"rust", "Rust"},     {"node", "Node.js"},   {"flutter", "Flutter"}, {"gradle", "Gradle"},
-      {"python", "Python"}, {"next", "Next.js"},   {"zig", "zig"},         {"Rust", "Rust"},
-      {"", ""},
+      {"rust", "Rust"},     {"node", "Node.js"},  {"flutter", "Flutter"},
+      {"gradle", "Gradle"}, {"python", "Python"}, {"next", "Next.js"},
+      {"zig", "zig"},       {"Rust", "Rust"},     {"", ""},
   };
-  for (const auto& [key, label] : rows) EXPECT_EQ(projectKindLabel(QString::fromLatin1(key)), QLatin1StringView(label));
+  for (const auto& [key, label] : rows)
+    EXPECT_EQ(projectKindLabel(QString::fromLatin1(key)), QLatin1StringView(label));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "features/cleaner/models/maintenance_action.h"
+
 #include <gtest/gtest.h>
 
-#include "features/cleaner/models/maintenance_action.h"
 #include "l10n/catalogue_fixture.h"
 
 namespace zt::app::cleaner {
@@ -110,7 +111,8 @@ TEST(MaintenanceAction, RiskBadgesAndTimeOutMessage) {
   const A spotlight = A::rebuildSpotlight;
   EXPECT_EQ(en->cleaner_maintTimedOut(maintenanceTitle(spotlight, *en, kMacos),
                                       static_cast<int>(maintenanceWaitLimit(spotlight).count())),
-            u"Rebuild Spotlight Index did not finish within 120 minutes and was given up on. It may still be "
+            u"Rebuild Spotlight Index did not finish within 120 minutes and was given up on. It "
+            u"may still be "
             u"running in the background.");
 }
 

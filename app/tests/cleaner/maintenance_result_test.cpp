@@ -1,6 +1,7 @@
+#include "features/cleaner/models/maintenance_result.h"
+
 #include <gtest/gtest.h>
 
-#include "features/cleaner/models/maintenance_result.h"
 #include "l10n/catalogue_fixture.h"
 
 namespace zt::app::cleaner {
@@ -129,13 +130,18 @@ TEST(MaintenanceResult, TrashMessagesFollowThePlatformPerLanguage) {
 
 TEST(MaintenanceResult, ZeroCountsPerLanguage) {
   const MaintenanceResult snaps = reply({{"code", "oldSnapsRemoved"}, {"number", 0}});
-  const MaintenanceResult temp = reply({{"code", "tempItemsCleared"}, {"number", 0}, {"skipped", 0}});
-  const SixTexts snapTexts{u"Removed 0 old snap revisions",       u"0 alte Snap-Revisionen entfernt",
-                           u"0 revisiones antiguas de snap quitadas", u"0 ancienne révision snap supprimée",
-                           u"0 oude snap-revisies verwijderd",    u"0 revisão antiga de snap removida"};
-  const SixTexts tempTexts{u"Cleared 0 temp items",          u"0 temporäre Elemente gelöscht",
-                           u"0 elementos temporales vaciados", u"0 élément temporaire supprimé",
-                           u"0 tijdelijke items geleegd",    u"0 itens temporários limpos"};
+  const MaintenanceResult temp =
+      reply({{"code", "tempItemsCleared"}, {"number", 0}, {"skipped", 0}});
+  const SixTexts snapTexts{
+      u"Removed 0 old snap revisions",           u"0 alte Snap-Revisionen entfernt",
+      u"0 revisiones antiguas de snap quitadas", u"0 ancienne révision snap supprimée",
+      u"0 oude snap-revisies verwijderd",        u"0 revisão antiga de snap removida"};
+  const SixTexts tempTexts{u"Cleared 0 temp items",
+                           u"0 temporäre Elemente gelöscht",
+                           u"0 elementos temporales vaciados",
+                           u"0 élément temporaire supprimé",
+                           u"0 tijdelijke items geleegd",
+                           u"0 itens temporários limpos"};
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const auto l10n = catalogue(kLanguages[i]);
     EXPECT_EQ(snaps.text(*l10n, kLinux), QString::fromUtf16(snapTexts[i])) << kLanguages[i];

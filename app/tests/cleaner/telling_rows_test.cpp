@@ -5,7 +5,6 @@
 namespace zt::app {
 namespace {
 
-
 using Row = testing::TellingRow;
 
 class CleanerTellingRows : public ::testing::TestWithParam<Row> {};

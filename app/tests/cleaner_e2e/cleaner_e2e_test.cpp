@@ -2,7 +2,9 @@
 // logs and downloads, the cleaner page open in the shell, a scan, a clean to the temporary
 // Trash. Every removed path must be in the deletion log and in the Trash with its
 // .trashinfo, and the page must not warn.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,9 +17,6 @@
 #include <QThread>
 #include <QUrl>
 #include <QtQml/QQmlExtensionPlugin>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #include "cleaner_flow/fakes.h"
 #include "core/bridge/bridge_service.h"
@@ -60,8 +59,10 @@ void oldFile(const QString& top, const QString& relative, qint64 size, int days)
   file.close();
   const qint64 when = QDateTime::currentSecsSinceEpoch() - qint64(days) * 86400;
   const timespec times[2] = {{when, 0}, {when, 0}};
-  for (QString step = path; step.startsWith(top + QLatin1Char('/')); step = QFileInfo(step).path()) {
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(step).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+  for (QString step = path; step.startsWith(top + QLatin1Char('/'));
+       step = QFileInfo(step).path()) {
+    ASSERT_EQ(
+        ::utimensat(AT_FDCWD, QFile::encodeName(step).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
   }
 }
 
@@ -91,14 +92,16 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
   qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/.local/share")));
   qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/.cache")));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/.config")));
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root + QStringLiteral("/.config"));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     root + QStringLiteral("/.config"));
   oldFile(root, QStringLiteral(".cache/fixture-viewer/thumbs/a.bin"), 65536, 3);
   oldFile(root, QStringLiteral(".cache/fixture-viewer/thumbs/b.bin"), 32768, 3);
   oldFile(root, QStringLiteral(".local/state/log/fixture.log"), 16384, 5);
   oldFile(root, QStringLiteral("Downloads/fixture-setup.iso"), 131072, 40);
   oldFile(root, QStringLiteral("Downloads/report (1).pdf"), 4096, 40);
 
-  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr) << "the core did not start";
+  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
+      << "the core did not start";
 
   QStringList logLines;
   DeletionLog::setSinks([&](const QString& line, const QString&) { logLines << line; },
@@ -126,12 +129,15 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
     pumpUntil([] { return false; }, 100);
 
     // Only the categories whose places lie inside the home folder.
-    scope.scanNotifier()->runScan(CategorySet{ScanCategory::userCache, ScanCategory::logs, ScanCategory::downloads});
-    ASSERT_TRUE(pumpUntil([&] { return scope.scanNotifier()->state().status == ScanStatus::complete; }));
+    scope.scanNotifier()->runScan(
+        CategorySet{ScanCategory::userCache, ScanCategory::logs, ScanCategory::downloads});
+    ASSERT_TRUE(
+        pumpUntil([&] { return scope.scanNotifier()->state().status == ScanStatus::complete; }));
     scope.junkTab()->categoryList()->selectAll();
     const QStringList selected = scope.resultsNotifier()->state().selectedFilePaths();
     ASSERT_FALSE(selected.isEmpty());
-    for (const QString& path : selected) ASSERT_TRUE(path.startsWith(root + QLatin1Char('/'))) << path.toStdString();
+    for (const QString& path : selected)
+      ASSERT_TRUE(path.startsWith(root + QLatin1Char('/'))) << path.toStdString();
     bool cache = false, log = false, download = false;
     for (const QString& path : selected) {
       cache |= path.contains(QStringLiteral("/.cache/fixture-viewer"));
@@ -142,7 +148,8 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
 
     ASSERT_TRUE(scope.prepareClean());
     scope.confirmClean();
-    ASSERT_TRUE(pumpUntil([&] { return scope.cleanNotifier()->state().status == CleanStatus::complete; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return scope.cleanNotifier()->state().status == CleanStatus::complete; }));
     ASSERT_TRUE(pumpUntil([&] { return !scope.scanNotifier()->scanning(); }));
     const CleanSummary summary = *scope.cleanNotifier()->state().summary;
     EXPECT_EQ(summary.failedCount, 0);
@@ -158,8 +165,9 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
   const QStringList trashed = trashedPaths(root + QStringLiteral("/.local/share/Trash"));
   for (const QString& path : removed) {
     EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
-    EXPECT_TRUE(trashed.contains(path)) << path.toStdString() << " not in the Trash: "
-                                        << trashed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(trashed.contains(path))
+        << path.toStdString()
+        << " not in the Trash: " << trashed.join(QLatin1Char(' ')).toStdString();
   }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
   DeletionLog::setSinks({}, {});

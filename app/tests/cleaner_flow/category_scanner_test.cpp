@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "features/cleaner/services/junk_category_scanner.h"
 #include "fakes.h"
+#include "features/cleaner/services/junk_category_scanner.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -23,7 +23,8 @@ InterfaceCacheScan answering(QList<JunkFile> items, int* calls = nullptr) {
   };
 }
 
-QList<CategoryResult> scanNow(JunkCategoryScanner& scanner, C category, CategoryScanOptions options = {}) {
+QList<CategoryResult> scanNow(JunkCategoryScanner& scanner, C category,
+                              CategoryScanOptions options = {}) {
   auto future = scanner.scanCategory(category, 7, false, std::move(options));
   waitFor(future);
   return future.result();
@@ -43,15 +44,16 @@ TEST_F(CategoryScannerTest, CloudStorageStaysOnTheInterfaceSide) {
 
   JunkCategoryScanner empty(core, prefs, answering({}));
   EXPECT_TRUE(scanNow(empty, C::cloudStorage).isEmpty());
-  JunkCategoryScanner failing(core, prefs, [](int) { return failedFuture<QList<JunkFile>>("boom"); });
+  JunkCategoryScanner failing(core, prefs,
+                              [](int) { return failedFuture<QList<JunkFile>>("boom"); });
   EXPECT_TRUE(scanNow(failing, C::cloudStorage).isEmpty());
 }
 
 TEST_F(CategoryScannerTest, DevToolsMergesInterfaceItemsNotCoveredByTheCore) {
   core.scans["devTools"] = {categoryRecord("devTools", {entry("C:\\tools\\F\\", 100)})};
-  JunkCategoryScanner scanner(core, prefs, {},
-                              answering({localItem("C:/tools/F/IdeaIC/log.txt", 5),
-                                         localItem("C:/tools/FX/a", 7)}));
+  JunkCategoryScanner scanner(
+      core, prefs, {},
+      answering({localItem("C:/tools/F/IdeaIC/log.txt", 5), localItem("C:/tools/FX/a", 7)}));
   const auto results = scanNow(scanner, C::devTools);
   ASSERT_EQ(results.size(), 1);
   ASSERT_EQ(results[0].files.size(), 2);
@@ -68,7 +70,8 @@ TEST_F(CategoryScannerTest, DevToolsWithoutACoreResultGetsTheInterfaceOnes) {
 
 TEST_F(CategoryScannerTest, AStoppedScanAsksNobody) {
   int interfaceCalls = 0;
-  JunkCategoryScanner scanner(core, prefs, answering({}, &interfaceCalls), answering({}, &interfaceCalls));
+  JunkCategoryScanner scanner(core, prefs, answering({}, &interfaceCalls),
+                              answering({}, &interfaceCalls));
   CategoryScanOptions options;
   options.stopped = [] { return true; };
   EXPECT_TRUE(scanNow(scanner, C::devTools, options).isEmpty());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "features/cleaner/providers/clean_notifier.h"
 #include "fakes.h"
+#include "features/cleaner/providers/clean_notifier.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -91,16 +91,16 @@ TEST_F(CleanFlowTest, ExtraPathsTravelWithTheirItemButCountOnce) {
 }
 
 TEST_F(CleanFlowTest, CommandItemsRunTheirCommandAndAreNeverDeletedByPath) {
-  holdResult({CategoryResult{C::devTools,
-                             {item("docker://image/abc", 100, {}, dockerCommand()),
-                              item("docker://image/def", 50, {}, dockerCommand()),
-                              item("/dev/cache", 10)},
-                             0,
-                             {}}});
+  holdResult(
+      {CategoryResult{C::devTools,
+                      {item("docker://image/abc", 100, {}, dockerCommand()),
+                       item("docker://image/def", 50, {}, dockerCommand()), item("/dev/cache", 10)},
+                      0,
+                      {}}});
   core.commandResult = [](const JunkFile& file) {
     const bool ok = file.path.endsWith("abc");
-    return ToolCommandResultData("docker rmi", "docker", ok, std::nullopt, ok ? 0 : 1,
-                                 ok ? 100 : 0, QString());
+    return ToolCommandResultData("docker rmi", "docker", ok, std::nullopt, ok ? 0 : 1, ok ? 100 : 0,
+                                 QString());
   };
   cleanNow();
   EXPECT_EQ(core.cleanBatches, QList<QStringList>{QStringList{"/dev/cache"}});
@@ -140,7 +140,8 @@ TEST_F(CleanFlowTest, ABridgeFailureKeepsThePartialSummaryAndRescans) {
 TEST_F(CleanFlowTest, AStopDuringTheSecondBatchEndsCancelled) {
   QList<JunkFile> files;
   for (int i = 0; i < 65; ++i) files << item(QStringLiteral("/c/%1").arg(i), 1);
-  holdResult({CategoryResult{C::userCache, files, 0, {}}, CategoryResult{C::logs, {item("/l", 1)}, 0, {}}});
+  holdResult({CategoryResult{C::userCache, files, 0, {}},
+              CategoryResult{C::logs, {item("/l", 1)}, 0, {}}});
   core.duringClean = [&](int call) {
     if (call == 1) clean.cancel();
   };
@@ -150,7 +151,8 @@ TEST_F(CleanFlowTest, AStopDuringTheSecondBatchEndsCancelled) {
   const CleanState& state = clean.state();
   EXPECT_EQ(state.status, CleanStatus::cancelled);
   EXPECT_EQ(state.categoriesDone, 0);
-  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Stopped after cleaning 64 B across 64 files"));
+  EXPECT_EQ(feedback.toasts.last().text,
+            QStringLiteral("Stopped after cleaning 64 B across 64 files"));
   EXPECT_EQ(core.scanned, QStringList{"userCache"});
 }
 

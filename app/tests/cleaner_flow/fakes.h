@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QPromise>
 #include <QSet>
-
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -38,8 +37,7 @@ void waitFor(const QFuture<T>& future) {
 }
 
 inline JunkFileEntry entry(const QString& path, quint64 size, quint8 risk = 0,
-                           std::optional<QString> group = std::nullopt,
-                           QStringList extraPaths = {},
+                           std::optional<QString> group = std::nullopt, QStringList extraPaths = {},
                            std::optional<ToolCommandData> command = std::nullopt) {
   return JunkFileEntry(path, size, 0, QStringLiteral("desc"), QString(), {}, risk, group,
                        extraPaths, command);
@@ -116,8 +114,8 @@ class FakeJunkCore : public JunkCore {
         request.onProgress(CleanProgressData(freed, removed, path, std::nullopt));
       }
     }
-    return QtFuture::makeReadyFuture(CleanResultData(freed, removed, failed, failures,
-                                                     removedPaths, request.toTrash, std::nullopt));
+    return QtFuture::makeReadyFuture(CleanResultData(freed, removed, failed, failures, removedPaths,
+                                                     request.toTrash, std::nullopt));
   }
 
   QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item, const QString&) override {
@@ -139,7 +137,8 @@ class FakeJunkCore : public JunkCore {
     scanned << key;
     if (duringScan) duringScan(key);
     if (failingScans.contains(key)) return failedFuture<ScanResultData>("scanner crashed");
-    const QList<CategoryScanResult> records = scans.count(key) ? scans.at(key) : QList<CategoryScanResult>{};
+    const QList<CategoryScanResult> records =
+        scans.count(key) ? scans.at(key) : QList<CategoryScanResult>{};
     return QtFuture::makeReadyFuture(ScanResultData(records, 0, 0, 0));
   }
 };
@@ -192,7 +191,9 @@ class RecordingFeedback : public CleanerFeedback {
   void notify(ToastSeverity severity, ToastText text) override {
     toasts << Toast{severity, text(*english())};
   }
-  void addCleanActivity(qint64 bytes, bool warning) override { activities << Activity{bytes, warning}; }
+  void addCleanActivity(qint64 bytes, bool warning) override {
+    activities << Activity{bytes, warning};
+  }
   void recordMissionClean(qint64 bytes) override { missionCleans << bytes; }
   int healthScore() const override { return score; }
   QList<HealthSubScore> healthSubScores() const override { return subScores; }

@@ -1,8 +1,9 @@
+#include "features/cleaner/models/junk_categories.h"
+
 #include <gtest/gtest.h>
 
-#include "features/cleaner/models/junk_categories.h"
-#include "features/cleaner/models/junk_records.h"
 #include "fakes.h"
+#include "features/cleaner/models/junk_records.h"
 
 namespace zt::app::cleaner {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "features/cleaner/providers/scan_notifier.h"
 #include "fakes.h"
+#include "features/cleaner/providers/scan_notifier.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -23,7 +23,8 @@ struct ScanFlowTest : ::testing::Test {
 };
 
 TEST_F(ScanFlowTest, AFullScanWalksThePhasesAndReports) {
-  core.scans["systemCache"] = {categoryRecord("systemCache", {entry("/s/big", 900), entry("/s/small", 100)})};
+  core.scans["systemCache"] = {
+      categoryRecord("systemCache", {entry("/s/big", 900), entry("/s/small", 100)})};
   core.scans["downloads"] = {categoryRecord("downloads", {entry("/d/a", 24)})};
   core.progressPerScan = {JunkScanProgressData(10, "/p/1", std::nullopt),
                           JunkScanProgressData(20, "", std::nullopt)};
@@ -32,7 +33,8 @@ TEST_F(ScanFlowTest, AFullScanWalksThePhasesAndReports) {
   run();
   const ScanState& state = scan.state();
   EXPECT_EQ(state.status, ScanStatus::complete);
-  EXPECT_EQ(core.scanned, (QStringList{"systemCache", "logs", "devTools", "userCache", "creativeApps", "downloads"}));
+  EXPECT_EQ(core.scanned, (QStringList{"systemCache", "logs", "devTools", "userCache",
+                                       "creativeApps", "downloads"}));
   EXPECT_EQ(state.planned.size(), 6);
   ASSERT_EQ(state.found.size(), 6);
   EXPECT_EQ(state.found[0].paths, (QStringList{"/s/big", "/s/small"}));

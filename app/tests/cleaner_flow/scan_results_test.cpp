@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "features/cleaner/providers/scan_results_notifier.h"
 #include "fakes.h"
+#include "features/cleaner/providers/scan_results_notifier.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -40,14 +40,19 @@ TEST_F(ScanResultsTest, DefaultSelectionFollowsRiskAndCategory) {
     bool selected;
   };
   const Case cases[] = {
-      {C::userCache, DeletionRisk::safe, true},       {C::userCache, DeletionRisk::moderate, true},
-      {C::userCache, DeletionRisk::caution, false},   {C::creativeApps, DeletionRisk::moderate, false},
-      {C::devTools, DeletionRisk::moderate, false},   {C::devEnvironments, DeletionRisk::moderate, false},
-      {C::devTools, DeletionRisk::safe, true},        {C::downloads, DeletionRisk::moderate, true},
+      {C::userCache, DeletionRisk::safe, true},
+      {C::userCache, DeletionRisk::moderate, true},
+      {C::userCache, DeletionRisk::caution, false},
+      {C::creativeApps, DeletionRisk::moderate, false},
+      {C::devTools, DeletionRisk::moderate, false},
+      {C::devEnvironments, DeletionRisk::moderate, false},
+      {C::devTools, DeletionRisk::safe, true},
+      {C::downloads, DeletionRisk::moderate, true},
   };
   for (const Case& c : cases) {
     notifier.setResults(resultOf({category(c.category, {item("/x", 1, c.risk)})}));
-    EXPECT_EQ(notifier.state().isFileSelected("/x"), c.selected) << categoryIdentifier(c.category).toStdString();
+    EXPECT_EQ(notifier.state().isFileSelected("/x"), c.selected)
+        << categoryIdentifier(c.category).toStdString();
     EXPECT_EQ(notifier.state().isCategorySelected(c.category), c.selected);
   }
 }
@@ -56,8 +61,9 @@ TEST_F(ScanResultsTest, ExclusionsAreHonouredAndStaleOnesPruned) {
   prefs.categories = {"logs"};
   prefs.files = {"/cache/a", "/gone", "/still-there"};
   onDisk = {"/still-there"};
-  notifier.setResults(resultOf({category(C::logs, {item("/logs/1", 5)}),
-                                category(C::userCache, {item("/cache/a", 1), item("/cache/b", 2)})}));
+  notifier.setResults(
+      resultOf({category(C::logs, {item("/logs/1", 5)}),
+                category(C::userCache, {item("/cache/a", 1), item("/cache/b", 2)})}));
   const auto& state = notifier.state();
   EXPECT_FALSE(state.isCategorySelected(C::logs));
   EXPECT_EQ(state.selectedFilePaths(), QStringList{"/cache/b"});
@@ -68,7 +74,8 @@ TEST_F(ScanResultsTest, ExclusionsAreHonouredAndStaleOnesPruned) {
 TEST_F(ScanResultsTest, TogglingACategoryRecordsTheChoice) {
   prefs.files = {"/cache/a"};
   onDisk = {"/cache/a"};
-  notifier.setResults(resultOf({category(C::userCache, {item("/cache/a", 1), item("/cache/b", 2)})}));
+  notifier.setResults(
+      resultOf({category(C::userCache, {item("/cache/a", 1), item("/cache/b", 2)})}));
   notifier.toggleCategory(C::userCache);
   EXPECT_EQ(notifier.selectedFileCount(), 0);
   EXPECT_EQ(prefs.categories, QStringList{"userCache"});
@@ -79,7 +86,8 @@ TEST_F(ScanResultsTest, TogglingACategoryRecordsTheChoice) {
 }
 
 TEST_F(ScanResultsTest, FileChoicesRecomputeCategoriesAndDeselectAllRecordsNothing) {
-  notifier.setResults(resultOf({category(C::userCache, {item("/a", 1)}), category(C::logs, {item("/b", 1)})}));
+  notifier.setResults(
+      resultOf({category(C::userCache, {item("/a", 1)}), category(C::logs, {item("/b", 1)})}));
   notifier.setFilesSelected({"/a"}, false);
   EXPECT_FALSE(notifier.state().isCategorySelected(C::userCache));
   EXPECT_EQ(prefs.files, QStringList{"/a"});
@@ -90,8 +98,9 @@ TEST_F(ScanResultsTest, FileChoicesRecomputeCategoriesAndDeselectAllRecordsNothi
 
 TEST_F(ScanResultsTest, SelectAllSkipsDownloadKindsTheFilterHides) {
   notifier.setResults(resultOf(
-      {category(C::downloads, {item("/d/setup.dmg", 1, DeletionRisk::caution, QStringLiteral("installer")),
-                               item("/d/a.zip", 1, DeletionRisk::caution, QStringLiteral("archive"))}),
+      {category(C::downloads,
+                {item("/d/setup.dmg", 1, DeletionRisk::caution, QStringLiteral("installer")),
+                 item("/d/a.zip", 1, DeletionRisk::caution, QStringLiteral("archive"))}),
        category(C::userCache, {item("/c", 1, DeletionRisk::caution)})}));
   prefs.files = {"/c"};
   notifier.selectAll({QStringLiteral("installer")});
@@ -100,8 +109,9 @@ TEST_F(ScanResultsTest, SelectAllSkipsDownloadKindsTheFilterHides) {
 }
 
 TEST_F(ScanResultsTest, MergeReplacesOnlyRescannedCategoriesAndKeepsSelection) {
-  notifier.setResults(resultOf({category(C::downloads, {item("/d", 10)}),
-                                category(C::userCache, {item("/c1", 5), item("/c2", 5, DeletionRisk::caution)})}));
+  notifier.setResults(
+      resultOf({category(C::downloads, {item("/d", 10)}),
+                category(C::userCache, {item("/c1", 5), item("/c2", 5, DeletionRisk::caution)})}));
   notifier.mergeResults(resultOf({category(C::userCache, {item("/c2", 5), item("/c3", 50)})}),
                         {C::userCache}, false);
   const auto& state = notifier.state();

@@ -11,13 +11,13 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "cleaner_flow/fakes.h"
+#include "core/preferences/preference_store.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
 #include "main/app_entry.h"
-#include "core/preferences/preference_store.h"
 #include "support/qt_app.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
@@ -62,7 +62,8 @@ class GatedCore : public FakeJunkCore {
   QFuture<ScanResultData> scanJunkFilesReporting(JunkScanReportingRequest request) override {
     const QString key = request.categories.value(0);
     if (request.onProgress) {
-      request.onProgress(JunkScanProgressData(1200, home + QStringLiteral("/.cache/") + key + QStringLiteral("/index"), std::nullopt));
+      request.onProgress(JunkScanProgressData(
+          1200, home + QStringLiteral("/.cache/") + key + QStringLiteral("/index"), std::nullopt));
     }
     QFuture<ScanResultData> answer = FakeJunkCore::scanJunkFilesReporting(std::move(request));
     if (key != holdScanOf) return answer;
@@ -76,7 +77,8 @@ class GatedCore : public FakeJunkCore {
     const int call = static_cast<int>(cleanBatches.size());
     if (call != holdCleanCall) return FakeJunkCore::cleanJunkFiles(std::move(request));
     if (request.onProgress && !request.paths.isEmpty()) {
-      request.onProgress(CleanProgressData(sizes.value(request.paths[0]), 1, request.paths[0], std::nullopt));
+      request.onProgress(
+          CleanProgressData(sizes.value(request.paths[0]), 1, request.paths[0], std::nullopt));
     }
     request.onProgress = {};
     heldClean = FakeJunkCore::cleanJunkFiles(std::move(request));
@@ -134,7 +136,9 @@ class CleanerPage : public ::testing::Test {
     services.pathExists = [](const QString&) { return false; };
     services.activity = activity.get();
     services.missionRecord = mission.get();
-    services.openTrash = [this](const std::optional<QString>& home) { trashOpenedFor << home.value_or(QString()); };
+    services.openTrash = [this](const std::optional<QString>& home) {
+      trashOpenedFor << home.value_or(QString());
+    };
     services.home = [] { return std::optional<QString>(QStringLiteral("/home/ada")); };
     CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
 
@@ -165,7 +169,9 @@ class CleanerPage : public ::testing::Test {
     for (bool dark : {true, false}) {
       ShellScope::shared().setDark(dark);
       pump(6);
-      const QString file = QStringLiteral("%1/%2-%3.png").arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+      const QString file =
+          QStringLiteral("%1/%2-%3.png")
+              .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
       EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
     }
     ShellScope::shared().setDark(true);
@@ -173,19 +179,23 @@ class CleanerPage : public ::testing::Test {
   }
 
   void offerJunk() {
-    core->scans[QStringLiteral("logs")] = {categoryRecord(QStringLiteral("logs"),
-        {entry(QStringLiteral("/home/ada/.local/state/app/old.log"), 40960),
-         entry(QStringLiteral("/home/ada/.local/state/app/older.log"), 8192)})};
+    core->scans[QStringLiteral("logs")] = {
+        categoryRecord(QStringLiteral("logs"),
+                       {entry(QStringLiteral("/home/ada/.local/state/app/old.log"), 40960),
+                        entry(QStringLiteral("/home/ada/.local/state/app/older.log"), 8192)})};
     QList<JunkFileEntry> caches;
     for (int i = 0; i < 40; ++i) {
       caches << entry(QStringLiteral("/home/ada/.cache/thumbnails/%1.png").arg(i), 262144);
     }
-    core->scans[QStringLiteral("userCache")] = {categoryRecord(QStringLiteral("userCache"), caches)};
-    core->scans[QStringLiteral("downloads")] = {categoryRecord(QStringLiteral("downloads"),
-        {entry(QStringLiteral("/home/ada/Downloads/setup.iso"), 734003200, 0, QStringLiteral("installer"))})};
+    core->scans[QStringLiteral("userCache")] = {
+        categoryRecord(QStringLiteral("userCache"), caches)};
+    core->scans[QStringLiteral("downloads")] = {categoryRecord(
+        QStringLiteral("downloads"), {entry(QStringLiteral("/home/ada/Downloads/setup.iso"),
+                                            734003200, 0, QStringLiteral("installer"))})};
     for (const auto& [key, records] : core->scans) {
       for (const auto& record : records) {
-        for (const auto& file : record.files()) core->sizes[file.path()] = static_cast<qint64>(file.size());
+        for (const auto& file : record.files())
+          core->sizes[file.path()] = static_cast<qint64>(file.size());
       }
     }
   }
@@ -224,7 +234,8 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   ASSERT_NE(find(QStringLiteral("cleaner.junk.results")), nullptr);
   ASSERT_NE(find(QStringLiteral("cleaner.junk.actionBar")), nullptr);
   // The largest category opens: the downloads, with their filter bar.
-  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("cleaner.junk.downloadFilterBar")) != nullptr; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("cleaner.junk.downloadFilterBar")) != nullptr; }));
   EXPECT_NE(find(QStringLiteral("cleaner.junk.fileRow")), nullptr);
   picture(QStringLiteral("results"));
 
@@ -244,7 +255,8 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   click(QStringLiteral("cleaner.junk.clean"));
   QQuickItem* body = find(QStringLiteral("cleaner.junk.confirm.body"));
   ASSERT_NE(body, nullptr);
-  EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("Tarvo deletes 43 files for good.")));
+  EXPECT_TRUE(body->property("text").toString().startsWith(
+      QStringLiteral("Tarvo deletes 43 files for good.")));
   picture(QStringLiteral("confirmation"));
 
   core->holdCleanCall = 1;
@@ -255,7 +267,8 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   EXPECT_EQ(find(QStringLiteral("cleaner.junk.actionBar")), nullptr);
   picture(QStringLiteral("cleaning"));
   core->releaseClean();
-  ASSERT_TRUE(pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::complete; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::complete; }));
   pump();
   // Logs, then the caches in 32 and 8, then the download: all deleted for good as confirmed.
   EXPECT_EQ(core->cleanTrashFlags, (QList<bool>{false, false, false, false}));
@@ -288,7 +301,8 @@ TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTra
   EXPECT_EQ(stop->property("text").toString(), QStringLiteral("Stopping..."));
   core->scans.erase(QStringLiteral("logs"));  // the rescan finds nothing left
   core->releaseClean();
-  ASSERT_TRUE(pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::cancelled; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::cancelled; }));
   EXPECT_EQ(core->cleanTrashFlags, QList<bool>{true});
   ASSERT_TRUE(pumpUntil([&] { return !scope().resultsNotifier()->hasResults(); }));
   pump();
@@ -305,7 +319,8 @@ TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
   offerJunk();
   QQuickItem* selector = find(QStringLiteral("cleaner.presetSelector"));
   ASSERT_NE(selector, nullptr);
-  QMetaObject::invokeMethod(selector, "chosen", Q_ARG(QVariant, QVariant(2)));  // deep, before any result: nothing starts
+  QMetaObject::invokeMethod(
+      selector, "chosen", Q_ARG(QVariant, QVariant(2)));  // deep, before any result: nothing starts
   pump();
   EXPECT_EQ(scope().scanNotifier()->state().preset, ScanPreset::deep);
   EXPECT_EQ(scope().scanNotifier()->state().enabledCategories, categoriesFor(ScanPreset::deep));

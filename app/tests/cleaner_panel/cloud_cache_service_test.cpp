@@ -1,3 +1,5 @@
+#include "features/cleaner/services/cloud_cache_service.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "cleaner_flow/fakes.h"
-#include "features/cleaner/services/cloud_cache_service.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -61,13 +62,14 @@ TEST_F(CloudHome, DetectsClientsByAnyOfTheirMarks) {
   EXPECT_TRUE(service().detectServices().isEmpty());
 
   folder(QStringLiteral("Library/CloudStorage"));
-  EXPECT_EQ(service().detectServices(), (QList<CloudService>{CloudService::oneDrive, CloudService::dropbox}));
+  EXPECT_EQ(service().detectServices(),
+            (QList<CloudService>{CloudService::oneDrive, CloudService::dropbox}));
 
   file(QStringLiteral("Library/Application Support/Mega Limited/MEGAsync"));  // a file counts too
   folder(QStringLiteral("Library/Mobile Documents/com~apple~CloudDocs"));
   EXPECT_EQ(service().detectServices(),
-            (QList<CloudService>{CloudService::iCloudDrive, CloudService::oneDrive, CloudService::dropbox,
-                                 CloudService::mega}));
+            (QList<CloudService>{CloudService::iCloudDrive, CloudService::oneDrive,
+                                 CloudService::dropbox, CloudService::mega}));
 }
 
 TEST_F(CloudHome, CacheFoldersOfAClientThatIsNotDetectedAreLeftAlone) {
@@ -123,9 +125,15 @@ TEST(CloudCacheService, ExcludedNames) {
     const char* name;
     bool excluded;
   } cases[] = {
-      {".dropbox", true},           {".dropbox.device", true},   {"root_preference_sqlite.db-shm", true},
-      {"x.sqlite-journal", true},   {"x.sqlite-shm", true},      {".lock", true},
-      {".cache_entry", false},      {"x.sqlite.bak", false},     {"root_preference_sqlite.dbx", false},
+      {".dropbox", true},
+      {".dropbox.device", true},
+      {"root_preference_sqlite.db-shm", true},
+      {"x.sqlite-journal", true},
+      {"x.sqlite-shm", true},
+      {".lock", true},
+      {".cache_entry", false},
+      {"x.sqlite.bak", false},
+      {"root_preference_sqlite.dbx", false},
       {"cache.db", false},
   };
   for (const auto& c : cases) {

@@ -35,7 +35,8 @@ TEST_F(DownloadFilterTest, SwitchingAKindOffDeselectsItsFilesAndOnAgainOnlyShows
 TEST_F(DownloadFilterTest, ResetShowsEveryKindWithoutSelecting) {
   filter.setEnabled(DownloadKind::archive, false);
   filter.setEnabled(DownloadKind::folder, false);
-  EXPECT_EQ(filter.hiddenKindIds(), (QSet<QString>{QStringLiteral("archive"), QStringLiteral("folder")}));
+  EXPECT_EQ(filter.hiddenKindIds(),
+            (QSet<QString>{QStringLiteral("archive"), QStringLiteral("folder")}));
   EXPECT_EQ(filter.reset(), allDownloadKinds());
   EXPECT_FALSE(results.state().isFileSelected(QStringLiteral("/d/c.zip")));
 }
@@ -75,12 +76,17 @@ TEST_F(DownloadFilterTest, ChipsCountEveryDownloadOfTheirKind) {
     bool hasFiles;
     bool chosen;
   } cases[] = {
-      {0, "installer", "2 · 150 B", true, false}, {1, "archive", "1 · 30 B", true, true},
-      {2, "incomplete", "0", false, false},      {5, "folder", "0", false, false},
+      {0, "installer", "2 · 150 B", true, false},
+      {1, "archive", "1 · 30 B", true, true},
+      {2, "incomplete", "0", false, false},
+      {5, "folder", "0", false, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(chip(c.row, DownloadFilterBarModel::KindIdRole).toString(), QString::fromLatin1(c.id));
-    EXPECT_EQ(chip(c.row, DownloadFilterBarModel::CountTextRole).toString(), QString::fromUtf8(c.countText)) << c.id;
+    EXPECT_EQ(chip(c.row, DownloadFilterBarModel::KindIdRole).toString(),
+              QString::fromLatin1(c.id));
+    EXPECT_EQ(chip(c.row, DownloadFilterBarModel::CountTextRole).toString(),
+              QString::fromUtf8(c.countText))
+        << c.id;
     EXPECT_EQ(chip(c.row, DownloadFilterBarModel::HasFilesRole).toBool(), c.hasFiles) << c.id;
     EXPECT_EQ(chip(c.row, DownloadFilterBarModel::ChosenRole).toBool(), c.chosen) << c.id;
   }
@@ -93,7 +99,8 @@ TEST_F(DownloadFilterTest, ChipsCountEveryDownloadOfTheirKind) {
 TEST_F(DownloadFilterTest, AgeSelectorShowsItsChoicesAndSevenForOtherValues) {
   const QVariantList options = bar.olderThanOptions();
   ASSERT_EQ(options.size(), 5);
-  EXPECT_EQ(options[0].toMap().value(QStringLiteral("label")).toString(), QStringLiteral("Any age"));
+  EXPECT_EQ(options[0].toMap().value(QStringLiteral("label")).toString(),
+            QStringLiteral("Any age"));
   EXPECT_EQ(options[4].toMap().value(QStringLiteral("value")).toInt(), 90);
   EXPECT_EQ(bar.olderThanValue(), 7);
 
@@ -116,12 +123,14 @@ TEST_F(DownloadFilterTest, PickingAnotherAgeStoresItThenRescansOnlyTheDownloads)
   EXPECT_EQ(oldDays.days(), 30);
   QElapsedTimer timer;
   timer.start();
-  while (scan.scanning() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (scan.scanning() && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(core.scanned, QStringList{QStringLiteral("downloads")});
   // Kept although nothing is old enough any more.
   const auto& categories = results.state().result->categories;
-  EXPECT_TRUE(std::any_of(categories.begin(), categories.end(),
-                          [](const CategoryResult& c) { return c.category == C::downloads && c.files.isEmpty(); }));
+  EXPECT_TRUE(std::any_of(categories.begin(), categories.end(), [](const CategoryResult& c) {
+    return c.category == C::downloads && c.files.isEmpty();
+  }));
 }
 
 }  // namespace

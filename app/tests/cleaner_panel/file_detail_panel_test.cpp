@@ -28,7 +28,9 @@ struct FileDetailPanelTest : CleanerPage {
 
   int rowOfGroup(const QString& label) const {
     for (int row = 0; row < panel.rowCount(); ++row) {
-      if (at(row, Panel::KindRole) == QStringLiteral("group") && at(row, Panel::GroupLabelRole) == label) return row;
+      if (at(row, Panel::KindRole) == QStringLiteral("group") &&
+          at(row, Panel::GroupLabelRole) == label)
+        return row;
     }
     return -1;
   }
@@ -87,7 +89,8 @@ TEST_F(FileDetailPanelTest, GroupsComeLargestFirstAndExpandIntoNestedRows) {
   EXPECT_EQ(at(0, Panel::TotalTextRole).toString(), QStringLiteral("585 B"));
 
   panel.toggleGroupExpanded(QStringLiteral("Small"));
-  EXPECT_EQ(kinds(), (QStringList{"group", "group", "nestedFile", "nestedFile", "nestedFile", "nestedFile"}));
+  EXPECT_EQ(kinds(), (QStringList{"group", "group", "nestedFile", "nestedFile", "nestedFile",
+                                  "nestedFile"}));
   EXPECT_EQ(at(2, kNameRole).toString(), QStringLiteral("0"));  // the file name, largest first
   EXPECT_TRUE(at(2, kNestedRole).toBool());
   panel.tapSortChip(QStringLiteral("size"));
@@ -123,8 +126,8 @@ TEST_F(FileDetailPanelTest, GroupShowsTheRiskOfItsFirstFileInTheCurrentOrder) {
 
 TEST_F(FileDetailPanelTest, FlatRowsCarryDescriptionSelectionAndToggle) {
   active.select(C::userCache);
-  hold({category(C::userCache, {junk(QStringLiteral("/a/one"), 2048, std::nullopt, DeletionRisk::moderate,
-                                     QStringLiteral("Old cache"))})});
+  hold({category(C::userCache, {junk(QStringLiteral("/a/one"), 2048, std::nullopt,
+                                     DeletionRisk::moderate, QStringLiteral("Old cache"))})});
   ASSERT_EQ(kinds(), QStringList{QStringLiteral("file")});
   EXPECT_EQ(at(0, kNameRole).toString(), QStringLiteral("Old cache"));
   EXPECT_EQ(at(0, kSizeTextRole).toString(), QStringLiteral("2.0 KB"));
@@ -146,9 +149,11 @@ TEST_F(FileDetailPanelTest, DownloadsGroupByKindCountHiddenFilesAndNoticeWhenAll
   EXPECT_FALSE(panel.allFiltersOff());
 
   filter.setEnabled(DownloadKind::installer, false);
-  EXPECT_EQ(column(kPathRole), QStringList{QStringLiteral("/d/notes.txt")});  // no kind: always shown
+  EXPECT_EQ(column(kPathRole),
+            QStringList{QStringLiteral("/d/notes.txt")});  // no kind: always shown
 
-  hold({category(C::downloads, {junk(QStringLiteral("/d/a.dmg"), 1, QStringLiteral("installer"))})});
+  hold(
+      {category(C::downloads, {junk(QStringLiteral("/d/a.dmg"), 1, QStringLiteral("installer"))})});
   EXPECT_TRUE(panel.allFiltersOff());
   EXPECT_EQ(panel.hiddenText(), QStringLiteral("1 hidden by filters"));
   EXPECT_EQ(panel.rowCount(), 0);
@@ -159,8 +164,10 @@ TEST_F(FileDetailPanelTest, DownloadsGroupByKindCountHiddenFilesAndNoticeWhenAll
 TEST_F(FileDetailPanelTest, DownloadGroupsUseKindLabels) {
   active.select(C::downloads);
   QList<JunkFile> files;
-  for (int i = 0; i < 6; ++i) files << junk(QStringLiteral("/d/i%1").arg(i), 10, QStringLiteral("installer"));
-  for (int i = 0; i < 3; ++i) files << junk(QStringLiteral("/d/z%1").arg(i), 1, QStringLiteral("archive"));
+  for (int i = 0; i < 6; ++i)
+    files << junk(QStringLiteral("/d/i%1").arg(i), 10, QStringLiteral("installer"));
+  for (int i = 0; i < 3; ++i)
+    files << junk(QStringLiteral("/d/z%1").arg(i), 1, QStringLiteral("archive"));
   hold({category(C::downloads, files)});
   EXPECT_EQ(column(Panel::GroupLabelRole), (QStringList{"Installers", "Archives"}));
 }
@@ -192,13 +199,16 @@ TEST_F(FileDetailPanelTest, NotesShowSizesAboveZeroOnly) {
                   JunkNote{QStringLiteral("Archived"), std::nullopt, {}, 1536}})});
   const QVariantList notes = panel.notes();
   ASSERT_EQ(notes.size(), 2);
-  EXPECT_EQ(notes[0].toMap().value(QStringLiteral("text")).toString(), QStringLiteral("Some logs are locked"));
+  EXPECT_EQ(notes[0].toMap().value(QStringLiteral("text")).toString(),
+            QStringLiteral("Some logs are locked"));
   EXPECT_TRUE(notes[0].toMap().value(QStringLiteral("sizeText")).toString().isEmpty());
-  EXPECT_EQ(notes[1].toMap().value(QStringLiteral("sizeText")).toString(), QStringLiteral("1.5 KB"));
+  EXPECT_EQ(notes[1].toMap().value(QStringLiteral("sizeText")).toString(),
+            QStringLiteral("1.5 KB"));
 }
 
 TEST_F(FileDetailPanelTest, ViewStateIsSharedAcrossCategoriesUntilReset) {
-  hold({category(C::userCache, spread({{"Same", 5}, {"U", 4}})), category(C::logs, spread({{"Same", 5}, {"L", 4}}))});
+  hold({category(C::userCache, spread({{"Same", 5}, {"U", 4}})),
+        category(C::logs, spread({{"Same", 5}, {"L", 4}}))});
   active.select(C::userCache);
   panel.tapSortChip(QStringLiteral("age"));
   panel.toggleGroupExpanded(QStringLiteral("Same"));

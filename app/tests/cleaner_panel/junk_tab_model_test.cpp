@@ -15,11 +15,16 @@ TEST(JunkTabContent, FirstMatchingRuleWins) {
     bool results;
     const char* view;
   } cases[] = {
-      {S::complete, K::complete, true, "summary"},     {S::idle, K::complete, false, "summary"},
-      {S::complete, K::cancelled, false, "summaryCard"}, {S::complete, K::error, false, "summaryCard"},
-      {S::complete, K::cancelled, true, "results"},    {S::complete, K::error, true, "results"},
-      {S::scanning, K::cleaning, true, "cleaning"},    {S::scanning, K::idle, true, "scanning"},
-      {S::idle, K::idle, false, "idle"},               {S::error, K::idle, false, "idle"},
+      {S::complete, K::complete, true, "summary"},
+      {S::idle, K::complete, false, "summary"},
+      {S::complete, K::cancelled, false, "summaryCard"},
+      {S::complete, K::error, false, "summaryCard"},
+      {S::complete, K::cancelled, true, "results"},
+      {S::complete, K::error, true, "results"},
+      {S::scanning, K::cleaning, true, "cleaning"},
+      {S::scanning, K::idle, true, "scanning"},
+      {S::idle, K::idle, false, "idle"},
+      {S::error, K::idle, false, "idle"},
       {S::complete, K::idle, true, "results"},
   };
   for (const auto& c : cases) {
@@ -61,7 +66,8 @@ struct JunkTabTest : CleanerPage {
 
 TEST_F(JunkTabTest, ANewResultOpensOnItsLargestCategoryAfterTheFrame) {
   active.select(C::mail);
-  hold({category(C::logs, {junk(QStringLiteral("/l"), 5)}), category(C::userCache, {junk(QStringLiteral("/u"), 9)})});
+  hold({category(C::logs, {junk(QStringLiteral("/l"), 5)}),
+        category(C::userCache, {junk(QStringLiteral("/u"), 9)})});
   EXPECT_EQ(tab->contentView(), QStringLiteral("results"));
   EXPECT_EQ(active.state(), C::mail);
   settle();
@@ -74,7 +80,8 @@ TEST_F(JunkTabTest, ANewResultOpensOnItsLargestCategoryAfterTheFrame) {
 
 TEST_F(JunkTabTest, ActionBarTextsAndClean) {
   EXPECT_FALSE(tab->showActionBar());
-  hold({category(C::userCache, {junk(QStringLiteral("/u/1"), 1024), junk(QStringLiteral("/u/2"), 1024)})});
+  hold({category(C::userCache,
+                 {junk(QStringLiteral("/u/1"), 1024), junk(QStringLiteral("/u/2"), 1024)})});
   EXPECT_TRUE(tab->showActionBar());
   EXPECT_EQ(tab->selectedSummaryText(), QStringLiteral("2 files · 2.0 KB selected"));
   EXPECT_EQ(tab->cleanButtonText(), QStringLiteral("Clean 2.0 KB"));
@@ -107,10 +114,11 @@ TEST_F(JunkTabTest, TrashChoiceIsReadWhenTheActionBarAppearsAndStoredOnChange) {
 }
 
 TEST_F(JunkTabTest, BannerAfterAFailedOrStoppedCleanThatLeftResults) {
-  hold({category(C::userCache, {junk(QStringLiteral("/u/1"), 10), junk(QStringLiteral("/u/2"), 10)})});
+  hold({category(C::userCache,
+                 {junk(QStringLiteral("/u/1"), 10), junk(QStringLiteral("/u/2"), 10)})});
   core.failingPaths = {QStringLiteral("/u/2")};
-  core.scans[QStringLiteral("userCache")] = {categoryRecord(QStringLiteral("userCache"),
-                                                             {entry(QStringLiteral("/u/2"), 10)})};
+  core.scans[QStringLiteral("userCache")] = {
+      categoryRecord(QStringLiteral("userCache"), {entry(QStringLiteral("/u/2"), 10)})};
   core.failCleanCall = 0;
   tab->startClean(true);
   finishClean();
@@ -169,8 +177,10 @@ TEST_F(JunkTabTest, CategoryRowsLargestFirstWithTicksAndAccessibleLabels) {
 
   list.toggleCategory(QStringLiteral("mail"));
   const QString label = at(0, JunkCategoryListModel::LabelRole).toString();
-  EXPECT_EQ(at(0, JunkCategoryListModel::AccessibleLabelRole).toString(), label + QStringLiteral(", 2.0 KB, Not selected"));
-  EXPECT_EQ(at(1, JunkCategoryListModel::AccessibleLabelRole).toString().right(10), QStringLiteral(", Selected"));
+  EXPECT_EQ(at(0, JunkCategoryListModel::AccessibleLabelRole).toString(),
+            label + QStringLiteral(", 2.0 KB, Not selected"));
+  EXPECT_EQ(at(1, JunkCategoryListModel::AccessibleLabelRole).toString().right(10),
+            QStringLiteral(", Selected"));
   EXPECT_EQ(list.selectedBytesText(), QStringLiteral("10 B"));
 
   list.activate(QStringLiteral("logs"));

@@ -9,7 +9,8 @@
 namespace zt::app::cleaner::testing {
 
 inline JunkFile junk(const QString& path, qint64 size, std::optional<QString> group = std::nullopt,
-                     DeletionRisk risk = DeletionRisk::safe, const QString& description = QStringLiteral("Cache")) {
+                     DeletionRisk risk = DeletionRisk::safe,
+                     const QString& description = QStringLiteral("Cache")) {
   JunkFile file;
   file.path = path;
   file.size = size;
@@ -20,7 +21,8 @@ inline JunkFile junk(const QString& path, qint64 size, std::optional<QString> gr
   return file;
 }
 
-inline CategoryResult category(ScanCategory which, QList<JunkFile> files, QList<JunkNote> notes = {}) {
+inline CategoryResult category(ScanCategory which, QList<JunkFile> files,
+                               QList<JunkNote> notes = {}) {
   qint64 bytes = 0;
   for (const JunkFile& f : files) bytes += f.size;
   return CategoryResult{which, files, bytes, notes};

@@ -1,3 +1,5 @@
+#include "features/cleaner/services/shell_cleaner_feedback.h"
+
 #include <gtest/gtest.h>
 
 #include "core/preferences/preference_store.h"
@@ -6,7 +8,6 @@
 #include "core/records/mission_record_notifier.h"
 #include "core/shell/services/notification_service.h"
 #include "core/shell/services/sound_service.h"
-#include "features/cleaner/services/shell_cleaner_feedback.h"
 #include "notifications/notification_hub.h"
 #include "services/method_channel.h"
 
@@ -25,12 +26,15 @@ struct ShellFeedbackTest : ::testing::Test {
 
   void SetUp() override {
     zmkit::MethodMessenger::shared().setHandler(
-        SoundService::kChannel, [this](const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
+        SoundService::kChannel,
+        [this](const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
           played << call.arguments.toMap().value(QStringLiteral("asset")).toString();
           result.success(true);
         });
   }
-  void TearDown() override { zmkit::MethodMessenger::shared().setHandler(SoundService::kChannel, {}); }
+  void TearDown() override {
+    zmkit::MethodMessenger::shared().setHandler(SoundService::kChannel, {});
+  }
 };
 
 TEST_F(ShellFeedbackTest, SoundsPlayTheirEffectOnlyWhileSoundsAreOn) {
@@ -51,7 +55,8 @@ TEST_F(ShellFeedbackTest, SoundsPlayTheirEffectOnlyWhileSoundsAreOn) {
     feedback.playSound(c.sound);
     expected << SoundService::assetOf(c.effect);
   }
-  for (int i = 0; i < 20 && played.size() < expected.size(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (int i = 0; i < 20 && played.size() < expected.size(); ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(played, expected);
 }
 
@@ -65,14 +70,16 @@ TEST_F(ShellFeedbackTest, ToastsKeepTheirSeverityAndText) {
                {ToastSeverity::warning, kit::Severity::Warning},
                {ToastSeverity::error, kit::Severity::Error}};
   for (const auto& c : cases) {
-    feedback.notify(c.severity, [](const AppLocalizations&) { return QStringLiteral("Freed 1 MB"); });
+    feedback.notify(c.severity,
+                    [](const AppLocalizations&) { return QStringLiteral("Freed 1 MB"); });
     ASSERT_FALSE(hub.history().isEmpty());
     EXPECT_EQ(hub.history().first()->severity(), c.kit);
     EXPECT_EQ(hub.history().first()->title(), QStringLiteral("Freed 1 MB"));
   }
   const qsizetype before = hub.history().size();
   notifications.setEnabled(false);
-  feedback.notify(ToastSeverity::error, [](const AppLocalizations&) { return QStringLiteral("x"); });
+  feedback.notify(ToastSeverity::error,
+                  [](const AppLocalizations&) { return QStringLiteral("x"); });
   EXPECT_EQ(hub.history().size(), before);
 }
 

@@ -7,7 +7,8 @@
 namespace zt::app::cleaner {
 namespace {
 
-JunkFile sized(const char* path, qint64 size, qint64 modifiedSecs, std::optional<QString> group = std::nullopt) {
+JunkFile sized(const char* path, qint64 size, qint64 modifiedSecs,
+               std::optional<QString> group = std::nullopt) {
   JunkFile file;
   file.path = QString::fromLatin1(path);
   file.size = size;
@@ -66,13 +67,17 @@ TEST(FileSort, TextsOfTheChips) {
                 {SortOrder::smallestFirst, "Smallest first"},
                 {SortOrder::oldestFirst, "Oldest first"},
                 {SortOrder::newestFirst, "Newest first"}};
-  for (const auto& c : labels) EXPECT_EQ(sortOrderLabel(c.order, *en), QString::fromLatin1(c.label));
+  for (const auto& c : labels)
+    EXPECT_EQ(sortOrderLabel(c.order, *en), QString::fromLatin1(c.label));
 
   const FileSort bySizeReversed{FileSortMode::size, true};
-  EXPECT_EQ(sortChipTooltip(FileSortMode::size, bySizeReversed, *en), QStringLiteral("Smallest first"));
-  EXPECT_EQ(sortChipTooltip(FileSortMode::age, bySizeReversed, *en), QStringLiteral("Age · Oldest first"));
+  EXPECT_EQ(sortChipTooltip(FileSortMode::size, bySizeReversed, *en),
+            QStringLiteral("Smallest first"));
+  EXPECT_EQ(sortChipTooltip(FileSortMode::age, bySizeReversed, *en),
+            QStringLiteral("Age · Oldest first"));
   const FileSort byAge{FileSortMode::age, false};
-  EXPECT_EQ(sortChipTooltip(FileSortMode::size, byAge, *en), QStringLiteral("Size · Largest first"));
+  EXPECT_EQ(sortChipTooltip(FileSortMode::size, byAge, *en),
+            QStringLiteral("Size · Largest first"));
 }
 
 TEST(DownloadKind, FromId) {
@@ -91,8 +96,10 @@ TEST(DownloadKind, FromId) {
       {QString(), std::nullopt},
       {std::nullopt, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(downloadKindFromId(c.id), c.kind) << c.id.value_or("<none>").toStdString();
-  for (const DownloadKind kind : kDownloadKinds) EXPECT_EQ(downloadKindFromId(downloadKindId(kind)), kind);
+  for (const auto& c : cases)
+    EXPECT_EQ(downloadKindFromId(c.id), c.kind) << c.id.value_or("<none>").toStdString();
+  for (const DownloadKind kind : kDownloadKinds)
+    EXPECT_EQ(downloadKindFromId(downloadKindId(kind)), kind);
 }
 
 TEST(DownloadKind, LabelsAndDescriptions) {

@@ -1,7 +1,8 @@
 // Opening the Trash goes through the desktop and never without a home folder.
+#include "features/cleaner/services/trash_opener.h"
+
 #include <gtest/gtest.h>
 
-#include "features/cleaner/services/trash_opener.h"
 #include "services/desktop_opener.h"
 
 namespace zt::app::cleaner {
@@ -9,7 +10,8 @@ namespace {
 
 class RecordingOpener : public kit::DesktopOpener {
  public:
-  explicit RecordingOpener(QList<QUrl>& opened, bool handlesTrash) : opened_(opened), handlesTrash_(handlesTrash) {}
+  explicit RecordingOpener(QList<QUrl>& opened, bool handlesTrash)
+      : opened_(opened), handlesTrash_(handlesTrash) {}
   bool openUrl(const QUrl& url) override {
     opened_ << url;
     return url.scheme() != QLatin1String("trash") || handlesTrash_;
@@ -23,8 +25,12 @@ class RecordingOpener : public kit::DesktopOpener {
 
 struct TrashOpener : ::testing::Test {
   QList<QUrl> opened;
-  void useDesktop(bool handlesTrash) { kit::DesktopOpener::install(std::make_unique<RecordingOpener>(opened, handlesTrash)); }
-  void TearDown() override { kit::DesktopOpener::install(std::make_unique<kit::LinuxDesktopOpener>()); }
+  void useDesktop(bool handlesTrash) {
+    kit::DesktopOpener::install(std::make_unique<RecordingOpener>(opened, handlesTrash));
+  }
+  void TearDown() override {
+    kit::DesktopOpener::install(std::make_unique<kit::LinuxDesktopOpener>());
+  }
 };
 
 TEST_F(TrashOpener, NothingOpensWithoutAHomeFolder) {
@@ -43,13 +49,17 @@ TEST_F(TrashOpener, TheDesktopsTrashLocationFirstThenTheFolder) {
   useDesktop(false);
   openTrash(QStringLiteral("/home/ada"));
   ASSERT_EQ(opened.size(), 2);
-  EXPECT_EQ(opened[1], QUrl::fromLocalFile(trashFilesFolder(QStringLiteral("/home/ada"), qEnvironmentVariable("XDG_DATA_HOME"))));
+  EXPECT_EQ(opened[1], QUrl::fromLocalFile(trashFilesFolder(
+                           QStringLiteral("/home/ada"), qEnvironmentVariable("XDG_DATA_HOME"))));
 }
 
 TEST_F(TrashOpener, TheTrashFolderFollowsXdgDataHomeWhenAbsolute) {
-  EXPECT_EQ(trashFilesFolder(QStringLiteral("/home/ada"), QString()), QStringLiteral("/home/ada/.local/share/Trash/files"));
-  EXPECT_EQ(trashFilesFolder(QStringLiteral("/home/ada"), QStringLiteral("relative")), QStringLiteral("/home/ada/.local/share/Trash/files"));
-  EXPECT_EQ(trashFilesFolder(QStringLiteral("/home/ada"), QStringLiteral("/data")), QStringLiteral("/data/Trash/files"));
+  EXPECT_EQ(trashFilesFolder(QStringLiteral("/home/ada"), QString()),
+            QStringLiteral("/home/ada/.local/share/Trash/files"));
+  EXPECT_EQ(trashFilesFolder(QStringLiteral("/home/ada"), QStringLiteral("relative")),
+            QStringLiteral("/home/ada/.local/share/Trash/files"));
+  EXPECT_EQ(trashFilesFolder(QStringLiteral("/home/ada"), QStringLiteral("/data")),
+            QStringLiteral("/data/Trash/files"));
 }
 
 }  // namespace

@@ -14,9 +14,12 @@ const QDateTime kNow(QDate(2026, 12, 16), QTime(9, 0));
 
 struct ViewTexts : ::testing::Test {
   std::unique_ptr<AppLocalizations> en = app::testing::catalogue("en");
-  ViewContext context{*en, QLocale(QLocale::English), QStringLiteral("linux"), kNow, QStringLiteral("/home/ada")};
+  ViewContext context{*en, QLocale(QLocale::English), QStringLiteral("linux"), kNow,
+                      QStringLiteral("/home/ada")};
 
-  static QString text(const QVariantMap& view, const char* key) { return view.value(QLatin1String(key)).toString(); }
+  static QString text(const QVariantMap& view, const char* key) {
+    return view.value(QLatin1String(key)).toString();
+  }
   static QVariantMap at(const QVariantMap& view, const char* key, int index) {
     return view.value(QLatin1String(key)).toList().value(index).toMap();
   }
@@ -27,7 +30,8 @@ JunkFile junk(const QString& path, qint64 size, bool command = false) {
   file.path = path;
   file.size = size;
   if (command) {
-    file.toolCommand = ToolCommandData(QStringLiteral("docker"), QStringLiteral("rmi"), {path}, std::nullopt, 0);
+    file.toolCommand =
+        ToolCommandData(QStringLiteral("docker"), QStringLiteral("rmi"), {path}, std::nullopt, 0);
   }
   return file;
 }
@@ -104,7 +108,9 @@ TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
   state.toTrash = false;
   state.startedAt = kNow;
   state.finishedAt = kNow.addSecs(65);
-  state.summary = CleanSummary{2048, 0, 3,
+  state.summary = CleanSummary{2048,
+                               0,
+                               3,
                                {{C::devEnvironments, 1024}, {C::userCache, 1024}},
                                {{C::devEnvironments, 1}},
                                1,
@@ -116,12 +122,14 @@ TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
   const QVariantMap view = summaryView(state, record, context);
   EXPECT_EQ(text(view, "header"), QStringLiteral("Clean finished · T+ 01:05"));
   EXPECT_TRUE(text(view, "bodyLine").isEmpty());  // only command removals
-  EXPECT_EQ(text(view, "toolRemovalsLine"), QStringLiteral("Removed by its own tool: 1 item. Its space is free now."));
+  EXPECT_EQ(text(view, "toolRemovalsLine"),
+            QStringLiteral("Removed by its own tool: 1 item. Its space is free now."));
   const QVariantList failures = view.value(QStringLiteral("toolFailureLines")).toList();
   ASSERT_EQ(failures.size(), 1);
   EXPECT_TRUE(failures[0].toString().startsWith(QStringLiteral("ollama was not found")));
   EXPECT_EQ(text(view, "filesNotDeletedLine"), QStringLiteral("1 file could not be deleted"));
-  EXPECT_EQ(text(at(view, "rows", 0), "label"), QStringLiteral("Dev Environments"));  // equal bytes keep their order
+  EXPECT_EQ(text(at(view, "rows", 0), "label"),
+            QStringLiteral("Dev Environments"));  // equal bytes keep their order
   EXPECT_EQ(text(at(view, "rows", 1), "files"), QStringLiteral("0 files"));
   EXPECT_EQ(text(at(view, "tiles", 0), "note"), QString());
   EXPECT_EQ(text(at(view, "tiles", 1), "value"), QStringLiteral("4.0 KB"));
@@ -129,15 +137,21 @@ TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
 }
 
 TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {
-  const CategoryResult docker{C::devEnvironments, {junk("docker://image/a", 100, true), junk("docker://image/b", 50, true)}, 150, {}};
-  const CategoryResult caches{C::userCache, {junk("/c/1", 1024), junk("/c/2", 1024), junk("/c/3", 1024)}, 3072, {}};
+  const CategoryResult docker{
+      C::devEnvironments,
+      {junk("docker://image/a", 100, true), junk("docker://image/b", 50, true)},
+      150,
+      {}};
+  const CategoryResult caches{
+      C::userCache, {junk("/c/1", 1024), junk("/c/2", 1024), junk("/c/3", 1024)}, 3072, {}};
 
   CleanPreview preview = previewClean(selection({docker}));
   QVariantMap view = confirmationView(preview, true, context);
   EXPECT_EQ(text(view, "okLabel"), QStringLiteral("Remove 2 items"));
   EXPECT_FALSE(view.value(QStringLiteral("whereVisible")).toBool());
   EXPECT_FALSE(view.value(QStringLiteral("toolsVisible")).toBool());
-  EXPECT_TRUE(text(view, "body").startsWith(QStringLiteral("2 items are removed by their own tool")));
+  EXPECT_TRUE(
+      text(view, "body").startsWith(QStringLiteral("2 items are removed by their own tool")));
 
   preview = previewClean(selection({caches, docker}));
   EXPECT_EQ(preview.totalBytes, 3222);
@@ -155,12 +169,15 @@ TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {
 TEST_F(ViewTexts, IdleFootLineNamesTheLastCleanAndWhatTheDepthLeavesOut) {
   EXPECT_EQ(idleFootLine(ScanPreset::deep, {}, context), QStringLiteral("No clean yet"));
   const QString quick = idleFootLine(ScanPreset::quick, {}, context);
-  EXPECT_TRUE(quick.startsWith(QStringLiteral("No clean yet · Left out at this depth: System Cache Files, System Log Files, Downloads")))
+  EXPECT_TRUE(quick.startsWith(QStringLiteral(
+      "No clean yet · Left out at this depth: System Cache Files, System Log Files, Downloads")))
       << quick.toStdString();
   EXPECT_FALSE(quick.contains(QStringLiteral("Browser Data")));
 
-  const auto older = records::ActivityEntry::cleanCompleted(1024, records::ActivityStatus::success, kNow.addDays(-3));
-  const auto newer = records::ActivityEntry::cleanCompleted(2048, records::ActivityStatus::success, kNow.addDays(-1));
+  const auto older = records::ActivityEntry::cleanCompleted(1024, records::ActivityStatus::success,
+                                                            kNow.addDays(-3));
+  const auto newer = records::ActivityEntry::cleanCompleted(2048, records::ActivityStatus::success,
+                                                            kNow.addDays(-1));
   EXPECT_EQ(idleFootLine(ScanPreset::deep, {older, newer}, context),
             QStringLiteral("Last clean · Dec 15 · 2.0 KB returned"));
 }
@@ -190,7 +207,8 @@ TEST_F(ViewTexts, FoundChartPicksItsUnitAndRateStartsAtZero) {
     qint64 bytes;
     double unit;
   };
-  for (const Case& c : {Case{900000, 1024.0}, Case{5000000, 1048576.0}, Case{3000000000LL, 1073741824.0}}) {
+  for (const Case& c :
+       {Case{900000, 1024.0}, Case{5000000, 1048576.0}, Case{3000000000LL, 1073741824.0}}) {
     ScanState scan;
     scan.startedAt = kNow.addMSecs(-500);
     scan.found = {FoundRecord{2000, c.bytes, C::logs, 3, {QStringLiteral("/home/ada/a.log")}}};
@@ -200,7 +218,8 @@ TEST_F(ViewTexts, FoundChartPicksItsUnitAndRateStartsAtZero) {
     EXPECT_DOUBLE_EQ(points[1].toPointF().y(), double(c.bytes) / c.unit) << c.bytes;
     EXPECT_DOUBLE_EQ(view.value(QStringLiteral("chartXMax")).toDouble(), 2.0);
     EXPECT_EQ(text(at(view, "tiles", 0), "value"), QStringLiteral("0 B/s"));
-    EXPECT_EQ(view.value(QStringLiteral("readingPaths")).toList().value(0).toString(), QStringLiteral("~/a.log"));
+    EXPECT_EQ(view.value(QStringLiteral("readingPaths")).toList().value(0).toString(),
+              QStringLiteral("~/a.log"));
   }
   EXPECT_EQ(TrajectoryChart::axisLabel(2.5), QStringLiteral("2.5"));
   EXPECT_EQ(TrajectoryChart::axisLabel(12.4), QStringLiteral("12"));

@@ -144,7 +144,8 @@ TEST_F(ControlInteraction, ControlsFollowTheCrossFadeFrameByFrame) {
   EXPECT_EQ(halfway, fade->components().switchThumbOff);
   EXPECT_NE(halfway, darkThumb);
   fade->animation().setCurrentTime(200);
-  EXPECT_EQ(thumb->property("color").value<QColor>(), tarvo_theme::of(false, QString())->components().switchThumbOff);
+  EXPECT_EQ(thumb->property("color").value<QColor>(),
+            tarvo_theme::of(false, QString())->components().switchThumbOff);
 }
 
 }  // namespace

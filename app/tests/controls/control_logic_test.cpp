@@ -1,8 +1,8 @@
+#include "shared/widgets/control_logic.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "shared/widgets/control_logic.h"
 
 namespace zt::app {
 namespace {
@@ -35,17 +35,16 @@ struct PointerCase {
 
 TEST(ControlLogic, SliderValueUnderThePointerSnapsToSteps) {
   const PointerCase cases[] = {
-      {3, 206, 3, 0, 1, 0, 0},          // thumb centre at the left end
-      {203, 206, 3, 0, 1, 0, 1},        // and at the right end
-      {103, 206, 3, 0, 1, 0, 0.5},
-      {-50, 206, 3, 0, 1, 0, 0},        // dragged past either end
-      {500, 206, 3, 0, 1, 0, 1},
-      {103, 206, 3, 1, 30, 1, 16},      // 15.5 rounds to the step 16
-      {90, 206, 3, 1, 30, 1, 14},       // 13.6 rounds to 14
-      {50, 6, 3, 0, 10, 0, 0},          // no room to move
+      {3, 206, 3, 0, 1, 0, 0},                                   // thumb centre at the left end
+      {203, 206, 3, 0, 1, 0, 1},                                 // and at the right end
+      {103, 206, 3, 0, 1, 0, 0.5}, {-50, 206, 3, 0, 1, 0, 0},    // dragged past either end
+      {500, 206, 3, 0, 1, 0, 1},   {103, 206, 3, 1, 30, 1, 16},  // 15.5 rounds to the step 16
+      {90, 206, 3, 1, 30, 1, 14},                                // 13.6 rounds to 14
+      {50, 6, 3, 0, 10, 0, 0},                                   // no room to move
   };
   for (const PointerCase& c : cases) {
-    EXPECT_DOUBLE_EQ(TarvoControls::sliderValueAt(c.x, c.width, c.inset, c.from, c.to, c.step), c.want)
+    EXPECT_DOUBLE_EQ(TarvoControls::sliderValueAt(c.x, c.width, c.inset, c.from, c.to, c.step),
+                     c.want)
         << "x " << c.x << " step " << c.step;
   }
 }
@@ -58,10 +57,14 @@ struct KeyCase {
 
 TEST(ControlLogic, SliderKeysStepAndStopAtTheEnds) {
   const KeyCase cases[] = {
-      {5, 1, 30, 1, Qt::Key_Right, 6}, {5, 1, 30, 1, Qt::Key_Up, 6},
-      {5, 1, 30, 1, Qt::Key_Left, 4},  {5, 1, 30, 1, Qt::Key_Down, 4},
-      {5, 1, 30, 1, Qt::Key_PageUp, 15}, {5, 1, 30, 1, Qt::Key_PageDown, 1},
-      {30, 1, 30, 1, Qt::Key_Right, 30}, {5, 1, 30, 1, Qt::Key_Home, 1},
+      {5, 1, 30, 1, Qt::Key_Right, 6},
+      {5, 1, 30, 1, Qt::Key_Up, 6},
+      {5, 1, 30, 1, Qt::Key_Left, 4},
+      {5, 1, 30, 1, Qt::Key_Down, 4},
+      {5, 1, 30, 1, Qt::Key_PageUp, 15},
+      {5, 1, 30, 1, Qt::Key_PageDown, 1},
+      {30, 1, 30, 1, Qt::Key_Right, 30},
+      {5, 1, 30, 1, Qt::Key_Home, 1},
       {5, 1, 30, 1, Qt::Key_End, 30},
       {0.5, 0, 1, 0, Qt::Key_Right, 0.51},  // continuous: a hundredth of the range
   };

@@ -30,14 +30,18 @@ TEST_F(LegacyDataMigrationTest, OldLogsMoveAndTheirEmptyFoldersGo) {
   writeFile(path(QStringLiteral("Logs/ZelmorTarvo/zelmor_tarvo_2024-01-03.log")), "b");
   const auto report = migration().run();
   EXPECT_EQ(namesIn(path(QStringLiteral("data/app_logs"))),
-            (QStringList{QStringLiteral("zelmor_tarvo_2024-01-02.log"), QStringLiteral("zelmor_tarvo_2024-01-03.log")}));
+            (QStringList{QStringLiteral("zelmor_tarvo_2024-01-02.log"),
+                         QStringLiteral("zelmor_tarvo_2024-01-03.log")}));
   EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Logs/ZelmorTarvo"))));
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("Logs"))));
   const QStringList lines = report.lines();
   ASSERT_EQ(lines.size(), 3);
-  EXPECT_EQ(lines[0], QStringLiteral("moved ") + path(QStringLiteral("Logs/ZelmorTarvo/zelmor_tarvo_2024-01-02.log")) +
-                          QStringLiteral(" to ") + path(QStringLiteral("data/app_logs/zelmor_tarvo_2024-01-02.log")));
-  EXPECT_EQ(lines[2], QStringLiteral("removed the empty folder ") + path(QStringLiteral("Logs/ZelmorTarvo")));
+  EXPECT_EQ(lines[0], QStringLiteral("moved ") +
+                          path(QStringLiteral("Logs/ZelmorTarvo/zelmor_tarvo_2024-01-02.log")) +
+                          QStringLiteral(" to ") +
+                          path(QStringLiteral("data/app_logs/zelmor_tarvo_2024-01-02.log")));
+  EXPECT_EQ(lines[2],
+            QStringLiteral("removed the empty folder ") + path(QStringLiteral("Logs/ZelmorTarvo")));
 }
 
 TEST_F(LegacyDataMigrationTest, ALegacyParentNamedLikeTheApplicationGoesWhenEmpty) {
@@ -50,7 +54,8 @@ TEST_F(LegacyDataMigrationTest, ALegacyParentNamedLikeTheApplicationGoesWhenEmpt
   QFile::remove(path(QStringLiteral("ZelmorTarvo/logs/other.txt")));
   writeFile(path(QStringLiteral("ZelmorTarvo/logs/zelmor_tarvo_2.log")), "b");
   const auto report = nested.run();
-  EXPECT_EQ(report.removedFolders, (QStringList{path(QStringLiteral("ZelmorTarvo/logs")), path(QStringLiteral("ZelmorTarvo"))}));
+  EXPECT_EQ(report.removedFolders, (QStringList{path(QStringLiteral("ZelmorTarvo/logs")),
+                                                path(QStringLiteral("ZelmorTarvo"))}));
 }
 
 TEST_F(LegacyDataMigrationTest, AnExistingTargetIsKeptAndTheLegacyFileStays) {
@@ -58,7 +63,8 @@ TEST_F(LegacyDataMigrationTest, AnExistingTargetIsKeptAndTheLegacyFileStays) {
   writeFile(path(QStringLiteral("old/zelmor/metrics_config.json")), "old");
   const auto report = migration().run();
   EXPECT_EQ(fileBytes(path(QStringLiteral("data/metrics_config.json"))), "mine");
-  EXPECT_EQ(report.lines(), QStringList{QStringLiteral("kept ") + path(QStringLiteral("old/zelmor/metrics_config.json")) +
+  EXPECT_EQ(report.lines(), QStringList{QStringLiteral("kept ") +
+                                        path(QStringLiteral("old/zelmor/metrics_config.json")) +
                                         QStringLiteral(" (the data folder already has one)")});
 }
 
@@ -79,7 +85,8 @@ TEST_F(LegacyDataMigrationTest, StaleFontDownloadsAreDeletedOnlyWithLowerCaseDig
   const QString digest(64, QLatin1Char('a'));
   writeFile(path(QStringLiteral("data/Inter_regular_") + digest + QStringLiteral(".ttf")), "f");
   writeFile(path(QStringLiteral("data/Inter_700italic_") + digest + QStringLiteral(".otf")), "f");
-  writeFile(path(QStringLiteral("data/Inter_regular_") + digest.toUpper() + QStringLiteral(".ttf")), "f");
+  writeFile(path(QStringLiteral("data/Inter_regular_") + digest.toUpper() + QStringLiteral(".ttf")),
+            "f");
   writeFile(path(QStringLiteral("data/Inter_050_") + digest + QStringLiteral(".ttf")), "f");
   const auto report = migration().run();
   EXPECT_EQ(report.staleFonts.size(), 2);
@@ -93,10 +100,12 @@ TEST(LegacyDataMigrationPlatform, EmptyHomeGivesNoFolders) {
   qputenv("HOME", "/home/ann");
   const auto some = LegacyDataMigration::forPlatform(QStringLiteral("/data"));
   qputenv("HOME", home);
-  EXPECT_TRUE(none.logFolders.isEmpty() && none.quarantineFolders.isEmpty() && none.metricsConfigFolders.isEmpty());
+  EXPECT_TRUE(none.logFolders.isEmpty() && none.quarantineFolders.isEmpty() &&
+              none.metricsConfigFolders.isEmpty());
   EXPECT_EQ(some.logFolders, QStringList{QStringLiteral("/home/ann/Library/Logs/ZelmorTarvo")});
-  EXPECT_EQ(some.quarantineFolders,
-            QStringList{QStringLiteral("/home/ann/Library/Application Support/ZelmorTarvo/quarantine")});
+  EXPECT_EQ(
+      some.quarantineFolders,
+      QStringList{QStringLiteral("/home/ann/Library/Application Support/ZelmorTarvo/quarantine")});
 }
 
 }  // namespace

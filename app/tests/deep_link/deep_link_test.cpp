@@ -1,7 +1,5 @@
 // Incoming zelmortarvo: links and the hand-over from a second launch.
 
-#include "core/deep_link/deep_link_service.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,9 +7,9 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QTemporaryDir>
-
 #include <future>
 
+#include "core/deep_link/deep_link_service.h"
 #include "core/deep_link/single_instance.h"
 #include "support/bridge_test_support.h"
 #include "support/qt_app.h"
@@ -43,13 +41,17 @@ TEST(DeepLink, OnlyTheSignInCallbackIsHandledAndTheCodeWins) {
   calls.service.handleLink(QUrl("zelmortarvo://elsewhere?code=c4"));
   calls.service.handleLink(QUrl("otherapp://auth-callback?code=c5"));
   EXPECT_EQ(calls.lines, (QStringList{"code c1 s1", "token t2 s2"}));
-  EXPECT_TRUE(log.lines.contains("WARNING [DeepLink] Auth callback received but no code/token found"));
-  EXPECT_TRUE(log.lines.contains("INFO [DeepLink] Received deep link: zelmortarvo://auth-callback"));
-  for (const QString& line : log.lines) EXPECT_FALSE(line.contains("c1") || line.contains("t2")) << line.toStdString();
+  EXPECT_TRUE(
+      log.lines.contains("WARNING [DeepLink] Auth callback received but no code/token found"));
+  EXPECT_TRUE(
+      log.lines.contains("INFO [DeepLink] Received deep link: zelmortarvo://auth-callback"));
+  for (const QString& line : log.lines)
+    EXPECT_FALSE(line.contains("c1") || line.contains("t2")) << line.toStdString();
 }
 
 TEST(DeepLink, TheLaunchArgumentIsFoundAmongOthers) {
-  EXPECT_EQ(deepLinkArgument({"/usr/bin/zelmor-tarvo", "--verbose", "zelmortarvo://auth-callback?code=x"}),
+  EXPECT_EQ(deepLinkArgument(
+                {"/usr/bin/zelmor-tarvo", "--verbose", "zelmortarvo://auth-callback?code=x"}),
             QUrl("zelmortarvo://auth-callback?code=x"));
   EXPECT_EQ(deepLinkArgument({"/usr/bin/zelmor-tarvo", "https://example.org"}), std::nullopt);
 }
@@ -63,12 +65,16 @@ TEST(SingleInstance, ASecondLaunchHandsItsLinkToTheFirst) {
   EXPECT_FALSE(second.listen());
 
   QList<QUrl> received;
-  QObject::connect(&first, &SingleInstance::linkReceived, [&](const QUrl& link) { received << link; });
+  QObject::connect(&first, &SingleInstance::linkReceived,
+                   [&](const QUrl& link) { received << link; });
   const QUrl link("zelmortarvo://auth-callback?code=abc&state=s");
-  auto handed = std::async(std::launch::async, [&] { return SingleInstance::handOver(name, link); });
+  auto handed =
+      std::async(std::launch::async, [&] { return SingleInstance::handOver(name, link); });
   QElapsedTimer timer;
   timer.start();
-  while ((received.isEmpty() || handed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) && timer.elapsed() < 5000) {
+  while ((received.isEmpty() ||
+          handed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) &&
+         timer.elapsed() < 5000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   EXPECT_TRUE(handed.get());

@@ -31,9 +31,7 @@ namespace {
 class Gallery : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { zt::test::ensureQtApp(); }
-  void SetUp() override {
-    zt::test::startCollectingWarnings();
-  }
+  void SetUp() override { zt::test::startCollectingWarnings(); }
   void TearDown() override { zt::test::stopCollectingWarnings(); }
 };
 
@@ -62,15 +60,19 @@ QString declaration(const QString& name) {
   }
   if (name == QLatin1String("TarvoDialog")) return QStringLiteral("Item { TarvoDialog {} }");
   if (name == QLatin1String("TarvoSegmentedControl")) {
-    return name + QStringLiteral(" { value: 1; segments: [ { value: 0, label: \"Quick\", icon: 57780 }, "
-                                 "{ value: 1, label: \"Deep\", enabled: false } ] }");
+    return name + QStringLiteral(
+                      " { value: 1; segments: [ { value: 0, label: \"Quick\", icon: 57780 }, "
+                      "{ value: 1, label: \"Deep\", enabled: false } ] }");
   }
   if (name == QLatin1String("TarvoTextField")) {
     return name + QStringLiteral(" { placeholderText: \"Range\"; errorText: \"Not a range\" }");
   }
-  if (name == QLatin1String("TarvoCheckbox")) return name + QStringLiteral(" { partial: true; label: \"Logs\" }");
-  if (name == QLatin1String("TarvoChip")) return name + QStringLiteral(" { label: \"Size\"; icon: 57453; selected: true }");
-  if (name == QLatin1String("ZmToolTip")) return QStringLiteral("Item { ZmToolTip { visible: true; text: \"Copy\" } }");
+  if (name == QLatin1String("TarvoCheckbox"))
+    return name + QStringLiteral(" { partial: true; label: \"Logs\" }");
+  if (name == QLatin1String("TarvoChip"))
+    return name + QStringLiteral(" { label: \"Size\"; icon: 57453; selected: true }");
+  if (name == QLatin1String("ZmToolTip"))
+    return QStringLiteral("Item { ZmToolTip { visible: true; text: \"Copy\" } }");
   return name + QStringLiteral(" {}");
 }
 
@@ -88,7 +90,8 @@ TEST_F(Gallery, EveryComponentLoadsWithoutWarnings) {
                       QUrl(QStringLiteral("qrc:/gallery/%1.qml").arg(name)));
     std::unique_ptr<QObject> object(component.create());
     EXPECT_TRUE(object) << name.toStdString() << ": " << component.errorString().toStdString();
-    if (auto* item = qobject_cast<QQuickItem*>(object.get())) item->setParentItem(view.rootObject());
+    if (auto* item = qobject_cast<QQuickItem*>(object.get()))
+      item->setParentItem(view.rootObject());
     QCoreApplication::processEvents();
   }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
@@ -104,19 +107,24 @@ TEST_F(Gallery, RendersDarkAndLightWithThreeAccents) {
     for (const auto& [section, marker] : accents) {
       QQuickView view;
       zt::app::prepareEngine(*view.engine());
-      view.setSource(QUrl::fromLocalFile(QStringLiteral(ZT_SOURCE_DIR) + QStringLiteral("/app/tests/gallery/ComponentSheet.qml")));
-      ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+      view.setSource(QUrl::fromLocalFile(QStringLiteral(ZT_SOURCE_DIR) +
+                                         QStringLiteral("/app/tests/gallery/ComponentSheet.qml")));
+      ASSERT_EQ(view.status(), QQuickView::Ready)
+          << view.errors().value(0).toString().toStdString();
       QQuickItem* root = view.rootObject();
       root->setProperty("section", QString::fromLatin1(section));
-      auto* scope = qobject_cast<zt::kit::ZmThemeAttached*>(qmlAttachedPropertiesObject<zt::kit::Zm>(root, true));
-      scope->setTheme(zt::app::tarvo_theme::of(dark, zt::app::tarvo_theme::accentTextFor(QColor::fromRgba(marker))));
+      auto* scope = qobject_cast<zt::kit::ZmThemeAttached*>(
+          qmlAttachedPropertiesObject<zt::kit::Zm>(root, true));
+      scope->setTheme(zt::app::tarvo_theme::of(
+          dark, zt::app::tarvo_theme::accentTextFor(QColor::fromRgba(marker))));
       view.resize(static_cast<int>(root->width()), static_cast<int>(root->height()));
       view.show();
       for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
       const QImage shot = view.grabWindow();
       ASSERT_FALSE(shot.isNull());
-      const QString file = QStringLiteral("%1/%2-%3.png").arg(out, dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                                            QString::fromLatin1(section));
+      const QString file = QStringLiteral("%1/%2-%3.png")
+                               .arg(out, dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                    QString::fromLatin1(section));
       EXPECT_TRUE(shot.save(file)) << file.toStdString();
     }
   }
@@ -129,13 +137,17 @@ TEST_F(Gallery, RendersTheFullWindowPages) {
   const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/gallery");
   QDir().mkpath(out);
   const QList<std::pair<const char*, const char*>> pages{
-      {"licenses", "ZelmorLicenseViewer { width: 1000; height: 640; applicationName: \"Zelmor Tarvo\"; "
-                   "Timer { interval: 1; running: true; onTriggered: parent.state.selectedPackage = \"Lucide\" } }"},
-      {"family", "ZelmorFamilyPage { width: 1000; height: 760; labels: ({ pageTitle: \"Zelmor apps\", "
-                 "familyTitle: \"The Zelmor family\", subtitle: \"Tools that share one way of working.\", "
-                 "desktopHeading: \"Desktop\", mobileHeading: \"Mobile\", ideHeading: \"Editor plug-ins\", "
-                 "install: \"Install\", learnMore: \"Learn more\", comingSoon: \"Coming soon\", "
-                 "ideCardTitle: \"Zelmor Pellam for IDE\", ideCardDescription: \"Cleanup inside your editor.\" }) }"},
+      {"licenses",
+       "ZelmorLicenseViewer { width: 1000; height: 640; applicationName: \"Zelmor Tarvo\"; "
+       "Timer { interval: 1; running: true; onTriggered: parent.state.selectedPackage = \"Lucide\" "
+       "} }"},
+      {"family",
+       "ZelmorFamilyPage { width: 1000; height: 760; labels: ({ pageTitle: \"Zelmor apps\", "
+       "familyTitle: \"The Zelmor family\", subtitle: \"Tools that share one way of working.\", "
+       "desktopHeading: \"Desktop\", mobileHeading: \"Mobile\", ideHeading: \"Editor plug-ins\", "
+       "install: \"Install\", learnMore: \"Learn more\", comingSoon: \"Coming soon\", "
+       "ideCardTitle: \"Zelmor Pellam for IDE\", ideCardDescription: \"Cleanup inside your "
+       "editor.\" }) }"},
   };
   for (const auto& [name, qml] : pages) {
     QQuickView view;
@@ -151,7 +163,8 @@ TEST_F(Gallery, RendersTheFullWindowPages) {
       QCoreApplication::processEvents();
       QThread::msleep(2);
     }
-    EXPECT_TRUE(view.grabWindow().save(QStringLiteral("%1/dark-%2.png").arg(out, QString::fromLatin1(name))));
+    EXPECT_TRUE(view.grabWindow().save(
+        QStringLiteral("%1/dark-%2.png").arg(out, QString::fromLatin1(name))));
   }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }

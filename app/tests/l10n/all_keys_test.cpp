@@ -27,7 +27,7 @@ QString invoke(const AppLocalizations& l10n, const QMetaMethod& method, const QL
   QGenericArgument args[3];
   for (int i = 0; i < method.parameterCount() && i < 3; ++i) {
     args[i] = method.parameterType(i) == QMetaType::Int ? QGenericArgument("int", &ints[i])
-                                                         : QGenericArgument("QString", &texts[i]);
+                                                        : QGenericArgument("QString", &texts[i]);
   }
   const bool ok = method.invoke(const_cast<AppLocalizations*>(&l10n), Qt::DirectConnection,
                                 Q_RETURN_ARG(QString, result), args[0], args[1], args[2]);
@@ -70,7 +70,8 @@ TEST(AllKeys, EveryGetterHasATextInEveryLanguage) {
     for (const QMetaProperty& property : properties) {
       const QString text = property.read(l10n.get()).toString();
       EXPECT_FALSE(text.isEmpty()) << language << " " << property.name();
-      EXPECT_FALSE(text.contains(u'{') || text.contains(u'}')) << language << " " << property.name();
+      EXPECT_FALSE(text.contains(u'{') || text.contains(u'}'))
+          << language << " " << property.name();
     }
   }
 }
@@ -83,7 +84,8 @@ TEST(AllKeys, EveryMethodShowsTheSameParametersAsEnglish) {
     const auto l10n = catalogue(language);
     for (const QMetaMethod& method : methods) {
       const auto name = method.methodSignature().toStdString();
-      EXPECT_EQ(shownParameters(*l10n, method), shownParameters(*english, method)) << language << " " << name;
+      EXPECT_EQ(shownParameters(*l10n, method), shownParameters(*english, method))
+          << language << " " << name;
     }
   }
 }
@@ -95,8 +97,10 @@ TEST(AllKeys, EveryMethodAnswersTheTellingCounts) {
     for (const QMetaMethod& method : methods) {
       for (int n : {0, 1, 2, 1000000}) {
         const QString text = invoke(*l10n, method, {n, n, n});
-        EXPECT_FALSE(text.trimmed().isEmpty()) << language << " " << method.name().toStdString() << " " << n;
-        EXPECT_FALSE(text.contains(u'{') || text.contains(u'}')) << language << " " << method.name().toStdString();
+        EXPECT_FALSE(text.trimmed().isEmpty())
+            << language << " " << method.name().toStdString() << " " << n;
+        EXPECT_FALSE(text.contains(u'{') || text.contains(u'}'))
+            << language << " " << method.name().toStdString();
         EXPECT_FALSE(text.contains(u"1,000,000") || text.contains(u"1.000.000")) << language;
       }
     }

@@ -15,13 +15,16 @@ std::optional<QString> keyFor(const QString& code, const QStringList& args) {
 TEST(CodedText, RendersTheKeyOnlyWhenCodeAndArgumentCountAgree) {
   const QString english = QStringLiteral("English");
   const QStringList two{QStringLiteral("a"), QStringLiteral("b")};
-  EXPECT_EQ(renderCodedText(english, QStringLiteral("twoArgs"), two, kCounts, keyFor), QStringLiteral("<a|b>"));
+  EXPECT_EQ(renderCodedText(english, QStringLiteral("twoArgs"), two, kCounts, keyFor),
+            QStringLiteral("<a|b>"));
   EXPECT_EQ(renderCodedText(english, std::nullopt, two, kCounts, keyFor), english);
   EXPECT_EQ(renderCodedText(english, QString(), two, kCounts, keyFor), english);
   EXPECT_EQ(renderCodedText(english, QStringLiteral("unknown"), two, kCounts, keyFor), english);
-  EXPECT_EQ(renderCodedText(english, QStringLiteral("twoArgs"), {QStringLiteral("a")}, kCounts, keyFor), english);
-  EXPECT_EQ(renderCodedText(english, QStringLiteral("twoArgs"), two + QStringList{QStringLiteral("c")}, kCounts,
-                            keyFor),
+  EXPECT_EQ(
+      renderCodedText(english, QStringLiteral("twoArgs"), {QStringLiteral("a")}, kCounts, keyFor),
+      english);
+  EXPECT_EQ(renderCodedText(english, QStringLiteral("twoArgs"),
+                            two + QStringList{QStringLiteral("c")}, kCounts, keyFor),
             english);
   EXPECT_EQ(renderCodedText(english, QStringLiteral("noKey"), {}, kCounts, keyFor), english);
 }

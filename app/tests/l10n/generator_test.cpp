@@ -6,7 +6,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <array>
 
 namespace {
@@ -32,8 +31,8 @@ GeneratorRun generate(const QJsonObject& english, const QJsonObject& translation
   }
   QProcess process;
   process.start(QStringLiteral("python3"),
-                {QStringLiteral(ZT_SOURCE_DIR "/app/l10n/gen_l10n.py"), QStringLiteral("--data"), dir.path(),
-                 QStringLiteral("--out"), dir.filePath(QStringLiteral("out"))});
+                {QStringLiteral(ZT_SOURCE_DIR "/app/l10n/gen_l10n.py"), QStringLiteral("--data"),
+                 dir.path(), QStringLiteral("--out"), dir.filePath(QStringLiteral("out"))});
   EXPECT_TRUE(process.waitForFinished(30000));
   GeneratorRun run{process.exitCode(), QString::fromUtf8(process.readAllStandardError()), {}};
   QFile header(dir.filePath(QStringLiteral("out/l10n/app_localizations.h")));
@@ -44,7 +43,8 @@ GeneratorRun generate(const QJsonObject& english, const QJsonObject& translation
 QJsonObject english() {
   return QJsonObject{
       {"nav_title", "Title"},
-      {"files_count", "{count, plural, zero{none} one{{count} file} other{{count} files}} in {folder}"},
+      {"files_count",
+       "{count, plural, zero{none} one{{count} file} other{{count} files}} in {folder}"},
       {"@files_count", QJsonObject{{"params", QJsonObject{{"count", "int"}, {"folder", "text"}}}}},
       {"bin_label", "{platform, select, windows{Recycle Bin} other{Trash}}"},
       {"@bin_label", QJsonObject{{"params", QJsonObject{{"platform", "text"}}}}},
@@ -63,7 +63,8 @@ TEST(Generator, AcceptsAValidCatalogue) {
   const GeneratorRun run = generate(english(), translation());
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
   EXPECT_TRUE(run.header.contains(u"Q_PROPERTY(QString nav_title READ nav_title CONSTANT)"));
-  EXPECT_TRUE(run.header.contains(u"Q_INVOKABLE virtual QString files_count(int count, const QString& folder) const = 0;"));
+  EXPECT_TRUE(run.header.contains(
+      u"Q_INVOKABLE virtual QString files_count(int count, const QString& folder) const = 0;"));
 }
 
 // Every error is reported in one run, so one broken catalogue covers them all.
@@ -76,13 +77,18 @@ TEST(Generator, RefusesCataloguesThatWouldBreakAtRunTime) {
   };
   const Case cases[] = {
       {"case_missing", "", nullptr, "missing keys ['case_missing']"},
-      {"case_noOther", "platform:text", "{platform, select, windows{Papierkorb}}", "The 'other' case must be specified"},
+      {"case_noOther", "platform:text", "{platform, select, windows{Papierkorb}}",
+       "The 'other' case must be specified"},
       {"case_undeclared", "", "Titel {name}", "uses undeclared parameter 'name'"},
-      {"case_pluralOnText", "folder:text", "{folder, plural, other{x}}", "plural on 'folder' needs an int parameter"},
-      {"case_selectOnInt", "count:int", "{count, select, other{x}}", "select on 'count' needs a text parameter"},
-      {"case_dropped", "count:int,folder:text", "{count} Dateien", "does not use parameter(s) ['folder']"},
+      {"case_pluralOnText", "folder:text", "{folder, plural, other{x}}",
+       "plural on 'folder' needs an int parameter"},
+      {"case_selectOnInt", "count:int", "{count, select, other{x}}",
+       "select on 'count' needs a text parameter"},
+      {"case_dropped", "count:int,folder:text", "{count} Dateien",
+       "does not use parameter(s) ['folder']"},
       {"case_unbalanced", "", "Titel }", "unbalanced '}'"},
-      {"case_pluralForm", "count:int", "{count, plural, few{a} other{b}}", "unsupported plural form"},
+      {"case_pluralForm", "count:int", "{count, plural, few{a} other{b}}",
+       "unsupported plural form"},
       {"case_unclosed", "", "Titel {name", "unclosed '{'"},
   };
   QJsonObject template_;
@@ -106,7 +112,8 @@ TEST(Generator, RefusesCataloguesThatWouldBreakAtRunTime) {
   for (const Case& c : cases) {
     EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.expectedError))) << c.key;
   }
-  EXPECT_TRUE(run.errors.contains(u"keys not in the English template ['case_unknown']")) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(u"keys not in the English template ['case_unknown']"))
+      << run.errors.toStdString();
 }
 
 }  // namespace

@@ -23,18 +23,21 @@ TEST(Lookup, UnsupportedLanguageRaisesTheDelegateError) {
                            "This is likely an issue with the localizations generation tool. "
                            "Please file an issue with a reproducible sample app and the "
                            "localizations generator configuration that was used."));
-  EXPECT_TRUE(lookupError(QStringLiteral("zh-Hant-TW"))
-                  .startsWith(u"AppLocalizations.delegate failed to load unsupported locale \"zh_Hant_TW\"."));
+  EXPECT_TRUE(
+      lookupError(QStringLiteral("zh-Hant-TW"))
+          .startsWith(
+              u"AppLocalizations.delegate failed to load unsupported locale \"zh_Hant_TW\"."));
   // Deprecated codes are replaced before the lookup and in the message.
   EXPECT_TRUE(lookupError(QStringLiteral("iw")).contains(u"locale \"he\"."));
 }
 
 TEST(Lookup, RegionAndScriptAreIgnored) {
   const std::pair<const char*, const char*> cases[] = {
-      {"pt-BR", "pt"}, {"pt_PT", "pt"}, {"es-MX", "es"}, {"de-CH", "de"},
-      {"fr_CA.UTF-8", "fr"}, {"NL", "nl"}, {"en-Latn-US", "en"}};
+      {"pt-BR", "pt"},       {"pt_PT", "pt"}, {"es-MX", "es"},     {"de-CH", "de"},
+      {"fr_CA.UTF-8", "fr"}, {"NL", "nl"},    {"en-Latn-US", "en"}};
   for (const auto& [locale, code] : cases) {
-    EXPECT_EQ(lookupAppLocalizations(QString::fromLatin1(locale))->localeName(), QString::fromLatin1(code))
+    EXPECT_EQ(lookupAppLocalizations(QString::fromLatin1(locale))->localeName(),
+              QString::fromLatin1(code))
         << locale;
   }
 }
@@ -85,10 +88,10 @@ TEST(PluralRules, CategoriesComeFromTheBareLanguageCode) {
     const char* category;
   };
   const Case cases[] = {
-      {Language::En, 0, "other"},   {Language::En, 1, "one"},         {Language::De, 1000000, "other"},
-      {Language::Nl, 2, "other"},   {Language::Es, 1000000, "many"},  {Language::Es, 0, "other"},
-      {Language::Fr, 0, "one"},     {Language::Fr, 1000000, "many"},  {Language::Pt, 0, "one"},
-      {Language::Pt, 1, "one"},     {Language::Pt, 2000000, "many"},  {Language::Pt, 2, "other"},
+      {Language::En, 0, "other"}, {Language::En, 1, "one"},        {Language::De, 1000000, "other"},
+      {Language::Nl, 2, "other"}, {Language::Es, 1000000, "many"}, {Language::Es, 0, "other"},
+      {Language::Fr, 0, "one"},   {Language::Fr, 1000000, "many"}, {Language::Pt, 0, "one"},
+      {Language::Pt, 1, "one"},   {Language::Pt, 2000000, "many"}, {Language::Pt, 2, "other"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(l10n::pluralCategory(c.language, c.n), QString::fromLatin1(c.category))

@@ -5,7 +5,6 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
-
 #include <memory>
 
 #include "l10n/kit_text_scope.h"
@@ -60,8 +59,7 @@ TEST(LocalizationScope, ASameLanguageResolutionKeepsTheCatalogue) {
 
 TEST(LocalizationScope, OffersTheSixLanguagesEnglishFirst) {
   LocalizationScope scope({});
-  EXPECT_EQ(scope.supportedLanguages(),
-            QStringList({"en", "es", "fr", "de", "nl", "pt"}));
+  EXPECT_EQ(scope.supportedLanguages(), QStringList({"en", "es", "fr", "de", "nl", "pt"}));
   EXPECT_EQ(scope.localeName(), QStringLiteral("en"));
 }
 
@@ -70,10 +68,12 @@ TEST(LocalizationScope, TheKitTextsFollowTheApplicationLanguage) {
   LocalizationScope& shared = LocalizationScope::shared();
   const QString previous = shared.explicitLanguage();
   shared.setExplicitLanguage(QStringLiteral("nl"));
-  EXPECT_EQ(zmkit::KitTextScope::shared().table()->notificationsDismiss(), QStringLiteral("Sluiten"));
+  EXPECT_EQ(zmkit::KitTextScope::shared().table()->notificationsDismiss(),
+            QStringLiteral("Sluiten"));
   EXPECT_EQ(zmkit::KitTextScope::shared().table()->notificationsCopy(), QStringLiteral("Kopiëren"));
   shared.setExplicitLanguage(QStringLiteral("en"));
-  EXPECT_EQ(zmkit::KitTextScope::shared().table()->notificationsDismiss(), QStringLiteral("Dismiss"));
+  EXPECT_EQ(zmkit::KitTextScope::shared().table()->notificationsDismiss(),
+            QStringLiteral("Dismiss"));
   shared.setExplicitLanguage(previous);
 }
 

@@ -15,9 +15,7 @@ using Row = testing::TellingRow;
 
 class TellingRows : public ::testing::TestWithParam<Row> {};
 
-TEST_P(TellingRows, ReadAsWrittenInEveryLanguage) {
-  testing::expectReadsAsWritten(GetParam());
-}
+TEST_P(TellingRows, ReadAsWrittenInEveryLanguage) { testing::expectReadsAsWritten(GetParam()); }
 
 const QString kLinux = QStringLiteral("linux");
 
@@ -185,12 +183,14 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, TellingRows, ::testing::ValuesIn(kRows),
 
 // The uptime formatter receives the method itself and calls it with days and clock.
 TEST(Catalogue, UptimeDaysIsATwoArgumentFunctionValue) {
-  const SixTexts expected{u"3d 04:07", u"3 T 04:07", u"3 d 04:07", u"3 j 04:07", u"3d 04:07", u"3 d 04:07"};
+  const SixTexts expected{u"3d 04:07",  u"3 T 04:07", u"3 d 04:07",
+                          u"3 j 04:07", u"3d 04:07",  u"3 d 04:07"};
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const auto l10n = catalogue(kLanguages[i]);
     const std::function<QString(int, const QString&)> uptimeDays =
         std::bind_front(&AppLocalizations::titleBar_uptimeDays, l10n.get());
-    EXPECT_EQ(uptimeDays(3, QStringLiteral("04:07")), QString::fromUtf16(expected[i])) << kLanguages[i];
+    EXPECT_EQ(uptimeDays(3, QStringLiteral("04:07")), QString::fromUtf16(expected[i]))
+        << kLanguages[i];
   }
 }
 
@@ -208,10 +208,12 @@ TEST(Catalogue, KeysThatShareTextsAgreeInEveryLanguage) {
     EXPECT_EQ(l->settings_notifications(), l->onboarding_prefNotifications()) << language;
     EXPECT_EQ(l->settings_missionRecord(), l->dash_missionRecord()) << language;
     EXPECT_EQ(l->aboutDiscoverFamilyPromoTitle(), l->aboutDiscoverFamilyTitle()) << language;
-    EXPECT_EQ(l->settings_aboutVersion(QStringLiteral("2.1.0")), l->updateVersionLabel(QStringLiteral("2.1.0")))
+    EXPECT_EQ(l->settings_aboutVersion(QStringLiteral("2.1.0")),
+              l->updateVersionLabel(QStringLiteral("2.1.0")))
         << language;
     EXPECT_EQ(l->dash_ringCpu(), QStringLiteral("CPU %")) << language;
-    EXPECT_EQ(l->aboutDiscoverFamilyIdeCardTitle(), QStringLiteral("Zelmor Pellam for IDE")) << language;
+    EXPECT_EQ(l->aboutDiscoverFamilyIdeCardTitle(), QStringLiteral("Zelmor Pellam for IDE"))
+        << language;
     EXPECT_EQ(l->updateInstallerAppImage(), QStringLiteral("AppImage")) << language;
   }
 }
@@ -219,8 +221,9 @@ TEST(Catalogue, KeysThatShareTextsAgreeInEveryLanguage) {
 TEST(Catalogue, ScanPhaseCaptionsUseFullStopsWhileStoppingUsesTheEllipsis) {
   for (const char* language : kLanguages) {
     const auto l = catalogue(language);
-    for (const QString& caption : {l->dashboard_scanPhaseSystem(), l->dashboard_scanPhaseJunk(),
-                                   l->dashboard_scanPhaseSecurity(), l->dashboard_scanPhaseDisk()}) {
+    for (const QString& caption :
+         {l->dashboard_scanPhaseSystem(), l->dashboard_scanPhaseJunk(),
+          l->dashboard_scanPhaseSecurity(), l->dashboard_scanPhaseDisk()}) {
       EXPECT_TRUE(caption.endsWith(u"...")) << language << ": " << caption.toStdString();
     }
     EXPECT_TRUE(l->dash_stopping().endsWith(u"…")) << language;

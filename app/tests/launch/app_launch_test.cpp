@@ -14,9 +14,9 @@
 #include "main/app_entry.h"
 #include "main/app_services.h"
 #include "services/method_channel.h"
+#include "support/warning_collector.h"
 #include "window/launch_preferences.h"
 #include "window/main_window.h"
-#include "support/warning_collector.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
@@ -27,7 +27,8 @@ namespace {
 bool pumpUntil(const std::function<bool()>& done, int ms = 8000) {
   QElapsedTimer timer;
   timer.start();
-  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done() && timer.elapsed() < ms)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
 }
 

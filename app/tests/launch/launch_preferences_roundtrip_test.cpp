@@ -40,7 +40,9 @@ struct StillWindow : WindowManager {
 class FileCopyReader : public host::PreferenceReader {
  public:
   explicit FileCopyReader(const QString& copy) : settings_(copy, QSettings::IniFormat) {}
-  QVariant value(const QString& key) override { return settings_.value(zmkit::prefixedPreferenceKey(key)); }
+  QVariant value(const QString& key) override {
+    return settings_.value(zmkit::prefixedPreferenceKey(key));
+  }
 
  private:
   QSettings settings_;
@@ -61,8 +63,8 @@ host::LaunchPreferences afterRestart(QTemporaryDir& folder) {
 class LaunchPreferencesRoundTrip : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (const char* key : {"theme_mode", "app_locale", "window_width", "window_height", "window_x", "window_y",
-                            "window_maximized"}) {
+    for (const char* key : {"theme_mode", "app_locale", "window_width", "window_height", "window_x",
+                            "window_y", "window_maximized"}) {
       store.remove(QString::fromLatin1(key));
     }
   }
@@ -83,7 +85,8 @@ TEST_F(LaunchPreferencesRoundTrip, ThemeLanguageAndBoundsReadBackInThisRunAndThe
   WindowConfig::saveBounds(window, bounds);
 
   host::SettingsPreferenceReader live;
-  for (const host::LaunchPreferences& read : {host::readLaunchPreferences(live), afterRestart(folder)}) {
+  for (const host::LaunchPreferences& read :
+       {host::readLaunchPreferences(live), afterRestart(folder)}) {
     EXPECT_EQ(read.themeMode, QStringLiteral("light"));
     EXPECT_EQ(read.appLocale, QStringLiteral("pt"));
     EXPECT_EQ(read.windowWidth, 1280.0);
@@ -107,7 +110,8 @@ TEST_F(LaunchPreferencesRoundTrip, AMaximisedWindowStoresOnlyItsFlagOverTheLastB
   WindowConfig::saveBounds(window, bounds);
 
   host::SettingsPreferenceReader live;
-  for (const host::LaunchPreferences& read : {host::readLaunchPreferences(live), afterRestart(folder)}) {
+  for (const host::LaunchPreferences& read :
+       {host::readLaunchPreferences(live), afterRestart(folder)}) {
     EXPECT_TRUE(read.windowMaximized);
     EXPECT_EQ(read.windowWidth, 1000.0);
     EXPECT_EQ(read.windowHeight, 700.0);

@@ -10,8 +10,10 @@ int main(int argc, char** argv) {
   QTemporaryDir home;
   if (!home.isValid()) return 1;
   qputenv("HOME", home.path().toUtf8());
-  for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
-    qputenv(variable, (home.path() + QLatin1Char('/') + QString::fromLatin1(variable).toLower()).toUtf8());
+  for (const char* variable :
+       {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+    qputenv(variable,
+            (home.path() + QLatin1Char('/') + QString::fromLatin1(variable).toLower()).toUtf8());
   }
   zt::test::ensureQtApp();
   ::testing::InitGoogleTest(&argc, argv);

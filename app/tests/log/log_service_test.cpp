@@ -1,3 +1,5 @@
+#include "core/log/log_service.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <QTemporaryDir>
 
 #include "core/log/log_format.h"
-#include "core/log/log_service.h"
 
 namespace zt::app {
 namespace {
@@ -80,20 +81,21 @@ TEST_F(LogServiceTest, EightLogFilesKeepTheFiveThatSortHighest) {
   touch(folder.filePath(QStringLiteral("notes.txt")));
   service.initialize(folder.path());
   QStringList names = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
-  EXPECT_EQ(names, (QStringList{QStringLiteral("notes.txt"),
-                                QStringLiteral("zelmor_tarvo_2025-02-04.log"),
-                                QStringLiteral("zelmor_tarvo_2025-02-05.log"),
-                                QStringLiteral("zelmor_tarvo_2025-02-06.log"),
-                                QStringLiteral("zelmor_tarvo_2025-02-07.log"),
-                                QStringLiteral("zelmor_tarvo_2025-02-08.log"),
-                                QStringLiteral("zelmor_tarvo_2025-03-04.log")}));
+  EXPECT_EQ(names,
+            (QStringList{QStringLiteral("notes.txt"), QStringLiteral("zelmor_tarvo_2025-02-04.log"),
+                         QStringLiteral("zelmor_tarvo_2025-02-05.log"),
+                         QStringLiteral("zelmor_tarvo_2025-02-06.log"),
+                         QStringLiteral("zelmor_tarvo_2025-02-07.log"),
+                         QStringLiteral("zelmor_tarvo_2025-02-08.log"),
+                         QStringLiteral("zelmor_tarvo_2025-03-04.log")}));
 }
 
 TEST_F(LogServiceTest, ALargeFileMovesToTheNewDayFileAfterMidnight) {
   QDateTime now = kNow;
   LogService clocked([&now] { return now; });
   clocked.initialize(folder.path());
-  touch(folder.filePath(QStringLiteral("zelmor_tarvo_2025-03-04.log")), LogService::kRotationBytes + 1);
+  touch(folder.filePath(QStringLiteral("zelmor_tarvo_2025-03-04.log")),
+        LogService::kRotationBytes + 1);
   now = now.addDays(1);
   clocked.write(LogLevel::Info, {}, QStringLiteral("still the old file"));
   EXPECT_TRUE(clocked.currentFilePath().endsWith(QStringLiteral("zelmor_tarvo_2025-03-05.log")));
@@ -108,8 +110,8 @@ TEST_F(LogServiceTest, WithoutAFolderItFallsBackToAnOwnerOnlyStateFolder) {
   service.initialize(std::nullopt);
   const QString expected = home.filePath(QStringLiteral("state/zelmor_tarvo/logs"));
   EXPECT_TRUE(service.currentFilePath().startsWith(expected));
-  EXPECT_EQ(QFileInfo(expected).permissions() & (QFile::ReadGroup | QFile::ReadOther |
-                                                   QFile::WriteGroup | QFile::WriteOther),
+  EXPECT_EQ(QFileInfo(expected).permissions() &
+                (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
             QFile::Permissions());
   qputenv("XDG_STATE_HOME", oldState);
 }

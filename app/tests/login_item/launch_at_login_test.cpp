@@ -35,7 +35,8 @@ class LaunchAtLoginTest : public ::testing::Test {
     zt::test::ensureQtApp();
     environment.insert("HOME", home.path());
   }
-  LaunchAtLogin service(const QString& platform, const QString& executable = "/opt/zelmor/zelmor-tarvo") {
+  LaunchAtLogin service(const QString& platform,
+                        const QString& executable = "/opt/zelmor/zelmor-tarvo") {
     return LaunchAtLogin(platform, environment, executable, messenger);
   }
 
@@ -58,9 +59,10 @@ TEST_F(LaunchAtLoginTest, LinuxWritesAndRemovesTheAutostartEntry) {
   EXPECT_EQ(login.autostartFile(), file);
   EXPECT_EQ(await(login.state()), LoginItemState::off);
   EXPECT_EQ(await(login.setEnabled(true)), LoginItemState::on);
-  EXPECT_EQ(readAll(file),
-            "[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=\"/opt/my app/zelmor-tarvo\"\n"
-            "Icon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
+  EXPECT_EQ(
+      readAll(file),
+      "[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=\"/opt/my app/zelmor-tarvo\"\n"
+      "Icon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
   EXPECT_EQ(await(login.setEnabled(false)), LoginItemState::off);
   EXPECT_FALSE(QFile::exists(file));
 }
@@ -91,14 +93,18 @@ TEST_F(LaunchAtLoginTest, MacosMapsTheHostsAnswers) {
     QVariant answer;
     LoginItemState state;
   } cases[] = {
-      {"enabled", LoginItemState::on},           {"notRegistered", LoginItemState::off},
-      {"notFound", LoginItemState::off},         {"requiresApproval", LoginItemState::needsApproval},
-      {"disabledByUser", LoginItemState::needsApproval}, {"weird", LoginItemState::unavailable},
+      {"enabled", LoginItemState::on},
+      {"notRegistered", LoginItemState::off},
+      {"notFound", LoginItemState::off},
+      {"requiresApproval", LoginItemState::needsApproval},
+      {"disabledByUser", LoginItemState::needsApproval},
+      {"weird", LoginItemState::unavailable},
       {QVariant(), LoginItemState::unavailable},
   };
   for (const auto& c : cases) {
-    messenger.setHandler(kLoginItemChannel,
-                         [&](const MethodCall&, const MethodResult& result) { result.success(c.answer); });
+    messenger.setHandler(kLoginItemChannel, [&](const MethodCall&, const MethodResult& result) {
+      result.success(c.answer);
+    });
     EXPECT_EQ(await(service("macos").state()), c.state) << c.answer.toString().toStdString();
   }
   messenger.setHandler(kLoginItemChannel, {});
@@ -115,7 +121,8 @@ TEST_F(LaunchAtLoginTest, MacosFallsBackToALaunchAgent) {
   EXPECT_EQ(await(login.state()), LoginItemState::off);
   EXPECT_EQ(await(login.setEnabled(true)), LoginItemState::on);
   const QString plist = readAll(home.path() + "/Library/LaunchAgents/zelmor_tarvo.plist");
-  EXPECT_TRUE(plist.contains("    <string>/Applications/Z&amp;T.app</string>\n")) << plist.toStdString();
+  EXPECT_TRUE(plist.contains("    <string>/Applications/Z&amp;T.app</string>\n"))
+      << plist.toStdString();
   EXPECT_TRUE(plist.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
   EXPECT_EQ(await(login.setEnabled(false)), LoginItemState::off);
   EXPECT_EQ(methods, (QStringList{"status", "register", "unregister"}));

@@ -32,10 +32,11 @@ class NativeChannels : public ::testing::Test {
 
   // Every method of `channel` answers `answer`, and the call is kept for inspection.
   void answerWith(const QString& channel, const QVariant& answer) {
-    messenger.setHandler(channel, [this, answer](const MethodCall& call, const MethodResult& result) {
-      lastCall = call;
-      result.success(answer);
-    });
+    messenger.setHandler(channel,
+                         [this, answer](const MethodCall& call, const MethodResult& result) {
+                           lastCall = call;
+                           result.success(answer);
+                         });
   }
   void failWith(const QString& channel, const QString& code, const QString& message) {
     messenger.setHandler(channel, [code, message](const MethodCall&, const MethodResult& result) {
@@ -70,7 +71,8 @@ TEST_F(NativeChannels, WithoutTheHostEveryOperationGivesItsEmptyAnswer) {
 }
 
 TEST_F(NativeChannels, AnUnansweredCallGivesTheNoAnswerForm) {
-  for (const QString& channel : {kDiskUtilityChannel, kBackgroundAppsChannel, kWifiChannel, kMaintenanceChannel}) {
+  for (const QString& channel :
+       {kDiskUtilityChannel, kBackgroundAppsChannel, kWifiChannel, kMaintenanceChannel}) {
     dropCalls(channel);
   }
   EXPECT_EQ(await(DiskUtilityChannel(messenger).unmountVolume("/dev/sdb1")), noAnswerResultMap());
@@ -130,7 +132,8 @@ TEST_F(NativeChannels, PlatformErrorsReachTheCallerExceptOnWifi) {
 }
 
 TEST_F(NativeChannels, AListElementThatIsNotAMapIsATypeError) {
-  answerWith(kBackgroundAppsChannel, QVariantList{QVariantMap{{"pid", 1}}, QStringLiteral("stray")});
+  answerWith(kBackgroundAppsChannel,
+             QVariantList{QVariantMap{{"pid", 1}}, QStringLiteral("stray")});
   const auto future = BackgroundAppsChannel(messenger).getBackgroundApps();
   while (!future.isFinished()) QCoreApplication::processEvents();
   EXPECT_THROW(future.result(), ChannelTypeError);

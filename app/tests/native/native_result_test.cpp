@@ -1,6 +1,7 @@
+#include "core/native/native_result.h"
+
 #include <gtest/gtest.h>
 
-#include "core/native/native_result.h"
 #include "l10n/catalogue_fixture.h"
 
 namespace zt::app::native {
@@ -19,7 +20,8 @@ TEST(NativeResultCode, ParsesEveryNameExactly) {
     const auto code = static_cast<NativeResultCode>(i);
     EXPECT_EQ(parseNativeResultCode(nativeResultCodeName(code)), code);
   }
-  EXPECT_EQ(nativeResultCodeName(NativeResultCode::restorePointsUnreadable), u"restorePointsUnreadable");
+  EXPECT_EQ(nativeResultCodeName(NativeResultCode::restorePointsUnreadable),
+            u"restorePointsUnreadable");
   EXPECT_EQ(parseNativeResultCode(QStringLiteral("INVALID_ARGS")), std::nullopt);
   EXPECT_EQ(parseNativeResultCode(QStringLiteral("dnsFlushed")), std::nullopt);
 }
@@ -85,20 +87,26 @@ TEST(NativeResult, CodeToMessageTable) {
 TEST(NativeResult, ErrorTextFallsBackToTheCommonError) {
   const auto de = catalogue("de");
   EXPECT_EQ(result({{"message", "  "}}).errorText(*de), de->common_error());
-  EXPECT_EQ(result({{"code", "notAvailable"}}).errorText(*de), u"Auf dieser Plattform nicht verfügbar");
+  EXPECT_EQ(result({{"code", "notAvailable"}}).errorText(*de),
+            u"Auf dieser Plattform nicht verfügbar");
 }
 
 TEST(NativeResult, LocalisesDiskAndRestoreTexts) {
   const NativeResult dismount = result({{"code", "dismountFailed"}, {"arg", "E:"}, {"number", 5}});
   EXPECT_EQ(dismount.text(*catalogue("de")), u"E: konnte nicht ausgehängt werden (Fehler 5)");
   EXPECT_EQ(dismount.text(*catalogue("fr")), u"Impossible de démonter E: (erreur 5)");
-  EXPECT_EQ(result({{"code", "freeSpaceWiped"}, {"number", 10}}).text(*catalogue("fr")), u"Espace libre effacé (10 Mio).");
+  EXPECT_EQ(result({{"code", "freeSpaceWiped"}, {"number", 10}}).text(*catalogue("fr")),
+            u"Espace libre effacé (10 Mio).");
   EXPECT_EQ(result({{"code", "volumeMounted"}}).text(*catalogue("pt")), u"Concluído");
 }
 
 TEST(NativeResult, ReadsTheResultMap) {
-  const NativeResult parsed = result({{"success", true}, {"message", "ok"}, {"code", " done "}, {"arg", " sdb1 "},
-                                      {"number", "12"}, {"detail", " \n"}});
+  const NativeResult parsed = result({{"success", true},
+                                      {"message", "ok"},
+                                      {"code", " done "},
+                                      {"arg", " sdb1 "},
+                                      {"number", "12"},
+                                      {"detail", " \n"}});
   EXPECT_TRUE(parsed.success);
   EXPECT_EQ(parsed.code, u"done");
   EXPECT_EQ(parsed.arg, u"sdb1");

@@ -1,10 +1,11 @@
+#include "core/preferences/preferences_service.h"
+
 #include <gtest/gtest.h>
 
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include "core/preferences/locale_notifier.h"
-#include "core/preferences/preferences_service.h"
 #include "services/preference_store_location.h"
 #include "support/bridge_test_support.h"
 

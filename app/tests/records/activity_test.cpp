@@ -5,11 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "core/preferences/preference_store.h"
 #include "core/records/activity_entry.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/health_score.h"
 #include "l10n/catalogue_fixture.h"
-#include "core/preferences/preference_store.h"
 #include "shared/utils/formatters.h"
 
 namespace zt::app::records {
@@ -26,12 +26,14 @@ TEST(ActivityEntry, FactoriesSetCodeStatusTypeAndEnglishDescription) {
   EXPECT_EQ(clear.description, "Smart Scan completed: all clear");
   EXPECT_EQ(clear.id, "1771147200123");
   EXPECT_EQ(ActivityEntry::smartScanCompleted(3, kAt).status, ActivityStatus::warning);
-  EXPECT_EQ(ActivityEntry::auditCompleted(0, kAt).description, "Security audit, every check passed");
+  EXPECT_EQ(ActivityEntry::auditCompleted(0, kAt).description,
+            "Security audit, every check passed");
   EXPECT_EQ(ActivityEntry::auditCompleted(2, kAt).status, ActivityStatus::warning);
   EXPECT_EQ(ActivityEntry::milestone(Milestone::firstScan, kAt).description, "First Smart Scan");
   EXPECT_EQ(ActivityEntry::milestone(Milestone::healthyWeek, kAt).description, "A healthy week");
   EXPECT_EQ(ActivityEntry::milestone(Milestone::audits5, kAt).description, "5 audits run");
-  const ActivityEntry dns = ActivityEntry::maintenanceCompleted(cleaner::MaintenanceActionType::flushDns, kAt);
+  const ActivityEntry dns =
+      ActivityEntry::maintenanceCompleted(cleaner::MaintenanceActionType::flushDns, kAt);
   EXPECT_EQ(dns.args.value("action"), "flushDns");
   EXPECT_TRUE(dns.description.endsWith("completed")) << dns.description.toStdString();
 }
@@ -54,7 +56,8 @@ TEST(ActivityEntry, IsWordedInTheCurrentLanguageOrByItsDescription) {
 }
 
 TEST(ActivityEntry, SurvivesItsJsonForm) {
-  const ActivityEntry entry = ActivityEntry::appUninstalled("Editor", 2048, ActivityStatus::warning, kAt);
+  const ActivityEntry entry =
+      ActivityEntry::appUninstalled("Editor", 2048, ActivityStatus::warning, kAt);
   const auto back = ActivityEntry::fromJson(entry.toJson());
   ASSERT_TRUE(back);
   EXPECT_EQ(back->id, entry.id);
@@ -87,7 +90,8 @@ TEST(ActivityNotifier, KeepsTheNewestFiftyAndStoresThem) {
   ASSERT_EQ(log.state().size(), 50);
   EXPECT_EQ(log.state().first().args.value("failed"), 50);
   EXPECT_EQ(log.state().last().args.value("failed"), 1);
-  const QJsonArray stored = QJsonDocument::fromJson(store.value("activity_log").toString().toUtf8()).array();
+  const QJsonArray stored =
+      QJsonDocument::fromJson(store.value("activity_log").toString().toUtf8()).array();
   ASSERT_EQ(stored.size(), 50);
   EXPECT_EQ(stored.first().toObject().value("args").toObject().value("failed").toInt(), 50);
 
@@ -98,7 +102,8 @@ TEST(ActivityNotifier, KeepsTheNewestFiftyAndStoresThem) {
 
 TEST(ActivityNotifier, LoadSkipsWhatItCannotRead) {
   MemoryPreferenceStore store;
-  store.setValue("activity_log", QString(R"([{"timestamp": 5, "description": "kept"}, {"description": "no time"},
+  store.setValue("activity_log",
+                 QString(R"([{"timestamp": 5, "description": "kept"}, {"description": "no time"},
                                           7, {"timestamp": "x"}, {"timestamp": 9, "description": "also"}])"));
   ActivityNotifier log(store);
   ASSERT_EQ(log.state().size(), 2);
@@ -115,7 +120,7 @@ TEST(HealthScore, LoadsStoredSubScoresCompletedWithTheMissingCategories) {
   MemoryPreferenceStore store;
   store.setValue("health_score", 73);
   store.setValue("health_sub_scores",
-                      QString(R"([{"category": "network", "status": "healthy", "metricValue": 12},
+                 QString(R"([{"category": "network", "status": "healthy", "metricValue": 12},
                           {"category": "gpu", "status": "bogus"}])"));
   HealthScoreNotifier health(store);
   EXPECT_EQ(health.state().score, 73);
@@ -151,12 +156,16 @@ TEST(HealthScore, ReadsTheScoreWhateverFormTheStoreKeptItIn) {
   const struct {
     QVariant stored;
     int score;
-  } cases[] = {{QVariant(64), 64}, {QVariant(QStringLiteral("64")), 64}, {QVariant(QStringLiteral("high")), 0},
-               {QVariant(true), 0}, {QVariant(), 0}};
+  } cases[] = {{QVariant(64), 64},
+               {QVariant(QStringLiteral("64")), 64},
+               {QVariant(QStringLiteral("high")), 0},
+               {QVariant(true), 0},
+               {QVariant(), 0}};
   for (const auto& c : cases) {
     MemoryPreferenceStore store;
     if (c.stored.isValid()) store.setValue("health_score", c.stored);
-    EXPECT_EQ(HealthScoreNotifier(store).state().score, c.score) << c.stored.toString().toStdString();
+    EXPECT_EQ(HealthScoreNotifier(store).state().score, c.score)
+        << c.stored.toString().toStdString();
   }
 }
 

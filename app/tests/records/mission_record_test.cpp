@@ -1,5 +1,7 @@
 // The mission record: weeks, streaks, milestones and its file in a temporary folder.
 
+#include "core/records/mission_record.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,10 +9,9 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
-#include "core/records/activity_notifier.h"
-#include "core/records/mission_record.h"
-#include "core/records/mission_record_notifier.h"
 #include "core/preferences/preference_store.h"
+#include "core/records/activity_notifier.h"
+#include "core/records/mission_record_notifier.h"
 #include "support/bridge_test_support.h"
 
 namespace zt::app::records {
@@ -38,7 +39,8 @@ TEST(MissionRecord, LongestStreakCountsConsecutiveWeeks) {
 }
 
 TEST(MissionRecord, ReadsLooseJson) {
-  const auto document = QJsonDocument::fromJson(R"({"version": 9, "enabled": "no", "reclaimedBytes": 1.5,
+  const auto document =
+      QJsonDocument::fromJson(R"({"version": 9, "enabled": "no", "reclaimedBytes": 1.5,
       "scansRun": 3, "healthyWeeks": ["2026-W02", 4], "milestones": {"firstScan": "2026-01-01",
       "bogus": "2026-01-02", "firstClean": 3}})");
   const MissionRecord record = MissionRecord::fromJson(document.object());
@@ -72,7 +74,8 @@ TEST_F(MissionRecordFile, AwardsOneMilestonePerDay) {
   mission->recordScan(true);
   EXPECT_EQ(mission->state().scansRun, 1);
   EXPECT_EQ(mission->state().healthyWeeks, QSet<QString>{"2026-W07"});
-  EXPECT_EQ(mission->state().milestones, (QMap<Milestone, QString>{{Milestone::firstScan, "2026-02-15"}}));
+  EXPECT_EQ(mission->state().milestones,
+            (QMap<Milestone, QString>{{Milestone::firstScan, "2026-02-15"}}));
   ASSERT_EQ(activity.state().size(), 1);
   EXPECT_EQ(activity.state().first().args.value("milestone"), "firstScan");
 
@@ -98,7 +101,8 @@ TEST_F(MissionRecordFile, WritesSortedWeeksAndReloadsThem) {
   const QJsonObject file = written();
   EXPECT_EQ(file.keys().size(), 8);
   EXPECT_EQ(file.value("version").toInt(), 1);
-  EXPECT_EQ(file.value("healthyWeeks").toVariant(), (QVariantList{"2026-W02", "2026-W06", "2026-W10"}));
+  EXPECT_EQ(file.value("healthyWeeks").toVariant(),
+            (QVariantList{"2026-W02", "2026-W06", "2026-W10"}));
   EXPECT_EQ(file.value("cleansRun").toInt(), 3);
   EXPECT_EQ(file.value("reclaimedBytes").toInt(), 4096);
   EXPECT_EQ(notifier()->state(), mission->state());
@@ -129,8 +133,10 @@ TEST_F(MissionRecordFile, KeepsAnUnreadableFileAside) {
   auto mission = notifier();
   EXPECT_EQ(mission->state(), MissionRecord{});
   ASSERT_EQ(log.lines.size(), 1);
-  EXPECT_TRUE(log.lines.first().startsWith("WARNING [MissionRecord] Mission record unreadable, reset: "));
-  const QStringList kept = QDir(QFileInfo(path()).absolutePath()).entryList({"mission_record.json.unreadable-*"});
+  EXPECT_TRUE(
+      log.lines.first().startsWith("WARNING [MissionRecord] Mission record unreadable, reset: "));
+  const QStringList kept =
+      QDir(QFileInfo(path()).absolutePath()).entryList({"mission_record.json.unreadable-*"});
   ASSERT_EQ(kept.size(), 1);
   QFile aside(QFileInfo(path()).absolutePath() + "/" + kept.first());
   ASSERT_TRUE(aside.open(QIODevice::ReadOnly));

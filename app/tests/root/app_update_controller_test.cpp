@@ -31,7 +31,8 @@ class AppUpdateTest : public ::testing::Test {
  protected:
   void SetUp() override { zt::test::ensureQtApp(); }
   std::unique_ptr<AppUpdateController> controller(std::shared_ptr<UpdateSource> from) {
-    return std::make_unique<AppUpdateController>(store, std::move(from), "1.1.0", [] { return kNow; });
+    return std::make_unique<AppUpdateController>(store, std::move(from), "1.1.0",
+                                                 [] { return kNow; });
   }
 
   MemoryPreferenceStore store;
@@ -45,7 +46,8 @@ TEST_F(AppUpdateTest, WithoutAnUpdateServiceNothingIsAskedAndTheBarStaysHidden) 
   update->check();
   EXPECT_EQ(update->state().status, UpdateStatus::unknown);
   EXPECT_FALSE(update->barVisible());
-  EXPECT_TRUE(log.lines.contains("INFO [AppUpdate] No update service is configured: no update request at launch"));
+  EXPECT_TRUE(log.lines.contains(
+      "INFO [AppUpdate] No update service is configured: no update request at launch"));
 }
 
 TEST_F(AppUpdateTest, ANewerReleaseShowsTheBarUntilItIsPostponed) {
@@ -95,7 +97,8 @@ TEST_F(AppUpdateTest, TheLaunchCheckFollowsTheAutomaticSwitchAndTheLastCheck) {
     auto update = controller(source);
     startAppUpdates(*update);
     EXPECT_EQ(source->asked, 0);
-    EXPECT_TRUE(log.lines.contains("INFO [AppUpdate] Automatic update checks are off: no update request at launch"));
+    EXPECT_TRUE(log.lines.contains(
+        "INFO [AppUpdate] Automatic update checks are off: no update request at launch"));
   }
   store.setValue(AppUpdateController::kAutoCheckKey, true);
   store.setValue(AppUpdateController::kLastCheckKey, kNow.addSecs(-23 * 3600).toMSecsSinceEpoch());
@@ -114,10 +117,12 @@ TEST(AppVersion, NewerVersions) {
     const char* current;
     bool newer;
   };
-  for (const Case& c : {Case{"1.2.0", "1.1.0", true}, Case{"1.10.0", "1.9.9", true}, Case{"1.1.0", "1.1.0", false},
-                        Case{"1.0.9", "1.1.0", false}, Case{"1.1", "1.1.0", false}, Case{"1.1.0", "1.1.0-beta", true},
+  for (const Case& c : {Case{"1.2.0", "1.1.0", true}, Case{"1.10.0", "1.9.9", true},
+                        Case{"1.1.0", "1.1.0", false}, Case{"1.0.9", "1.1.0", false},
+                        Case{"1.1", "1.1.0", false}, Case{"1.1.0", "1.1.0-beta", true},
                         Case{"1.1.0-beta", "1.1.0", false}, Case{"garbage", "1.1.0", false}}) {
-    EXPECT_EQ(isNewerVersion(c.candidate, c.current), c.newer) << c.candidate << " vs " << c.current;
+    EXPECT_EQ(isNewerVersion(c.candidate, c.current), c.newer)
+        << c.candidate << " vs " << c.current;
   }
 }
 

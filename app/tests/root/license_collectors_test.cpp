@@ -13,12 +13,12 @@ namespace {
 const QString kSep = QString(80, '=') + "\n";
 
 TEST(ThirdPartyNotices, HeadersAndBodiesAlternateAfterThePreamble) {
-  const QString text = "preamble\n" + kSep +
-                       "one\nUSED-BY: alpha@1.2.3, beta\n" + kSep + "\n  Alpha licence\n\nsecond line\n\n" + kSep +
-                       "blank body\nUSED-BY: gamma\n" + kSep + "   \n\n" + kSep +
-                       "no names\n" + kSep + "Some text\n" + kSep +
-                       "empty names\nUSED-BY: , @9\n" + kSep + "Text\n" + kSep +
-                       "two lines\nUSED-BY: delta\nUSED-BY: epsilon@0.1\n" + kSep + "Delta text";
+  const QString text = "preamble\n" + kSep + "one\nUSED-BY: alpha@1.2.3, beta\n" + kSep +
+                       "\n  Alpha licence\n\nsecond line\n\n" + kSep +
+                       "blank body\nUSED-BY: gamma\n" + kSep + "   \n\n" + kSep + "no names\n" +
+                       kSep + "Some text\n" + kSep + "empty names\nUSED-BY: , @9\n" + kSep +
+                       "Text\n" + kSep + "two lines\nUSED-BY: delta\nUSED-BY: epsilon@0.1\n" +
+                       kSep + "Delta text";
   EXPECT_EQ(parseThirdPartyNotices(text),
             (QList<ThirdPartyNotice>{{{"alpha", "beta"}, "Alpha licence\n\nsecond line"},
                                      {{"delta", "epsilon"}, "Delta text"}}));
@@ -38,13 +38,15 @@ TEST(LicenseCollectors, TheCoreLibrariesQtAndTheFontsAreRegistered) {
     EXPECT_FALSE(entry.paragraphs.isEmpty()) << entry.packages.join(",").toStdString();
     packages << entry.packages;
   }
-  for (const char* name : {"OpenSSL", "oneTBB", "argon2", "nlohmann_json", "pugixml", "ICU", "libplist", "Qt", "QtKeychain"}) {
+  for (const char* name : {"OpenSSL", "oneTBB", "argon2", "nlohmann_json", "pugixml", "ICU",
+                           "libplist", "Qt", "QtKeychain"}) {
     EXPECT_TRUE(packages.contains(name)) << name;
   }
   const qsizetype core = registry.entries().size();
   registerFontLicenses(registry);
   QStringList fonts;
-  for (qsizetype i = core; i < registry.entries().size(); ++i) fonts << registry.entries()[i].packages;
+  for (qsizetype i = core; i < registry.entries().size(); ++i)
+    fonts << registry.entries()[i].packages;
   for (const char* name : {"JetBrains Mono", "Space Grotesk", "Atkinson Hyperlegible"}) {
     EXPECT_TRUE(fonts.contains(name)) << name;
   }

@@ -13,7 +13,8 @@ struct Recorder {
 };
 
 struct Thing {
-  Thing(Recorder& recorder, QString name, int value = 0) : recorder(recorder), name(std::move(name)), value(value) {
+  Thing(Recorder& recorder, QString name, int value = 0)
+      : recorder(recorder), name(std::move(name)), value(value) {
     recorder.made << this->name;
   }
   ~Thing() { recorder.gone << name; }
@@ -24,9 +25,11 @@ struct Thing {
 
 Recorder recorder;
 
-const Provider<Thing> baseProvider{"base", [](ProviderScope&) { return std::make_shared<Thing>(recorder, "base", 1); }};
+const Provider<Thing> baseProvider{
+    "base", [](ProviderScope&) { return std::make_shared<Thing>(recorder, "base", 1); }};
 const Provider<Thing> userProvider{"user", [](ProviderScope& scope) {
-                                     return std::make_shared<Thing>(recorder, "user", scope.read(baseProvider).value + 1);
+                                     return std::make_shared<Thing>(
+                                         recorder, "user", scope.read(baseProvider).value + 1);
                                    }};
 
 class ProviderScopeTest : public ::testing::Test {
@@ -67,7 +70,8 @@ TEST_F(ProviderScopeTest, OverridesReplaceTheFactoryAndBorrowedValuesAreNotDelet
   EXPECT_EQ(recorder.gone, QStringList{"user"});
 
   ProviderScope scope;
-  scope.overrideWith(baseProvider, [](ProviderScope&) { return std::make_shared<Thing>(recorder, "fake", 7); });
+  scope.overrideWith(baseProvider,
+                     [](ProviderScope&) { return std::make_shared<Thing>(recorder, "fake", 7); });
   EXPECT_EQ(scope.read(baseProvider).name, "fake");
 }
 

@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <future>
 
 #include "core/account/auth_notifier.h"
@@ -31,12 +30,14 @@ namespace {
 
 using app::testing::LogCapture;
 
-const QString kStateMismatch = "Sign-in failed: state mismatch (possible CSRF attempt). Please retry.";
+const QString kStateMismatch =
+    "Sign-in failed: state mismatch (possible CSRF attempt). Please retry.";
 
 bool waitFor(const std::function<bool()>& condition) {
   QElapsedTimer timer;
   timer.start();
-  while (!condition() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!condition() && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   return condition();
 }
 
@@ -82,7 +83,8 @@ TEST_F(RootServicesOrder, ServicesWaitForTheWindowThenStartInTheirOrder) {
     EXPECT_TRUE(calls.isEmpty());
     gate.open();
     EXPECT_TRUE(services.servicesStarted());
-    EXPECT_EQ(calls, (QStringList{"battery", "audit", "auth", "updates", "audit", "scheduled", "watch on"}));
+    EXPECT_EQ(calls, (QStringList{"battery", "audit", "auth", "updates", "audit", "scheduled",
+                                  "watch on"}));
   }
   EXPECT_EQ(calls.last(), "stop scheduled");
 }
@@ -111,8 +113,9 @@ class RootApplicationTest : public ::testing::Test {
   void SetUp() override {
     zt::test::ensureQtApp();
     TarvoDataDir::setBase(folder.filePath("data"));
-    scope.overrideWith(secureStoreBackendProvider,
-                       [](ProviderScope&) { return std::make_shared<kit::FakeSecureStoreBackend>(); });
+    scope.overrideWith(secureStoreBackendProvider, [](ProviderScope&) {
+      return std::make_shared<kit::FakeSecureStoreBackend>();
+    });
     environment.arguments = {"/usr/bin/zelmor-tarvo"};
     environment.program = "/usr/bin/zelmor-tarvo";
     environment.socketName = folder.filePath("zt.sock");
@@ -120,7 +123,8 @@ class RootApplicationTest : public ::testing::Test {
   void TearDown() override { TarvoDataDir::setBase(std::nullopt); }
 
   std::unique_ptr<RootApplication> start() {
-    return std::make_unique<RootApplication>(scope, preferences, activity, gate, messenger, environment);
+    return std::make_unique<RootApplication>(scope, preferences, activity, gate, messenger,
+                                             environment);
   }
 
   QTemporaryDir folder;
@@ -136,7 +140,8 @@ class RootApplicationTest : public ::testing::Test {
 TEST_F(RootApplicationTest, ALinkHandedOverBeforeTheWindowShowsReachesSignInOnceItStarts) {
   LogCapture log;
   auto root = start();
-  ASSERT_TRUE(handOverFromSecondCopy(environment.socketName, "zelmortarvo://auth-callback?code=c1&state=forged"));
+  ASSERT_TRUE(handOverFromSecondCopy(environment.socketName,
+                                     "zelmortarvo://auth-callback?code=c1&state=forged"));
   QCoreApplication::processEvents();
   EXPECT_FALSE(scope.has(authProvider));
 
@@ -145,7 +150,8 @@ TEST_F(RootApplicationTest, ALinkHandedOverBeforeTheWindowShowsReachesSignInOnce
   EXPECT_TRUE(auth.state().isInitialized);
   ASSERT_TRUE(waitFor([&] { return auth.state().error.has_value(); }));
   EXPECT_EQ(auth.state().error, kStateMismatch);
-  EXPECT_TRUE(log.lines.contains("WARNING [Auth] Auth callback rejected: OAuth state mismatch or expired (PKCE)"));
+  EXPECT_TRUE(log.lines.contains(
+      "WARNING [Auth] Auth callback rejected: OAuth state mismatch or expired (PKCE)"));
 }
 
 TEST_F(RootApplicationTest, TheLaunchLinkGoesToSignInAndLaterLinksArriveDirectly) {
@@ -153,16 +159,19 @@ TEST_F(RootApplicationTest, TheLaunchLinkGoesToSignInAndLaterLinksArriveDirectly
   LogCapture log;
   auto root = start();
   gate.open();
-  EXPECT_TRUE(log.lines.contains("WARNING [Auth] Auth callback rejected: OAuth state mismatch or expired"));
+  EXPECT_TRUE(
+      log.lines.contains("WARNING [Auth] Auth callback rejected: OAuth state mismatch or expired"));
   log.lines.clear();
-  ASSERT_TRUE(handOverFromSecondCopy(environment.socketName, "zelmortarvo://auth-callback?code=c2&state=forged"));
-  ASSERT_TRUE(waitFor([&] { return log.lines.contains("INFO [DeepLink] Auth code received from deep link"); }));
+  ASSERT_TRUE(handOverFromSecondCopy(environment.socketName,
+                                     "zelmortarvo://auth-callback?code=c2&state=forged"));
+  ASSERT_TRUE(waitFor(
+      [&] { return log.lines.contains("INFO [DeepLink] Auth code received from deep link"); }));
 }
 
 TEST_F(RootApplicationTest, ASecondCopyWithoutALinkOrWithoutARunningCopyStartsItself) {
   EXPECT_FALSE(deep_link::handOverLaunchLink({"/usr/bin/zelmor-tarvo"}, environment.socketName));
-  EXPECT_FALSE(deep_link::handOverLaunchLink({"/usr/bin/zelmor-tarvo", "zelmortarvo://auth-callback?code=x"},
-                                             environment.socketName));
+  EXPECT_FALSE(deep_link::handOverLaunchLink(
+      {"/usr/bin/zelmor-tarvo", "zelmortarvo://auth-callback?code=x"}, environment.socketName));
 }
 
 TEST_F(RootApplicationTest, TheMissionRecordLivesInTheDataFolder) {

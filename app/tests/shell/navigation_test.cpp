@@ -13,7 +13,8 @@ namespace {
 TEST(NavItem, RoutesMapBackToTheirItemsAndEverythingElseToTheDashboard) {
   for (int i = 0; i < nav_item::kCount; ++i) {
     const NavItem item = nav_item::fromIndex(i);
-    EXPECT_EQ(nav_item::fromRoute(nav_item::route(item)), item) << nav_item::name(item).toStdString();
+    EXPECT_EQ(nav_item::fromRoute(nav_item::route(item)), item)
+        << nav_item::name(item).toStdString();
   }
   for (const char* path : {"/onboarding", "/cleaner/", "", "/Cleaner", "/unknown"}) {
     EXPECT_EQ(nav_item::fromRoute(QString::fromLatin1(path)), NavItem::dashboard) << path;
@@ -24,8 +25,9 @@ TEST(NavItem, GroupsHoldTheItemsInSidebarOrder) {
   const auto& groups = nav_item::groups();
   ASSERT_EQ(groups.size(), 4u);
   EXPECT_EQ(groups[0].second, (std::vector<NavItem>{NavItem::dashboard}));
-  EXPECT_EQ(groups[1].second, (std::vector<NavItem>{NavItem::cleaner, NavItem::security, NavItem::monitor,
-                                                    NavItem::files, NavItem::network, NavItem::apps}));
+  EXPECT_EQ(groups[1].second,
+            (std::vector<NavItem>{NavItem::cleaner, NavItem::security, NavItem::monitor,
+                                  NavItem::files, NavItem::network, NavItem::apps}));
   EXPECT_EQ(groups[2].second, (std::vector<NavItem>{NavItem::tools}));
   EXPECT_EQ(groups[3].first, NavGroup::foot);
   EXPECT_EQ(groups[3].second, (std::vector<NavItem>{NavItem::settings}));
@@ -54,8 +56,9 @@ TEST(Router, RedirectsFollowTheOnboardingFlag) {
     const char* expected;
   };
   const Case cases[] = {
-      {"/settings", false, "/onboarding"}, {"/", false, "/onboarding"}, {"/onboarding", false, "/onboarding"},
-      {"/onboarding", true, "/"},          {"/settings", true, "/settings"}, {"/bogus", true, "/"},
+      {"/settings", false, "/onboarding"},   {"/", false, "/onboarding"},
+      {"/onboarding", false, "/onboarding"}, {"/onboarding", true, "/"},
+      {"/settings", true, "/settings"},      {"/bogus", true, "/"},
   };
   for (const Case& c : cases) {
     MemoryShellSettings settings;
@@ -99,12 +102,20 @@ TEST(NavMarks, RunningMarks) {
 TEST(NavMarks, KeepsTheMostSevereFindingPerPage) {
   using S = FindingSeverity;
   const NavMarks a = computeNavMarks(
-      {false, false, false, {{FindingKind::reclaimableJunk, S::advisory}, {FindingKind::reclaimableJunk, S::critical}}});
+      {false,
+       false,
+       false,
+       {{FindingKind::reclaimableJunk, S::advisory}, {FindingKind::reclaimableJunk, S::critical}}});
   EXPECT_EQ(a.conditions.at(NavItem::cleaner), S::critical);
-  const NavMarks b = computeNavMarks(
-      {false, false, false, {{FindingKind::reclaimableJunk, S::critical}, {FindingKind::reclaimableJunk, S::important}}});
+  const NavMarks b = computeNavMarks({false,
+                                      false,
+                                      false,
+                                      {{FindingKind::reclaimableJunk, S::critical},
+                                       {FindingKind::reclaimableJunk, S::important}}});
   EXPECT_EQ(b.conditions.at(NavItem::cleaner), S::critical);
-  const NavMarks c = computeNavMarks({false, false, false,
+  const NavMarks c = computeNavMarks({false,
+                                      false,
+                                      false,
                                       {{FindingKind::securityCheck, S::important},
                                        {FindingKind::diskPressure, S::advisory},
                                        {FindingKind::riskyExtensions, S::advisory},

@@ -23,10 +23,11 @@ class ServicesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { zt::test::ensureQtApp(); }
   void SetUp() override {
-    MethodMessenger::shared().setHandler(SoundService::kChannel, [this](const MethodCall& call, const MethodResult& r) {
-      played << call.arguments.toMap().value(QStringLiteral("asset")).toString();
-      r.success(true);
-    });
+    MethodMessenger::shared().setHandler(
+        SoundService::kChannel, [this](const MethodCall& call, const MethodResult& r) {
+          played << call.arguments.toMap().value(QStringLiteral("asset")).toString();
+          r.success(true);
+        });
   }
   void TearDown() override {
     MethodMessenger::shared().setHandler(SoundService::kChannel, {});
@@ -72,8 +73,10 @@ TEST_F(ServicesTest, ToastsHonourTheSwitchAndWithoutAnAnchorPlayNoSound) {
 
 TEST(PermissionService, AddressesAndNoPanesOutsideMacOS) {
   EXPECT_EQ(PermissionService::settingsAddress(TarvoPermission::network).toString(),
-            QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_LocalNetwork"));
-  EXPECT_FALSE(PermissionService::openPermissionSettings(TarvoPermission::accessibility, TarvoPlatform::linux));
+            QStringLiteral(
+                "x-apple.systempreferences:com.apple.preference.security?Privacy_LocalNetwork"));
+  EXPECT_FALSE(PermissionService::openPermissionSettings(TarvoPermission::accessibility,
+                                                         TarvoPlatform::linux));
 }
 
 TEST(PlatformPaths, HomeFallsBackToUsersFolder) {
@@ -90,7 +93,8 @@ TEST(PlatformPaths, HomeFallsBackToUsersFolder) {
   const PlatformPaths paths = from({{"HOME", "/h"}});
   EXPECT_EQ(paths.browserCachePaths(BrowserKind::arc),
             QStringList{QStringLiteral("/h/Library/Caches/company.thebrowser.Browser")});
-  EXPECT_EQ(paths.browserDataPath(BrowserKind::chrome), QStringLiteral("/h/Library/Application Support/Google/Chrome"));
+  EXPECT_EQ(paths.browserDataPath(BrowserKind::chrome),
+            QStringLiteral("/h/Library/Application Support/Google/Chrome"));
   EXPECT_EQ(paths.cloudDetectionPaths(CloudService::dropbox).size(), 2);
   EXPECT_EQ(paths.cloudCachePaths(CloudService::mega).last(),
             QStringLiteral("/h/Library/Application Support/Mega Limited/MEGAsync/logs"));

@@ -1,10 +1,11 @@
+#include "core/shell/shell_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <QVariantMap>
 
 #include "core/router/shell_settings.h"
 #include "core/shell/ambient_layer_notifier.h"
-#include "core/shell/shell_texts.h"
 #include "core/shell/uptime_ticker.h"
 #include "l10n/app_localizations_en.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 TEST(MissionClock, Format) {
   const std::pair<qint64, const char*> cases[] = {
-      {0, "00:00"}, {7 * 60 + 5, "07:05"}, {59 * 60 + 59, "59:59"}, {3600, "1:00:00"},
-      {3600 + 7 * 60 + 5, "1:07:05"}, {26 * 3600, "26:00:00"}, {-5, "00:00"}};
+      {0, "00:00"},      {7 * 60 + 5, "07:05"},          {59 * 60 + 59, "59:59"},
+      {3600, "1:00:00"}, {3600 + 7 * 60 + 5, "1:07:05"}, {26 * 3600, "26:00:00"},
+      {-5, "00:00"}};
   for (const auto& [seconds, text] : cases) {
     EXPECT_EQ(shell_texts::missionClock(seconds), QString::fromLatin1(text)) << seconds;
   }
@@ -23,9 +25,11 @@ TEST(MissionClock, Format) {
 TEST(Uptime, Format) {
   AppLocalizationsEn en;
   const auto days = [&en](int d, const QString& clock) { return en.titleBar_uptimeDays(d, clock); };
-  const std::pair<qint64, const char*> cases[] = {
-      {0, "00:00"}, {3 * 3600 + 7 * 60, "03:07"}, {23 * 3600 + 59 * 60 + 59, "23:59"},
-      {25 * 3600, "1d 01:00"}, {2 * 86400 + 3 * 3600 + 7 * 60, "2d 03:07"}};
+  const std::pair<qint64, const char*> cases[] = {{0, "00:00"},
+                                                  {3 * 3600 + 7 * 60, "03:07"},
+                                                  {23 * 3600 + 59 * 60 + 59, "23:59"},
+                                                  {25 * 3600, "1d 01:00"},
+                                                  {2 * 86400 + 3 * 3600 + 7 * 60, "2d 03:07"}};
   for (const auto& [seconds, text] : cases) {
     EXPECT_EQ(shell_texts::uptime(seconds, days), QString::fromLatin1(text)) << seconds;
   }

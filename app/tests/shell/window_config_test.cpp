@@ -1,9 +1,10 @@
+#include "core/shell/window_config.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "core/shell/window_config.h"
 #include "core/shell/window_manager.h"
 #include "services/method_channel.h"
 #include "support/qt_app.h"
@@ -23,7 +24,9 @@ class FakeWindow : public WindowManager {
   QRect geometry{10, 20, 1000, 700};
 
   bool ensureInitialized() override { return record("init"); }
-  bool setMinimumSize(int w, int h) override { return record(QStringLiteral("min %1x%2").arg(w).arg(h)); }
+  bool setMinimumSize(int w, int h) override {
+    return record(QStringLiteral("min %1x%2").arg(w).arg(h));
+  }
   bool setTitle(const QString& title) override { return record("title " + title); }
   bool show() override { return record("show") && showWorks; }
   bool focus() override { return record("focus"); }

@@ -60,7 +60,9 @@ class Smoke : public ::testing::Test {
   }
   void TearDown() override { zt::test::stopCollectingWarnings(); }
 
-  QQuickItem* find(const QString& name) const { return findItem(qobject_cast<QQuickItem*>(view.rootObject()), name); }
+  QQuickItem* find(const QString& name) const {
+    return findItem(qobject_cast<QQuickItem*>(view.rootObject()), name);
+  }
 
   static inline std::shared_ptr<zt::app::MemoryShellSettings> settings;
   QQuickView view;
@@ -122,9 +124,10 @@ TEST_F(Smoke, PicturesOfTheShellInDarkAndLight) {
       shell.setDark(dark);
       shell.sidebar()->set(expanded);
       pump(20);
-      const QString file = QStringLiteral("%1/shell-%2-%3.png")
-                               .arg(out, dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                    expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
+      const QString file =
+          QStringLiteral("%1/shell-%2-%3.png")
+              .arg(out, dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                   expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
       EXPECT_TRUE(view.grabWindow().save(file)) << file.toStdString();
     }
   }

@@ -21,7 +21,8 @@ QStringList logFileLines() {
   QFile file(LogService::instance().currentFilePath());
   if (!file.open(QIODevice::ReadOnly)) return {};
   QStringList lines;
-  for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+  for (const QString& line :
+       QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     lines << line.mid(24);  // without the time stamp
   }
   return lines;
@@ -30,7 +31,8 @@ QStringList logFileLines() {
 bool waitFor(const std::function<bool()>& condition) {
   QElapsedTimer timer;
   timer.start();
-  while (!condition() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!condition() && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return condition();
 }
 
@@ -39,11 +41,15 @@ class StartSequenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     LogService::instance().dispose();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath(QStringLiteral("config")));
-    dependencies.dataFolder = [this] { return std::optional<QString>(folder.filePath(QStringLiteral("data"))); };
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       folder.filePath(QStringLiteral("config")));
+    dependencies.dataFolder = [this] {
+      return std::optional<QString>(folder.filePath(QStringLiteral("data")));
+    };
     dependencies.migrate = [](const QString&) {
       LegacyMigrationReport report;
-      report.moved << QStringLiteral("/old/zelmor_tarvo_1.log to /data/app_logs/zelmor_tarvo_1.log");
+      report.moved << QStringLiteral(
+          "/old/zelmor_tarvo_1.log to /data/app_logs/zelmor_tarvo_1.log");
       return report;
     };
     dependencies.moveQuarantine = [this](const QString&) {
@@ -53,10 +59,13 @@ class StartSequenceTest : public ::testing::Test {
       return report;
     };
     dependencies.initializeBridge = [] { return QtFuture::makeReadyFuture(); };
-    dependencies.setCoreDataDir = [](const QString&) { return QStringList{QStringLiteral("created the folder")}; };
+    dependencies.setCoreDataDir = [](const QString&) {
+      return QStringList{QStringLiteral("created the folder")};
+    };
     dependencies.openPreferenceStore = [this] {
       auto store = std::make_unique<MemoryPreferenceStore>();
-      for (auto it = storedPreferences.begin(); it != storedPreferences.end(); ++it) store->setValue(it.key(), it.value());
+      for (auto it = storedPreferences.begin(); it != storedPreferences.end(); ++it)
+        store->setValue(it.key(), it.value());
       return store;
     };
   }
@@ -80,7 +89,8 @@ TEST_F(StartSequenceTest, LogLinesFollowTheStartOrderAndTheQuarantineWaitsForThe
             folder.filePath(QStringLiteral("data/app_logs")));
   EXPECT_EQ(logFileLines(),
             (QStringList{QStringLiteral("[INFO ] [Log] Log service initialized"),
-                         QStringLiteral("[INFO ] [DataFolder] moved /old/zelmor_tarvo_1.log to /data/app_logs/zelmor_tarvo_1.log"),
+                         QStringLiteral("[INFO ] [DataFolder] moved /old/zelmor_tarvo_1.log to "
+                                        "/data/app_logs/zelmor_tarvo_1.log"),
                          QStringLiteral("[INFO ] [DataFolder] core: created the folder")}));
   QCoreApplication::processEvents();
   EXPECT_EQ(quarantineMoves, 0);
@@ -88,14 +98,19 @@ TEST_F(StartSequenceTest, LogLinesFollowTheStartOrderAndTheQuarantineWaitsForThe
   gate.open();
   ASSERT_TRUE(waitFor([] { return TarvoDataDir::quarantineMoved().isFinished(); }));
   EXPECT_EQ(quarantineMoves, 1);
-  EXPECT_EQ(logFileLines().last(), QStringLiteral("[INFO ] [DataFolder] quarantine: removed the empty folder /old/quarantine"));
+  EXPECT_EQ(
+      logFileLines().last(),
+      QStringLiteral("[INFO ] [DataFolder] quarantine: removed the empty folder /old/quarantine"));
 }
 
 TEST_F(StartSequenceTest, AFailingMigrationIsOneLineAndTheStartGoesOn) {
-  dependencies.migrate = [](const QString&) -> LegacyMigrationReport { throw std::runtime_error("disk gone"); };
+  dependencies.migrate = [](const QString&) -> LegacyMigrationReport {
+    throw std::runtime_error("disk gone");
+  };
   const StartOutcome outcome = runStartSequence(dependencies, gate);
   EXPECT_FALSE(outcome.bridgeError.has_value());
-  EXPECT_TRUE(logFileLines().contains(QStringLiteral("[INFO ] [DataFolder] migration failed: disk gone")));
+  EXPECT_TRUE(
+      logFileLines().contains(QStringLiteral("[INFO ] [DataFolder] migration failed: disk gone")));
 }
 
 TEST_F(StartSequenceTest, PreferencesArePurgedAndDebugLoggingTakesEffect) {
@@ -113,7 +128,8 @@ TEST_F(StartSequenceTest, AFailingDataDirectoryCallAfterTheHandshakeIsABridgeErr
   const StartOutcome outcome = runStartSequence(dependencies, gate);
   ASSERT_TRUE(outcome.bridgeError.has_value());
   EXPECT_TRUE(outcome.bridgeError->contains(QStringLiteral("data folder is read-only")));
-  EXPECT_TRUE(logFileLines().last().startsWith(QStringLiteral("[ERROR] [Startup] Core bridge failed to initialize: ")));
+  EXPECT_TRUE(logFileLines().last().startsWith(
+      QStringLiteral("[ERROR] [Startup] Core bridge failed to initialize: ")));
 }
 
 TEST_F(StartSequenceTest, WithoutADataFolderNothingIsMigratedAndTheCoreIsNotToldAFolder) {
@@ -122,12 +138,19 @@ TEST_F(StartSequenceTest, WithoutADataFolderNothingIsMigratedAndTheCoreIsNotTold
   bool migrated = false;
   bool told = false;
   dependencies.dataFolder = [] { return std::optional<QString>(); };
-  dependencies.migrate = [&migrated](const QString&) { migrated = true; return LegacyMigrationReport(); };
-  dependencies.setCoreDataDir = [&told](const QString&) { told = true; return QStringList(); };
+  dependencies.migrate = [&migrated](const QString&) {
+    migrated = true;
+    return LegacyMigrationReport();
+  };
+  dependencies.setCoreDataDir = [&told](const QString&) {
+    told = true;
+    return QStringList();
+  };
   const StartOutcome outcome = runStartSequence(dependencies, gate);
   qputenv("XDG_STATE_HOME", oldState);
   EXPECT_FALSE(migrated || told || outcome.bridgeError.has_value());
-  EXPECT_TRUE(LogService::instance().currentFilePath().startsWith(folder.filePath(QStringLiteral("state/zelmor_tarvo/logs"))));
+  EXPECT_TRUE(LogService::instance().currentFilePath().startsWith(
+      folder.filePath(QStringLiteral("state/zelmor_tarvo/logs"))));
 }
 
 // The real core client: a library that cannot be loaded ends in the bridge-error screen.

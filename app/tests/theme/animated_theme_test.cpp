@@ -1,9 +1,10 @@
+#include "core/theme/animated_theme.h"
+
 #include <gtest/gtest.h>
 
 #include <QMetaProperty>
 #include <QSignalSpy>
 
-#include "core/theme/animated_theme.h"
 #include "support/qt_app.h"
 #include "theme/colour_math.h"
 #include "theme/zm_motion.h"
@@ -59,8 +60,9 @@ TEST_F(AnimatedThemeTest, CrossFadesOverTwoHundredMilliseconds) {
   EXPECT_GT(changed.count(), announcedAtStart);
   EXPECT_EQ(theme.surfaces(), TarvoSurfaces::dark().lerp(TarvoSurfaces::light(), 0.25));
   EXPECT_EQ(theme.baseColor(), kit::lerpColour(dark->baseColor(), light->baseColor(), 0.25));
-  EXPECT_EQ(theme.components().switchTrackOff,
-            kit::lerpColour(dark->components().switchTrackOff, light->components().switchTrackOff, 0.25));
+  EXPECT_EQ(
+      theme.components().switchTrackOff,
+      kit::lerpColour(dark->components().switchTrackOff, light->components().switchTrackOff, 0.25));
   EXPECT_EQ(theme.statusCritical(),
             kit::lerpColour(dark->statusCritical(), light->statusCritical(), 0.25));
   EXPECT_TRUE(theme.isDark());

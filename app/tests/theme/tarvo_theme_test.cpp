@@ -1,10 +1,11 @@
+#include "core/theme/tarvo_theme.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "core/theme/chart_style.h"
 #include "core/theme/reduce_motion_notifier.h"
-#include "core/theme/tarvo_theme.h"
 #include "core/theme/theme_mode_notifier.h"
 #include "shared/widgets/painters.h"
 #include "shared/widgets/skeleton_pulse.h"
@@ -21,8 +22,10 @@ class TarvoThemeTest : public ::testing::Test {
 };
 
 TEST_F(TarvoThemeTest, CachedByBrightnessAndTrimmedAccent) {
-  EXPECT_EQ(tarvo_theme::of(true, QStringLiteral("  ff739762 ")), tarvo_theme::of(true, QStringLiteral("ff739762")));
-  EXPECT_NE(tarvo_theme::of(true, QStringLiteral("ff739762")), tarvo_theme::of(false, QStringLiteral("ff739762")));
+  EXPECT_EQ(tarvo_theme::of(true, QStringLiteral("  ff739762 ")),
+            tarvo_theme::of(true, QStringLiteral("ff739762")));
+  EXPECT_NE(tarvo_theme::of(true, QStringLiteral("ff739762")),
+            tarvo_theme::of(false, QStringLiteral("ff739762")));
 }
 
 TEST_F(TarvoThemeTest, MonochromeAccentsAndOnAccent) {

@@ -21,7 +21,9 @@ namespace {
 
 class OneRelease : public UpdateSource {
  public:
-  void latest(bool, std::function<void(UpdateAnswer)> done) override { done(UpdateAnswer{AppRelease{"9.0.0", "", false}, {}}); }
+  void latest(bool, std::function<void(UpdateAnswer)> done) override {
+    done(UpdateAnswer{AppRelease{"9.0.0", "", false}, {}});
+  }
 };
 
 TEST(TarvoUpdateBar, TakesNoSpaceUntilAReleaseIsOfferedAndLaterHidesItAgain) {

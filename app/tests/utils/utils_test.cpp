@@ -20,18 +20,22 @@ struct BytesCase {
 
 class FormatBytes : public ::testing::TestWithParam<BytesCase> {};
 TEST_P(FormatBytes, Boundaries) {
-  EXPECT_EQ(formatBytes(GetParam().bytes), QString::fromLatin1(GetParam().text)) << GetParam().bytes;
+  EXPECT_EQ(formatBytes(GetParam().bytes), QString::fromLatin1(GetParam().text))
+      << GetParam().bytes;
 }
 INSTANTIATE_TEST_SUITE_P(Cases, FormatBytes,
-                         ::testing::Values(BytesCase{0, "0 B"}, BytesCase{1023, "1023 B"}, BytesCase{1024, "1.0 KB"},
-                                           BytesCase{1536, "1.5 KB"}, BytesCase{1048575, "1024.0 KB"},
-                                           BytesCase{1073741824, "1.0 GB"}, BytesCase{1099511627776, "1.0 TB"},
+                         ::testing::Values(BytesCase{0, "0 B"}, BytesCase{1023, "1023 B"},
+                                           BytesCase{1024, "1.0 KB"}, BytesCase{1536, "1.5 KB"},
+                                           BytesCase{1048575, "1024.0 KB"},
+                                           BytesCase{1073741824, "1.0 GB"},
+                                           BytesCase{1099511627776, "1.0 TB"},
                                            BytesCase{-5, "-5 B"}));
 
 TEST(FormatBytes, BigIntegersAreHeldToSixtyFourBits) {
   EXPECT_EQ(formatBytesBigInt(QStringLiteral("99999999999999999999999")),
             formatBytes(std::numeric_limits<qint64>::max()));
-  EXPECT_TRUE(formatBytesBigInt(QStringLiteral("99999999999999999999999")).endsWith(QStringLiteral(" TB")));
+  EXPECT_TRUE(
+      formatBytesBigInt(QStringLiteral("99999999999999999999999")).endsWith(QStringLiteral(" TB")));
   EXPECT_EQ(formatBytesBigInt(QStringLiteral("2048")), QStringLiteral("2.0 KB"));
 }
 
@@ -44,7 +48,9 @@ TEST(FormatSpeed, Units) {
 
 TEST(FormatAge, Thresholds) {
   const QDateTime now(QDate(2024, 6, 30), QTime(12, 0));
-  auto age = [&](qint64 seconds) { return formatAge(now.addSecs(-seconds), AgeTexts::english(), now); };
+  auto age = [&](qint64 seconds) {
+    return formatAge(now.addSecs(-seconds), AgeTexts::english(), now);
+  };
   EXPECT_EQ(age(59 * 60), QStringLiteral("59m ago"));
   EXPECT_EQ(age(29LL * 86400), QStringLiteral("29d ago"));
   EXPECT_EQ(age(30LL * 86400), QStringLiteral("1mo ago"));
@@ -56,9 +62,12 @@ TEST(FormatAge, Thresholds) {
 TEST(FormatTimeAgo, DaysThenMonthAndDay) {
   const QDateTime now(QDate(2024, 6, 30), QTime(12, 0));
   const QLocale english(QLocale::English, QLocale::UnitedStates);
-  EXPECT_EQ(formatTimeAgo(now.addSecs(-30), AgeTexts::english(), english, now), QStringLiteral("just now"));
-  EXPECT_EQ(formatTimeAgo(now.addDays(-6), AgeTexts::english(), english, now), QStringLiteral("6d ago"));
-  EXPECT_EQ(formatTimeAgo(now.addDays(-7), AgeTexts::english(), english, now), QStringLiteral("6/23"));
+  EXPECT_EQ(formatTimeAgo(now.addSecs(-30), AgeTexts::english(), english, now),
+            QStringLiteral("just now"));
+  EXPECT_EQ(formatTimeAgo(now.addDays(-6), AgeTexts::english(), english, now),
+            QStringLiteral("6d ago"));
+  EXPECT_EQ(formatTimeAgo(now.addDays(-7), AgeTexts::english(), english, now),
+            QStringLiteral("6/23"));
   EXPECT_EQ(formatTimeAgo(now.addDays(-7), AgeTexts::english(), QLocale(QLocale::German), now),
             QStringLiteral("23.6."));
 }
@@ -107,7 +116,8 @@ TEST(Readings, BatteryBoundaries) {
 TEST(HomeDirectory, FallsBackToPasswdAndNeverToRoot) {
   auto none = [] { return std::optional<QString>(); };
   auto passwd = [] { return std::optional<QString>(QStringLiteral("/home/zt")); };
-  EXPECT_EQ(platform_utils::homeDirectoryFrom(QStringLiteral("/tmp/h"), passwd), QStringLiteral("/tmp/h"));
+  EXPECT_EQ(platform_utils::homeDirectoryFrom(QStringLiteral("/tmp/h"), passwd),
+            QStringLiteral("/tmp/h"));
   EXPECT_EQ(platform_utils::homeDirectoryFrom(std::nullopt, passwd), QStringLiteral("/home/zt"));
   EXPECT_EQ(platform_utils::homeDirectoryFrom(QString(), passwd), QStringLiteral("/home/zt"));
   EXPECT_FALSE(platform_utils::homeDirectoryFrom(std::nullopt, none).has_value());
@@ -145,14 +155,16 @@ TEST(PlatformUtils, PathsTravelAsFileUrlsNotOptions) {
 
 TEST(FilePicker, AnswersAndScripts) {
   using namespace file_picker;
-  EXPECT_EQ(parseFolderAnswer(QStringLiteral("/Users/a/Projects/\n")), QStringLiteral("/Users/a/Projects"));
+  EXPECT_EQ(parseFolderAnswer(QStringLiteral("/Users/a/Projects/\n")),
+            QStringLiteral("/Users/a/Projects"));
   EXPECT_EQ(parseFolderAnswer(QStringLiteral("/")), QStringLiteral("/"));
   EXPECT_FALSE(parseFileAnswer(QStringLiteral("  \n")).has_value());
   EXPECT_EQ(parseFilesAnswer(QStringLiteral("/a, b.txt\n\n/c\n")),
             (QStringList{QStringLiteral("/a, b.txt"), QStringLiteral("/c")}));
   EXPECT_EQ(appleScriptString(QStringLiteral("say \"hi\" \\ bye")),
             QStringLiteral("\"say \\\"hi\\\" \\\\ bye\""));
-  EXPECT_EQ(fileScript(QStringLiteral("Pick")), QStringLiteral("POSIX path of (choose file with prompt \"Pick\")"));
+  EXPECT_EQ(fileScript(QStringLiteral("Pick")),
+            QStringLiteral("POSIX path of (choose file with prompt \"Pick\")"));
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ T coreRead(const client::WireWriter& out) {
 }  // namespace
 
 TEST(CodecsAgree, BatteryWithAndWithoutOptionalFields) {
-  const core::BatteryInfoData full{81.5f, true, false, 93.25f, 412, "Normal", 95u, 31.5f, 4300,
-                                   4600};
+  const core::BatteryInfoData full{81.5f,    true, false, 93.25f, 412,
+                                   "Normal", 95u,  31.5f, 4300,   4600};
   const auto battery = clientRead<client::BatteryInfoData>(coreBytes(full));
   EXPECT_DOUBLE_EQ(battery.percent(), 81.5);
   EXPECT_TRUE(battery.charging());
@@ -64,9 +64,10 @@ TEST(CodecsAgree, BatteryWithAndWithoutOptionalFields) {
 }
 
 TEST(CodecsAgree, MetricsWithTheFixedWidthFloatList) {
-  const core::DetailedMetricsData metrics{{12.5f, {1.0f, 2.5f}},
-                                          {8, 4, 4, 0, 0},
-                                          {1, 2, 3, std::numeric_limits<std::uint64_t>::max(), "eth0"}};
+  const core::DetailedMetricsData metrics{
+      {12.5f, {1.0f, 2.5f}},
+      {8, 4, 4, 0, 0},
+      {1, 2, 3, std::numeric_limits<std::uint64_t>::max(), "eth0"}};
   const auto read = clientRead<client::DetailedMetricsData>(coreBytes(metrics));
   EXPECT_EQ(read.cpu().perCore(), (QList<double>{1.0, 2.5}));
   EXPECT_EQ(read.network().receivedTotal(), std::numeric_limits<quint64>::max());
@@ -105,7 +106,7 @@ TEST(CodecsAgree, IntegrityBaselineAsAnArgument) {
   encode(out, baseline);
   const auto decoded = coreRead<std::vector<core::FileIntegrityEntry>>(out);
   EXPECT_EQ(decoded, (std::vector<core::FileIntegrityEntry>{{"/etc/hosts", "ab12", 10, 20},
-                                                             {"/é", "", 0, 0}}));
+                                                            {"/é", "", 0, 0}}));
 }
 
 TEST(ClientWire, RepliesThatDoNotHoldTheirValueFail) {

@@ -15,7 +15,7 @@ namespace zt::bridge {
 using AsyncTask = std::function<void()>;
 
 struct OperationGlue {
-  WireWriter (*runSync)(WireReader& in);                       // sync operations
+  WireWriter (*runSync)(WireReader& in);                         // sync operations
   AsyncTask (*prepareAsync)(WireReader& in, std::int64_t port);  // async and stream
 };
 

@@ -40,13 +40,12 @@ const OperationGlue& selectOperation(std::int32_t id, bool synchronous) {
   const OperationInfo* info = findOperation(id);
   const bool isSync = info != nullptr && info->mode == OperationMode::Sync;
   if (info == nullptr || isSync != synchronous) {
-    fatalInternalError(
-        std::string(synchronous ? "core_dispatch_sync" : "core_dispatch_async") +
-        " received function id " + std::to_string(id) +
-        (info == nullptr ? ", which names no operation"
-                         : ", which names the operation " + std::string(info->name) +
-                               " of the other kind") +
-        "; the two sides of the bridge do not match");
+    fatalInternalError(std::string(synchronous ? "core_dispatch_sync" : "core_dispatch_async") +
+                       " received function id " + std::to_string(id) +
+                       (info == nullptr ? ", which names no operation"
+                                        : ", which names the operation " + std::string(info->name) +
+                                              " of the other kind") +
+                       "; the two sides of the bridge do not match");
   }
   return kOperationGlue[id - 1];
 }
@@ -76,8 +75,8 @@ extern "C" {
 
 int32_t core_content_hash(void) { return kContentHash; }
 
-void core_dispatch_async(int32_t function_id, int64_t reply_port, uint8_t* buffer,
-                         int32_t capacity, int32_t length) {
+void core_dispatch_async(int32_t function_id, int64_t reply_port, uint8_t* buffer, int32_t capacity,
+                         int32_t length) {
   const OperationGlue& glue = selectOperation(function_id, false);
   Executor& executor = Executor::instance();
   try {

@@ -13,9 +13,8 @@ namespace zt::bridge {
 
 const std::uint8_t* WireReader::take(std::size_t width, const char* what) {
   if (capacity_ < position_ || capacity_ - position_ < width) {
-    throw WireError("cannot read " + std::string(what) + " at offset " +
-                    std::to_string(position_) + ": the argument buffer holds " +
-                    std::to_string(capacity_) + " bytes");
+    throw WireError("cannot read " + std::string(what) + " at offset " + std::to_string(position_) +
+                    ": the argument buffer holds " + std::to_string(capacity_) + " bytes");
   }
   const std::uint8_t* at = data_ + position_;
   position_ += width;
@@ -56,8 +55,8 @@ std::int32_t WireReader::readCount() {
 std::string WireReader::readText() {
   const std::int32_t count = readCount();
   if (count <= 0) return {};
-  const auto* bytes = reinterpret_cast<const char*>(take(static_cast<std::size_t>(count),
-                                                         "the bytes of a text"));
+  const auto* bytes =
+      reinterpret_cast<const char*>(take(static_cast<std::size_t>(count), "the bytes of a text"));
   std::string text(bytes, static_cast<std::size_t>(count));
   if (!isValidUtf8(text)) {
     throw WireError("invalid UTF-8 in a text ending at offset " + std::to_string(position_));

@@ -161,8 +161,8 @@ ToolCommandRun run_tool_command_with(const ToolCommand& command,
   std::vector<std::string> argv(action->words.begin(), action->words.end());
   argv.insert(argv.end(), command.targets.begin(), command.targets.end());
   const std::string tool[] = {command.tool};
-  auto run =
-      answer(join_words({tool, argv}), std::string(toolEntry->displayName), ToolCommandOutcome::BadName);
+  auto run = answer(join_words({tool, argv}), std::string(toolEntry->displayName),
+                    ToolCommandOutcome::BadName);
 
   const bool countOk = action->takesTargets ? !command.targets.empty() : command.targets.empty();
   if (!countOk ||

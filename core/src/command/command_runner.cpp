@@ -1,7 +1,5 @@
 #include "command/command_runner.h"
 
-#include "command/pipe_reader.h"
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +10,8 @@
 #include <cstring>
 #include <future>
 #include <thread>
+
+#include "command/pipe_reader.h"
 
 extern char** environ;
 
@@ -186,7 +186,9 @@ SpawnResult spawn_with_status_pipe(const Command& command) {
   if (!err) return os_error(error, "cannot create the error pipe");
 
   SpawnSetup setup;
-  if (const int rc = setup.prepare(*out, *err, *status, command.workingDir, command.ownProcessGroup); rc != 0) {
+  if (const int rc =
+          setup.prepare(*out, *err, *status, command.workingDir, command.ownProcessGroup);
+      rc != 0) {
     return os_error(rc, "cannot prepare the child process");
   }
   std::vector<std::string> argvTexts{kShell, "-c", std::string(kWrapperScript),

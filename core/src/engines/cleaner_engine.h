@@ -129,8 +129,7 @@ bridge::CleanResultData clean_junk_paths(std::vector<std::string> paths, bool to
                                          CleanProgressSender sendProgress);
 
 std::vector<IdleProject> run_reported_project_scan(std::vector<std::string> roots,
-                                                   std::uint32_t idleDays,
-                                                   ScanReporting reporting);
+                                                   std::uint32_t idleDays, ScanReporting reporting);
 
 ToolCommandRun run_tool_command(const ToolCommand& command, ToolEnvironment& environment);
 

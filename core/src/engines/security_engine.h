@@ -31,8 +31,8 @@ std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
     const std::vector<bridge::FileIntegrityEntry>& baseline, const std::vector<std::string>& paths);
 
 bridge::ChecksumResultData compute_checksums(const std::string& path);
-bridge::DuplicateScanResultData find_duplicate_files(const std::string& path,
-                                                     std::uint64_t minSize, bool includeHidden);
+bridge::DuplicateScanResultData find_duplicate_files(const std::string& path, std::uint64_t minSize,
+                                                     bool includeHidden);
 std::vector<bridge::LargeFileData> find_large_files(const std::string& root, std::uint64_t minSize,
                                                     std::uint32_t maxResults);
 bridge::DiskNodeData build_disk_usage_tree(const std::string& root);

@@ -15,7 +15,7 @@ namespace zt::security {
 namespace {
 
 constexpr std::array<std::string_view, 6> kCopyWords = {"copy",  "copie", "kopie",
-                                                         "copia", "cópia", "kopia"};
+                                                        "copia", "cópia", "kopia"};
 constexpr std::array<std::string_view, 5> kCopyPrefixes = {"copy of ", "copie de ", "copia de ",
                                                            "kopie van ", "cópia de "};
 
@@ -80,9 +80,8 @@ bool is_trash_component(std::string_view component) {
   if (component == "Trash" || component == ".Trash") return true;
   constexpr std::string_view kRecycle = "$recycle.bin";
   return component.size() == kRecycle.size() &&
-         std::equal(component.begin(), component.end(), kRecycle.begin(), [](char a, char b) {
-           return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b;
-         });
+         std::equal(component.begin(), component.end(), kRecycle.begin(),
+                    [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
 }
 
 std::filesystem::path canonical_or_same(const std::filesystem::path& path) {
@@ -125,8 +124,8 @@ bool is_transient_location(const std::string& path,
 std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
                             const std::vector<std::filesystem::path>& roots) {
   struct Key {
-    bool settled;     // not in a transient place
-    bool plainName;   // not named like a copy
+    bool settled;    // not in a transient place
+    bool plainName;  // not named like a copy
     std::uint64_t modified;
     const std::string* path;
   };
@@ -140,8 +139,8 @@ std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
     return order == 0 ? 0 : (order < 0 ? 1 : -1);
   };
   auto keyOf = [&](const bridge::DuplicateFileData& file) {
-    return Key{!is_transient_location(file.path, roots), !looks_like_copy(file.path),
-               file.modified, &file.path};
+    return Key{!is_transient_location(file.path, roots), !looks_like_copy(file.path), file.modified,
+               &file.path};
   };
   std::size_t best = 0;
   Key bestKey = keyOf(files.front());

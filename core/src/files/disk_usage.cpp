@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "engines/security_engine.h"
-#include "files/pseudo_file_systems.h"
 #include "files/parallel_walk.h"
+#include "files/pseudo_file_systems.h"
 #include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr int kListedDepth = 4;
 constexpr std::uint8_t kFolderClass = static_cast<std::uint8_t>(FileClass::Other);
 constexpr std::array<std::string_view, 10> kSkippedNames = {
-    ".git",        "build",      ".Trash",          "target",          ".fseventsd",
+    ".git",        "build",        ".Trash",          "target",          ".fseventsd",
     "DerivedData", "node_modules", ".Spotlight-V100", ".TemporaryItems", ".DocumentRevisions-V100"};
 
 bool is_skipped_name(std::string_view name) {
@@ -108,9 +108,8 @@ class DiskTreeBuilder {
       return files::WalkControl::SkipSubtree;
     });
     std::vector<bridge::DiskNodeData> children(folders.size());
-    tbb::parallel_for(std::size_t{0}, folders.size(), [&](std::size_t i) {
-      children[i] = scanDirNode(folders[i], depth + 1);
-    });
+    tbb::parallel_for(std::size_t{0}, folders.size(),
+                      [&](std::size_t i) { children[i] = scanDirNode(folders[i], depth + 1); });
     for (auto& child : children) {
       node.size += child.size;
       node.fileCount += child.fileCount;

@@ -1,5 +1,7 @@
 // The duplicate finder: files of equal size, then equal first 4 KiB, then equal content.
 
+#include "files/duplicates.h"
+
 #include <sys/stat.h>
 #include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
@@ -10,7 +12,6 @@
 #include <unordered_set>
 
 #include "engines/security_engine.h"
-#include "files/duplicates.h"
 #include "files/file_reading.h"
 #include "files/hash.h"
 #include "files/parallel_walk.h"
@@ -192,8 +193,8 @@ class DuplicateScan {
 
 }  // namespace
 
-bridge::DuplicateScanResultData find_duplicate_files(const std::string& path,
-                                                     std::uint64_t minSize, bool includeHidden) {
+bridge::DuplicateScanResultData find_duplicate_files(const std::string& path, std::uint64_t minSize,
+                                                     bool includeHidden) {
   return find_duplicate_files_keeping(path, minSize, includeHidden, kDefaultKeptCandidates);
 }
 

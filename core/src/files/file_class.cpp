@@ -51,8 +51,9 @@ std::string_view extension_of(std::string_view name) {
 FileClass classify_file(const std::string& fileName) {
   std::string extension(extension_of(fileName));
   if (extension.empty()) return FileClass::Other;
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  });
   for (const auto& row : kClasses) {
     if (listed(row.extensions, extension)) return row.fileClass;
   }

@@ -37,8 +37,7 @@ std::optional<std::string> sha256_of_reads(int fd, std::size_t blockSize, bool o
   return hex_text(std::span(digest.data(), length));
 }
 
-std::optional<std::string> hash_file(const std::string& path, std::size_t blockSize,
-                                     bool oneRead) {
+std::optional<std::string> hash_file(const std::string& path, std::size_t blockSize, bool oneRead) {
   auto fd = open_regular_file(path);
   if (!fd) return std::nullopt;
   return sha256_of_reads(fd->get(), blockSize, oneRead);

@@ -32,8 +32,7 @@ std::optional<bridge::FileIntegrityEntry> integrity_entry_for_file(const std::st
   if (!status || static_cast<std::uint64_t>(status->st_size) > kMaxHashedSize) return std::nullopt;
   auto digest = files::hash_file_sha256(path);
   if (!digest || status->st_mtim.tv_sec < 0) return std::nullopt;
-  return bridge::FileIntegrityEntry{path, std::move(*digest),
-                                    files::unix_seconds(status->st_mtim),
+  return bridge::FileIntegrityEntry{path, std::move(*digest), files::unix_seconds(status->st_mtim),
                                     static_cast<std::uint64_t>(status->st_size)};
 }
 
@@ -74,7 +73,8 @@ std::vector<bridge::FileIntegrityEntry> compute_integrity_baseline(
 }
 
 std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
-    const std::vector<bridge::FileIntegrityEntry>& baseline, const std::vector<std::string>& paths) {
+    const std::vector<bridge::FileIntegrityEntry>& baseline,
+    const std::vector<std::string>& paths) {
   std::vector<bridge::IntegrityChangeData> changes;
   std::unordered_set<std::string> known;
   for (const auto& entry : baseline) {

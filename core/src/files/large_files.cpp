@@ -1,6 +1,8 @@
 // The large-file scan: every regular file of at least a given size below a folder, biggest
 // first.
 
+#include "files/large_files.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "files/file_reading.h"
 #include "files/parallel_walk.h"
 #include "helpers/path_text.h"
-#include "files/large_files.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::security {
@@ -46,9 +47,8 @@ std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
     const std::string name(entry.name());
     out.push_back(bridge::LargeFileData{
         core::lossy_utf8(name), core::lossy_utf8(entry.path()),
-        static_cast<std::uint64_t>(status->st_size),
-        static_cast<std::uint8_t>(classify_file(name)), modified, accessed,
-        is_stale(accessed != 0 ? accessed : modified, now)});
+        static_cast<std::uint64_t>(status->st_size), static_cast<std::uint8_t>(classify_file(name)),
+        modified, accessed, is_stale(accessed != 0 ? accessed : modified, now)});
     return files::WalkControl::Continue;
   };
   auto found =

@@ -100,8 +100,7 @@ class ParallelWalk {
     if (::stat(root.c_str(), &status) != 0) return result;
     const EntryKind kind = kind_of(status.st_mode);
     const std::size_t offset = static_cast<std::size_t>(last_component(root).data() - root.data());
-    const WalkControl control =
-        visit_(WalkEntry(root, offset, 0, kind, -1), result.findings);
+    const WalkControl control = visit_(WalkEntry(root, offset, 0, kind, -1), result.findings);
     if (control == WalkControl::Stop) {
       result.finished = false;
       return result;

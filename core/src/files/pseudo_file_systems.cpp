@@ -11,29 +11,29 @@ namespace zt::files {
 namespace {
 
 constexpr std::array<std::string_view, 21> kPseudoTypes = {
-    "proc",    "sysfs",      "devtmpfs", "devpts",  "cgroup",   "cgroup2",     "debugfs",
-    "tracefs", "securityfs", "pstore",   "bpf",     "configfs", "fusectl",     "efivarfs",
-    "binfmt_misc", "mqueue", "hugetlbfs", "autofs", "rpc_pipefs", "nsfs",      "selinuxfs"};
+    "proc",        "sysfs",      "devtmpfs",  "devpts", "cgroup",     "cgroup2", "debugfs",
+    "tracefs",     "securityfs", "pstore",    "bpf",    "configfs",   "fusectl", "efivarfs",
+    "binfmt_misc", "mqueue",     "hugetlbfs", "autofs", "rpc_pipefs", "nsfs",    "selinuxfs"};
 
 constexpr std::array<long, 19> kPseudoMagics = {
-    0x9fa0,      // proc
-    0x62656572,  // sysfs
-    0x1cd1,      // devpts
-    0x27e0eb,    // cgroup
-    0x63677270,  // cgroup2
-    0x64626720,  // debugfs
-    0x74726163,  // tracefs
-    0x73636673,  // securityfs
-    0x6165676c,  // pstore
+    0x9fa0,                         // proc
+    0x62656572,                     // sysfs
+    0x1cd1,                         // devpts
+    0x27e0eb,                       // cgroup
+    0x63677270,                     // cgroup2
+    0x64626720,                     // debugfs
+    0x74726163,                     // tracefs
+    0x73636673,                     // securityfs
+    0x6165676c,                     // pstore
     static_cast<long>(0xcafe4a11),  // bpf
-    0x62656570,  // configfs
-    0x65735543,  // fusectl
+    0x62656570,                     // configfs
+    0x65735543,                     // fusectl
     static_cast<long>(0xde5e81e4),  // efivarfs
-    0x42494e4d,  // binfmt_misc
-    0x19800202,  // mqueue
+    0x42494e4d,                     // binfmt_misc
+    0x19800202,                     // mqueue
     static_cast<long>(0x958458f6),  // hugetlbfs
-    0x0187,      // autofs
-    0x6e736673,  // nsfs
+    0x0187,                         // autofs
+    0x6e736673,                     // nsfs
     static_cast<long>(0xf97cff8c),  // selinuxfs
 };
 
@@ -44,8 +44,8 @@ std::string unescape_mount_point(std::string_view text) {
     if (text[i] == '\\' && i + 3 < text.size()) {
       const auto octal = text.substr(i + 1, 3);
       if (octal.size() == 3 && octal.find_first_not_of("01234567") == std::string_view::npos) {
-        out.push_back(static_cast<char>((octal[0] - '0') * 64 + (octal[1] - '0') * 8 +
-                                        (octal[2] - '0')));
+        out.push_back(
+            static_cast<char>((octal[0] - '0') * 64 + (octal[1] - '0') * 8 + (octal[2] - '0')));
         i += 3;
         continue;
       }

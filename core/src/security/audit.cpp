@@ -39,11 +39,11 @@ constexpr std::array<core::CodedTemplate, 18> kValueTemplates = {{
     {"bundleNotFound", "XProtect bundle not found"},
 }};
 
-constexpr std::string_view kSecurityPane = "x-apple.systempreferences:com.apple.preference.security";
+constexpr std::string_view kSecurityPane =
+    "x-apple.systempreferences:com.apple.preference.security";
 constexpr std::string_view kUpdatePane =
     "x-apple.systempreferences:com.apple.preferences.softwareupdate";
-constexpr std::string_view kSharingPane =
-    "x-apple.systempreferences:com.apple.preferences.sharing";
+constexpr std::string_view kSharingPane = "x-apple.systempreferences:com.apple.preferences.sharing";
 
 constexpr std::array<std::string_view, 2> kXProtectPlists = {
     "/Library/Apple/System/Library/CoreServices/XProtect.bundle/Contents/version.plist",
@@ -123,17 +123,20 @@ class Audit {
     const auto state = parse_firewall_state(out);
     if (!state) return unreadable_output(trimmed(out));
     switch (*state) {
-      case 0: return {Fail, "off"};
-      case 1: return {Pass, "on"};
-      case 2: return {Pass, "onBlockAll"};
-      default: return {Warning, "unknownState", {std::to_string(*state)}};
+      case 0:
+        return {Fail, "off"};
+      case 1:
+        return {Pass, "on"};
+      case 2:
+        return {Pass, "onBlockAll"};
+      default:
+        return {Warning, "unknownState", {std::to_string(*state)}};
     }
   }
 
   // FileVault, Gatekeeper and SIP judge the text whatever the exit status.
-  Value wordCheck(const char* program, const char* arg, bool withStderr,
-                  std::string_view onWord, std::string_view onCode, std::string_view offWord,
-                  std::string_view offCode) {
+  Value wordCheck(const char* program, const char* arg, bool withStderr, std::string_view onWord,
+                  std::string_view onCode, std::string_view offWord, std::string_view offCode) {
     const auto run = tool(program, {arg});
     if (run.kind == ToolRun::Kind::RunnerError) return {Warning, "error", {run.error}};
     if (run.kind == ToolRun::Kind::TimedOut) return {Warning, "unreadable"};
@@ -244,8 +247,8 @@ bridge::SecurityAuditData run_security_audit_on(const AuditSystem& system) {
     data.checks.push_back(make_check(info, value));
   };
   add({"firewall", "Firewall",
-       "macOS built-in application firewall protects against unauthorized incoming connections",
-       2, pane(kSecurityPane, "Firewall")},
+       "macOS built-in application firewall protects against unauthorized incoming connections", 2,
+       pane(kSecurityPane, "Firewall")},
       audit.firewall());
   add({"filevault", "FileVault",
        "Full-disk encryption protects your data if your Mac is lost or stolen", 2,
@@ -273,8 +276,8 @@ bridge::SecurityAuditData run_security_audit_on(const AuditSystem& system) {
        pane(kSharingPane, "Services_ScreenSharing")},
       audit.screenSharing());
   add({"xprotect", "XProtect",
-       "XProtect is Apple's built-in malware detection that automatically blocks known threats",
-       0, pane(kUpdatePane, "")},
+       "XProtect is Apple's built-in malware detection that automatically blocks known threats", 0,
+       pane(kUpdatePane, "")},
       audit.xprotect());
   data.score = audit_score(data.checks);
   return data;

@@ -25,22 +25,25 @@ constexpr std::uint64_t kHiddenExecutableMinSize = 100;
 using Words = std::span<const std::string_view>;
 
 constexpr std::string_view kScriptExtensions[] = {"sh", "zsh", "bash", "tool", "command"};
-constexpr std::string_view kPipeToShell[] = {"| sh", "| bash", "|sh", "|bash", "| /bin/sh", "| /bin/bash"};
+constexpr std::string_view kPipeToShell[] = {"| sh",  "| bash",    "|sh",
+                                             "|bash", "| /bin/sh", "| /bin/bash"};
 constexpr std::string_view kTrustedLabelPrefixes[] = {
     "com.google.",  "com.microsoft.", "com.adobe.",     "com.docker.",
     "com.dropbox.", "com.spotify.",   "com.1password.", "org.mozilla.",
     "com.brave.",   "com.jetbrains.", "io.tailscale.",  "com.github."};
-constexpr std::string_view kExecutableParts[] = {"js",  "sh",  "app", "pkg", "dmg", "exe", "scr",  "bat",
-                                    "cmd", "com", "pif", "msi", "lnk", "cpl", "hta",  "vbs",
-                                    "vbe", "jse", "wsf", "wsh", "ps1", "jar", "scpt", "action",
-                                    "command", "workflow"};
-constexpr std::string_view kDocumentParts[] = {"pdf", "doc", "xls", "jpg", "png", "gif",  "txt",  "rtf",
-                                  "csv", "mp3", "mp4", "mov", "zip", "docx", "xlsx", "jpeg"};
+constexpr std::string_view kExecutableParts[] = {
+    "js",  "sh",  "app", "pkg", "dmg",  "exe",    "scr",     "bat",     "cmd",
+    "com", "pif", "msi", "lnk", "cpl",  "hta",    "vbs",     "vbe",     "jse",
+    "wsf", "wsh", "ps1", "jar", "scpt", "action", "command", "workflow"};
+constexpr std::string_view kDocumentParts[] = {"pdf", "doc",  "xls",  "jpg", "png", "gif",
+                                               "txt", "rtf",  "csv",  "mp3", "mp4", "mov",
+                                               "zip", "docx", "xlsx", "jpeg"};
 constexpr std::string_view kOrdinaryDotFiles[] = {
-    ".env",      ".zshrc",     ".vimrc",     ".npmrc",      ".bashrc",       ".profile",
-    ".DS_Store", ".eslintrc",  ".localized", ".gitignore",  ".gitconfig",    ".bash_profile",
-    ".editorconfig", ".dockerignore"};
-constexpr std::string_view kLaunchItemSuspicious[] = {"/tmp/", "/private/tmp/", "curl ", "wget ", "base64"};
+    ".env",       ".zshrc",        ".vimrc",        ".npmrc",       ".bashrc",
+    ".profile",   ".DS_Store",     ".eslintrc",     ".localized",   ".gitignore",
+    ".gitconfig", ".bash_profile", ".editorconfig", ".dockerignore"};
+constexpr std::string_view kLaunchItemSuspicious[] = {"/tmp/", "/private/tmp/", "curl ", "wget ",
+                                                      "base64"};
 
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
@@ -70,8 +73,9 @@ std::string unicode_lower(const std::string& text) {
 }
 
 std::size_t code_points(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 // Fills each "{}" of the template with the next argument.
@@ -211,8 +215,9 @@ Finding launch_item(Examined& file) {
 
 Finding double_extension(Examined& file) {
   const auto cut = file.path.find_last_of("/\\");
-  const std::string_view name =
-      cut == std::string::npos ? std::string_view(file.path) : std::string_view(file.path).substr(cut + 1);
+  const std::string_view name = cut == std::string::npos
+                                    ? std::string_view(file.path)
+                                    : std::string_view(file.path).substr(cut + 1);
   const auto last = name.rfind('.');
   if (last == std::string_view::npos || last == 0) return std::nullopt;
   const auto before = name.rfind('.', last - 1);
@@ -245,8 +250,8 @@ Finding hidden_executable(Examined& file) {
 }
 
 Finding examine(Examined& file) {
-  for (auto rule : {temporary_executable, script, launch_item, double_extension,
-                    hidden_executable}) {
+  for (auto rule :
+       {temporary_executable, script, launch_item, double_extension, hidden_executable}) {
     if (auto finding = rule(file)) return finding;
   }
   return std::nullopt;
@@ -259,9 +264,14 @@ bool is_executable_content(const std::string& path) {
   if (!head || head->size() < 2) return false;
   if (head->starts_with("#!")) return true;
   if (head->size() < 4) return false;
-  static constexpr std::array<std::string_view, 7> kMagics = {
-      "\xFE\xED\xFA\xCE", "\xFE\xED\xFA\xCF", "\xCE\xFA\xED\xFE", "\xCF\xFA\xED\xFE",
-      "\xCA\xFE\xBA\xBE", "\xBE\xBA\xFE\xCA", "\x7F" "ELF"};
+  static constexpr std::array<std::string_view, 7> kMagics = {"\xFE\xED\xFA\xCE",
+                                                              "\xFE\xED\xFA\xCF",
+                                                              "\xCE\xFA\xED\xFE",
+                                                              "\xCF\xFA\xED\xFE",
+                                                              "\xCA\xFE\xBA\xBE",
+                                                              "\xBE\xBA\xFE\xCA",
+                                                              "\x7F"
+                                                              "ELF"};
   return std::find(kMagics.begin(), kMagics.end(), *head) != kMagics.end();
 }
 

@@ -32,8 +32,7 @@ MalwareScanResultData malware_scan(std::vector<std::string> paths, std::uint64_t
 }  // namespace
 
 SecurityAuditData run_security_audit() {
-  return run_blocking_operation([] { return security::run_security_audit(); },
-                                SecurityAuditData{});
+  return run_blocking_operation([] { return security::run_security_audit(); }, SecurityAuditData{});
 }
 
 MalwareScanResultData scan_malware_heuristics(std::vector<std::string> paths) {

@@ -2,8 +2,8 @@
 // fills a ring of blocks and each digest runs on its own thread over the shared blocks, so
 // every digest moves at its own speed and the whole takes as long as the slowest one.
 
-#include <openssl/evp.h>
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -172,8 +172,8 @@ bridge::ChecksumResultData compute_checksums(const std::string& path) {
   const std::uint64_t duration = timer.millis();
   auto texts = digests.finish();
   if (!texts) return {};
-  return bridge::ChecksumResultData{(*texts)[0], (*texts)[1], (*texts)[2], (*texts)[3], size,
-                                    duration};
+  return bridge::ChecksumResultData{(*texts)[0], (*texts)[1], (*texts)[2],
+                                    (*texts)[3], size,        duration};
 }
 
 }  // namespace zt::security

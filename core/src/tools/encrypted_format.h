@@ -22,7 +22,7 @@ inline constexpr std::size_t kKeySize = 32;
 inline constexpr std::size_t kHeaderSize = 60;
 inline constexpr std::uint32_t kChunkSize = 1 << 20;
 inline constexpr std::uint32_t kMaxChunkSize = 1 << 24;
-inline constexpr std::uint64_t kMaxFileSize = 68'719'476'736;  // 64 GiB
+inline constexpr std::uint64_t kMaxFileSize = 68'719'476'736;   // 64 GiB
 inline constexpr std::uint64_t kMaxV1FileSize = 2'147'483'648;  // 2 GiB
 
 using Nonce = std::array<unsigned char, kNonceSize>;

@@ -13,11 +13,11 @@
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
 #include "operations/elapsed.h"
-#include "zt_bridge/core_records.h"
 #include "tools/encrypted_format.h"
 #include "tools/file_cipher.h"
 #include "tools/record_pipeline.h"
 #include "tools/temporary_output.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {
@@ -107,9 +107,9 @@ core::Result<OpenedInput, CodedFailure> open_input(const std::string& input,
 Failure encryption_size_check(std::uint64_t size) {
   // The encrypted file must stay within what decryption accepts.
   if (size > format::kMaxFileSize || format::encrypted_size(size) > format::kMaxFileSize) {
-    return core::too_large_text(size, format::kMaxFileSize,
-                                "File too large (" + std::to_string(size) +
-                                    " bytes). Maximum supported size is 64 GB.");
+    return core::too_large_text(
+        size, format::kMaxFileSize,
+        "File too large (" + std::to_string(size) + " bytes). Maximum supported size is 64 GB.");
   }
   return std::nullopt;
 }

@@ -35,9 +35,9 @@ std::optional<core::CodedFailure> derive_file_key(std::string_view password,
                                                   std::span<const unsigned char> salt,
                                                   FileKey& key) {
   if (derive_with_vector_fill(password, salt, key)) return std::nullopt;
-  const int rc = argon2id_hash_raw(kArgonPasses, kArgonMemoryKiB, kArgonLanes, password.data(),
-                                   password.size(), salt.data(), salt.size(), key.data(),
-                                   format::kKeySize);
+  const int rc =
+      argon2id_hash_raw(kArgonPasses, kArgonMemoryKiB, kArgonLanes, password.data(),
+                        password.size(), salt.data(), salt.size(), key.data(), format::kKeySize);
   if (rc != ARGON2_OK) {
     OPENSSL_cleanse(key.data(), format::kKeySize);
     return core::internal_error_text("Key derivation failed", argon2_error_message(rc));

@@ -26,8 +26,8 @@ Outcome<Data, EncryptorFailureData> run_encryptor(std::string input, std::string
     return Answer::failure(to_encryptor_failure(std::move(*failure)));
   }
   return run_blocking_operation_or(
-      [input = std::move(input), output = std::move(output),
-       password = take_secret(password), engine]() mutable {
+      [input = std::move(input), output = std::move(output), password = take_secret(password),
+       engine]() mutable {
         auto outcome = engine(input, output, take_secret(password));
         if (auto* failure = std::get_if<core::CodedFailure>(&outcome)) {
           return Answer::failure(to_encryptor_failure(std::move(*failure)));
@@ -43,12 +43,10 @@ Outcome<Data, EncryptorFailureData> run_encryptor(std::string input, std::string
 
 ChecksumResultData compute_file_checksums(std::string path) {
   return run_blocking_operation(
-      [path = std::move(path)] { return security::compute_checksums(path); },
-      ChecksumResultData{});
+      [path = std::move(path)] { return security::compute_checksums(path); }, ChecksumResultData{});
 }
 
-Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string input,
-                                                              std::string output,
+Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string input, std::string output,
                                                               std::string password) {
   return run_encryptor<EncryptResultData>(
       std::move(input), std::move(output), take_secret(password),
@@ -57,8 +55,7 @@ Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string input,
       });
 }
 
-Outcome<DecryptResultData, EncryptorFailureData> decrypt_file(std::string input,
-                                                              std::string output,
+Outcome<DecryptResultData, EncryptorFailureData> decrypt_file(std::string input, std::string output,
                                                               std::string password) {
   return run_encryptor<DecryptResultData>(
       std::move(input), std::move(output), take_secret(password),

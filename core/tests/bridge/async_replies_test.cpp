@@ -42,8 +42,8 @@ TEST_F(AsyncReplies, OneTrailingByteIsAPanicAndNoLookupRuns) {
 
 TEST_F(AsyncReplies, ACountBeyondTheDataFailsAtTheFirstMissingElement) {
   // paths: a count of 1,000,000 texts followed by three of them.
-  const Bytes arguments = concat({Bytes{0, 0, 0, 0}, Bytes{0x40, 0x42, 0x0F, 0x00},
-                                  textBytes("/a"), textBytes("/b"), textBytes("/c")});
+  const Bytes arguments = concat({Bytes{0, 0, 0, 0}, Bytes{0x40, 0x42, 0x0F, 0x00}, textBytes("/a"),
+                                  textBytes("/b"), textBytes("/c")});
   core.callAsync(kCheckFileIntegrity, 502, arguments);
   const auto replies = recorder.waitFor(502, 1);
   ASSERT_EQ(replies.size(), 1u);
@@ -63,8 +63,8 @@ TEST_F(AsyncReplies, ApplicationOperationsAnswerOnTheirPorts) {
   // Nothing to remove: an empty result that echoes the Trash choice.
   const Bytes nothing = concat({textBytes("Foo"), textBytes(""), Bytes{0, 0, 0, 0}, Bytes{1}});
   core.callAsync(kUninstallApp, 508, nothing);
-  const Bytes empty = concat({u64Bytes(0), Bytes{0, 0, 0, 0}, Bytes{0, 0, 0, 0},
-                              Bytes{0, 0, 0, 0}, Bytes{0, 0, 0, 0}, Bytes{1}});
+  const Bytes empty = concat({u64Bytes(0), Bytes{0, 0, 0, 0}, Bytes{0, 0, 0, 0}, Bytes{0, 0, 0, 0},
+                              Bytes{0, 0, 0, 0}, Bytes{1}});
   EXPECT_EQ(recorder.waitFor(508, 1), std::vector<Bytes>{reply(0, empty)});
 }
 
@@ -81,8 +81,8 @@ TEST_F(AsyncReplies, InitAppSucceedsTwice) {
 TEST_F(AsyncReplies, AStreamClosesItsSinkBeforeTheReplyArrives) {
   // scan_projects over a root that does not exist: its final record and the close of its
   // stream come before the reply.
-  const Bytes arguments = concat({Bytes{1, 0, 0, 0}, textBytes("/src"), Bytes{30, 0, 0, 0},
-                                  u64Bytes(0), textBytes("+42")});
+  const Bytes arguments = concat(
+      {Bytes{1, 0, 0, 0}, textBytes("/src"), Bytes{30, 0, 0, 0}, u64Bytes(0), textBytes("+42")});
   core.callAsync(kScanProjects, 506, arguments);
   const auto replies = recorder.waitFor(506, 1);
   ASSERT_EQ(replies.size(), 1u);
@@ -97,13 +97,12 @@ TEST_F(AsyncReplies, AStreamClosesItsSinkBeforeTheReplyArrives) {
 TEST_F(AsyncReplies, AnUnreadableSinkSendsNothingToTheStream) {
   for (const std::string sink : {"", "12a", "+", "9223372036854775808"}) {
     recorder.reset();
-    const Bytes arguments = concat({Bytes{0, 0, 0, 0}, Bytes{30, 0, 0, 0}, u64Bytes(0),
-                                    textBytes(sink)});
+    const Bytes arguments =
+        concat({Bytes{0, 0, 0, 0}, Bytes{30, 0, 0, 0}, u64Bytes(0), textBytes(sink)});
     core.callAsync(kScanProjects, 507, arguments);
     const auto replies = recorder.waitFor(507, 1);
     ASSERT_EQ(replies.size(), 1u) << sink;
-    EXPECT_EQ(panicText(replies[0]),
-              "cannot read the stream port number from \"" + sink + "\"");
+    EXPECT_EQ(panicText(replies[0]), "cannot read the stream port number from \"" + sink + "\"");
     EXPECT_EQ(recorder.all().size(), 1u) << sink;
   }
 }
@@ -146,8 +145,7 @@ TEST(Messaging, InitMessagingChecksTheTable) {
   EXPECT_EQ(core.initMessaging(nullptr), ZT_MESSAGING_NO_TABLE);
   zt_messaging_api old{0, sizeof(zt_messaging_api), &PostRecorder::post};
   EXPECT_EQ(core.initMessaging(&old), ZT_MESSAGING_VERSION_MISMATCH);
-  zt_messaging_api current{ZT_MESSAGING_API_VERSION, sizeof(zt_messaging_api),
-                           &PostRecorder::post};
+  zt_messaging_api current{ZT_MESSAGING_API_VERSION, sizeof(zt_messaging_api), &PostRecorder::post};
   EXPECT_EQ(core.initMessaging(&current), ZT_MESSAGING_OK);
 }
 

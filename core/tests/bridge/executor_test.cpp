@@ -1,11 +1,11 @@
+#include "bridge/executor.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <future>
 #include <stdexcept>
 #include <string>
-
-#include "bridge/executor.h"
 
 using namespace zt::bridge;
 using namespace std::chrono_literals;
@@ -29,10 +29,12 @@ TEST(Executor, AWaitingTaskDoesNotHoldUpTheTasksBehindIt) {
   std::shared_future<void> released = release.get_future().share();
   std::promise<int> waited;
   runtime.spawn([&] {
-    waited.set_value(runtime.spawnBlocking([released] {
-      released.wait();
-      return 1;
-    }).wait());
+    waited.set_value(runtime
+                         .spawnBlocking([released] {
+                           released.wait();
+                           return 1;
+                         })
+                         .wait());
   });
   std::promise<void> otherRan;
   runtime.spawn([&] { otherRan.set_value(); });
@@ -52,8 +54,16 @@ TEST(Executor, BlockingWorkRunsSideBySide) {
   };
   std::promise<void> hold;
   std::shared_future<void> held = hold.get_future().share();
-  auto first = runtime.spawnBlocking([&, held] { work(); held.wait(); return 0; });
-  auto second = runtime.spawnBlocking([&, held] { work(); held.wait(); return 0; });
+  auto first = runtime.spawnBlocking([&, held] {
+    work();
+    held.wait();
+    return 0;
+  });
+  auto second = runtime.spawnBlocking([&, held] {
+    work();
+    held.wait();
+    return 0;
+  });
   EXPECT_EQ(bothStarted.get_future().wait_for(10s), std::future_status::ready);
   hold.set_value();
   first.wait();
@@ -65,7 +75,11 @@ TEST(Executor, ThePoolNeverRunsMoreThreadsThanItsLimit) {
   std::promise<void> hold;
   std::shared_future<void> held = hold.get_future().share();
   std::atomic<int> done{0};
-  for (int i = 0; i < 6; ++i) pool.post([held, &done] { held.wait(); ++done; });
+  for (int i = 0; i < 6; ++i)
+    pool.post([held, &done] {
+      held.wait();
+      ++done;
+    });
   EXPECT_LE(pool.threadCount(), 2u);
   hold.set_value();
   for (int i = 0; i < 1000 && done < 6; ++i) std::this_thread::sleep_for(5ms);

@@ -37,7 +37,8 @@ T bind(void* handle, const char* name) {
 
 std::string libraryPath() {
   const char* path = std::getenv("ZELMOR_TARVO_CORE_LIB");
-  if (path == nullptr || *path == '\0') throw std::runtime_error("ZELMOR_TARVO_CORE_LIB is not set");
+  if (path == nullptr || *path == '\0')
+    throw std::runtime_error("ZELMOR_TARVO_CORE_LIB is not set");
   return path;
 }
 
@@ -106,9 +107,8 @@ LoadedCore& LoadedCore::shared() {
 std::unique_ptr<LoadedCore> LoadedCore::freshCopy() {
   namespace fs = std::filesystem;
   static int copies = 0;
-  const fs::path copy = fs::temp_directory_path() /
-                        ("zt_core_copy_" + std::to_string(getpid()) + "_" +
-                         std::to_string(++copies) + ".so");
+  const fs::path copy = fs::temp_directory_path() / ("zt_core_copy_" + std::to_string(getpid()) +
+                                                     "_" + std::to_string(++copies) + ".so");
   fs::copy_file(libraryPath(), copy, fs::copy_options::overwrite_existing);
   auto core = std::unique_ptr<LoadedCore>(new LoadedCore(copy.string()));
   core->copyPath_ = copy.string();
@@ -176,8 +176,6 @@ Bytes concat(std::initializer_list<Bytes> parts) {
   return all;
 }
 
-Bytes reply(std::uint8_t action, const Bytes& payload) {
-  return concat({Bytes{action}, payload});
-}
+Bytes reply(std::uint8_t action, const Bytes& payload) { return concat({Bytes{action}, payload}); }
 
 }  // namespace zt::testing

@@ -1,8 +1,8 @@
+#include "bridge/scan_tokens.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "bridge/scan_tokens.h"
 
 using namespace zt::bridge;
 

@@ -76,8 +76,8 @@ TEST(SyncReplies, FourThousandNinetySevenCancellationsKeepTheNewest) {
 
 TEST(SyncReplies, SetAppDataDirRefusesWhatIsNotAnAbsolutePath) {
   LoadedCore& core = LoadedCore::shared();
-  for (const std::string& path : {std::string(), std::string("relative/folder"),
-                                  "/" + std::string(4096, 'a')}) {
+  for (const std::string& path :
+       {std::string(), std::string("relative/folder"), "/" + std::string(4096, 'a')}) {
     EXPECT_EQ(core.callSync(kSetAppDataDir, textBytes(path)), kInvalidFolder) << path.size();
   }
 }

@@ -1,5 +1,7 @@
 // Edge cases of the wire encoding on the core's side.
 
+#include "bridge/wire.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "bridge/wire.h"
 #include "loaded_core.h"
 #include "zt_bridge/core_records.h"
 
@@ -64,8 +65,8 @@ TEST(Wire, LargestU64SurvivesTheRoundTrip) {
 }
 
 TEST(Wire, InvalidUtf8IsADecodingFailure) {
-  for (const Bytes& text : {Bytes{0xC3}, Bytes{0xED, 0xA0, 0x80}, Bytes{0xC0, 0x80},
-                            Bytes{0xF4, 0x90, 0x80, 0x80}}) {
+  for (const Bytes& text :
+       {Bytes{0xC3}, Bytes{0xED, 0xA0, 0x80}, Bytes{0xC0, 0x80}, Bytes{0xF4, 0x90, 0x80, 0x80}}) {
     const Bytes bytes = concat({Bytes{static_cast<std::uint8_t>(text.size()), 0, 0, 0}, text});
     EXPECT_THROW(decoded<std::string>(bytes), WireError);
   }
@@ -96,8 +97,7 @@ TEST(Wire, SinkPortTexts) {
 
 TEST(Wire, RecordsFollowTheirFieldOrder) {
   const PlatformInfo info{"linux", "x86_64", "1.1.0"};
-  EXPECT_EQ(encoded(info),
-            concat({textBytes("linux"), textBytes("x86_64"), textBytes("1.1.0")}));
+  EXPECT_EQ(encoded(info), concat({textBytes("linux"), textBytes("x86_64"), textBytes("1.1.0")}));
   const ToolCommandData command{"docker", "image rm", {}, std::nullopt, 0};
   EXPECT_EQ(decoded<ToolCommandData>(encoded(command)), command);
 }

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixture_text.h"
-
 #include <fstream>
 #include <sstream>
 
+#include "support/fixture_text.h"
 #include "support/scan_fixture.h"
 
 namespace zt::cleaner {

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixture_text.h"
-
 #include <fstream>
 #include <sstream>
 
 #include "cleaner/category_scanners.h"
+#include "support/fixture_text.h"
 #include "support/scan_fixture.h"
 
 namespace zt::cleaner {

@@ -4,8 +4,8 @@
 
 #include "engines/security_engine.h"
 #include "files/file_times.h"
-#include "zt_bridge/core_records.h"
 #include "support/temp_dir.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {
@@ -42,10 +42,10 @@ TEST(DiskUsage, FilesAreFoldedIntoBucketsPerClass) {
   EXPECT_EQ(tree.fileCount, 4u);
   ASSERT_EQ(tree.children.size(), 3u);
   EXPECT_EQ(tree.children[0].name, "sub");  // largest first
-  EXPECT_EQ(tree.children[1], (bridge::DiskNodeData{"1 file", root + "/__filebucket_0__", 100,
-                                                    false, 0, {}, 1}));
-  EXPECT_EQ(tree.children[2], (bridge::DiskNodeData{"2 files", root + "/__filebucket_1__", 70,
-                                                    false, 1, {}, 2}));
+  EXPECT_EQ(tree.children[1],
+            (bridge::DiskNodeData{"1 file", root + "/__filebucket_0__", 100, false, 0, {}, 1}));
+  EXPECT_EQ(tree.children[2],
+            (bridge::DiskNodeData{"2 files", root + "/__filebucket_1__", 70, false, 1, {}, 2}));
   EXPECT_EQ(tree.children[0].children.at(0).path, root + "/sub/__filebucket_8__");
 }
 
@@ -55,7 +55,7 @@ TEST(DiskUsage, HiddenAndSkippedFoldersByDepth) {
   testing::write_sparse(dir.path() / "p/.hidden/h", 10);       // hidden, depth 1: left out
   testing::write_sparse(dir.path() / "p/node_modules/m", 10);  // skipped at any listed depth
   testing::write_sparse(dir.path() / "build/b", 10);
-  testing::write_sparse(dir.path() / "Build/B", 10);           // not on the skip list
+  testing::write_sparse(dir.path() / "Build/B", 10);  // not on the skip list
   testing::write_sparse(dir.path() / "Target/t", 10);
   const auto tree = build_disk_usage_tree(dir.path().string());
   EXPECT_NE(child(tree, ".cache"), nullptr);

@@ -48,7 +48,8 @@ TEST_F(DuplicatesTest, FilesDifferingInTheLastByteAreNotDuplicates) {
 }
 
 TEST_F(DuplicatesTest, ThreeCopiesMakeOneGroup) {
-  for (const char* name : {"a/x.bin", "b/x.bin", "c/x.bin"}) testing::write_sized(at(name), 2 * kMiB);
+  for (const char* name : {"a/x.bin", "b/x.bin", "c/x.bin"})
+    testing::write_sized(at(name), 2 * kMiB);
   testing::write_sized(at("other.bin"), 2 * kMiB, 'q');
   const auto result = find_duplicate_files(root(), kMiB, false);
   ASSERT_EQ(result.groupCount, 1u);
@@ -57,7 +58,8 @@ TEST_F(DuplicatesTest, ThreeCopiesMakeOneGroup) {
   EXPECT_EQ(group.hash.size(), 64u);
   EXPECT_EQ(group.files.size(), 3u);
   EXPECT_EQ(result.wastedBytes, 4 * kMiB);
-  EXPECT_EQ(std::count_if(group.files.begin(), group.files.end(), [](auto& f) { return f.keep; }), 1);
+  EXPECT_EQ(std::count_if(group.files.begin(), group.files.end(), [](auto& f) { return f.keep; }),
+            1);
 }
 
 TEST_F(DuplicatesTest, MinimumSizeIsInclusive) {
@@ -114,7 +116,7 @@ TEST_F(DuplicatesTest, GroupsWithMostWasteComeFirst) {
 
 TEST_F(DuplicatesTest, InvalidOrMissingRootsGiveTheEmptyResult) {
   for (const std::string& path : {std::string(), std::string("relative/path"),
-                                 "/" + std::string(4096, 'a'), root() + "/missing"}) {
+                                  "/" + std::string(4096, 'a'), root() + "/missing"}) {
     EXPECT_EQ(find_duplicate_files(path, 0, true), bridge::DuplicateScanResultData{}) << path;
   }
   copy("file", "x");
@@ -164,7 +166,8 @@ TEST_F(DuplicatesTest, KeptCandidatesAndASecondWalkGiveTheSameAnswer) {
   for (int folder = 0; folder < 12; ++folder) {
     const std::string prefix = "f" + std::to_string(folder) + "/";
     copy(prefix + "same.txt", "shared content");
-    copy(prefix + "pair" + std::to_string(folder % 3) + ".txt", "pair " + std::to_string(folder % 3));
+    copy(prefix + "pair" + std::to_string(folder % 3) + ".txt",
+         "pair " + std::to_string(folder % 3));
     copy(prefix + "own.txt", "only here " + std::to_string(folder * 1000));
     copy(prefix + "near.txt", "near copy " + std::to_string(folder % 2 ? 1 : 2));
   }
@@ -181,13 +184,20 @@ TEST_F(DuplicatesTest, KeptCandidatesAndASecondWalkGiveTheSameAnswer) {
 
 TEST(LooksLikeCopy, NamesMadeByDuplicateCommands) {
   const std::pair<const char*, bool> cases[] = {
-      {"/d/report (2).pdf", true},     {"/d/report copy.pdf", true},
-      {"/d/report copy 2.pdf", true},  {"/d/rapport - copie.doc", true},
-      {"/d/foto cópia3.jpg", true},    {"/d/FOTO CÓPIA.jpg", true},
-      {"/d/copy of report.txt", true}, {"/d/kopie van verslag.doc", true},
-      {"/d/report.pdf", false},        {"/d/report ().pdf", false},
-      {"/d/report (a).pdf", false},    {"/d/photocopy.pdf", false},
-      {"/d/.copy", false},             {"/d/copyright.txt", false},
+      {"/d/report (2).pdf", true},
+      {"/d/report copy.pdf", true},
+      {"/d/report copy 2.pdf", true},
+      {"/d/rapport - copie.doc", true},
+      {"/d/foto cópia3.jpg", true},
+      {"/d/FOTO CÓPIA.jpg", true},
+      {"/d/copy of report.txt", true},
+      {"/d/kopie van verslag.doc", true},
+      {"/d/report.pdf", false},
+      {"/d/report ().pdf", false},
+      {"/d/report (a).pdf", false},
+      {"/d/photocopy.pdf", false},
+      {"/d/.copy", false},
+      {"/d/copyright.txt", false},
   };
   for (const auto& [path, expected] : cases) EXPECT_EQ(looks_like_copy(path), expected) << path;
 }

@@ -9,8 +9,8 @@
 #include "engines/security_engine.h"
 #include "files/file_times.h"
 #include "files/hash.h"
-#include "zt_bridge/core_records.h"
 #include "support/temp_dir.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {
@@ -59,7 +59,8 @@ TEST(IntegrityBaseline, FilesAndFoldersWithTheirLimits) {
   const auto entries = compute_integrity_baseline(
       {single.string(), (dir.path() / "watched").string(), (dir.path() / "absent").string()});
   ASSERT_FALSE(entries.empty());
-  EXPECT_EQ(entries[0], (bridge::FileIntegrityEntry{single.string(), kAbcSha256, 1'700'000'123, 3}));
+  EXPECT_EQ(entries[0],
+            (bridge::FileIntegrityEntry{single.string(), kAbcSha256, 1'700'000'123, 3}));
   std::vector<std::string> names;
   for (std::size_t i = 1; i < entries.size(); ++i) {
     names.push_back(fs::path(entries[i].path).filename().string());
@@ -111,9 +112,11 @@ TEST(IntegrityCheck, ReportsModifiedAddedAndRemoved) {
   EXPECT_EQ(byPath[edited.string()].newDigest, files::hash_file_sha256(edited.string()));
   EXPECT_EQ(byPath[gone.string()],
             (bridge::IntegrityChangeData{gone.string(), 2, digestOf(gone), ""}));
-  EXPECT_EQ(byPath[folderNow.string()],
-            (bridge::IntegrityChangeData{folderNow.string(), 0, digestOf(folderNow), "unreadable"}));
-  EXPECT_EQ(byPath[added.string()], (bridge::IntegrityChangeData{added.string(), 1, "", kAbcSha256}));
+  EXPECT_EQ(
+      byPath[folderNow.string()],
+      (bridge::IntegrityChangeData{folderNow.string(), 0, digestOf(folderNow), "unreadable"}));
+  EXPECT_EQ(byPath[added.string()],
+            (bridge::IntegrityChangeData{added.string(), 1, "", kAbcSha256}));
   EXPECT_FALSE(byPath.contains(same.string()));
   EXPECT_FALSE(byPath.contains(touched.string()));
   // Baseline changes come first, in baseline order; added files follow.

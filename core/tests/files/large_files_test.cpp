@@ -77,12 +77,12 @@ TEST(LargeFiles, StaleBoundaryAndMissingTimes) {
 
 TEST(FileClasses, ByLowerCasedExtension) {
   const std::pair<const char*, FileClass> cases[] = {
-      {"a.pdf", FileClass::Documents},   {"b.JPG", FileClass::Images},
-      {"c.jpg2", FileClass::Other},      {"d.mkv", FileClass::Video},
-      {"e.flac", FileClass::Audio},      {"f.swift", FileClass::Code},
-      {"g.tar.gz", FileClass::Archives}, {"Safari.app", FileClass::Applications},
+      {"a.pdf", FileClass::Documents},    {"b.JPG", FileClass::Images},
+      {"c.jpg2", FileClass::Other},       {"d.mkv", FileClass::Video},
+      {"e.flac", FileClass::Audio},       {"f.swift", FileClass::Code},
+      {"g.tar.gz", FileClass::Archives},  {"Safari.app", FileClass::Applications},
       {"h.sqlite", FileClass::DataFiles}, {"README", FileClass::Other},
-      {".pdf", FileClass::Other},        {"..", FileClass::Other},
+      {".pdf", FileClass::Other},         {"..", FileClass::Other},
       {"x.", FileClass::Other},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(classify_file(name), expected) << name;

@@ -57,8 +57,7 @@ Walked walk_parallel(const fs::path& root, const WalkOptions& options, std::stri
 void make_tree(const testing::TempDir& dir) {
   for (int top = 0; top < 6; ++top) {
     for (int mid = 0; mid < 8; ++mid) {
-      const std::string folder =
-          "tree/t" + std::to_string(top) + "/m" + std::to_string(mid) + "/";
+      const std::string folder = "tree/t" + std::to_string(top) + "/m" + std::to_string(mid) + "/";
       for (int file = 0; file < 5; ++file) dir.write(folder + "f" + std::to_string(file), "x");
       dir.write(folder + "deep/er/leaf", "y");
     }

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "engines/security_engine.h"
-#include "zt_bridge/core_records.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {
@@ -56,10 +56,9 @@ TEST_F(ShredderTest, EachFailureIsOneLineAndTheOthersGoOn) {
   const auto third = dir_.write("third", "333");
   const auto missing = (dir_.path() / "second").string();
   const auto folder = dir_.mkdir("folder");
-  const auto result = shred_paths(
-      {first.string(), missing, third.string(), folder.string(), "/System/Library/x",
-       "/etc/hostname"},
-      2);
+  const auto result = shred_paths({first.string(), missing, third.string(), folder.string(),
+                                   "/System/Library/x", "/etc/hostname"},
+                                  2);
   EXPECT_EQ(result.shreddedCount, 2u);
   EXPECT_EQ(result.bytesOverwritten, 4u);
   EXPECT_EQ(result.failedCount, 4u);

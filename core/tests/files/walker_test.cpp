@@ -49,8 +49,8 @@ TEST(Walker, ProducesRootThenEveryEntryWithDepthAndOwnType) {
   fs::create_symlink(dir.path() / "top", dir.path() / "link-to-top");
 
   const auto seen = walk_all(dir.path());
-  EXPECT_EQ(names(seen), (std::vector<std::string>{"", "/a", "/a/b", "/a/b/file.txt",
-                                                     "/link-to-a", "/link-to-top", "/top"}));
+  EXPECT_EQ(names(seen), (std::vector<std::string>{"", "/a", "/a/b", "/a/b/file.txt", "/link-to-a",
+                                                   "/link-to-top", "/top"}));
   const auto find = [&](std::string_view r) {
     return *std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.relative == r; });
   };
@@ -91,8 +91,7 @@ TEST(Walker, DepthLimitListsButDoesNotEnterTheDeepestFolders) {
   dir.write("1/2/3/deep.txt", "x");
   WalkOptions options;
   options.maxDepth = 2;
-  EXPECT_EQ(names(walk_all(dir.path(), options)),
-            (std::vector<std::string>{"", "/1", "/1/2"}));
+  EXPECT_EQ(names(walk_all(dir.path(), options)), (std::vector<std::string>{"", "/1", "/1/2"}));
   options.maxDepth = 0;
   EXPECT_EQ(names(walk_all(dir.path(), options)), (std::vector<std::string>{""}));
 }
@@ -170,10 +169,10 @@ TEST(PseudoFileSystems, MountTableNamesTheKernelViews) {
   std::ifstream in(std::string(ZT_FIXTURES_DIR) + "/files/mountinfo.txt");
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(pseudo_mount_points(text.str()),
-            (std::vector<std::string>{"/sys", "/proc", "/dev", "/dev/pts", "/sys/fs/cgroup",
-                                      "/sys/kernel/debug", "/proc/sys/fs/binfmt_misc",
-                                      "/mnt/odd name"}));
+  EXPECT_EQ(
+      pseudo_mount_points(text.str()),
+      (std::vector<std::string>{"/sys", "/proc", "/dev", "/dev/pts", "/sys/fs/cgroup",
+                                "/sys/kernel/debug", "/proc/sys/fs/binfmt_misc", "/mnt/odd name"}));
   EXPECT_TRUE(is_pseudo_fs_magic(0x9fa0));       // proc
   EXPECT_TRUE(is_pseudo_fs_magic(0x62656572));   // sysfs
   EXPECT_FALSE(is_pseudo_fs_magic(0xef53));      // ext4

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/fixture_text.h"
-
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +10,7 @@
 #include "platform/linux/block_devices.h"
 #include "platform/linux/power_supply.h"
 #include "support/fake_command_runner.h"
+#include "support/fixture_text.h"
 #include "support/temp_dir.h"
 #include "zt_bridge/core_records.h"
 

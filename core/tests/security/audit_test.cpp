@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fixture_text.h"
-
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
 
 #include "command/command_runner.h"
-#include "zt_bridge/core_records.h"
 #include "support/fake_command_runner.h"
+#include "support/fixture_text.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {
@@ -21,12 +20,14 @@ constexpr std::int64_t kDay = 86'400;
 constexpr char kFirewall[] = "/usr/libexec/ApplicationFirewall/socketfilterfw --getglobalstate";
 constexpr char kXProtectNew[] =
     "/Library/Apple/System/Library/CoreServices/XProtect.bundle/Contents/version.plist";
-constexpr char kXProtectOld[] = "/System/Library/CoreServices/XProtect.bundle/Contents/version.plist";
+constexpr char kXProtectOld[] =
+    "/System/Library/CoreServices/XProtect.bundle/Contents/version.plist";
 
 std::string fixture(const std::string& name) { return testing::fixture_text("security/" + name); }
 
 ToolRun finished(std::string out, int status = 0, std::string err = {}) {
-  return ToolRun{ToolRun::Kind::Finished, core::CommandOutput{std::move(out), std::move(err), status}, {}};
+  return ToolRun{
+      ToolRun::Kind::Finished, core::CommandOutput{std::move(out), std::move(err), status}, {}};
 }
 
 // A Mac as the recorded outputs describe it; every test changes what it looks at.
@@ -84,9 +85,9 @@ TEST_F(AuditTest, AllPassesScoreOneHundredInTheFixedOrder) {
     EXPECT_EQ(c.status, 0) << c.id;
     EXPECT_FALSE(c.fixAction) << c.id;
   }
-  EXPECT_EQ(ids, (std::vector<std::string>{"firewall", "filevault", "gatekeeper", "sip",
-                                           "auto_updates", "remote_login", "screen_sharing",
-                                           "xprotect"}));
+  EXPECT_EQ(ids,
+            (std::vector<std::string>{"firewall", "filevault", "gatekeeper", "sip", "auto_updates",
+                                      "remote_login", "screen_sharing", "xprotect"}));
   EXPECT_EQ(data.score, 100u);
   EXPECT_EQ(check(data, "xprotect").currentValue, "Updated 3 days ago");
   EXPECT_EQ(check(data, "firewall").name, "Firewall");
@@ -108,7 +109,9 @@ TEST_F(AuditTest, FirewallStates) {
       {finished("no state here"), 1, "unreadableDetail", {"no state here"}},
       {finished("", 1 << 8, "  denied \n"), 1, "unreadableDetail", {"denied"}},
       {finished("", 1 << 8, ""), 1, "unreadable", {}},
-      {ToolRun{ToolRun::Kind::RunnerError, {}, "socketfilterfw not found"}, 1, "readError",
+      {ToolRun{ToolRun::Kind::RunnerError, {}, "socketfilterfw not found"},
+       1,
+       "readError",
        {"socketfilterfw not found"}},
       {ToolRun{ToolRun::Kind::TimedOut, {}, {}}, 1, "unreadable", {}},
   };
@@ -138,7 +141,8 @@ TEST_F(AuditTest, WordChecksJudgeTheTextWhateverTheStatus) {
   tools.erase("csrutil status");
   const auto sip = check(run(), "sip");
   EXPECT_EQ(sip.currentValue, "Error: csrutil not found");
-  EXPECT_EQ(sip.fixAction, "Reboot into Recovery Mode (Cmd+R) and run 'csrutil enable' in Terminal");
+  EXPECT_EQ(sip.fixAction,
+            "Reboot into Recovery Mode (Cmd+R) and run 'csrutil enable' in Terminal");
   tools["csrutil status"] = finished("enabled\nsome part disabled");
   EXPECT_EQ(check(run(), "sip").status, 0);
   tools["spctl --status"] = finished("", 0, "assessments disabled");
@@ -186,9 +190,11 @@ TEST_F(AuditTest, ScreenSharingFromTheListeners) {
 }
 
 TEST_F(AuditTest, XProtectAge) {
-  const std::pair<std::int64_t, std::string> cases[] = {
-      {30, "updatedDaysAgo"}, {31, "updatedDaysAgoStale"}, {90, "updatedDaysAgoStale"},
-      {91, "updatedDaysAgoVeryStale"}, {-5, "updatedDaysAgo"}};
+  const std::pair<std::int64_t, std::string> cases[] = {{30, "updatedDaysAgo"},
+                                                        {31, "updatedDaysAgoStale"},
+                                                        {90, "updatedDaysAgoStale"},
+                                                        {91, "updatedDaysAgoVeryStale"},
+                                                        {-5, "updatedDaysAgo"}};
   for (const auto& [days, code] : cases) {
     files[kXProtectNew] = FileTimes{kNow - days * kDay};
     EXPECT_EQ(check(run(), "xprotect").valueCode, code) << days;
@@ -252,8 +258,8 @@ TEST(ToolDeadline, AHungToolTimesOutAndAFinishedOneAnswers) {
   testing::FakeCommandRunner fake;
   fake.answer("fdesetup status", "FileVault is On.");
   core::ScopedCommandRunner guard(fake);
-  const auto answered = run_tool_with_deadline(core::Command("fdesetup", {"status"}),
-                                               std::chrono::seconds(5));
+  const auto answered =
+      run_tool_with_deadline(core::Command("fdesetup", {"status"}), std::chrono::seconds(5));
   EXPECT_EQ(answered.kind, ToolRun::Kind::Finished);
   EXPECT_EQ(answered.output.stdoutBytes, "FileVault is On.");
   const auto missing = run_tool_with_deadline(core::Command("spctl"), std::chrono::seconds(5));

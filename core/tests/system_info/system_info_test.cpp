@@ -1,8 +1,6 @@
 #include "system_info/system_info.h"
 
 #include <gtest/gtest.h>
-
-#include "support/fixture_text.h"
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include "monitor/metrics_sampler.h"
 #include "monitor/process_sampler.h"
 #include "support/fake_command_runner.h"
+#include "support/fixture_text.h"
 #include "system_info/fake_system_reader.h"
 #include "system_info/tool_text.h"
 
@@ -23,7 +22,9 @@ namespace {
 using testing::FakeCommandRunner;
 using testing::FakeSystemReader;
 
-std::string fixture(const std::string& name) { return testing::fixture_text("system_info/" + name); }
+std::string fixture(const std::string& name) {
+  return testing::fixture_text("system_info/" + name);
+}
 
 TEST(ToolTextTest, SplitsLinesAndTrimsUnicodeSpace) {
   EXPECT_EQ(output_lines("a\r\nb\n\nc\n"), (std::vector<std::string>{"a", "b", "", "c"}));

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engines/security_engine.h"
-#include "zt_bridge/core_records.h"
 #include "support/temp_dir.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {

@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "engines/security_engine.h"
-#include "zt_bridge/core_records.h"
 #include "support/temp_dir.h"
 #include "tools/encrypted_format.h"
 #include "tools/temporary_output.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {
@@ -54,8 +54,7 @@ class EncryptorTest : public ::testing::Test {
     return names;
   }
   // A failure of decrypt_file with the target left alone.
-  core::CodedFailure decrypt_failure(std::string_view encrypted,
-                                     std::string password = kPassword) {
+  core::CodedFailure decrypt_failure(std::string_view encrypted, std::string password = kPassword) {
     const auto input = write("input.zenc", encrypted);
     write("target", "untouched");
     auto failure = failure_of(decrypt_file(input, path("target"), std::move(password)));
@@ -127,7 +126,8 @@ TEST_F(EncryptorTest, DamagedAndForeignFiles) {
       {v2 + std::string(14, 's'), "damaged", "Failed to read salt: failed to fill whole buffer"},
       {v2 + std::string(36, 's'), "damaged",
        "Failed to read nonce prefix: failed to fill whole buffer"},
-      {v2 + std::string(42, 's'), "damaged", "Failed to read chunk size: failed to fill whole buffer"},
+      {v2 + std::string(42, 's'), "damaged",
+       "Failed to read chunk size: failed to fill whole buffer"},
       {v2 + std::string(40, 's') + std::string("\0\0\0\0", 4), "damaged",
        "Invalid chunk size in header."},
       {v2 + std::string(40, 's') + std::string("\x01\x00\x00\x01", 4) + std::string(20, 'r'),
@@ -160,9 +160,10 @@ TEST_F(EncryptorTest, FailuresFoundAfterTheKeyIsDerived) {
 
 TEST_F(EncryptorTest, InputProblems) {
   auto failure = failure_of(encrypt_file(path("absent"), path("out"), "pw"));
-  EXPECT_EQ(failure, (core::CodedFailure{"cannotRead",
-                                         {"No such file or directory (os error 2)"},
-                                         "Failed to stat input file: No such file or directory (os error 2)"}));
+  EXPECT_EQ(failure, (core::CodedFailure{
+                         "cannotRead",
+                         {"No such file or directory (os error 2)"},
+                         "Failed to stat input file: No such file or directory (os error 2)"}));
   failure = failure_of(decrypt_file(dir_.path().string(), path("out"), "pw"));
   EXPECT_EQ(failure, (core::CodedFailure{"notAFile", {}, "Input is not a regular file."}));
   const auto fifo = path("pipe");
@@ -177,10 +178,11 @@ TEST_F(EncryptorTest, SizeLimitsMatchBetweenEncryptionAndDecryption) {
   const auto big = path("big");
   std::ofstream(big).flush();
   fs::resize_file(big, 68'718'428'117);  // sparse
-  EXPECT_EQ(failure_of(encrypt_file(big, path("out"), "pw")),
-            (core::CodedFailure{"tooLarge",
-                                {"68718428117", "68719476736"},
-                                "File too large (68718428117 bytes). Maximum supported size is 64 GB."}));
+  EXPECT_EQ(
+      failure_of(encrypt_file(big, path("out"), "pw")),
+      (core::CodedFailure{"tooLarge",
+                          {"68718428117", "68719476736"},
+                          "File too large (68718428117 bytes). Maximum supported size is 64 GB."}));
   fs::resize_file(big, 68'719'476'737);
   EXPECT_EQ(failure_of(decrypt_file(big, path("out"), "pw")),
             (core::CodedFailure{"tooLarge",
@@ -188,10 +190,10 @@ TEST_F(EncryptorTest, SizeLimitsMatchBetweenEncryptionAndDecryption) {
                                 "Encrypted file is larger than the supported maximum."}));
   std::ofstream(big, std::ios::binary | std::ios::trunc) << format::kMagicV1;
   fs::resize_file(big, 2'147'483'649);
-  EXPECT_EQ(failure_of(decrypt_file(big, path("out"), "pw")),
-            (core::CodedFailure{"tooLarge",
-                                {"2147483649", "2147483648"},
-                                "V1 encrypted file exceeds 2 GiB limit."}));
+  EXPECT_EQ(
+      failure_of(decrypt_file(big, path("out"), "pw")),
+      (core::CodedFailure{
+          "tooLarge", {"2147483649", "2147483648"}, "V1 encrypted file exceeds 2 GiB limit."}));
   fs::remove(big);
 }
 
@@ -201,19 +203,21 @@ TEST_F(EncryptorTest, OutputProblemsLeaveNothingBehind) {
             (core::CodedFailure{"cannotWrite",
                                 {"the path names no file"},
                                 "Failed to open output file: the path names no file"}));
-  EXPECT_EQ(failure_of(encrypt_file(input, path("no/such/folder/out"), "pw")),
-            (core::CodedFailure{"cannotWrite",
-                                {"No such file or directory (os error 2)"},
-                                "Failed to open output file: No such file or directory (os error 2)"}));
+  EXPECT_EQ(
+      failure_of(encrypt_file(input, path("no/such/folder/out"), "pw")),
+      (core::CodedFailure{"cannotWrite",
+                          {"No such file or directory (os error 2)"},
+                          "Failed to open output file: No such file or directory (os error 2)"}));
   EXPECT_EQ(listing(), (std::vector<std::string>{"in.txt"}));
 }
 
 // The input is changed while the key is being derived (which takes over 100 ms), after
 // its size was read. A run that loses the race is tried again.
 TEST_F(EncryptorTest, InputThatChangesSizeDuringTheRunIsAReadFailure) {
-  const core::CodedFailure expected{"cannotRead",
-                                    {"the file changed size while it was read"},
-                                    "Failed to read input file: the file changed size while it was read"};
+  const core::CodedFailure expected{
+      "cannotRead",
+      {"the file changed size while it was read"},
+      "Failed to read input file: the file changed size while it was read"};
   for (const bool grow : {false, true}) {
     core::CodedFailure seen;
     for (int attempt = 0; attempt < 3 && seen.code.empty(); ++attempt) {

@@ -19,8 +19,9 @@ using test::FakeCommandRunner;
 class ProcTree {
  public:
   ProcTree() { write("stat", "cpu  1 2 3\nbtime 1700000000\n"); }
-  void addProcess(qint64 pid, const QString& comm, qint64 ppid, int tty, uint uid, const QByteArray& environ,
-                  const QString& exe, qint64 rssKiB, qint64 cpuTicks, qint64 startTicks) {
+  void addProcess(qint64 pid, const QString& comm, qint64 ppid, int tty, uint uid,
+                  const QByteArray& environ, const QString& exe, qint64 rssKiB, qint64 cpuTicks,
+                  qint64 startTicks) {
     const QString dir = QString::number(pid);
     QStringList fields(44, "0");
     fields[0] = "S";
@@ -29,8 +30,13 @@ class ProcTree {
     fields[11] = QString::number(cpuTicks);
     fields[12] = "0";
     fields[19] = QString::number(startTicks);
-    write(dir + "/stat", (QString::number(pid) + " (" + comm + ") " + fields.join(' ') + "\n").toUtf8());
-    write(dir + "/status", QStringLiteral("Name:\t%1\nUid:\t%2\t%2\t%2\t%2\nVmRSS:\t %3 kB\n").arg(comm).arg(uid).arg(rssKiB).toUtf8());
+    write(dir + "/stat",
+          (QString::number(pid) + " (" + comm + ") " + fields.join(' ') + "\n").toUtf8());
+    write(dir + "/status", QStringLiteral("Name:\t%1\nUid:\t%2\t%2\t%2\t%2\nVmRSS:\t %3 kB\n")
+                               .arg(comm)
+                               .arg(uid)
+                               .arg(rssKiB)
+                               .toUtf8());
     write(dir + "/environ", environ);
     if (!exe.isEmpty()) QFile::link(exe, root.filePath(dir + "/exe"));
   }
@@ -56,7 +62,8 @@ class BackgroundApps : public ::testing::Test {
   void SetUp() override {
     // clock ticks 100; boot at 1700000000; now = boot + 1000 s.
     tree.addProcess(1, "systemd", 0, 0, 0, kNoGui, "/usr/lib/systemd/systemd", 9000, 100, 0);
-    tree.addProcess(900, "tray helper", 1, 0, 1000, kGui, "/usr/bin/trayhelper", 50000, 5000, 50000);
+    tree.addProcess(900, "tray helper", 1, 0, 1000, kGui, "/usr/bin/trayhelper", 50000, 5000,
+                    50000);
     tree.addProcess(901, "editor", 1, 0, 1000, kGui, "/usr/bin/editor", 300000, 100, 90000);
     tree.addProcess(902, "editor-render", 901, 0, 1000, kGui, "/usr/bin/editor", 90000, 100, 90000);
     tree.addProcess(903, "bash", 1, 34816, 1000, kGui, "/usr/bin/bash", 4000, 1, 10000);
@@ -64,7 +71,8 @@ class BackgroundApps : public ::testing::Test {
     tree.addProcess(905, "other user", 1, 0, 1001, kGui, "/usr/bin/other", 1000, 1, 10000);
     tree.addProcess(906, "sync daemon", 1, 0, 1000, kWayland, "/opt/sync/syncd", 50000, 1, 10000);
     tree.addProcess(907, "hidden app", 1, 0, 1000, kGui, "/usr/bin/hiddenapp", 10000, 1, 10000);
-    tree.addProcess(4242, "zelmor-tarvo", 1, 0, 1000, kGui, "/opt/zt/zelmor-tarvo", 90000, 1, 10000);
+    tree.addProcess(4242, "zelmor-tarvo", 1, 0, 1000, kGui, "/opt/zt/zelmor-tarvo", 90000, 1,
+                    10000);
     tree.addProcess(908, "no session", 1, 0, 1000, kNoGui, "/usr/bin/daemon", 1000, 1, 10000);
   }
   QList<ProcessInfo> processes() {
@@ -77,7 +85,8 @@ class BackgroundApps : public ::testing::Test {
 TEST_F(BackgroundApps, ProcReaderFigures) {
   const QList<ProcessInfo> list = processes();
   ASSERT_EQ(list.size(), 11);
-  const auto tray = *std::find_if(list.begin(), list.end(), [](const ProcessInfo& p) { return p.pid == 900; });
+  const auto tray =
+      *std::find_if(list.begin(), list.end(), [](const ProcessInfo& p) { return p.pid == 900; });
   EXPECT_EQ(tray.name, "tray helper");
   EXPECT_EQ(tray.parentPid, 1);
   EXPECT_EQ(tray.uid, 1000u);
@@ -85,14 +94,15 @@ TEST_F(BackgroundApps, ProcReaderFigures) {
   EXPECT_TRUE(tray.inGraphicalSession);
   EXPECT_FALSE(tray.hasTerminal);
   EXPECT_EQ(tray.executablePath, "/usr/bin/trayhelper");
-  EXPECT_DOUBLE_EQ(tray.uptimeSeconds, 500.0);   // started 500 s after boot, now at 1000 s
-  EXPECT_DOUBLE_EQ(tray.cpuPercent, 10.0);       // 50 s of CPU over 500 s
+  EXPECT_DOUBLE_EQ(tray.uptimeSeconds, 500.0);  // started 500 s after boot, now at 1000 s
+  EXPECT_DOUBLE_EQ(tray.cpuPercent, 10.0);      // 50 s of CPU over 500 s
 }
 
 TEST_F(BackgroundApps, SelectionWithTheWindowList) {
-  const QList<WindowInfo> windows = {{"0x1", 901, true, false},   // editor has a visible window
-                                     {"0x2", 907, true, true},    // hidden app: only hidden windows
-                                     {"0x3", 906, false, false}}; // a dock-type window does not count
+  const QList<WindowInfo> windows = {
+      {"0x1", 901, true, false},    // editor has a visible window
+      {"0x2", 907, true, true},     // hidden app: only hidden windows
+      {"0x3", 906, false, false}};  // a dock-type window does not count
   const QList<BackgroundApp> apps = selectBackgroundApps(processes(), windows, 1000, 4242);
   QList<qint64> pids;
   for (const BackgroundApp& app : apps) pids.append(app.pid);
@@ -132,8 +142,9 @@ TEST_F(BackgroundApps, ListIsSortedByMemoryAndActionsReachTheirTools) {
   auto windows = std::make_shared<FixedWindows>();
   windows->list = QList<WindowInfo>{{"0x2", 907, true, true}};
   auto signaller = std::make_shared<RecordingSignaller>();
-  LinuxBackgroundApps source(std::make_shared<ProcFsProcessTable>(tree.path(), 100, [] { return 1700001000.0; }),
-                             windows, signaller, 1000, 4242);
+  LinuxBackgroundApps source(
+      std::make_shared<ProcFsProcessTable>(tree.path(), 100, [] { return 1700001000.0; }), windows,
+      signaller, 1000, 4242);
   QList<qint64> order;
   for (const QVariant& app : source.list()) order.append(app.toMap().value("pid").toLongLong());
   EXPECT_EQ(order, (QList<qint64>{901, 900, 906, 907}));
@@ -148,8 +159,9 @@ TEST_F(BackgroundApps, ListIsSortedByMemoryAndActionsReachTheirTools) {
 }
 
 TEST(SortByMemory, StableForEqualFigures) {
-  QVariantList apps{QVariantMap{{"pid", 1}, {"memoryBytes", 5}}, QVariantMap{{"pid", 2}, {"memoryBytes", 9}},
-                    QVariantMap{{"pid", 3}, {"memoryBytes", 5}}, QVariantMap{{"pid", 4}, {"memoryBytes", "big"}}};
+  QVariantList apps{
+      QVariantMap{{"pid", 1}, {"memoryBytes", 5}}, QVariantMap{{"pid", 2}, {"memoryBytes", 9}},
+      QVariantMap{{"pid", 3}, {"memoryBytes", 5}}, QVariantMap{{"pid", 4}, {"memoryBytes", "big"}}};
   sortByMemory(apps);
   QList<int> pids;
   for (const QVariant& app : apps) pids.append(app.toMap().value("pid").toInt());
@@ -167,7 +179,8 @@ TEST(Xprop, ClientListAndWindowProperties) {
   EXPECT_EQ(hidden.pid, 4711);
   EXPECT_TRUE(hidden.normal);
   EXPECT_TRUE(hidden.hidden);
-  const WindowInfo dock = parseWindowProperties("0x2", "_NET_WM_PID(CARDINAL) = 12\n_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DOCK\n");
+  const WindowInfo dock = parseWindowProperties(
+      "0x2", "_NET_WM_PID(CARDINAL) = 12\n_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DOCK\n");
   EXPECT_FALSE(dock.normal);
 }
 
@@ -176,9 +189,11 @@ TEST(Xprop, WindowListThroughTheRunner) {
   FakeCommandRunner runner;
   runner.answer("/usr/bin/xprop", {"-root", "_NET_CLIENT_LIST"},
                 FakeCommandRunner::exited(0, "_NET_CLIENT_LIST(WINDOW): window id # 0x11, 0x22\n"));
-  runner.answer("/usr/bin/xprop", {"-id", "0x11", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"},
+  runner.answer("/usr/bin/xprop",
+                {"-id", "0x11", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"},
                 FakeCommandRunner::exited(0, "_NET_WM_PID(CARDINAL) = 77\n"));
-  runner.answer("/usr/bin/xprop", {"-id", "0x22", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"},
+  runner.answer("/usr/bin/xprop",
+                {"-id", "0x22", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"},
                 FakeCommandRunner::exited(1));
   X11WindowList list(runner, "/usr/bin/xprop", QString());
   const auto windows = list.windows();

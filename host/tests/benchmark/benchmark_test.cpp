@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-
 #include <csignal>
-
 #include <thread>
 
 #include "benchmark/disk_benchmark.h"
@@ -28,7 +25,8 @@ TEST(DiskBenchmark, EightMiBOnATemporaryFolderCompletes) {
   QTemporaryDir folder;
   std::atomic<bool> cancelled{false};
   const QVariantMap result = runDiskBenchmark(folder.path(), 8, cancelled);
-  EXPECT_EQ(result.value("code"), "benchmarkComplete") << result.value("message").toString().toStdString();
+  EXPECT_EQ(result.value("code"), "benchmarkComplete")
+      << result.value("message").toString().toStdString();
   EXPECT_EQ(result.value("success"), true);
   EXPECT_EQ(result.value("fileSizeMB").toLongLong(), 8);
   EXPECT_GT(result.value("sequentialWriteMBps").toDouble(), 0);
@@ -46,8 +44,10 @@ TEST(DiskBenchmark, RefusalsAndFailuresAreReportedNeverSuccess) {
   std::atomic<bool> cancelled{false};
   EXPECT_EQ(runDiskBenchmark(folder.path(), 0, cancelled).value("code"), "invalidArguments");
   EXPECT_EQ(runDiskBenchmark(folder.path(), -1, cancelled).value("code"), "invalidArguments");
-  EXPECT_EQ(runDiskBenchmark(folder.path(), qint64(1) << 40, cancelled).value("code"), "notEnoughFreeSpace");
-  EXPECT_EQ(runDiskBenchmark(folder.filePath("missing"), 8, cancelled).value("code"), "freeSpaceUnknown");
+  EXPECT_EQ(runDiskBenchmark(folder.path(), qint64(1) << 40, cancelled).value("code"),
+            "notEnoughFreeSpace");
+  EXPECT_EQ(runDiskBenchmark(folder.filePath("missing"), 8, cancelled).value("code"),
+            "freeSpaceUnknown");
 
   const QString locked = folder.filePath("locked");
   QDir().mkpath(locked);
@@ -87,13 +87,15 @@ TEST(DiskBenchmark, CancelledRunLeavesNoScratchFile) {
   const auto usage = statVolumeUsage(folder.path());
   ASSERT_TRUE(usage);
   // Large enough that the run is still writing when the cancel lands, small enough to fit.
-  const qint64 size = std::min<qint64>(2048, (usage->free - kBenchmarkFreeSpaceReserve) / kBenchmarkBlockBytes / 2);
+  const qint64 size =
+      std::min<qint64>(2048, (usage->free - kBenchmarkFreeSpaceReserve) / kBenchmarkBlockBytes / 2);
   if (size < 256) GTEST_SKIP() << "too little free space for a cancellable run";
   std::atomic<bool> cancelled{false};
   QVariantMap result;
   std::thread run([&] { result = runDiskBenchmark(folder.path(), size, cancelled); });
   // Wait until the scratch file exists, then cancel mid-write.
-  for (int i = 0; i < 500 && scratchFiles(folder.path()).isEmpty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (int i = 0; i < 500 && scratchFiles(folder.path()).isEmpty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   cancelled = true;
   run.join();
   EXPECT_EQ(result.value("code"), "benchmarkCancelled");
@@ -113,7 +115,8 @@ struct FolderListing : DiskSource {
   QString folder;
   QVariantList listDisks() override {
     return {QVariantMap{{"deviceNode", "/dev/test"},
-                        {"volumes", QVariantList{QVariantMap{{"deviceNode", "/dev/test1"}, {"mountPoint", folder}}}}}};
+                        {"volumes", QVariantList{QVariantMap{{"deviceNode", "/dev/test1"},
+                                                             {"mountPoint", folder}}}}}};
   }
   QVariantMap volumeInfo(const QString&) override { return {}; }
   QVariantMap mount(const QString&) override { return {}; }
@@ -138,16 +141,21 @@ TEST(BenchmarkChannel, SecondRunIsBusyAndCancelStopsTheFirst) {
         return QVariantMap{{"success", false}, {"code", "benchmarkCancelled"}};
       });
   zmkit::MethodMessenger messenger;
-  messenger.setHandler(channel::kDiskUtility, [handler](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
-    handler->route(c, r);
-  });
+  messenger.setHandler(channel::kDiskUtility,
+                       [handler](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
+                         handler->route(c, r);
+                       });
   std::optional<zmkit::MethodReply> first;
-  messenger.invokeMethod(channel::kDiskUtility, "runBenchmark", QVariantMap{{"mountPoint", folder.path()}, {"fileSizeMB", 4096}},
-                         [&](const zmkit::MethodReply& r) { first = r; }, zmkit::MethodMessenger::kNoLimit);
-  ASSERT_TRUE(test::waitUntil([&] { return !scratchFiles(folder.path()).isEmpty() || first.has_value(); }));
-  const QVariantMap busy = test::callChannel(messenger, channel::kDiskUtility, "runBenchmark",
-                                             QVariantMap{{"mountPoint", folder.path()}, {"fileSizeMB", 8}})
-                               .value.toMap();
+  messenger.invokeMethod(
+      channel::kDiskUtility, "runBenchmark",
+      QVariantMap{{"mountPoint", folder.path()}, {"fileSizeMB", 4096}},
+      [&](const zmkit::MethodReply& r) { first = r; }, zmkit::MethodMessenger::kNoLimit);
+  ASSERT_TRUE(
+      test::waitUntil([&] { return !scratchFiles(folder.path()).isEmpty() || first.has_value(); }));
+  const QVariantMap busy =
+      test::callChannel(messenger, channel::kDiskUtility, "runBenchmark",
+                        QVariantMap{{"mountPoint", folder.path()}, {"fileSizeMB", 8}})
+          .value.toMap();
   EXPECT_EQ(busy.value("code"), "benchmarkBusy");
   EXPECT_EQ(busy.value("success"), false);
   test::callChannel(messenger, channel::kDiskUtility, "cancelBenchmark");
@@ -155,10 +163,12 @@ TEST(BenchmarkChannel, SecondRunIsBusyAndCancelStopsTheFirst) {
   EXPECT_EQ(first->value.toMap().value("code"), "benchmarkCancelled");
   EXPECT_TRUE(scratchFiles(folder.path()).isEmpty());
 
-  const QVariantMap next = test::callChannel(messenger, channel::kDiskUtility, "runBenchmark",
-                                             QVariantMap{{"mountPoint", folder.path()}, {"fileSizeMB", 8}})
-                               .value.toMap();
-  EXPECT_EQ(next.value("code"), "benchmarkComplete") << "a finished run frees the slot; an old cancel does not carry over";
+  const QVariantMap next =
+      test::callChannel(messenger, channel::kDiskUtility, "runBenchmark",
+                        QVariantMap{{"mountPoint", folder.path()}, {"fileSizeMB", 8}})
+          .value.toMap();
+  EXPECT_EQ(next.value("code"), "benchmarkComplete")
+      << "a finished run frees the slot; an old cancel does not carry over";
 }
 
 }  // namespace

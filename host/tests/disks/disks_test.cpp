@@ -30,7 +30,8 @@ TEST(Lsblk, LaptopDisksVolumesAndKinds) {
   const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage);
   QStringList nodes;
   for (const QVariant& disk : disks) nodes.append(disk.toMap().value("deviceNode").toString());
-  EXPECT_EQ(nodes, (QStringList{"/dev/sda", "/dev/sdb", "/dev/nvme0n1"})) << "loop and empty drives are left out";
+  EXPECT_EQ(nodes, (QStringList{"/dev/sda", "/dev/sdb", "/dev/nvme0n1"}))
+      << "loop and empty drives are left out";
 
   struct Case {
     int index;
@@ -79,13 +80,15 @@ TEST(Lsblk, VolumeMaps) {
   EXPECT_EQ(stick.value("format"), "vfat");
 
   const QVariantMap archive = volumeOf(disks, "/dev/sda1");
-  EXPECT_EQ(archive.value("totalSize").toLongLong(), 2000397795328) << "statvfs failed: the tool's size stays";
+  EXPECT_EQ(archive.value("totalSize").toLongLong(), 2000397795328)
+      << "statvfs failed: the tool's size stays";
   EXPECT_EQ(archive.value("usedSize").toLongLong(), 0);
   EXPECT_EQ(archive.value("freeSize").toLongLong(), 0);
 }
 
 TEST(Lsblk, OlderTextValuedOutput) {
-  const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_old_util_linux.json"), fakeUsage);
+  const QVariantList disks =
+      parseLsblkDisks(test::readFixture("lsblk_old_util_linux.json"), fakeUsage);
   ASSERT_EQ(disks.size(), 1);
   const QVariantMap disk = disks[0].toMap();
   EXPECT_EQ(disk.value("size").toLongLong(), 500107862016);
@@ -97,13 +100,15 @@ TEST(Lsblk, OlderTextValuedOutput) {
 }
 
 TEST(Lsblk, RecordedOutputOfThisMachine) {
-  const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_this_machine.json"), fakeUsage);
+  const QVariantList disks =
+      parseLsblkDisks(test::readFixture("lsblk_this_machine.json"), fakeUsage);
   ASSERT_EQ(disks.size(), 1) << "the unconfigured zram device is left out";
   const QVariantMap vda = disks[0].toMap();
   EXPECT_EQ(vda.value("deviceNode"), "/dev/vda");
   EXPECT_EQ(vda.value("name"), "vda");
   const QVariantMap whole = vda.value("volumes").toList().value(0).toMap();
-  EXPECT_EQ(whole.value("deviceNode"), "/dev/vda") << "a disk mounted without partitions is its own volume";
+  EXPECT_EQ(whole.value("deviceNode"), "/dev/vda")
+      << "a disk mounted without partitions is its own volume";
   EXPECT_EQ(whole.value("mountPoint"), "/");
 }
 
@@ -129,9 +134,9 @@ TEST(LinuxDiskSource, ListsThisMachinesDisks) {
     const QVariantMap map = disk.toMap();
     EXPECT_TRUE(map.value("deviceNode").toString().startsWith("/dev/"));
     EXPECT_GT(map.value("size").toLongLong(), 0);
-    std::cout << map.value("deviceNode").toString().toStdString() << " " << map.value("type").toString().toStdString()
-              << " " << map.value("size").toLongLong() << " bytes, " << map.value("volumes").toList().size()
-              << " volume(s)\n";
+    std::cout << map.value("deviceNode").toString().toStdString() << " "
+              << map.value("type").toString().toStdString() << " " << map.value("size").toLongLong()
+              << " bytes, " << map.value("volumes").toList().size() << " volume(s)\n";
   }
 }
 

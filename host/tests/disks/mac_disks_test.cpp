@@ -1,6 +1,7 @@
+#include "macos/mac_disks.h"
+
 #include <gtest/gtest.h>
 
-#include "macos/mac_disks.h"
 #include "macos/plist_xml.h"
 #include "support/host_test_support.h"
 
@@ -12,17 +13,21 @@ using test::FakeCommandRunner;
 class MacDisks : public ::testing::Test {
  protected:
   void SetUp() override {
-    runner.answer("/usr/sbin/diskutil", {"list", "-plist"}, FakeCommandRunner::exited(0, test::readFixture("diskutil/list.plist")));
-    for (const char* node : {"disk0", "disk0s1", "disk3", "disk3s1", "disk3s5", "disk4", "disk4s1"}) {
+    runner.answer("/usr/sbin/diskutil", {"list", "-plist"},
+                  FakeCommandRunner::exited(0, test::readFixture("diskutil/list.plist")));
+    for (const char* node :
+         {"disk0", "disk0s1", "disk3", "disk3s1", "disk3s5", "disk4", "disk4s1"}) {
       runner.answer("/usr/sbin/diskutil", {"info", "-plist", QStringLiteral("/dev/") + node},
-                    FakeCommandRunner::exited(0, test::readFixture(QStringLiteral("diskutil/info_%1.plist").arg(node))));
+                    FakeCommandRunner::exited(
+                        0, test::readFixture(QStringLiteral("diskutil/info_%1.plist").arg(node))));
     }
   }
   QVariantList disks() {
-    macos::MacDiskSource source(runner, [](const QString& mountPoint) -> std::optional<VolumeUsage> {
-      if (mountPoint == "/") return std::nullopt;
-      return VolumeUsage{1000, 250, 750};
-    });
+    macos::MacDiskSource source(runner,
+                                [](const QString& mountPoint) -> std::optional<VolumeUsage> {
+                                  if (mountPoint == "/") return std::nullopt;
+                                  return VolumeUsage{1000, 250, 750};
+                                });
     return source.listDisks();
   }
   FakeCommandRunner runner;
@@ -35,7 +40,8 @@ QVariantMap volume(const QVariantList& disks, int disk, int index) {
 TEST(PlistXml, ValuesAndMalformedInput) {
   const auto value = macos::parsePlistXml(
       "<plist version=\"1.0\"><dict><key>a</key><integer>-5</integer><key>b</key><real>1.5</real>"
-      "<key>c</key><array><true/><false/><string>x&amp;y</string></array><key>d</key><data>aGk=</data></dict></plist>");
+      "<key>c</key><array><true/><false/><string>x&amp;y</string></array><key>d</key><data>aGk=</"
+      "data></dict></plist>");
   ASSERT_TRUE(value);
   const QVariantMap map = value->toMap();
   EXPECT_EQ(map.value("a").toLongLong(), -5);
@@ -45,7 +51,8 @@ TEST(PlistXml, ValuesAndMalformedInput) {
   EXPECT_EQ(map.value("d").toByteArray(), "hi");
   EXPECT_FALSE(macos::parsePlistXml("not a plist"));
   EXPECT_FALSE(macos::parsePlistXml("<plist><dict><key>a</key></dict></plist>"));
-  EXPECT_FALSE(macos::parsePlistXml("<plist><dict><key>a</key><integer>x</integer></dict></plist>"));
+  EXPECT_FALSE(
+      macos::parsePlistXml("<plist><dict><key>a</key><integer>x</integer></dict></plist>"));
 }
 
 TEST(DiskType, Rules) {
@@ -107,7 +114,8 @@ TEST_F(MacDisks, ApfsVolumes) {
   EXPECT_EQ(system.value("format"), "APFS");
   EXPECT_EQ(system.value("role"), "System");
   EXPECT_EQ(system.value("isReadOnly"), true);
-  EXPECT_EQ(system.value("totalSize").toLongLong(), 500963500032) << "statvfs failed: the tool's figure stays";
+  EXPECT_EQ(system.value("totalSize").toLongLong(), 500963500032)
+      << "statvfs failed: the tool's figure stays";
   EXPECT_EQ(system.value("freeSize").toLongLong(), 0);
   const QVariantMap data = volume(list, 1, 1);
   EXPECT_EQ(data.value("name"), "Data") << "the list entry's name when the info has none";
@@ -120,21 +128,25 @@ TEST_F(MacDisks, ToolMissingOrGarbageGivesNothing) {
   macos::MacDiskSource source(none);
   EXPECT_TRUE(source.listDisks().isEmpty());
   EXPECT_TRUE(source.volumeInfo("/dev/disk9").isEmpty());
-  none.answer("/usr/sbin/diskutil", {"list", "-plist"}, FakeCommandRunner::exited(0, "<plist><array/></plist>"));
+  none.answer("/usr/sbin/diskutil", {"list", "-plist"},
+              FakeCommandRunner::exited(0, "<plist><array/></plist>"));
   EXPECT_TRUE(source.listDisks().isEmpty());
 }
 
 TEST_F(MacDisks, ActionsAndTheWipeScript) {
-  runner.answerAny("/usr/bin/osascript", FakeCommandRunner::exited(1, {}, "execution error: User canceled. (-128)\n"));
+  runner.answerAny("/usr/bin/osascript",
+                   FakeCommandRunner::exited(1, {}, "execution error: User canceled. (-128)\n"));
   macos::MacDiskSource source(runner);
   const QVariantMap cancelled = source.wipeFreeSpace("/Volumes/Old'Data", 9);
   EXPECT_EQ(cancelled.value("code"), "cancelledByUser");
   EXPECT_EQ(cancelled.value("message"), "User cancelled");
-  EXPECT_EQ(runner.calls().last().arguments.last(),
-            "do shell script \"/usr/sbin/diskutil secureErase freespace 3 '/Volumes/Old'\\\\''Data'\" "
-            "with administrator privileges");
+  EXPECT_EQ(
+      runner.calls().last().arguments.last(),
+      "do shell script \"/usr/sbin/diskutil secureErase freespace 3 '/Volumes/Old'\\\\''Data'\" "
+      "with administrator privileges");
   EXPECT_EQ(macos::wipeFreeSpaceScript("/Volumes/Plain", -1),
-            "do shell script \"/usr/sbin/diskutil secureErase freespace 0 '/Volumes/Plain'\" with administrator privileges");
+            "do shell script \"/usr/sbin/diskutil secureErase freespace 0 '/Volumes/Plain'\" with "
+            "administrator privileges");
   source.eject("/dev/disk4");
   EXPECT_EQ(runner.calls().last().arguments, (QStringList{"eject", "/dev/disk4"}));
 }

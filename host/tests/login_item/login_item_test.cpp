@@ -1,3 +1,5 @@
+#include "login_item/login_item.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "channels/channel_names.h"
-#include "login_item/login_item.h"
 #include "support/host_test_support.h"
 
 namespace zt::host {
@@ -23,10 +24,12 @@ class XdgLoginItem : public ::testing::Test {
   void SetUp() override {
     saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    item = std::make_shared<XdgAutostartLoginItem>(XdgAutostartLoginItem::defaultConfigHome(), "/opt/Zelmor Tarvo/zelmor-tarvo");
-    messenger.setHandler(channel::kLoginItem, [this](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
-      LoginItemHandler(item).route(c, r);
-    });
+    item = std::make_shared<XdgAutostartLoginItem>(XdgAutostartLoginItem::defaultConfigHome(),
+                                                   "/opt/Zelmor Tarvo/zelmor-tarvo");
+    messenger.setHandler(channel::kLoginItem,
+                         [this](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
+                           LoginItemHandler(item).route(c, r);
+                         });
   }
   void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
   QString call(const QString& method) {
@@ -55,7 +58,8 @@ TEST_F(XdgLoginItem, AnEntrySwitchedOffByTheDesktopIsNotRegisteredAndRegisterRes
   QDir().mkpath(config.filePath("autostart"));
   QFile file(item->entryPath());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[Desktop Entry]\nType=Application\nExec=zelmor-tarvo\nX-GNOME-Autostart-enabled=false\n");
+  file.write(
+      "[Desktop Entry]\nType=Application\nExec=zelmor-tarvo\nX-GNOME-Autostart-enabled=false\n");
   file.close();
   EXPECT_EQ(call("status"), "notRegistered");
   EXPECT_EQ(call("register"), "enabled");
@@ -70,7 +74,8 @@ TEST_F(XdgLoginItem, UnknownExecutableIsNotFound) {
 
 TEST(DesktopExec, ReservedCharactersAreEscaped) {
   EXPECT_EQ(desktopExecValue("/usr/bin/zt"), "\"/usr/bin/zt\"");
-  EXPECT_EQ(desktopExecValue("/a \"b\" $c `d` 100%"), "\"/a \\\\\"b\\\\\" \\\\$c \\\\`d\\\\` 100%%\"");
+  EXPECT_EQ(desktopExecValue("/a \"b\" $c `d` 100%"),
+            "\"/a \\\\\"b\\\\\" \\\\$c \\\\`d\\\\` 100%%\"");
   EXPECT_EQ(desktopExecValue("/back\\slash"), "\"/back\\\\\\\\slash\"");
 }
 

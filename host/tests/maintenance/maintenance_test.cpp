@@ -91,7 +91,8 @@ TEST_F(LinuxMaintenance, CancelledPromptIsCancelledByUser) {
 }
 
 TEST_F(LinuxMaintenance, FontCacheRunsFcCacheAsTheUser) {
-  runner.answer("/usr/bin/fc-cache", {"-r"}, FakeCommandRunner::exited(0, "/usr/share/fonts: caching\n"));
+  runner.answer("/usr/bin/fc-cache", {"-r"},
+                FakeCommandRunner::exited(0, "/usr/share/fonts: caching\n"));
   const QVariantMap result = run("clear_font_cache");
   EXPECT_EQ(result.value("code"), "fontCacheRebuilt");
   EXPECT_EQ(result.value("message"), "Font cache rebuilt");
@@ -114,7 +115,8 @@ TEST_F(LinuxMaintenance, ClipboardAndTrash) {
 }
 
 TEST_F(LinuxMaintenance, MacOnlyActionsAreNotAvailable) {
-  for (const char* id : {"rebuild_spotlight", "rebuild_launch_services", "reset_dock", "rebuild_mail_index"}) {
+  for (const char* id :
+       {"rebuild_spotlight", "rebuild_launch_services", "reset_dock", "rebuild_mail_index"}) {
     EXPECT_EQ(run(QString::fromLatin1(id)).value("code"), "notAvailable") << id;
   }
   EXPECT_TRUE(runner.calls().isEmpty());
@@ -133,7 +135,8 @@ TEST(XdgTrash, EmptiesFilesAndInfoButNeverFollowsLinks) {
   ASSERT_TRUE(QFile::link(outside.filePath("keep"), trash + "/files/link-to-outside"));
   XdgTrash xdg(trash);
   EXPECT_EQ(xdg.empty(), QString());
-  EXPECT_TRUE(QDir(trash + "/files").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+  EXPECT_TRUE(QDir(trash + "/files")
+                  .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
   EXPECT_TRUE(QDir(trash + "/info").isEmpty());
   EXPECT_FALSE(QFileInfo::exists(trash + "/directorysizes"));
   EXPECT_TRUE(QFileInfo::exists(outside.filePath("keep/precious.txt")));
@@ -147,7 +150,8 @@ TEST(XdgTrash, MissingTrashIsAlreadyEmpty) {
 class MailIndex : public ::testing::Test {
  protected:
   QString base(const char* version) {
-    return home.filePath(QStringLiteral("Library/Mail/%1/MailData/Envelope Index").arg(QLatin1String(version)));
+    return home.filePath(
+        QStringLiteral("Library/Mail/%1/MailData/Envelope Index").arg(QLatin1String(version)));
   }
   QVariantMap rebuild(bool running = false) {
     return macos::rebuildMailIndex(home.path(), [running] { return running; });
@@ -218,7 +222,8 @@ TEST(MacMaintenance, PrivilegedScriptsAndPlainTools) {
 TEST(MacMaintenance, ResetDockGoesOnOnlyWhenTheDefaultsAreGoneOrMissing) {
   {
     FakeCommandRunner runner;
-    runner.answerAny("/usr/bin/defaults", FakeCommandRunner::exited(1, {}, "Domain com.apple.dock does not exist\n"));
+    runner.answerAny("/usr/bin/defaults",
+                     FakeCommandRunner::exited(1, {}, "Domain com.apple.dock does not exist\n"));
     runner.answerAny("/usr/bin/killall", FakeCommandRunner::exited(0));
     macos::MacMaintenanceActions actions(runner, "/x");
     EXPECT_EQ(actions.run("reset_dock").value("code"), "dockReset");
@@ -235,7 +240,8 @@ TEST(MacMaintenance, ResetDockGoesOnOnlyWhenTheDefaultsAreGoneOrMissing) {
 
 TEST(MacMaintenance, EmptyTrashCancelAndFailure) {
   FakeCommandRunner runner;
-  runner.answerAny("/usr/bin/osascript", FakeCommandRunner::exited(1, {}, "execution error: (-128)\n"));
+  runner.answerAny("/usr/bin/osascript",
+                   FakeCommandRunner::exited(1, {}, "execution error: (-128)\n"));
   macos::MacMaintenanceActions actions(runner, "/x");
   const QVariantMap cancelled = actions.run("empty_trash");
   EXPECT_EQ(cancelled.value("code"), "cancelledByUser");

@@ -41,7 +41,8 @@ struct RecordingDisks : DiskSource {
   QStringList calls;
   QVariantList listDisks() override {
     return {QVariantMap{{"deviceNode", "/dev/sdb"},
-                        {"volumes", QVariantList{QVariantMap{{"deviceNode", "/dev/sdb1"}, {"mountPoint", "/media/usb"}}}}}};
+                        {"volumes", QVariantList{QVariantMap{{"deviceNode", "/dev/sdb1"},
+                                                             {"mountPoint", "/media/usb"}}}}}};
   }
   QVariantMap volumeInfo(const QString& node) override {
     calls.append("info " + node);
@@ -91,7 +92,8 @@ struct EmptyWifi : WifiSource {
 class Routing : public ::testing::Test {
  protected:
   void SetUp() override {
-    handlers.wifi = std::make_shared<WifiHandler>(std::make_shared<EmptyWifi>(), std::make_shared<AlwaysAuthorized>());
+    handlers.wifi = std::make_shared<WifiHandler>(std::make_shared<EmptyWifi>(),
+                                                  std::make_shared<AlwaysAuthorized>());
     handlers.maintenance = std::make_shared<MaintenanceHandler>(actions);
     handlers.backgroundApps = std::make_shared<BackgroundAppsHandler>(apps, 4242);
     benchmarkCalls = std::make_shared<QList<std::pair<QString, qint64>>>();
@@ -138,7 +140,8 @@ TEST_F(Routing, MaintenanceArgumentTable) {
     EXPECT_FALSE(reply.errorDetails.isValid());
   }
   EXPECT_TRUE(actions->ran.isEmpty());
-  const MethodReply ok = call(channel::kMaintenance, "runAction", QVariantMap{{"actionId", "flush_dns"}});
+  const MethodReply ok =
+      call(channel::kMaintenance, "runAction", QVariantMap{{"actionId", "flush_dns"}});
   EXPECT_EQ(ok.value.toMap().value("message"), "flush_dns");
 }
 
@@ -147,8 +150,9 @@ TEST_F(Routing, MaintenanceIdsCompareExactly) {
     const char* id;
   } cases[] = {{"Flush_DNS"}, {""}, {"flush_dns "}};
   for (const Case& c : cases) {
-    const QVariantMap result =
-        call(channel::kMaintenance, "runAction", QVariantMap{{"actionId", QString::fromLatin1(c.id)}}).value.toMap();
+    const QVariantMap result = call(channel::kMaintenance, "runAction",
+                                    QVariantMap{{"actionId", QString::fromLatin1(c.id)}})
+                                   .value.toMap();
     EXPECT_EQ(result.value("code"), "unknownAction");
     EXPECT_EQ(result.value("message").toString(), QStringLiteral("Unknown action: ") + c.id);
     EXPECT_EQ(result.value("arg").toString(), QString::fromLatin1(c.id));
@@ -157,15 +161,21 @@ TEST_F(Routing, MaintenanceIdsCompareExactly) {
 }
 
 TEST_F(Routing, BackgroundAppsArgumentTable) {
-  EXPECT_EQ(call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", 812}}).value, QVariant(true));
-  EXPECT_EQ(call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", 812}, {"force", "yes"}}).value, QVariant(true));
-  EXPECT_EQ(call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", 812}, {"force", true}}).value, QVariant(true));
+  EXPECT_EQ(call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", 812}}).value,
+            QVariant(true));
+  EXPECT_EQ(
+      call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", 812}, {"force", "yes"}}).value,
+      QVariant(true));
+  EXPECT_EQ(
+      call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", 812}, {"force", true}}).value,
+      QVariant(true));
   ASSERT_EQ(apps->quits.size(), 3);
   EXPECT_EQ(apps->quits[0], (std::pair<qint64, bool>{812, false}));
   EXPECT_EQ(apps->quits[1], (std::pair<qint64, bool>{812, false}));
   EXPECT_EQ(apps->quits[2], (std::pair<qint64, bool>{812, true}));
 
-  const QVariant refused[] = {QVariant(), QVariantMap{}, QVariantMap{{"pid", "812"}}, QVariantMap{{"pid", 812.0}}};
+  const QVariant refused[] = {QVariant(), QVariantMap{}, QVariantMap{{"pid", "812"}},
+                              QVariantMap{{"pid", 812.0}}};
   for (const QVariant& args : refused) {
     EXPECT_EQ(call(channel::kBackgroundApps, "quitApp", args).value, QVariant(false));
     EXPECT_EQ(call(channel::kBackgroundApps, "activateApp", args).value, QVariant(false));
@@ -178,12 +188,14 @@ TEST_F(Routing, QuitTargetsMustBeListedAndNeverSystemOrOwnPids) {
   apps->apps.append(QVariantMap{{"pid", qint64(1)}});
   apps->apps.append(QVariantMap{{"pid", qint64(4242)}});
   for (qint64 pid : {qint64(0), qint64(1), qint64(4242), qint64(999)}) {
-    EXPECT_EQ(call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", pid}, {"force", true}}).value,
-              QVariant(false))
+    EXPECT_EQ(
+        call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", pid}, {"force", true}}).value,
+        QVariant(false))
         << pid;
   }
   EXPECT_TRUE(apps->quits.isEmpty());
-  EXPECT_EQ(call(channel::kBackgroundApps, "activateApp", QVariantMap{{"pid", qint64(812)}}).value, QVariant(true));
+  EXPECT_EQ(call(channel::kBackgroundApps, "activateApp", QVariantMap{{"pid", qint64(812)}}).value,
+            QVariant(true));
   EXPECT_EQ(apps->activations, QList<qint64>{812});
 }
 
@@ -198,7 +210,8 @@ TEST_F(Routing, DiskUtilityArgumentTable) {
       {"ejectDisk", QVariantMap{}, "Missing deviceNode"},
       {"wipeFreeSpace", QVariantMap{{"mountPoint", "/media/usb"}}, "Missing parameters"},
       {"wipeFreeSpace", QVariantMap{{"level", 2}}, "Missing parameters"},
-      {"wipeFreeSpace", QVariantMap{{"mountPoint", "/media/usb"}, {"level", "2"}}, "Missing parameters"},
+      {"wipeFreeSpace", QVariantMap{{"mountPoint", "/media/usb"}, {"level", "2"}},
+       "Missing parameters"},
       {"runBenchmark", QVariantMap{{"fileSizeMB", 8}}, "Missing mountPoint"},
       {"runBenchmark", QVariant(), "Missing mountPoint"},
   };
@@ -219,45 +232,64 @@ TEST_F(Routing, GetVolumeInfoWithoutDeviceIsSuccessWithNoValue) {
   const MethodReply reply = call(channel::kDiskUtility, "getVolumeInfo", QVariantMap{});
   EXPECT_EQ(reply.kind, Kind::Success);
   EXPECT_FALSE(reply.value.isValid());
-  EXPECT_EQ(call(channel::kDiskUtility, "getVolumeInfo", QVariantMap{{"deviceNode", "/dev/sdb1"}}).value.toMap().value("path"),
+  EXPECT_EQ(call(channel::kDiskUtility, "getVolumeInfo", QVariantMap{{"deviceNode", "/dev/sdb1"}})
+                .value.toMap()
+                .value("path"),
             "/dev/sdb1");
-  EXPECT_TRUE(call(channel::kDiskUtility, "getVolumeInfo", QVariantMap{{"deviceNode", "/dev/sda9"}}).value.toMap().isEmpty());
+  EXPECT_TRUE(call(channel::kDiskUtility, "getVolumeInfo", QVariantMap{{"deviceNode", "/dev/sda9"}})
+                  .value.toMap()
+                  .isEmpty());
 }
 
 TEST_F(Routing, VolumeActionsReachOnlyListedDevices) {
-  EXPECT_EQ(call(channel::kDiskUtility, "mountVolume", QVariantMap{{"deviceNode", "/dev/sdb1"}}).value.toMap().value("code"), "done");
-  EXPECT_EQ(call(channel::kDiskUtility, "ejectDisk", QVariantMap{{"deviceNode", "/dev/sdb"}}).value.toMap().value("code"), "done");
+  EXPECT_EQ(call(channel::kDiskUtility, "mountVolume", QVariantMap{{"deviceNode", "/dev/sdb1"}})
+                .value.toMap()
+                .value("code"),
+            "done");
+  EXPECT_EQ(call(channel::kDiskUtility, "ejectDisk", QVariantMap{{"deviceNode", "/dev/sdb"}})
+                .value.toMap()
+                .value("code"),
+            "done");
   const QVariantMap refused =
-      call(channel::kDiskUtility, "unmountVolume", QVariantMap{{"deviceNode", "/dev/sda1; reboot"}}).value.toMap();
+      call(channel::kDiskUtility, "unmountVolume", QVariantMap{{"deviceNode", "/dev/sda1; reboot"}})
+          .value.toMap();
   EXPECT_EQ(refused.value("code"), "invalidArguments");
   EXPECT_EQ(refused.value("message"), "Unknown deviceNode");
   const QVariantMap unknownWipe =
-      call(channel::kDiskUtility, "wipeFreeSpace", QVariantMap{{"mountPoint", "/"}, {"level", 2}}).value.toMap();
+      call(channel::kDiskUtility, "wipeFreeSpace", QVariantMap{{"mountPoint", "/"}, {"level", 2}})
+          .value.toMap();
   EXPECT_EQ(unknownWipe.value("message"), "Unknown mountPoint");
   EXPECT_EQ(disks->calls, (QStringList{"mount /dev/sdb1", "eject /dev/sdb"}));
 }
 
 TEST_F(Routing, WipeLevelIsClamped) {
-  call(channel::kDiskUtility, "wipeFreeSpace", QVariantMap{{"mountPoint", "/media/usb"}, {"level", -1}});
-  call(channel::kDiskUtility, "wipeFreeSpace", QVariantMap{{"mountPoint", "/media/usb"}, {"level", 9}});
+  call(channel::kDiskUtility, "wipeFreeSpace",
+       QVariantMap{{"mountPoint", "/media/usb"}, {"level", -1}});
+  call(channel::kDiskUtility, "wipeFreeSpace",
+       QVariantMap{{"mountPoint", "/media/usb"}, {"level", 9}});
   EXPECT_EQ(disks->calls, (QStringList{"wipe /media/usb 0", "wipe /media/usb 3"}));
 }
 
 TEST_F(Routing, BenchmarkSizeDefaultsAndRefusals) {
   call(channel::kDiskUtility, "runBenchmark", QVariantMap{{"mountPoint", "/media/usb"}});
-  call(channel::kDiskUtility, "runBenchmark", QVariantMap{{"mountPoint", "/media/usb"}, {"fileSizeMB", "64"}});
-  call(channel::kDiskUtility, "runBenchmark", QVariantMap{{"mountPoint", "/media/usb"}, {"fileSizeMB", 8}});
+  call(channel::kDiskUtility, "runBenchmark",
+       QVariantMap{{"mountPoint", "/media/usb"}, {"fileSizeMB", "64"}});
+  call(channel::kDiskUtility, "runBenchmark",
+       QVariantMap{{"mountPoint", "/media/usb"}, {"fileSizeMB", 8}});
   ASSERT_EQ(benchmarkCalls->size(), 3);
   EXPECT_EQ((*benchmarkCalls)[0].second, 1024);
   EXPECT_EQ((*benchmarkCalls)[1].second, 1024);
   EXPECT_EQ((*benchmarkCalls)[2].second, 8);
   for (int size : {0, -5}) {
     const QVariantMap refused =
-        call(channel::kDiskUtility, "runBenchmark", QVariantMap{{"mountPoint", "/media/usb"}, {"fileSizeMB", size}})
+        call(channel::kDiskUtility, "runBenchmark",
+             QVariantMap{{"mountPoint", "/media/usb"}, {"fileSizeMB", size}})
             .value.toMap();
     EXPECT_EQ(refused.value("code"), "invalidArguments");
   }
-  EXPECT_EQ(call(channel::kDiskUtility, "runBenchmark", QVariantMap{{"mountPoint", "/tmp"}}).value.toMap().value("message"),
+  EXPECT_EQ(call(channel::kDiskUtility, "runBenchmark", QVariantMap{{"mountPoint", "/tmp"}})
+                .value.toMap()
+                .value("message"),
             "Unknown mountPoint");
   EXPECT_EQ(benchmarkCalls->size(), 3);
   const MethodReply cancel = call(channel::kDiskUtility, "cancelBenchmark");
@@ -266,8 +298,12 @@ TEST_F(Routing, BenchmarkSizeDefaultsAndRefusals) {
 }
 
 TEST_F(Routing, SoundArgumentTable) {
-  EXPECT_EQ(call(channel::kSound, "playAsset", QVariantMap{{"asset", "assets/sounds/toast.wav"}}).value, QVariant(true));
-  EXPECT_EQ(call(channel::kSound, "playAsset", QVariantMap{{"asset", "assets/sounds/none.wav"}}).value, QVariant(false));
+  EXPECT_EQ(
+      call(channel::kSound, "playAsset", QVariantMap{{"asset", "assets/sounds/toast.wav"}}).value,
+      QVariant(true));
+  EXPECT_EQ(
+      call(channel::kSound, "playAsset", QVariantMap{{"asset", "assets/sounds/none.wav"}}).value,
+      QVariant(false));
   EXPECT_EQ(call(channel::kSound, "playAsset", QVariantMap{{"asset", 5}}).value, QVariant(false));
   EXPECT_EQ(call(channel::kSound, "playAsset").value, QVariant(false));
   EXPECT_EQ(player->played.size(), 2);
@@ -296,11 +332,12 @@ TEST_F(Routing, WifiWithoutInterfaceAnswersEmptyListAndNull) {
 
 TEST_F(Routing, AboutActionCallsAppOncePerSelection) {
   QStringList received;
-  messenger.setHandler(channel::kAppMenu, [&](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
-    received.append(c.method);
-    EXPECT_FALSE(c.arguments.isValid());
-    r.success();
-  });
+  messenger.setHandler(channel::kAppMenu,
+                       [&](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
+                         received.append(c.method);
+                         EXPECT_FALSE(c.arguments.isValid());
+                         r.success();
+                       });
   AppMenu menu(messenger);
   menu.showAboutPanel();
   menu.showAboutPanel();
@@ -310,7 +347,8 @@ TEST_F(Routing, AboutActionCallsAppOncePerSelection) {
 
 TEST_F(Routing, CallsAfterTheHandlersAreGoneGetNoAnswerNotACrash) {
   handlers = HostHandlers{};
-  EXPECT_EQ(call(channel::kMaintenance, "runAction", QVariantMap{{"actionId", "flush_dns"}}).kind, Kind::NoAnswer);
+  EXPECT_EQ(call(channel::kMaintenance, "runAction", QVariantMap{{"actionId", "flush_dns"}}).kind,
+            Kind::NoAnswer);
   EXPECT_EQ(call(channel::kAppMenu, "showAbout").kind, Kind::NoHandler);
 }
 

@@ -51,7 +51,8 @@ TEST(ResultFromCommand, MissingProgramIsAFailedLaunch) {
 }
 
 TEST(ResultFromCommand, InvalidUtf8CountsAsNoOutput) {
-  const QVariantMap result = resultFromCommand(FakeCommandRunner::exited(0, QByteArray("\xff\xfe\xfd", 3)));
+  const QVariantMap result =
+      resultFromCommand(FakeCommandRunner::exited(0, QByteArray("\xff\xfe\xfd", 3)));
   EXPECT_EQ(result.value("message"), "Action completed successfully");
 }
 
@@ -85,8 +86,9 @@ TEST(PrivilegedRunner, RunsTheFixedProgramThroughPkexecAsSeparateArguments) {
   FakeCommandRunner runner;
   runner.answerAny(QStringLiteral("/usr/bin/pkexec"), FakeCommandRunner::exited(0));
   PrivilegedRunner privileged(runner, QStringLiteral("/usr/bin/pkexec"));
-  const QVariantMap result = privileged.run(QStringLiteral("/usr/bin/resolvectl"), {QStringLiteral("flush-caches")},
-                                            QStringLiteral("dnsFlushed"), QStringLiteral("DNS cache flushed"));
+  const QVariantMap result =
+      privileged.run(QStringLiteral("/usr/bin/resolvectl"), {QStringLiteral("flush-caches")},
+                     QStringLiteral("dnsFlushed"), QStringLiteral("DNS cache flushed"));
   ASSERT_EQ(runner.calls().size(), 1);
   EXPECT_EQ(runner.calls()[0].arguments, (QStringList{"/usr/bin/resolvectl", "flush-caches"}));
   EXPECT_EQ(result.value("code"), "dnsFlushed");
@@ -109,7 +111,8 @@ TEST(PrivilegedRunner, OutcomesOfThePrompt) {
     FakeCommandRunner runner;
     runner.answerAny(QStringLiteral("/usr/bin/pkexec"), c.output);
     PrivilegedRunner privileged(runner, QStringLiteral("/usr/bin/pkexec"));
-    const QVariantMap result = privileged.run(QStringLiteral("/usr/sbin/sysctl"), {}, QStringLiteral("done"));
+    const QVariantMap result =
+        privileged.run(QStringLiteral("/usr/sbin/sysctl"), {}, QStringLiteral("done"));
     EXPECT_EQ(result.value("code").toString(), QString::fromLatin1(c.code));
     EXPECT_EQ(result.value("message").toString(), QString::fromLatin1(c.message));
   }
@@ -118,7 +121,8 @@ TEST(PrivilegedRunner, OutcomesOfThePrompt) {
 TEST(PrivilegedRunner, MissingPkexecIsCommandNotFound) {
   FakeCommandRunner runner;
   PrivilegedRunner privileged(runner, QString());
-  const QVariantMap result = privileged.run(QStringLiteral("/usr/sbin/sysctl"), {}, QStringLiteral("done"));
+  const QVariantMap result =
+      privileged.run(QStringLiteral("/usr/sbin/sysctl"), {}, QStringLiteral("done"));
   EXPECT_EQ(result.value("code"), "commandNotFound");
   EXPECT_EQ(result.value("arg"), "pkexec");
   EXPECT_TRUE(runner.calls().isEmpty());
@@ -126,14 +130,17 @@ TEST(PrivilegedRunner, MissingPkexecIsCommandNotFound) {
 
 TEST(AppleScriptRunner, CancelCompileErrorAndSuccess) {
   FakeCommandRunner runner;
-  runner.answer(QStringLiteral("/usr/bin/osascript"), {QStringLiteral("-e"), QStringLiteral("cancel")},
+  runner.answer(QStringLiteral("/usr/bin/osascript"),
+                {QStringLiteral("-e"), QStringLiteral("cancel")},
                 FakeCommandRunner::exited(1, {}, "execution error: User canceled. (-128)\n"));
-  runner.answer(QStringLiteral("/usr/bin/osascript"), {QStringLiteral("-e"), QStringLiteral("broken")},
+  runner.answer(QStringLiteral("/usr/bin/osascript"),
+                {QStringLiteral("-e"), QStringLiteral("broken")},
                 FakeCommandRunner::exited(1, {}, "syntax error: Expected end of line. (-2741)\n"));
   runner.answer(QStringLiteral("/usr/bin/osascript"), {QStringLiteral("-e"), QStringLiteral("ok")},
                 FakeCommandRunner::exited(0, "out\n"));
   macos::AppleScriptRunner scripts(runner);
-  EXPECT_EQ(scripts.run("cancel", "done", std::nullopt, "User cancelled").value("code"), "cancelledByUser");
+  EXPECT_EQ(scripts.run("cancel", "done", std::nullopt, "User cancelled").value("code"),
+            "cancelledByUser");
   const QVariantMap broken = scripts.run("broken", "done", std::nullopt, "User cancelled");
   EXPECT_FALSE(broken.value("success").toBool()) << "a script that cannot be prepared is a failure";
   EXPECT_EQ(broken.value("code"), "failed");
@@ -145,7 +152,8 @@ TEST(AppleScriptRunner, CancelCompileErrorAndSuccess) {
 TEST(AppleScriptText, WipeCommandQuotingAndEscaping) {
   const QString command = QStringLiteral("/usr/sbin/diskutil secureErase freespace 2 ") +
                           macos::shellQuote(QStringLiteral("/Volumes/Old'Data"));
-  EXPECT_EQ(command, QStringLiteral("/usr/sbin/diskutil secureErase freespace 2 '/Volumes/Old'\\''Data'"));
+  EXPECT_EQ(command,
+            QStringLiteral("/usr/sbin/diskutil secureErase freespace 2 '/Volumes/Old'\\''Data'"));
   EXPECT_EQ(macos::privilegedScript(command),
             QStringLiteral("do shell script \"/usr/sbin/diskutil secureErase freespace 2 "
                            "'/Volumes/Old'\\\\''Data'\" with administrator privileges"));
@@ -162,10 +170,11 @@ TEST(AppleScriptText, MountPointsSurviveBothQuotingLayersUnchanged) {
     }
     return out;
   };
-  for (const QString& mountPoint : {QStringLiteral("/Volumes/Old'Data"), QStringLiteral("/Volumes/a \"b\" c"),
-                                    QStringLiteral("/Volumes/back\\slash"), QStringLiteral("/Volumes/$(id) `x`")}) {
-    const QString shellCommand = scriptHostUnescape(macos::escapeForAppleScript(
-        QStringLiteral("printf %s ") + macos::shellQuote(mountPoint)));
+  for (const QString& mountPoint :
+       {QStringLiteral("/Volumes/Old'Data"), QStringLiteral("/Volumes/a \"b\" c"),
+        QStringLiteral("/Volumes/back\\slash"), QStringLiteral("/Volumes/$(id) `x`")}) {
+    const QString shellCommand = scriptHostUnescape(
+        macos::escapeForAppleScript(QStringLiteral("printf %s ") + macos::shellQuote(mountPoint)));
     const CommandOutput output = sh(shellCommand);
     EXPECT_EQ(QString::fromUtf8(output.standardOutput), mountPoint);
   }

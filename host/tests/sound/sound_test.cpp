@@ -16,7 +16,8 @@ TEST(SoundAssets, KeysResolveInsideTheRootsOnly) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   const QStringList roots{"/nonexistent", root.path()};
-  EXPECT_EQ(resolveAssetPath("assets/sounds/toast.wav", roots), root.filePath("assets/sounds/toast.wav"));
+  EXPECT_EQ(resolveAssetPath("assets/sounds/toast.wav", roots),
+            root.filePath("assets/sounds/toast.wav"));
   EXPECT_EQ(resolveAssetPath("assets/sounds/missing.wav", roots), QString());
   EXPECT_EQ(resolveAssetPath("assets/../assets/sounds/toast.wav", roots), QString());
   EXPECT_EQ(resolveAssetPath(root.filePath("assets/sounds/toast.wav"), roots), QString());

@@ -1,3 +1,5 @@
+#include "window/splash.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,7 +14,6 @@
 #include "channels/channel_names.h"
 #include "support/host_test_support.h"
 #include "window/main_window.h"
-#include "window/splash.h"
 #include "window/window_geometry.h"
 
 namespace zt::host {
@@ -40,7 +41,8 @@ TEST(MainWindowLaunch, SplashCoversAppUntilRemovedThenFades) {
   EXPECT_EQ(window.rootObject()->objectName(), "test-root");
   QScreen* primary = QGuiApplication::primaryScreen();
   const QSizeF expected =
-      computeLaunchGeometry(preferences, {{primary->geometry(), primary->availableGeometry()}}).frame.size();
+      computeLaunchGeometry(preferences, {{primary->geometry(), primary->availableGeometry()}})
+          .frame.size();
   EXPECT_EQ(window.size(), expected.toSize()) << "the saved size within the screen's limits";
   EXPECT_EQ(window.color(), window.palette().background);
   ASSERT_TRUE(window.splash().isShown());
@@ -73,7 +75,8 @@ TEST(MainWindowLaunch, SplashChannelOutlivesTheWindowWithoutCrashing) {
     MainWindow window(LaunchPreferences{}, messenger);
     window.launch({}, writeRoot(dir));
   }
-  EXPECT_EQ(test::callChannel(messenger, channel::kSplash, "remove").kind, zmkit::MethodReply::Kind::NoHandler);
+  EXPECT_EQ(test::callChannel(messenger, channel::kSplash, "remove").kind,
+            zmkit::MethodReply::Kind::NoHandler);
 }
 
 // Screenshots of the splash in both palettes, kept under <build>/artefacts.
@@ -88,16 +91,19 @@ TEST_P(SplashScreenshot, RendersTheBrandedSplash) {
   view.setColor(palette.background);
   view.show();
   Splash splash;
-  ASSERT_TRUE(splash.present(view, *view.engine(), {palette, splashIconSource(), launchStatusText(QString("en"), {})}));
+  ASSERT_TRUE(splash.present(view, *view.engine(),
+                             {palette, splashIconSource(), launchStatusText(QString("en"), {})}));
   test::waitUntil([] { return false; }, 400);
   const QImage image = view.grabWindow();
   ASSERT_FALSE(image.isNull());
   const QString folder = QStringLiteral(ZT_BINARY_DIR "/artefacts");
   QDir().mkpath(folder);
-  const QString name = QStringLiteral("%1/splash_%2%3.png")
-                           .arg(folder, dark ? "dark" : "light", qEnvironmentVariable("ZT_SCREENSHOT_SUFFIX"));
+  const QString name =
+      QStringLiteral("%1/splash_%2%3.png")
+          .arg(folder, dark ? "dark" : "light", qEnvironmentVariable("ZT_SCREENSHOT_SUFFIX"));
   ASSERT_TRUE(image.save(name));
-  std::cout << "screenshot: " << name.toStdString() << " (" << QGuiApplication::platformName().toStdString() << ")\n";
+  std::cout << "screenshot: " << name.toStdString() << " ("
+            << QGuiApplication::platformName().toStdString() << ")\n";
 
   EXPECT_EQ(image.pixelColor(5, image.height() / 2).rgb(), palette.background.rgb());
   // The title sits in the middle column below the icon; it must differ from the backdrop.

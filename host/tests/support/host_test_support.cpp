@@ -33,15 +33,17 @@ class QtApplicationEnvironment : public ::testing::Environment {
 bool waitUntil(const std::function<bool()>& done, int ms) {
   QElapsedTimer timer;
   timer.start();
-  while (!done() && timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (!done() && timer.elapsed() < ms)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   return done();
 }
 
 zmkit::MethodReply callChannel(zmkit::MethodMessenger& messenger, const QString& channel,
                                const QString& method, const QVariant& arguments) {
   std::optional<zmkit::MethodReply> reply;
-  messenger.invokeMethod(channel, method, arguments, [&](const zmkit::MethodReply& r) { reply = r; },
-                         std::chrono::milliseconds(10000));
+  messenger.invokeMethod(
+      channel, method, arguments, [&](const zmkit::MethodReply& r) { reply = r; },
+      std::chrono::milliseconds(10000));
   waitUntil([&] { return reply.has_value(); }, 15000);
   return reply.value_or(zmkit::MethodReply{});
 }
@@ -69,7 +71,8 @@ CommandOutput FakeCommandRunner::run(const QString& program, const QStringList& 
   return notStarted();
 }
 
-void FakeCommandRunner::answer(const QString& program, const QStringList& arguments, CommandOutput output) {
+void FakeCommandRunner::answer(const QString& program, const QStringList& arguments,
+                               CommandOutput output) {
   std::lock_guard lock(mutex_);
   exact_.append({QStringList{program} + arguments, std::move(output)});
 }

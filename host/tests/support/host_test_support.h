@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
-
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -43,7 +42,8 @@ class FakeCommandRunner final : public CommandRunner {
   QList<Call> calls() const;
 
   static CommandOutput exited(int code, const QByteArray& out = {}, const QByteArray& err = {});
-  static CommandOutput notStarted(const QString& error = QStringLiteral("No such file or directory"));
+  static CommandOutput notStarted(
+      const QString& error = QStringLiteral("No such file or directory"));
 
  private:
   mutable std::mutex mutex_;

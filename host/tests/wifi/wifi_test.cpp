@@ -15,20 +15,24 @@ using test::FakeCommandRunner;
 namespace sec = security;
 
 const QStringList kDevicesArgs = {"-t", "-e", "yes", "-f", "DEVICE,TYPE", "device"};
-const QStringList kListArgs = {"-t", "-e", "yes", "-f", "IN-USE,SSID,BSSID,CHAN,FREQ,SIGNAL,SECURITY,RATE",
-                               "device", "wifi", "list"};
+const QStringList kListArgs = {
+    "-t",     "-e",   "yes", "-f", "IN-USE,SSID,BSSID,CHAN,FREQ,SIGNAL,SECURITY,RATE",
+    "device", "wifi", "list"};
 
 class NmcliSource : public ::testing::Test {
  protected:
   void SetUp() override {
-    runner.answer("/usr/bin/nmcli", kDevicesArgs, FakeCommandRunner::exited(0, test::readFixture("nmcli_devices.txt")));
+    runner.answer("/usr/bin/nmcli", kDevicesArgs,
+                  FakeCommandRunner::exited(0, test::readFixture("nmcli_devices.txt")));
     const QByteArray list = test::readFixture("nmcli_wifi_list.txt");
     runner.answer("/usr/bin/nmcli", kListArgs + QStringList{"ifname", "wlp2s0", "--rescan", "no"},
                   FakeCommandRunner::exited(0, list));
-    runner.answer("/usr/bin/nmcli", kListArgs + QStringList{"--rescan", "auto"}, FakeCommandRunner::exited(0, list));
+    runner.answer("/usr/bin/nmcli", kListArgs + QStringList{"--rescan", "auto"},
+                  FakeCommandRunner::exited(0, list));
   }
   NmcliWifiSource source() {
-    return NmcliWifiSource(runner, "/usr/bin/nmcli", QStringLiteral(ZT_FIXTURES_DIR "/proc_net_wireless.txt"));
+    return NmcliWifiSource(runner, "/usr/bin/nmcli",
+                           QStringLiteral(ZT_FIXTURES_DIR "/proc_net_wireless.txt"));
   }
   FakeCommandRunner runner;
 };
@@ -36,7 +40,8 @@ class NmcliSource : public ::testing::Test {
 TEST(NmcliParsing, TerseLinesUnescape) {
   EXPECT_EQ(splitNmcliTerseLine(QStringLiteral(" :Home\\:Net:AA\\:BB:36")),
             (QStringList{" ", "Home:Net", "AA:BB", "36"}));
-  EXPECT_EQ(splitNmcliTerseLine(QStringLiteral("x:Old\\\\Lab:")), (QStringList{"x", "Old\\Lab", ""}));
+  EXPECT_EQ(splitNmcliTerseLine(QStringLiteral("x:Old\\\\Lab:")),
+            (QStringList{"x", "Old\\Lab", ""}));
 }
 
 TEST(NmcliParsing, SignalPercentMapsBackOntoNetworkManagersDbmRange) {
@@ -59,15 +64,22 @@ TEST(NmcliParsing, SecurityFlagsBecomeKinds) {
     const char* network;
     const char* interface;
   } cases[] = {
-      {"WPA2 WPA3", "WPA2/WPA3", "WPA3 Transition"}, {"WPA3", "WPA3 Personal", "WPA3 Personal"},
-      {"WPA3 802.1X", "WPA3 Enterprise", "WPA3 Enterprise"}, {"WPA2 802.1X", "WPA2 Enterprise", "WPA2 Enterprise"},
-      {"WPA1 WPA2 802.1X", "WPA2 Enterprise", "WPA/WPA2 Ent."}, {"WPA2", "WPA2 Personal", "WPA2 Personal"},
-      {"WPA1 WPA2", "WPA2 Personal", "WPA/WPA2"}, {"WPA1", "WPA Personal", "WPA Personal"},
-      {"WEP", "Unknown", "WEP"}, {"WEP 802.1X", "WEP", "Dynamic WEP"}, {"", "Open", "Open"},
+      {"WPA2 WPA3", "WPA2/WPA3", "WPA3 Transition"},
+      {"WPA3", "WPA3 Personal", "WPA3 Personal"},
+      {"WPA3 802.1X", "WPA3 Enterprise", "WPA3 Enterprise"},
+      {"WPA2 802.1X", "WPA2 Enterprise", "WPA2 Enterprise"},
+      {"WPA1 WPA2 802.1X", "WPA2 Enterprise", "WPA/WPA2 Ent."},
+      {"WPA2", "WPA2 Personal", "WPA2 Personal"},
+      {"WPA1 WPA2", "WPA2 Personal", "WPA/WPA2"},
+      {"WPA1", "WPA Personal", "WPA Personal"},
+      {"WEP", "Unknown", "WEP"},
+      {"WEP 802.1X", "WEP", "Dynamic WEP"},
+      {"", "Open", "Open"},
       {"OWE", "Unknown", "OWE"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(networkSecurityString(securityKindsFromNmcli(QString::fromLatin1(c.flags))), QString::fromLatin1(c.network))
+    EXPECT_EQ(networkSecurityString(securityKindsFromNmcli(QString::fromLatin1(c.flags))),
+              QString::fromLatin1(c.network))
         << c.flags;
     EXPECT_EQ(interfaceSecurityString(interfaceSecurityFromNmcli(QString::fromLatin1(c.flags))),
               QString::fromLatin1(c.interface))
@@ -123,8 +135,10 @@ TEST(NmcliSourceEdges, NoWifiDeviceNoNmcliAndNoAssociation) {
   FakeCommandRunner idle;
   idle.answer("/usr/bin/nmcli", kDevicesArgs, FakeCommandRunner::exited(0, "wlan0:wifi\n"));
   const QByteArray list = " :Cafe:AA\\:01:1:2412 MHz:30::54 Mbit/s\n";
-  idle.answer("/usr/bin/nmcli", kListArgs + QStringList{"ifname", "wlan0", "--rescan", "no"}, FakeCommandRunner::exited(0, list));
-  idle.answer("/usr/bin/nmcli", kListArgs + QStringList{"--rescan", "auto"}, FakeCommandRunner::exited(0, list));
+  idle.answer("/usr/bin/nmcli", kListArgs + QStringList{"ifname", "wlan0", "--rescan", "no"},
+              FakeCommandRunner::exited(0, list));
+  idle.answer("/usr/bin/nmcli", kListArgs + QStringList{"--rescan", "auto"},
+              FakeCommandRunner::exited(0, list));
   NmcliWifiSource notAssociated(idle, "/usr/bin/nmcli", "/nonexistent");
   EXPECT_FALSE(getWifiInfo(notAssociated).isValid());
   const QVariantList scan = scanNetworks(notAssociated);
@@ -196,13 +210,15 @@ class WifiGate : public ::testing::Test {
   void SetUp() override {
     handler = std::make_shared<WifiHandler>(source, authority);
     std::weak_ptr<WifiHandler> weak = handler;
-    messenger.setHandler(channel::kWifi, [weak](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
-      if (auto h = weak.lock()) h->route(c, r);
-    });
+    messenger.setHandler(channel::kWifi,
+                         [weak](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
+                           if (auto h = weak.lock()) h->route(c, r);
+                         });
   }
   void invoke(const QString& method, std::optional<zmkit::MethodReply>& reply) {
-    messenger.invokeMethod(channel::kWifi, method, {}, [&reply](const zmkit::MethodReply& r) { reply = r; },
-                           zmkit::MethodMessenger::kNoLimit);
+    messenger.invokeMethod(
+        channel::kWifi, method, {}, [&reply](const zmkit::MethodReply& r) { reply = r; },
+        zmkit::MethodMessenger::kNoLimit);
   }
   zmkit::MethodMessenger messenger;
   std::shared_ptr<ControlledAuthority> authority = std::make_shared<ControlledAuthority>();

@@ -37,22 +37,19 @@ TEST(LaunchStatusText, LanguageTable) {
     QStringList system;
     QString text;
   } cases[] = {
-      {QString("pt"), {"en-US"}, "A iniciar…"},
-      {QString("pt-BR"), {"de-DE"}, "Starting up…"},
-      {std::nullopt, {"fr-CA"}, "Démarrage…"},
-      {QString(""), {"de-DE", "en"}, "Wird gestartet…"},
-      {std::nullopt, {}, "Starting up…"},
-      {QString("es"), {}, "Iniciando…"},
-      {QString("nl"), {}, "Wordt gestart…"},
-      {QString("DE"), {}, "Starting up…"},
+      {QString("pt"), {"en-US"}, "A iniciar…"}, {QString("pt-BR"), {"de-DE"}, "Starting up…"},
+      {std::nullopt, {"fr-CA"}, "Démarrage…"},  {QString(""), {"de-DE", "en"}, "Wird gestartet…"},
+      {std::nullopt, {}, "Starting up…"},       {QString("es"), {}, "Iniciando…"},
+      {QString("nl"), {}, "Wordt gestart…"},    {QString("DE"), {}, "Starting up…"},
   };
-  for (const Case& c : cases) EXPECT_EQ(launchStatusText(c.saved, c.system), c.text) << c.saved.value_or("-").toStdString();
+  for (const Case& c : cases)
+    EXPECT_EQ(launchStatusText(c.saved, c.system), c.text) << c.saved.value_or("-").toStdString();
 }
 
 TEST(LaunchPreferences, TypedAndTextValues) {
   MapReader reader;
-  reader.values = {{"theme_mode", "light"},     {"app_locale", "de"},          {"window_width", "1400.5"},
-                   {"window_height", 900},      {"window_x", "left"},          {"window_y", 20.0},
+  reader.values = {{"theme_mode", "light"},     {"app_locale", "de"}, {"window_width", "1400.5"},
+                   {"window_height", 900},      {"window_x", "left"}, {"window_y", 20.0},
                    {"window_maximized", "true"}};
   const LaunchPreferences preferences = readLaunchPreferences(reader);
   EXPECT_EQ(preferences.themeMode, "light");
@@ -74,7 +71,9 @@ TEST(LaunchPreferences, ReadFromAppsPreferenceFileUnderItsPrefix) {
   QDir().mkpath(config.filePath("zelmor_tarvo"));
   QFile file(config.filePath("zelmor_tarvo/preferences.conf"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[General]\nzt.theme_mode=system\nzt.window_width=1500\nzt.window_maximized=true\ntheme_mode=light\n");
+  file.write(
+      "[General]\nzt.theme_mode=system\nzt.window_width=1500\nzt.window_maximized=true\ntheme_mode="
+      "light\n");
   file.close();
   SettingsPreferenceReader reader;
   const LaunchPreferences preferences = readLaunchPreferences(reader);
@@ -90,7 +89,8 @@ ScreenArea screen(double x, double y, double w, double h, double panel = 0) {
 
 TEST(LaunchGeometry, SizeLimitsAndCentring) {
   LaunchPreferences none;
-  EXPECT_EQ(computeLaunchGeometry(none, {screen(0, 0, 1920, 1080)}).frame, QRectF(320, 150, 1280, 780));
+  EXPECT_EQ(computeLaunchGeometry(none, {screen(0, 0, 1920, 1080)}).frame,
+            QRectF(320, 150, 1280, 780));
   LaunchPreferences big;
   big.windowWidth = 2000;
   big.windowHeight = 1000;
@@ -99,7 +99,8 @@ TEST(LaunchGeometry, SizeLimitsAndCentring) {
   EXPECT_EQ(computeLaunchGeometry(none, {}).frame.size(), QSizeF(1280, 780));
   LaunchPreferences onlyX;
   onlyX.windowX = 10;
-  EXPECT_EQ(computeLaunchGeometry(onlyX, {screen(0, 0, 1920, 1080)}).frame.topLeft(), QPointF(320, 150));
+  EXPECT_EQ(computeLaunchGeometry(onlyX, {screen(0, 0, 1920, 1080)}).frame.topLeft(),
+            QPointF(320, 150));
 }
 
 TEST(LaunchGeometry, SavedPositionChoosesAndClampsItsScreen) {

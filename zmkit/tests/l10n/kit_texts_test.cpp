@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
-
 #include <array>
 
 #include "l10n/kit_text_scope.h"
@@ -37,8 +36,11 @@ TEST(KitTexts, EveryKeyInEveryLanguage) {
   for (const Row& row : kRows) {
     const auto table = lookupZmKitLocalizations(QString::fromLatin1(row.language));
     EXPECT_EQ(table->localeName(), QString::fromLatin1(row.language));
-    const QString actual[] = {table->dialogClose(), table->notificationsCopy(), table->notificationsCopied(),
-                              table->notificationsDismiss(), table->updatesManagedBySystemTitle(),
+    const QString actual[] = {table->dialogClose(),
+                              table->notificationsCopy(),
+                              table->notificationsCopied(),
+                              table->notificationsDismiss(),
+                              table->updatesManagedBySystemTitle(),
                               table->updatesManagedBySystemMessage()};
     for (std::size_t i = 0; i < row.texts.size(); ++i) {
       EXPECT_EQ(actual[i], QString::fromUtf16(row.texts[i])) << row.language << " #" << i;
@@ -47,16 +49,18 @@ TEST(KitTexts, EveryKeyInEveryLanguage) {
 }
 
 TEST(KitTexts, RegionIsIgnoredAndOtherLanguagesFail) {
-  EXPECT_EQ(lookupZmKitLocalizations(QStringLiteral("nl-BE"))->notificationsCopy(), QStringLiteral("Kopiëren"));
+  EXPECT_EQ(lookupZmKitLocalizations(QStringLiteral("nl-BE"))->notificationsCopy(),
+            QStringLiteral("Kopiëren"));
   try {
     lookupZmKitLocalizations(QStringLiteral("it"));
     FAIL() << "Italian has no table";
   } catch (const l10n::UnsupportedLocaleError& error) {
-    EXPECT_EQ(error.message(),
-              QStringLiteral("ZmKitLocalizations.delegate failed to load unsupported locale \"it\". "
-                             "This is likely an issue with the localizations generation tool. "
-                             "Please file an issue with a reproducible sample app and the "
-                             "localizations generator configuration that was used."));
+    EXPECT_EQ(
+        error.message(),
+        QStringLiteral("ZmKitLocalizations.delegate failed to load unsupported locale \"it\". "
+                       "This is likely an issue with the localizations generation tool. "
+                       "Please file an issue with a reproducible sample app and the "
+                       "localizations generator configuration that was used."));
   }
   const ZmKitLocalizationsDelegate delegate;
   EXPECT_TRUE(delegate.isSupported(QStringLiteral("pt-BR")));

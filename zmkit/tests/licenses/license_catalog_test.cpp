@@ -1,7 +1,8 @@
+#include "licenses/license_catalog.h"
+
 #include <gtest/gtest.h>
 
 #include "family/zelmor_app_catalog.h"
-#include "licenses/license_catalog.h"
 #include "licenses/license_viewer_state.h"
 
 namespace zt::kit {
@@ -30,18 +31,21 @@ TEST_P(ExtractId, FromFirstParagraph) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtractId,
-    ::testing::Values(
-        IdCase{"Apache License, Version 2.0", "Apache"}, IdCase{"Apache-2.0", "Apache-2.0"},
-        IdCase{"Licensed under the apache license, version 2.0", "Apache-2.0"},
-        IdCase{"BSD 3-Clause License", "BSD"}, IdCase{"BSD-3-Clause", "BSD-3-Clause"},
-        IdCase{"Copyright (c) 2020 Someone", ""}, IdCase{"mit license text", "MIT"},
-        IdCase{"Unlicense is what this is", "UNLICENSE"},
-        IdCase{"This is free and unencumbered software released under the unlicense", "Unlicense"},
-        IdCase{"GPL-2.0 or later", "GPL-2.0"}, IdCase{"LGPL-3.0", "LGPL"}, IdCase{"zlib License", "ZLIB"},
-        IdCase{"MPL 2.0 applies", "MPL"}, IdCase{"ISC", "ISC"}, IdCase{"MITTENS", ""}));
+    ::testing::Values(IdCase{"Apache License, Version 2.0", "Apache"},
+                      IdCase{"Apache-2.0", "Apache-2.0"},
+                      IdCase{"Licensed under the apache license, version 2.0", "Apache-2.0"},
+                      IdCase{"BSD 3-Clause License", "BSD"}, IdCase{"BSD-3-Clause", "BSD-3-Clause"},
+                      IdCase{"Copyright (c) 2020 Someone", ""}, IdCase{"mit license text", "MIT"},
+                      IdCase{"Unlicense is what this is", "UNLICENSE"},
+                      IdCase{"This is free and unencumbered software released under the unlicense",
+                             "Unlicense"},
+                      IdCase{"GPL-2.0 or later", "GPL-2.0"}, IdCase{"LGPL-3.0", "LGPL"},
+                      IdCase{"zlib License", "ZLIB"}, IdCase{"MPL 2.0 applies", "MPL"},
+                      IdCase{"ISC", "ISC"}, IdCase{"MITTENS", ""}));
 
 TEST(ExtractId, LongFirstParagraphSkipsPhrases) {
-  const QString longText = QStringLiteral("Permission is granted under the mit license ") + QString(200, QLatin1Char('x'));
+  const QString longText = QStringLiteral("Permission is granted under the mit license ") +
+                           QString(200, QLatin1Char('x'));
   EXPECT_EQ(lc::extractLicenseId({LicenseParagraph{longText, 0}}), QString());
   EXPECT_EQ(lc::extractLicenseId({}), QString());
 }
@@ -84,8 +88,10 @@ TEST(Visible, QueryAndFamilyFilter) {
 }
 
 TEST(RenderPlain, IndentsAndSeparates) {
-  const QList<LicenseParagraph> notice{{QStringLiteral("TITLE"), -1}, {QStringLiteral("body"), 0},
-                                       {QStringLiteral("nested"), 2}, {QStringLiteral("end   "), 1}};
+  const QList<LicenseParagraph> notice{{QStringLiteral("TITLE"), -1},
+                                       {QStringLiteral("body"), 0},
+                                       {QStringLiteral("nested"), 2},
+                                       {QStringLiteral("end   "), 1}};
   EXPECT_EQ(lc::renderPlain(notice), QStringLiteral("TITLE\n\nbody\n\n    nested\n\n  end"));
 }
 
@@ -108,7 +114,8 @@ TEST(ViewerState, SelectionSurvivesFiltersAndTextsFollowCounts) {
 }
 
 TEST(FamilyCatalog, RunningAppIsLeftOutAndGridColumnsFollowWidth) {
-  for (const auto& row : zelmor_app_catalog::byFamily(ZelmorAppFamily::Desktop, QStringLiteral("ZELMOR_TARVO"))) {
+  for (const auto& row :
+       zelmor_app_catalog::byFamily(ZelmorAppFamily::Desktop, QStringLiteral("ZELMOR_TARVO"))) {
     EXPECT_NE(row.id, QStringLiteral("ZELMOR_TARVO"));
   }
   EXPECT_EQ(zelmor_app_catalog::columnsFor(1000, 3), 3);

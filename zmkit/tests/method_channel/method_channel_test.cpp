@@ -1,13 +1,12 @@
+#include "services/method_channel.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThreadPool>
-
 #include <optional>
 #include <thread>
-
-#include "services/method_channel.h"
 
 using zt::zmkit::MethodCall;
 using zt::zmkit::MethodMessenger;
@@ -31,14 +30,18 @@ std::optional<MethodReply> call(MethodMessenger& messenger, const QString& chann
                                 std::chrono::milliseconds limit = MethodMessenger::kDefaultLimit) {
   std::optional<MethodReply> reply;
   int replies = 0;
-  messenger.invokeMethod(channel, method, args, [&](const MethodReply& r) {
-    reply = r;
-    ++replies;
-  }, limit);
+  messenger.invokeMethod(
+      channel, method, args,
+      [&](const MethodReply& r) {
+        reply = r;
+        ++replies;
+      },
+      limit);
   EXPECT_FALSE(reply.has_value()) << "replies must never arrive inside invokeMethod";
   QElapsedTimer timer;
   timer.start();
-  while (!reply && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!reply && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   QCoreApplication::processEvents();
   EXPECT_LE(replies, 1);
   return reply;
@@ -76,7 +79,8 @@ TEST_F(MethodChannelTest, SuccessCarriesDeepCopiedValues) {
 
 TEST_F(MethodChannelTest, ValuesOutsideTheCodecBecomeNull) {
   EXPECT_FALSE(zt::zmkit::copyCodecValue(QVariant::fromValue(QObjectList{})).isValid());
-  QVariantMap copied = zt::zmkit::copyCodecValue(QVariantMap{{"p", QVariant::fromValue<void*>(nullptr)}}).toMap();
+  QVariantMap copied =
+      zt::zmkit::copyCodecValue(QVariantMap{{"p", QVariant::fromValue<void*>(nullptr)}}).toMap();
   EXPECT_TRUE(copied.contains("p"));
   EXPECT_FALSE(copied.value("p").isValid());
 }
@@ -126,7 +130,8 @@ TEST_F(MethodChannelTest, AnswerFromAWorkerThreadArrivesOnTheMainThread) {
   });
   QElapsedTimer timer;
   timer.start();
-  while (!reply && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!reply && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->value.toString(), "done");
   EXPECT_EQ(replyThread, mainThread);
@@ -150,9 +155,8 @@ TEST_F(MethodChannelTest, DroppedCallIsAnsweredNoAnswerAtOnce) {
 }
 
 TEST_F(MethodChannelTest, ThrowingHandlerBecomesAnErrorReply) {
-  messenger.setHandler("t/throw", [](const MethodCall&, const MethodResult&) {
-    throw std::runtime_error("boom");
-  });
+  messenger.setHandler(
+      "t/throw", [](const MethodCall&, const MethodResult&) { throw std::runtime_error("boom"); });
   auto reply = call(messenger, "t/throw", "m");
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->kind, MethodReply::Kind::Error);

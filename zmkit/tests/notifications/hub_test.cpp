@@ -38,8 +38,8 @@ TEST_F(HubTest, IdsCountUpAcrossDismissals) {
 
 TEST_F(HubTest, HistoryDropsOldestActedOnEntryFirst) {
   bool ran = false;
-  ZmNotification* acted =
-      hub.post(zmText(QStringLiteral("acted")), Severity::Info, {{zmText(QStringLiteral("Undo")), [&] { ran = true; }}});
+  ZmNotification* acted = hub.post(zmText(QStringLiteral("acted")), Severity::Info,
+                                   {{zmText(QStringLiteral("Undo")), [&] { ran = true; }}});
   for (int i = 0; i < 5; ++i) post(QStringLiteral("filler"));
   ZmNotification* oldest = hub.history().last();
   ASSERT_EQ(oldest, acted);
@@ -82,18 +82,21 @@ TEST_F(HubTest, PlainTextHasTitleDetailAndTime) {
   ZmNotification* detailed = hub.post(zmText(QStringLiteral("Failed")), Severity::Error, {},
                                       zmText(QStringLiteral("disk full")));
   EXPECT_EQ(detailed->plainText(), QStringLiteral("Failed\ndisk full\n07:04"));
-  EXPECT_EQ(hub.post(zmText(QStringLiteral("t")), Severity::Info, {}, zmText(QString()))->plainText(),
-            QStringLiteral("t\n07:04"));
+  EXPECT_EQ(
+      hub.post(zmText(QStringLiteral("t")), Severity::Info, {}, zmText(QString()))->plainText(),
+      QStringLiteral("t\n07:04"));
 }
 
 TEST(AppNotification, SuccessKeepsTwoActions) {
   auto noop = [] {};
-  ZmNotification* n = app_notification::success(
-      QStringLiteral("Done"), {{zmText(QStringLiteral("a")), noop}, {zmText(QStringLiteral("b")), noop},
-                               {zmText(QStringLiteral("c")), noop}});
+  ZmNotification* n =
+      app_notification::success(QStringLiteral("Done"), {{zmText(QStringLiteral("a")), noop},
+                                                         {zmText(QStringLiteral("b")), noop},
+                                                         {zmText(QStringLiteral("c")), noop}});
   EXPECT_EQ(n->actions().size(), 2);
   EXPECT_EQ(n->severity(), Severity::Success);
-  EXPECT_EQ(app_notification::error(QStringLiteral("E"), QStringLiteral("why"))->detail(), QStringLiteral("why"));
+  EXPECT_EQ(app_notification::error(QStringLiteral("E"), QStringLiteral("why"))->detail(),
+            QStringLiteral("why"));
 }
 
 class CountdownTest : public ::testing::Test {

@@ -1,8 +1,9 @@
+#include "services/secure_store.h"
+
 #include <gtest/gtest.h>
 
 #include "l10n/kit_text_scope.h"
 #include "services/kit_texts.h"
-#include "services/secure_store.h"
 
 namespace zt::kit {
 namespace {
@@ -94,7 +95,8 @@ TEST(SecureStore, DefaultServiceNameMeansNoMarkers) {
   EXPECT_FALSE(store.migrates());
   store.write(kToken, QStringLiteral("x"));
   store.read(QStringLiteral("other"));
-  for (const auto& [slot, value] : backend->items) EXPECT_FALSE(slot.second.startsWith(Store::kSettledPrefix));
+  for (const auto& [slot, value] : backend->items)
+    EXPECT_FALSE(slot.second.startsWith(Store::kSettledPrefix));
 }
 
 TEST(SecureStore, NoKeyringRefusesInsteadOfStoringPlainText) {
@@ -115,7 +117,8 @@ TEST(SecureStore, RecognisesUserRefusal) {
 
 TEST(KitTexts, EnglishFallbackAndInstalledLookup) {
   KitTexts* texts = KitTexts::instance();
-  EXPECT_EQ(texts->texts().value(QStringLiteral("notificationsDismiss")).toString(), QStringLiteral("Dismiss"));
+  EXPECT_EQ(texts->texts().value(QStringLiteral("notificationsDismiss")).toString(),
+            QStringLiteral("Dismiss"));
   texts->install([](const QString& key) -> std::optional<QString> {
     if (key == QLatin1String("notificationsCopy")) return QStringLiteral("Kopiëren");
     return std::nullopt;
@@ -129,7 +132,8 @@ TEST(KitTexts, EnglishFallbackAndInstalledLookup) {
 TEST(KitTexts, FollowTheKitTextScope) {
   KitTexts* texts = KitTexts::instance();
   zmkit::KitTextScope::shared().setLocale(QStringLiteral("nl"));
-  EXPECT_EQ(texts->texts().value(QStringLiteral("notificationsDismiss")).toString(), QStringLiteral("Sluiten"));
+  EXPECT_EQ(texts->texts().value(QStringLiteral("notificationsDismiss")).toString(),
+            QStringLiteral("Sluiten"));
   EXPECT_EQ(texts->text(QStringLiteral("notificationsCopied")), QStringLiteral("Gekopieerd"));
   zmkit::KitTextScope::shared().setLocale(QStringLiteral("en"));
   EXPECT_EQ(texts->text(QStringLiteral("dialogClose")), QStringLiteral("Close"));

@@ -51,12 +51,12 @@ TEST_P(ParseHex, ReadsSixAndEightDigits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParseHex,
-                         ::testing::Values(HexCase{"F4A62A", 0xFFF4A62A}, HexCase{"#F4A62A", 0xFFF4A62A},
-                                           HexCase{"##F4A62A", 0xFFF4A62A},
-                                           HexCase{"  #f4a62a ", 0xFFF4A62A},
-                                           HexCase{"80F4A62A", 0x80F4A62A}, HexCase{"F4A62", std::nullopt},
-                                           HexCase{"GGGGGG", std::nullopt}, HexCase{"", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseHex,
+    ::testing::Values(HexCase{"F4A62A", 0xFFF4A62A}, HexCase{"#F4A62A", 0xFFF4A62A},
+                      HexCase{"##F4A62A", 0xFFF4A62A}, HexCase{"  #f4a62a ", 0xFFF4A62A},
+                      HexCase{"80F4A62A", 0x80F4A62A}, HexCase{"F4A62", std::nullopt},
+                      HexCase{"GGGGGG", std::nullopt}, HexCase{"", std::nullopt}));
 
 TEST(Resolve, EmptyBlankAndMonoGiveMonochrome) {
   for (const char* text : {"", "   ", "mono"}) {
@@ -148,7 +148,8 @@ TEST(KitTheme, AccentIsCachedPerThemeAndText) {
 
 TEST(KitTheme, AccentCacheEntryDiesWithItsTheme) {
   auto temporary = std::make_shared<ThemeData>(*kit_theme::dark());
-  std::weak_ptr<const ThemeData> accented = kit_theme::applyAccent(temporary, QStringLiteral("#739762"));
+  std::weak_ptr<const ThemeData> accented =
+      kit_theme::applyAccent(temporary, QStringLiteral("#739762"));
   EXPECT_FALSE(accented.expired());
   temporary.reset();
   kit_theme::applyAccent(kit_theme::dark(), QStringLiteral("#101010"));  // purges expired entries

@@ -1,9 +1,10 @@
+#include "theme/component_styles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "theme/colour_math.h"
-#include "theme/component_styles.h"
 #include "theme/theme_data.h"
 
 namespace zt::kit {
@@ -19,7 +20,8 @@ TEST(KitComponentStyles, StateWashesPreferPressedAndSkipDisabled) {
   EXPECT_EQ(s.overlay(true, true), withAlpha(Qt::white, 0.14));
   EXPECT_EQ(kit_theme::light()->components.overlay(true, false), withAlpha(Qt::black, 0.05));
   EXPECT_EQ(s.buttonOverlay(QStringLiteral("filled"), false, true, true, true), kTransparent);
-  EXPECT_EQ(s.buttonOverlay(QStringLiteral("filled"), true, false, true, false), withAlpha(Qt::white, 0.18));
+  EXPECT_EQ(s.buttonOverlay(QStringLiteral("filled"), true, false, true, false),
+            withAlpha(Qt::white, 0.18));
 }
 
 TEST(KitComponentStyles, InputOutlineFollowsFocusAndError) {
@@ -70,7 +72,8 @@ TEST(ThemeLerp, ColoursMoveLinearlyAndBrightnessSwitchesHalfway) {
   EXPECT_EQ(quarter.components.inputFill,
             lerpColour(dark.components.inputFill, light.components.inputFill, 0.25));
   EXPECT_EQ(quarter.text(TextRole::BodyMedium).color,
-            lerpColour(dark.text(TextRole::BodyMedium).color, light.text(TextRole::BodyMedium).color, 0.25));
+            lerpColour(dark.text(TextRole::BodyMedium).color,
+                       light.text(TextRole::BodyMedium).color, 0.25));
   EXPECT_TRUE(kit_theme::lerp(dark, light, 0.49).scheme.dark);
   EXPECT_FALSE(kit_theme::lerp(dark, light, 0.5).scheme.dark);
   EXPECT_FALSE(kit_theme::lerp(dark, light, std::nan("")).scheme.dark);

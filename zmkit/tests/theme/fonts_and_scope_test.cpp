@@ -47,14 +47,16 @@ TEST(ThemeScope, ChildrenInheritAndFollowChanges) {
     Item {
       property alias inner: innerItem
       Item { id: middle; Item { id: innerItem; property var seen: Zm.theme } }
-    })", QUrl());
+    })",
+                    QUrl());
   std::unique_ptr<QObject> root(component.create());
   ASSERT_TRUE(root) << component.errorString().toStdString();
   auto* inner = root->property("inner").value<QQuickItem*>();
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(inner->property("seen").value<ZmTheme*>(), ZmThemes::instance()->fallback());
 
-  auto* attached = qobject_cast<ZmThemeAttached*>(qmlAttachedPropertiesObject<Zm>(root.get(), true));
+  auto* attached =
+      qobject_cast<ZmThemeAttached*>(qmlAttachedPropertiesObject<Zm>(root.get(), true));
   attached->setTheme(ZmThemes::instance()->kitLight());
   EXPECT_EQ(inner->property("seen").value<ZmTheme*>(), ZmThemes::instance()->kitLight());
   attached->resetTheme();

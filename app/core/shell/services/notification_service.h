@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <QPointer>
+#include <QQuickItem>
 #include <functional>
 
 #include "notifications/zm_notification.h"
@@ -26,7 +26,9 @@ class NotificationService {
   void setLiveContext(QQuickItem* anchor) { m_context = anchor; }
 
   // Each returns the posted notification, or null when the switch is off.
-  kit::ZmNotification* successOf(Text text) { return post(std::move(text), kit::Severity::Success); }
+  kit::ZmNotification* successOf(Text text) {
+    return post(std::move(text), kit::Severity::Success);
+  }
   kit::ZmNotification* infoOf(Text text) { return post(std::move(text), kit::Severity::Info); }
   kit::ZmNotification* warningOf(Text text, const QList<kit::ActionEntry>& actions = {}) {
     return post(std::move(text), kit::Severity::Warning, actions);
@@ -36,7 +38,8 @@ class NotificationService {
   kit::ZmNotification* error(const QString& text);
 
  private:
-  kit::ZmNotification* post(Text text, kit::Severity severity, const QList<kit::ActionEntry>& actions = {});
+  kit::ZmNotification* post(Text text, kit::Severity severity,
+                            const QList<kit::ActionEntry>& actions = {});
   bool hasLiveContext() const;
 
   bool m_enabled = true;

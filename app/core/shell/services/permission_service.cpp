@@ -5,7 +5,8 @@
 namespace zt::app {
 
 QUrl PermissionService::settingsAddress(TarvoPermission permission) {
-  static const char* const kPanes[] = {"Privacy_AllFiles", "Privacy_Accessibility", "Privacy_LocalNetwork"};
+  static const char* const kPanes[] = {"Privacy_AllFiles", "Privacy_Accessibility",
+                                       "Privacy_LocalNetwork"};
   return QUrl(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?") +
               QLatin1String(kPanes[static_cast<int>(permission)]));
 }

@@ -13,8 +13,10 @@ SoundService& SoundService::instance() {
 }
 
 QString SoundService::assetOf(SoundEffect effect) {
-  static const char* const kFiles[] = {"phase_close", "sequence_close", "clean_done", "attention", "toast"};
-  return QStringLiteral("assets/sounds/%1.wav").arg(QLatin1String(kFiles[static_cast<int>(effect)]));
+  static const char* const kFiles[] = {"phase_close", "sequence_close", "clean_done", "attention",
+                                       "toast"};
+  return QStringLiteral("assets/sounds/%1.wav")
+      .arg(QLatin1String(kFiles[static_cast<int>(effect)]));
 }
 
 void SoundService::play(SoundEffect effect, bool preview, std::function<void(bool)> done) {
@@ -25,7 +27,8 @@ void SoundService::play(SoundEffect effect, bool preview, std::function<void(boo
   const QVariantMap arguments{{QStringLiteral("asset"), assetOf(effect)}};
   MethodMessenger::shared().invokeMethod(kChannel, QStringLiteral("playAsset"), arguments,
                                          [done = std::move(done)](const MethodReply& reply) {
-                                           if (done) done(reply.isSuccess() && reply.value.toBool());
+                                           if (done)
+                                             done(reply.isSuccess() && reply.value.toBool());
                                          });
 }
 

@@ -4,16 +4,24 @@
 
 namespace zt::app::cleaner {
 
-DownloadKindSet allDownloadKinds() { return DownloadKindSet(kDownloadKinds.begin(), kDownloadKinds.end()); }
+DownloadKindSet allDownloadKinds() {
+  return DownloadKindSet(kDownloadKinds.begin(), kDownloadKinds.end());
+}
 
 QString downloadKindId(DownloadKind kind) {
   switch (kind) {
-    case DownloadKind::installer: return QStringLiteral("installer");
-    case DownloadKind::archive: return QStringLiteral("archive");
-    case DownloadKind::incomplete: return QStringLiteral("incomplete");
-    case DownloadKind::duplicate: return QStringLiteral("duplicate");
-    case DownloadKind::otherFile: return QStringLiteral("otherFile");
-    case DownloadKind::folder: return QStringLiteral("folder");
+    case DownloadKind::installer:
+      return QStringLiteral("installer");
+    case DownloadKind::archive:
+      return QStringLiteral("archive");
+    case DownloadKind::incomplete:
+      return QStringLiteral("incomplete");
+    case DownloadKind::duplicate:
+      return QStringLiteral("duplicate");
+    case DownloadKind::otherFile:
+      return QStringLiteral("otherFile");
+    case DownloadKind::folder:
+      return QStringLiteral("folder");
   }
   return {};
 }
@@ -28,24 +36,36 @@ std::optional<DownloadKind> downloadKindFromId(const std::optional<QString>& id)
 
 QString downloadKindLabel(DownloadKind kind, const AppLocalizations& l10n) {
   switch (kind) {
-    case DownloadKind::installer: return l10n.cleaner_downloadKindInstaller();
-    case DownloadKind::archive: return l10n.cleaner_downloadKindArchive();
-    case DownloadKind::incomplete: return l10n.cleaner_downloadKindIncomplete();
-    case DownloadKind::duplicate: return l10n.cleaner_downloadKindDuplicate();
-    case DownloadKind::otherFile: return l10n.cleaner_downloadKindOtherFile();
-    case DownloadKind::folder: return l10n.cleaner_downloadKindFolder();
+    case DownloadKind::installer:
+      return l10n.cleaner_downloadKindInstaller();
+    case DownloadKind::archive:
+      return l10n.cleaner_downloadKindArchive();
+    case DownloadKind::incomplete:
+      return l10n.cleaner_downloadKindIncomplete();
+    case DownloadKind::duplicate:
+      return l10n.cleaner_downloadKindDuplicate();
+    case DownloadKind::otherFile:
+      return l10n.cleaner_downloadKindOtherFile();
+    case DownloadKind::folder:
+      return l10n.cleaner_downloadKindFolder();
   }
   return {};
 }
 
 QString downloadKindDescription(DownloadKind kind, const AppLocalizations& l10n) {
   switch (kind) {
-    case DownloadKind::installer: return l10n.cleaner_downloadKindInstallerDesc();
-    case DownloadKind::archive: return l10n.cleaner_downloadKindArchiveDesc();
-    case DownloadKind::incomplete: return l10n.cleaner_downloadKindIncompleteDesc();
-    case DownloadKind::duplicate: return l10n.cleaner_downloadKindDuplicateDesc();
-    case DownloadKind::otherFile: return l10n.cleaner_downloadKindOtherFileDesc();
-    case DownloadKind::folder: return l10n.cleaner_downloadKindFolderDesc();
+    case DownloadKind::installer:
+      return l10n.cleaner_downloadKindInstallerDesc();
+    case DownloadKind::archive:
+      return l10n.cleaner_downloadKindArchiveDesc();
+    case DownloadKind::incomplete:
+      return l10n.cleaner_downloadKindIncompleteDesc();
+    case DownloadKind::duplicate:
+      return l10n.cleaner_downloadKindDuplicateDesc();
+    case DownloadKind::otherFile:
+      return l10n.cleaner_downloadKindOtherFileDesc();
+    case DownloadKind::folder:
+      return l10n.cleaner_downloadKindFolderDesc();
   }
   return {};
 }

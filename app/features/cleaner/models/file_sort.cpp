@@ -22,16 +22,21 @@ QString fileSortModeLabel(FileSortMode mode, const AppLocalizations& l10n) {
 
 QString sortOrderLabel(SortOrder order, const AppLocalizations& l10n) {
   switch (order) {
-    case SortOrder::largestFirst: return l10n.cleaner_sortLargestFirst();
-    case SortOrder::smallestFirst: return l10n.cleaner_sortSmallestFirst();
-    case SortOrder::oldestFirst: return l10n.cleaner_sortOldestFirst();
-    case SortOrder::newestFirst: return l10n.cleaner_sortNewestFirst();
+    case SortOrder::largestFirst:
+      return l10n.cleaner_sortLargestFirst();
+    case SortOrder::smallestFirst:
+      return l10n.cleaner_sortSmallestFirst();
+    case SortOrder::oldestFirst:
+      return l10n.cleaner_sortOldestFirst();
+    case SortOrder::newestFirst:
+      return l10n.cleaner_sortNewestFirst();
   }
   return {};
 }
 
 SortOrder sortOrderOf(FileSortMode mode, bool reversed) {
-  if (mode == FileSortMode::size) return reversed ? SortOrder::smallestFirst : SortOrder::largestFirst;
+  if (mode == FileSortMode::size)
+    return reversed ? SortOrder::smallestFirst : SortOrder::largestFirst;
   return reversed ? SortOrder::newestFirst : SortOrder::oldestFirst;
 }
 
@@ -48,10 +53,12 @@ QString sortChipTooltip(FileSortMode chip, const FileSort& sort, const AppLocali
 
 void sortFiles(QList<JunkFile>& files, FileSortMode mode, bool reversed) {
   // Unreversed: largest size first, earliest modification first.
-  std::stable_sort(files.begin(), files.end(), [mode, reversed](const JunkFile& a, const JunkFile& b) {
-    if (mode == FileSortMode::size) return reversed ? a.size < b.size : a.size > b.size;
-    return reversed ? a.modified > b.modified : a.modified < b.modified;
-  });
+  std::stable_sort(files.begin(), files.end(),
+                   [mode, reversed](const JunkFile& a, const JunkFile& b) {
+                     if (mode == FileSortMode::size)
+                       return reversed ? a.size < b.size : a.size > b.size;
+                     return reversed ? a.modified > b.modified : a.modified < b.modified;
+                   });
 }
 
 }  // namespace zt::app::cleaner

@@ -7,14 +7,30 @@ namespace zt::app::cleaner {
 namespace {
 
 constexpr std::array<const char*, 24> kIdentifiers{
-    "systemCache",     "userCache",          "browserData",
-    "logs",            "systemLogs",         "downloads",
-    "devTools",        "cloudStorage",       "mail",
-    "languageFiles",   "iosBackups",         "aiTools",
-    "devEnvironments", "creativeApps",       "windowsPrefetch",
-    "thumbnailCache",  "deliveryOptimization", "windowsErrorReports",
-    "windowsOld",      "windowsInstallerCache", "eventLogsArchived",
-    "windowsFontCache", "directXShaderCache", "windowsUpgradeLogs",
+    "systemCache",
+    "userCache",
+    "browserData",
+    "logs",
+    "systemLogs",
+    "downloads",
+    "devTools",
+    "cloudStorage",
+    "mail",
+    "languageFiles",
+    "iosBackups",
+    "aiTools",
+    "devEnvironments",
+    "creativeApps",
+    "windowsPrefetch",
+    "thumbnailCache",
+    "deliveryOptimization",
+    "windowsErrorReports",
+    "windowsOld",
+    "windowsInstallerCache",
+    "eventLogsArchived",
+    "windowsFontCache",
+    "directXShaderCache",
+    "windowsUpgradeLogs",
 };
 
 int indexOf(ScanCategory category) { return static_cast<int>(category); }
@@ -125,11 +141,10 @@ CategorySet categoriesFor(ScanPreset preset) {
   CategorySet set;
   for (ScanCategory category : kScanCategories) {
     if (!junkScannable(category)) continue;
-    const bool wanted =
-        preset == ScanPreset::deep ||
-        (preset == ScanPreset::standard && !isExcludedFromStandard(category)) ||
-        (preset == ScanPreset::quick &&
-         (category == ScanCategory::userCache || category == ScanCategory::logs));
+    const bool wanted = preset == ScanPreset::deep ||
+                        (preset == ScanPreset::standard && !isExcludedFromStandard(category)) ||
+                        (preset == ScanPreset::quick &&
+                         (category == ScanCategory::userCache || category == ScanCategory::logs));
     if (wanted) set.insert(category);
   }
   return set;

@@ -127,7 +127,8 @@ const Entry kEntries[] = {
 const QHash<QString, int>& argumentCounts() {
   static const QHash<QString, int> counts = [] {
     QHash<QString, int> map;
-    for (const Entry& entry : kEntries) map.insert(QString::fromUtf16(entry.code), entry.argumentCount);
+    for (const Entry& entry : kEntries)
+      map.insert(QString::fromUtf16(entry.code), entry.argumentCount);
     return map;
   }();
   return counts;
@@ -146,18 +147,20 @@ const QHash<QString, Render>& renderers() {
 
 QString junkDescriptionText(const AppLocalizations& l10n, const QStringList& args,
                             const std::optional<QString>& code, const QString& fallback) {
-  return zt::l10n::renderCodedText(fallback, code, args, argumentCounts(),
-                               [&l10n](const QString& known, const QStringList& given) -> std::optional<QString> {
-                                 const Render render = renderers().value(known);
-                                 if (render == nullptr) return std::nullopt;
-                                 return render(l10n, given);
-                               });
+  return zt::l10n::renderCodedText(
+      fallback, code, args, argumentCounts(),
+      [&l10n](const QString& known, const QStringList& given) -> std::optional<QString> {
+        const Render render = renderers().value(known);
+        if (render == nullptr) return std::nullopt;
+        return render(l10n, given);
+      });
 }
 
 const std::vector<JunkDescriptionCode>& junkDescriptionCodes() {
   static const std::vector<JunkDescriptionCode> codes = [] {
     std::vector<JunkDescriptionCode> list;
-    for (const Entry& entry : kEntries) list.push_back({QString::fromUtf16(entry.code), entry.argumentCount});
+    for (const Entry& entry : kEntries)
+      list.push_back({QString::fromUtf16(entry.code), entry.argumentCount});
     return list;
   }();
   return codes;

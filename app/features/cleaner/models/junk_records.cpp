@@ -42,7 +42,9 @@ JunkNote junkNoteFromEntry(const JunkNoteEntry& entry) {
 }
 
 JunkFileEntry junkFileToEntry(const JunkFile& file) {
-  const quint8 risk = file.risk == DeletionRisk::safe ? 0 : file.risk == DeletionRisk::moderate ? 1 : 2;
+  const quint8 risk = file.risk == DeletionRisk::safe       ? 0
+                      : file.risk == DeletionRisk::moderate ? 1
+                                                            : 2;
   const qint64 seconds = file.modified.isValid() ? file.modified.toSecsSinceEpoch() : 0;
   return JunkFileEntry(file.path, static_cast<quint64>(std::max<qint64>(file.size, 0)),
                        static_cast<quint64>(std::max<qint64>(seconds, 0)), file.description,

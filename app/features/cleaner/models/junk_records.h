@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 #include "bridge/records.h"
@@ -20,7 +19,7 @@ namespace zt::app::cleaner {
 struct JunkFile {
   QString path;  // may be a tool's pseudo-path such as "docker://image/…"
   qint64 size = 0;
-  QDateTime modified;  // the epoch when unknown
+  QDateTime modified;   // the epoch when unknown
   QString description;  // English, the fallback of the localised text
   std::optional<QString> descriptionCode;
   QStringList descriptionArgs;

@@ -149,11 +149,14 @@ const ActionFacts kFacts[] = {
 
 static_assert(std::size(kFacts) == kMaintenanceActions.size());
 
-const ActionFacts& facts(MaintenanceActionType action) { return kFacts[static_cast<std::size_t>(action)]; }
+const ActionFacts& facts(MaintenanceActionType action) {
+  return kFacts[static_cast<std::size_t>(action)];
+}
 
 }  // namespace
 
-QString maintenanceTitle(MaintenanceActionType action, const AppLocalizations& l10n, const QString& platform) {
+QString maintenanceTitle(MaintenanceActionType action, const AppLocalizations& l10n,
+                         const QString& platform) {
   return facts(action).title(l10n, platform);
 }
 
@@ -161,19 +164,25 @@ QString maintenanceDescription(MaintenanceActionType action, const AppLocalizati
   return facts(action).description(l10n, QString());
 }
 
-QString maintenanceDetail(MaintenanceActionType action, const AppLocalizations& l10n, const QString& platform) {
+QString maintenanceDetail(MaintenanceActionType action, const AppLocalizations& l10n,
+                          const QString& platform) {
   return facts(action).detail(l10n, platform);
 }
 
-QString maintenanceWireId(MaintenanceActionType action) { return QString::fromLatin1(facts(action).wireId); }
+QString maintenanceWireId(MaintenanceActionType action) {
+  return QString::fromLatin1(facts(action).wireId);
+}
 
 MaintenanceRisk maintenanceRisk(MaintenanceActionType action) { return facts(action).risk; }
 
 QString maintenanceRiskLabel(MaintenanceRisk risk, const AppLocalizations& l10n) {
-  return risk == MaintenanceRisk::safe ? l10n.cleaner_maintRiskSafe() : l10n.cleaner_maintRiskModerate();
+  return risk == MaintenanceRisk::safe ? l10n.cleaner_maintRiskSafe()
+                                       : l10n.cleaner_maintRiskModerate();
 }
 
-bool maintenanceRequiresAdministrator(MaintenanceActionType action) { return facts(action).administrator; }
+bool maintenanceRequiresAdministrator(MaintenanceActionType action) {
+  return facts(action).administrator;
+}
 
 std::chrono::minutes maintenanceWaitLimit(MaintenanceActionType action) {
   return std::chrono::minutes(facts(action).waitMinutes);

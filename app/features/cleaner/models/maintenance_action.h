@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <chrono>
 
@@ -41,27 +40,41 @@ enum class MaintenanceActionType {
 };
 
 inline constexpr std::array<MaintenanceActionType, 24> kMaintenanceActions{
-    MaintenanceActionType::flushDns,           MaintenanceActionType::purgeRam,
-    MaintenanceActionType::rebuildSpotlight,   MaintenanceActionType::clearFontCache,
-    MaintenanceActionType::rebuildLaunchServices, MaintenanceActionType::flushArpCache,
-    MaintenanceActionType::clearClipboard,     MaintenanceActionType::emptyTrash,
-    MaintenanceActionType::resetDock,          MaintenanceActionType::rebuildMailIndex,
-    MaintenanceActionType::clearTempFiles,     MaintenanceActionType::flushWindowsUpdateCache,
-    MaintenanceActionType::rebuildIconCache,   MaintenanceActionType::resetNetworkStack,
-    MaintenanceActionType::clearWindowsStoreCache, MaintenanceActionType::repairSystemFiles,
-    MaintenanceActionType::repairWindowsImage, MaintenanceActionType::rebuildSearchIndex,
-    MaintenanceActionType::flushStandbyMemory, MaintenanceActionType::clearJournalLogs,
-    MaintenanceActionType::dropCaches,         MaintenanceActionType::trimSsd,
-    MaintenanceActionType::cleanPackageCache,  MaintenanceActionType::removeOldSnaps,
+    MaintenanceActionType::flushDns,
+    MaintenanceActionType::purgeRam,
+    MaintenanceActionType::rebuildSpotlight,
+    MaintenanceActionType::clearFontCache,
+    MaintenanceActionType::rebuildLaunchServices,
+    MaintenanceActionType::flushArpCache,
+    MaintenanceActionType::clearClipboard,
+    MaintenanceActionType::emptyTrash,
+    MaintenanceActionType::resetDock,
+    MaintenanceActionType::rebuildMailIndex,
+    MaintenanceActionType::clearTempFiles,
+    MaintenanceActionType::flushWindowsUpdateCache,
+    MaintenanceActionType::rebuildIconCache,
+    MaintenanceActionType::resetNetworkStack,
+    MaintenanceActionType::clearWindowsStoreCache,
+    MaintenanceActionType::repairSystemFiles,
+    MaintenanceActionType::repairWindowsImage,
+    MaintenanceActionType::rebuildSearchIndex,
+    MaintenanceActionType::flushStandbyMemory,
+    MaintenanceActionType::clearJournalLogs,
+    MaintenanceActionType::dropCaches,
+    MaintenanceActionType::trimSsd,
+    MaintenanceActionType::cleanPackageCache,
+    MaintenanceActionType::removeOldSnaps,
 };
 
 enum class MaintenanceRisk { safe, moderate };
 
 // Texts of an action. `platform` is the running platform's name ("macos", "windows",
 // "linux"); only the Trash action words itself by it.
-QString maintenanceTitle(MaintenanceActionType action, const AppLocalizations& l10n, const QString& platform);
+QString maintenanceTitle(MaintenanceActionType action, const AppLocalizations& l10n,
+                         const QString& platform);
 QString maintenanceDescription(MaintenanceActionType action, const AppLocalizations& l10n);
-QString maintenanceDetail(MaintenanceActionType action, const AppLocalizations& l10n, const QString& platform);
+QString maintenanceDetail(MaintenanceActionType action, const AppLocalizations& l10n,
+                          const QString& platform);
 
 // The id the action travels under on the maintenance channel ("flush_dns").
 QString maintenanceWireId(MaintenanceActionType action);

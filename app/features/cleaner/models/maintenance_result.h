@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVariantMap>
-
 #include <optional>
 
 namespace zt::app {
@@ -79,7 +78,9 @@ struct MaintenanceResult {
   // The reply of a run whose call failed: code "failed", the error's text as message and detail.
   static MaintenanceResult fromError(const QString& error);
 
-  std::optional<MaintenanceResultCode> knownCode() const { return parseMaintenanceResultCode(code); }
+  std::optional<MaintenanceResultCode> knownCode() const {
+    return parseMaintenanceResultCode(code);
+  }
 
   // The message for the status line in the catalogue's language; `platform` is the running
   // platform's name for the Trash messages. An absent or unknown code gives the trimmed

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 
 namespace zt::app {
@@ -40,18 +39,30 @@ enum class ScanCategory {
 };
 
 inline constexpr std::array<ScanCategory, 24> kScanCategories{
-    ScanCategory::systemCache,        ScanCategory::userCache,
-    ScanCategory::browserData,        ScanCategory::logs,
-    ScanCategory::systemLogs,         ScanCategory::downloads,
-    ScanCategory::devTools,           ScanCategory::cloudStorage,
-    ScanCategory::mail,               ScanCategory::languageFiles,
-    ScanCategory::iosBackups,         ScanCategory::aiTools,
-    ScanCategory::devEnvironments,    ScanCategory::creativeApps,
-    ScanCategory::windowsPrefetch,    ScanCategory::thumbnailCache,
-    ScanCategory::deliveryOptimization, ScanCategory::windowsErrorReports,
-    ScanCategory::windowsOld,         ScanCategory::windowsInstallerCache,
-    ScanCategory::eventLogsArchived,  ScanCategory::windowsFontCache,
-    ScanCategory::directXShaderCache, ScanCategory::windowsUpgradeLogs,
+    ScanCategory::systemCache,
+    ScanCategory::userCache,
+    ScanCategory::browserData,
+    ScanCategory::logs,
+    ScanCategory::systemLogs,
+    ScanCategory::downloads,
+    ScanCategory::devTools,
+    ScanCategory::cloudStorage,
+    ScanCategory::mail,
+    ScanCategory::languageFiles,
+    ScanCategory::iosBackups,
+    ScanCategory::aiTools,
+    ScanCategory::devEnvironments,
+    ScanCategory::creativeApps,
+    ScanCategory::windowsPrefetch,
+    ScanCategory::thumbnailCache,
+    ScanCategory::deliveryOptimization,
+    ScanCategory::windowsErrorReports,
+    ScanCategory::windowsOld,
+    ScanCategory::windowsInstallerCache,
+    ScanCategory::eventLogsArchived,
+    ScanCategory::windowsFontCache,
+    ScanCategory::directXShaderCache,
+    ScanCategory::windowsUpgradeLogs,
 };
 
 struct ScanCategoryLabel {

@@ -27,22 +27,24 @@ CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
   scanner_ = std::make_unique<JunkCategoryScanner>(*services_.core, *services_.preferences,
                                                    services_.cloudCaches, services_.devToolCaches);
   results_ = std::make_unique<ScanResultsNotifier>(*services_.preferences, services_.pathExists);
-  scan_ = std::make_unique<ScanNotifier>(*services_.core, *scanner_, *results_, *services_.preferences,
-                                         *services_.feedback);
+  scan_ = std::make_unique<ScanNotifier>(*services_.core, *scanner_, *results_,
+                                         *services_.preferences, *services_.feedback);
   clean_ = std::make_unique<CleanNotifier>(*services_.core, *results_, *scan_, *services_.feedback);
   activeCategory_ = std::make_unique<SelectedCategoryNotifier>();
   downloadFilter_ = std::make_unique<DownloadFilterNotifier>(*results_);
-  downloadsOldDays_ = std::make_unique<DownloadsOldDaysNotifier>(*services_.preferences, services_.writeDownloadsOldDays);
+  downloadsOldDays_ = std::make_unique<DownloadsOldDaysNotifier>(*services_.preferences,
+                                                                 services_.writeDownloadsOldDays);
   junkTab_ = std::make_unique<JunkTabModel>(JunkTabModel::Sources{
-      *scan_, *results_, *clean_, *activeCategory_, *downloadFilter_, *downloadsOldDays_, *services_.preferences,
-      services_.writeDeleteToTrash});
+      *scan_, *results_, *clean_, *activeCategory_, *downloadFilter_, *downloadsOldDays_,
+      *services_.preferences, services_.writeDeleteToTrash});
 
   tick_.setInterval(1000);
   connect(&tick_, &QTimer::timeout, this, &CleanerScope::scanningChanged);
   connect(scan_.get(), &ScanNotifier::stateChanged, this, &CleanerScope::onScanState);
   connect(clean_.get(), &CleanNotifier::stateChanged, this, &CleanerScope::cleanChanged);
   if (services_.activity) {
-    connect(services_.activity, &records::ActivityNotifier::stateChanged, this, &CleanerScope::idleChanged);
+    connect(services_.activity, &records::ActivityNotifier::stateChanged, this,
+            &CleanerScope::idleChanged);
   }
   if (services_.missionRecord) {
     connect(services_.missionRecord, &records::MissionRecordNotifier::stateChanged, this,
@@ -64,7 +66,9 @@ CleanerScope& CleanerScope::shared() {
   return *slot;
 }
 
-void CleanerScope::setShared(std::unique_ptr<CleanerScope> scope) { sharedSlot() = std::move(scope); }
+void CleanerScope::setShared(std::unique_ptr<CleanerScope> scope) {
+  sharedSlot() = std::move(scope);
+}
 
 CleanerScope* CleanerScope::create(QQmlEngine*, QJSEngine*) {
   CleanerScope* scope = &shared();
@@ -74,8 +78,8 @@ CleanerScope* CleanerScope::create(QQmlEngine*, QJSEngine*) {
 
 ViewContext CleanerScope::context() const {
   const AppLocalizations& l10n = *LocalizationScope::shared().tr();
-  return ViewContext{l10n, QLocale(LocalizationScope::shared().localeName()), platformTextArgument(),
-                     QDateTime::currentDateTime(), homeForDisplay()};
+  return ViewContext{l10n, QLocale(LocalizationScope::shared().localeName()),
+                     platformTextArgument(), QDateTime::currentDateTime(), homeForDisplay()};
 }
 
 void CleanerScope::onScanState() {
@@ -87,13 +91,9 @@ void CleanerScope::onScanState() {
   emit idleChanged();
 }
 
-QVariantMap CleanerScope::header() const {
-  return pageHeaderView(scan_->state(), context());
-}
+QVariantMap CleanerScope::header() const { return pageHeaderView(scan_->state(), context()); }
 
-QColor CleanerScope::accent(bool dark) const {
-  return cleanerAccent(dark);
-}
+QColor CleanerScope::accent(bool dark) const { return cleanerAccent(dark); }
 
 QVariantMap CleanerScope::glyphs() { return junkGlyphs(); }
 
@@ -113,7 +113,9 @@ QVariantMap CleanerScope::summary() const {
   return summaryView(clean_->state(), record, context());
 }
 
-QVariantMap CleanerScope::summaryCard() const { return summaryCardView(clean_->state(), context()); }
+QVariantMap CleanerScope::summaryCard() const {
+  return summaryCardView(clean_->state(), context());
+}
 
 void CleanerScope::runScan() { scan_->runScan(); }
 
@@ -148,15 +150,19 @@ int CleanerScope::categoryIcon(const QString& categoryId) const {
   return category ? cleaner::categoryIcon(*category) : 0;
 }
 
-int CleanerScope::downloadKindIcon(const QString& kindId) const { return cleaner::downloadKindIcon(kindId); }
+int CleanerScope::downloadKindIcon(const QString& kindId) const {
+  return cleaner::downloadKindIcon(kindId);
+}
 
 QString CleanerScope::stopCleaningLabel(bool stopping) const {
   const QVariantMap view = cleaning();
-  return view.value(stopping ? QStringLiteral("stoppingLabel") : QStringLiteral("stopLabel")).toString();
+  return view.value(stopping ? QStringLiteral("stoppingLabel") : QStringLiteral("stopLabel"))
+      .toString();
 }
 
 QString CleanerScope::figure(double value, int decimals) const {
-  return QLocale(LocalizationScope::shared().localeName()).toString(value, 'f', std::max(0, decimals));
+  return QLocale(LocalizationScope::shared().localeName())
+      .toString(value, 'f', std::max(0, decimals));
 }
 
 }  // namespace zt::app::cleaner

@@ -20,15 +20,21 @@ CleanerServices CleanerServices::production() {
   CleanerServices services;
   services.core = std::make_unique<BridgeJunkCore>();
   // The application's own cleaner preferences; the shared services outlive the page.
-  services.preferences = std::shared_ptr<CleanerPreferences>(std::shared_ptr<void>(), &app.cleanerPreferences());
+  services.preferences =
+      std::shared_ptr<CleanerPreferences>(std::shared_ptr<void>(), &app.cleanerPreferences());
   ProviderScope& shared = sharedProviderScope();
   records::ActivityNotifier& activity = shared.read(activityProvider);
   records::MissionRecordNotifier& mission = shared.read(missionRecordProvider);
-  services.feedback = std::make_unique<ShellCleanerFeedback>(ShellCleanerFeedback::Services{
-      SoundService::instance(), NotificationService::instance(), activity, app.healthScore(), mission});
+  services.feedback = std::make_unique<ShellCleanerFeedback>(
+      ShellCleanerFeedback::Services{SoundService::instance(), NotificationService::instance(),
+                                     activity, app.healthScore(), mission});
   PreferencesService& preferences = app.preferences();
-  services.writeDeleteToTrash = [&preferences](bool toTrash) { preferences.setDeleteToTrash(toTrash); };
-  services.writeDownloadsOldDays = [&preferences](int days) { preferences.setDownloadsOldDays(days); };
+  services.writeDeleteToTrash = [&preferences](bool toTrash) {
+    preferences.setDeleteToTrash(toTrash);
+  };
+  services.writeDownloadsOldDays = [&preferences](int days) {
+    preferences.setDownloadsOldDays(days);
+  };
   auto cloud = std::make_shared<CloudCacheService>(PlatformPaths::instance());
   services.cloudCaches = cloud->asCategoryScan();
   services.activity = &activity;

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QPointF>
 #include <QSet>
-
 #include <algorithm>
 
 #include "core/shell/services/tarvo_platform.h"
@@ -43,38 +42,52 @@ int countArg(qint64 count) { return static_cast<int>(std::clamp<qint64>(count, 0
 
 QString presetLabel(ScanPreset preset, const AppLocalizations& l10n) {
   switch (preset) {
-    case ScanPreset::quick: return l10n.cleaner_presetQuick();
-    case ScanPreset::standard: return l10n.cleaner_presetStandard();
-    case ScanPreset::deep: return l10n.cleaner_presetDeep();
+    case ScanPreset::quick:
+      return l10n.cleaner_presetQuick();
+    case ScanPreset::standard:
+      return l10n.cleaner_presetStandard();
+    case ScanPreset::deep:
+      return l10n.cleaner_presetDeep();
   }
   return {};
 }
 
 QString presetDescription(ScanPreset preset, const AppLocalizations& l10n) {
   switch (preset) {
-    case ScanPreset::quick: return l10n.cleaner_presetQuickDesc();
-    case ScanPreset::standard: return l10n.cleaner_presetStandardDesc();
-    case ScanPreset::deep: return l10n.cleaner_presetDeepDesc();
+    case ScanPreset::quick:
+      return l10n.cleaner_presetQuickDesc();
+    case ScanPreset::standard:
+      return l10n.cleaner_presetStandardDesc();
+    case ScanPreset::deep:
+      return l10n.cleaner_presetDeepDesc();
   }
   return {};
 }
 
 int presetIcon(ScanPreset preset) {
   switch (preset) {
-    case ScanPreset::quick: return 57780;     // zap
-    case ScanPreset::standard: return 57452;  // check
-    case ScanPreset::deep: return 57681;      // search
+    case ScanPreset::quick:
+      return 57780;  // zap
+    case ScanPreset::standard:
+      return 57452;  // check
+    case ScanPreset::deep:
+      return 57681;  // search
   }
   return 0;
 }
 
 QString phaseLabel(JunkPhase phase, const AppLocalizations& l10n) {
   switch (phase) {
-    case JunkPhase::system: return l10n.cleaner_phaseSystem();
-    case JunkPhase::user: return l10n.cleaner_phaseUser();
-    case JunkPhase::developer: return l10n.cleaner_phaseDeveloper();
-    case JunkPhase::apps: return l10n.cleaner_phaseApps();
-    case JunkPhase::downloads: return l10n.cleaner_phaseDownloads();
+    case JunkPhase::system:
+      return l10n.cleaner_phaseSystem();
+    case JunkPhase::user:
+      return l10n.cleaner_phaseUser();
+    case JunkPhase::developer:
+      return l10n.cleaner_phaseDeveloper();
+    case JunkPhase::apps:
+      return l10n.cleaner_phaseApps();
+    case JunkPhase::downloads:
+      return l10n.cleaner_phaseDownloads();
   }
   return {};
 }
@@ -86,7 +99,8 @@ QVariantList presetItems(ScanPreset current, const ViewContext& context, bool wi
                      {QStringLiteral("label"), presetLabel(preset, context.l10n)},
                      {QStringLiteral("icon"), presetIcon(preset)},
                      {QStringLiteral("selected"), preset == current}};
-    if (withDescription) item.insert(QStringLiteral("description"), presetDescription(preset, context.l10n));
+    if (withDescription)
+      item.insert(QStringLiteral("description"), presetDescription(preset, context.l10n));
     items << item;
   }
   return items;
@@ -100,7 +114,8 @@ QVariantList tildePaths(const QStringList& paths, const ViewContext& context) {
 
 QString monthDay(const QDateTime& time, const QLocale& locale) {
   const bool monthFirst = locale.language() == QLocale::English;
-  return locale.toString(time.toLocalTime().date(), monthFirst ? QStringLiteral("MMM d") : QStringLiteral("d MMM"));
+  return locale.toString(time.toLocalTime().date(),
+                         monthFirst ? QStringLiteral("MMM d") : QStringLiteral("d MMM"));
 }
 
 // The chart's unit: KB below a megabyte, MB below a gigabyte, else GB.
@@ -129,9 +144,12 @@ qint64 totalFor(const CategoryTotals& totals, ScanCategory category) {
 
 QString platformTextArgument() {
   switch (currentPlatform()) {
-    case TarvoPlatform::macOS: return QStringLiteral("macos");
-    case TarvoPlatform::windows: return QStringLiteral("windows");
-    case TarvoPlatform::linux: return QStringLiteral("linux");
+    case TarvoPlatform::macOS:
+      return QStringLiteral("macos");
+    case TarvoPlatform::windows:
+      return QStringLiteral("windows");
+    case TarvoPlatform::linux:
+      return QStringLiteral("linux");
   }
   return QStringLiteral("linux");
 }
@@ -156,14 +174,14 @@ QVariantMap junkGlyphs() {
           {QStringLiteral("rescan"), kRescanGlyph},
           {QStringLiteral("close"), kCloseGlyph},
           {QStringLiteral("stop"), kStopGlyph},
-          {QStringLiteral("placeholder"), 57559},    // folder
-          {QStringLiteral("chevron"), 57455},        // chevron-right
-          {QStringLiteral("file"), 57536},           // file
-          {QStringLiteral("note"), 57593},           // info
+          {QStringLiteral("placeholder"), 57559},  // folder
+          {QStringLiteral("chevron"), 57455},      // chevron-right
+          {QStringLiteral("file"), 57536},         // file
+          {QStringLiteral("note"), 57593},         // info
           {QStringLiteral("check"), kDoneGlyph},
-          {QStringLiteral("sortDown"), 57415},       // arrow-down-wide-narrow: largest or oldest first
-          {QStringLiteral("sortUp"), 57420},         // arrow-up-narrow-wide: smallest or newest first
-          {QStringLiteral("filtersOff"), 58293}};    // filter-x
+          {QStringLiteral("sortDown"), 57415},  // arrow-down-wide-narrow: largest or oldest first
+          {QStringLiteral("sortUp"), 57420},    // arrow-up-narrow-wide: smallest or newest first
+          {QStringLiteral("filtersOff"), 58293}};  // filter-x
 }
 
 int downloadKindIcon(const QString& kindId) {
@@ -175,7 +193,9 @@ int downloadKindIcon(const QString& kindId) {
   return 57536;                                             // file
 }
 
-QColor cleanerAccent(bool dark) { return QColor(dark ? QStringLiteral("#739762") : QStringLiteral("#4B6C3A")); }
+QColor cleanerAccent(bool dark) {
+  return QColor(dark ? QStringLiteral("#739762") : QStringLiteral("#4B6C3A"));
+}
 
 QVariantMap pageHeaderView(const ScanState& scan, const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
@@ -196,7 +216,8 @@ QVariantMap pageHeaderView(const ScanState& scan, const ViewContext& context) {
   };
 }
 
-QString idleFootLine(ScanPreset preset, const QList<ActivityEntry>& activity, const ViewContext& context) {
+QString idleFootLine(ScanPreset preset, const QList<ActivityEntry>& activity,
+                     const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
   const ActivityEntry* last = nullptr;
   for (const ActivityEntry& entry : activity) {
@@ -216,7 +237,8 @@ QString idleFootLine(ScanPreset preset, const QList<ActivityEntry>& activity, co
   return parts.join(QStringLiteral(" · "));
 }
 
-QVariantMap idleView(const ScanState& scan, const QList<ActivityEntry>& activity, const ViewContext& context) {
+QVariantMap idleView(const ScanState& scan, const QList<ActivityEntry>& activity,
+                     const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
   return {
       {QStringLiteral("presets"), presetItems(scan.preset, context, true)},
@@ -251,7 +273,8 @@ QVariantList junkPhaseRows(const ScanState& scan, const ViewContext& context) {
     }
     const auto done = std::count_if(members.begin(), members.end(),
                                     [&](ScanCategory c) { return scanned.contains(c); });
-    Row row{phase, QStringLiteral("waiting"), double(done) / double(members.size()), std::nullopt, {}};
+    Row row{
+        phase, QStringLiteral("waiting"), double(done) / double(members.size()), std::nullopt, {}};
     if (done == members.size()) {
       row.state = QStringLiteral("done");
     } else if (scan.currentCategory && phaseOf(*scan.currentCategory) == phase) {
@@ -274,14 +297,16 @@ QVariantList junkPhaseRows(const ScanState& scan, const ViewContext& context) {
     if (rows[i].state == QLatin1String("running")) active = i;
   }
   if (active < 0) {
-    active = std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.state == QLatin1String("done"); });
+    active = std::count_if(rows.begin(), rows.end(),
+                           [](const Row& r) { return r.state == QLatin1String("done"); });
   }
 
   QVariantList shown;
   for (qsizetype i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
-    const QString time = row.startMs ? clockText(*row.startMs, context)
-                         : i == active ? context.l10n.cleaner_phaseNext() : QString();
+    const QString time = row.startMs   ? clockText(*row.startMs, context)
+                         : i == active ? context.l10n.cleaner_phaseNext()
+                                       : QString();
     shown << QVariantMap{{QStringLiteral("label"), phaseLabel(row.phase, context.l10n)},
                          {QStringLiteral("state"), row.state},
                          {QStringLiteral("time"), time},
@@ -311,7 +336,8 @@ QVariantMap scanningView(const ScanState& scan, const ViewContext& context) {
   const QVariantList phases = junkPhaseRows(scan, context);
   const qint64 bytes = scan.foundBytes();
   const QVariantMap split = TarvoFormat::sizeSplit(static_cast<double>(bytes));
-  const qint64 seconds = scan.startedAt ? std::max<qint64>(0, scan.startedAt->secsTo(context.now)) : 0;
+  const qint64 seconds =
+      scan.startedAt ? std::max<qint64>(0, scan.startedAt->secsTo(context.now)) : 0;
   const qint64 rate = seconds < 1 ? 0 : bytes / seconds;
 
   const double unit = chartUnit(bytes);
@@ -327,11 +353,13 @@ QVariantMap scanningView(const ScanState& scan, const ViewContext& context) {
 
   const bool reading = !scan.reading.isEmpty();
   const QStringList justFound = scan.found.isEmpty() ? QStringList() : scan.found.last().paths;
-  const QString step = scan.currentCategory ? l10n.cleaner_scanningCategory(label(*scan.currentCategory, context))
-                                            : l10n.cleaner_scanStarting();
+  const QString step = scan.currentCategory
+                           ? l10n.cleaner_scanningCategory(label(*scan.currentCategory, context))
+                           : l10n.cleaner_scanStarting();
   return {
       {QStringLiteral("sequenceTitle"), l10n.cleaner_sequence()},
-      {QStringLiteral("phaseTrailer"), l10n.cleaner_phaseOf(activePhaseNumber(phases), countArg(phases.size()))},
+      {QStringLiteral("phaseTrailer"),
+       l10n.cleaner_phaseOf(activePhaseNumber(phases), countArg(phases.size()))},
       {QStringLiteral("phases"), phases},
       {QStringLiteral("soundNote"), l10n.cleaner_soundNote()},
       {QStringLiteral("foundCaption"), l10n.cleaner_foundSoFar()},
@@ -353,10 +381,13 @@ QVariantMap scanningView(const ScanState& scan, const ViewContext& context) {
            QVariantMap{{QStringLiteral("caption"), l10n.cleaner_tileDepth()},
                        {QStringLiteral("value"), presetLabel(scan.preset, l10n)}},
        }},
-      {QStringLiteral("readingTitle"), reading ? l10n.cleaner_nowReading() : l10n.cleaner_justFound()},
-      {QStringLiteral("readingTrailer"), reading ? l10n.cleaner_entriesRead(decimal(scan.entriesRead, context)) : QString()},
+      {QStringLiteral("readingTitle"),
+       reading ? l10n.cleaner_nowReading() : l10n.cleaner_justFound()},
+      {QStringLiteral("readingTrailer"),
+       reading ? l10n.cleaner_entriesRead(decimal(scan.entriesRead, context)) : QString()},
       {QStringLiteral("readingPaths"), tildePaths(reading ? scan.reading : justFound, context)},
-      {QStringLiteral("readingEmpty"), reading || !justFound.isEmpty() ? QString() : l10n.cleaner_justFoundEmpty()},
+      {QStringLiteral("readingEmpty"),
+       reading || !justFound.isEmpty() ? QString() : l10n.cleaner_justFoundEmpty()},
       {QStringLiteral("nothingRemovedTitle"), l10n.cleaner_nothingRemovedTitle()},
       {QStringLiteral("nothingRemovedBody"), l10n.cleaner_nothingRemovedBody()},
   };
@@ -365,14 +396,17 @@ QVariantMap scanningView(const ScanState& scan, const ViewContext& context) {
 QVariantMap cleaningView(const CleanState& clean, const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
   const QVariantMap split = TarvoFormat::sizeSplit(static_cast<double>(clean.freedBytes));
-  const qint64 categories = std::clamp<qint64>(clean.categoriesDone + 1, 1, std::max<qint64>(1, clean.totalCategories));
+  const qint64 categories =
+      std::clamp<qint64>(clean.categoriesDone + 1, 1, std::max<qint64>(1, clean.totalCategories));
   QVariantList stats{
-      QVariantMap{{QStringLiteral("caption"), l10n.cleaner_tileFiles()},
-                  {QStringLiteral("value"), l10n.cleaner_nOfM(decimal(clean.processedFiles, context),
-                                                              decimal(clean.totalFiles, context))}},
-      QVariantMap{{QStringLiteral("caption"), l10n.cleaner_categoriesLabel()},
-                  {QStringLiteral("value"), l10n.cleaner_nOfM(QString::number(categories),
-                                                              QString::number(clean.totalCategories))}},
+      QVariantMap{
+          {QStringLiteral("caption"), l10n.cleaner_tileFiles()},
+          {QStringLiteral("value"), l10n.cleaner_nOfM(decimal(clean.processedFiles, context),
+                                                      decimal(clean.totalFiles, context))}},
+      QVariantMap{
+          {QStringLiteral("caption"), l10n.cleaner_categoriesLabel()},
+          {QStringLiteral("value"),
+           l10n.cleaner_nOfM(QString::number(categories), QString::number(clean.totalCategories))}},
   };
   if (clean.errorCount > 0) {
     stats << QVariantMap{{QStringLiteral("caption"), l10n.cleaner_statErrors()},
@@ -380,17 +414,22 @@ QVariantMap cleaningView(const CleanState& clean, const ViewContext& context) {
   }
   const double progress = std::clamp(clean.progress, 0.0, 1.0);
   return {
-      {QStringLiteral("caption"), clean.toTrash ? l10n.cleaner_movingTo(context.platform) : l10n.cleaner_deletingForGood()},
-      {QStringLiteral("title"), clean.currentCategory ? label(*clean.currentCategory, context) : l10n.cleaner_cleanPreparing()},
+      {QStringLiteral("caption"),
+       clean.toTrash ? l10n.cleaner_movingTo(context.platform) : l10n.cleaner_deletingForGood()},
+      {QStringLiteral("title"), clean.currentCategory ? label(*clean.currentCategory, context)
+                                                      : l10n.cleaner_cleanPreparing()},
       {QStringLiteral("startedAt"), clean.startedAt.value_or(QDateTime())},
       {QStringLiteral("returnedCaption"), l10n.cleaner_returned()},
       {QStringLiteral("figureNumber"), split.value(QStringLiteral("number"))},
-      {QStringLiteral("figureUnit"), split.value(QStringLiteral("unit")).toString() + QLatin1Char(' ') +
+      {QStringLiteral("figureUnit"), split.value(QStringLiteral("unit")).toString() +
+                                         QLatin1Char(' ') +
                                          l10n.cleaner_statOfTotal(formatBytes(clean.totalBytes))},
       {QStringLiteral("stats"), stats},
       {QStringLiteral("progress"), progress},
-      {QStringLiteral("percentText"), QString::number(static_cast<int>(progress * 100)) + QLatin1Char('%')},
-      {QStringLiteral("currentPath"), tildePath(clean.currentPath.value_or(QString()), context.home)},
+      {QStringLiteral("percentText"),
+       QString::number(static_cast<int>(progress * 100)) + QLatin1Char('%')},
+      {QStringLiteral("currentPath"),
+       tildePath(clean.currentPath.value_or(QString()), context.home)},
       {QStringLiteral("stopIcon"), kStopGlyph},
       {QStringLiteral("stopLabel"), l10n.cleanerStopCleaning()},
       {QStringLiteral("stoppingLabel"), l10n.cleanerStopping()},
@@ -398,7 +437,8 @@ QVariantMap cleaningView(const CleanState& clean, const ViewContext& context) {
   };
 }
 
-QVariantMap summaryView(const CleanState& clean, const std::optional<records::MissionRecord>& record,
+QVariantMap summaryView(const CleanState& clean,
+                        const std::optional<records::MissionRecord>& record,
                         const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
   const CleanSummary summary = clean.summary.value_or(CleanSummary{});
@@ -406,11 +446,13 @@ QVariantMap summaryView(const CleanState& clean, const std::optional<records::Mi
   const QString unit = split.value(QStringLiteral("unit")).toString();
   const qint64 divisor = unitDivisor(unit);
   const QString files = l10n.cleaner_fileCount(countArg(summary.removedCount));
-  const qint64 durationMs = clean.startedAt && clean.finishedAt ? clean.startedAt->msecsTo(*clean.finishedAt) : 0;
+  const qint64 durationMs =
+      clean.startedAt && clean.finishedAt ? clean.startedAt->msecsTo(*clean.finishedAt) : 0;
 
   QString body;
   if (!(summary.removedCount < 1 && summary.toolRemovals != 0)) {
-    body = clean.toTrash ? l10n.cleaner_summaryTrash(context.platform, files) : l10n.cleaner_summaryDelete(files);
+    body = clean.toTrash ? l10n.cleaner_summaryTrash(context.platform, files)
+                         : l10n.cleaner_summaryDelete(files);
   }
   QVariantList failureLines;
   QList<ToolFailure> seen;
@@ -422,18 +464,23 @@ QVariantMap summaryView(const CleanState& clean, const std::optional<records::Mi
   const qint64 fileFailures = summary.failedCount - summary.toolFailures.size();
 
   CategoryTotals sorted = summary.bytesByCategory;
-  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   QVariantList rows;
   for (const auto& [category, bytes] : sorted) {
-    rows << QVariantMap{{QStringLiteral("label"), label(category, context)},
-                        {QStringLiteral("files"), l10n.cleaner_fileCount(countArg(totalFor(summary.removedByCategory, category)))},
-                        {QStringLiteral("size"), formatBytes(bytes)}};
+    rows << QVariantMap{
+        {QStringLiteral("label"), label(category, context)},
+        {QStringLiteral("files"),
+         l10n.cleaner_fileCount(countArg(totalFor(summary.removedByCategory, category)))},
+        {QStringLiteral("size"), formatBytes(bytes)}};
   }
   QVariantList tiles;
   if (clean.freeAfter) {
-    tiles << QVariantMap{{QStringLiteral("caption"), l10n.cleaner_freeNow()},
-                         {QStringLiteral("value"), formatBytes(*clean.freeAfter)},
-                         {QStringLiteral("note"), clean.freeBefore ? l10n.cleaner_freeWas(formatBytes(*clean.freeBefore)) : QString()}};
+    tiles << QVariantMap{
+        {QStringLiteral("caption"), l10n.cleaner_freeNow()},
+        {QStringLiteral("value"), formatBytes(*clean.freeAfter)},
+        {QStringLiteral("note"),
+         clean.freeBefore ? l10n.cleaner_freeWas(formatBytes(*clean.freeBefore)) : QString()}};
   }
   if (record && record->enabled) {
     tiles << QVariantMap{{QStringLiteral("caption"), l10n.dash_missionRecord()},
@@ -447,9 +494,12 @@ QVariantMap summaryView(const CleanState& clean, const std::optional<records::Mi
       {QStringLiteral("decimals"), divisor == 1 ? 0 : 1},
       {QStringLiteral("unitText"), unit + QLatin1Char(' ') + l10n.cleaner_returnedSuffix()},
       {QStringLiteral("bodyLine"), body},
-      {QStringLiteral("toolRemovalsLine"), summary.toolRemovals > 0 ? l10n.cleaner_summaryToolRemovals(countArg(summary.toolRemovals)) : QString()},
+      {QStringLiteral("toolRemovalsLine"),
+       summary.toolRemovals > 0 ? l10n.cleaner_summaryToolRemovals(countArg(summary.toolRemovals))
+                                : QString()},
       {QStringLiteral("toolFailureLines"), failureLines},
-      {QStringLiteral("filesNotDeletedLine"), fileFailures > 0 ? l10n.cleaner_filesNotDeleted(countArg(fileFailures)) : QString()},
+      {QStringLiteral("filesNotDeletedLine"),
+       fileFailures > 0 ? l10n.cleaner_filesNotDeleted(countArg(fileFailures)) : QString()},
       {QStringLiteral("rows"), rows},
       {QStringLiteral("tiles"), tiles},
       {QStringLiteral("showOpenTrash"), clean.toTrash},
@@ -466,8 +516,9 @@ QVariantMap summaryCardView(const CleanState& clean, const ViewContext& context)
       {QStringLiteral("hasSummary"), clean.summary.has_value()},
       {QStringLiteral("failureIcon"), kPermanentGlyph},
       {QStringLiteral("failureTitle"), l10n.cleaner_cleanFailed()},
-      {QStringLiteral("failureBody"), clean.errorMessage ? l10n.cleaner_cleanFailedDetail(*clean.errorMessage)
-                                                         : l10n.cleaner_cleanFailed()},
+      {QStringLiteral("failureBody"), clean.errorMessage
+                                          ? l10n.cleaner_cleanFailedDetail(*clean.errorMessage)
+                                          : l10n.cleaner_cleanFailed()},
       {QStringLiteral("successIcon"), kSuccessGlyph},
       {QStringLiteral("doneLabel"), l10n.common_done()},
   };
@@ -479,10 +530,12 @@ QVariantMap summaryCardView(const CleanState& clean, const ViewContext& context)
                         {QStringLiteral("size"), formatBytes(bytes)}};
   }
   view.insert(QStringLiteral("freedText"), l10n.cleaner_freed(formatBytes(summary.freedBytes)));
-  view.insert(QStringLiteral("deletedText"), l10n.cleaner_deletedCount(countArg(summary.removedCount)));
+  view.insert(QStringLiteral("deletedText"),
+              l10n.cleaner_deletedCount(countArg(summary.removedCount)));
   view.insert(QStringLiteral("rows"), rows);
   view.insert(QStringLiteral("alertText"),
-              summary.failedCount > 0 ? l10n.cleaner_filesNotDeleted(countArg(summary.failedCount)) : QString());
+              summary.failedCount > 0 ? l10n.cleaner_filesNotDeleted(countArg(summary.failedCount))
+                                      : QString());
   return view;
 }
 
@@ -507,7 +560,8 @@ CleanPreview previewClean(const ScanResultsState& results) {
   return preview;
 }
 
-QVariantMap confirmationView(const CleanPreview& preview, bool toTrash, const ViewContext& context) {
+QVariantMap confirmationView(const CleanPreview& preview, bool toTrash,
+                             const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
   const bool plain = preview.plainCount > 0;
   const int commands = countArg(preview.commandCount);
@@ -517,10 +571,10 @@ QVariantMap confirmationView(const CleanPreview& preview, bool toTrash, const Vi
     rows << QVariantMap{{QStringLiteral("label"), label(row.category, context)},
                         {QStringLiteral("size"), formatBytes(row.bytes)}};
   }
-  const QString body = !plain ? l10n.cleaner_confirmToolRemovals(commands)
+  const QString body = !plain    ? l10n.cleaner_confirmToolRemovals(commands)
                        : toTrash ? l10n.cleaner_confirmBodyTrash(context.platform, files)
                                  : l10n.cleaner_confirmBodyDelete(files);
-  const QString ok = !plain ? l10n.cleaner_confirmOkTools(commands)
+  const QString ok = !plain    ? l10n.cleaner_confirmOkTools(commands)
                      : toTrash ? l10n.cleaner_confirmOkTrash(context.platform, files)
                                : l10n.cleaner_confirmOkDelete(files);
   return {
@@ -530,7 +584,8 @@ QVariantMap confirmationView(const CleanPreview& preview, bool toTrash, const Vi
       {QStringLiteral("rows"), rows},
       {QStringLiteral("whereVisible"), plain},
       {QStringLiteral("whereIcon"), toTrash ? kTrashGlyph : kPermanentGlyph},
-      {QStringLiteral("whereText"), toTrash ? l10n.cleaner_confirmWhereTrash(context.platform) : l10n.cleaner_confirmWhereDelete()},
+      {QStringLiteral("whereText"), toTrash ? l10n.cleaner_confirmWhereTrash(context.platform)
+                                            : l10n.cleaner_confirmWhereDelete()},
       {QStringLiteral("toolsVisible"), plain && commands > 0},
       {QStringLiteral("toolsIcon"), kCommandGlyph},
       {QStringLiteral("toolsText"), l10n.cleaner_confirmToolRemovals(commands)},

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-
 #include <optional>
 
 #include "core/records/activity_entry.h"
@@ -59,7 +58,8 @@ QString idleFootLine(ScanPreset preset, const QList<records::ActivityEntry>& act
 QVariantList junkPhaseRows(const ScanState& scan, const ViewContext& context);
 QVariantMap scanningView(const ScanState& scan, const ViewContext& context);
 QVariantMap cleaningView(const CleanState& clean, const ViewContext& context);
-QVariantMap summaryView(const CleanState& clean, const std::optional<records::MissionRecord>& record,
+QVariantMap summaryView(const CleanState& clean,
+                        const std::optional<records::MissionRecord>& record,
                         const ViewContext& context);
 QVariantMap summaryCardView(const CleanState& clean, const ViewContext& context);
 

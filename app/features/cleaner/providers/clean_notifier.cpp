@@ -1,7 +1,6 @@
 #include "features/cleaner/providers/clean_notifier.h"
 
 #include <QSet>
-
 #include <algorithm>
 
 #include "features/cleaner/services/cleaner_health.h"
@@ -53,8 +52,8 @@ struct CleanNotifier::Run {
   QList<ToolFailure> toolFailures;
 
   CleanSummary summary() const {
-    return CleanSummary{freedBytes, removed, failures, bytesByCategory, removedByCategory,
-                        toolRemovals, toolFailures};
+    return CleanSummary{freedBytes,        removed,      failures,    bytesByCategory,
+                        removedByCategory, toolRemovals, toolFailures};
   }
 };
 
@@ -150,7 +149,8 @@ CleanerTask<> CleanNotifier::cleanFlow(std::shared_ptr<Run> run) {
       for (const JunkFile& item : items) (item.toolCommand ? commands : plain).append(item);
       if (stopRequested_) break;
       for (qsizetype start = 0; start < plain.size() && !stopRequested_; start += kBatchSize) {
-        const QFuture<void> batch = cleanBatch(*run, category, plain.mid(start, kBatchSize)).future();
+        const QFuture<void> batch =
+            cleanBatch(*run, category, plain.mid(start, kBatchSize)).future();
         co_await awaitFuture(batch);
         if (!*alive) co_return;
       }
@@ -230,8 +230,7 @@ CleanerTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<J
   request.onProgress = [this, alive, itemsBefore, bytesBefore, freedBefore,
                         batchBytes](const CleanProgressData& record) {
     if (!*alive) return;
-    const qint64 items =
-        std::clamp<qint64>(itemsBefore + record.itemsDone(), 0, state_.totalFiles);
+    const qint64 items = std::clamp<qint64>(itemsBefore + record.itemsDone(), 0, state_.totalFiles);
     const qint64 bytesDone = saturatedToSigned(record.bytesFreed());
     CleanState next = state_;
     next.processedFiles = items;

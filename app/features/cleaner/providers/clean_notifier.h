@@ -2,7 +2,6 @@
 
 #include <QFuture>
 #include <QObject>
-
 #include <memory>
 #include <optional>
 

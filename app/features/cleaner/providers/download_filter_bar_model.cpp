@@ -6,9 +6,11 @@
 
 namespace zt::app::cleaner {
 
-DownloadFilterBarModel::DownloadFilterBarModel(ScanResultsNotifier& results, DownloadFilterNotifier& filter,
-                                               DownloadsOldDaysNotifier& oldDays, ScanNotifier& scan,
-                                               CatalogueSource catalogue, QObject* parent)
+DownloadFilterBarModel::DownloadFilterBarModel(ScanResultsNotifier& results,
+                                               DownloadFilterNotifier& filter,
+                                               DownloadsOldDaysNotifier& oldDays,
+                                               ScanNotifier& scan, CatalogueSource catalogue,
+                                               QObject* parent)
     : KeyedListModel(parent),
       results_(results),
       filter_(filter),
@@ -18,7 +20,8 @@ DownloadFilterBarModel::DownloadFilterBarModel(ScanResultsNotifier& results, Dow
   if (!catalogue) followLanguageChanges(this, [this] { refresh(); });
   connect(&results_, &ScanResultsNotifier::stateChanged, this, &DownloadFilterBarModel::refresh);
   connect(&filter_, &DownloadFilterNotifier::stateChanged, this, &DownloadFilterBarModel::refresh);
-  connect(&oldDays_, &DownloadsOldDaysNotifier::stateChanged, this, &DownloadFilterBarModel::changed);
+  connect(&oldDays_, &DownloadsOldDaysNotifier::stateChanged, this,
+          &DownloadFilterBarModel::changed);
   connect(&scan_, &ScanNotifier::stateChanged, this, &DownloadFilterBarModel::changed);
   refresh();
 }
@@ -27,34 +30,52 @@ QVariant DownloadFilterBarModel::data(const QModelIndex& index, int role) const 
   const DownloadKindChip* chip = rowAt(rows_, index);
   if (!chip) return {};
   switch (role) {
-    case KindIdRole: return chip->key;
-    case LabelRole: return chip->label;
-    case DescriptionRole: return chip->description;
-    case CountRole: return chip->count;
-    case BytesRole: return chip->bytes;
-    case CountTextRole: return chip->countText;
-    case HasFilesRole: return chip->hasFiles;
-    case ChosenRole: return chip->chosen;
-    default: return {};
+    case KindIdRole:
+      return chip->key;
+    case LabelRole:
+      return chip->label;
+    case DescriptionRole:
+      return chip->description;
+    case CountRole:
+      return chip->count;
+    case BytesRole:
+      return chip->bytes;
+    case CountTextRole:
+      return chip->countText;
+    case HasFilesRole:
+      return chip->hasFiles;
+    case ChosenRole:
+      return chip->chosen;
+    default:
+      return {};
   }
 }
 
 QHash<int, QByteArray> DownloadFilterBarModel::roleNames() const {
-  return {{KindIdRole, "kindId"},   {LabelRole, "label"},         {DescriptionRole, "description"},
-          {CountRole, "count"},     {BytesRole, "bytes"},         {CountTextRole, "countText"},
+  return {{KindIdRole, "kindId"},     {LabelRole, "label"},  {DescriptionRole, "description"},
+          {CountRole, "count"},       {BytesRole, "bytes"},  {CountTextRole, "countText"},
           {HasFilesRole, "hasFiles"}, {ChosenRole, "chosen"}};
 }
 
-QString DownloadFilterBarModel::titleText() const { return catalogue_().cleaner_downloadsFilters(); }
-QString DownloadFilterBarModel::showAllText() const { return catalogue_().cleaner_downloadsShowAll(); }
-QString DownloadFilterBarModel::olderThanLabel() const { return catalogue_().cleaner_downloadsOlderThan(); }
-QString DownloadFilterBarModel::olderThanHint() const { return catalogue_().cleaner_downloadsOlderThanHint(); }
+QString DownloadFilterBarModel::titleText() const {
+  return catalogue_().cleaner_downloadsFilters();
+}
+QString DownloadFilterBarModel::showAllText() const {
+  return catalogue_().cleaner_downloadsShowAll();
+}
+QString DownloadFilterBarModel::olderThanLabel() const {
+  return catalogue_().cleaner_downloadsOlderThan();
+}
+QString DownloadFilterBarModel::olderThanHint() const {
+  return catalogue_().cleaner_downloadsOlderThanHint();
+}
 
 QVariantList DownloadFilterBarModel::olderThanOptions() const {
   const AppLocalizations& l10n = catalogue_();
   QVariantList options;
   for (const int days : kAgeChoices) {
-    const QString label = days == 0 ? l10n.cleaner_downloadsAnyAge() : l10n.cleaner_downloadsOlderThanDays(days);
+    const QString label =
+        days == 0 ? l10n.cleaner_downloadsAnyAge() : l10n.cleaner_downloadsOlderThanDays(days);
     options.append(QVariantMap{{QStringLiteral("value"), days}, {QStringLiteral("label"), label}});
   }
   return options;
@@ -100,7 +121,8 @@ void DownloadFilterBarModel::refresh() {
     chip.bytes = bytes[at];
     chip.hasFiles = chip.count > 0;
     chip.chosen = chip.hasFiles && filter_.state().contains(kind);
-    chip.countText = chip.hasFiles ? QString::number(chip.count) + QStringLiteral(" · ") + formatBytes(chip.bytes)
+    chip.countText = chip.hasFiles ? QString::number(chip.count) + QStringLiteral(" · ") +
+                                         formatBytes(chip.bytes)
                                    : QStringLiteral("0");
     chips.append(chip);
   }

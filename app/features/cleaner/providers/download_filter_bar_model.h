@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <QVariantList>
 
 #include "features/cleaner/providers/download_filter_notifier.h"
 #include "features/cleaner/providers/downloads_old_days_notifier.h"
@@ -19,7 +20,7 @@ struct DownloadKindChip {
   QString description;  // the chip's tooltip
   int count = 0;
   qint64 bytes = 0;
-  QString countText;  // "0", or the count, " · " and the size
+  QString countText;      // "0", or the count, " · " and the size
   bool hasFiles = false;  // a kind without files is a disabled chip
   bool chosen = false;    // drawn as chosen: it has files and is shown
 };
@@ -61,12 +62,14 @@ class DownloadFilterBarModel : public zt::app::cleaner::KeyedListModel {
   };
 
   DownloadFilterBarModel(ScanResultsNotifier& results, DownloadFilterNotifier& filter,
-                         DownloadsOldDaysNotifier& oldDays, ScanNotifier& scan, CatalogueSource catalogue = {},
-                         QObject* parent = nullptr);
+                         DownloadsOldDaysNotifier& oldDays, ScanNotifier& scan,
+                         CatalogueSource catalogue = {}, QObject* parent = nullptr);
 
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-  int rowCount(const QModelIndex& parent = {}) const override { return countOf(rows_.size(), parent); }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return countOf(rows_.size(), parent);
+  }
   const QList<DownloadKindChip>& rows() const { return rows_; }
 
   QString titleText() const;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QSet>
-#include <QtQml/qqmlregistration.h>
 
 #include "features/cleaner/models/download_kind.h"
 #include "features/cleaner/providers/scan_results_notifier.h"

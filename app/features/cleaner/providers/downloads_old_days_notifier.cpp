@@ -2,8 +2,8 @@
 
 namespace zt::app::cleaner {
 
-DownloadsOldDaysNotifier::DownloadsOldDaysNotifier(const CleanerPreferences& preferences, Writer write,
-                                                   QObject* parent)
+DownloadsOldDaysNotifier::DownloadsOldDaysNotifier(const CleanerPreferences& preferences,
+                                                   Writer write, QObject* parent)
     : QObject(parent), write_(std::move(write)), days_(preferences.downloadsOldDays()) {}
 
 bool DownloadsOldDaysNotifier::set(int days) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <QObject>
 #include <functional>
 
 #include "features/cleaner/services/cleaner_preferences.h"

@@ -10,25 +10,36 @@ namespace zt::app::cleaner {
 namespace {
 
 QHash<int, QByteArray> fileRoleNames() {
-  return {{kPathRole, "path"},         {kNameRole, "name"},       {kSizeRole, "size"},
+  return {{kPathRole, "path"},         {kNameRole, "name"},         {kSizeRole, "size"},
           {kSizeTextRole, "sizeText"}, {kModifiedRole, "modified"}, {kAgeTextRole, "ageText"},
-          {kRiskRole, "risk"},         {kGlyphRole, "glyph"},     {kSelectedRole, "selected"},
+          {kRiskRole, "risk"},         {kGlyphRole, "glyph"},       {kSelectedRole, "selected"},
           {kNestedRole, "nested"}};
 }
 
 QVariant fileData(const JunkFileRow& row, int role) {
   switch (role) {
-    case kPathRole: return row.path;
-    case kNameRole: return row.name;
-    case kSizeRole: return row.size;
-    case kSizeTextRole: return row.sizeText;
-    case kModifiedRole: return row.modified;
-    case kAgeTextRole: return row.ageText;
-    case kRiskRole: return row.risk;
-    case kGlyphRole: return row.glyph;
-    case kSelectedRole: return row.selected;
-    case kNestedRole: return row.nested;
-    default: return {};
+    case kPathRole:
+      return row.path;
+    case kNameRole:
+      return row.name;
+    case kSizeRole:
+      return row.size;
+    case kSizeTextRole:
+      return row.sizeText;
+    case kModifiedRole:
+      return row.modified;
+    case kAgeTextRole:
+      return row.ageText;
+    case kRiskRole:
+      return row.risk;
+    case kGlyphRole:
+      return row.glyph;
+    case kSelectedRole:
+      return row.selected;
+    case kNestedRole:
+      return row.nested;
+    default:
+      return {};
   }
 }
 
@@ -48,9 +59,10 @@ QVariant JunkFileListModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> JunkFileListModel::roleNames() const { return fileRoleNames(); }
 
-FileDetailPanelModel::FileDetailPanelModel(ScanResultsNotifier& results, SelectedCategoryNotifier& selected,
-                                           DownloadFilterNotifier& filter, CatalogueSource catalogue,
-                                           Clock clock, QObject* parent)
+FileDetailPanelModel::FileDetailPanelModel(ScanResultsNotifier& results,
+                                           SelectedCategoryNotifier& selected,
+                                           DownloadFilterNotifier& filter,
+                                           CatalogueSource catalogue, Clock clock, QObject* parent)
     : KeyedListModel(parent),
       results_(results),
       selected_(selected),
@@ -59,7 +71,8 @@ FileDetailPanelModel::FileDetailPanelModel(ScanResultsNotifier& results, Selecte
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); })) {
   if (!catalogue) followLanguageChanges(this, [this] { refresh(); });
   connect(&results_, &ScanResultsNotifier::stateChanged, this, &FileDetailPanelModel::refresh);
-  connect(&selected_, &SelectedCategoryNotifier::stateChanged, this, &FileDetailPanelModel::refresh);
+  connect(&selected_, &SelectedCategoryNotifier::stateChanged, this,
+          &FileDetailPanelModel::refresh);
   connect(&filter_, &DownloadFilterNotifier::stateChanged, this, &FileDetailPanelModel::refresh);
   refresh();
 }
@@ -68,22 +81,32 @@ QVariant FileDetailPanelModel::data(const QModelIndex& index, int role) const {
   const FileDetailRow* row = rowAt(rows_, index);
   if (!row) return {};
   switch (role) {
-    case KindRole: return row->kind;
-    case GroupLabelRole: return row->groupLabel;
-    case FileCountRole: return row->fileCount;
-    case TotalBytesRole: return row->totalBytes;
-    case TotalTextRole: return row->totalText;
-    case ExpandedRole: return row->expanded;
-    case CheckStateRole: return row->checkState;
-    case WarningTextRole: return row->warningText;
-    case FilesModelRole: return QVariant::fromValue<QObject*>(row->filesModel);
+    case KindRole:
+      return row->kind;
+    case GroupLabelRole:
+      return row->groupLabel;
+    case FileCountRole:
+      return row->fileCount;
+    case TotalBytesRole:
+      return row->totalBytes;
+    case TotalTextRole:
+      return row->totalText;
+    case ExpandedRole:
+      return row->expanded;
+    case CheckStateRole:
+      return row->checkState;
+    case WarningTextRole:
+      return row->warningText;
+    case FilesModelRole:
+      return QVariant::fromValue<QObject*>(row->filesModel);
     case kRiskRole:
       if (row->kind == QLatin1String("group")) return row->risk;
       break;
     case kGlyphRole:
       if (row->kind == QLatin1String("group")) return row->glyph;
       break;
-    default: break;
+    default:
+      break;
   }
   return fileData(row->file, role);
 }
@@ -102,7 +125,9 @@ QHash<int, QByteArray> FileDetailPanelModel::roleNames() const {
   return names;
 }
 
-QString FileDetailPanelModel::placeholderText() const { return catalogue_().cleaner_selectCategory(); }
+QString FileDetailPanelModel::placeholderText() const {
+  return catalogue_().cleaner_selectCategory();
+}
 
 QString FileDetailPanelModel::categoryId() const {
   return category_ ? categoryIdentifier(*category_) : QString();
@@ -116,7 +141,8 @@ QString FileDetailPanelModel::countsText() const {
   if (!category_) return {};
   const AppLocalizations& l10n = catalogue_();
   QString text = l10n.cleaner_fileCount(shownCount_);
-  if (hiddenCount_ > 0) text += QStringLiteral(" · ") + l10n.cleaner_downloadsHiddenByFilters(hiddenCount_);
+  if (hiddenCount_ > 0)
+    text += QStringLiteral(" · ") + l10n.cleaner_downloadsHiddenByFilters(hiddenCount_);
   return text;
 }
 
@@ -124,25 +150,39 @@ QString FileDetailPanelModel::hiddenText() const {
   return catalogue_().cleaner_downloadsHiddenByFilters(hiddenCount_);
 }
 
-QString FileDetailPanelModel::showAllText() const { return catalogue_().cleaner_downloadsShowAll(); }
+QString FileDetailPanelModel::showAllText() const {
+  return catalogue_().cleaner_downloadsShowAll();
+}
 
-QString FileDetailPanelModel::expandAnywayText() const { return catalogue_().common_largeListExpandAnyway(); }
+QString FileDetailPanelModel::expandAnywayText() const {
+  return catalogue_().common_largeListExpandAnyway();
+}
 
 QString FileDetailPanelModel::sortOrder() const {
   switch (sort_.order()) {
-    case SortOrder::largestFirst: return QStringLiteral("largestFirst");
-    case SortOrder::smallestFirst: return QStringLiteral("smallestFirst");
-    case SortOrder::oldestFirst: return QStringLiteral("oldestFirst");
-    case SortOrder::newestFirst: return QStringLiteral("newestFirst");
+    case SortOrder::largestFirst:
+      return QStringLiteral("largestFirst");
+    case SortOrder::smallestFirst:
+      return QStringLiteral("smallestFirst");
+    case SortOrder::oldestFirst:
+      return QStringLiteral("oldestFirst");
+    case SortOrder::newestFirst:
+      return QStringLiteral("newestFirst");
   }
   return {};
 }
 
-QString FileDetailPanelModel::sortOrderLabel() const { return cleaner::sortOrderLabel(sort_.order(), catalogue_()); }
+QString FileDetailPanelModel::sortOrderLabel() const {
+  return cleaner::sortOrderLabel(sort_.order(), catalogue_());
+}
 
-QString FileDetailPanelModel::sizeChipLabel() const { return fileSortModeLabel(FileSortMode::size, catalogue_()); }
+QString FileDetailPanelModel::sizeChipLabel() const {
+  return fileSortModeLabel(FileSortMode::size, catalogue_());
+}
 
-QString FileDetailPanelModel::ageChipLabel() const { return fileSortModeLabel(FileSortMode::age, catalogue_()); }
+QString FileDetailPanelModel::ageChipLabel() const {
+  return fileSortModeLabel(FileSortMode::age, catalogue_());
+}
 
 QString FileDetailPanelModel::sizeChipTooltip() const {
   return sortChipTooltip(FileSortMode::size, sort_, catalogue_());
@@ -168,8 +208,8 @@ void FileDetailPanelModel::toggleGroupSelection(const QString& label) {
   const QStringList paths = groupPaths_.value(label);
   if (paths.isEmpty()) return;
   const ScanResultsState& state = results_.state();
-  const bool allSelected = std::all_of(paths.begin(), paths.end(),
-                                       [&state](const QString& p) { return state.isFileSelected(p); });
+  const bool allSelected = std::all_of(
+      paths.begin(), paths.end(), [&state](const QString& p) { return state.isFileSelected(p); });
   results_.setFilesSelected(paths, !allSelected);
 }
 
@@ -191,8 +231,8 @@ void FileDetailPanelModel::resetViewState() {
   refresh();
 }
 
-QList<FileDetailPanelModel::Group> FileDetailPanelModel::groupsOf(const QList<JunkFile>& shown,
-                                                                  const AppLocalizations& l10n) const {
+QList<FileDetailPanelModel::Group> FileDetailPanelModel::groupsOf(
+    const QList<JunkFile>& shown, const AppLocalizations& l10n) const {
   QList<Group> groups;
   QHash<QString, qsizetype> indexOf;
   for (const JunkFile& file : shown) {
@@ -209,11 +249,13 @@ QList<FileDetailPanelModel::Group> FileDetailPanelModel::groupsOf(const QList<Ju
     group.bytes += file.size;
   }
   for (Group& group : groups) sortFiles(group.files, sort_.mode, sort_.reversed);
-  std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.bytes > b.bytes; });
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const Group& a, const Group& b) { return a.bytes > b.bytes; });
   return groups;
 }
 
-QList<FileDetailRow> FileDetailPanelModel::groupRows(const QList<Group>& groups, const AppLocalizations& l10n,
+QList<FileDetailRow> FileDetailPanelModel::groupRows(const QList<Group>& groups,
+                                                     const AppLocalizations& l10n,
                                                      const QDateTime& now) {
   const ScanResultsState& state = results_.state();
   QList<FileDetailRow> rows;
@@ -227,8 +269,9 @@ QList<FileDetailRow> FileDetailPanelModel::groupRows(const QList<Group>& groups,
     header.totalBytes = group.bytes;
     header.totalText = formatBytes(group.bytes);
     header.expanded = expanded_.contains(group.label);
-    const auto selectedCount = std::count_if(group.files.begin(), group.files.end(),
-                                             [&state](const JunkFile& f) { return state.isFileSelected(f.path); });
+    const auto selectedCount =
+        std::count_if(group.files.begin(), group.files.end(),
+                      [&state](const JunkFile& f) { return state.isFileSelected(f.path); });
     header.checkState = selectedCount == group.files.size() ? Qt::Checked
                         : selectedCount > 0                 ? Qt::PartiallyChecked
                                                             : Qt::Unchecked;
@@ -315,7 +358,8 @@ void FileDetailPanelModel::refresh() {
     return;
   }
 
-  const QList<JunkFile> shown = isDownloads() ? applyDownloadFilter(entry->files, filter_.state()) : entry->files;
+  const QList<JunkFile> shown =
+      isDownloads() ? applyDownloadFilter(entry->files, filter_.state()) : entry->files;
   shownCount_ = static_cast<int>(shown.size());
   hiddenCount_ = static_cast<int>(entry->files.size() - shown.size());
   const QList<Group> groups = groupsOf(shown, l10n);
@@ -339,8 +383,9 @@ void FileDetailPanelModel::refresh() {
     }
   }
   for (const JunkNote& note : entry->notes) {
-    notes_.append(QVariantMap{{QStringLiteral("text"), note.descriptionText(l10n)},
-                              {QStringLiteral("sizeText"), note.bytes > 0 ? formatBytes(note.bytes) : QString()}});
+    notes_.append(QVariantMap{
+        {QStringLiteral("text"), note.descriptionText(l10n)},
+        {QStringLiteral("sizeText"), note.bytes > 0 ? formatBytes(note.bytes) : QString()}});
   }
   replaceRows(rows_, std::move(rows));
   emit changed();

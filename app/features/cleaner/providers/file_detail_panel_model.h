@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QHash>
 #include <QSet>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
-
 #include <functional>
 
 #include "features/cleaner/models/file_sort.h"
@@ -42,7 +42,9 @@ class JunkFileListModel : public zt::app::cleaner::KeyedListModel {
   using KeyedListModel::KeyedListModel;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-  int rowCount(const QModelIndex& parent = {}) const override { return countOf(rows_.size(), parent); }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return countOf(rows_.size(), parent);
+  }
   const QList<JunkFileRow>& rows() const { return rows_; }
   void setRows(QList<JunkFileRow> rows) { replaceRows(rows_, std::move(rows)); }
 
@@ -131,12 +133,14 @@ class FileDetailPanelModel : public zt::app::cleaner::KeyedListModel {
   };
 
   FileDetailPanelModel(ScanResultsNotifier& results, SelectedCategoryNotifier& selected,
-                       DownloadFilterNotifier& filter, CatalogueSource catalogue = {}, Clock clock = {},
-                       QObject* parent = nullptr);
+                       DownloadFilterNotifier& filter, CatalogueSource catalogue = {},
+                       Clock clock = {}, QObject* parent = nullptr);
 
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-  int rowCount(const QModelIndex& parent = {}) const override { return countOf(rows_.size(), parent); }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return countOf(rows_.size(), parent);
+  }
   const QList<FileDetailRow>& rows() const { return rows_; }
 
   QString view() const { return view_; }

@@ -6,9 +6,10 @@
 
 namespace zt::app::cleaner {
 
-JunkCategoryListModel::JunkCategoryListModel(ScanResultsNotifier& results, SelectedCategoryNotifier& active,
-                                             DownloadFilterNotifier& filter, CatalogueSource catalogue,
-                                             QObject* parent)
+JunkCategoryListModel::JunkCategoryListModel(ScanResultsNotifier& results,
+                                             SelectedCategoryNotifier& active,
+                                             DownloadFilterNotifier& filter,
+                                             CatalogueSource catalogue, QObject* parent)
     : KeyedListModel(parent),
       results_(results),
       active_(active),
@@ -24,21 +25,31 @@ QVariant JunkCategoryListModel::data(const QModelIndex& index, int role) const {
   const JunkCategoryRow* row = rowAt(rows_, index);
   if (!row) return {};
   switch (role) {
-    case CategoryIdRole: return row->key;
-    case LabelRole: return row->label;
-    case BytesRole: return row->bytes;
-    case SizeTextRole: return row->sizeText;
-    case FileCountRole: return row->fileCount;
-    case SelectedRole: return row->selected;
-    case ActiveRole: return row->active;
-    case AccessibleLabelRole: return row->accessibleLabel;
-    default: return {};
+    case CategoryIdRole:
+      return row->key;
+    case LabelRole:
+      return row->label;
+    case BytesRole:
+      return row->bytes;
+    case SizeTextRole:
+      return row->sizeText;
+    case FileCountRole:
+      return row->fileCount;
+    case SelectedRole:
+      return row->selected;
+    case ActiveRole:
+      return row->active;
+    case AccessibleLabelRole:
+      return row->accessibleLabel;
+    default:
+      return {};
   }
 }
 
 QHash<int, QByteArray> JunkCategoryListModel::roleNames() const {
-  return {{CategoryIdRole, "categoryId"}, {LabelRole, "label"},         {BytesRole, "bytes"},
-          {SizeTextRole, "sizeText"},     {FileCountRole, "fileCount"}, {SelectedRole, "selected"},
+  return {{CategoryIdRole, "categoryId"}, {LabelRole, "label"},
+          {BytesRole, "bytes"},           {SizeTextRole, "sizeText"},
+          {FileCountRole, "fileCount"},   {SelectedRole, "selected"},
           {ActiveRole, "active"},         {AccessibleLabelRole, "accessibleLabel"}};
 }
 
@@ -50,9 +61,13 @@ QString JunkCategoryListModel::headerText() const {
 }
 
 QString JunkCategoryListModel::selectAllText() const { return catalogue_().cleaner_selectAll(); }
-QString JunkCategoryListModel::deselectAllText() const { return catalogue_().cleaner_deselectAll(); }
+QString JunkCategoryListModel::deselectAllText() const {
+  return catalogue_().cleaner_deselectAll();
+}
 QString JunkCategoryListModel::selectedLabel() const { return catalogue_().cleaner_selected(); }
-QString JunkCategoryListModel::selectedBytesText() const { return formatBytes(results_.selectedBytes()); }
+QString JunkCategoryListModel::selectedBytesText() const {
+  return formatBytes(results_.selectedBytes());
+}
 QString JunkCategoryListModel::noResultsText() const { return catalogue_().cleaner_noResults(); }
 
 void JunkCategoryListModel::selectAll() { results_.selectAll(filter_.hiddenKindIds()); }
@@ -85,8 +100,9 @@ void JunkCategoryListModel::refresh() {
   QList<JunkCategoryRow> rows;
   if (state.hasResults()) {
     QList<CategoryResult> ordered = state.result->categories;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const CategoryResult& a, const CategoryResult& b) { return a.bytes > b.bytes; });
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const CategoryResult& a, const CategoryResult& b) { return a.bytes > b.bytes; });
     for (const CategoryResult& entry : ordered) {
       JunkCategoryRow row;
       row.key = categoryIdentifier(entry.category);

@@ -58,7 +58,9 @@ class JunkCategoryListModel : public zt::app::cleaner::KeyedListModel {
 
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-  int rowCount(const QModelIndex& parent = {}) const override { return countOf(rows_.size(), parent); }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return countOf(rows_.size(), parent);
+  }
   const QList<JunkCategoryRow>& rows() const { return rows_; }
 
   bool hasResults() const { return results_.hasResults(); }

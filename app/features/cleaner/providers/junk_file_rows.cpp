@@ -4,24 +4,30 @@ namespace zt::app::cleaner {
 
 QString deletionRiskName(DeletionRisk risk) {
   switch (risk) {
-    case DeletionRisk::safe: return QStringLiteral("safe");
-    case DeletionRisk::moderate: return QStringLiteral("moderate");
-    case DeletionRisk::caution: return QStringLiteral("caution");
+    case DeletionRisk::safe:
+      return QStringLiteral("safe");
+    case DeletionRisk::moderate:
+      return QStringLiteral("moderate");
+    case DeletionRisk::caution:
+      return QStringLiteral("caution");
   }
   return {};
 }
 
 QString riskGlyphName(DeletionRisk risk) {
   switch (risk) {
-    case DeletionRisk::safe: return QStringLiteral("idle");
-    case DeletionRisk::moderate: return QStringLiteral("warning");
-    case DeletionRisk::caution: return QStringLiteral("critical");
+    case DeletionRisk::safe:
+      return QStringLiteral("idle");
+    case DeletionRisk::moderate:
+      return QStringLiteral("warning");
+    case DeletionRisk::caution:
+      return QStringLiteral("critical");
   }
   return {};
 }
 
-JunkFileRow junkFileRow(const JunkFile& file, bool nested, bool selected, const AppLocalizations& l10n,
-                        const QDateTime& now) {
+JunkFileRow junkFileRow(const JunkFile& file, bool nested, bool selected,
+                        const AppLocalizations& l10n, const QDateTime& now) {
   JunkFileRow row;
   row.key = file.path;
   row.path = file.path;

@@ -29,7 +29,7 @@ struct JunkFileRow {
   bool nested = false;
 };
 
-JunkFileRow junkFileRow(const JunkFile& file, bool nested, bool selected, const AppLocalizations& l10n,
-                        const QDateTime& now);
+JunkFileRow junkFileRow(const JunkFile& file, bool nested, bool selected,
+                        const AppLocalizations& l10n, const QDateTime& now);
 
 }  // namespace zt::app::cleaner

@@ -15,10 +15,12 @@ JunkTabModel::JunkTabModel(Sources sources, CatalogueSource catalogue, QObject* 
       preferences_(sources.preferences),
       writeTrash_(std::move(sources.writeTrash)),
       catalogue_(catalogue ? catalogue : currentCatalogue()),
-      categoryList_(new JunkCategoryListModel(results_, active_, sources.downloadFilter, catalogue, this)),
-      fileDetailPanel_(new FileDetailPanelModel(results_, active_, sources.downloadFilter, catalogue, {}, this)),
-      downloadFilterBar_(new DownloadFilterBarModel(results_, sources.downloadFilter, sources.downloadsOldDays,
-                                                    scan_, catalogue, this)) {
+      categoryList_(
+          new JunkCategoryListModel(results_, active_, sources.downloadFilter, catalogue, this)),
+      fileDetailPanel_(
+          new FileDetailPanelModel(results_, active_, sources.downloadFilter, catalogue, {}, this)),
+      downloadFilterBar_(new DownloadFilterBarModel(
+          results_, sources.downloadFilter, sources.downloadsOldDays, scan_, catalogue, this)) {
   if (!catalogue) followLanguageChanges(this, [this] { emit changed(); });
   connect(&scan_, &ScanNotifier::stateChanged, this, &JunkTabModel::refresh);
   connect(&results_, &ScanResultsNotifier::stateChanged, this, &JunkTabModel::refresh);
@@ -52,7 +54,8 @@ bool JunkTabModel::showBanner() const {
 }
 
 QString JunkTabModel::bannerTone() const {
-  return clean_.state().status == CleanStatus::error ? QStringLiteral("error") : QStringLiteral("warning");
+  return clean_.state().status == CleanStatus::error ? QStringLiteral("error")
+                                                     : QStringLiteral("warning");
 }
 
 QString JunkTabModel::bannerText() const {
@@ -60,7 +63,8 @@ QString JunkTabModel::bannerText() const {
   const AppLocalizations& l10n = catalogue_();
   QString text;
   if (state.status == CleanStatus::error) {
-    text = state.errorMessage ? l10n.cleaner_cleanFailedDetail(*state.errorMessage) : l10n.cleaner_cleanFailed();
+    text = state.errorMessage ? l10n.cleaner_cleanFailedDetail(*state.errorMessage)
+                              : l10n.cleaner_cleanFailed();
   } else if (state.status == CleanStatus::cancelled) {
     const qint64 freed = state.summary ? state.summary->freedBytes : 0;
     const qint64 removed = state.summary ? state.summary->removedCount : 0;
@@ -69,7 +73,8 @@ QString JunkTabModel::bannerText() const {
     return {};
   }
   if (state.summary && state.summary->failedCount > 0) {
-    text += QLatin1Char(' ') + l10n.cleanerFailedCount(static_cast<int>(state.summary->failedCount));
+    text +=
+        QLatin1Char(' ') + l10n.cleanerFailedCount(static_cast<int>(state.summary->failedCount));
   }
   return text;
 }
@@ -78,7 +83,8 @@ QString JunkTabModel::bannerCloseText() const { return catalogue_().common_cance
 
 bool JunkTabModel::showActionBar() const {
   const CleanStatus clean = clean_.state().status;
-  return hasResults() && !scan_.scanning() && clean != CleanStatus::cleaning && clean != CleanStatus::complete;
+  return hasResults() && !scan_.scanning() && clean != CleanStatus::cleaning &&
+         clean != CleanStatus::complete;
 }
 
 QString JunkTabModel::selectedSummaryText() const {
@@ -99,7 +105,9 @@ void JunkTabModel::setMoveToTrash(bool toTrash) {
   emit changed();
 }
 
-QString JunkTabModel::moveToTrashText() const { return catalogue_().common_moveToTrash(QStringLiteral("macos")); }
+QString JunkTabModel::moveToTrashText() const {
+  return catalogue_().common_moveToTrash(QStringLiteral("macos"));
+}
 
 void JunkTabModel::summaryDone() {
   clean_.reset();
@@ -118,14 +126,16 @@ void JunkTabModel::scanAgain() { scan_.runScan(); }
 void JunkTabModel::startClean(bool toTrash) { clean_.cleanSelected(toTrash); }
 
 bool JunkTabModel::autoScanIfDue(bool smartScanHasResult, double smartScanJunkBytes) {
-  if (hasResults() || scan_.scanning() || !smartScanHasResult || smartScanJunkBytes <= 0) return false;
+  if (hasResults() || scan_.scanning() || !smartScanHasResult || smartScanJunkBytes <= 0)
+    return false;
   scan_.runScan();
   return true;
 }
 
 void JunkTabModel::refresh() {
   const QString view = contentViewFor(scan_.state().status, clean_.state().status, hasResults());
-  if (contentView_ == QLatin1String("results") && view != contentView_) fileDetailPanel_->resetViewState();
+  if (contentView_ == QLatin1String("results") && view != contentView_)
+    fileDetailPanel_->resetViewState();
   contentView_ = view;
   const bool actionBar = showActionBar();
   // A new action bar reads the stored choice again.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -45,7 +45,8 @@ class JunkTabModel : public QObject {
   Q_PROPERTY(QString moveToTrashText READ moveToTrashText NOTIFY changed)
   Q_PROPERTY(zt::app::cleaner::JunkCategoryListModel* categoryList READ categoryList CONSTANT)
   Q_PROPERTY(zt::app::cleaner::FileDetailPanelModel* fileDetailPanel READ fileDetailPanel CONSTANT)
-  Q_PROPERTY(zt::app::cleaner::DownloadFilterBarModel* downloadFilterBar READ downloadFilterBar CONSTANT)
+  Q_PROPERTY(
+      zt::app::cleaner::DownloadFilterBarModel* downloadFilterBar READ downloadFilterBar CONSTANT)
 
  public:
   // Stores the delete_to_trash preference; the tab does not wait for it.

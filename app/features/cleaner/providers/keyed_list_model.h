@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QList>
 #include <QtQml/qqmlregistration.h>
 
+#include <QAbstractListModel>
+#include <QList>
 #include <algorithm>
 
 namespace zt::app::cleaner {

@@ -1,7 +1,6 @@
 #include "features/cleaner/providers/scan_notifier.h"
 
 #include <QElapsedTimer>
-
 #include <algorithm>
 
 #include "l10n/app_localizations.h"
@@ -57,8 +56,7 @@ void ScanNotifier::publish(ScanState state) {
   emit stateChanged();
 }
 
-QFuture<void> ScanNotifier::runScan(std::optional<CategorySet> only, bool merge,
-                                    bool keepEmptied) {
+QFuture<void> ScanNotifier::runScan(std::optional<CategorySet> only, bool merge, bool keepEmptied) {
   if (scanning()) return QtFuture::makeReadyFuture();
   return scanFlow(std::move(only), merge, keepEmptied).future();
 }
@@ -258,7 +256,8 @@ CleanerTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge
           return l10n.cleaner_toastScanClean();
         });
       } else {
-        feedback_.notify(ToastSeverity::info, [totalBytes, totalFiles](const AppLocalizations& l10n) {
+        feedback_.notify(ToastSeverity::info, [totalBytes,
+                                               totalFiles](const AppLocalizations& l10n) {
           return l10n.cleaner_toastScanFound(formatBytes(totalBytes), static_cast<int>(totalFiles));
         });
       }
@@ -275,7 +274,8 @@ void ScanNotifier::refreshHealth(qint64 totalBytes) {
   try {
     const SystemInfo info = core_.systemInfo();
     if (info.diskTotal() >= 1) {
-      diskUse = static_cast<double>(info.diskUsed()) / static_cast<double>(info.diskTotal()) * 100.0;
+      diskUse =
+          static_cast<double>(info.diskUsed()) / static_cast<double>(info.diskTotal()) * 100.0;
     }
   } catch (...) {
     // The disk use stays unknown.

@@ -1,7 +1,6 @@
 #include "features/cleaner/providers/scan_results_notifier.h"
 
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace zt::app::cleaner {
@@ -89,8 +88,9 @@ void ScanResultsNotifier::mergeResults(const ScanResult& result, const CategoryS
     if (!only.contains(entry.category)) continue;
     if (keepEmptied || !entry.files.isEmpty() || !entry.notes.isEmpty()) merged.append(entry);
   }
-  std::stable_sort(merged.begin(), merged.end(),
-                   [](const CategoryResult& a, const CategoryResult& b) { return a.bytes > b.bytes; });
+  std::stable_sort(
+      merged.begin(), merged.end(),
+      [](const CategoryResult& a, const CategoryResult& b) { return a.bytes > b.bytes; });
   ScanResult combined;
   combined.categories = merged;
   combined.elapsedMs = result.elapsedMs;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <functional>
 
 #include "features/cleaner/providers/scan_results_state.h"

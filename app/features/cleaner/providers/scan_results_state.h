@@ -2,7 +2,6 @@
 
 #include <QSet>
 #include <QStringList>
-
 #include <optional>
 
 #include "features/cleaner/models/junk_records.h"

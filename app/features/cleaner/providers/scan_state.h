@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
-
 #include <optional>
 
 #include "features/cleaner/models/junk_categories.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <QObject>
 #include <optional>
 
 #include "features/cleaner/models/junk_categories.h"

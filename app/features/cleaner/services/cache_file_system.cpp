@@ -2,7 +2,6 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
-
 #include <stdexcept>
 
 namespace zt::app::cleaner {
@@ -33,7 +32,9 @@ bool LocalCacheFileSystem::exists(const QString& path) const {
   return info.exists() || info.isSymLink();
 }
 
-bool LocalCacheFileSystem::folderExists(const QString& path) const { return QFileInfo(path).isDir(); }
+bool LocalCacheFileSystem::folderExists(const QString& path) const {
+  return QFileInfo(path).isDir();
+}
 
 std::unique_ptr<CacheWalk> LocalCacheFileSystem::walk(const QString& folder) const {
   return std::make_unique<LocalCacheWalk>(folder);

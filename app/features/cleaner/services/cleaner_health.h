@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-
 #include <optional>
 
 #include "features/cleaner/services/cleaner_feedback.h"

@@ -10,14 +10,18 @@ constexpr int kDefaultDownloadsOldDays = 7;
 
 bool StoredCleanerPreferences::deleteToTrash() const { return preferences_.deleteToTrash(); }
 
-bool StoredCleanerPreferences::includeHiddenFiles() const { return preferences_.includeHiddenFiles(); }
+bool StoredCleanerPreferences::includeHiddenFiles() const {
+  return preferences_.includeHiddenFiles();
+}
 
 int StoredCleanerPreferences::downloadsOldDays() const {
   const int days = preferences_.downloadsOldDays();
   return days >= 0 ? days : kDefaultDownloadsOldDays;
 }
 
-QStringList StoredCleanerPreferences::excludedCategories() const { return preferences_.excludedCategories(); }
+QStringList StoredCleanerPreferences::excludedCategories() const {
+  return preferences_.excludedCategories();
+}
 
 void StoredCleanerPreferences::setExcludedCategories(const QStringList& identifiers) {
   preferences_.setExcludedCategories(identifiers);
@@ -25,7 +29,9 @@ void StoredCleanerPreferences::setExcludedCategories(const QStringList& identifi
 
 QStringList StoredCleanerPreferences::excludedFiles() const { return preferences_.excludedFiles(); }
 
-void StoredCleanerPreferences::setExcludedFiles(const QStringList& paths) { preferences_.setExcludedFiles(paths); }
+void StoredCleanerPreferences::setExcludedFiles(const QStringList& paths) {
+  preferences_.setExcludedFiles(paths);
+}
 
 QStringList StoredCleanerPreferences::projectRoots() const { return preferences_.projectRoots(); }
 

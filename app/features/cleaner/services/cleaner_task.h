@@ -4,7 +4,6 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QTimer>
-
 #include <coroutine>
 #include <exception>
 #include <type_traits>

@@ -29,18 +29,24 @@ JunkFile offered(const QString& path, const CacheFileStatus& status, CloudServic
 
 QString cloudServiceName(CloudService service) {
   switch (service) {
-    case CloudService::iCloudDrive: return QStringLiteral("iCloud Drive");
-    case CloudService::googleDrive: return QStringLiteral("Google Drive");
-    case CloudService::oneDrive: return QStringLiteral("OneDrive");
-    case CloudService::dropbox: return QStringLiteral("Dropbox");
-    case CloudService::boxDrive: return QStringLiteral("Box Drive");
-    case CloudService::mega: return QStringLiteral("MEGA");
+    case CloudService::iCloudDrive:
+      return QStringLiteral("iCloud Drive");
+    case CloudService::googleDrive:
+      return QStringLiteral("Google Drive");
+    case CloudService::oneDrive:
+      return QStringLiteral("OneDrive");
+    case CloudService::dropbox:
+      return QStringLiteral("Dropbox");
+    case CloudService::boxDrive:
+      return QStringLiteral("Box Drive");
+    case CloudService::mega:
+      return QStringLiteral("MEGA");
   }
   return {};
 }
 
-CloudCacheService::CloudCacheService(PlatformPaths paths, std::shared_ptr<const CacheFileSystem> files,
-                                     Clock clock)
+CloudCacheService::CloudCacheService(PlatformPaths paths,
+                                     std::shared_ptr<const CacheFileSystem> files, Clock clock)
     : paths_(std::move(paths)),
       files_(files ? std::move(files) : std::make_shared<LocalCacheFileSystem>()),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); })) {}

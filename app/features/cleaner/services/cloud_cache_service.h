@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QFuture>
 #include <QList>
-
 #include <functional>
 #include <memory>
 

@@ -1,6 +1,5 @@
 #include "features/cleaner/services/junk_category_scanner.h"
 
-
 #include "core/log/log.h"
 
 namespace zt::app::cleaner {
@@ -10,9 +9,7 @@ namespace {
 const QString kScanTag = QStringLiteral("JunkScan");
 constexpr int kMinAgeHours = 1;
 
-QFuture<QList<JunkFile>> nothingFound(int) {
-  return readyFuture(QList<JunkFile>());
-}
+QFuture<QList<JunkFile>> nothingFound(int) { return readyFuture(QList<JunkFile>()); }
 
 QString failureText(std::exception_ptr failure) {
   try {
@@ -97,8 +94,10 @@ CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scan(ScanCategory catego
       const std::optional<ScanCategory> known = categoryFromIdentifier(record.category());
       if (!known) continue;
       CategoryResult result{*known, {}, saturatedToSigned(record.totalBytes()), {}};
-      for (const JunkFileEntry& entry : record.files()) result.files.append(junkFileFromEntry(entry));
-      for (const JunkNoteEntry& entry : record.notes()) result.notes.append(junkNoteFromEntry(entry));
+      for (const JunkFileEntry& entry : record.files())
+        result.files.append(junkFileFromEntry(entry));
+      for (const JunkNoteEntry& entry : record.notes())
+        result.notes.append(junkNoteFromEntry(entry));
       results.append(result);
     }
   }
@@ -134,8 +133,8 @@ CleanerTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
     const JunkScanRequest request{keys, days, includeHidden, kMinAgeHours};
     pending = core_.scanJunkFiles(request);
   } else {
-    JunkScanReportingRequest request{keys, kMinAgeHours, includeHidden, days, options.onProgress,
-                                     options.cancelToken};
+    JunkScanReportingRequest request{keys, kMinAgeHours,       includeHidden,
+                                     days, options.onProgress, options.cancelToken};
     pending = core_.scanJunkFilesReporting(std::move(request));
   }
   try {

@@ -2,7 +2,6 @@
 
 #include <QFuture>
 #include <QList>
-
 #include <functional>
 #include <optional>
 
@@ -32,8 +31,7 @@ class JunkCategoryScanner {
                       InterfaceCacheScan cloudCaches = {}, InterfaceCacheScan devToolCaches = {});
 
   QFuture<QList<CategoryResult>> scanCategory(ScanCategory category, int downloadsOldDays,
-                                              bool includeHidden,
-                                              CategoryScanOptions options = {});
+                                              bool includeHidden, CategoryScanOptions options = {});
 
   // The members of `files` whose paths lie under none of the paths of `coreFiles`.
   static QList<JunkFile> withoutCovered(const QList<JunkFile>& files,

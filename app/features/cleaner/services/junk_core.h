@@ -2,7 +2,6 @@
 
 #include <QFuture>
 #include <QStringList>
-
 #include <optional>
 
 #include "core/bridge/bridge_service.h"

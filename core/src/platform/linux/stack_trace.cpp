@@ -1,8 +1,8 @@
+#include "platform/stack_trace.h"
+
 #include <execinfo.h>
 
 #include <cstdlib>
-
-#include "platform/stack_trace.h"
 
 namespace zt::platform {
 

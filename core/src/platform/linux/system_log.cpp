@@ -1,8 +1,8 @@
+#include "platform/system_log.h"
+
 #include <syslog.h>
 
 #include <string>
-
-#include "platform/system_log.h"
 
 namespace zt::platform {
 namespace {
@@ -20,10 +20,14 @@ class Syslog final : public SystemLog {
   static int priority(LogLevel level) {
     switch (level) {
       case LogLevel::Trace:
-      case LogLevel::Debug: return LOG_DEBUG;
-      case LogLevel::Info: return LOG_INFO;
-      case LogLevel::Warning: return LOG_WARNING;
-      case LogLevel::Error: return LOG_ERR;
+      case LogLevel::Debug:
+        return LOG_DEBUG;
+      case LogLevel::Info:
+        return LOG_INFO;
+      case LogLevel::Warning:
+        return LOG_WARNING;
+      case LogLevel::Error:
+        return LOG_ERR;
     }
     return LOG_INFO;
   }
