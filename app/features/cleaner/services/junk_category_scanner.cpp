@@ -1,5 +1,6 @@
 #include "features/cleaner/services/junk_category_scanner.h"
 
+#include "core/log/error_text.h"
 #include "core/log/log.h"
 
 namespace zt::app::cleaner {
@@ -10,16 +11,6 @@ const QString kScanTag = QStringLiteral("JunkScan");
 constexpr int kMinAgeHours = 1;
 
 QFuture<QList<JunkFile>> nothingFound(int) { return readyFuture(QList<JunkFile>()); }
-
-QString failureText(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QStringLiteral("unknown failure");
-  }
-}
 
 void warnFailed(ScanCategory category, const QString& failure) {
   Log::warning(QStringLiteral("Scan of ") + categoryIdentifier(category) +
@@ -144,7 +135,7 @@ CleanerTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
   } catch (...) {
     failure = std::current_exception();
   }
-  warnFailed(category, failureText(failure));
+  warnFailed(category, exceptionText(failure));
   co_return std::nullopt;
 }
 
@@ -159,7 +150,7 @@ CleanerTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(ScanCa
   } catch (...) {
     failure = std::current_exception();
   }
-  warnFailed(category, failureText(failure));
+  warnFailed(category, exceptionText(failure));
   co_return std::nullopt;
 }
 

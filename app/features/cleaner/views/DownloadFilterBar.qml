@@ -37,7 +37,7 @@ Column {
             }
             ZmIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                glyph: Cleaner.glyphs.note
+                glyph: ZmGlyph.Info
                 size: 12
                 color: Zm.theme.textSecondary
                 HoverHandler { id: hintHover }
