@@ -10,8 +10,8 @@ CleanerHeaderView cleanerHeaderView(const ScanState& scan, const ViewContext& co
   const bool scanning = scan.status == ScanStatus::scanning;
   CleanerHeaderView view;
   view.title = l10n.cleaner_title();
-  view.tabs = {CleanerTab{kit::ZmGlyph::Trash2, l10n.cleaner_tabJunk(),
-                          QStringLiteral("cleaner.tab.junk")}};
+  view.tabs = {
+      CleanerTab{kit::ZmGlyph::Trash2, l10n.cleaner_tabJunk(), QStringLiteral("cleaner.tab.junk")}};
   view.showStop = scanning;
   view.stopEnabled = !scan.stopping;
   view.stopLabel = l10n.cleaner_stopScan();

@@ -22,21 +22,21 @@ JunkCleaningView junkCleaningView(const CleanState& clean, const ViewContext& co
   view.startedAt = clean.startedAt.value_or(QDateTime());
   view.returnedCaption = l10n.cleaner_returned();
   view.figureNumber = freed.number;
-  view.figureUnit = freed.unit + QLatin1Char(' ') +
-                    l10n.cleaner_statOfTotal(formatBytes(clean.totalBytes));
+  view.figureUnit =
+      freed.unit + QLatin1Char(' ') + l10n.cleaner_statOfTotal(formatBytes(clean.totalBytes));
   view.stats = {
       JunkFigureTile{l10n.cleaner_tileFiles(),
                      l10n.cleaner_nOfM(decimalText(clean.processedFiles, context),
                                        decimalText(clean.totalFiles, context)),
                      {}},
-      JunkFigureTile{l10n.cleaner_categoriesLabel(),
-                     l10n.cleaner_nOfM(QString::number(categories),
-                                       QString::number(clean.totalCategories)),
-                     {}},
+      JunkFigureTile{
+          l10n.cleaner_categoriesLabel(),
+          l10n.cleaner_nOfM(QString::number(categories), QString::number(clean.totalCategories)),
+          {}},
   };
   if (clean.errorCount > 0) {
-    view.stats << JunkFigureTile{l10n.cleaner_statErrors(),
-                                 decimalText(clean.errorCount, context), {}};
+    view.stats << JunkFigureTile{
+        l10n.cleaner_statErrors(), decimalText(clean.errorCount, context), {}};
   }
   view.progress = progress;
   view.percentText = QString::number(static_cast<int>(progress * 100)) + QLatin1Char('%');

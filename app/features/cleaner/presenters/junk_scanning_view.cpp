@@ -84,7 +84,8 @@ QList<JunkPhaseRow> junkPhaseRows(const ScanState& scan, const ViewContext& cont
     }
     for (const FoundRecord& record : scan.found) {
       if (phaseOf(record.category) != phase) continue;
-      row.found << JunkSizedLine{categoryLabel(record.category, context), formatBytes(record.bytes)};
+      row.found << JunkSizedLine{categoryLabel(record.category, context),
+                                 formatBytes(record.bytes)};
     }
     rows << row;
     starts << start;
@@ -99,7 +100,7 @@ QList<JunkPhaseRow> junkPhaseRows(const ScanState& scan, const ViewContext& cont
                            [](const JunkPhaseRow& r) { return r.state == QLatin1String("done"); });
   }
   for (qsizetype i = 0; i < rows.size(); ++i) {
-    rows[i].time = starts[i]   ? clockText(*starts[i], context)
+    rows[i].time = starts[i]     ? clockText(*starts[i], context)
                    : i == active ? context.l10n.cleaner_phaseNext()
                                  : QString();
     rows[i].last = i == rows.size() - 1;

@@ -44,10 +44,10 @@ QFuture<QList<CategoryResult>> JunkCategoryScanner::scanCategory(ScanCategory ca
   return scan(category, downloadsOldDays, includeHidden, std::move(options)).future();
 }
 
-CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scanInZone(ScanCategory category,
-                                                                   int downloadsOldDays,
-                                                                   bool includeHidden,
-                                                                   CategoryScanOptions options) {
+LoopTask<QList<CategoryResult>> JunkCategoryScanner::scanInZone(ScanCategory category,
+                                                                int downloadsOldDays,
+                                                                bool includeHidden,
+                                                                CategoryScanOptions options) {
   const ScanStopZone zone(std::move(options.stopped));
   options.stopped = {};
   const QFuture<QList<CategoryResult>> inner =
@@ -56,10 +56,9 @@ CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scanInZone(ScanCategory 
   co_return results;
 }
 
-CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scan(ScanCategory category,
-                                                             int downloadsOldDays,
-                                                             bool includeHidden,
-                                                             CategoryScanOptions options) {
+LoopTask<QList<CategoryResult>> JunkCategoryScanner::scan(ScanCategory category,
+                                                          int downloadsOldDays, bool includeHidden,
+                                                          CategoryScanOptions options) {
   QList<CategoryResult> results;
   if (scanStopped()) co_return results;
   if (category == ScanCategory::cloudStorage) {
@@ -113,7 +112,7 @@ CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scan(ScanCategory catego
   co_return results;
 }
 
-CleanerTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
+LoopTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
     ScanCategory category, int downloadsOldDays, bool includeHidden,
     const CategoryScanOptions& options) {
   const QStringList keys{categoryIdentifier(category)};
@@ -139,8 +138,8 @@ CleanerTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
   co_return std::nullopt;
 }
 
-CleanerTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(ScanCategory category,
-                                                                          InterfaceCacheScan scan) {
+LoopTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(ScanCategory category,
+                                                                       InterfaceCacheScan scan) {
   std::exception_ptr failure;
   const QFuture<QList<JunkFile>> pending = scan(kMinAgeHours);
   try {

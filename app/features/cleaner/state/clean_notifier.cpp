@@ -129,7 +129,7 @@ void CleanNotifier::publishStep(const Run& run, ScanCategory category, const QSt
   publish(std::move(next));
 }
 
-CleanerTask<> CleanNotifier::cleanFlow(std::shared_ptr<Run> run) {
+LoopTask<> CleanNotifier::cleanFlow(std::shared_ptr<Run> run) {
   const std::shared_ptr<bool> alive = alive_;
   std::optional<QString> failure;
   try {
@@ -196,7 +196,7 @@ CleanerTask<> CleanNotifier::cleanFlow(std::shared_ptr<Run> run) {
   }
 }
 
-CleanerTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<JunkFile> batch) {
+LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<JunkFile> batch) {
   const std::shared_ptr<bool> alive = alive_;
   QStringList paths;
   qint64 batchBytes = 0;
@@ -244,7 +244,7 @@ CleanerTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<J
   publishTotals(run);
 }
 
-CleanerTask<> CleanNotifier::runCommand(Run& run, ScanCategory category, JunkFile item) {
+LoopTask<> CleanNotifier::runCommand(Run& run, ScanCategory category, JunkFile item) {
   const std::shared_ptr<bool> alive = alive_;
   publishStep(run, category, item.path);
   co_await yieldToEventLoop();

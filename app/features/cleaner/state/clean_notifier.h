@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "features/cleaner/services/cleaner_feedback.h"
-#include "features/cleaner/services/cleaner_task.h"
 #include "features/cleaner/services/junk_core.h"
 #include "features/cleaner/state/clean_state.h"
 #include "features/cleaner/state/scan_notifier.h"
 #include "features/cleaner/state/scan_results_notifier.h"
+#include "shared/utils/loop_task.h"
 
 namespace zt::app::cleaner {
 
@@ -48,9 +48,9 @@ class CleanNotifier : public QObject {
 
  private:
   struct Run;
-  CleanerTask<> cleanFlow(std::shared_ptr<Run> run);
-  CleanerTask<> cleanBatch(Run& run, ScanCategory category, QList<JunkFile> batch);
-  CleanerTask<> runCommand(Run& run, ScanCategory category, JunkFile item);
+  LoopTask<> cleanFlow(std::shared_ptr<Run> run);
+  LoopTask<> cleanBatch(Run& run, ScanCategory category, QList<JunkFile> batch);
+  LoopTask<> runCommand(Run& run, ScanCategory category, JunkFile item);
   void publish(CleanState state);
   double progressOf(qint64 processedBytes, qint64 processedItems) const;
   void publishTotals(const Run& run);

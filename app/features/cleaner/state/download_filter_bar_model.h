@@ -4,12 +4,12 @@
 
 #include <QList>
 
-#include "features/cleaner/services/cleaner_texts.h"
 #include "features/cleaner/state/download_filter_notifier.h"
 #include "features/cleaner/state/downloads_old_days_notifier.h"
-#include "features/cleaner/state/keyed_list_model.h"
 #include "features/cleaner/state/scan_notifier.h"
 #include "features/cleaner/state/scan_results_notifier.h"
+#include "l10n/catalogue_source.h"
+#include "shared/utils/keyed_list_model.h"
 
 namespace zt::app::cleaner {
 
@@ -42,7 +42,7 @@ struct DownloadAgeOption {
 // The filter bar above the downloads files: one chip per download kind (in kind order)
 // counted over all files of the downloads category, "Show all" while some kind is off,
 // and the minimum-age selector, whose change stores the age and rescans the downloads.
-class DownloadFilterBarModel : public zt::app::cleaner::KeyedListModel {
+class DownloadFilterBarModel : public zt::app::KeyedListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the Junk tab")

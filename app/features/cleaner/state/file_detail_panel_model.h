@@ -10,9 +10,9 @@
 #include "features/cleaner/models/file_sort.h"
 #include "features/cleaner/state/download_filter_notifier.h"
 #include "features/cleaner/state/junk_file_rows.h"
-#include "features/cleaner/state/keyed_list_model.h"
 #include "features/cleaner/state/scan_results_notifier.h"
 #include "features/cleaner/state/selected_category_notifier.h"
+#include "shared/utils/keyed_list_model.h"
 
 namespace zt::app::cleaner {
 
@@ -46,7 +46,7 @@ struct JunkNoteLine {
 
 // The files of a group longer than the long-list limit that the user chose to show
 // anyway: nested rows, built lazily inside their own scrolling box.
-class JunkFileListModel : public zt::app::cleaner::KeyedListModel {
+class JunkFileListModel : public zt::app::KeyedListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the file detail panel")
@@ -89,7 +89,7 @@ struct FileDetailRow {
 // as collapsible groups, sorted by the two sort chips, with the downloads filter applied.
 // Its view state (sort, expanded groups, long groups shown anyway) is shared by all
 // categories and lasts until resetViewState().
-class FileDetailPanelModel : public zt::app::cleaner::KeyedListModel {
+class FileDetailPanelModel : public zt::app::KeyedListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the Junk tab")

@@ -2,11 +2,11 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "features/cleaner/services/cleaner_texts.h"
 #include "features/cleaner/state/download_filter_notifier.h"
-#include "features/cleaner/state/keyed_list_model.h"
 #include "features/cleaner/state/scan_results_notifier.h"
 #include "features/cleaner/state/selected_category_notifier.h"
+#include "l10n/catalogue_source.h"
+#include "shared/utils/keyed_list_model.h"
 
 namespace zt::app::cleaner {
 
@@ -24,7 +24,7 @@ struct JunkCategoryRow {
 
 // The category list of the Junk tab: the result's categories, largest first (equal totals
 // keep the result's order), with their tick and whether each is the active one.
-class JunkCategoryListModel : public zt::app::cleaner::KeyedListModel {
+class JunkCategoryListModel : public zt::app::KeyedListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the Junk tab")

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "features/cleaner/models/junk_records.h"
-#include "features/cleaner/services/cleaner_texts.h"
+#include "l10n/catalogue_source.h"
 
 namespace zt::app::cleaner {
 

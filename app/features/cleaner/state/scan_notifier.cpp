@@ -99,8 +99,7 @@ void ScanNotifier::onCoreProgress(const JunkScanProgressData& record) {
   publish(std::move(next));
 }
 
-CleanerTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge,
-                                     bool keepEmptied) {
+LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, bool keepEmptied) {
   const std::shared_ptr<bool> alive = alive_;
   const bool fullScan = !only.has_value();
   const QDateTime startedAt = QDateTime::currentDateTime();

@@ -8,11 +8,11 @@
 #include "features/cleaner/services/cleaner_feedback.h"
 #include "features/cleaner/services/cleaner_health.h"
 #include "features/cleaner/services/cleaner_preferences.h"
-#include "features/cleaner/services/cleaner_task.h"
 #include "features/cleaner/services/junk_category_scanner.h"
 #include "features/cleaner/services/junk_core.h"
 #include "features/cleaner/state/scan_results_notifier.h"
 #include "features/cleaner/state/scan_state.h"
+#include "shared/utils/loop_task.h"
 
 namespace zt::app::cleaner {
 
@@ -52,7 +52,7 @@ class ScanNotifier : public QObject {
   void stateChanged();
 
  private:
-  CleanerTask<> scanFlow(std::optional<CategorySet> only, bool merge, bool keepEmptied);
+  LoopTask<> scanFlow(std::optional<CategorySet> only, bool merge, bool keepEmptied);
   void publish(ScanState state);
   void onCoreProgress(const JunkScanProgressData& record);
   void refreshHealth(qint64 totalBytes);

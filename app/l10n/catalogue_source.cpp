@@ -1,8 +1,8 @@
-#include "features/cleaner/services/cleaner_texts.h"
+#include "l10n/catalogue_source.h"
 
 #include "l10n/localization_scope.h"
 
-namespace zt::app::cleaner {
+namespace zt::app {
 
 CatalogueSource currentCatalogue() {
   return []() -> const AppLocalizations& { return *LocalizationScope::shared().tr(); };
@@ -27,4 +27,4 @@ AgeTexts ageTextsOf(const AppLocalizations& l10n) {
   return texts;
 }
 
-}  // namespace zt::app::cleaner
+}  // namespace zt::app

@@ -6,12 +6,10 @@
 #include "shared/utils/formatters.h"
 
 namespace zt::app {
+
 class AppLocalizations;
-}
 
-namespace zt::app::cleaner {
-
-// The catalogue the cleaner's list models word their texts with.
+// The catalogue a page's list models word their texts with; tests hand in a fixed one.
 using CatalogueSource = std::function<const AppLocalizations&()>;
 
 // The catalogue of the language in force.
@@ -24,4 +22,4 @@ void followLanguageChanges(QObject* receiver, std::function<void()> refresh);
 // Relative ages ("5m ago") in a catalogue's language.
 AgeTexts ageTextsOf(const AppLocalizations& l10n);
 
-}  // namespace zt::app::cleaner
+}  // namespace zt::app

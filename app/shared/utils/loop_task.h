@@ -8,13 +8,13 @@
 #include <exception>
 #include <type_traits>
 
-// Coroutines on the event loop: the cleaner's long flows read as one sequence of steps
-// while every wait (a bridge call, a yield to repaint) returns control to the loop.
+// Coroutines on the event loop: a page's long flows read as one sequence of steps while
+// every wait (a bridge call, a yield to repaint) returns control to the loop.
 
-namespace zt::app::cleaner {
+namespace zt::app {
 
 template <typename T>
-struct CleanerTaskPromiseBase {
+struct LoopTaskPromiseBase {
   QPromise<T> promise;
   void return_value(T value) {
     promise.addResult(std::move(value));
@@ -23,7 +23,7 @@ struct CleanerTaskPromiseBase {
 };
 
 template <>
-struct CleanerTaskPromiseBase<void> {
+struct LoopTaskPromiseBase<void> {
   QPromise<void> promise;
   void return_void() { promise.finish(); }
 };
@@ -31,11 +31,11 @@ struct CleanerTaskPromiseBase<void> {
 // A coroutine that starts at once and completes a QFuture<T> when it ends; an exception
 // that leaves it fails that future.
 template <typename T = void>
-class CleanerTask {
+class LoopTask {
  public:
-  struct promise_type : CleanerTaskPromiseBase<T> {
+  struct promise_type : LoopTaskPromiseBase<T> {
     promise_type() { this->promise.start(); }
-    CleanerTask get_return_object() { return CleanerTask(this->promise.future()); }
+    LoopTask get_return_object() { return LoopTask(this->promise.future()); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception() {
@@ -47,7 +47,7 @@ class CleanerTask {
   QFuture<T> future() const { return future_; }
 
  private:
-  explicit CleanerTask(QFuture<T> future) : future_(std::move(future)) {}
+  explicit LoopTask(QFuture<T> future) : future_(std::move(future)) {}
   QFuture<T> future_;
 };
 
@@ -102,4 +102,4 @@ struct YieldAwaiter {
 
 inline YieldAwaiter yieldToEventLoop() { return {}; }
 
-}  // namespace zt::app::cleaner
+}  // namespace zt::app

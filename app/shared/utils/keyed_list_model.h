@@ -6,9 +6,9 @@
 #include <QList>
 #include <algorithm>
 
-namespace zt::app::cleaner {
+namespace zt::app {
 
-// The base of the cleaner's list models, whose rows each carry a `key`. Replacing the
+// The base of the pages' list models, whose rows each carry a `key`. Replacing the
 // rows keeps a view's scroll position when the same keys come back in the same order
 // (only values changed), and resets the view otherwise.
 class KeyedListModel : public QAbstractListModel {
@@ -44,4 +44,4 @@ class KeyedListModel : public QAbstractListModel {
   }
 };
 
-}  // namespace zt::app::cleaner
+}  // namespace zt::app
