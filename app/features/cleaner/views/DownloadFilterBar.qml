@@ -6,7 +6,7 @@ import App
 Column {
     id: root
     objectName: "cleaner.junk.downloadFilterBar"
-    property var bar
+    property DownloadFilterBarModel bar
     spacing: 8
 
     Item {

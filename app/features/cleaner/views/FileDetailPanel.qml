@@ -7,7 +7,7 @@ import App
 Item {
     id: root
     objectName: "cleaner.junk.fileDetailPanel"
-    property var panel
+    property FileDetailPanelModel panel
     readonly property var s: Zm.theme.surfaces
 
     Column {
