@@ -40,7 +40,7 @@ UninstallResultData uninstall_app(std::string app_name, std::string app_path,
                                   std::vector<std::string> leftover_paths, bool to_trash) {
   UninstallResultData panicked;
   panicked.failedCount = 1;
-  panicked.failures = {"Task panicked"};
+  panicked.failures = {kTaskPanicked};
   panicked.movedToTrash = to_trash;
   return run_blocking_operation(
       [appName = std::move(app_name), appPath = std::move(app_path),

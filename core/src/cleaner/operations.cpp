@@ -67,7 +67,7 @@ ToolCommandResultData run_tool_command(ToolCommandData command) {
       },
       [&tool](const std::string&) {
         return ToolCommandResultData{tool,         tool, false,          std::string("failed"),
-                                     std::nullopt, 0,    "Task panicked"};
+                                     std::nullopt, 0,    kTaskPanicked};
       });
 }
 

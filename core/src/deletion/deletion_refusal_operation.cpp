@@ -1,5 +1,5 @@
-// Operation 7: the user interface asks the deletion check before it moves or removes a file
-// itself.
+// The deletion_refusal operation: the user interface asks the deletion check before it moves or
+// removes a file itself.
 
 #include "deletion/deletion_check.h"
 #include "zt_bridge/operation_handlers.h"

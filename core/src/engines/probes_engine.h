@@ -33,7 +33,7 @@ std::vector<bridge::TracerouteHopData> run_traceroute(const std::string& target,
                                                       std::uint8_t maxHops);
 std::vector<bridge::ActiveConnectionData> get_active_connections();
 std::vector<bridge::NetworkDeviceData> scan_network_devices(const std::string& range);
-// The port scanner; operation 45 is its own asynchronous body around this.
+// The port scanner; the scan_ports operation is its own asynchronous body around this.
 bridge::PortScanResultData scan_ports(const std::string& target,
                                       const std::vector<std::uint16_t>& ports,
                                       std::uint32_t timeoutMs, std::uint32_t concurrency);

@@ -1,4 +1,5 @@
-// Operations 2, 5, 11, 35, 39 and 50: integrity, duplicates, the disk walks and the shredder.
+// The bridge operations of the file tools: compute_file_integrity and check_file_integrity,
+// find_duplicates, the disk walks scan_large_files and scan_disk_usage, and shred_files.
 
 #include "engines/security_engine.h"
 #include "operations/blocking_operation.h"
@@ -60,7 +61,7 @@ DiskNodeData scan_disk_usage(std::string root) {
 ShredResultData shred_files(std::vector<std::string> paths, std::uint32_t passes) {
   return run_blocking_operation(
       [paths = std::move(paths), passes] { return security::shred_paths(paths, passes); },
-      ShredResultData{0, 0, 1, {"Task panicked"}});
+      ShredResultData{0, 0, 1, {kTaskPanicked}});
 }
 
 }  // namespace zt::ops

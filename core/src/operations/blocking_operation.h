@@ -19,6 +19,9 @@
 //      encodes and posts it. Streaming bodies use run_progress_stream (progress_stream.h).
 namespace zt::ops {
 
+// The failure text of an operation whose work was lost (it threw, or could not be started).
+inline constexpr char kTaskPanicked[] = "Task panicked";
+
 // The description of a failure that escaped blocking work.
 std::string join_failure_description(const std::exception_ptr& failure);
 

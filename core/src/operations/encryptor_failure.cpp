@@ -1,5 +1,7 @@
 #include "operations/encryptor_failure.h"
 
+#include "operations/blocking_operation.h"
+
 namespace zt::ops {
 
 bridge::EncryptorFailureData to_encryptor_failure(core::CodedFailure failure) {
@@ -8,7 +10,7 @@ bridge::EncryptorFailureData to_encryptor_failure(core::CodedFailure failure) {
 }
 
 bridge::EncryptorFailureData task_panicked_failure(const std::string& description) {
-  return to_encryptor_failure(core::internal_error_text("Task panicked", description));
+  return to_encryptor_failure(core::internal_error_text(kTaskPanicked, description));
 }
 
 }  // namespace zt::ops

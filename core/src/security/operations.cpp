@@ -1,4 +1,5 @@
-// Operations 32, 40 and 41: the configuration audit and the two malware scans.
+// The bridge operations run_security_audit, scan_malware_heuristics and
+// scan_malware_heuristics_cancellable: the configuration audit and the two malware scans.
 
 #include "bridge/scan_tokens.h"
 #include "engines/security_engine.h"

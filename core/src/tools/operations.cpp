@@ -1,5 +1,6 @@
-// Operations 4, 6 and 9: checksums and the file encryptor. The encryptor's operations are the
-// only ones that answer failures with an error reply.
+// The bridge operations compute_file_checksums, encrypt_file and decrypt_file: checksums and the
+// file encryptor. The encryptor's operations are the only ones that answer failures with an
+// error reply.
 
 #include "engines/security_engine.h"
 #include "operations/blocking_operation.h"

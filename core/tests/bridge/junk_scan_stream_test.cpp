@@ -1,4 +1,4 @@
-// The reporting junk scan (operation 38) through the built library on a fixture home.
+// The reporting junk scan (scan_junk_files_reporting) through the built library on a fixture home.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
