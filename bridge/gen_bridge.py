@@ -5,7 +5,7 @@ Reads bridge/bridge.schema and writes, into an output folder:
 
   zt_bridge/core_operations.h    operation table and content hash of the core (std only)
   zt_bridge/core_records.h/.cpp  core records (namespace zt::bridge) and their codec
-  zt_bridge/operation_handlers.h one handler per operation (namespace zt::ops)
+  zt_bridge/operation_handlers.h one handler per operation (namespace zt::operations)
   zt_bridge/core_dispatch.cpp    decoding of each call, the handler call, the reply
   zt_bridge/client_operations.h  operation table and content hash of the client
   zt_bridge/client_records.h/.cpp client records (Qt types) and their codec
@@ -481,13 +481,13 @@ def emit_handlers_h(schema):
 #include "bridge/outcome.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::ops {{
+namespace zt::operations {{
 
 using namespace zt::bridge;
 
 {decls}
 
-}}  // namespace zt::ops
+}}  // namespace zt::operations
 """
 
 
@@ -509,7 +509,7 @@ def emit_decode_params(op, indent="  "):
 
 def emit_call_and_reply(op, indent):
     args = ", ".join(f"std::move({n})" if not is_plain(t) else n for n, t in op.params)
-    call = f"zt::ops::{op.name}({args})"
+    call = f"zt::operations::{op.name}({args})"
     lines = []
     if op.error is not None:
         lines.append(f"{indent}auto outcome = {call};")

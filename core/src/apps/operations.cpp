@@ -5,7 +5,7 @@
 #include "operations/blocking_operation.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::vector<InstalledAppData> scan_installed_apps() {
   return run_blocking_operation(
@@ -56,4 +56,4 @@ std::vector<OrphanedAppData> scan_orphaned_data() {
                                 std::vector<OrphanedAppData>{});
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -57,7 +57,7 @@ bool isAcceptableDataFolder(const std::string& path) {
 
 }  // namespace zt::bridge
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::string get_app_data_dir() {
   return bridge::toLossyUtf8(bridge::storedDataFolder().value_or(bridge::defaultDataFolder()));
@@ -70,4 +70,4 @@ Outcome<std::vector<std::string>, std::string> set_app_data_dir(std::string path
   return Answer::success({});
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

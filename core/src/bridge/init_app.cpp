@@ -6,7 +6,7 @@
 #include "platform/environment.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 constexpr const char* kTraceSwitch = "ZELMOR_TARVO_BACKTRACE";
 }
@@ -23,4 +23,4 @@ void init_app() {
   bridge::installFailureHook();
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

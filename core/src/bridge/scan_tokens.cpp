@@ -67,10 +67,10 @@ void forget_scan_token(std::uint64_t token) { cancelled().forget(token); }
 
 }  // namespace zt::bridge
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::uint64_t new_scan_token() { return bridge::next_scan_token(); }
 void cancel_scan(std::uint64_t token) { bridge::cancel_scan_token(token); }
 bool is_scan_cancelled(std::uint64_t token) { return bridge::scan_token_is_cancelled(token); }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -57,8 +57,9 @@ std::vector<std::string> entry_names(int folderFd) {
   return names;
 }
 
-core::UniqueFd open_folder_at(int parentFd, const char* name) {
-  return core::UniqueFd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+helpers::UniqueFd open_folder_at(int parentFd, const char* name) {
+  return helpers::UniqueFd(
+      ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
 std::uint64_t regular_bytes_at(int parentFd, const char* name) {
@@ -77,7 +78,7 @@ std::uint64_t regular_bytes_at(int parentFd, const char* name) {
 // The real parent folder of a requested path, opened one component at a time without
 // following any link, and the last component to act on.
 struct Target {
-  core::UniqueFd parent;
+  helpers::UniqueFd parent;
   fs::path parentPath;
   std::string name;
 
@@ -93,7 +94,7 @@ std::optional<Target> open_target(const std::string& requested) {
   }
   const auto parentPath = fs::canonical(path.parent_path(), error);
   if (error || !path.has_filename()) return std::nullopt;
-  core::UniqueFd folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  helpers::UniqueFd folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   for (const auto& component : parentPath.relative_path()) {
     if (!folder.valid()) return std::nullopt;
     folder = open_folder_at(folder.get(), component.c_str());
@@ -113,20 +114,20 @@ class CleanRun {
   bool clean(const std::string& path, std::uint32_t index) {
     if (cancelled()) return false;
     throttle_.offer(outcome_.freedBytes, index, path);
-    if (const auto root = core::protected_system_root(path)) {
-      outcome_.failures.push_back(core::protected_root_refusal_line(path, *root));
+    if (const auto root = deletion::protected_system_root(path)) {
+      outcome_.failures.push_back(deletion::protected_root_refusal_line(path, *root));
       return true;
     }
-    if (const auto code = core::deletion_refusal_code(path)) {
-      outcome_.failures.push_back(core::refusal_line(path, *code));
+    if (const auto code = deletion::deletion_refusal_code(path)) {
+      outcome_.failures.push_back(deletion::refusal_line(path, *code));
       return true;
     }
     struct stat followed {};
     if (::stat(path.c_str(), &followed) != 0) return true;
     auto target = open_target(path);
     if (!target) return true;
-    if (const auto code = core::deletion_refusal_code(target->path())) {
-      outcome_.failures.push_back(core::refusal_line(path, *code));
+    if (const auto code = deletion::deletion_refusal_code(target->path())) {
+      outcome_.failures.push_back(deletion::refusal_line(path, *code));
       return true;
     }
     struct stat own {};

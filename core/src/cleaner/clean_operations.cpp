@@ -41,7 +41,7 @@ std::vector<IdleProject> run_reported_project_scan(std::vector<std::string> root
 
 }  // namespace zt::cleaner
 
-namespace zt::ops {
+namespace zt::operations {
 
 void clean_junk_files(std::vector<std::string> paths, bool to_trash, std::uint64_t cancel_token,
                       std::shared_ptr<ProgressSink> sink) {
@@ -74,4 +74,4 @@ void scan_projects(std::vector<std::string> roots, std::uint32_t idle_days,
       });
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -147,7 +147,7 @@ class Scan {
     std::vector<JunkItem> items;
     for (const auto& folder : folders) {
       append(items, oldFolderItems({folder}, [&](const std::string&) {
-               return label("afterEffectsDiskCache", {core::path_text(folder)});
+               return label("afterEffectsDiskCache", {helpers::path_text(folder)});
              }));
     }
     return items;
@@ -356,7 +356,7 @@ class Scan {
     });
     if (total > 0) {
       findings_.notes.push_back(
-          {label("corelDrawBackups", {core::path_text(c_.documents)}), total});
+          {label("corelDrawBackups", {helpers::path_text(c_.documents)}), total});
     }
   }
 
@@ -401,7 +401,7 @@ class Scan {
 
 void add_name_components(std::vector<std::string>& names, const std::string& program) {
   for (const auto& part : fs::path(program)) {
-    names.push_back(part == "/" ? "/" : core::path_text(part));
+    names.push_back(part == "/" ? "/" : helpers::path_text(part));
   }
 }
 

@@ -21,7 +21,7 @@ struct LogFile {
 std::vector<LogFile> gradle_daemon_log_files(const fs::path& folder) {
   std::vector<LogFile> logs;
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     struct stat info {};
     if (!entry.path().filename().native().ends_with(".log") ||
         ::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {

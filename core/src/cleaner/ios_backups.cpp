@@ -27,7 +27,7 @@ ScannerFindings scan_ios_backups(const CategoryScanContext& context) {
     return findings;
   }
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(*root, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(*root, error)) {
     if (!is_folder(entry.path())) continue;
     const auto size = folder_size_and_newest(entry.path());
     if (qualifies(size, std::nullopt)) {

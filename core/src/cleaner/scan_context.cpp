@@ -49,7 +49,7 @@ EnvReader process_env_reader() {
 
 ScanEnvironment process_scan_environment() {
   ScanEnvironment environment;
-  environment.home = core::home_dir();
+  environment.home = helpers::home_dir();
   environment.env = process_env_reader();
   environment.processes = [] { return platform::running_process_command_lines(); };
   environment.runTool = [](const fs::path& program, const std::vector<std::string>& arguments,
@@ -65,7 +65,7 @@ std::optional<fs::path> trusted_location(const std::optional<std::string>& value
     return std::nullopt;
   }
   const auto location = join_relative_path(fs::path(*value), subPath);
-  if (core::classify_deletion_target(location) != core::DeletionVerdict::Deletable) {
+  if (deletion::classify_deletion_target(location) != deletion::DeletionVerdict::Deletable) {
     return std::nullopt;
   }
   return location;

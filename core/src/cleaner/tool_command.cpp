@@ -104,7 +104,7 @@ bool simctl_arguments_allowed(const ToolCommand& command) {
 
 std::string tool_failure_detail(const WatchdogOutput& output) {
   const bool useError = !trim_unicode_space(output.stderrBytes).empty();
-  const auto text = core::lossy_utf8(useError ? output.stderrBytes : output.stdoutBytes);
+  const auto text = helpers::lossy_utf8(useError ? output.stderrBytes : output.stdoutBytes);
   std::u32string collapsed;
   bool pendingSpace = false;
   for (const char32_t c : decode_utf8(text)) {

@@ -123,7 +123,7 @@ void scan_rustup(const ToolchainScanContext& context, PinsOnce& pins,
                   label(otherPlatform ? "otherPlatformToolchain" : "oldToolchain", {"Rust", name}),
                   kRiskModerate, size);
     item.toolCommand = ToolCommand{
-        "rustup", "toolchain uninstall", {name}, core::path_text(toolchains[i]), size.bytes};
+        "rustup", "toolchain uninstall", {name}, helpers::path_text(toolchains[i]), size.bytes};
     items.push_back(std::move(item));
   }
 }

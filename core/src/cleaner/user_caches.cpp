@@ -83,14 +83,14 @@ class UserCacheScan {
   std::vector<JunkItem> take() { return std::move(items_); }
 
  private:
-  void offerFolder(const fs::path& folder, core::CodedText text) {
+  void offerFolder(const fs::path& folder, coded_text::CodedText text) {
     const auto size = folder_size_and_newest(folder);
     if (qualifies(size, cutoff_)) {
       items_.push_back(make_item(folder, std::move(text), kRiskSafe, size));
     }
   }
 
-  void offerFile(const fs::path& file, core::CodedText text) {
+  void offerFile(const fs::path& file, coded_text::CodedText text) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || info.st_size <= 0) return;
     const FolderSize size{static_cast<std::uint64_t>(info.st_size), modification_time(info), true};

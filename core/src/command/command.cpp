@@ -2,7 +2,7 @@
 
 #include <sys/wait.h>
 
-namespace zt::core {
+namespace zt::command {
 
 Command& Command::setEnv(std::string name, std::string value) {
   environment.push_back({std::move(name), std::move(value)});
@@ -33,4 +33,4 @@ std::optional<int> CommandOutput::terminationSignal() const {
   return std::nullopt;
 }
 
-}  // namespace zt::core
+}  // namespace zt::command

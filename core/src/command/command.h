@@ -9,7 +9,7 @@
 
 #include "helpers/result.h"
 
-namespace zt::core {
+namespace zt::command {
 
 // A variable to set (value present) or to remove (value absent) in the child's environment.
 struct EnvironmentChange {
@@ -59,6 +59,6 @@ struct CommandError {
   std::string message;
 };
 
-using CommandResult = Result<CommandOutput, CommandError>;
+using CommandResult = helpers::Result<CommandOutput, CommandError>;
 
-}  // namespace zt::core
+}  // namespace zt::command

@@ -4,10 +4,10 @@
 #include "deletion/deletion_check.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::optional<std::string> deletion_refusal(std::string path) {
-  return core::deletion_refusal_code(std::filesystem::path(std::move(path)));
+  return deletion::deletion_refusal_code(std::filesystem::path(std::move(path)));
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -15,7 +15,7 @@
 #include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 constexpr int kListedDepth = 4;
@@ -30,8 +30,8 @@ bool is_skipped_name(std::string_view name) {
 
 bridge::DiskNodeData folder_node(const std::string& path) {
   bridge::DiskNodeData node;
-  node.name = core::lossy_utf8(files::last_component(path));
-  node.path = core::lossy_utf8(path);
+  node.name = helpers::lossy_utf8(files::last_component(path));
+  node.path = helpers::lossy_utf8(path);
   node.isDirectory = true;
   node.fileClass = kFolderClass;
   return node;
@@ -157,4 +157,4 @@ bridge::DiskNodeData build_disk_usage_tree(const std::string& root) {
   return DiskTreeBuilder().scanDirNode(root, 0);
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

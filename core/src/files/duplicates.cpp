@@ -18,7 +18,7 @@
 #include "helpers/path_text.h"
 #include "operations/request_path.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 // Paths that share a key, in the order they were met; keys in the order first met.
@@ -77,7 +77,7 @@ class DuplicateScan {
             tooMany.store(true);
             return;
           }
-          out.emplace_back(size, core::lossy_utf8(entry.path()));
+          out.emplace_back(size, helpers::lossy_utf8(entry.path()));
         });
     SizeCounts sizeCounts;
     for (const auto& counts : countsPerThread) {
@@ -91,7 +91,7 @@ class DuplicateScan {
     if (tooMany.load()) {
       candidates = walkCandidates<Candidate>(
           [&](const files::WalkEntry& entry, std::uint64_t size, std::vector<Candidate>& out) {
-            if (repeated.contains(size)) out.emplace_back(size, core::lossy_utf8(entry.path()));
+            if (repeated.contains(size)) out.emplace_back(size, helpers::lossy_utf8(entry.path()));
           });
     }
     OrderedGroups<std::uint64_t> bySize;
@@ -203,11 +203,11 @@ bridge::DuplicateScanResultData find_duplicate_files_keeping(const std::string& 
                                                              bool includeHidden,
                                                              std::size_t maxKeptCandidates) {
   struct stat status {};
-  if (!ops::is_valid_request_path(path) || ::stat(path.c_str(), &status) != 0 ||
+  if (!operations::is_valid_request_path(path) || ::stat(path.c_str(), &status) != 0 ||
       !S_ISDIR(status.st_mode)) {
     return {};
   }
   return DuplicateScan(path, minSize, includeHidden, maxKeptCandidates).run();
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

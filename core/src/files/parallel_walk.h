@@ -48,14 +48,14 @@ std::optional<EntryKind> listed_kind(int folderFd, const char* name, unsigned ch
 // The count of held descriptors keeps deep or wide trees inside the budget.
 class HeldFolder {
  public:
-  HeldFolder(core::UniqueFd fd, std::atomic<std::size_t>& held);
+  HeldFolder(helpers::UniqueFd fd, std::atomic<std::size_t>& held);
   ~HeldFolder();
   HeldFolder(const HeldFolder&) = delete;
   HeldFolder& operator=(const HeldFolder&) = delete;
   int get() const { return fd_.get(); }
 
  private:
-  core::UniqueFd fd_;
+  helpers::UniqueFd fd_;
   std::atomic<std::size_t>& held_;
 };
 
@@ -64,8 +64,8 @@ class HeldFolder {
 inline constexpr std::size_t kMaxHeldParallelFolders = 192;
 
 // Opens a sub-folder without following a link: below its held parent, else by full path.
-core::UniqueFd open_sub_folder(const HeldFolder* parent, const std::string& name,
-                               const std::string& path);
+helpers::UniqueFd open_sub_folder(const HeldFolder* parent, const std::string& name,
+                                  const std::string& path);
 
 // True when a folder is to be left out as a pseudo file system; `device` gets its device.
 bool is_left_out_folder(int fd, const PseudoFileSystems* pseudo, bool isRoot, dev_t parentDevice,
@@ -107,10 +107,10 @@ class ParallelWalk {
     }
     if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return result;
     if (options_.maxDepth && *options_.maxDepth <= 0) return result;
-    core::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    helpers::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) return result;
     Node top;
-    group_.run([this, &top, &root, fd = std::make_shared<core::UniqueFd>(std::move(fd))] {
+    group_.run([this, &top, &root, fd = std::make_shared<helpers::UniqueFd>(std::move(fd))] {
       listFolder(top, std::move(*fd), root, 0, true, 0);
     });
     group_.wait();
@@ -143,12 +143,12 @@ class ParallelWalk {
                   dev_t device) {
     group_.run([this, folder = std::move(folder), parent = std::move(parent), depth, device] {
       if (isAfterStop(folder.node->position)) return;
-      core::UniqueFd fd = open_sub_folder(parent.get(), folder.name, folder.path);
+      helpers::UniqueFd fd = open_sub_folder(parent.get(), folder.name, folder.path);
       if (fd.valid()) listFolder(*folder.node, std::move(fd), folder.path, depth, false, device);
     });
   }
 
-  void listFolder(Node& node, core::UniqueFd fd, const std::string& path, int depth, bool isRoot,
+  void listFolder(Node& node, helpers::UniqueFd fd, const std::string& path, int depth, bool isRoot,
                   dev_t parentDevice) {
     dev_t device = 0;
     if (is_left_out_folder(fd.get(), pseudo_.get(), isRoot, parentDevice, device)) return;

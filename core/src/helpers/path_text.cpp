@@ -2,7 +2,7 @@
 
 #include "bridge/utf8.h"
 
-namespace zt::core {
+namespace zt::helpers {
 
 std::string lossy_utf8(std::string_view bytes) { return bridge::toLossyUtf8(bytes); }
 
@@ -27,4 +27,4 @@ std::vector<std::pair<std::string, std::uint64_t>> sized_path_texts(
   return out;
 }
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <limits>
 
-namespace zt::core {
+namespace zt::helpers {
 namespace {
 
 // Seconds between 1970-01-01 and 2001-01-01, the epoch of property-list dates.
@@ -175,4 +175,4 @@ PlistResult read_property_list_file(const std::filesystem::path& path) {
   return parse_property_list(content);
 }
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -14,7 +14,7 @@
 
 #include "helpers/result.h"
 
-namespace zt::core {
+namespace zt::helpers {
 
 class PlistValue;
 using PlistDict = std::map<std::string, PlistValue, std::less<>>;
@@ -72,4 +72,4 @@ PlistResult read_property_list_file(const std::filesystem::path& path);
 // binary form).
 PlistResult parse_property_list(std::string_view content);
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -8,7 +8,7 @@
 
 #include "engines/probes_engine.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 namespace {
 
 struct CounterSums {
@@ -133,4 +133,4 @@ bridge::DetailedMetricsData sample_detailed_metrics() {
   return sampler.sample();
 }
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

@@ -10,7 +10,7 @@
 #include "engines/probes_engine.h"
 #include "helpers/path_text.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 namespace {
 
 std::string owner_name(const std::vector<platform::UserAccount>& accounts,
@@ -81,7 +81,7 @@ std::vector<bridge::ProcessInfoData> ProcessSampler::list() {
     }
     bridge::ProcessInfoData info;
     info.pid = reading.pid;
-    info.name = core::lossy_utf8(reading.name);
+    info.name = helpers::lossy_utf8(reading.name);
     info.cpuPercent = cpuPercent;
     info.memory = reading.residentBytes;
     info.status = process_status_text(reading.state);
@@ -119,4 +119,4 @@ bool terminate_process(std::uint32_t pid, bool force) {
   return process_sampler().terminate(pid, force);
 }
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

@@ -17,7 +17,7 @@
 //                                            fallbackValue);
 //   4. convert the engine's result into the bridge record and return it; the dispatch
 //      encodes and posts it. Streaming bodies use run_progress_stream (progress_stream.h).
-namespace zt::ops {
+namespace zt::operations {
 
 // The failure text of an operation whose work was lost (it threw, or could not be started).
 inline constexpr char kTaskPanicked[] = "Task panicked";
@@ -48,4 +48,4 @@ auto run_blocking_operation(Work work, Fallback fallback) -> std::invoke_result_
                                    [&fallback](const std::string&) { return std::move(fallback); });
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

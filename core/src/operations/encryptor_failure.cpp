@@ -2,15 +2,15 @@
 
 #include "operations/blocking_operation.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
-bridge::EncryptorFailureData to_encryptor_failure(core::CodedFailure failure) {
+bridge::EncryptorFailureData to_encryptor_failure(coded_text::CodedFailure failure) {
   return bridge::EncryptorFailureData{std::string(failure.code), std::move(failure.args),
                                       std::move(failure.message)};
 }
 
 bridge::EncryptorFailureData task_panicked_failure(const std::string& description) {
-  return to_encryptor_failure(core::internal_error_text(kTaskPanicked, description));
+  return to_encryptor_failure(coded_text::internal_error_text(kTaskPanicked, description));
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

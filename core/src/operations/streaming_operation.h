@@ -7,7 +7,7 @@
 
 #include "operations/blocking_operation.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 // The progress state that a streaming operation's body shares with its blocking work: the
 // progress sink, the entry counter (the two scans) and the call's scan token.
@@ -53,4 +53,4 @@ void run_streaming_operation(StreamingState<Sink> state, Work work, Fallback fal
   state.sink.reset();
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -12,7 +12,7 @@ struct TrashError {
 };
 
 // Where an entry went in the Trash.
-using TrashResult = core::Result<std::filesystem::path, TrashError>;
+using TrashResult = helpers::Result<std::filesystem::path, TrashError>;
 
 // The user's Trash. Moving an entry moves the entry itself: a link goes to the Trash as a
 // link, never what it points to.

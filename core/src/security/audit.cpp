@@ -18,7 +18,7 @@ namespace {
 constexpr auto kToolDeadline = std::chrono::seconds(20);
 constexpr std::int64_t kSecondsPerDay = 86'400;
 
-constexpr std::array<core::CodedTemplate, 18> kValueTemplates = {{
+constexpr std::array<coded_text::CodedTemplate, 18> kValueTemplates = {{
     {"on", "On"},
     {"off", "Off"},
     {"onBlockAll", "On (block all incoming)"},
@@ -93,8 +93,8 @@ Value unreadable_output(std::string_view text) {
   return {Warning, "unreadableDetail", {firstLine}};
 }
 
-std::string out_text(const ToolRun& run) { return core::lossy_utf8(run.output.stdoutBytes); }
-std::string err_text(const ToolRun& run) { return core::lossy_utf8(run.output.stderrBytes); }
+std::string out_text(const ToolRun& run) { return helpers::lossy_utf8(run.output.stdoutBytes); }
+std::string err_text(const ToolRun& run) { return helpers::lossy_utf8(run.output.stderrBytes); }
 
 bridge::AuditCheckData make_check(const CheckInfo& info, const Value& value) {
   bridge::AuditCheckData check;
@@ -102,7 +102,8 @@ bridge::AuditCheckData make_check(const CheckInfo& info, const Value& value) {
   check.name = info.name;
   check.description = info.description;
   check.status = value.status;
-  check.currentValue = core::english_text(core::CodedText{value.code, value.args}, kValueTemplates);
+  check.currentValue =
+      coded_text::english_text(coded_text::CodedText{value.code, value.args}, kValueTemplates);
   check.valueCode = value.code;
   check.valueArgs = value.args;
   check.severity = info.severity;
@@ -191,7 +192,7 @@ class Audit {
 
  private:
   ToolRun tool(const char* program, std::vector<std::string> args) {
-    return system_.runTool(core::Command(program, std::move(args)));
+    return system_.runTool(command::Command(program, std::move(args)));
   }
 
   // Whether a TCP listener holds the port; nothing when netstat could not tell.
@@ -210,9 +211,9 @@ std::string pane(std::string_view base, std::string_view anchor) {
 
 }  // namespace
 
-ToolRun run_tool_with_deadline(const core::Command& command, std::chrono::milliseconds limit) {
-  auto& runner = core::command_runner();
-  auto task = std::make_shared<std::packaged_task<core::CommandResult()>>(
+ToolRun run_tool_with_deadline(const command::Command& command, std::chrono::milliseconds limit) {
+  auto& runner = command::command_runner();
+  auto task = std::make_shared<std::packaged_task<command::CommandResult()>>(
       [&runner, command] { return runner.run(command); });
   auto answer = task->get_future();
   std::thread([task] { (*task)(); }).detach();
@@ -226,7 +227,7 @@ ToolRun run_tool_with_deadline(const core::Command& command, std::chrono::millis
 
 AuditSystem live_audit_system() {
   AuditSystem system;
-  system.runTool = [](const core::Command& command) {
+  system.runTool = [](const command::Command& command) {
     return run_tool_with_deadline(command, kToolDeadline);
   };
   system.fileTimes = [](const std::string& path) -> std::optional<FileTimes> {

@@ -108,7 +108,7 @@ std::optional<std::string> read_head(const std::string& path, std::size_t limit)
 std::optional<std::string> strict_utf8(std::string bytes, bool cut) {
   for (std::size_t drop = 0; drop <= (cut ? 3u : 0u) && drop <= bytes.size(); ++drop) {
     const std::string_view kept(bytes.data(), bytes.size() - drop);
-    if (core::lossy_utf8(kept) == kept) return std::string(kept);
+    if (helpers::lossy_utf8(kept) == kept) return std::string(kept);
   }
   return std::nullopt;
 }
@@ -157,7 +157,7 @@ Finding script(Examined& file) {
   if (!scriptByName && !extension.empty()) return std::nullopt;
   const auto head = read_head(file.entry.path(), kScriptHeadSize);
   if (!head) return std::nullopt;
-  const std::string text = core::lossy_utf8(*head);
+  const std::string text = helpers::lossy_utf8(*head);
   if (!text.starts_with("#!") && !contains(text, "#!/bin/") && !scriptByName) return std::nullopt;
   const std::string lower = unicode_lower(text);
   auto finding = [&](std::string_view name, std::uint8_t severity, std::string_view description) {
@@ -287,7 +287,7 @@ MalwareScanOutcome run_heuristic_scan(const std::vector<std::string>& paths, std
       if (token != 0 && outcome.filesScanned % kCancelPollInterval == 0 && isCancelled(token)) {
         return files::WalkControl::Stop;
       }
-      const std::string path = core::lossy_utf8(entry.path());
+      const std::string path = helpers::lossy_utf8(entry.path());
       Examined file{path, files::last_component(path), entry, std::nullopt};
       if (auto finding = examine(file)) outcome.threats.push_back(std::move(*finding));
       return files::WalkControl::Continue;

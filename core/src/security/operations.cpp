@@ -17,7 +17,7 @@ MalwareScanOutcome scan_malware_heuristics(const std::vector<std::string>& paths
 
 }  // namespace zt::security
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 MalwareScanResultData malware_scan(std::vector<std::string> paths, std::uint64_t token) {
@@ -45,4 +45,4 @@ MalwareScanResultData scan_malware_heuristics_cancellable(std::vector<std::strin
   return malware_scan(std::move(paths), cancel_token);
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

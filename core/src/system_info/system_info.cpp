@@ -10,7 +10,7 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::system_info {
 namespace {
 
 std::string or_unknown(const std::optional<std::string>& text) {
@@ -60,7 +60,7 @@ std::uint32_t gpu_core_count() {
 std::optional<std::string> computer_name_from_scutil() {
   const auto output = started_output("scutil", {"--get", "ComputerName"});
   if (!output) return std::nullopt;
-  auto name = std::string(trim(core::lossy_utf8(*output)));
+  auto name = std::string(trim(helpers::lossy_utf8(*output)));
   if (name.empty()) return std::nullopt;
   return name;
 }
@@ -68,7 +68,7 @@ std::optional<std::string> computer_name_from_scutil() {
 std::optional<std::string> kernel_host_name() {
   std::array<char, 256> buffer{};
   if (::gethostname(buffer.data(), buffer.size() - 1) != 0) return std::nullopt;
-  return core::lossy_utf8(buffer.data());
+  return helpers::lossy_utf8(buffer.data());
 }
 
 bridge::SystemInfo get_system_info() {
@@ -84,4 +84,4 @@ std::string get_device_name() {
   return "Unknown Device";
 }
 
-}  // namespace zt::probes
+}  // namespace zt::system_info

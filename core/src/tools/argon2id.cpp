@@ -14,7 +14,7 @@
 
 #include "tools/blake2b.h"
 
-namespace zt::security::argon2 {
+namespace zt::tools::argon2 {
 namespace {
 
 static_assert(std::endian::native == std::endian::little,
@@ -248,4 +248,4 @@ bool argon2id(const Argon2idInput& input, BlockFill fill, std::span<unsigned cha
   return true;
 }
 
-}  // namespace zt::security::argon2
+}  // namespace zt::tools::argon2

@@ -17,7 +17,7 @@
 #include "operations/elapsed.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 constexpr std::size_t kBlockSize = 1024 * 1024;
@@ -159,7 +159,7 @@ class FourDigests {
 }  // namespace
 
 bridge::ChecksumResultData compute_checksums(const std::string& path) {
-  const ops::ElapsedTimer timer;
+  const operations::ElapsedTimer timer;
   auto fd = files::open_regular_file(path);
   if (!fd) return {};
   struct stat status {};
@@ -176,4 +176,4 @@ bridge::ChecksumResultData compute_checksums(const std::string& path) {
                                     (*texts)[3], size,        duration};
 }
 
-}  // namespace zt::security
+}  // namespace zt::tools

@@ -62,20 +62,20 @@ TEST(DataFolder, DefaultFollowsXdgThenHome) {
 
 TEST(DataFolder, InvalidUtf8InTheFolderIsReplaced) {
   storeDataFolder("/data/\xFF\xFEx");
-  EXPECT_EQ(zt::ops::get_app_data_dir(), "/data/\xEF\xBF\xBD\xEF\xBF\xBDx");
+  EXPECT_EQ(zt::operations::get_app_data_dir(), "/data/\xEF\xBF\xBD\xEF\xBF\xBDx");
 }
 
 TEST(DataFolder, ARefusedPathLeavesTheFolderAlone) {
-  ASSERT_TRUE(zt::ops::set_app_data_dir("/kept").isSuccess());
-  const auto refused = zt::ops::set_app_data_dir("kept");
+  ASSERT_TRUE(zt::operations::set_app_data_dir("/kept").isSuccess());
+  const auto refused = zt::operations::set_app_data_dir("kept");
   ASSERT_FALSE(refused.isSuccess());
   EXPECT_EQ(refused.error(), "Invalid data folder.");
   EXPECT_EQ(storedDataFolder(), "/kept");
 }
 
 TEST(ProjectRoots, StoringReplacesTheWholeList) {
-  zt::ops::set_cleaner_project_roots({"/a", "/b"});
-  zt::ops::set_cleaner_project_roots({"not checked"});
+  zt::operations::set_cleaner_project_roots({"/a", "/b"});
+  zt::operations::set_cleaner_project_roots({"not checked"});
   EXPECT_EQ(zt::cleaner::project_roots(), std::vector<std::string>{"not checked"});
 }
 
@@ -88,15 +88,15 @@ TEST(FailureReport, InitAppChainsOneHookPerCallAndKeepsTheEnvironment) {
   ScopedEnvironment environment;
   environment.set("ZELMOR_TARVO_BACKTRACE", "0");
   const std::size_t before = failureHookCount();
-  zt::ops::init_app();
-  zt::ops::init_app();
+  zt::operations::init_app();
+  zt::operations::init_app();
   EXPECT_EQ(failureHookCount(), before + 2);
   EXPECT_FALSE(failureTracesWanted());
   EXPECT_STREQ(std::getenv("ZELMOR_TARVO_BACKTRACE"), "0");
   EXPECT_EQ(failureReport(std::make_exception_ptr(std::runtime_error("broke"))), "broke");
 
   environment.set("ZELMOR_TARVO_BACKTRACE", nullptr);
-  zt::ops::init_app();
+  zt::operations::init_app();
   EXPECT_TRUE(failureTracesWanted());
   EXPECT_EQ(std::getenv("ZELMOR_TARVO_BACKTRACE"), nullptr);
   const std::string report = failureReport(std::make_exception_ptr(std::runtime_error("broke")));

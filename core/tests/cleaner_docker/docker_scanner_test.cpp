@@ -124,7 +124,7 @@ TEST_F(DockerScannerTest, EachFailingStepLeavesItsOneNote) {
   struct Case {
     std::string name;
     std::function<void(FakeDocker&)> arrange;
-    zt::core::CodedText note;
+    zt::coded_text::CodedText note;
   };
   const std::vector<Case> cases{
       {"no endpoint", [](FakeDocker& d) { d.silence("endpoint"); }, label("dockerNoAnswer")},

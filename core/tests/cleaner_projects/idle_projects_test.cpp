@@ -150,8 +150,8 @@ TEST_F(IdleProjectsTest, TheBridgeOperationStreamsProgressAndListsTheIdleProject
   file("code/crab/target/b", 200, 40);
   age("code/crab/target", 40);
   age("code/crab", 40);
-  ops::scan_projects({at("code"), "not-absolute"}, 30, 0, bridge::ProgressSink::open(77));
-  const auto records = posted_records<ops::ProjectScanProgressData>();
+  operations::scan_projects({at("code"), "not-absolute"}, 30, 0, bridge::ProgressSink::open(77));
+  const auto records = posted_records<operations::ProjectScanProgressData>();
   ASSERT_GE(records.size(), 2u);
   EXPECT_FALSE(records.front().projects);
   EXPECT_FALSE(records.front().currentPath.empty());
@@ -172,9 +172,9 @@ TEST_F(IdleProjectsTest, TheCleanOperationEndsWithTheResultRecord) {
   bridge::storePostFunction(&record_post);
   gPosted.clear();
   const auto doomed = file("doomed", 42, 1);
-  ops::clean_junk_files({doomed.string(), "/usr/share", at("missing")}, false, 0,
-                        bridge::ProgressSink::open(78));
-  const auto records = posted_records<ops::CleanProgressData>();
+  operations::clean_junk_files({doomed.string(), "/usr/share", at("missing")}, false, 0,
+                               bridge::ProgressSink::open(78));
+  const auto records = posted_records<operations::CleanProgressData>();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].currentPath, doomed.string());
   EXPECT_EQ(records[0].itemsDone, 0u);

@@ -11,9 +11,9 @@
 
 namespace {
 
-using zt::core::Command;
-using zt::core::CommandError;
-using zt::core::run_command_capture;
+using zt::command::Command;
+using zt::command::CommandError;
+using zt::command::run_command_capture;
 
 class CommandRunner : public testing::Test {
  protected:
@@ -22,19 +22,19 @@ class CommandRunner : public testing::Test {
     return tmp_.write(name, "#!/bin/sh\n" + body + "\n", true).string();
   }
 
-  zt::core::CommandOutput run(const Command& command) const {
+  zt::command::CommandOutput run(const Command& command) const {
     auto result = run_command_capture(command);
     EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().message);
-    return result.ok() ? result.value() : zt::core::CommandOutput{};
+    return result.ok() ? result.value() : zt::command::CommandOutput{};
   }
 
   zt::testing::TempDir tmp_;
 };
 
 TEST(WrapperScript, IsTheFixedSeventySixByteText) {
-  EXPECT_EQ(zt::core::wrapper_script(),
+  EXPECT_EQ(zt::command::wrapper_script(),
             R"(exec 4>&2 2>/dev/null; (exec "$0" "$@" 2>&4 3>&- 4>&-); printf '%s' "$?" >&3)");
-  EXPECT_EQ(zt::core::wrapper_script().size(), 76u);
+  EXPECT_EQ(zt::command::wrapper_script().size(), 76u);
 }
 
 TEST_F(CommandRunner, ReportsExitCodesAsWaitStatus) {
@@ -187,7 +187,7 @@ TEST(ReportedExitStatus, PrefersTheReportAndMapsSignalValues) {
       {"12x", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto status = zt::core::parse_reported_exit_status(c.reported, c.waited);
+    const auto status = zt::command::parse_reported_exit_status(c.reported, c.waited);
     if (c.status) {
       ASSERT_TRUE(status.ok()) << c.reported;
       EXPECT_EQ(status.value(), *c.status) << c.reported;

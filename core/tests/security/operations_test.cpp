@@ -6,7 +6,7 @@
 #include "security/scratch_dir.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 TEST(SecurityOperations, EncryptorArgumentsAreCheckedBeforeAnyWork) {
@@ -57,4 +57,4 @@ TEST(SecurityOperations, FileToolsRunTheirEngines) {
 }
 
 }  // namespace
-}  // namespace zt::ops
+}  // namespace zt::operations

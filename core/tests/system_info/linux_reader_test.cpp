@@ -91,7 +91,7 @@ TEST(LinuxSystemReaderTest, ReadsTheUserDatabaseOfTheTree) {
 
 // This machine's own figures, compared with what the kernel says.
 TEST(LinuxSystemReaderTest, ReportsThisMachine) {
-  const auto info = probes::get_system_info();
+  const auto info = system_info::get_system_info();
   EXPECT_EQ(info.cpuCores, static_cast<std::uint32_t>(sysconf(_SC_NPROCESSORS_ONLN)));
   EXPECT_EQ(info.memoryTotal, static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) *
                                   static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
@@ -105,7 +105,7 @@ TEST(LinuxSystemReaderTest, ReportsThisMachine) {
   uptimeFile >> uptime;
   EXPECT_NEAR(static_cast<double>(info.uptime), uptime, 2.0);
   EXPECT_EQ(info.gpuCores, 0U);
-  EXPECT_FALSE(probes::get_device_name().empty());
+  EXPECT_FALSE(system_info::get_device_name().empty());
 }
 
 TEST(LinuxSystemReaderTest, ListsThisTestWithItsThreads) {
@@ -116,7 +116,7 @@ TEST(LinuxSystemReaderTest, ListsThisTestWithItsThreads) {
       while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
   }
-  const auto processes = probes::list_processes();
+  const auto processes = monitor::list_processes();
   stop = true;
   for (auto& t : helpers) t.join();
 
@@ -141,8 +141,8 @@ TEST(LinuxSystemReaderTest, ListsThisTestWithItsThreads) {
 }
 
 TEST(LinuxSystemReaderTest, SamplesLiveMetricsOfThisMachine) {
-  const auto metrics = probes::sample_detailed_metrics();
-  EXPECT_EQ(metrics.cpu.perCore.size(), probes::get_system_info().cpuCores);
+  const auto metrics = monitor::sample_detailed_metrics();
+  EXPECT_EQ(metrics.cpu.perCore.size(), system_info::get_system_info().cpuCores);
   for (float usage : metrics.cpu.perCore) {
     EXPECT_GE(usage, 0.0F);
     EXPECT_LE(usage, 100.0F);
