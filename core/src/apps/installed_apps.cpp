@@ -54,11 +54,11 @@ BundleInfo read_bundle_info(const fs::path& bundle) {
   const auto parsed = helpers::read_property_list_file(plist);
   if (!parsed || parsed->dict() == nullptr) return {};
   BundleInfo info;
-  info.bundleId = parsed->stringAt("CFBundleIdentifier").value_or("");
-  if (auto shortVersion = parsed->stringAt("CFBundleShortVersionString")) {
+  info.bundleId = parsed->string_at("CFBundleIdentifier").value_or("");
+  if (auto shortVersion = parsed->string_at("CFBundleShortVersionString")) {
     info.version = *shortVersion;
   } else {
-    info.version = parsed->stringAt("CFBundleVersion").value_or("");
+    info.version = parsed->string_at("CFBundleVersion").value_or("");
   }
   return info;
 }
@@ -183,7 +183,7 @@ std::vector<InstalledAppIdentity> enumerate_app_bundle_ids() {
       identity.name = utf8_stem(entry.path()).value_or("");
       const auto parsed =
           helpers::read_property_list_file(entry.path() / "Contents" / "Info.plist");
-      if (parsed) identity.bundleId = parsed->stringAt("CFBundleIdentifier").value_or("");
+      if (parsed) identity.bundleId = parsed->string_at("CFBundleIdentifier").value_or("");
       identity.path = helpers::path_text(entry.path());
       if (identity.name.empty() && identity.bundleId.empty()) continue;
       identities.push_back(std::move(identity));

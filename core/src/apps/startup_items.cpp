@@ -43,7 +43,7 @@ std::vector<std::string> lines_of(std::string_view text) {
 }
 
 std::string program_of(const helpers::PlistValue& plist) {
-  if (auto program = plist.stringAt("Program")) return *program;
+  if (auto program = plist.string_at("Program")) return *program;
   if (const auto* args = plist.find("ProgramArguments"); args && args->array()) {
     if (!args->array()->empty() && args->array()->front().string()) {
       return *args->array()->front().string();
@@ -78,7 +78,7 @@ std::optional<bridge::StartupItemData> launchd_item(
     const fs::path& file, StartupItemKind kind, const std::unordered_set<std::string>& disabled) {
   const auto plist = helpers::read_property_list_file(file);
   if (!plist || plist->dict() == nullptr) return std::nullopt;
-  const auto label = plist->stringAt("Label");
+  const auto label = plist->string_at("Label");
   if (!label || label->empty()) return std::nullopt;
   bridge::StartupItemData item;
   item.id = *label;

@@ -80,7 +80,7 @@ std::optional<std::string> label_of(const std::string& path) {
   if (::stat(path.c_str(), &status) != 0) return std::nullopt;
   const auto plist = helpers::read_property_list_file(path);
   if (!plist || plist->dict() == nullptr) return std::nullopt;
-  return plist->stringAt("Label");
+  return plist->string_at("Label");
 }
 
 }  // namespace

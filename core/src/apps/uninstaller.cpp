@@ -85,7 +85,7 @@ std::uint64_t measured_bytes(const std::string& target) {
 
 std::optional<std::string> remove_entry(const std::string& target, bool toTrash) {
   if (toTrash) {
-    const auto moved = platform::trash().moveToTrash(target);
+    const auto moved = platform::trash().move_to_trash(target);
     if (!moved) return moved.error().message;
     return std::nullopt;
   }

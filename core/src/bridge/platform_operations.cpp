@@ -29,10 +29,10 @@ constexpr const char* kPlatformName = "macOS";
 
 }  // namespace
 
-std::string get_core_version() { return bridge::coreVersion(); }
+std::string get_core_version() { return bridge::core_version(); }
 
 std::string get_device_platform() { return kPlatformName; }
 
-PlatformInfo get_platform_info() { return {kOsKey, kArchitecture, bridge::coreVersion()}; }
+PlatformInfo get_platform_info() { return {kOsKey, kArchitecture, bridge::core_version()}; }
 
 }  // namespace zt::operations

@@ -2,5 +2,5 @@
 
 namespace zt::bridge {
 // The core's own version, reported by get_core_version and get_platform_info.
-const char* coreVersion();
+const char* core_version();
 }  // namespace zt::bridge

@@ -143,7 +143,7 @@ void scan_ollama(const AiStoresContext& context, Lists& lists) {
     walk_tree(manifestFolder, options, [&](const WalkEntry& entry) {
       if (entry.depth != 4) return WalkStep::Continue;
       if (!report_scan_entry(entry.path)) return WalkStep::Stop;
-      if (entry.isRegularFile()) {
+      if (entry.is_regular_file()) {
         if (auto manifest =
                 read_ollama_manifest(entry.path, manifestFolder, root, context.cutoff)) {
           manifests.push_back(std::move(*manifest));
@@ -406,7 +406,7 @@ std::optional<std::vector<std::string>> parse_ollama_listing(std::string_view ou
 }
 
 OllamaCliProbe probe_ollama_cli(const ScanEnvironment& environment) {
-  const auto program = environment.locateTool("ollama");
+  const auto program = environment.locate_tool("ollama");
   if (!program) return {};
   OllamaCliProbe probe{std::nullopt, {}, true};
   if (!ollama_server_reachable(environment.env ? environment.env("OLLAMA_HOST") : std::nullopt)) {

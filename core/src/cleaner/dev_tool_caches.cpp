@@ -265,13 +265,13 @@ JunkItem xcode_archive_item(const fs::path& archive, const FolderSize& size) {
   std::optional<double> created;
   if (const auto plist = helpers::read_property_list_file(archive / "Info.plist")) {
     const auto& root = plist.value();
-    if (const auto title = root.stringAt("Name")) {
+    if (const auto title = root.string_at("Name")) {
       const auto trimmed = trim_unicode_space(*title);
       if (!trimmed.empty()) name = std::string(trimmed);
     }
     if (const auto* properties = root.find("ApplicationProperties")) {
       for (const auto* key : {"CFBundleShortVersionString", "CFBundleVersion"}) {
-        const auto text = properties->stringAt(key);
+        const auto text = properties->string_at(key);
         if (text && !trim_unicode_space(*text).empty()) {
           version = std::string(trim_unicode_space(*text));
           break;
@@ -296,7 +296,7 @@ void scan_xcode_archives(const UserFolders& folders, std::vector<JunkItem>& item
   options.maxDepth = 2;
   options.yieldRoot = false;
   walk_tree(root, options, [&](const WalkEntry& entry) {
-    if (!entry.isDirectory()) return WalkStep::Continue;
+    if (!entry.is_directory()) return WalkStep::Continue;
     if (!report_scan_entry(entry.path)) return WalkStep::Stop;
     if (!equals_ignoring_ascii_case(helpers::path_text(entry.path.extension()), ".xcarchive")) {
       return WalkStep::Continue;
@@ -387,7 +387,7 @@ ScannerFindings scan_dev_tool_caches(const CategoryScanContext& context) {
   ScannerFindings findings;
   const auto& environment = context.environment;
   if (!environment.home) return findings;
-  const auto go = environment.locateTool("go");
+  const auto go = environment.locate_tool("go");
   const auto folders = user_folders(*environment.home);
   findings.items = scan_tool_caches(folders, environment);
   const auto asked = go ? ask_go(*go, environment) : GoFolders{};

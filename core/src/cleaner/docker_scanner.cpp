@@ -470,7 +470,7 @@ ToolCommand docker_tool_command(std::string action, std::vector<std::string> arg
 }
 
 ScannerFindings scan_docker_in(const ScanEnvironment& environment) {
-  const auto docker = environment.locateTool("docker");
+  const auto docker = environment.locate_tool("docker");
   if (!docker || !environment.runTool) return {};
   const auto& run = environment.runTool;
   const auto endpoint = answered_text(

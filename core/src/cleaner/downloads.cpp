@@ -60,7 +60,7 @@ DownloadKind classify_download(std::string_view name) {
 
 ScannerFindings scan_downloads(const CategoryScanContext& context) {
   ScannerFindings findings;
-  const auto folder = context.environment.inHome("Downloads");
+  const auto folder = context.environment.in_home("Downloads");
   if (!folder || !is_folder(*folder)) {
     return findings;
   }

@@ -75,7 +75,7 @@ std::vector<std::string> running_gradle_versions(const CommandLines& commandLine
 }
 
 std::vector<JunkItem> scan_gradle_leftovers(const ToolchainScanContext& context) {
-  const auto gradle = context.folderFrom("GRADLE_USER_HOME", context.folders.home / ".gradle");
+  const auto gradle = context.folder_from("GRADLE_USER_HOME", context.folders.home / ".gradle");
   const auto distributions = list_subfolders_sorted(gradle / "wrapper" / "dists");
   const auto daemons = list_subfolders_sorted(gradle / "daemon");
   if (distributions.empty() && daemons.empty()) return {};
@@ -154,8 +154,8 @@ std::vector<JunkItem> scan_jetbrains_old_versions(const ToolchainScanContext& co
       break;
     case HostPlatform::Linux:
       settingsBase =
-          context.folderFrom("XDG_CONFIG_HOME", context.folders.home / ".config") / "JetBrains";
-      dataBase = context.folderFrom("XDG_DATA_HOME", context.folders.home / ".local" / "share") /
+          context.folder_from("XDG_CONFIG_HOME", context.folders.home / ".config") / "JetBrains";
+      dataBase = context.folder_from("XDG_DATA_HOME", context.folders.home / ".local" / "share") /
                  "JetBrains";
       break;
   }

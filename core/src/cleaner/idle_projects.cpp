@@ -136,7 +136,8 @@ class ProjectCollector {
         return WalkStep::Stop;
       }
       if (entry.info == nullptr || S_ISLNK(entry.info->st_mode)) return WalkStep::Continue;
-      if (entry.isRegularFile()) measured.bytes += static_cast<std::uint64_t>(entry.info->st_size);
+      if (entry.is_regular_file())
+        measured.bytes += static_cast<std::uint64_t>(entry.info->st_size);
       measured.newest = std::max(measured.newest, seconds_of(*entry.info));
       return WalkStep::Continue;
     });

@@ -22,7 +22,7 @@ std::string shortened_backup_name(std::string_view name) {
 
 ScannerFindings scan_ios_backups(const CategoryScanContext& context) {
   ScannerFindings findings;
-  const auto root = context.environment.inHome("Library/Application Support/MobileSync/Backup");
+  const auto root = context.environment.in_home("Library/Application Support/MobileSync/Backup");
   if (!root || !is_folder(*root)) {
     return findings;
   }

@@ -24,7 +24,7 @@ fs::path ScanEnvironment::system(std::string_view absolute) const {
   return systemRoot / fs::path(absolute).relative_path();
 }
 
-std::optional<fs::path> ScanEnvironment::inHome(std::string_view relative) const {
+std::optional<fs::path> ScanEnvironment::in_home(std::string_view relative) const {
   if (!home) {
     return std::nullopt;
   }
@@ -39,7 +39,7 @@ std::optional<std::string> ScanEnvironment::variable(std::string_view name) cons
   return value;
 }
 
-std::optional<fs::path> ScanEnvironment::locateTool(std::string_view tool) const {
+std::optional<fs::path> ScanEnvironment::locate_tool(std::string_view tool) const {
   return locate_tool_binary(tool, platform, env, home, systemRoot);
 }
 

@@ -43,7 +43,7 @@ WatchdogOutcome run_with_watchdog(const fs::path& program,
                                   const std::vector<std::string>& arguments,
                                   std::chrono::milliseconds timeLimit) {
   command::Command command(program.native(), arguments);
-  command.inDir(tool_working_folder());
+  command.in_dir(tool_working_folder());
   command.ownProcessGroup = true;
   auto spawned = command::spawn_with_status_pipe(command);
   if (!spawned) {

@@ -54,7 +54,7 @@ struct JunkCategoryResult {
   std::vector<JunkNote> notes;
   std::uint64_t totalBytes = 0;  // sum of the items' sizes
 
-  std::uint32_t itemCount() const { return static_cast<std::uint32_t>(items.size()); }
+  std::uint32_t item_count() const { return static_cast<std::uint32_t>(items.size()); }
 };
 
 using JunkScanResult = std::vector<JunkCategoryResult>;
@@ -113,9 +113,9 @@ struct ToolCommandRun {
 class ToolEnvironment {
  public:
   virtual ~ToolEnvironment() = default;
-  virtual std::optional<std::filesystem::path> locateTool(std::string_view tool) = 0;
-  virtual bool isServiceRunning(std::string_view tool) = 0;
-  virtual bool isSimulatorOpen() = 0;
+  virtual std::optional<std::filesystem::path> locate_tool(std::string_view tool) = 0;
+  virtual bool is_service_running(std::string_view tool) = 0;
+  virtual bool is_simulator_open() = 0;
 };
 
 // The real hooks.

@@ -43,7 +43,7 @@ bool for_each_regular_file(const std::string& folder, Use&& use) {
   files::WalkOptions options;
   options.maxDepth = kWalkDepth;
   return files::walk_tree(folder, options, [&](const files::WalkEntry& entry) {
-    if (!entry.isRegular()) return files::WalkControl::Continue;
+    if (!entry.is_regular()) return files::WalkControl::Continue;
     return use(helpers::lossy_utf8(entry.path())) ? files::WalkControl::Continue
                                                   : files::WalkControl::Stop;
   });

@@ -37,8 +37,8 @@ std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
     if (entry.depth() > 0 && entry.name().starts_with('.')) {
       return files::WalkControl::SkipSubtree;
     }
-    if (!entry.isRegular()) return files::WalkControl::Continue;
-    const auto status = entry.statNoFollow();
+    if (!entry.is_regular()) return files::WalkControl::Continue;
+    const auto status = entry.stat_no_follow();
     if (!status || static_cast<std::uint64_t>(status->st_size) < minSize) {
       return files::WalkControl::Continue;
     }

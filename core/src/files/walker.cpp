@@ -124,12 +124,12 @@ class Walker {
       }
       const Listed& listed = frame.entries[frame.next++];
       const int depth = static_cast<int>(stack_.size());
-      if (!visitEntry(frame, listed, depth)) return false;
+      if (!visit_entry(frame, listed, depth)) return false;
     }
     return true;
   }
 
-  bool visitEntry(Frame& frame, const Listed& listed, int depth) {
+  bool visit_entry(Frame& frame, const Listed& listed, int depth) {
     entryPath_ = join_path(frame.path, listed.name);
     const int parentFd = frame.fd.valid() ? frame.fd.get() : AT_FDCWD;
     const char* relative = frame.fd.valid() ? listed.name.c_str() : entryPath_.c_str();
@@ -160,7 +160,7 @@ class Walker {
 
 }  // namespace
 
-std::optional<struct stat> WalkEntry::statNoFollow() const {
+std::optional<struct stat> WalkEntry::stat_no_follow() const {
   struct stat status {};
   int rc;
   if (parentFd_ == -1) {

@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> home_dir_from_env() {
   if (auto home = env.variable("HOME"); home && !home->empty()) {
     return std::filesystem::path(*home);
   }
-  if (auto home = env.userDatabaseHome(); home && !home->empty()) {
+  if (auto home = env.user_database_home(); home && !home->empty()) {
     return std::filesystem::path(*home);
   }
   return std::nullopt;

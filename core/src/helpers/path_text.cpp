@@ -4,7 +4,7 @@
 
 namespace zt::helpers {
 
-std::string lossy_utf8(std::string_view bytes) { return bridge::toLossyUtf8(bytes); }
+std::string lossy_utf8(std::string_view bytes) { return bridge::to_lossy_utf8(bytes); }
 
 std::string path_text(const std::filesystem::path& path) { return lossy_utf8(path.native()); }
 

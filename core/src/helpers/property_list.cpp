@@ -144,7 +144,7 @@ const PlistValue* PlistValue::find(std::string_view key) const {
   return found == entries->end() ? nullptr : &found->second;
 }
 
-std::optional<std::string> PlistValue::stringAt(std::string_view key) const {
+std::optional<std::string> PlistValue::string_at(std::string_view key) const {
   const auto* value = find(key);
   if (value == nullptr || value->string() == nullptr) return std::nullopt;
   return *value->string();

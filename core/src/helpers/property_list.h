@@ -53,7 +53,7 @@ class PlistValue {
   // The value under `key` of a dictionary, or null when this is no dictionary or lacks it.
   const PlistValue* find(std::string_view key) const;
   // A text under `key`, or nothing.
-  std::optional<std::string> stringAt(std::string_view key) const;
+  std::optional<std::string> string_at(std::string_view key) const;
 
  private:
   Storage storage_;

@@ -20,7 +20,7 @@ class MetricsSampler {
 
  private:
   // Updates the known interfaces with fresh counters; vanished ones keep their last counters.
-  void refreshInterfaces();
+  void refresh_interfaces();
 
   const platform::SystemReader& reader_;
   std::chrono::milliseconds window_;

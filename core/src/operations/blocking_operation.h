@@ -34,7 +34,7 @@ auto run_blocking_operation_or(Work work, OnFailure onFailure) -> std::invoke_re
     auto shared = std::make_shared<Work>(std::move(work));
     return bridge::Executor::instance()
         .runtime()
-        .spawnBlocking([shared] { return (*shared)(); })
+        .spawn_blocking([shared] { return (*shared)(); })
         .wait();
   } catch (...) {
     return onFailure(join_failure_description(std::current_exception()));

@@ -29,7 +29,7 @@ inline bridge::ScanResultData to_scan_result(cleaner::JunkScanResult categories,
   result.categories.reserve(categories.size());
   for (auto& category : categories) {
     result.totalBytes += category.totalBytes;
-    result.totalFiles += category.itemCount();
+    result.totalFiles += category.item_count();
     result.categories.push_back(bridge::CategoryScanResult{
         std::string(coded_text::category_key(category.tag)),
         cleaner::to_junk_file_entries(std::move(category.items)), category.totalBytes,

@@ -19,7 +19,7 @@ using TrashResult = helpers::Result<std::filesystem::path, TrashError>;
 class Trash {
  public:
   virtual ~Trash() = default;
-  virtual TrashResult moveToTrash(const std::filesystem::path& path) = 0;
+  virtual TrashResult move_to_trash(const std::filesystem::path& path) = 0;
 };
 
 // The Trash in effect: the system's unless a test installed another.

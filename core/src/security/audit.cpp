@@ -136,8 +136,8 @@ class Audit {
   }
 
   // FileVault, Gatekeeper and SIP judge the text whatever the exit status.
-  Value wordCheck(const char* program, const char* arg, bool withStderr, std::string_view onWord,
-                  std::string_view onCode, std::string_view offWord, std::string_view offCode) {
+  Value word_check(const char* program, const char* arg, bool withStderr, std::string_view onWord,
+                   std::string_view onCode, std::string_view offWord, std::string_view offCode) {
     const auto run = tool(program, {arg});
     if (run.kind == ToolRun::Kind::RunnerError) return {Warning, "error", {run.error}};
     if (run.kind == ToolRun::Kind::TimedOut) return {Warning, "unreadable"};
@@ -147,7 +147,7 @@ class Audit {
     return {Warning, "raw", {trimmed(text)}};
   }
 
-  Value automaticUpdates() {
+  Value automatic_updates() {
     const auto run = tool("softwareupdate", {"--schedule"});
     if (run.kind == ToolRun::Kind::RunnerError) return {Warning, "readError", {run.error}};
     if (run.kind == ToolRun::Kind::TimedOut) return {Warning, "unreadable"};
@@ -159,7 +159,7 @@ class Audit {
     return unreadable_output(trimmed(text));
   }
 
-  Value remoteLogin() {
+  Value remote_login() {
     const auto run = tool("systemsetup", {"-getremotelogin"});
     std::optional<bool> on;
     if (run.kind == ToolRun::Kind::Finished) on = parse_remote_login(out_text(run) + err_text(run));
@@ -168,7 +168,7 @@ class Audit {
     return *on ? Value{Warning, "on"} : Value{Pass, "off"};
   }
 
-  Value screenSharing() {
+  Value screen_sharing() {
     const auto on = listening(5900);
     if (!on) return {Warning, "unreadable", {}, false};
     return *on ? Value{Warning, "running"} : Value{Pass, "notRunning"};
@@ -254,28 +254,28 @@ bridge::SecurityAuditData run_security_audit_on(const AuditSystem& system) {
   add({"filevault", "FileVault",
        "Full-disk encryption protects your data if your Mac is lost or stolen", 2,
        pane(kSecurityPane, "FileVault")},
-      audit.wordCheck("fdesetup", "status", false, "On", "on", "Off", "off"));
+      audit.word_check("fdesetup", "status", false, "On", "on", "Off", "off"));
   add({"gatekeeper", "Gatekeeper",
        "Ensures only trusted software runs on your Mac by verifying app signatures", 2,
        pane(kSecurityPane, "General")},
-      audit.wordCheck("spctl", "--status", true, "assessments enabled", "enabled",
-                      "assessments disabled", "disabled"));
+      audit.word_check("spctl", "--status", true, "assessments enabled", "enabled",
+                       "assessments disabled", "disabled"));
   add({"sip", "System Integrity Protection",
        "SIP prevents modifications to protected system files and processes", 2,
        "Reboot into Recovery Mode (Cmd+R) and run 'csrutil enable' in Terminal"},
-      audit.wordCheck("csrutil", "status", false, "enabled", "enabled", "disabled", "disabled"));
+      audit.word_check("csrutil", "status", false, "enabled", "enabled", "disabled", "disabled"));
   add({"auto_updates", "Automatic Updates",
        "Automatic update checks ensure your Mac receives the latest security patches", 1,
        pane(kUpdatePane, "")},
-      audit.automaticUpdates());
+      audit.automatic_updates());
   add({"remote_login", "Remote Login (SSH)",
        "Remote Login allows SSH access to your Mac from other computers", 1,
        pane(kSharingPane, "Services_RemoteLogin")},
-      audit.remoteLogin());
+      audit.remote_login());
   add({"screen_sharing", "Screen Sharing",
        "Screen Sharing allows remote users to view and control your screen", 1,
        pane(kSharingPane, "Services_ScreenSharing")},
-      audit.screenSharing());
+      audit.screen_sharing());
   add({"xprotect", "XProtect",
        "XProtect is Apple's built-in malware detection that automatically blocks known threats", 0,
        pane(kUpdatePane, "")},

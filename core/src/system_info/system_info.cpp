@@ -24,11 +24,11 @@ bridge::SystemInfo describe_system(const platform::SystemReader& reader, std::ui
   const auto processors = reader.processors();
   info.cpuBrand = processors.empty() ? "" : processors.front().brand;
   info.cpuCores = static_cast<std::uint32_t>(processors.size());
-  if (const auto disk = reader.diskSpace("/")) {
+  if (const auto disk = reader.disk_space("/")) {
     info.diskTotal = disk->totalBytes;
     info.diskUsed = disk->usedBytes;
   }
-  const auto host = reader.hostTexts();
+  const auto host = reader.host_texts();
   info.osName = or_unknown(host.osType);
   info.osVersion = or_unknown(host.osVersion);
   info.kernelVersion = or_unknown(host.kernelRelease);
@@ -38,7 +38,7 @@ bridge::SystemInfo describe_system(const platform::SystemReader& reader, std::ui
     info.memoryTotal = memory->totalBytes;
     info.memoryUsed = memory->usedBytes;
   }
-  info.uptime = reader.uptimeSeconds().value_or(0);
+  info.uptime = reader.uptime_seconds().value_or(0);
   return info;
 }
 

@@ -67,7 +67,7 @@ Record decoded(const Bytes& message) {
   zt::bridge::WireReader in(message.data() + 1, message.size() - 1, message.size() - 1);
   Record record;
   decode(in, record);
-  in.expectEnd();
+  in.expect_end();
   return record;
 }
 

@@ -207,7 +207,7 @@ TEST(DockerRealClient, NoDaemonGivesTheNotRunningNote) {
   zts::ScanFixture fixture;
   const auto path = std::getenv("PATH");
   fixture.setVariable("PATH", path ? path : "/usr/local/bin:/usr/bin:/bin");
-  if (!fixture.environment().locateTool("docker")) GTEST_SKIP() << "no docker client here";
+  if (!fixture.environment().locate_tool("docker")) GTEST_SKIP() << "no docker client here";
   fixture.environment().runTool = run_with_watchdog;
   const auto socket = "unix://" + (fixture.temp().path() / "nothing.sock").string();
   ::setenv("DOCKER_HOST", socket.c_str(), 1);

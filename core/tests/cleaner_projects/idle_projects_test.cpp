@@ -134,7 +134,7 @@ std::vector<Record> posted_records() {
   for (const auto& bytes : gPosted) {
     if (bytes.size() < 2 || bytes[0] != bridge::kReplySuccess) continue;
     bridge::WireReader in(bytes.data(), bytes.size(), bytes.size());
-    in.readU8();
+    in.read_u8();
     Record record;
     bridge::decode(in, record);
     records.push_back(std::move(record));
@@ -143,7 +143,7 @@ std::vector<Record> posted_records() {
 }
 
 TEST_F(IdleProjectsTest, TheBridgeOperationStreamsProgressAndListsTheIdleProject) {
-  bridge::storePostFunction(&record_post);
+  bridge::store_post_function(&record_post);
   gPosted.clear();
   file("code/crab/Cargo.toml", 10, 40);
   file("code/crab/target/a", 300, 40);
@@ -169,7 +169,7 @@ TEST_F(IdleProjectsTest, TheBridgeOperationStreamsProgressAndListsTheIdleProject
 }
 
 TEST_F(IdleProjectsTest, TheCleanOperationEndsWithTheResultRecord) {
-  bridge::storePostFunction(&record_post);
+  bridge::store_post_function(&record_post);
   gPosted.clear();
   const auto doomed = file("doomed", 42, 1);
   operations::clean_junk_files({doomed.string(), "/usr/share", at("missing")}, false, 0,

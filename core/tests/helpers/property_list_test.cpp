@@ -14,8 +14,8 @@ const std::string kFixtures = ZT_FIXTURES_DIR "/plist/";
 
 void expect_sample(const PlistValue& root) {
   ASSERT_NE(root.dict(), nullptr);
-  EXPECT_EQ(root.stringAt("CFBundleIdentifier"), "com.example.Sample");
-  EXPECT_EQ(root.stringAt("CFBundleShortVersionString"), "2.4.1");
+  EXPECT_EQ(root.string_at("CFBundleIdentifier"), "com.example.Sample");
+  EXPECT_EQ(root.string_at("CFBundleShortVersionString"), "2.4.1");
   EXPECT_EQ(root.find("Count")->integer(), 42);
   EXPECT_EQ(root.find("Offset")->integer(), -7);
   EXPECT_EQ(root.find("Ratio")->real(), 0.5);
@@ -27,9 +27,9 @@ void expect_sample(const PlistValue& root) {
   ASSERT_NE(names, nullptr);
   ASSERT_EQ(names->size(), 2u);
   EXPECT_EQ(*(*names)[1].string(), "B\xC3\xA9ta");
-  EXPECT_EQ(root.find("Nested")->stringAt("Key"), "Value");
+  EXPECT_EQ(root.find("Nested")->string_at("Key"), "Value");
   EXPECT_EQ(root.find("Missing"), nullptr);
-  EXPECT_EQ(root.stringAt("Count"), std::nullopt);
+  EXPECT_EQ(root.string_at("Count"), std::nullopt);
 }
 
 TEST(PropertyList, ReadsTheBinaryAndTheXmlForm) {

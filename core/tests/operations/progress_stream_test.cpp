@@ -36,7 +36,7 @@ bool record_post(std::int64_t port, zt_message* message) {
 template <class Record>
 Posted item(std::int64_t port, const Record& record) {
   bridge::WireWriter out;
-  out.putU8(bridge::kReplySuccess);
+  out.put_u8(bridge::kReplySuccess);
   bridge::encode(out, record);
   return {port, Bytes(out.data(), out.data() + out.size())};
 }
@@ -44,7 +44,7 @@ Posted item(std::int64_t port, const Record& record) {
 class ProgressStream : public testing::Test {
  protected:
   ProgressStream() {
-    bridge::storePostFunction(&record_post);
+    bridge::store_post_function(&record_post);
     std::lock_guard lock(gLock);
     gPosted.clear();
   }
@@ -108,7 +108,7 @@ TEST_F(ProgressStream, AFailedCleanStillEndsWithItsFallbackResult) {
 TEST_F(ProgressStream, ProjectScanReportingSendsProjectRecords) {
   auto state = operations::make_streaming_state(bridge::ProgressSink::open(kPort), 0, true);
   operations::project_scan_reporting(state).sendProgress(3, "/src/app");
-  EXPECT_EQ(state.entriesRead(), 3u);
+  EXPECT_EQ(state.entries_read(), 3u);
   EXPECT_EQ(posted(), (std::vector<Posted>{item(
                           kPort, bridge::ProjectScanProgressData{3, "/src/app", std::nullopt})}));
 }

@@ -37,12 +37,12 @@ TEST(LinuxSystemReaderTest, ReadsProcessorsMemoryInterfacesAndHostFromTheTree) {
   EXPECT_EQ(interfaces[1].receivedBytes, 9000000U);
   EXPECT_EQ(interfaces[1].sentBytes, 1000000U);
 
-  const auto host = reader.hostTexts();
+  const auto host = reader.host_texts();
   EXPECT_EQ(host.osType, "Linux");
   EXPECT_EQ(host.osVersion, "12");
   EXPECT_EQ(host.kernelRelease, "6.1.0-18-amd64");
   EXPECT_EQ(host.hostName, "fixture-host");
-  EXPECT_EQ(reader.uptimeSeconds(), 12345U);
+  EXPECT_EQ(reader.uptime_seconds(), 12345U);
 }
 
 TEST(LinuxSystemReaderTest, ReadsProcessesWithParenthesesInTheirNames) {
@@ -82,7 +82,7 @@ TEST(LinuxSystemReaderTest, ParsesStatesAndRejectsBrokenStatLines) {
 }
 
 TEST(LinuxSystemReaderTest, ReadsTheUserDatabaseOfTheTree) {
-  const auto accounts = LinuxSystemReader(kRoot).userAccounts();
+  const auto accounts = LinuxSystemReader(kRoot).user_accounts();
   ASSERT_EQ(accounts.size(), 7U);
   EXPECT_EQ(accounts[4].name, "ana");
   EXPECT_EQ(accounts[4].uid, 1000U);

@@ -122,7 +122,7 @@ TrashResult move_into(const fs::path& trash, const fs::path& entry, const std::s
 FreedesktopTrash::FreedesktopTrash(std::optional<fs::path> homeTrash)
     : homeTrash_(std::move(homeTrash)) {}
 
-TrashResult FreedesktopTrash::moveToTrash(const fs::path& path) {
+TrashResult FreedesktopTrash::move_to_trash(const fs::path& path) {
   const auto entry = entry_location(path);
   if (!entry) return TrashError{"not a movable entry: " + path.string()};
   const auto status = lstat_of(*entry);

@@ -199,7 +199,7 @@ std::vector<InterfaceCounters> LinuxSystemReader::interfaces() const {
   return parse_net_dev(read_file(proc("net/dev")).value_or(""));
 }
 
-HostTexts LinuxSystemReader::hostTexts() const {
+HostTexts LinuxSystemReader::host_texts() const {
   HostTexts texts;
   texts.osType = read_trimmed(proc("sys/kernel/ostype"));
   texts.kernelRelease = read_trimmed(proc("sys/kernel/osrelease"));
@@ -213,7 +213,7 @@ HostTexts LinuxSystemReader::hostTexts() const {
   return texts;
 }
 
-std::optional<std::uint64_t> LinuxSystemReader::uptimeSeconds() const {
+std::optional<std::uint64_t> LinuxSystemReader::uptime_seconds() const {
   auto text = read_file(proc("uptime"));
   if (!text) return std::nullopt;
   const auto words = system_info::split_whitespace(*text);
@@ -242,12 +242,12 @@ std::vector<ProcessReading> LinuxSystemReader::processes() const {
   return readings;
 }
 
-std::uint64_t LinuxSystemReader::cpuTimeUnitsPerSecond() const {
+std::uint64_t LinuxSystemReader::cpu_time_units_per_second() const {
   const long ticks = sysconf(_SC_CLK_TCK);
   return ticks > 0 ? static_cast<std::uint64_t>(ticks) : 100;
 }
 
-std::vector<UserAccount> LinuxSystemReader::userAccounts() const {
+std::vector<UserAccount> LinuxSystemReader::user_accounts() const {
   if (root_ != "/") return parse_passwd(read_file(root_ / "etc/passwd").value_or(""));
   // The user database may hold more than /etc/passwd; its iteration is not reentrant.
   static std::mutex databaseLock;
@@ -263,7 +263,7 @@ std::vector<UserAccount> LinuxSystemReader::userAccounts() const {
   return accounts;
 }
 
-std::optional<DiskSpace> LinuxSystemReader::diskSpace(const std::string& path) const {
+std::optional<DiskSpace> LinuxSystemReader::disk_space(const std::string& path) const {
   struct statvfs info {};
   if (::statvfs(path.c_str(), &info) != 0) return std::nullopt;
   const std::uint64_t fragment = info.f_frsize;
@@ -272,7 +272,7 @@ std::optional<DiskSpace> LinuxSystemReader::diskSpace(const std::string& path) c
   return DiskSpace{blocks * fragment, (blocks > available ? blocks - available : 0) * fragment};
 }
 
-bool LinuxSystemReader::sendSignal(std::uint32_t pid, int signal) const {
+bool LinuxSystemReader::send_signal(std::uint32_t pid, int signal) const {
   return ::kill(static_cast<pid_t>(pid), signal) == 0;
 }
 
