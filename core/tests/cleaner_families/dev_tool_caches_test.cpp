@@ -27,6 +27,7 @@ std::vector<std::string> labels(const std::vector<JunkItem>& items) {
 
 class DevToolCaches : public ::testing::Test {
  protected:
+  DevToolCaches() { f.environment().platform = HostPlatform::MacOS; }
   testing::ScanFixture f;
   std::vector<JunkItem> table() {
     return scan_tool_caches(user_folders(f.home()), f.environment());
@@ -124,6 +125,7 @@ TEST_F(DevToolCaches, XcodeArchivesTakeNameVersionAndDateFromTheirInfoPlist) {
 }
 
 TEST_F(DevToolCaches, GoModuleCacheCarriesItsRemovalCommand) {
+  f.environment().platform = HostPlatform::Linux;  // the go tool is looked for in /usr/bin
   f.file("go/pkg/mod/cache/x", 100, days_ago(0));
   f.file("gobuild/y", 9, days_ago(0));
   f.file("root/usr/bin/go", 1, days_ago(0));

@@ -1,0 +1,40 @@
+#include "cleaner/offered_paths.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zt::cleaner {
+namespace {
+
+// The path as a key: "." and ".." parts resolved, repeated and trailing separators dropped.
+std::string key_of(const std::filesystem::path& path) {
+  auto text = path.lexically_normal().native();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+bool OfferedPaths::meets(const std::string& path) const {
+  if (paths_.contains(path)) return true;
+  if (!path.starts_with('/')) return false;
+  for (auto end = path.rfind('/'); end != std::string::npos && end > 0;
+       end = path.rfind('/', end - 1)) {
+    if (paths_.contains(path.substr(0, end))) return true;
+  }
+  const auto below = path == "/" ? path : path + "/";
+  const auto next = paths_.lower_bound(below);
+  return next != paths_.end() && next->starts_with(below);
+}
+
+bool OfferedPaths::offerOnce(const JunkItem& item) {
+  std::vector<std::string> keys{key_of(item.path)};
+  for (const auto& path : item.paths) keys.push_back(key_of(path));
+  if (std::ranges::any_of(keys, [this](const std::string& key) { return meets(key); })) {
+    return false;
+  }
+  paths_.insert(keys.begin(), keys.end());
+  return true;
+}
+
+}  // namespace zt::cleaner
