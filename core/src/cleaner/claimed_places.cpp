@@ -6,7 +6,6 @@
 #include "cleaner/browser_caches.h"
 #include "cleaner/dev_tool_caches.h"
 #include "cleaner/user_places.h"
-#include "deletion/path_components.h"
 
 namespace zt::cleaner {
 namespace fs = std::filesystem;
@@ -37,7 +36,7 @@ constexpr std::array<LinuxClaim, 26> kLinuxClaims{{
     {{B::XdgConfig, "blender"}},
     // Developer environments: the settings of older JetBrains IDE versions.
     {{B::XdgConfig, "JetBrains"}},
-    // The interface's developer-tool scan: IDE, editor and their caches.
+    // The editors' and IDEs' caches that the interface's developer-tool scan reports.
     {{B::XdgCache, "JetBrains"}},
     {{B::XdgCache, "Google/AndroidStudio"}, true},
     {{B::XdgCache, "zed"}},
@@ -73,21 +72,25 @@ bool leading_match(const core::PathComponents& claim, const core::PathComponents
 
 }  // namespace
 
+ClaimedPlaces::ClaimedPlaces(const std::vector<ClaimedPlace>& places) {
+  for (const auto& place : places) {
+    claims_.push_back({core::split_components(place.path.native()), place.anyNameWithPrefix});
+  }
+}
+
 bool ClaimedPlaces::covers(const fs::path& path) const {
   const auto parts = core::split_components(path.native());
-  return std::ranges::any_of(places_, [&](const ClaimedPlace& place) {
-    const auto claim = core::split_components(place.path.native());
-    return parts.size() >= claim.size() &&
-           leading_match(claim, parts, place.anyNameWithPrefix, claim.size());
+  return std::ranges::any_of(claims_, [&](const Claim& claim) {
+    return parts.size() >= claim.components.size() &&
+           leading_match(claim.components, parts, claim.anyNameWithPrefix, claim.components.size());
   });
 }
 
 bool ClaimedPlaces::liesAbove(const fs::path& path) const {
   const auto parts = core::split_components(path.native());
-  return std::ranges::any_of(places_, [&](const ClaimedPlace& place) {
-    const auto claim = core::split_components(place.path.native());
-    return parts.size() < claim.size() &&
-           leading_match(claim, parts, place.anyNameWithPrefix, parts.size());
+  return std::ranges::any_of(claims_, [&](const Claim& claim) {
+    return parts.size() < claim.components.size() &&
+           leading_match(claim.components, parts, claim.anyNameWithPrefix, parts.size());
   });
 }
 
@@ -100,7 +103,7 @@ ClaimedPlaces places_claimed_beside_user_caches(const ScanEnvironment& environme
       places.push_back({std::move(*folder), claim.anyNameWithPrefix});
     }
   }
-  return ClaimedPlaces(std::move(places));
+  return ClaimedPlaces(places);
 }
 
 }  // namespace zt::cleaner

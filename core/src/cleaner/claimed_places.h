@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cleaner/scan_context.h"
+#include "deletion/path_components.h"
 
 namespace zt::cleaner {
 
@@ -18,7 +19,7 @@ struct ClaimedPlace {
 // a claim covers is left to its owner, and one that lies above a claim is looked into.
 class ClaimedPlaces {
  public:
-  explicit ClaimedPlaces(std::vector<ClaimedPlace> places) : places_(std::move(places)) {}
+  explicit ClaimedPlaces(const std::vector<ClaimedPlace>& places);
 
   // The path is a claimed folder or lies inside one.
   bool covers(const std::filesystem::path& path) const;
@@ -26,7 +27,11 @@ class ClaimedPlaces {
   bool liesAbove(const std::filesystem::path& path) const;
 
  private:
-  std::vector<ClaimedPlace> places_;
+  struct Claim {
+    core::PathComponents components;
+    bool anyNameWithPrefix = false;
+  };
+  std::vector<Claim> claims_;
 };
 
 // On Linux, the folders below the user's XDG cache and configuration folders that a category

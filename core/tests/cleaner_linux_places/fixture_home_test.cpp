@@ -93,8 +93,8 @@ constexpr Place kPlaces[] = {
 };
 
 constexpr std::string_view kCategories[] = {
-    "systemCache", "userCache", "browserData",   "logs",       "systemLogs",
-    "downloads",   "devTools",  "cloudStorage",  "mail",       "languageFiles",
+    "systemCache", "userCache", "browserData",     "logs",        "systemLogs",
+    "downloads",   "devTools",  "cloudStorage",    "mail",        "languageFiles",
     "iosBackups",  "aiTools",   "devEnvironments", "creativeApps"};
 
 bool overlaps(const fs::path& a, const fs::path& b) {
@@ -142,8 +142,9 @@ TEST_F(LinuxFixtureHome, EachPlaceIsOfferedByExactlyItsOwnCategory) {
     for (const auto& [key, category] : byKey) {
       if (offers(category, f.home() / place.folder)) offeredBy.insert(key);
     }
-    const auto expected = place.owner == kInterface ? std::set<std::string>{}
-                                                    : std::set<std::string>{std::string(place.owner)};
+    const auto expected = place.owner == kInterface
+                              ? std::set<std::string>{}
+                              : std::set<std::string>{std::string(place.owner)};
     EXPECT_EQ(offeredBy, expected) << place.folder;
   }
   // The current IDE version's settings stay.

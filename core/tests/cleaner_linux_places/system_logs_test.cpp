@@ -24,13 +24,26 @@ using Paths = std::vector<std::string>;
 
 TEST(LinuxSystemLogs, OnlyRotatedNamesAndNeverLoginDatabasesOrTheJournal) {
   const std::pair<const char*, bool> cases[] = {
-      {"syslog.1", true},          {"syslog.2.gz", true},   {"kern.log.old", true},
-      {"dpkg.log.1.xz", true},     {"auth.log.3.bz2", true}, {"messages.1", true},
-      {"access_log.12", true},     {"syslog", false},        {"kern.log", false},
-      {"syslog.1a", false},        {".1", false},            {".gz", false},
-      {"wtmp", false},             {"wtmp.1", false},        {"btmp.1.gz", false},
-      {"lastlog", false},          {"faillog.old", false},   {"wtmpx.1", true},
-      {"system.journal", false},   {"user-1000@0005.journal~", false},
+      {"syslog.1", true},
+      {"syslog.2.gz", true},
+      {"kern.log.old", true},
+      {"dpkg.log.1.xz", true},
+      {"auth.log.3.bz2", true},
+      {"messages.1", true},
+      {"access_log.12", true},
+      {"syslog", false},
+      {"kern.log", false},
+      {"syslog.1a", false},
+      {".1", false},
+      {".gz", false},
+      {"wtmp", false},
+      {"wtmp.1", false},
+      {"btmp.1.gz", false},
+      {"lastlog", false},
+      {"faillog.old", false},
+      {"wtmpx.1", true},
+      {"system.journal", false},
+      {"user-1000@0005.journal~", false},
       {"system@0005-1.journal.1", true},
   };
   for (const auto& [name, expected] : cases) {
@@ -60,11 +73,11 @@ platform::FileIdentity identity_of(const fs::path& path) {
 TEST(LinuxSystemLogs, AFixtureRootOffersOnlyTheRotatedLogsNoProcessHolds) {
   testing::ScanFixture f;
   ASSERT_EQ(f.environment().platform, HostPlatform::Linux);
-  for (const auto* name : {"syslog", "syslog.1", "syslog.2.gz", "messages.1", "kern.log.old",
-                           "wtmp", "wtmp.1", "btmp.1.gz", "lastlog", "faillog", "apt/history.log",
-                           "apt/history.log.1.gz", "cups/access_log.1", "a/b/deep.log.1",
-                           "journal/system.journal", "journal/0123/system@0005-1.journal.1",
-                           "held.log.1"}) {
+  for (const auto* name :
+       {"syslog", "syslog.1", "syslog.2.gz", "messages.1", "kern.log.old", "wtmp", "wtmp.1",
+        "btmp.1.gz", "lastlog", "faillog", "apt/history.log", "apt/history.log.1.gz",
+        "cups/access_log.1", "a/b/deep.log.1", "journal/system.journal",
+        "journal/0123/system@0005-1.journal.1", "held.log.1"}) {
     f.file(std::string("/var/log/") + name, 10, days_ago(3));
   }
   f.file("/var/log/empty.log.1", 0, days_ago(3));
