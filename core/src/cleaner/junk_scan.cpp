@@ -40,6 +40,7 @@ JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
     for (auto& item : findings.items) {
       if (offered.offerOnce(item)) category.items.push_back(std::move(item));
     }
+    offered.endCategory();
     category.totalBytes =
         std::accumulate(category.items.begin(), category.items.end(), std::uint64_t{0},
                         [](std::uint64_t sum, const JunkItem& item) { return sum + item.size; });

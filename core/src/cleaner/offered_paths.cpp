@@ -13,18 +13,23 @@ std::string key_of(const std::filesystem::path& path) {
   return text;
 }
 
-}  // namespace
-
-bool OfferedPaths::meets(const std::string& path) const {
-  if (paths_.contains(path)) return true;
+// True when `paths` holds the path, a folder above it or, for an absolute path, one below it.
+bool overlaps(const std::set<std::string>& paths, const std::string& path) {
+  if (paths.contains(path)) return true;
   if (!path.starts_with('/')) return false;
   for (auto end = path.rfind('/'); end != std::string::npos && end > 0;
        end = path.rfind('/', end - 1)) {
-    if (paths_.contains(path.substr(0, end))) return true;
+    if (paths.contains(path.substr(0, end))) return true;
   }
   const auto below = path == "/" ? path : path + "/";
-  const auto next = paths_.lower_bound(below);
-  return next != paths_.end() && next->starts_with(below);
+  const auto next = paths.lower_bound(below);
+  return next != paths.end() && next->starts_with(below);
+}
+
+}  // namespace
+
+bool OfferedPaths::meets(const std::string& path) const {
+  return current_.contains(path) || overlaps(earlier_, path);
 }
 
 bool OfferedPaths::offerOnce(const JunkItem& item) {
@@ -33,8 +38,13 @@ bool OfferedPaths::offerOnce(const JunkItem& item) {
   if (std::ranges::any_of(keys, [this](const std::string& key) { return meets(key); })) {
     return false;
   }
-  paths_.insert(keys.begin(), keys.end());
+  current_.insert(keys.begin(), keys.end());
   return true;
+}
+
+void OfferedPaths::endCategory() {
+  earlier_.merge(current_);
+  current_.clear();
 }
 
 }  // namespace zt::cleaner

@@ -7,18 +7,23 @@
 
 namespace zt::cleaner {
 
-// The paths one scan has offered so far, so that no file is offered, or counted, twice: an item
-// whose path or further paths repeat an offered path, lie inside one or hold one is left out.
-// Paths that are not absolute (the tools' own item names) only repeat when they are equal.
+// The paths one scan has offered so far, so that no file is offered, or counted, by two
+// categories: an item whose path or further paths lie inside, hold or repeat a path that an
+// earlier category offered is left out. Within one category only a repeated path is left out;
+// how a family nests its own items is its own design. Paths that are not absolute (the tools'
+// own item names) only meet when they are equal.
 class OfferedPaths {
  public:
-  // True, with the item's paths remembered, when none of them meets a path offered before.
+  // True, with the item's paths remembered, when none of them meets an offered path.
   bool offerOnce(const JunkItem& item);
+  // Ends the current category: the categories after it may not meet its paths.
+  void endCategory();
 
  private:
   bool meets(const std::string& path) const;
 
-  std::set<std::string> paths_;
+  std::set<std::string> earlier_;
+  std::set<std::string> current_;
 };
 
 }  // namespace zt::cleaner

@@ -29,34 +29,36 @@ TEST(JunkCategories, KeysMatchExactlyAndAppCacheIsUserCache) {
                                           JunkCategoryTag::Logs}));
 }
 
-TEST(OfferedPaths, APathIsOfferedOnceAndNothingInsideOrAboveIt) {
+TEST(OfferedPaths, APathIsOfferedOnceAndNothingInsideOrAboveItByALaterCategory) {
   const auto item = [](std::string path, std::vector<std::filesystem::path> more = {}) {
     JunkItem made;
     made.path = std::move(path);
     made.paths = std::move(more);
     return made;
   };
+  constexpr const char* kNextCategory = "";
   OfferedPaths offered;
-  const std::pair<JunkItem, bool> steps[] = {
-      {item("/h/.cache/pip"), true},
-      {item("/h/.cache/pip"), false},
-      {item("/h/.cache/pip/"), false},
-      {item("/h/.cache/./pip"), false},
-      {item("/h/.cache/pip/http"), false},
-      {item("/h/.cache"), false},
-      {item("/h/.cache/pipx"), true},
-      {item("/h/a", {"/h/.cache/pip/wheels"}), false},
-      {item("/h/a"), true},  // the refused item above left nothing behind
-      {item("/h/b", {"/h/c"}), true},
-      {item("/h/c/d"), false},
-      {item("docker://image/1"), true},
-      {item("docker://image/1"), false},
-      {item("docker://image/2"), true},
-      {item("docker://image"), true},
+  const std::pair<const char*, std::optional<bool>> steps[] = {
+      {"/h/.cache/pip", true},         {"/h/.cache/pip/", false},  // a repeat within the category
+      {"/h/.cache/pip/http", true},  // a category may nest its own items
+      {kNextCategory, std::nullopt},   {"/h/.cache/pip", false},   {"/h/.cache/./pip", false},
+      {"/h/.cache/pip/wheels", false}, {"/h/.cache", false},       {"/", false},
+      {"/h/.cache/pipx", true},        {"docker://image/1", true}, {kNextCategory, std::nullopt},
+      {"docker://image/1", false},     {"docker://image/2", true}, {"docker://image", true},
   };
-  for (const auto& [candidate, expected] : steps) {
-    EXPECT_EQ(offered.offerOnce(candidate), expected) << candidate.path;
+  for (const auto& [path, expected] : steps) {
+    if (!expected) {
+      offered.endCategory();
+      continue;
+    }
+    EXPECT_EQ(offered.offerOnce(item(path)), *expected) << path;
   }
+  // An item is judged by all its paths, and a refused one leaves none of them behind.
+  offered.endCategory();
+  EXPECT_FALSE(offered.offerOnce(item("/h/a", {"/h/.cache/pip/x"})));
+  EXPECT_TRUE(offered.offerOnce(item("/h/a", {"/h/b"})));
+  offered.endCategory();
+  EXPECT_FALSE(offered.offerOnce(item("/h/b/c")));
 }
 
 class JunkScan : public ::testing::Test {
