@@ -65,14 +65,14 @@ Ownership pattern_ownership(CacheLocation location, bool browserNames) {
 // Linux: exactly the folders that the other categories resolve in this environment.
 Ownership claimed_ownership(std::shared_ptr<const ClaimedPlaces> claims) {
   return {[claims](const fs::path& entry, const std::string&) { return claims->covers(entry); },
-          [claims](const fs::path& entry, const std::string&) { return claims->liesAbove(entry); }};
+          [claims](const fs::path& entry, const std::string&) { return claims->lies_above(entry); }};
 }
 
 class UserCacheScan {
  public:
   explicit UserCacheScan(FileTime cutoff) : cutoff_(cutoff) {}
 
-  void walkCacheRoot(const fs::path& folder, const std::string& prefix, const Ownership& owners) {
+  void walk_cache_root(const fs::path& folder, const std::string& prefix, const Ownership& owners) {
     for (const auto& entry : entries_of(folder)) {
       const auto name = file_name_text(entry.path());
       const auto rel = joined_relative(prefix, name);
@@ -80,21 +80,21 @@ class UserCacheScan {
       std::error_code error;
       if (owners.holdsOwned(entry.path(), rel) && entry.is_directory(error) &&
           !entry.is_symlink(error)) {
-        walkCacheRoot(entry.path(), rel, owners);
+        walk_cache_root(entry.path(), rel, owners);
         continue;
       }
       auto text = rel;
       std::ranges::replace(text, '\\', '/');
       if (is_folder(entry.path())) {
-        offerFolder(entry.path(), label("cache", {text}));
+        offer_folder(entry.path(), label("cache", {text}));
       } else {
-        offerFile(entry.path(), label("cache", {text}));
+        offer_file(entry.path(), label("cache", {text}));
       }
     }
   }
 
   // The applications' folders of a support root, each walked for its cache folders.
-  void walkSupportRoot(const fs::path& root, const Ownership& owners) {
+  void walk_support_root(const fs::path& root, const Ownership& owners) {
     for (const auto& entry : entries_of(root)) {
       if (!is_folder(entry.path())) continue;
       const auto name = file_name_text(entry.path());
@@ -102,14 +102,14 @@ class UserCacheScan {
           owners.ownedElsewhere(entry.path(), name)) {
         continue;
       }
-      walkSupportFolder(entry.path(), name, name, 1, owners);
+      walk_support_folder(entry.path(), name, name, 1, owners);
     }
   }
 
   std::vector<JunkItem> take() { return std::move(items_); }
 
  private:
-  void walkSupportFolder(const fs::path& folder, const std::string& prefix,
+  void walk_support_folder(const fs::path& folder, const std::string& prefix,
                          const std::string& application, int depth, const Ownership& owners) {
     for (const auto& entry : entries_of(folder)) {
       if (!is_folder(entry.path())) continue;
@@ -118,21 +118,21 @@ class UserCacheScan {
       const auto rel = joined_relative(prefix, name);
       if (owners.ownedElsewhere(entry.path(), rel)) continue;
       if (is_cache_folder_name(name)) {
-        offerFolder(entry.path(), label("appCache", {application, name}));
+        offer_folder(entry.path(), label("appCache", {application, name}));
       } else if (depth < 2) {
-        walkSupportFolder(entry.path(), rel, application, depth + 1, owners);
+        walk_support_folder(entry.path(), rel, application, depth + 1, owners);
       }
     }
   }
 
-  void offerFolder(const fs::path& folder, core::CodedText text) {
+  void offer_folder(const fs::path& folder, coded_text::CodedText text) {
     const auto size = folder_size_and_newest(folder);
     if (qualifies(size, cutoff_)) {
       items_.push_back(make_item(folder, std::move(text), kRiskSafe, size));
     }
   }
 
-  void offerFile(const fs::path& file, core::CodedText text) {
+  void offer_file(const fs::path& file, coded_text::CodedText text) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || info.st_size <= 0) return;
     const FolderSize size{static_cast<std::uint64_t>(info.st_size), modification_time(info), true};
@@ -151,10 +151,10 @@ ScannerFindings scan_user_caches(const CategoryScanContext& context) {
   if (!environment.home) return {};
   UserCacheScan scan(context.cutoff());
   const auto walkCaches = [&](const std::optional<fs::path>& root, const Ownership& owners) {
-    if (root && is_folder(*root)) scan.walkCacheRoot(*root, "", owners);
+    if (root && is_folder(*root)) scan.walk_cache_root(*root, "", owners);
   };
   const auto walkSupport = [&](const std::optional<fs::path>& root, const Ownership& owners) {
-    if (root && is_folder(*root)) scan.walkSupportRoot(*root, owners);
+    if (root && is_folder(*root)) scan.walk_support_root(*root, owners);
   };
   if (environment.platform == HostPlatform::Linux) {
     const auto owners = claimed_ownership(
@@ -162,10 +162,10 @@ ScannerFindings scan_user_caches(const CategoryScanContext& context) {
     walkCaches(user_base_folder(environment, UserBase::XdgCache), owners);
     walkSupport(user_base_folder(environment, UserBase::XdgConfig), owners);
   } else {
-    walkCaches(environment.inHome("Library/Caches"),
+    walkCaches(environment.in_home("Library/Caches"),
                pattern_ownership(CacheLocation::LibraryCaches, true));
-    walkCaches(environment.inHome(".cache"), pattern_ownership(CacheLocation::DotCache, true));
-    walkSupport(environment.inHome("Library/Application Support"),
+    walkCaches(environment.in_home(".cache"), pattern_ownership(CacheLocation::DotCache, true));
+    walkSupport(environment.in_home("Library/Application Support"),
                 pattern_ownership(CacheLocation::ApplicationSupport, false));
   }
   return {scan.take(), {}};
