@@ -61,7 +61,7 @@ bool component_matches(const std::string& claim, const std::string& name, bool p
 
 // The claim's components match the path's first components; `prefixLast` lets the claim's
 // last component match any name it begins.
-bool leading_match(const core::PathComponents& claim, const core::PathComponents& path,
+bool leading_match(const deletion::PathComponents& claim, const deletion::PathComponents& path,
                    bool prefixLast, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     const bool last = i + 1 == claim.size();
@@ -74,20 +74,20 @@ bool leading_match(const core::PathComponents& claim, const core::PathComponents
 
 ClaimedPlaces::ClaimedPlaces(const std::vector<ClaimedPlace>& places) {
   for (const auto& place : places) {
-    claims_.push_back({core::split_components(place.path.native()), place.anyNameWithPrefix});
+    claims_.push_back({deletion::split_components(place.path.native()), place.anyNameWithPrefix});
   }
 }
 
 bool ClaimedPlaces::covers(const fs::path& path) const {
-  const auto parts = core::split_components(path.native());
+  const auto parts = deletion::split_components(path.native());
   return std::ranges::any_of(claims_, [&](const Claim& claim) {
     return parts.size() >= claim.components.size() &&
            leading_match(claim.components, parts, claim.anyNameWithPrefix, claim.components.size());
   });
 }
 
-bool ClaimedPlaces::liesAbove(const fs::path& path) const {
-  const auto parts = core::split_components(path.native());
+bool ClaimedPlaces::lies_above(const fs::path& path) const {
+  const auto parts = deletion::split_components(path.native());
   return std::ranges::any_of(claims_, [&](const Claim& claim) {
     return parts.size() < claim.components.size() &&
            leading_match(claim.components, parts, claim.anyNameWithPrefix, parts.size());

@@ -24,11 +24,11 @@ class ClaimedPlaces {
   // The path is a claimed folder or lies inside one.
   bool covers(const std::filesystem::path& path) const;
   // A claimed folder lies strictly inside the path.
-  bool liesAbove(const std::filesystem::path& path) const;
+  bool lies_above(const std::filesystem::path& path) const;
 
  private:
   struct Claim {
-    core::PathComponents components;
+    deletion::PathComponents components;
     bool anyNameWithPrefix = false;
   };
   std::vector<Claim> claims_;

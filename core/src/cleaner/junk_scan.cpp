@@ -38,9 +38,9 @@ JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
     JunkCategoryResult category;
     category.tag = static_cast<std::uint8_t>(tag);
     for (auto& item : findings.items) {
-      if (offered.offerOnce(item)) category.items.push_back(std::move(item));
+      if (offered.offer_once(item)) category.items.push_back(std::move(item));
     }
-    offered.endCategory();
+    offered.end_category();
     category.totalBytes =
         std::accumulate(category.items.begin(), category.items.end(), std::uint64_t{0},
                         [](std::uint64_t sum, const JunkItem& item) { return sum + item.size; });

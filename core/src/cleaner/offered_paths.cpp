@@ -32,7 +32,7 @@ bool OfferedPaths::meets(const std::string& path) const {
   return current_.contains(path) || overlaps(earlier_, path);
 }
 
-bool OfferedPaths::offerOnce(const JunkItem& item) {
+bool OfferedPaths::offer_once(const JunkItem& item) {
   std::vector<std::string> keys{key_of(item.path)};
   for (const auto& path : item.paths) keys.push_back(key_of(path));
   if (std::ranges::any_of(keys, [this](const std::string& key) { return meets(key); })) {
@@ -42,7 +42,7 @@ bool OfferedPaths::offerOnce(const JunkItem& item) {
   return true;
 }
 
-void OfferedPaths::endCategory() {
+void OfferedPaths::end_category() {
   earlier_.merge(current_);
   current_.clear();
 }

@@ -15,9 +15,9 @@ namespace zt::cleaner {
 class OfferedPaths {
  public:
   // True, with the item's paths remembered, when none of them meets an offered path.
-  bool offerOnce(const JunkItem& item);
+  bool offer_once(const JunkItem& item);
   // Ends the current category: the categories after it may not meet its paths.
-  void endCategory();
+  void end_category();
 
  private:
   bool meets(const std::string& path) const;

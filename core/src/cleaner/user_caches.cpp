@@ -64,8 +64,9 @@ Ownership pattern_ownership(CacheLocation location, bool browserNames) {
 
 // Linux: exactly the folders that the other categories resolve in this environment.
 Ownership claimed_ownership(std::shared_ptr<const ClaimedPlaces> claims) {
-  return {[claims](const fs::path& entry, const std::string&) { return claims->covers(entry); },
-          [claims](const fs::path& entry, const std::string&) { return claims->lies_above(entry); }};
+  return {
+      [claims](const fs::path& entry, const std::string&) { return claims->covers(entry); },
+      [claims](const fs::path& entry, const std::string&) { return claims->lies_above(entry); }};
 }
 
 class UserCacheScan {
@@ -110,7 +111,7 @@ class UserCacheScan {
 
  private:
   void walk_support_folder(const fs::path& folder, const std::string& prefix,
-                         const std::string& application, int depth, const Ownership& owners) {
+                           const std::string& application, int depth, const Ownership& owners) {
     for (const auto& entry : entries_of(folder)) {
       if (!is_folder(entry.path())) continue;
       const auto name = file_name_text(entry.path());

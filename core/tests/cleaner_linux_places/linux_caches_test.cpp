@@ -61,7 +61,7 @@ TEST(ClaimedPlaces, CoverTheirFoldersAndLieBelowTheirParents) {
   };
   for (const auto& [path, covered, above] : cases) {
     EXPECT_EQ(claims.covers(path), covered) << path;
-    EXPECT_EQ(claims.liesAbove(path), above) << path;
+    EXPECT_EQ(claims.lies_above(path), above) << path;
   }
 }
 

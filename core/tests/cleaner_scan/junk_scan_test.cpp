@@ -48,17 +48,17 @@ TEST(OfferedPaths, APathIsOfferedOnceAndNothingInsideOrAboveItByALaterCategory) 
   };
   for (const auto& [path, expected] : steps) {
     if (!expected) {
-      offered.endCategory();
+      offered.end_category();
       continue;
     }
-    EXPECT_EQ(offered.offerOnce(item(path)), *expected) << path;
+    EXPECT_EQ(offered.offer_once(item(path)), *expected) << path;
   }
   // An item is judged by all its paths, and a refused one leaves none of them behind.
-  offered.endCategory();
-  EXPECT_FALSE(offered.offerOnce(item("/h/a", {"/h/.cache/pip/x"})));
-  EXPECT_TRUE(offered.offerOnce(item("/h/a", {"/h/b"})));
-  offered.endCategory();
-  EXPECT_FALSE(offered.offerOnce(item("/h/b/c")));
+  offered.end_category();
+  EXPECT_FALSE(offered.offer_once(item("/h/a", {"/h/.cache/pip/x"})));
+  EXPECT_TRUE(offered.offer_once(item("/h/a", {"/h/b"})));
+  offered.end_category();
+  EXPECT_FALSE(offered.offer_once(item("/h/b/c")));
 }
 
 class JunkScan : public ::testing::Test {
