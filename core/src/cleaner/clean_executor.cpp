@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "deletion/deletion_check.h"
+#include "helpers/result.h"
 #include "helpers/unique_fd.h"
 
 namespace zt::cleaner {
@@ -84,21 +85,44 @@ struct Target {
   fs::path path() const { return parentPath / name; }
 };
 
-std::optional<Target> open_target(const std::string& requested) {
+// Only a path that is not there at all may be passed over without a word.
+bool names_nothing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+// The path without its trailing "/" and "/." parts: "cache/", "cache/." and "cache//" all
+// name the entry "cache" itself, never what it points to when it is a link.
+std::string without_trailing_separators(std::string path) {
+  for (;;) {
+    if (path.size() > 1 && path.ends_with('/')) {
+      path.pop_back();
+    } else if (path.size() > 2 && path.ends_with("/.")) {
+      path.resize(path.size() - 2);
+    } else {
+      return path;
+    }
+  }
+}
+
+// The target, or the system error that kept it from being reached.
+core::Result<Target, int> open_target(const std::string& requested) {
   std::error_code error;
-  fs::path path(requested);
-  if (!path.has_filename() || path.filename() == "." || path.filename() == "..") {
+  fs::path path(without_trailing_separators(requested));
+  if (path.filename() == "..") {
     path = fs::canonical(path, error);
-    if (error) return std::nullopt;
+    if (error) return error.value();
   }
+  if (!path.has_filename()) return EINVAL;
   const auto parentPath = fs::canonical(path.parent_path(), error);
-  if (error || !path.has_filename()) return std::nullopt;
-  core::UniqueFd folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (error) return error.value();
+  // Parent folders are opened as locations only (O_PATH): a folder that may be entered but
+  // not listed still leads to the entries inside it.
+  constexpr int kParentFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  core::UniqueFd folder(::open("/", kParentFlags));
+  if (!folder.valid()) return errno;
   for (const auto& component : parentPath.relative_path()) {
-    if (!folder.valid()) return std::nullopt;
-    folder = open_folder_at(folder.get(), component.c_str());
+    const int next = ::openat(folder.get(), component.c_str(), kParentFlags);
+    if (next < 0) return errno;
+    folder.reset(next);
   }
-  if (!folder.valid()) return std::nullopt;
   return Target{std::move(folder), parentPath, path.filename().string()};
 }
 
@@ -122,20 +146,20 @@ class CleanRun {
       return true;
     }
     struct stat followed {};
-    if (::stat(path.c_str(), &followed) != 0) return true;
+    if (::stat(path.c_str(), &followed) != 0) return skipOrFail(path, errno);
     auto target = open_target(path);
-    if (!target) return true;
+    if (!target) return skipOrFail(path, target.error());
     if (const auto code = core::deletion_refusal_code(target->path())) {
       outcome_.failures.push_back(core::refusal_line(path, *code));
       return true;
     }
     struct stat own {};
     if (::fstatat(target->parent.get(), target->name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
-      return true;
+      return skipOrFail(path, errno);
     }
-    if (!toTrash_ && S_ISDIR(own.st_mode)) return removeFolder(*target, path, index);
+    if (!toTrash_ && S_ISDIR(own.st_mode)) return removeFolder(target.value(), path, index);
     const auto bytes = regular_bytes_at(target->parent.get(), target->name.c_str());
-    if (const auto failure = toTrash_ ? moveToTrash(*target) : unlinkEntry(*target)) {
+    if (const auto failure = toTrash_ ? moveToTrash(target.value()) : unlinkEntry(target.value())) {
       outcome_.failures.push_back(path + ": " + *failure);
     } else {
       removed(path, bytes);
@@ -145,6 +169,12 @@ class CleanRun {
 
   void fail(const std::string& path, const std::string& error) {
     outcome_.failures.push_back(path + ": " + error);
+  }
+
+  // A path that is not there is passed over; any other error is the path's failure line.
+  bool skipOrFail(const std::string& path, int error) {
+    if (!names_nothing(error)) fail(path, error_text(error));
+    return true;
   }
 
   CleanOutcome take() { return std::move(outcome_); }
