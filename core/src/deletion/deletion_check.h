@@ -27,6 +27,15 @@ std::optional<std::string> protected_system_root(const std::filesystem::path& pa
 // data folders of this application.
 DeletionVerdict classify_deletion_target(const std::filesystem::path& path);
 
+// What `protected_system_root` answers, except that the home folder itself is no protected
+// location: for operations that only read below a folder the user chose.
+std::optional<std::string> protected_location_to_read(const std::filesystem::path& path);
+
+// True when a search that only reads may enter the folder: the deletion check allows its
+// removal, or it is one of the user's content folders (Documents, Desktop, ...), which are
+// refused whole but hold the user's own work.
+bool may_search_folder(const std::filesystem::path& path);
+
 // "protected", "dataRoot", "zelmorData", or nothing for Deletable.
 std::optional<std::string_view> refusal_code(DeletionVerdict verdict);
 
