@@ -17,10 +17,11 @@ enum class DeletionVerdict : std::uint8_t {
 };
 
 // The protected location a path is refused for, or nothing when no system location refuses
-// it. A path at or below a protected system root gives that root ("/usr"); a path that
-// contains a protected root or the home folder (or is the home folder) gives its own
-// normalised form ("/" for the file-system root); a path that does not begin with "/" gives
-// itself. Both the path as written and its real path are judged.
+// it. A path at or below a protected system root gives that root ("/usr"); a path that is or
+// contains the home folder, a protected root, "/home", "/Users" or the home folder of any
+// account in the user database gives its own normalised form ("/" for the file-system
+// root); a path that does not begin with "/" gives itself. Both the path as written and its
+// real path are judged.
 std::optional<std::string> protected_system_root(const std::filesystem::path& path);
 
 // The full verdict: protected locations first, then the user's fixed data folders, then the

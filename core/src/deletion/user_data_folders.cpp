@@ -13,15 +13,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // macOS: the Library folder and the fixed folders in it.
-constexpr std::array<std::string_view, 8> kLibraryRoots{
-    "Library/Application Support",
-    "Library/Caches",
-    "Library/Preferences",
-    "Library",
-    "Library/Containers",
-    "Library/Group Containers",
-    "Library/Saved Application State",
-    "Library/Logs"};
+constexpr std::array<std::string_view, 8> kLibraryRoots{"Library/Application Support",
+                                                        "Library/Caches",
+                                                        "Library/Preferences",
+                                                        "Library",
+                                                        "Library/Containers",
+                                                        "Library/Group Containers",
+                                                        "Library/Saved Application State",
+                                                        "Library/Logs"};
 
 constexpr std::array<std::string_view, 4> kLibraryContainers{
     "Library/Application Support", "Library/Preferences", "Library/Containers",

@@ -62,7 +62,6 @@ class FewOpenFiles {
     rlimit limited = saved_;
     limited.rlim_cur = static_cast<rlim_t>(lowestFree) + spare;
     ::setrlimit(RLIMIT_NOFILE, &limited);
-
   }
   ~FewOpenFiles() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
 

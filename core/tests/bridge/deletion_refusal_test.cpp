@@ -62,7 +62,8 @@ TEST_F(DeletionRefusalOperation, BaseFoldersAndTheApplicationsDataAreRefusedWhat
       {"cache/pip", std::nullopt},
       {"home/Documents/old.pdf", std::nullopt},
   };
-  for (const auto& [relative, code] : cases) EXPECT_EQ(ask(at(relative)), refusal(code)) << relative;
+  for (const auto& [relative, code] : cases)
+    EXPECT_EQ(ask(at(relative)), refusal(code)) << relative;
 }
 
 TEST_F(DeletionRefusalOperation, TheDataFolderHandedToTheCoreIsTheApplicationsData) {
