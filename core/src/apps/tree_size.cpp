@@ -15,7 +15,7 @@ std::uint64_t folder_file_bytes(const std::filesystem::path& folder, std::option
   std::uint64_t total = 0;
   // The walk passes over whatever it cannot read, whatever the reason, and goes on.
   cleaner::walk_tree(folder, options, [&](const cleaner::WalkEntry& entry) {
-    if (entry.isRegularFile()) total += static_cast<std::uint64_t>(entry.info->st_size);
+    if (entry.is_regular_file()) total += static_cast<std::uint64_t>(entry.info->st_size);
     return cleaner::WalkStep::Continue;
   });
   return total;

@@ -71,12 +71,12 @@ bool skipped_folder_name(std::string_view name) {
 }
 
 bool deletable(const fs::path& path) {
-  return core::classify_deletion_target(path) == core::DeletionVerdict::Deletable;
+  return deletion::classify_deletion_target(path) == deletion::DeletionVerdict::Deletable;
 }
 
 // The search only reads: it also enters the user's own folders (Documents and the like), and
 // every output it offers still passes the deletion check.
-bool searchable(const fs::path& path) { return core::may_search_folder(path); }
+bool searchable(const fs::path& path) { return deletion::may_search_folder(path); }
 
 struct MeasuredOutput {
   std::uint64_t bytes = 0;
@@ -140,7 +140,8 @@ class ProjectCollector {
         return WalkStep::Stop;
       }
       if (entry.info == nullptr || S_ISLNK(entry.info->st_mode)) return WalkStep::Continue;
-      if (entry.isRegularFile()) measured.bytes += static_cast<std::uint64_t>(entry.info->st_size);
+      if (entry.is_regular_file())
+        measured.bytes += static_cast<std::uint64_t>(entry.info->st_size);
       measured.newest = std::max(measured.newest, seconds_of(*entry.info));
       return WalkStep::Continue;
     });
@@ -199,7 +200,7 @@ const std::vector<ProjectKind>& project_kinds() {
 }
 
 std::optional<fs::path> resolve_project_root(const std::string& root) {
-  if (!root.starts_with('/') || core::protected_location_to_read(root)) return std::nullopt;
+  if (!root.starts_with('/') || deletion::protected_location_to_read(root)) return std::nullopt;
   std::error_code error;
   auto resolved = fs::canonical(root, error);
   if (error || !fs::is_directory(resolved, error) || error) return std::nullopt;

@@ -10,7 +10,7 @@
 
 #include "platform/environment.h"
 
-namespace zt::core {
+namespace zt::deletion {
 namespace {
 
 constexpr std::array<std::string_view, 2> kHomeHolders{"/home", "/Users"};
@@ -41,7 +41,7 @@ std::vector<PathComponents> resolve(const std::vector<std::string>& written) {
 
 std::vector<PathComponents> account_home_forms() {
   std::vector<std::string> written(kHomeHolders.begin(), kHomeHolders.end());
-  for (auto& home : platform::environment().userDatabaseHomes()) {
+  for (auto& home : platform::environment().user_database_homes()) {
     if (home.starts_with('/')) written.push_back(std::move(home));
   }
   static std::mutex lock;
@@ -54,4 +54,4 @@ std::vector<PathComponents> account_home_forms() {
   return kept.forms;
 }
 
-}  // namespace zt::core
+}  // namespace zt::deletion

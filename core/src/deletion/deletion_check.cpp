@@ -13,7 +13,7 @@
 #include "helpers/home_folders.h"
 #include "helpers/path_text.h"
 
-namespace zt::core {
+namespace zt::deletion {
 namespace {
 
 // The system locations a deletion never touches. The order decides which root is reported.
@@ -50,7 +50,7 @@ bool is_absolute_text(const std::string& path) { return !path.empty() && path.fr
 
 // The home folder as written and as resolved: a path containing either is refused.
 std::vector<PathComponents> home_forms() {
-  const auto home = home_dir_from_env();
+  const auto home = helpers::home_dir_from_env();
   if (!home) {
     return {};
   }
@@ -110,7 +110,7 @@ std::optional<std::string> protected_location(const std::filesystem::path& path,
 
 // The data folder the user interface handed over, wherever it lies.
 std::optional<PathComponents> own_data_folder() {
-  const auto folder = bridge::storedDataFolder();
+  const auto folder = bridge::stored_data_folder();
   if (!folder || !is_absolute_text(*folder)) {
     return std::nullopt;
   }
@@ -118,7 +118,7 @@ std::optional<PathComponents> own_data_folder() {
 }
 
 bool names_own_app_data(const std::string& component) {
-  auto name = lossy_utf8(component);
+  auto name = helpers::lossy_utf8(component);
   for (auto& c : name) {
     if (c >= 'A' && c <= 'Z') {
       c = static_cast<char>(c - 'A' + 'a');
@@ -226,4 +226,4 @@ std::string refusal_line(std::string_view path, std::string_view refusalCode) {
   return line;
 }
 
-}  // namespace zt::core
+}  // namespace zt::deletion

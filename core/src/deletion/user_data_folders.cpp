@@ -8,7 +8,7 @@
 
 #include "platform/environment.h"
 
-namespace zt::core {
+namespace zt::deletion {
 namespace fs = std::filesystem;
 namespace {
 
@@ -120,4 +120,4 @@ UserDataFolders user_data_folders(const fs::path& home) {
   return folders;
 }
 
-}  // namespace zt::core
+}  // namespace zt::deletion

@@ -5,7 +5,7 @@
 
 #include "deletion/path_components.h"
 
-namespace zt::core {
+namespace zt::deletion {
 
 // The folders of the user's own data that the deletion check guards, built from one form of
 // the home folder and the environment, afresh at each call.
@@ -23,4 +23,4 @@ UserDataFolders user_data_folders(const std::filesystem::path& home);
 // Videos, Templates, Public): where user-dirs.dirs puts them, else at their usual names.
 std::vector<std::filesystem::path> user_content_folders(const std::filesystem::path& home);
 
-}  // namespace zt::core
+}  // namespace zt::deletion

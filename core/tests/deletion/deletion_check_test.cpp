@@ -15,10 +15,10 @@
 
 namespace {
 
-using zt::core::classify_deletion_target;
-using zt::core::deletion_refusal_code;
-using zt::core::DeletionVerdict;
-using zt::core::protected_system_root;
+using zt::deletion::classify_deletion_target;
+using zt::deletion::deletion_refusal_code;
+using zt::deletion::DeletionVerdict;
+using zt::deletion::protected_system_root;
 
 // A home folder in a temporary tree, installed as HOME for each test.
 class DeletionCheck : public testing::Test {
@@ -176,9 +176,9 @@ TEST(DeletionCheckWithoutHome, OnlyTheSystemLocationsAreRefused) {
 }
 
 TEST(RefusalLines, NameThePathAndTheReason) {
-  EXPECT_EQ(zt::core::protected_root_refusal_line("/usr/bin/x", "/usr"),
+  EXPECT_EQ(zt::deletion::protected_root_refusal_line("/usr/bin/x", "/usr"),
             "Blocked: /usr/bin/x (protected system path under /usr)");
-  EXPECT_EQ(zt::core::refusal_line("/Users/a/Library", "dataRoot"),
+  EXPECT_EQ(zt::deletion::refusal_line("/Users/a/Library", "dataRoot"),
             "Blocked: /Users/a/Library (dataRoot)");
 }
 
@@ -187,12 +187,12 @@ TEST(RefusalLines, NameThePathAndTheReason) {
 namespace {
 
 TEST_F(DeletionCheck, TheBridgeOperationAnswersWithTheRefusalCode) {
-  EXPECT_EQ(zt::ops::deletion_refusal("/sbin/init"), "protected");
-  EXPECT_EQ(zt::ops::deletion_refusal("relative"), "protected");
-  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Library")), "dataRoot");
-  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Library/Containers/zelmor.x")), "zelmorData");
-  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Documents")), "dataRoot");
-  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Documents/report.txt")), std::nullopt);
+  EXPECT_EQ(zt::operations::deletion_refusal("/sbin/init"), "protected");
+  EXPECT_EQ(zt::operations::deletion_refusal("relative"), "protected");
+  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Library")), "dataRoot");
+  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Library/Containers/zelmor.x")), "zelmorData");
+  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Documents")), "dataRoot");
+  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Documents/report.txt")), std::nullopt);
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ class LinuxDataFolders : public testing::Test {
 
 void LinuxDataFolders::expectRefusals(const std::vector<RefusalCase>& cases) const {
   for (const auto& c : cases) {
-    EXPECT_EQ(zt::ops::deletion_refusal(at(c.relative)), c.code) << c.relative;
+    EXPECT_EQ(zt::operations::deletion_refusal(at(c.relative)), c.code) << c.relative;
   }
 }
 
@@ -290,27 +290,28 @@ TEST_F(LinuxDataFolders, BaseFoldersAreDataRootsAndOwnDataIsRefusedWhateverTheVa
 TEST_F(LinuxDataFolders, WithoutUserDirsTheUsualNamesCount) {
   for (const std::string name : {"Desktop", "Documents", "Downloads", "Music", "Pictures", "Videos",
                                  "Templates", "Public"}) {
-    EXPECT_EQ(zt::ops::deletion_refusal(at("home/" + name)), "dataRoot") << name;
-    EXPECT_EQ(zt::ops::deletion_refusal(at("home/" + name + "/inside")), std::nullopt) << name;
+    EXPECT_EQ(zt::operations::deletion_refusal(at("home/" + name)), "dataRoot") << name;
+    EXPECT_EQ(zt::operations::deletion_refusal(at("home/" + name + "/inside")), std::nullopt)
+        << name;
   }
 }
 
 TEST_F(LinuxDataFolders, RelativeVariablesCountForNothing) {
   env_.variables["XDG_CACHE_HOME"] = "cache";
   env_.variables["XDG_DATA_HOME"] = "";
-  EXPECT_EQ(zt::ops::deletion_refusal(at("cache")), std::nullopt);
-  EXPECT_EQ(zt::ops::deletion_refusal(at("data/zelmor_tarvo")), std::nullopt);
-  EXPECT_EQ(zt::ops::deletion_refusal(at("home/.cache")), "dataRoot");
-  EXPECT_EQ(zt::ops::deletion_refusal(at("home/.local/share/zelmor_tarvo/x")), "zelmorData");
+  EXPECT_EQ(zt::operations::deletion_refusal(at("cache")), std::nullopt);
+  EXPECT_EQ(zt::operations::deletion_refusal(at("data/zelmor_tarvo")), std::nullopt);
+  EXPECT_EQ(zt::operations::deletion_refusal(at("home/.cache")), "dataRoot");
+  EXPECT_EQ(zt::operations::deletion_refusal(at("home/.local/share/zelmor_tarvo/x")), "zelmorData");
 }
 
 TEST_F(LinuxDataFolders, TheDataFolderTheInterfaceChoseIsOwnData) {
   const auto chosen = tmp_.mkdir("chosen/place");
-  zt::bridge::storeDataFolder(chosen.string());
-  EXPECT_EQ(zt::ops::deletion_refusal(chosen.string()), "zelmorData");
-  EXPECT_EQ(zt::ops::deletion_refusal(at("chosen/place/mission_record.json")), "zelmorData");
-  EXPECT_EQ(zt::ops::deletion_refusal(at("chosen")), std::nullopt);
-  EXPECT_EQ(zt::ops::deletion_refusal(at("chosen/placed")), std::nullopt);
+  zt::bridge::store_data_folder(chosen.string());
+  EXPECT_EQ(zt::operations::deletion_refusal(chosen.string()), "zelmorData");
+  EXPECT_EQ(zt::operations::deletion_refusal(at("chosen/place/mission_record.json")), "zelmorData");
+  EXPECT_EQ(zt::operations::deletion_refusal(at("chosen")), std::nullopt);
+  EXPECT_EQ(zt::operations::deletion_refusal(at("chosen/placed")), std::nullopt);
 }
 
 // Running as root (or with any HOME at all), no user's home folder nor a folder holding one
@@ -338,7 +339,7 @@ TEST_F(LinuxDataFolders, EveryUsersHomeAndWhatHoldsItIsProtected) {
       {at("real-homes/bob/project"), std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(zt::ops::deletion_refusal(c.relative), c.code) << c.relative;
+    EXPECT_EQ(zt::operations::deletion_refusal(c.relative), c.code) << c.relative;
   }
   EXPECT_EQ(protected_system_root("/home/alice"), "/home/alice");
   EXPECT_EQ(protected_system_root("/Users"), "/Users");
@@ -347,16 +348,16 @@ TEST_F(LinuxDataFolders, EveryUsersHomeAndWhatHoldsItIsProtected) {
 
 TEST_F(LinuxDataFolders, ReadingSearchesMayEnterTheHomeAndTheUserContentFolders) {
   tmp_.write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
-  EXPECT_EQ(zt::core::protected_location_to_read(home()), std::nullopt);
-  EXPECT_EQ(zt::core::protected_location_to_read(tmp_.path()), tmp_.path().string());
-  EXPECT_EQ(zt::core::protected_location_to_read("/usr/src"), "/usr");
+  EXPECT_EQ(zt::deletion::protected_location_to_read(home()), std::nullopt);
+  EXPECT_EQ(zt::deletion::protected_location_to_read(tmp_.path()), tmp_.path().string());
+  EXPECT_EQ(zt::deletion::protected_location_to_read("/usr/src"), "/usr");
   const std::pair<std::string, bool> cases[] = {
       {"home/Dokumente", true},     {"home/Desktop", true}, {"home/code", true},
       {"home/Documents", true},     {"home/.cache", false}, {"home/.config", false},
       {"data/zelmor_tarvo", false}, {"cache", false},       {"data", false},
   };
   for (const auto& [relative, searchable] : cases) {
-    EXPECT_EQ(zt::core::may_search_folder(at(relative)), searchable) << relative;
+    EXPECT_EQ(zt::deletion::may_search_folder(at(relative)), searchable) << relative;
   }
 }
 

@@ -21,8 +21,8 @@ class FakeEnvironment final : public platform::Environment {
     if (found == variables.end()) return std::nullopt;
     return found->second;
   }
-  std::optional<std::string> userDatabaseHome() const override { return databaseHome; }
-  std::vector<std::string> userDatabaseHomes() const override { return databaseHomes; }
+  std::optional<std::string> user_database_home() const override { return databaseHome; }
+  std::vector<std::string> user_database_homes() const override { return databaseHomes; }
 };
 
 // Makes `home` the home folder for the lifetime of the guard, leaving the real one alone.

@@ -7,7 +7,7 @@
 
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 TEST(SystemOperationsTest, AnswerThisMachineThroughTheBlockingPool) {
@@ -67,4 +67,4 @@ TEST(SystemOperationsTest, DeviceReadingsAnswerWithoutFailing) {
 }
 
 }  // namespace
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -14,10 +14,10 @@ namespace {
 class ProcessEnvironment final : public Environment {
  public:
   std::optional<std::string> variable(std::string_view name) const override {
-    return environmentValue(std::string(name).c_str());
+    return environment_value(std::string(name).c_str());
   }
 
-  std::optional<std::string> userDatabaseHome() const override {
+  std::optional<std::string> user_database_home() const override {
     const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 512);
     passwd record{};
@@ -33,7 +33,7 @@ class ProcessEnvironment final : public Environment {
 
   // The local database file: asking every source of the system's user database walks
   // remote and dynamic ones too, which costs far more than the deletion check may spend.
-  std::vector<std::string> userDatabaseHomes() const override {
+  std::vector<std::string> user_database_homes() const override {
     constexpr std::size_t kHomeField = 5;  // name:password:uid:gid:comment:home:shell
     std::vector<std::string> homes;
     std::ifstream file("/etc/passwd");
