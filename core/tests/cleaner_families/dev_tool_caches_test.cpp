@@ -61,6 +61,19 @@ TEST_F(DevToolCaches, VariablesCountOnlyWhenAbsoluteAndAllowedByTheDeletionCheck
   EXPECT_EQ(relative_paths(table(), f.home()), (Paths{"Library/Caches/Homebrew", ".npm/_cacache"}));
 }
 
+// A variable naming one of the user's base folders never offers that folder whole.
+TEST_F(DevToolCaches, AVariableNamingABaseFolderFallsBackToTheToolsOwnFolder) {
+  f.file(".cache/uv/wheels/a", 10, days_ago(0));
+  f.file(".cache/other/b", 20, days_ago(0));
+  f.setVariable("XDG_CACHE_HOME", (f.home() / "xdg-cache").string());
+  f.file("xdg-cache/c", 30, days_ago(0));
+  for (const auto& named : {f.home() / ".cache", f.home() / ".cache/", f.home() / "xdg-cache",
+                            f.home() / ".local", f.home() / "Downloads"}) {
+    f.setVariable("UV_CACHE_DIR", named.string());
+    EXPECT_EQ(relative_paths(table(), f.home()), (Paths{".cache/uv"})) << named;
+  }
+}
+
 TEST_F(DevToolCaches, CargoHomeFeedsThreeRowsWithTheirOwnSubPaths) {
   f.file("cargo/registry/cache/a.crate", 1, days_ago(0));
   f.file("cargo/registry/src/a/lib.rs", 2, days_ago(0));
