@@ -58,11 +58,11 @@ TEST_F(DownloadFilterTest, SelectAllLeavesHiddenKindsUnselected) {
 }
 
 TEST_F(DownloadFilterTest, ANewFullScanLeavesHiddenKindsUnselected) {
-  core.scans[QStringLiteral("downloads")] = {categoryRecord(
-      QStringLiteral("downloads"),
-      {entry(QStringLiteral("/d/new.iso"), 700, 0, QStringLiteral("installer")),
-       entry(QStringLiteral("/d/new.zip"), 70, 0, QStringLiteral("archive")),
-       entry(QStringLiteral("/d/untagged"), 7)})};
+  core.scans[QStringLiteral("downloads")] = {
+      categoryRecord(QStringLiteral("downloads"),
+                     {entry(QStringLiteral("/d/new.iso"), 700, 0, QStringLiteral("installer")),
+                      entry(QStringLiteral("/d/new.zip"), 70, 0, QStringLiteral("archive")),
+                      entry(QStringLiteral("/d/untagged"), 7)})};
   core.scans[QStringLiteral("userCache")] = {
       categoryRecord(QStringLiteral("userCache"), {entry(QStringLiteral("/c/new"), 1)})};
   filter.setEnabled(DownloadKind::installer, false);

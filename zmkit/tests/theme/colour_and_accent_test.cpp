@@ -36,12 +36,14 @@ TEST_P(ForegroundOn, PicksTheStrongerOfWhiteAndBlack) {
 // 0x75 (0.17789: 4.61 against white, 4.56 against black) and 0x76 (0.18116: 4.54 against
 // 4.62). No colour of eight or sixteen bits per channel lands on it exactly, so the two greys
 // around it pin the side on which white wins.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ForegroundOn,
-    ::testing::Values(ForegroundCase{0xFF000000, 0xFFFFFFFF}, ForegroundCase{0xFFFFFFFF, 0xFF000000},
-                      ForegroundCase{0xFF757575, 0xFFFFFFFF}, ForegroundCase{0xFF767676, 0xFF000000},
-                      ForegroundCase{0xFFF4A62A, 0xFF000000}, ForegroundCase{0xFF2C6D86, 0xFFFFFFFF},
-                      ForegroundCase{0x00757575, 0xFFFFFFFF}));
+INSTANTIATE_TEST_SUITE_P(Cases, ForegroundOn,
+                         ::testing::Values(ForegroundCase{0xFF000000, 0xFFFFFFFF},
+                                           ForegroundCase{0xFFFFFFFF, 0xFF000000},
+                                           ForegroundCase{0xFF757575, 0xFFFFFFFF},
+                                           ForegroundCase{0xFF767676, 0xFF000000},
+                                           ForegroundCase{0xFFF4A62A, 0xFF000000},
+                                           ForegroundCase{0xFF2C6D86, 0xFFFFFFFF},
+                                           ForegroundCase{0x00757575, 0xFFFFFFFF}));
 
 struct HexCase {
   const char* text;
