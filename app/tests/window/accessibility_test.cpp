@@ -119,18 +119,20 @@ QList<ControlCase> controlCases() {
   cases << ControlCase{"/cleaner", "cleaner.junk.scanButton", QAccessible::Button,
                        [] { return cleanerScope().idle().scanButton; },
                        [](const Accessibility& test) { return !test.scanned().isEmpty(); }};
-  cases << ControlCase{"/cleaner", "cleaner.junk.idle.preset.2", QAccessible::RadioButton,
-                       [] { return cleanerScope().idle().presets.value(2).label; },
-                       [](const Accessibility&) { return cleanerScope().idle().presets.value(2).selected; }};
+  cases << ControlCase{
+      "/cleaner", "cleaner.junk.idle.preset.2", QAccessible::RadioButton,
+      [] { return cleanerScope().idle().presets.value(2).label; },
+      [](const Accessibility&) { return cleanerScope().idle().presets.value(2).selected; }};
   cases << ControlCase{"/cleaner", "tarvo-segment-0", QAccessible::PageTab,
                        [] { return cleanerScope().header().presets.value(0).label; },
                        [](const Accessibility&) {
                          return cleanerScope().scanNotifier()->state().preset ==
                                 cleaner::ScanPreset::quick;
                        }};
-  cases << ControlCase{"/cleaner", "sidebar-collapse", QAccessible::Button,
-                       [] { return ShellScope::shared().collapseTooltip(); },
-                       [](const Accessibility&) { return !ShellScope::shared().sidebar()->expanded(); }};
+  cases << ControlCase{
+      "/cleaner", "sidebar-collapse", QAccessible::Button,
+      [] { return ShellScope::shared().collapseTooltip(); },
+      [](const Accessibility&) { return !ShellScope::shared().sidebar()->expanded(); }};
   return cases;
 }
 
@@ -172,8 +174,8 @@ TEST_P(PressAndClick, DoTheSame) {
         << node->text(QAccessible::Name).toStdString();
   }
   ASSERT_NE(node->actionInterface(), nullptr);
-  EXPECT_TRUE(node->actionInterface()->actionNames().contains(
-      QAccessibleActionInterface::pressAction()));
+  EXPECT_TRUE(
+      node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   ASSERT_FALSE(control.done(*this));
   if (GetParam().byPress) {
     press(name);
@@ -186,7 +188,8 @@ TEST_P(PressAndClick, DoTheSame) {
 
 std::vector<ControlRun> controlRuns() {
   std::vector<ControlRun> runs;
-  for (int i = 0; i < controlCases().size(); ++i) runs.push_back({i, true}), runs.push_back({i, false});
+  for (int i = 0; i < controlCases().size(); ++i)
+    runs.push_back({i, true}), runs.push_back({i, false});
   return runs;
 }
 

@@ -90,7 +90,8 @@ TEST_F(ToastsOverDialogs, AToastPostedWhileADialogIsOpenIsSeenAndClickable) {
   // The card's bottom padding shows the card's own colour, neither dimmed nor covered.
   const QImage shot = view->grabWindow();
   const QColor expected = card->property("color").value<QColor>();
-  const QColor shown = shot.pixelColor(QPointF(cardRect.left() + 8, cardRect.bottom() - 5).toPoint());
+  const QColor shown =
+      shot.pixelColor(QPointF(cardRect.left() + 8, cardRect.bottom() - 5).toPoint());
   EXPECT_NEAR(shown.red(), expected.red(), 3) << shown.name().toStdString();
   EXPECT_NEAR(shown.green(), expected.green(), 3) << shown.name().toStdString();
   EXPECT_NEAR(shown.blue(), expected.blue(), 3) << shown.name().toStdString();
@@ -143,7 +144,8 @@ TEST_P(CastShadow, FallsAroundTheBoxFromTheDesignTokens) {
   EXPECT_EQ(shadow->property("radius").toDouble(), kit::DesktopTokens::borderRadiusMd());
   QList<QQuickItem*> drops;
   for (QQuickItem* child : shadow->childItems()) {
-    if (QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String("DropShadow"))) {
+    if (QString::fromLatin1(child->metaObject()->className())
+            .startsWith(QLatin1String("DropShadow"))) {
       drops << child;
     }
   }
@@ -170,11 +172,12 @@ QColor blackAt(int percent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CastShadow,
-    ::testing::Values(ShadowCase{"zm-toast-card", "zm-toast-shadow", false, {{blackAt(10), 0, 2, 8}}},
-                      ShadowCase{"test-dialog-box",
-                                 "tarvo-dialog-shadow",
-                                 true,
-                                 {{blackAt(20), 0, 4, 16}, {blackAt(6), 0, 2, 4}}}));
+    ::testing::Values(
+        ShadowCase{"zm-toast-card", "zm-toast-shadow", false, {{blackAt(10), 0, 2, 8}}},
+        ShadowCase{"test-dialog-box",
+                   "tarvo-dialog-shadow",
+                   true,
+                   {{blackAt(20), 0, 4, 16}, {blackAt(6), 0, 2, 4}}}));
 
 }  // namespace
 }  // namespace zt::app::window_test
