@@ -1,5 +1,6 @@
 // Toasts stay above every open dialog and its dimming, seen and clickable, and the toast
 // card and the dialog cast the design tokens' shadows.
+#include <QDir>
 #include <QQmlComponent>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -89,6 +90,9 @@ TEST_F(ToastsOverDialogs, AToastPostedWhileADialogIsOpenIsSeenAndClickable) {
 
   // The card's bottom padding shows the card's own colour, neither dimmed nor covered.
   const QImage shot = view->grabWindow();
+  const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/shell");
+  QDir().mkpath(out);
+  EXPECT_TRUE(shot.save(out + QStringLiteral("/toast-over-dialog.png")));
   const QColor expected = card->property("color").value<QColor>();
   const QColor shown =
       shot.pixelColor(QPointF(cardRect.left() + 8, cardRect.bottom() - 5).toPoint());
