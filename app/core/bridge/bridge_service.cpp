@@ -1,6 +1,5 @@
 #include "core/bridge/bridge_service.h"
 
-#include "bridge/api.h"
 #include "core/bridge/bridge_errors.h"
 #include "core/bridge/core_lib.h"
 #include "core/bridge/core_library_locator.h"
@@ -128,19 +127,5 @@ QFuture<UninstallResultData> BridgeService::uninstallApp(const QString& appName,
                                             QStringLiteral("Apps"), r.movedToTrash());
                       });
 }
-
-SystemInfo BridgeService::getSystemInfo() { return api::getSystemInfo(); }
-quint64 BridgeService::newScanToken() { return api::newScanToken(); }
-void BridgeService::cancelScan(quint64 token) { api::cancelScan(token); }
-void BridgeService::setCleanerProjectRoots(const QStringList& roots) {
-  api::setCleanerProjectRoots(roots);
-}
-std::optional<QString> BridgeService::deletionRefusal(const QString& path) {
-  return api::deletionRefusal(path);
-}
-QFuture<std::optional<QString>> BridgeService::linuxUninstallPlan(const QString& appPath) {
-  return api::linuxUninstallPlan(appPath);
-}
-QFuture<SecurityAuditData> BridgeService::runSecurityAudit() { return api::runSecurityAudit(); }
 
 }  // namespace zt::app

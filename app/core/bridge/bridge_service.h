@@ -7,7 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "bridge/records.h"
+#include "zt_bridge/app_records.h"
+#include "zt_bridge/client_api.h"
 
 namespace zt::app {
 
@@ -79,13 +80,15 @@ class BridgeService {
                                                        const QString& label);
   static QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
                                                    const QStringList& leftoverPaths, bool toTrash);
-  static SystemInfo getSystemInfo();
-  static quint64 newScanToken();
-  static void cancelScan(quint64 token);
-  static void setCleanerProjectRoots(const QStringList& roots);
-  static std::optional<QString> deletionRefusal(const QString& path);
-  static QFuture<std::optional<QString>> linuxUninstallPlan(const QString& appPath);
-  static QFuture<SecurityAuditData> runSecurityAudit();
+
+  // Plain forwards: the client functions themselves.
+  static constexpr auto& getSystemInfo = api::getSystemInfo;
+  static constexpr auto& newScanToken = api::newScanToken;
+  static constexpr auto& cancelScan = api::cancelScan;
+  static constexpr auto& setCleanerProjectRoots = api::setCleanerProjectRoots;
+  static constexpr auto& deletionRefusal = api::deletionRefusal;
+  static constexpr auto& linuxUninstallPlan = api::linuxUninstallPlan;
+  static constexpr auto& runSecurityAudit = api::runSecurityAudit;
 };
 
 }  // namespace zt::app
