@@ -11,6 +11,7 @@
 #include "core/bridge/bridge_service.h"
 #include "core/bridge/port_registry.h"
 #include "fake_core.h"
+#include "zt_bridge/client_operations.h"
 
 namespace zt::app {
 namespace {
