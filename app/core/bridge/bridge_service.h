@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "zt_bridge/app_records.h"
-#include "zt_bridge/client_api.h"
 
 namespace zt::app {
 
@@ -55,9 +54,12 @@ struct DuplicateScanRequest {
   bool includeHidden = false;
 };
 
-// The pages' convenience layer over the client functions: defaults, progress streams
-// drained into one result, scan tokens, and a deletion-log entry for everything that
-// deletes. Stateless apart from the one-time start of the bridge. Runs on the event loop.
+// What the pages need of an operation beyond its client function (bridge/api.h): named
+// arguments with defaults, optional cancel tokens, progress streams drained into one
+// result, and a deletion-log entry for everything that deletes. Built on the installed
+// CoreLibApi, below the client functions; an operation that needs none of this has no
+// member here. Stateless apart from the one-time start of the bridge. Runs on the event
+// loop.
 class BridgeService {
  public:
   // Loads the core library, checks the handshake and runs init_app, once per process:
@@ -80,15 +82,6 @@ class BridgeService {
                                                        const QString& label);
   static QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
                                                    const QStringList& leftoverPaths, bool toTrash);
-
-  // Plain forwards: the client functions themselves.
-  static constexpr auto& getSystemInfo = api::getSystemInfo;
-  static constexpr auto& newScanToken = api::newScanToken;
-  static constexpr auto& cancelScan = api::cancelScan;
-  static constexpr auto& setCleanerProjectRoots = api::setCleanerProjectRoots;
-  static constexpr auto& deletionRefusal = api::deletionRefusal;
-  static constexpr auto& linuxUninstallPlan = api::linuxUninstallPlan;
-  static constexpr auto& runSecurityAudit = api::runSecurityAudit;
 };
 
 }  // namespace zt::app
