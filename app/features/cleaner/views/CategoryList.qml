@@ -41,6 +41,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 12
             y: header.stacked ? 38 : 22 - height / 2
+            spacing: 12
             TarvoButton {
                 objectName: "cleaner.junk.selectAll"
                 kind: "text"
