@@ -12,6 +12,8 @@
 namespace zt::app::cleaner {
 namespace {
 
+using namespace testing;
+
 const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1'800'000'000);
 
 // A temporary home folder holding developer tools' folders.
@@ -116,12 +118,13 @@ TEST_F(DevToolsHome, TheXdgFoldersAreFollowedWhenSet) {
   const QString cache = at(QStringLiteral("elsewhere/cache"));
   const QString config = at(QStringLiteral("elsewhere/config"));
   const QString root = home.path();
-  const UserFolders set = UserFolders::fromEnvironment([&](const char* name) -> std::optional<QString> {
-    if (qstrcmp(name, "HOME") == 0) return root;
-    if (qstrcmp(name, "XDG_CACHE_HOME") == 0) return cache;
-    if (qstrcmp(name, "XDG_CONFIG_HOME") == 0) return config;
-    return std::nullopt;
-  });
+  const UserFolders set =
+      UserFolders::fromEnvironment([&](const char* name) -> std::optional<QString> {
+        if (qstrcmp(name, "HOME") == 0) return root;
+        if (qstrcmp(name, "XDG_CACHE_HOME") == 0) return cache;
+        if (qstrcmp(name, "XDG_CONFIG_HOME") == 0) return config;
+        return std::nullopt;
+      });
   EXPECT_EQ(set.home, root);
   EXPECT_EQ(set.cache, cache);
   EXPECT_EQ(set.config, config);
@@ -237,12 +240,13 @@ TEST_F(DevToolsHome, EclipseWorkspacesAreFoundOnceEach) {
                       "work/ws\\nwork/ws\\n%1/no-metadata\\n%1//work/./ws\n")
            .arg(root));
   text(QStringLiteral(".eclipse/org.eclipse.oomph.setup/setups/locations.setup"),
-       QStringLiteral("<setup:LocationCatalog><workspace href=\"file:%1/my%20space/ws/.metadata/"
-                      ".plugins/org.eclipse.oomph.setup/workspace.setup#/\"/></setup:LocationCatalog>")
+       QStringLiteral(
+           "<setup:LocationCatalog><workspace href=\"file:%1/my%20space/ws/.metadata/"
+           ".plugins/org.eclipse.oomph.setup/workspace.setup#/\"/></setup:LocationCatalog>")
            .arg(root));
-  EXPECT_EQ(service().eclipseWorkspaces(),
-            (QStringList{root + QStringLiteral("/my space/ws"), root + QStringLiteral("/eclipse-workspace"),
-                         root + QStringLiteral("/work/ws")}));
+  EXPECT_EQ(service().eclipseWorkspaces(), (QStringList{root + QStringLiteral("/my space/ws"),
+                                                        root + QStringLiteral("/eclipse-workspace"),
+                                                        root + QStringLiteral("/work/ws")}));
 }
 
 TEST_F(DevToolsHome, EclipseLogsAndLocalHistory) {
@@ -258,7 +262,8 @@ TEST_F(DevToolsHome, EclipseLogsAndLocalHistory) {
   const QList<JunkFile> found = scan(service());
   QStringList logs = pathsOf(found.mid(0, 2));
   logs.sort();
-  EXPECT_EQ(logs, (QStringList{log, backup}));
+  EXPECT_EQ(logs, (QStringList{backup, log}))
+      << pathsOf(found).join(QLatin1Char(' ')).toStdString();
   ASSERT_EQ(found.size(), 3);
   EXPECT_EQ(found.first().description, QStringLiteral("Eclipse logs"));
   const JunkFile& local = found.last();
@@ -291,7 +296,8 @@ class BrokenFolderFileSystem : public LocalCacheFileSystem {
 TEST_F(DevToolsHome, AFamilyThatFailsGivesNothingAndTheOthersGoOn) {
   const QString zed = file(QStringLiteral(".cache/zed/a"));
   file(QStringLiteral("eclipse-workspace/.metadata/.log"));
-  auto files = std::make_shared<BrokenFolderFileSystem>(at(QStringLiteral("eclipse-workspace/.metadata")));
+  auto files =
+      std::make_shared<BrokenFolderFileSystem>(at(QStringLiteral("eclipse-workspace/.metadata")));
   EXPECT_EQ(pathsOf(scan(service(TarvoPlatform::linux, files))), QStringList{zed});
 }
 
@@ -345,13 +351,11 @@ TEST(DevToolNames, OlderNetBeansVersions) {
     QStringList names;
     QStringList older;
   } cases[] = {
-      {{"12.0", "17", "18.1", "var"}, {"12.0", "17"}},
-      {{"12", "12.0"}, {}},
-      {{"var", "dev"}, {}},
-      {{"9", "10", "1.2.3"}, {"1.2.3", "9"}},
-      {{"1234567"}, {}},
+      {{"12.0", "17", "18.1", "var"}, {"12.0", "17"}}, {{"12", "12.0"}, {}}, {{"var", "dev"}, {}},
+      {{"9", "10", "1.2.3"}, {"1.2.3", "9"}},          {{"1234567"}, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(olderVersions(c.names), c.older) << c.names.join(',').toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(olderVersions(c.names), c.older) << c.names.join(',').toStdString();
 }
 
 TEST(DevToolNames, PropertyEscapes) {
@@ -359,7 +363,7 @@ TEST(DevToolNames, PropertyEscapes) {
     const char* value;
     const char* unescaped;
   } cases[] = {
-      {"a\\nb", "a\nb"},     {"\\u0041", "A"},     {"\\u00G1", "u00G1"}, {"\\\\", "\\"},
+      {"a\\nb", "a\nb"},      {"\\u0041", "A"},   {"\\u00G1", "u00G1"}, {"\\\\", "\\"},
       {"C\\:\\\\x", "C:\\x"}, {"end\\", "end\\"}, {"\\u004", "u004"},   {"\\t\\r\\f", "\t\r\f"},
   };
   for (const auto& c : cases) {
@@ -375,7 +379,7 @@ TEST(DevToolNames, EclipseLogNames) {
   const struct {
     const char* name;
     bool log;
-  } cases[] = {{".log", true},      {".bak_3.log", true}, {".bak_12.log", true},
+  } cases[] = {{".log", true},       {".bak_3.log", true}, {".bak_12.log", true},
                {".bak_.log", false}, {"x.log", false},     {".Log", false}};
   for (const auto& c : cases) EXPECT_EQ(isEclipseLog(QString::fromLatin1(c.name)), c.log) << c.name;
 }

@@ -18,11 +18,16 @@ constexpr ProductPrefix kGooglePrefixes[] = {
 };
 
 constexpr ProductPrefix kJetBrainsPrefixes[] = {
-    {"IntelliJIdea", "IntelliJ IDEA"}, {"IdeaIC", "IntelliJ IDEA Community"},
-    {"WebStorm", "WebStorm"},          {"PyCharmCE", "PyCharm CE"},
-    {"PyCharm", "PyCharm"},            {"GoLand", "GoLand"},
-    {"CLion", "CLion"},                {"PhpStorm", "PhpStorm"},
-    {"Rider", "Rider"},                {"DataGrip", "DataGrip"},
+    {"IntelliJIdea", "IntelliJ IDEA"},
+    {"IdeaIC", "IntelliJ IDEA Community"},
+    {"WebStorm", "WebStorm"},
+    {"PyCharmCE", "PyCharm CE"},
+    {"PyCharm", "PyCharm"},
+    {"GoLand", "GoLand"},
+    {"CLion", "CLion"},
+    {"PhpStorm", "PhpStorm"},
+    {"Rider", "Rider"},
+    {"DataGrip", "DataGrip"},
     {"RubyMine", "RubyMine"},
 };
 
@@ -177,8 +182,8 @@ QString unescapeProperty(const QString& value) {
 }
 
 OomphLocations parseOomphLocations(const QString& setup) {
-  return {hrefsBefore(setup, QStringLiteral(
-                                 ".metadata/.plugins/org.eclipse.oomph.setup/workspace.setup")),
+  return {hrefsBefore(setup,
+                      QStringLiteral(".metadata/.plugins/org.eclipse.oomph.setup/workspace.setup")),
           hrefsBefore(setup, QStringLiteral("org.eclipse.oomph.setup/installation.setup"))};
 }
 

@@ -44,7 +44,7 @@ struct DevToolsCacheService::Walk {
   QString root;
   Description description;
   bool directOnly = false;
-  std::function<bool(const QString&)> only;
+  std::function<bool(const QString&)> only = {};
 };
 
 DevToolsCacheService::DevToolsCacheService(UserFolders folders, TarvoPlatform platform,
@@ -66,8 +66,8 @@ InterfaceCacheScan DevToolsCacheService::asCategoryScan() const {
 LoopTask<QList<JunkFile>> DevToolsCacheService::scan(int minAgeHours) const {
   const QDateTime cutoff = clock_().addSecs(-3600LL * minAgeHours);
   const Family families[] = {
-      &DevToolsCacheService::dockerWalks, &DevToolsCacheService::editorWalks,
-      &DevToolsCacheService::ideWalks,    &DevToolsCacheService::zedWalks,
+      &DevToolsCacheService::dockerWalks,   &DevToolsCacheService::editorWalks,
+      &DevToolsCacheService::ideWalks,      &DevToolsCacheService::zedWalks,
       &DevToolsCacheService::netBeansWalks, &DevToolsCacheService::eclipseWalks,
   };
   QList<JunkFile> found;
@@ -130,8 +130,9 @@ LoopTask<QList<JunkFile>> DevToolsCacheService::walkFolder(Walk walk, QDateTime 
 }
 
 QList<DevToolsCacheService::Walk> DevToolsCacheService::dockerWalks() const {
-  const bool installed = std::any_of(places_.dockerMarks.begin(), places_.dockerMarks.end(),
-                                     [this](const QString& mark) { return files_->folderExists(mark); });
+  const bool installed =
+      std::any_of(places_.dockerMarks.begin(), places_.dockerMarks.end(),
+                  [this](const QString& mark) { return files_->folderExists(mark); });
   QList<Walk> walks;
   if (!installed) return walks;
   for (const QString& folder : places_.dockerFolders) {
@@ -145,7 +146,9 @@ QList<DevToolsCacheService::Walk> DevToolsCacheService::editorWalks() const {
   for (const EditorPath& editor : places_.editorPaths) {
     if (editor.path.contains(QLatin1String("workspaceStorage"))) {
       walks.append({editor.path,
-                    {QStringLiteral("vsCodeWorkspaceData"), {}, QStringLiteral("VS Code workspace data"),
+                    {QStringLiteral("vsCodeWorkspaceData"),
+                     {},
+                     QStringLiteral("VS Code workspace data"),
                      DeletionRisk::moderate}});
     } else {
       walks.append({editor.path, Description::toolCache(editor.tool)});
@@ -164,8 +167,8 @@ QList<DevToolsCacheService::Walk> DevToolsCacheService::ideWalks() const {
         if (!entry->folder) continue;
         const std::optional<QString> product = matchProduct(fileName(entry->path), root.vendor);
         if (!product) continue;
-        walks.append({entry->path, logs ? Description::toolLogs(*product)
-                                        : Description::toolCache(*product)});
+        walks.append({entry->path,
+                      logs ? Description::toolLogs(*product) : Description::toolCache(*product)});
       }
     }
   };
@@ -186,7 +189,8 @@ QList<DevToolsCacheService::Walk> DevToolsCacheService::netBeansWalks() const {
   QList<Walk> walks;
   if (!places_.netBeansCacheRoot.isEmpty()) {
     for (const QString& folder : subfolders(places_.netBeansCacheRoot)) {
-      walks.append({folder, Description::toolCache(QStringLiteral("NetBeans ") + fileName(folder))});
+      walks.append(
+          {folder, Description::toolCache(QStringLiteral("NetBeans ") + fileName(folder))});
     }
   }
   if (!places_.netBeansUserRoot.isEmpty()) {
@@ -194,8 +198,10 @@ QList<DevToolsCacheService::Walk> DevToolsCacheService::netBeansWalks() const {
     for (const QString& folder : subfolders(places_.netBeansUserRoot)) names << fileName(folder);
     for (const QString& name : olderVersions(names)) {
       walks.append({joined(places_.netBeansUserRoot, name),
-                    {QStringLiteral("netBeansOldUserDir"), {name},
-                     QStringLiteral("Older NetBeans user folder: ") + name, DeletionRisk::moderate}});
+                    {QStringLiteral("netBeansOldUserDir"),
+                     {name},
+                     QStringLiteral("Older NetBeans user folder: ") + name,
+                     DeletionRisk::moderate}});
     }
   }
   return walks;
@@ -210,8 +216,10 @@ QList<DevToolsCacheService::Walk> DevToolsCacheService::eclipseWalks() const {
     const QString display =
         workspace.startsWith(homePrefix) ? workspace.mid(homePrefix.size()) : workspace;
     walks.append({metadata + QStringLiteral("/.plugins/org.eclipse.core.resources/.history"),
-                  {QStringLiteral("eclipseLocalHistory"), {display},
-                   QStringLiteral("Eclipse local history: ") + display, DeletionRisk::moderate}});
+                  {QStringLiteral("eclipseLocalHistory"),
+                   {display},
+                   QStringLiteral("Eclipse local history: ") + display,
+                   DeletionRisk::moderate}});
   }
   return walks;
 }
