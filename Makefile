@@ -19,7 +19,7 @@ configure: setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 
 build: configure
-	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS); \
+	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS) || exit $$?; \
 	  echo "build time: $$(( $$(date +%s) - start )) s"
 
 run: build
