@@ -40,6 +40,19 @@ ssize_t read_fully(int fd, void* buffer, std::size_t size) {
   return static_cast<ssize_t>(total);
 }
 
+ssize_t pread_fully(int fd, void* buffer, std::size_t size, std::uint64_t offset) {
+  auto* bytes = static_cast<unsigned char*>(buffer);
+  std::size_t total = 0;
+  while (total < size) {
+    const ssize_t n = ::pread(fd, bytes + total, size - total, static_cast<off_t>(offset + total));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(total);
+}
+
 bool write_fully(int fd, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   std::size_t done = 0;

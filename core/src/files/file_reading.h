@@ -28,6 +28,10 @@ ssize_t read_once(int fd, void* buffer, std::size_t size);
 // Reads until `size` bytes, the end of the file or an error; the count read, or -1.
 ssize_t read_fully(int fd, void* buffer, std::size_t size);
 
+// Reads from `offset` until `size` bytes, the end of the file or an error; the count read, or
+// -1.
+ssize_t pread_fully(int fd, void* buffer, std::size_t size, std::uint64_t offset);
+
 // Writes everything, continuing short writes and retrying interrupted ones; false with errno
 // set on failure (ENOSPC-like EIO when a write makes no progress).
 bool write_fully(int fd, const void* data, std::size_t size);

@@ -1,5 +1,6 @@
 #include "files/hash.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 
 #include <array>
@@ -11,6 +12,7 @@ namespace zt::files {
 namespace {
 
 constexpr std::size_t kBlockSize = 65536;
+constexpr std::size_t kLargeBlockSize = 1024 * 1024;
 constexpr std::size_t kHeadSize = 4096;
 
 struct DigestContextDeleter {
@@ -18,39 +20,73 @@ struct DigestContextDeleter {
 };
 using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
 
-std::optional<std::string> sha256_of_reads(int fd, std::size_t blockSize, bool oneRead) {
+DigestContext sha256_context() {
   DigestContext context(EVP_MD_CTX_new());
-  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
-    return std::nullopt;
-  }
-  const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(blockSize);
-  while (true) {
-    const ssize_t n = read_once(fd, buffer.get(), blockSize);
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;
-    EVP_DigestUpdate(context.get(), buffer.get(), static_cast<std::size_t>(n));
-    if (oneRead) break;
-  }
+  if (context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) context.reset();
+  return context;
+}
+
+std::optional<std::string> finish(EVP_MD_CTX* context) {
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned int length = 0;
-  if (EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1) return std::nullopt;
+  if (EVP_DigestFinal_ex(context, digest.data(), &length) != 1) return std::nullopt;
   return hex_text(std::span(digest.data(), length));
 }
 
-std::optional<std::string> hash_file(const std::string& path, std::size_t blockSize, bool oneRead) {
+struct ReadPlan {
+  std::size_t blockSize;
+  bool oneRead;
+  const std::atomic<bool>* stop = nullptr;
+};
+
+std::optional<std::string> sha256_of_reads(int fd, const ReadPlan& plan) {
+  const auto context = sha256_context();
+  if (!context) return std::nullopt;
+  const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(plan.blockSize);
+  while (true) {
+    if (plan.stop != nullptr && plan.stop->load(std::memory_order_relaxed)) return std::nullopt;
+    const ssize_t n = read_once(fd, buffer.get(), plan.blockSize);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    EVP_DigestUpdate(context.get(), buffer.get(), static_cast<std::size_t>(n));
+    if (plan.oneRead) break;
+  }
+  return finish(context.get());
+}
+
+std::optional<std::string> hash_file(const std::string& path, const ReadPlan& plan) {
   auto fd = open_regular_file(path);
   if (!fd) return std::nullopt;
-  return sha256_of_reads(fd->get(), blockSize, oneRead);
+  if (!plan.oneRead) ::posix_fadvise(fd->get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  return sha256_of_reads(fd->get(), plan);
 }
 
 }  // namespace
 
 std::optional<std::string> hash_file_sha256(const std::string& path) {
-  return hash_file(path, kBlockSize, false);
+  return hash_file(path, {kBlockSize, false});
+}
+
+std::optional<std::string> hash_file_sha256_unless(const std::string& path,
+                                                   const std::atomic<bool>& stop) {
+  return hash_file(path, {kLargeBlockSize, false, &stop});
 }
 
 std::optional<std::string> hash_file_head_sha256(const std::string& path) {
-  return hash_file(path, kHeadSize, true);
+  return hash_file(path, {kHeadSize, true});
+}
+
+Sha256 sha256_of(std::span<const unsigned char> bytes) {
+  Sha256 digest{};
+  EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_sha256(), nullptr);
+  return digest;
+}
+
+std::string sha256_text(std::initializer_list<std::span<const unsigned char>> pieces) {
+  const auto context = sha256_context();
+  if (!context) return {};
+  for (const auto& piece : pieces) EVP_DigestUpdate(context.get(), piece.data(), piece.size());
+  return finish(context.get()).value_or(std::string());
 }
 
 }  // namespace zt::files

@@ -2,7 +2,11 @@
 
 // The two SHA-256 digests of the file tools, as 64 lowercase hexadecimal digits.
 
+#include <array>
+#include <atomic>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace zt::files {
@@ -11,8 +15,18 @@ namespace zt::files {
 // a readable regular file or a read fails.
 std::optional<std::string> hash_file_sha256(const std::string& path);
 
+// The same digest read in larger blocks, for callers that may give it up half-way: nothing as
+// soon as `stop` turns true.
+std::optional<std::string> hash_file_sha256_unless(const std::string& path,
+                                                   const std::atomic<bool>& stop);
+
 // The digest of what one read of at most 4,096 bytes returns (the file's first 4,096 bytes,
 // or all of a shorter file). Nothing when the path is not a readable regular file.
 std::optional<std::string> hash_file_head_sha256(const std::string& path);
+
+// The digest of bytes in memory, as 32 bytes; and as text, of pieces that follow each other.
+using Sha256 = std::array<unsigned char, 32>;
+Sha256 sha256_of(std::span<const unsigned char> bytes);
+std::string sha256_text(std::initializer_list<std::span<const unsigned char>> pieces);
 
 }  // namespace zt::files
