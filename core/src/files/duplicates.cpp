@@ -45,6 +45,7 @@ struct Candidate {
   dev_t device;
   ino_t inode;
   nlink_t links;  // names the file has, wherever they are
+  std::uint64_t modified;
 };
 
 // The names of one size; every file is there once, under the first of its names met.
@@ -52,6 +53,7 @@ struct SameSize {
   std::uint64_t size = 0;
   std::vector<std::string> paths;
   std::vector<nlink_t> links;
+  std::vector<std::uint64_t> modified;
 };
 
 // Candidates kept in memory from the first walk at most (a few dozen MB of paths); a larger
@@ -114,7 +116,8 @@ class DuplicateScan {
       const auto status = entry.statNoFollow();
       if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_) {
         use(Candidate{static_cast<std::uint64_t>(status->st_size), core::lossy_utf8(entry.path()),
-                      status->st_dev, status->st_ino, status->st_nlink},
+                      status->st_dev, status->st_ino, status->st_nlink,
+                      files::unix_seconds(status->st_mtim)},
             out);
       }
       return files::WalkControl::Continue;
@@ -149,10 +152,11 @@ class DuplicateScan {
     std::vector<SameSize> sizes;
     for (auto& [size, files] : bySize.groups()) {
       if (files.size() < 2) continue;
-      SameSize same{size, {}, {}};
+      SameSize same{size, {}, {}, {}};
       for (Candidate* file : files) {
         same.paths.push_back(std::move(file->path));
         same.links.push_back(file->links);
+        same.modified.push_back(file->modified);
       }
       sizes.push_back(std::move(same));
     }
@@ -198,10 +202,10 @@ class DuplicateScan {
     tbb::parallel_for(std::size_t{0}, found.size(), [&](std::size_t i) {
       const SameSize& files = *found[i].files;
       const auto& members = found[i].content.members;
-      std::vector<std::string> paths;
-      for (const std::size_t m : members) paths.push_back(files.paths[m]);
-      bridge::DuplicateGroupData group{std::move(found[i].content.digest), files.size,
-                                       duplicate_file_records(paths)};
+      bridge::DuplicateGroupData group{std::move(found[i].content.digest), files.size, {}};
+      for (const std::size_t m : members) {
+        group.files.push_back({files.paths[m], files.modified[m], false});
+      }
       const std::size_t original = choose_original(
           group.files, [&](const std::string& path) { return transient.contains(path); });
       group.files[original].keep = true;
@@ -224,19 +228,6 @@ class DuplicateScan {
     result.groups = std::move(sorted);
     result.groupCount = static_cast<std::uint32_t>(result.groups.size());
     return result;
-  }
-
-  static std::vector<bridge::DuplicateFileData> duplicate_file_records(
-      const std::vector<std::string>& paths) {
-    std::vector<bridge::DuplicateFileData> records;
-    records.reserve(paths.size());
-    for (const auto& path : paths) {
-      struct stat status {};
-      const std::uint64_t modified =
-          ::stat(path.c_str(), &status) == 0 ? files::unix_seconds(status.st_mtim) : 0;
-      records.push_back({path, modified, false});
-    }
-    return records;
   }
 
   std::string root_;

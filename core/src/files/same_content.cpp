@@ -83,7 +83,7 @@ class Heads {
 
  private:
   void read(std::size_t i, const std::string& path) {
-    auto fd = open_regular_file(path);
+    auto fd = open_regular_file_for_scan(path);
     if (!fd) return;
     unsigned char* key = keys_.get() + i * keyLength_;
     if (keepBytes_) {
@@ -195,7 +195,7 @@ class StretchComparison {
     got_.resize(files.size());
     Positions opened;
     for (std::size_t p = 0; p < files.size(); ++p) {
-      auto fd = open_regular_file(paths[files[p]]);
+      auto fd = open_regular_file_for_scan(paths[files[p]]);
       if (!fd) {
         settle(p, kDropped);
         continue;
