@@ -15,24 +15,6 @@ constexpr std::size_t kBlockSize = 65536;
 constexpr std::size_t kLargeBlockSize = 1024 * 1024;
 constexpr std::size_t kHeadSize = 4096;
 
-struct DigestContextDeleter {
-  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
-using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextDeleter>;
-
-DigestContext sha256_context() {
-  DigestContext context(EVP_MD_CTX_new());
-  if (context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) context.reset();
-  return context;
-}
-
-std::optional<std::string> finish(EVP_MD_CTX* context) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-  unsigned int length = 0;
-  if (EVP_DigestFinal_ex(context, digest.data(), &length) != 1) return std::nullopt;
-  return hex_text(std::span(digest.data(), length));
-}
-
 struct ReadPlan {
   std::size_t blockSize;
   bool oneRead;
@@ -40,18 +22,17 @@ struct ReadPlan {
 };
 
 std::optional<std::string> sha256_of_reads(int fd, const ReadPlan& plan) {
-  const auto context = sha256_context();
-  if (!context) return std::nullopt;
+  Sha256Stream digest;
   const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(plan.blockSize);
   while (true) {
     if (plan.stop != nullptr && plan.stop->load(std::memory_order_relaxed)) return std::nullopt;
     const ssize_t n = read_once(fd, buffer.get(), plan.blockSize);
     if (n < 0) return std::nullopt;
     if (n == 0) break;
-    EVP_DigestUpdate(context.get(), buffer.get(), static_cast<std::size_t>(n));
+    digest.add(std::span(buffer.get(), static_cast<std::size_t>(n)));
     if (plan.oneRead) break;
   }
-  return finish(context.get());
+  return digest.finish();
 }
 
 std::optional<std::string> hash_file(const std::string& path, const ReadPlan& plan) {
@@ -62,6 +43,33 @@ std::optional<std::string> hash_file(const std::string& path, const ReadPlan& pl
 }
 
 }  // namespace
+
+void Sha256Stream::Free::operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+
+Sha256Stream::Sha256Stream() : context_(EVP_MD_CTX_new()) {
+  if (context_ && EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) != 1) context_.reset();
+}
+
+Sha256Stream::Sha256Stream(const Sha256Stream& other) : context_(EVP_MD_CTX_new()) {
+  if (context_ &&
+      (!other.context_ || EVP_MD_CTX_copy_ex(context_.get(), other.context_.get()) != 1)) {
+    context_.reset();
+  }
+}
+
+void Sha256Stream::add(std::span<const unsigned char> bytes) {
+  if (context_) EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size());
+}
+
+std::optional<std::string> Sha256Stream::finish() {
+  if (!context_) return std::nullopt;
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  const bool done = EVP_DigestFinal_ex(context_.get(), digest.data(), &length) == 1;
+  context_.reset();
+  if (!done) return std::nullopt;
+  return hex_text(std::span(digest.data(), length));
+}
 
 std::optional<std::string> hash_file_sha256(const std::string& path) {
   return hash_file(path, {kBlockSize, false});
@@ -82,11 +90,6 @@ Sha256 sha256_of(std::span<const unsigned char> bytes) {
   return digest;
 }
 
-std::string sha256_text(std::initializer_list<std::span<const unsigned char>> pieces) {
-  const auto context = sha256_context();
-  if (!context) return {};
-  for (const auto& piece : pieces) EVP_DigestUpdate(context.get(), piece.data(), piece.size());
-  return finish(context.get()).value_or(std::string());
-}
+std::string sha256_text(std::span<const unsigned char> bytes) { return hex_text(sha256_of(bytes)); }
 
 }  // namespace zt::files

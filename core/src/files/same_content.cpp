@@ -30,11 +30,14 @@ constexpr std::size_t kMaxBlock = 256 * 1024;
 // Longer files are compared in stretches of at least this length, on several threads.
 constexpr std::uint64_t kStretchLength = 32 * kMiB;
 constexpr std::size_t kMaxStretches = 8;
-// From this size the first file's digest is computed while the comparison runs (on a thread
-// that has nothing else to do) and given up as soon as that file turns out to stand alone.
-constexpr std::uint64_t kEarlyDigestSize = 16 * kMiB;
+// Files from this size have their last 4 KiB compared before the rest is read: a copy that
+// was edited or appended to differs there.
+constexpr std::uint64_t kTailFirstSize = kMiB;
+constexpr std::size_t kTailSize = 4096;
 // Heads of fewer files are read on the calling thread.
 constexpr std::size_t kParallelHeads = 8;
+// Files of one size that stay open from their heads to their comparison at most.
+constexpr std::size_t kKeptOpen = 16;
 // Heads kept as they are for one size at most; past it only their digests are kept.
 constexpr std::size_t kHeadBudget = 16 * kMiB;
 
@@ -44,13 +47,37 @@ constexpr int kAlone = -2;    // it differs from every other file
 
 using Positions = std::vector<std::size_t>;  // ascending
 
+// The descriptors of the files of one size, by path index, shared by every read of a file
+// (pread leaves them as they are).
+class OpenFiles {
+ public:
+  explicit OpenFiles(std::span<const std::string> paths) : paths_(paths), fds_(paths.size()) {}
+
+  void keep(std::size_t i, core::UniqueFd fd) { fds_[i] = std::move(fd); }
+  // Opens file i unless it is open; false when it cannot be opened.
+  bool open(std::size_t i) {
+    if (fds_[i].valid()) return true;
+    auto fd = open_regular_file_for_scan(paths_[i]);
+    if (fd) fds_[i] = std::move(fd).value();
+    return fds_[i].valid();
+  }
+  // The descriptor of file i; -1 when it is not open.
+  int fd(std::size_t i) const { return fds_[i].get(); }
+
+ private:
+  std::span<const std::string> paths_;
+  std::vector<core::UniqueFd> fds_;
+};
+
 // What one read of the start of every file returns: 4 KiB, or one byte more than the file's
 // size below that, so that a head shorter than what was asked for holds the whole file. Many
-// files keep only the SHA-256 of their heads, to bound the memory.
+// files keep only the SHA-256 of their heads, to bound the memory. A few files stay open in
+// `keep` for their comparison.
 class Heads {
  public:
-  Heads(std::uint64_t size, std::span<const std::string> paths)
-      : capacity_(size < kHeadSize ? static_cast<std::size_t>(size) + 1 : kHeadSize),
+  Heads(std::uint64_t size, std::span<const std::string> paths, OpenFiles* keep)
+      : keep_(keep),
+        capacity_(size < kHeadSize ? static_cast<std::size_t>(size) + 1 : kHeadSize),
         keepBytes_(capacity_ * paths.size() <= kHeadBudget),
         keyLength_(keepBytes_ ? capacity_ : std::tuple_size_v<Sha256>),
         keys_(std::make_unique_for_overwrite<unsigned char[]>(keyLength_ * paths.size())),
@@ -73,7 +100,7 @@ class Heads {
   // The digest of a complete file.
   std::string digest(std::size_t i) const {
     const auto bytes = std::span(keys_.get() + i * keyLength_, key(i).size());
-    return keepBytes_ ? sha256_text({bytes}) : hex_text(bytes);
+    return keepBytes_ ? sha256_text(bytes) : hex_text(bytes);
   }
   // The head itself, when it was kept.
   std::optional<std::span<const unsigned char>> bytes(std::size_t i) const {
@@ -88,15 +115,17 @@ class Heads {
     unsigned char* key = keys_.get() + i * keyLength_;
     if (keepBytes_) {
       lengths_[i] = read_once(fd->get(), key, capacity_);
-      return;
+    } else {
+      std::array<unsigned char, kHeadSize> head;
+      lengths_[i] = read_once(fd->get(), head.data(), capacity_);
+      if (lengths_[i] < 0) return;
+      const auto digest = sha256_of(std::span(head.data(), static_cast<std::size_t>(lengths_[i])));
+      std::copy(digest.begin(), digest.end(), key);
     }
-    std::array<unsigned char, kHeadSize> head;
-    lengths_[i] = read_once(fd->get(), head.data(), capacity_);
-    if (lengths_[i] < 0) return;
-    const auto digest = sha256_of(std::span(head.data(), static_cast<std::size_t>(lengths_[i])));
-    std::copy(digest.begin(), digest.end(), key);
+    if (keep_ != nullptr && !complete(i)) keep_->keep(i, std::move(fd).value());
   }
 
+  OpenFiles* keep_;
   std::size_t capacity_;
   bool keepBytes_;
   std::size_t keyLength_;
@@ -176,35 +205,31 @@ struct Signals {
 // Reads one stretch of every file side by side, block by block, splitting the files into
 // parts of equal content and giving a part up once only one file is left in it. The answer
 // holds, for every file, the position of the first file of its part, kAlone or kDropped;
-// nothing when another stretch has already set every file apart.
+// nothing when another stretch has already set every file apart. When the stretch is all of
+// the file after its head, every part that stays together is hashed as it is read.
 class StretchComparison {
  public:
-  StretchComparison(std::span<const std::string> paths, const Positions& files, Stretch stretch,
+  StretchComparison(const OpenFiles& open, const Positions& files, Stretch stretch,
                     Signals& signals, const Heads& heads)
-      : pathIndexes_(files),
-        heads_(heads),
-        files_(files.size()),
-        stretch_(stretch),
-        signals_(signals),
-        labels_(files.size(), kDropped) {
+      : fds_(files.size()), stretch_(stretch), signals_(signals), labels_(files.size(), kDropped) {
     // A last stretch of a file that has not grown ends with a short read.
     const std::uint64_t longest = stretch.to - stretch.from + (stretch.last ? 1 : 0);
     block_ = static_cast<std::size_t>(std::min<std::uint64_t>(
         std::clamp(kBufferBudget / files.size(), kMinBlock, kMaxBlock), longest));
     buffer_ = std::make_unique_for_overwrite<unsigned char[]>(block_ * files.size());
     got_.resize(files.size());
+    const auto head = heads.bytes(files.front());
+    if (stretch.from == kHeadSize && stretch.last && head) {
+      streams_.emplace(0, Sha256Stream()).first->second.add(*head);
+    }
     Positions opened;
     for (std::size_t p = 0; p < files.size(); ++p) {
-      auto fd = open_regular_file_for_scan(paths[files[p]]);
-      if (!fd) {
+      fds_[p] = open.fd(files[p]);
+      if (fds_[p] < 0) {
         settle(p, kDropped);
-        continue;
+      } else {
+        opened.push_back(p);
       }
-      ::posix_fadvise(fd->get(), static_cast<off_t>(stretch.from),
-                      stretch.last ? 0 : static_cast<off_t>(stretch.to - stretch.from),
-                      POSIX_FADV_SEQUENTIAL);
-      files_[p] = std::move(fd).value();
-      opened.push_back(p);
     }
     open_.push_back(std::move(opened));
   }
@@ -228,8 +253,8 @@ class StretchComparison {
     return std::move(labels_);
   }
 
-  // The digests of the parts whose files ended in the block right after their heads, by the
-  // position of their first file: computed from what was read, without reading it again.
+  // The digests of the parts that stayed together, by the position of their first file, when
+  // they were hashed as they were read.
   std::map<std::size_t, std::string> takeDigests() { return std::move(digests_); }
 
  private:
@@ -237,15 +262,15 @@ class StretchComparison {
 
   void settle(std::size_t p, int label) {
     labels_[p] = label;
-    files_[p].reset();
     if (p == 0 && label < 0) signals_.firstApart.store(true);
   }
 
   void compareBlock(const Positions& part, std::uint64_t offset, std::size_t want,
                     std::vector<Positions>& still) {
+    auto stream = streams_.extract(part.front());
     std::vector<Positions> split;
     for (const std::size_t p : part) {
-      got_[p] = pread_fully(files_[p].get(), block(p), want, offset);
+      got_[p] = pread_fully(fds_[p], block(p), want, offset);
       if (got_[p] < 0) {
         settle(p, kDropped);
         continue;
@@ -261,30 +286,34 @@ class StretchComparison {
         same->push_back(p);
       }
     }
+    // Every part split off here shares what came before this block with the one it left.
+    auto sharing = std::count_if(split.begin(), split.end(),
+                                 [](const Positions& equal) { return equal.size() >= 2; });
     for (auto& equal : split) {
       if (equal.size() < 2) {
         settle(equal.front(), kAlone);
         continue;
       }
-      const bool ended = static_cast<std::size_t>(got_[equal.front()]) < want ||
+      const std::size_t first = equal.front();
+      if (stream) {
+        Sha256Stream own = --sharing == 0 ? std::move(stream.mapped()) : stream.mapped();
+        own.add(std::span(block(first), static_cast<std::size_t>(got_[first])));
+        streams_.emplace(first, std::move(own));
+      }
+      const bool ended = static_cast<std::size_t>(got_[first]) < want ||
                          (!stretch_.last && offset + want >= stretch_.to);
       if (!ended) {
         still.push_back(std::move(equal));
         continue;
       }
-      for (const std::size_t p : equal) settle(p, static_cast<int>(equal.front()));
-      const auto head = heads_.bytes(pathIndexes_[equal.front()]);
-      if (offset == kHeadSize && stretch_.last && head) {
-        digests_[equal.front()] =
-            sha256_text({*head, std::span(block(equal.front()),
-                                          static_cast<std::size_t>(got_[equal.front()]))});
+      for (const std::size_t p : equal) settle(p, static_cast<int>(first));
+      if (auto ending = streams_.extract(first)) {
+        if (auto digest = ending.mapped().finish()) digests_[first] = std::move(*digest);
       }
     }
   }
 
-  const Positions& pathIndexes_;  // of every file
-  const Heads& heads_;
-  std::vector<core::UniqueFd> files_;
+  std::vector<int> fds_;
   Stretch stretch_;
   Signals& signals_;
   std::vector<int> labels_;
@@ -292,6 +321,7 @@ class StretchComparison {
   std::unique_ptr<unsigned char[]> buffer_;
   std::vector<ssize_t> got_;
   std::vector<Positions> open_;
+  std::map<std::size_t, Sha256Stream> streams_;  // by the first position of an open part
   std::map<std::size_t, std::string> digests_;
 };
 
@@ -312,29 +342,50 @@ std::vector<Positions> equal_in_every_stretch(std::size_t count,
   return groups;
 }
 
+// The files whose last 4 KiB agree with another file's.
+Positions equal_at_end(std::uint64_t size, const OpenFiles& open, const Heads& heads,
+                       const Positions& files) {
+  Signals signals;
+  const auto labels =
+      StretchComparison(open, files, {size - kTailSize, size, false}, signals, heads).run();
+  Positions kept;
+  if (!labels) return kept;
+  for (std::size_t p = 0; p < files.size(); ++p) {
+    if ((*labels)[p] >= 0) kept.push_back(files[p]);
+  }
+  return kept;
+}
+
 // Splits files whose heads agree by comparing the rest of their content.
 std::vector<ContentGroup> split_by_rest(std::uint64_t size, std::span<const std::string> paths,
-                                        const Heads& heads, const Positions& files) {
+                                        const Heads& heads, OpenFiles& open,
+                                        const Positions& sameHead) {
+  for (const std::size_t i : sameHead) {
+    if (open.open(i) && size >= kTailFirstSize) {
+      ::posix_fadvise(open.fd(i), 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
+  }
+  const Positions files =
+      size >= kTailFirstSize ? equal_at_end(size, open, heads, sameHead) : sameHead;
+  if (files.size() < 2) return {};
   const auto stretches = stretches_after_head(size);
   Signals signals;
   std::vector<std::optional<std::vector<int>>> labels(stretches.size());
   std::optional<std::string> firstDigest;
   std::map<std::size_t, std::string> readDigests;
   auto compare = [&](std::size_t i) {
-    StretchComparison comparison(paths, files, stretches[i], signals, heads);
+    StretchComparison comparison(open, files, stretches[i], signals, heads);
     labels[i] = comparison.run();
-    if (stretches[i].last) readDigests = comparison.takeDigests();
+    if (stretches.size() == 1) readDigests = comparison.takeDigests();
   };
-  if (size < kEarlyDigestSize && stretches.size() == 1) {
+  if (stretches.size() == 1) {
     compare(0);
   } else {
-    // Tasks run here last-in first-out while idle threads take the earliest first: the early
-    // digest starts at once only when a thread is free for it.
+    // The first file's digest is computed while the stretches are compared, and given up as
+    // soon as that file turns out to stand alone. Tasks run here last-in first-out while idle
+    // threads take the earliest first: the digest starts at once only when a thread is free.
     tbb::task_group tasks;
-    if (size >= kEarlyDigestSize) {
-      tasks.run(
-          [&] { firstDigest = hash_file_sha256_unless(paths[files[0]], signals.firstApart); });
-    }
+    tasks.run([&] { firstDigest = hash_file_sha256_unless(paths[files[0]], signals.firstApart); });
     for (std::size_t i = 0; i < stretches.size(); ++i) tasks.run([&compare, i] { compare(i); });
     tasks.wait();
   }
@@ -360,7 +411,8 @@ std::vector<ContentGroup> split_by_rest(std::uint64_t size, std::span<const std:
 std::vector<ContentGroup> same_content_groups(std::uint64_t size,
                                               std::span<const std::string> paths) {
   if (paths.size() < 2) return {};
-  const Heads heads(size, paths);
+  OpenFiles open(paths);
+  const Heads heads(size, paths, paths.size() <= kKeptOpen ? &open : nullptr);
   std::vector<ContentGroup> groups;
   for (auto& part : split_by_head(heads, paths.size())) {
     if (heads.complete(part.front())) {
@@ -368,7 +420,7 @@ std::vector<ContentGroup> same_content_groups(std::uint64_t size,
     } else if (part.size() > kMaxSideBySide) {
       for (auto& group : split_by_digest(paths, part)) groups.push_back(std::move(group));
     } else {
-      for (auto& group : split_by_rest(size, paths, heads, part)) {
+      for (auto& group : split_by_rest(size, paths, heads, open, part)) {
         groups.push_back(std::move(group));
       }
     }

@@ -171,16 +171,19 @@ TEST(SameContentGroups, ManyFilesOfOneSizeOrOneHead) {
     testing::TempDir dir;
     const std::size_t count = 4300;  // more head bytes than are kept as they are
     std::vector<std::string> paths;
-    Groups expected(3);
+    Groups expected(5);
     for (std::size_t i = 0; i < count; ++i) {
       const std::string name = "f" + std::to_string(i);
       std::string content;
-      if (i < 60) {
-        // Sixty files with one head, in three contents after it (or in the head's last
-        // byte for the files that fit in one head).
-        const char last = static_cast<char>('a' + i % 3);
-        content = pattern(size, 7, {{size - 1, last}});
+      if (i < 30) {
+        // Thirty files with one head, compared side by side, in three contents after it (or
+        // in the head's last byte for the files that fit in one head).
+        content = pattern(size, 7, {{size - 1, static_cast<char>('a' + i % 3)}});
         expected[i % 3].push_back(name);
+      } else if (i < 70) {
+        // Forty with another head, too many to compare side by side, in two contents.
+        content = pattern(size, 8, {{size - 1, static_cast<char>('a' + i % 2)}});
+        expected[3 + i % 2].push_back(name);
       } else {
         content = pattern(size, static_cast<unsigned>(100 + i));
       }
