@@ -63,6 +63,9 @@ class OpenFiles {
   }
   // The descriptor of file i; -1 when it is not open.
   int fd(std::size_t i) const { return fds_[i].get(); }
+  void close(const Positions& files) {
+    for (const std::size_t i : files) fds_[i].reset();
+  }
 
  private:
   std::span<const std::string> paths_;
@@ -231,7 +234,8 @@ class StretchComparison {
         opened.push_back(p);
       }
     }
-    open_.push_back(std::move(opened));
+    if (opened.size() == 1) settle(opened.front(), kAlone);
+    if (opened.size() >= 2) open_.push_back(std::move(opened));
   }
 
   std::optional<std::vector<int>> run() {
@@ -423,6 +427,7 @@ std::vector<ContentGroup> same_content_groups(std::uint64_t size,
       for (auto& group : split_by_rest(size, paths, heads, open, part)) {
         groups.push_back(std::move(group));
       }
+      open.close(part);
     }
   }
   return groups;

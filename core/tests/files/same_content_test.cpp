@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,6 +192,26 @@ TEST(SameContentGroups, ManyFilesOfOneSizeOrOneHead) {
     }
     EXPECT_EQ(named_groups(paths, size), expected) << size;
   }
+}
+
+// A size with many pairs holds only the descriptors of the pair being compared.
+TEST(SameContentGroups, ManyPairsOfOneSizeWithFewDescriptors) {
+  testing::TempDir dir;
+  const std::size_t size = 5000;
+  std::vector<std::string> paths;
+  for (unsigned pair = 0; pair < 200; ++pair) {
+    for (const char* side : {"a", "b"}) {
+      paths.push_back(dir.write(side + std::to_string(pair), pattern(size, pair)).string());
+    }
+  }
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  struct rlimit few = saved;
+  few.rlim_cur = 128;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+  const auto groups = same_content_groups(size, paths);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(groups.size(), 200u);
 }
 
 }  // namespace
