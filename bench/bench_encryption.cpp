@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
   std::vector<Line> lines = {
       {"derive_file_key (Argon2id 128 MiB, 3 passes, 1 lane)",
        [&] {
-         zt::security::FileKey key;
-         failed |= zt::security::derive_file_key(kPassword, salt, key).has_value();
+         zt::tools::FileKey key;
+         failed |= zt::tools::derive_file_key(kPassword, salt, key).has_value();
        }},
       {"  the same with libargon2",
        [&] {
@@ -109,12 +109,12 @@ int main(int argc, char** argv) {
        }},
       {copyPlain, copy_and_sync(plain, copy, failed)},
       {"encrypt_file 1 GiB",
-       [&] { failed |= !succeeded(zt::security::encrypt_file(plain, sealed, kPassword)); },
+       [&] { failed |= !succeeded(zt::tools::encrypt_file(plain, sealed, kPassword)); },
        {},
        copyPlain},
       {copySealed, copy_and_sync(sealed, copy, failed)},
       {"decrypt_file 1 GiB",
-       [&] { failed |= !succeeded(zt::security::decrypt_file(sealed, opened, kPassword)); },
+       [&] { failed |= !succeeded(zt::tools::decrypt_file(sealed, opened, kPassword)); },
        {},
        copySealed},
   };

@@ -73,7 +73,7 @@ void add_duplicate_comparisons(std::vector<Comparison>& out, const std::string& 
                                const std::string& tree) {
   auto ours = [tree](std::uint64_t minSize) {
     return [tree, minSize] {
-      benchmark::DoNotOptimize(zt::security::find_duplicate_files(tree, minSize, false));
+      benchmark::DoNotOptimize(zt::files::find_duplicate_files(tree, minSize, false));
     };
   };
   // rmlint replaces a named output file by a new one, so its summary goes to standard
@@ -100,18 +100,18 @@ std::vector<Comparison> comparisons() {
   std::vector<Comparison> others = {
       {"scan_disk_usage vs gdu -n",
        {"gdu", "-n", "--no-progress", tree},
-       [tree] { benchmark::DoNotOptimize(zt::security::build_disk_usage_tree(tree)); }},
+       [tree] { benchmark::DoNotOptimize(zt::files::build_disk_usage_tree(tree)); }},
       {"scan_large_files vs find -size",
        {"find", tree, "-type", "f", "-size", "+1048575c"},
-       [tree] { benchmark::DoNotOptimize(zt::security::find_large_files(tree, kMiB, 500)); }},
+       [tree] { benchmark::DoNotOptimize(zt::files::find_large_files(tree, kMiB, 500)); }},
       {"compute_file_checksums 1 GiB vs openssl dgst x4",
        {"sh", "-c", "for a in md5 sha1 sha256 sha512; do openssl dgst -$a \"$0\"; done", big},
-       [big] { benchmark::DoNotOptimize(zt::security::compute_checksums(big)); },
+       [big] { benchmark::DoNotOptimize(zt::tools::compute_checksums(big)); },
        [] {},
        3},
       {"shred_files 256 MiB 3 passes vs shred -n 3",
        {"shred", "-n", "3", shredTarget},
-       [shredTarget] { benchmark::DoNotOptimize(zt::security::shred_paths({shredTarget}, 3)); },
+       [shredTarget] { benchmark::DoNotOptimize(zt::files::shred_paths({shredTarget}, 3)); },
        [shredTarget] { zt::bench::write_pattern_file(shredTarget, 256 * kMiB, 7); },
        3},
   };

@@ -19,7 +19,7 @@
 #include "helpers/path_text.h"
 #include "operations/request_path.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 // Paths that share a key, in the order they were met; keys in the order first met.
@@ -77,7 +77,7 @@ class DuplicateScan {
     tbb::enumerable_thread_specific<SizeCounts> countsPerThread;
     std::atomic<std::size_t> kept{0};
     std::atomic<bool> tooMany{false};
-    auto candidates = walkCandidates([&](Candidate&& candidate, std::vector<Candidate>& out) {
+    auto candidates = walk_candidates([&](Candidate&& candidate, std::vector<Candidate>& out) {
       ++countsPerThread.local()[candidate.size];
       if (tooMany.load(std::memory_order_relaxed)) return;
       if (kept.fetch_add(1, std::memory_order_relaxed) >= maxKeptCandidates_) {
@@ -96,28 +96,28 @@ class DuplicateScan {
     }
     if (repeated.empty()) return {};
     if (tooMany.load()) {
-      candidates = walkCandidates([&](Candidate&& candidate, std::vector<Candidate>& out) {
+      candidates = walk_candidates([&](Candidate&& candidate, std::vector<Candidate>& out) {
         if (repeated.contains(candidate.size)) out.push_back(std::move(candidate));
       });
     }
-    return buildResult(groupContents(sameSizes(candidates, repeated)));
+    return build_result(group_contents(same_sizes(candidates, repeated)));
   }
 
  private:
   // Walks the folder and hands every candidate to `use`, which may append it to the findings;
   // the findings come back in walk order.
   template <class Use>
-  std::vector<Candidate> walkCandidates(Use&& use) {
+  std::vector<Candidate> walk_candidates(Use&& use) {
     auto visit = [&](const files::WalkEntry& entry, std::vector<Candidate>& out) {
       if (!includeHidden_ && entry.depth() > 0 && entry.name().starts_with('.')) {
         return files::WalkControl::SkipSubtree;  // nothing below a dot-folder qualifies
       }
-      if (!entry.isRegular()) return files::WalkControl::Continue;
-      const auto status = entry.statNoFollow();
+      if (!entry.is_regular()) return files::WalkControl::Continue;
+      const auto status = entry.stat_no_follow();
       if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_) {
-        use(Candidate{static_cast<std::uint64_t>(status->st_size), core::lossy_utf8(entry.path()),
-                      status->st_dev, status->st_ino, status->st_nlink,
-                      files::unix_seconds(status->st_mtim)},
+        use(Candidate{static_cast<std::uint64_t>(status->st_size),
+                      helpers::lossy_utf8(entry.path()), status->st_dev, status->st_ino,
+                      status->st_nlink, files::unix_seconds(status->st_mtim)},
             out);
       }
       return files::WalkControl::Continue;
@@ -127,8 +127,8 @@ class DuplicateScan {
 
   // The repeated sizes in the order first met, each with the first name of each of its files;
   // sizes left with one file are dropped.
-  static std::vector<SameSize> sameSizes(std::vector<Candidate>& candidates,
-                                         const std::unordered_set<std::uint64_t>& repeated) {
+  static std::vector<SameSize> same_sizes(std::vector<Candidate>& candidates,
+                                          const std::unordered_set<std::uint64_t>& repeated) {
     struct FileId {
       dev_t device;
       ino_t inode;
@@ -171,7 +171,7 @@ class DuplicateScan {
   // Splits every size by content on several threads, the sizes with the most bytes to read
   // first, so that the longest work does not start last; the groups come back in the order of
   // their sizes.
-  static std::vector<FoundGroup> groupContents(const std::vector<SameSize>& sizes) {
+  static std::vector<FoundGroup> group_contents(const std::vector<SameSize>& sizes) {
     std::vector<std::size_t> order(sizes.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     auto bytes = [&](std::size_t i) { return sizes[i].size * sizes[i].paths.size(); };
@@ -190,7 +190,7 @@ class DuplicateScan {
     return found;
   }
 
-  bridge::DuplicateScanResultData buildResult(std::vector<FoundGroup> found) {
+  bridge::DuplicateScanResultData build_result(std::vector<FoundGroup> found) {
     std::vector<const std::string*> everyFile;
     for (const auto& group : found) {
       for (const std::size_t m : group.content.members) everyFile.push_back(&group.files->paths[m]);
@@ -248,11 +248,11 @@ bridge::DuplicateScanResultData find_duplicate_files_keeping(const std::string& 
                                                              bool includeHidden,
                                                              std::size_t maxKeptCandidates) {
   struct stat status {};
-  if (!ops::is_valid_request_path(path) || ::stat(path.c_str(), &status) != 0 ||
+  if (!operations::is_valid_request_path(path) || ::stat(path.c_str(), &status) != 0 ||
       !S_ISDIR(status.st_mode)) {
     return {};
   }
   return DuplicateScan(path, minSize, includeHidden, maxKeptCandidates).run();
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

@@ -53,7 +53,7 @@ class OpenFiles {
  public:
   explicit OpenFiles(std::span<const std::string> paths) : paths_(paths), fds_(paths.size()) {}
 
-  void keep(std::size_t i, core::UniqueFd fd) { fds_[i] = std::move(fd); }
+  void keep(std::size_t i, helpers::UniqueFd fd) { fds_[i] = std::move(fd); }
   // Opens file i unless it is open; false when it cannot be opened.
   bool open(std::size_t i) {
     if (fds_[i].valid()) return true;
@@ -69,7 +69,7 @@ class OpenFiles {
 
  private:
   std::span<const std::string> paths_;
-  std::vector<core::UniqueFd> fds_;
+  std::vector<helpers::UniqueFd> fds_;
 };
 
 // What one read of the start of every file returns: 4 KiB, or one byte more than the file's
@@ -247,7 +247,7 @@ class StretchComparison {
               ? block_
               : static_cast<std::size_t>(std::min<std::uint64_t>(block_, stretch_.to - offset));
       std::vector<Positions> still;
-      for (const auto& part : open_) compareBlock(part, offset, want, still);
+      for (const auto& part : open_) compare_block(part, offset, want, still);
       open_ = std::move(still);
       offset += want;
     }
@@ -259,7 +259,7 @@ class StretchComparison {
 
   // The digests of the parts that stayed together, by the position of their first file, when
   // they were hashed as they were read.
-  std::map<std::size_t, std::string> takeDigests() { return std::move(digests_); }
+  std::map<std::size_t, std::string> take_digests() { return std::move(digests_); }
 
  private:
   unsigned char* block(std::size_t p) { return buffer_.get() + p * block_; }
@@ -269,8 +269,8 @@ class StretchComparison {
     if (p == 0 && label < 0) signals_.firstApart.store(true);
   }
 
-  void compareBlock(const Positions& part, std::uint64_t offset, std::size_t want,
-                    std::vector<Positions>& still) {
+  void compare_block(const Positions& part, std::uint64_t offset, std::size_t want,
+                     std::vector<Positions>& still) {
     auto stream = streams_.extract(part.front());
     std::vector<Positions> split;
     for (const std::size_t p : part) {
@@ -380,7 +380,7 @@ std::vector<ContentGroup> split_by_rest(std::uint64_t size, std::span<const std:
   auto compare = [&](std::size_t i) {
     StretchComparison comparison(open, files, stretches[i], signals, heads);
     labels[i] = comparison.run();
-    if (stretches.size() == 1) readDigests = comparison.takeDigests();
+    if (stretches.size() == 1) readDigests = comparison.take_digests();
   };
   if (stretches.size() == 1) {
     compare(0);
