@@ -39,7 +39,7 @@ constexpr std::size_t kParallelHeads = 8;
 // Files of one size that stay open from their heads to their comparison at most.
 constexpr std::size_t kKeptOpen = 16;
 // Heads kept as they are for one size at most; past it only their digests are kept.
-constexpr std::size_t kHeadBudget = 16 * kMiB;
+constexpr std::size_t kHeadBudget = 4 * kMiB;
 
 // A comparison's answer for one file.
 constexpr int kDropped = -1;  // it could not be opened or read
