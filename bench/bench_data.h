@@ -161,8 +161,9 @@ inline Data generate(const std::filesystem::path& reuse = {}, std::size_t files 
 }
 
 // The tree where large files dominate, in data.largeTree: about 200 files of 1 to 200 MiB
-// (3.5 GiB) with exact copies, same-size near-copies that differ only in the last byte and
-// same-size files that differ in one byte of the first 4 KiB; a 200 MiB file has one of each.
+// (2.3 GiB, most of it in a few files) with exact copies, same-size near-copies that differ only
+// in the last byte and same-size files that differ in one byte of the first 4 KiB; a 200 MiB
+// file has one of each. Only the smaller files are copied again, which keeps the tree small.
 // Kept as it is when an earlier run completed it.
 inline void generate_large_files(const Data& data, std::size_t files = 200) {
   namespace fs = std::filesystem;
@@ -184,7 +185,7 @@ inline void generate_large_files(const Data& data, std::size_t files = 200) {
     write_pattern_file((data.largeTree / "top" / name).string(), largest.size, largest.seed,
                        change);
   }
-  std::vector<Made> made{largest};
+  std::vector<Made> made;
   SplitMix rng{2024};
   for (std::size_t i = 0; i < files; ++i) {
     const auto folder =
@@ -192,18 +193,17 @@ inline void generate_large_files(const Data& data, std::size_t files = 200) {
     fs::create_directories(folder);
     const auto path = (folder / ("f" + std::to_string(i) + ".bin")).string();
     const auto roll = rng.next() % 100;
-    Made file = made[rng.next() % made.size()];
+    Made file{};
     Change change = Change::None;
-    if (roll < 55) {
+    if (roll < 55 || made.empty()) {
       const auto band = rng.next() % 100;
-      const auto [low, high] = band < 85   ? std::pair{1 * kMiB, 16 * kMiB}
-                               : band < 97 ? std::pair{16 * kMiB, 50 * kMiB}
-                                           : std::pair{50 * kMiB, 200 * kMiB};
+      const auto [low, high] = band < 90   ? std::pair{1 * kMiB, 8 * kMiB}
+                               : band < 98 ? std::pair{8 * kMiB, 32 * kMiB}
+                                           : std::pair{32 * kMiB, 200 * kMiB};
       file = {rng.next(), low + rng.next() % (high - low)};
-    } else if (roll >= 87) {
-      change = Change::HeadByte;
-    } else if (roll >= 75) {
-      change = Change::LastByte;
+    } else {
+      file = made[rng.next() % made.size()];
+      change = roll >= 87 ? Change::HeadByte : roll >= 75 ? Change::LastByte : Change::None;
     }
     write_pattern_file(path, file.size, file.seed, change);
     if (change == Change::None) made.push_back(file);

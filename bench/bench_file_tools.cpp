@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::printf(
       "generating the bench data (about 100,000 files, 3 GiB; a 1 GiB file; about 200 files of "
-      "1-200 MiB, 3.5 GiB)...\n");
+      "1-200 MiB, 2.3 GiB)...\n");
   const auto& d = data();
   std::printf("data in %s: %zu files, %.2f GiB\n", d.root.c_str(), d.fileCount,
               static_cast<double>(d.totalBytes) / (1024.0 * kMiB));
