@@ -19,6 +19,9 @@ Item {
     signal clicked()
 
     activeFocusOnTab: enabled
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (root.enabled) root.clicked()
     implicitHeight: kind === "text" ? 28 : 32
     implicitWidth: row.implicitWidth + (kind === "text" ? 4 : 28)
 

@@ -17,6 +17,7 @@ Item {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: value
+    Accessible.onPressAction: root.toggled(!root.value)
 
     Rectangle {
         id: track

@@ -24,6 +24,7 @@ Rectangle {
         Column {
             objectName: "shell-top-bars"
             width: parent.width
+            UpdateNotificationListener { objectName: "update-notification-listener" }
             ToastAnchor { objectName: "toast-anchor" }
             TarvoUpdateBar { width: parent.width }
         }
@@ -53,4 +54,5 @@ Rectangle {
             }
         }
     }
+    UpdateDialogHost {}
 }
