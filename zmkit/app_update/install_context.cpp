@@ -5,22 +5,14 @@
 #include <QProcessEnvironment>
 #include <QSysInfo>
 
+#include "services/os_name.h"
+
 namespace zt::kit {
 namespace {
 
 const QString kDeb = QStringLiteral("linux_deb");
 const QString kRpm = QStringLiteral("linux_rpm");
 const QString kAppImage = QStringLiteral("linux_appimage");
-
-QString runningOs() {
-#if defined(Q_OS_MACOS)
-  return QStringLiteral("macos");
-#elif defined(Q_OS_WIN)
-  return QStringLiteral("windows");
-#else
-  return QStringLiteral("linux");
-#endif
-}
 
 QMap<QString, QString> processEnvironment() {
   QMap<QString, QString> values;
@@ -84,7 +76,7 @@ std::optional<QString> architectureOf(const QString& abi) {
 
 InstallContext InstallContext::current() {
   InstallContext context;
-  context.os = runningOs();
+  context.os = runningOsName();
   context.arch = architectureOf(QSysInfo::currentCpuArchitecture());
   const QString program = QCoreApplication::applicationFilePath();
   const QString resolved = QFileInfo(program).canonicalFilePath();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "l10n/app_localizations.h"
+#include "services/os_name.h"
 #include "shared/utils/formatters.h"
 
 namespace zt::app::records {
@@ -52,16 +53,6 @@ std::optional<std::size_t> indexOf(const std::array<const char*, N>& names, cons
     if (name == QLatin1StringView(names[i])) return i;
   }
   return std::nullopt;
-}
-
-QString platformName() {
-#if defined(Q_OS_MACOS)
-  return QStringLiteral("macos");
-#elif defined(Q_OS_WIN)
-  return QStringLiteral("windows");
-#else
-  return QStringLiteral("linux");
-#endif
 }
 
 // An integer argument: integers as they are, other numbers truncated, anything else absent.
@@ -122,7 +113,7 @@ std::optional<QString> wordMaintenance(const QVariantMap& args, const AppLocaliz
   if (!index) return std::nullopt;
   const auto action = static_cast<cleaner::MaintenanceActionType>(*index);
   return l10n.activity_maintenanceCompleted(
-      cleaner::maintenanceTitle(action, l10n, platformName()));
+      cleaner::maintenanceTitle(action, l10n, kit::runningOsName()));
 }
 
 }  // namespace

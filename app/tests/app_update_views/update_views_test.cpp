@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "app_update/fake_update_backend.h"
@@ -20,6 +18,7 @@
 #include "features/app_update/services/tarvo_update_labels.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
+#include "support/view_driver.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
@@ -31,21 +30,7 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 3, 10), QTime(12, 0));
 
-void pump(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QThread::msleep(2);
-  }
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name && item->isVisible()) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
+using zt::test::pump;
 
 kit::AppVersion release(bool critical = false) {
   kit::AppVersion r;
@@ -121,8 +106,7 @@ class UpdateViews : public ::testing::Test {
   }
 
   QQuickItem* find(const QString& name) const {
-    if (QQuickItem* found = findItem(view->contentItem(), name)) return found;
-    return nullptr;
+    return zt::test::findItem(view->contentItem(), name, true);
   }
   void click(const QString& name) {
     QQuickItem* item = find(name);

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "cleaner_flow/fakes.h"
@@ -19,6 +17,7 @@
 #include "features/cleaner/presenters/cleaner_scope.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
+#include "support/view_driver.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
@@ -30,26 +29,11 @@ namespace {
 
 using namespace testing;
 
-void pump(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QThread::msleep(2);
-  }
-}
-
-bool pumpUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) pump(1);
-  return done();
-}
+using zt::test::pump;
+using zt::test::pumpUntil;
 
 QQuickItem* findItem(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name && item->isVisible()) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
+  return zt::test::findItem(item, name, true);
 }
 
 // A core whose answer to one category's scan and to one clean batch waits until released,

@@ -50,10 +50,11 @@ class TlsTestServer : public QObject {
   void read(QSslSocket* socket);
 
   TestAuthority certificates_;
-  QSslServer server_;
   QMap<QByteArray, Handler> handlers_;
   QMap<QSslSocket*, QByteArray> buffers_;
   QList<std::shared_ptr<Exchange>> exchanges_;
+  // Last, so it goes first: its sockets still find the buffers they leave.
+  QSslServer server_;
 };
 
 }  // namespace zt::kit::testing
