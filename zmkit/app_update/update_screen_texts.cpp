@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app_update/update_icons.h"
+#include "app_update/update_glyph.h"
 #include "services/kit_texts.h"
 
 namespace zt::kit {
@@ -58,18 +58,18 @@ QString updateFormatLabel(const QString& key, const UpdateLabels& labels) {
 }
 
 int updateFormatIcon(const QString& key) {
-  if (key == QLatin1String("windows_msix")) return update_icons::monitorDown;
+  if (key == QLatin1String("windows_msix")) return update_glyph::MonitorDown;
   if (key == QLatin1String("windows_exe") || key == QLatin1String("windows_nsis")) {
-    return update_icons::appWindow;
+    return update_glyph::AppWindow;
   }
-  if (key == QLatin1String("windows")) return update_icons::fileArchive;
-  if (key == QLatin1String("macos_pkg")) return update_icons::packageCheck;
-  if (key == QLatin1String("macos")) return update_icons::disc;
+  if (key == QLatin1String("windows")) return update_glyph::FileArchive;
+  if (key == QLatin1String("macos_pkg")) return update_glyph::PackageCheck;
+  if (key == QLatin1String("macos")) return update_glyph::Disc;
   if (key == QLatin1String("linux_deb") || key == QLatin1String("linux_rpm")) {
-    return update_icons::package;
+    return update_glyph::Package;
   }
-  if (key == QLatin1String("linux_appimage")) return update_icons::rocket;
-  return update_icons::file;
+  if (key == QLatin1String("linux_appimage")) return update_glyph::Rocket;
+  return update_glyph::File;
 }
 
 QString installInstruction(SavedFileFormat format, const UpdateLabels& labels) {

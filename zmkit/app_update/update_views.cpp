@@ -3,7 +3,7 @@
 #include "app_update/app_update_controller.h"
 #include "app_update/release_notes.h"
 #include "app_update/saved_file.h"
-#include "app_update/update_icons.h"
+#include "app_update/update_glyph.h"
 #include "app_update/update_screen_texts.h"
 
 namespace zt::kit {
@@ -82,7 +82,7 @@ void describeOffer(UpdateCheckView& view, const UpdateScreenInput& input, bool h
                    const UpdateLabels& labels) {
   const AppVersion& release = *input.state.availableUpdate;
   const bool critical = view.stage == stageName(UpdateCheckStage::critical);
-  view.icon = critical ? update_icons::shieldAlert : update_icons::sparkles;
+  view.icon = critical ? update_glyph::ShieldAlert : update_glyph::Sparkles;
   view.alarming = critical;
   view.heading = critical ? labels.criticalAvailable : labels.available;
   const QString name = releaseDisplayName(release, labels);
@@ -122,30 +122,30 @@ UpdateBarView updateBarView(const UpdateScreenInput& input, const UpdateLabels& 
   view.actions = barActions(prompt, hasInstaller, labels);
   switch (prompt.kind) {
     case UpdatePromptKind::available:
-      view.icon = update_icons::sparkles;
+      view.icon = update_glyph::Sparkles;
       view.title = labels.available;
       view.message = labels.versionAvailable(name);
       break;
     case UpdatePromptKind::critical:
-      view.icon = update_icons::shieldAlert;
+      view.icon = update_glyph::ShieldAlert;
       view.alarming = true;
       view.title = labels.criticalAvailable;
       view.message = labels.criticalSecurityFixes(name);
       break;
     case UpdatePromptKind::downloading:
-      view.icon = update_icons::download;
+      view.icon = update_glyph::Download;
       view.title = labels.downloadingTitle;
       view.showsProgress = true;
       view.progress = prompt.progress;
       view.percentText = percentText(prompt.progress, labels);
       break;
     case UpdatePromptKind::downloaded:
-      view.icon = update_icons::checkCircle;
+      view.icon = update_glyph::CheckCircle;
       view.title = labels.savedTitle;
       view.message = savedMessage(prompt.release->version, prompt.installerPath, labels);
       break;
     case UpdatePromptKind::failed:
-      view.icon = update_icons::alertTriangle;
+      view.icon = update_glyph::AlertTriangle;
       view.alarming = true;
       view.title = labels.failedTitle;
       view.message = failedBarMessage(prompt, hasInstaller, labels);
@@ -189,13 +189,13 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
   view.stage = stageName(stage);
   switch (stage) {
     case UpdateCheckStage::checking:
-      view.icon = update_icons::refresh;
+      view.icon = update_glyph::Refresh;
       view.spinner = true;
       view.heading = labels.checkingTitle;
       view.actions = {closeAction(labels)};
       break;
     case UpdateCheckStage::upToDate:
-      view.icon = update_icons::checkCircle;
+      view.icon = update_glyph::CheckCircle;
       view.heading = labels.upToDateTitle;
       view.message = labels.upToDateMessage(state.currentVersion);
       if (input.skippedVersion) {
@@ -210,7 +210,7 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
       describeOffer(view, input, releaseHasInstaller(input), labels);
       break;
     case UpdateCheckStage::downloading:
-      view.icon = update_icons::download;
+      view.icon = update_glyph::Download;
       view.heading = labels.downloadingTitle;
       view.message = releaseDisplayName(*state.availableUpdate, labels);
       view.showsProgress = true;
@@ -220,7 +220,7 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
       break;
     case UpdateCheckStage::downloaded: {
       const QString& version = state.availableUpdate->version;
-      view.icon = update_icons::checkCircle;
+      view.icon = update_glyph::CheckCircle;
       view.heading = labels.savedTitle;
       view.message =
           state.downloadedInstallerPath
@@ -231,7 +231,7 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
       break;
     }
     case UpdateCheckStage::failed:
-      view.icon = update_icons::alertTriangle;
+      view.icon = update_glyph::AlertTriangle;
       view.alarming = true;
       view.heading = labels.failedTitle;
       view.message = state.errorMessage.value_or(QString());
@@ -239,7 +239,7 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
                       {QStringLiteral("update-dialog-retry"), labels.retry, true}};
       break;
     case UpdateCheckStage::managedBySystem:
-      view.icon = update_icons::packageCheck;
+      view.icon = update_glyph::PackageCheck;
       view.managed = true;
       view.heading = managedBySystemTitle();
       view.message = managedBySystemMessage();

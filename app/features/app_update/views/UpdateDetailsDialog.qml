@@ -21,7 +21,7 @@ TarvoDialog {
         minWidth: 420
         minHeight: 320
         resizable: true
-        icon: 0xE0F9
+        icon: UpdateGlyph.Info
         iconColor: Zm.theme.textSecondary
         title: root.view.dialogTitle
         Accessible.role: Accessible.Dialog
@@ -192,7 +192,7 @@ TarvoDialog {
                             objectName: "update-details-download"
                             visible: root.view.downloadButton
                             kind: "filled"
-                            icon: 0xE0B2
+                            icon: UpdateGlyph.Download
                             text: root.view.downloadButtonText
                             onClicked: AppUpdate.act(objectName)
                         }

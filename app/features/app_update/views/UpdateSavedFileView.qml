@@ -59,7 +59,7 @@ Column {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             kind: "secondary"
-            icon: root.copied ? 0xE06C : 0xE09E
+            icon: root.copied ? UpdateGlyph.Check : UpdateGlyph.Copy
             text: root.copied ? root.view.copiedText : root.view.copyText
             onClicked: {
                 AppUpdate.copyCommand()

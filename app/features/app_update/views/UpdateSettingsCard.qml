@@ -10,7 +10,7 @@ AppCard {
     objectName: "update-settings-card"
     readonly property var view: AppUpdate.card
     // The product icon at the head of the card.
-    property int icon: 0xE286
+    property int icon: UpdateGlyph.Rocket
     emphasis: "standard"
 
     Column {
