@@ -3,24 +3,18 @@
 // light (build/artifacts/app_update).
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "app_update/fake_update_backend.h"
 #include "core/providers/app_providers.h"
-#include "core/router/shell_settings.h"
-#include "core/shell/shell_scope.h"
 #include "features/app_update/presenters/app_update_scope.h"
 #include "features/app_update/services/app_update_providers.h"
 #include "features/app_update/services/tarvo_update_labels.h"
-#include "main/app_entry.h"
-#include "support/qt_app.h"
+#include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
-#include "theme/zm_motion.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
@@ -55,20 +49,15 @@ kit::AppVersion release(bool critical = false) {
   return r;
 }
 
-class UpdateViews : public ::testing::Test {
+class UpdateViews : public zt::test::ShellViewTest {
  protected:
-  static void SetUpTestSuite() {
-    zt::test::ensureQtApp();
-    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
-    kit::ZmMotion::instance()->setAnimationsDisabled(true);
-  }
   static void TearDownTestSuite() {
     AppUpdateScope::setShared(nullptr);
-    kit::ZmMotion::instance()->setAnimationsDisabled(false);
+    ShellViewTest::TearDownTestSuite();
   }
 
   void SetUp() override {
-    zt::test::startCollectingWarnings();
+    ShellViewTest::SetUp();
     backend->systemFiles << QStringLiteral("/usr/bin/apt");
     auto preferences = std::make_shared<kit::UpdatePreferences>(store);
     controller = std::make_unique<kit::AppUpdateController>(backend, preferences, nullptr, nullptr,
@@ -89,47 +78,18 @@ class UpdateViews : public ::testing::Test {
     services.openLink = [](const QUrl&) { return true; };
     services.copyText = [](const QString&) {};
     AppUpdateScope::setShared(std::make_unique<AppUpdateScope>(services));
-
-    view = std::make_unique<QQuickView>();
-    prepareEngine(*view->engine());
-    view->setSource(QUrl(QString::fromLatin1(kRootQmlUrl)));
-    view->resize(1280, 820);
-    view->show();
-    ShellScope::shared().router()->go(QStringLiteral("/settings"));
-    pump();
+    openShell(QStringLiteral("/settings"), QSize(1280, 820));
   }
   void TearDown() override {
-    view.reset();
-    pump();
+    ShellViewTest::TearDown();
     sharedProviderScope().dispose();
-    zt::test::stopCollectingWarnings();
   }
 
-  QQuickItem* find(const QString& name) const {
-    return zt::test::findItem(view->contentItem(), name, true);
-  }
-  void click(const QString& name) {
-    QQuickItem* item = find(name);
-    ASSERT_NE(item, nullptr) << name.toStdString();
-    QMetaObject::invokeMethod(item, "clicked");
-    pump();
-  }
   QString textOf(const QString& name) const {
     QQuickItem* item = find(name);
     return item ? item->property("text").toString() : QStringLiteral("<missing>");
   }
-  void picture(const QString& name) {
-    const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/app_update");
-    QDir().mkpath(out);
-    for (bool dark : {true, false}) {
-      ShellScope::shared().setDark(dark);
-      pump(6);
-      const QString file = QStringLiteral("%1/%2-%3.png").arg(out, name, dark ? "dark" : "light");
-      EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
-    }
-    ShellScope::shared().setDark(true);
-    pump(4);
-  }
+  void picture(const QString& name) { ShellViewTest::picture(QStringLiteral("app_update"), name); }
   // Closes the update dialog that is open, through its title bar.
   void closeDialog() {
     QQuickItem* close = find(QStringLiteral("zm-dialog-close"));
@@ -170,7 +130,6 @@ class UpdateViews : public ::testing::Test {
   std::shared_ptr<kit::FakeUpdateBackend> backend = std::make_shared<kit::FakeUpdateBackend>();
   std::shared_ptr<kit::MemoryUpdateStore> store = std::make_shared<kit::MemoryUpdateStore>();
   std::unique_ptr<kit::AppUpdateController> controller;
-  std::unique_ptr<QQuickView> view;
 };
 
 TEST_F(UpdateViews, TheBarFollowsTheUpdateAndLaterHidesIt) {
