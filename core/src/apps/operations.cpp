@@ -5,7 +5,7 @@
 #include "operations/blocking_operation.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::vector<InstalledAppData> scan_installed_apps() {
   return run_blocking_operation(
@@ -40,7 +40,7 @@ UninstallResultData uninstall_app(std::string app_name, std::string app_path,
                                   std::vector<std::string> leftover_paths, bool to_trash) {
   UninstallResultData panicked;
   panicked.failedCount = 1;
-  panicked.failures = {"Task panicked"};
+  panicked.failures = {kTaskPanicked};
   panicked.movedToTrash = to_trash;
   return run_blocking_operation(
       [appName = std::move(app_name), appPath = std::move(app_path),
@@ -56,4 +56,4 @@ std::vector<OrphanedAppData> scan_orphaned_data() {
                                 std::vector<OrphanedAppData>{});
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

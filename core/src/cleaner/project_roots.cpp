@@ -29,10 +29,10 @@ std::vector<std::string> project_roots() {
 
 }  // namespace zt::cleaner
 
-namespace zt::ops {
+namespace zt::operations {
 
 void set_cleaner_project_roots(std::vector<std::string> roots) {
   cleaner::store_project_roots(std::move(roots));
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

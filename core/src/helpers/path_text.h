@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace zt::core {
+namespace zt::helpers {
 
 // Decodes bytes as UTF-8, putting U+FFFD in place of every invalid sequence (each maximal
 // invalid subpart becomes one replacement character). Valid text comes back unchanged.
@@ -21,4 +21,4 @@ std::vector<std::string> path_texts(const std::vector<std::filesystem::path>& pa
 std::vector<std::pair<std::string, std::uint64_t>> sized_path_texts(
     const std::vector<std::pair<std::filesystem::path, std::uint64_t>>& paths);
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -1,10 +1,10 @@
 #include "operations/request_path.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 bool is_valid_request_path(std::string_view path) {
   constexpr std::size_t kMaxPathBytes = 4096;
   return !path.empty() && path.size() <= kMaxPathBytes && path.front() == '/';
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations
