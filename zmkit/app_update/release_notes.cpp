@@ -40,14 +40,17 @@ QTextCursor select(QTextDocument& document, const Span& span) {
 
 }  // namespace
 
-QString releaseNotesHtml(const QString& markdown) {
+QString releaseNotesHtml(const QString& markdown, const QColor& linkColor) {
   QTextDocument document;
   document.setMarkdown(markdown,
                        QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
                                                        QTextDocument::MarkdownNoHTML));
-  // Links take the colour of the view they are shown in.
   for (Span link : spansWhere(document, [](const QTextCharFormat& f) { return f.isAnchor(); })) {
-    link.format.clearForeground();
+    if (linkColor.isValid()) {
+      link.format.setForeground(linkColor);
+    } else {
+      link.format.clearForeground();
+    }
     select(document, link).setCharFormat(link.format);
   }
   QList<Span> images =

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app_update/update_glyph.h"
 #include "services/kit_texts.h"
+#include "theme/zm_glyph.h"
 
 namespace zt::kit {
 namespace {
@@ -58,18 +58,18 @@ QString updateFormatLabel(const QString& key, const UpdateLabels& labels) {
 }
 
 int updateFormatIcon(const QString& key) {
-  if (key == QLatin1String("windows_msix")) return update_glyph::MonitorDown;
+  if (key == QLatin1String("windows_msix")) return ZmGlyph::MonitorDown;
   if (key == QLatin1String("windows_exe") || key == QLatin1String("windows_nsis")) {
-    return update_glyph::AppWindow;
+    return ZmGlyph::AppWindow;
   }
-  if (key == QLatin1String("windows")) return update_glyph::FileArchive;
-  if (key == QLatin1String("macos_pkg")) return update_glyph::PackageCheck;
-  if (key == QLatin1String("macos")) return update_glyph::Disc;
+  if (key == QLatin1String("windows")) return ZmGlyph::FileArchive;
+  if (key == QLatin1String("macos_pkg")) return ZmGlyph::PackageCheck;
+  if (key == QLatin1String("macos")) return ZmGlyph::Disc;
   if (key == QLatin1String("linux_deb") || key == QLatin1String("linux_rpm")) {
-    return update_glyph::Package;
+    return ZmGlyph::Package;
   }
-  if (key == QLatin1String("linux_appimage")) return update_glyph::Rocket;
-  return update_glyph::File;
+  if (key == QLatin1String("linux_appimage")) return ZmGlyph::Rocket;
+  return ZmGlyph::File;
 }
 
 QString installInstruction(SavedFileFormat format, const UpdateLabels& labels) {

@@ -1,10 +1,9 @@
 #include "app_update/update_views.h"
 
 #include "app_update/app_update_controller.h"
-#include "app_update/release_notes.h"
 #include "app_update/saved_file.h"
-#include "app_update/update_glyph.h"
 #include "app_update/update_screen_texts.h"
+#include "theme/zm_glyph.h"
 
 namespace zt::kit {
 namespace {
@@ -82,7 +81,7 @@ void describeOffer(UpdateCheckView& view, const UpdateScreenInput& input, bool h
                    const UpdateLabels& labels) {
   const AppVersion& release = *input.state.availableUpdate;
   const bool critical = view.stage == stageName(UpdateCheckStage::critical);
-  view.icon = critical ? update_glyph::ShieldAlert : update_glyph::Sparkles;
+  view.icon = critical ? ZmGlyph::ShieldAlert : ZmGlyph::Sparkles;
   view.alarming = critical;
   view.heading = critical ? labels.criticalAvailable : labels.available;
   const QString name = releaseDisplayName(release, labels);
@@ -122,30 +121,30 @@ UpdateBarView updateBarView(const UpdateScreenInput& input, const UpdateLabels& 
   view.actions = barActions(prompt, hasInstaller, labels);
   switch (prompt.kind) {
     case UpdatePromptKind::available:
-      view.icon = update_glyph::Sparkles;
+      view.icon = ZmGlyph::Sparkles;
       view.title = labels.available;
       view.message = labels.versionAvailable(name);
       break;
     case UpdatePromptKind::critical:
-      view.icon = update_glyph::ShieldAlert;
+      view.icon = ZmGlyph::ShieldAlert;
       view.alarming = true;
       view.title = labels.criticalAvailable;
       view.message = labels.criticalSecurityFixes(name);
       break;
     case UpdatePromptKind::downloading:
-      view.icon = update_glyph::Download;
+      view.icon = ZmGlyph::Download;
       view.title = labels.downloadingTitle;
       view.showsProgress = true;
       view.progress = prompt.progress;
       view.percentText = percentText(prompt.progress, labels);
       break;
     case UpdatePromptKind::downloaded:
-      view.icon = update_glyph::CheckCircle;
+      view.icon = ZmGlyph::CheckCircle;
       view.title = labels.savedTitle;
       view.message = savedMessage(prompt.release->version, prompt.installerPath, labels);
       break;
     case UpdatePromptKind::failed:
-      view.icon = update_glyph::AlertTriangle;
+      view.icon = ZmGlyph::AlertTriangle;
       view.alarming = true;
       view.title = labels.failedTitle;
       view.message = failedBarMessage(prompt, hasInstaller, labels);
@@ -189,13 +188,13 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
   view.stage = stageName(stage);
   switch (stage) {
     case UpdateCheckStage::checking:
-      view.icon = update_glyph::Refresh;
+      view.icon = ZmGlyph::RefreshCw;
       view.spinner = true;
       view.heading = labels.checkingTitle;
       view.actions = {closeAction(labels)};
       break;
     case UpdateCheckStage::upToDate:
-      view.icon = update_glyph::CheckCircle;
+      view.icon = ZmGlyph::CheckCircle;
       view.heading = labels.upToDateTitle;
       view.message = labels.upToDateMessage(state.currentVersion);
       if (input.skippedVersion) {
@@ -210,7 +209,7 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
       describeOffer(view, input, releaseHasInstaller(input), labels);
       break;
     case UpdateCheckStage::downloading:
-      view.icon = update_glyph::Download;
+      view.icon = ZmGlyph::Download;
       view.heading = labels.downloadingTitle;
       view.message = releaseDisplayName(*state.availableUpdate, labels);
       view.showsProgress = true;
@@ -220,7 +219,7 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
       break;
     case UpdateCheckStage::downloaded: {
       const QString& version = state.availableUpdate->version;
-      view.icon = update_glyph::CheckCircle;
+      view.icon = ZmGlyph::CheckCircle;
       view.heading = labels.savedTitle;
       view.message =
           state.downloadedInstallerPath
@@ -231,7 +230,7 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
       break;
     }
     case UpdateCheckStage::failed:
-      view.icon = update_glyph::AlertTriangle;
+      view.icon = ZmGlyph::AlertTriangle;
       view.alarming = true;
       view.heading = labels.failedTitle;
       view.message = state.errorMessage.value_or(QString());
@@ -239,7 +238,7 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
                       {QStringLiteral("update-dialog-retry"), labels.retry, true}};
       break;
     case UpdateCheckStage::managedBySystem:
-      view.icon = update_glyph::PackageCheck;
+      view.icon = ZmGlyph::PackageCheck;
       view.managed = true;
       view.heading = managedBySystemTitle();
       view.message = managedBySystemMessage();
@@ -314,7 +313,7 @@ UpdateDetailsView updateDetailsView(const UpdateScreenInput& input, const Update
   const QString notes = release.releaseNotes.value_or(QString());
   view.hasNotes = !notes.trimmed().isEmpty();
   view.notesTitle = labels.releaseNotes;
-  view.notesHtml = view.hasNotes ? releaseNotesHtml(notes) : QString();
+  view.notes = view.hasNotes ? notes : QString();
   return view;
 }
 

@@ -130,7 +130,8 @@ struct UpdateDetailsView {
   Q_PROPERTY(QString downloadButtonText MEMBER downloadButtonText)
   Q_PROPERTY(bool hasNotes MEMBER hasNotes)
   Q_PROPERTY(QString notesTitle MEMBER notesTitle)
-  Q_PROPERTY(QString notesHtml MEMBER notesHtml)
+  // The notes in Markdown; the view renders them with releaseNotesHtml.
+  Q_PROPERTY(QString notes MEMBER notes)
 
  public:
   QString dialogTitle;
@@ -156,7 +157,7 @@ struct UpdateDetailsView {
   bool downloadButton = false;
   QString downloadButtonText;
   bool hasNotes = false;
-  QString notesTitle, notesHtml;
+  QString notesTitle, notes;
   QList<UpdateAction> actions;
   bool operator==(const UpdateDetailsView&) const = default;
 };

@@ -84,8 +84,7 @@ std::optional<QString> wordMaintenance(const QVariantMap& args, const AppLocaliz
   const auto name = textArg(args, "action");
   const auto action = name ? maintenanceActionFromName(*name) : std::nullopt;
   if (!action) return std::nullopt;
-  return l10n.activity_maintenanceCompleted(
-      maintenanceTitle(*action, l10n, kit::runningOsName()));
+  return l10n.activity_maintenanceCompleted(maintenanceTitle(*action, l10n, kit::runningOsName()));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ ZmIcon {
     id: root
     objectName: "tarvo-spinner"
     property string accessibleName: ""
-    glyph: 0xE109
+    glyph: ZmGlyph.Loader
     size: 16
     color: Zm.theme.textSecondary
     Accessible.role: Accessible.Animation

@@ -2,11 +2,11 @@
 // each state, in English.
 #include <gtest/gtest.h>
 
-#include "app_update/update_glyph.h"
 #include "app_update/update_screen_texts.h"
 #include "app_update/update_views.h"
 #include "features/app_update/services/tarvo_update_labels.h"
 #include "support/qt_app.h"
+#include "theme/zm_glyph.h"
 
 namespace zt::kit {
 namespace {
@@ -218,7 +218,7 @@ TEST_F(ScreenViews, TheCheckDialogByStage) {
   const UpdateCheckView notice = updateCheckView(managed, labels);
   EXPECT_TRUE(notice.managed);
   EXPECT_EQ(notice.heading, QStringLiteral("Updates come from Flathub"));
-  EXPECT_EQ(notice.icon, update_glyph::PackageCheck);
+  EXPECT_EQ(notice.icon, ZmGlyph::PackageCheck);
 }
 
 TEST_F(ScreenViews, TheDetailsDialog) {
@@ -329,7 +329,7 @@ TEST_F(ScreenViews, FormatsAndInstructions) {
   EXPECT_EQ(updateFormatIcon("windows_exe"), updateFormatIcon("windows_nsis"));
   EXPECT_EQ(updateFormatIcon("linux_deb"), updateFormatIcon("linux_rpm"));
   EXPECT_NE(updateFormatIcon("linux_deb"), updateFormatIcon("linux_appimage"));
-  EXPECT_EQ(updateFormatIcon("solaris_pkg"), update_glyph::File);
+  EXPECT_EQ(updateFormatIcon("solaris_pkg"), ZmGlyph::File);
   EXPECT_EQ(installInstruction(SavedFileFormat::zip, labels),
             QStringLiteral("Quit the app, then extract the ZIP over your current copy."));
   EXPECT_EQ(installInstruction(SavedFileFormat::pkg, labels),

@@ -23,6 +23,12 @@ TEST(ReleaseNotes, MarkdownWithoutRawHtmlOrImages) {
   EXPECT_TRUE(html.contains(QLatin1String("&lt;script&gt;")));  // shown as the text it is
 }
 
+TEST(ReleaseNotes, LinksTakeTheColourTheViewAsksFor) {
+  const QString notes = QStringLiteral("See [the notes](https://zelmortarvo.com/notes).");
+  EXPECT_TRUE(releaseNotesHtml(notes, QColor(0x12, 0x34, 0x56)).contains(QLatin1String("#123456")));
+  EXPECT_FALSE(releaseNotesHtml(notes).contains(QLatin1String("color:")));
+}
+
 TEST(ReleaseNotes, OnlyWebAndMailLinksOpen) {
   struct Case {
     const char* link;

@@ -142,6 +142,10 @@ void AppUpdateScope::copyCommand() {
   }
 }
 
+QString AppUpdateScope::notesHtml(const QString& markdown, const QColor& linkColor) const {
+  return markdown.isEmpty() ? QString() : kit::releaseNotesHtml(markdown, linkColor);
+}
+
 bool AppUpdateScope::openNoteLink(const QString& link) {
   const QUrl url(link.trimmed(), QUrl::StrictMode);
   if (!kit::isOpenableNoteLink(url) || !services_.openLink) return false;

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -81,6 +82,8 @@ class AppUpdateScope : public QObject {
   Q_INVOKABLE void setAutoCheck(bool enabled);
   // Puts the saved installer's install command on the clipboard.
   Q_INVOKABLE void copyCommand();
+  // Release notes in Markdown as rich text with links in `linkColor`.
+  Q_INVOKABLE QString notesHtml(const QString& markdown, const QColor& linkColor) const;
   // Opens a link of the release notes when it is an http, https or mailto address.
   Q_INVOKABLE bool openNoteLink(const QString& link);
   // The state of one download dialog, owned by `owner` (the dialog).

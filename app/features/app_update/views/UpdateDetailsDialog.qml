@@ -21,7 +21,7 @@ TarvoDialog {
         minWidth: 420
         minHeight: 320
         resizable: true
-        icon: UpdateGlyph.Info
+        icon: ZmGlyph.Info
         iconColor: Zm.theme.textSecondary
         title: root.view.dialogTitle
         Accessible.role: Accessible.Dialog
@@ -192,7 +192,7 @@ TarvoDialog {
                             objectName: "update-details-download"
                             visible: root.view.downloadButton
                             kind: "filled"
-                            icon: UpdateGlyph.Download
+                            icon: ZmGlyph.Download
                             text: root.view.downloadButtonText
                             onClicked: AppUpdate.act(objectName)
                         }
@@ -209,11 +209,10 @@ TarvoDialog {
                             Text {
                                 objectName: "update-details-notes-text"
                                 width: parent.width
-                                text: root.view.notesHtml
+                                text: AppUpdate.notesHtml(root.view.notes, Zm.theme.primaryColor)
                                 textFormat: Text.RichText
                                 wrapMode: Text.Wrap
                                 color: Zm.theme.textPrimary
-                                linkColor: Zm.theme.primaryColor
                                 font.pixelSize: Zm.theme.bodyMedium.size
                                 onLinkActivated: (link) => AppUpdate.openNoteLink(link)
                                 HoverHandler {

@@ -20,7 +20,7 @@ TarvoDialog {
         minWidth: root.session.managed ? 360 : 420
         minHeight: root.session.managed ? 220 : 320
         resizable: true
-        icon: UpdateGlyph.Download
+        icon: ZmGlyph.Download
         iconColor: Zm.theme.textSecondary
         title: root.session.dialogTitle
         Accessible.role: Accessible.Dialog
@@ -40,7 +40,7 @@ TarvoDialog {
                     visible: !root.session.managed
                     enabled: root.session.canDownload
                     kind: "filled"
-                    icon: UpdateGlyph.Download
+                    icon: ZmGlyph.Download
                     text: root.session.downloadText
                     onClicked: { if (root.session.startDownload()) root.finish(true) }
                 }
@@ -114,7 +114,7 @@ TarvoDialog {
                         id: choose
                         objectName: "update-download-choose-folder"
                         kind: "secondary"
-                        icon: UpdateGlyph.Folder
+                        icon: ZmGlyph.Folder
                         text: root.session.chooseFolderText
                         onClicked: root.session.chooseFolder()
                     }
@@ -124,7 +124,7 @@ TarvoDialog {
                     width: parent.width
                     visible: root.session.folderError !== ""
                     spacing: 6
-                    ZmIcon { glyph: UpdateGlyph.AlertCircle; size: 14; color: Zm.theme.statusCritical }
+                    ZmIcon { glyph: ZmGlyph.AlertOctagon; size: 14; color: Zm.theme.statusCritical }
                     ZmLabel {
                         width: parent.width - 20
                         text: root.session.folderError

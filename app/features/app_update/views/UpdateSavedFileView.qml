@@ -59,7 +59,7 @@ Column {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             kind: "secondary"
-            icon: root.copied ? UpdateGlyph.Check : UpdateGlyph.Copy
+            icon: root.copied ? ZmGlyph.Check : ZmGlyph.Copy
             text: root.copied ? root.view.copiedText : root.view.copyText
             onClicked: {
                 AppUpdate.copyCommand()

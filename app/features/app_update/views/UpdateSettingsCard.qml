@@ -10,7 +10,7 @@ AppCard {
     objectName: "update-settings-card"
     readonly property var view: AppUpdate.card
     // The product icon at the head of the card.
-    property int icon: UpdateGlyph.Rocket
+    property int icon: ZmGlyph.Rocket
     emphasis: "standard"
 
     Column {

@@ -6,7 +6,7 @@ import App
 AppAlert {
     objectName: "update-dialog-managed-by-system"
     tone: "info"
-    icon: UpdateGlyph.PackageCheck
+    icon: ZmGlyph.PackageCheck
     Accessible.role: Accessible.StaticText
     Accessible.name: title
     Accessible.description: message
