@@ -21,6 +21,7 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "core/startup/window_ready_gate.h"
+#include "features/app_update/services/app_update_providers.h"
 #include "licenses/license_registry.h"
 
 namespace zt::app {

@@ -17,6 +17,7 @@
 #include "core/shell/shell_scope.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
+#include "support/view_driver.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
@@ -27,23 +28,8 @@ namespace {
 
 using zt::app::ShellScope;
 
-void pump(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QThread::msleep(2);
-  }
-}
-
-// Items below `item` by object name, through the visual tree (repeated delegates have no
-// object parent).
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
+using zt::test::findItem;
+using zt::test::pump;
 
 class Smoke : public ::testing::Test {
  protected:
