@@ -130,6 +130,17 @@ QFuture<UninstallResultData> BridgeService::uninstallApp(const QString& appName,
 }
 
 SystemInfo BridgeService::getSystemInfo() { return api::getSystemInfo(); }
+QFuture<DetailedMetricsData> BridgeService::getDetailedMetrics() {
+  return api::getDetailedMetrics();
+}
+QFuture<QList<ProcessInfoData>> BridgeService::getProcessList() { return api::getProcessList(); }
+QFuture<bool> BridgeService::killProcess(quint32 pid, bool force) {
+  return api::killProcess(pid, force);
+}
+QFuture<std::optional<BatteryInfoData>> BridgeService::getBatteryInfo() {
+  return api::getBatteryInfo();
+}
+QFuture<QList<DiskHealthData>> BridgeService::getDiskHealth() { return api::getDiskHealth(); }
 quint64 BridgeService::newScanToken() { return api::newScanToken(); }
 void BridgeService::cancelScan(quint64 token) { api::cancelScan(token); }
 void BridgeService::setCleanerProjectRoots(const QStringList& roots) {

@@ -80,6 +80,11 @@ class BridgeService {
   static QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
                                                    const QStringList& leftoverPaths, bool toTrash);
   static SystemInfo getSystemInfo();
+  static QFuture<DetailedMetricsData> getDetailedMetrics();
+  static QFuture<QList<ProcessInfoData>> getProcessList();
+  static QFuture<bool> killProcess(quint32 pid, bool force);
+  static QFuture<std::optional<BatteryInfoData>> getBatteryInfo();
+  static QFuture<QList<DiskHealthData>> getDiskHealth();
   static quint64 newScanToken();
   static void cancelScan(quint64 token);
   static void setCleanerProjectRoots(const QStringList& roots);
