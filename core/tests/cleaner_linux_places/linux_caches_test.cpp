@@ -23,7 +23,7 @@ Paths sorted(Paths paths) {
   return paths;
 }
 
-TEST(UserPlaces, XdgVariablesCountOnlyWhenAbsoluteAndAllowedByTheDeletionCheck) {
+TEST(UserPlaces, XdgVariablesCountOnlyWhenAbsoluteAndOutsideProtectedPlaces) {
   testing::ScanFixture f;
   const auto& home = f.home();
   const auto cache = [&] { return user_base_folder(f.environment(), UserBase::XdgCache); };
