@@ -110,7 +110,9 @@ RootApplication::~RootApplication() {
 
 RootServiceSteps RootApplication::platformSteps() {
   RootServiceSteps steps;
-  steps.startBatteryHistory = [this] { scope_.read(monitor::batteryChargeHistoryProvider).start(); };
+  steps.startBatteryHistory = [this] {
+    scope_.read(monitor::batteryChargeHistoryProvider).start();
+  };
   steps.initializeAuth = [this] {
     scope_.read(authProvider).initialize(links_->initialLink());
     links_->deliverTo(scope_.read(deepLinkServiceProvider));

@@ -26,11 +26,12 @@ QFuture<std::optional<QString>> ProcessProgramRunner::run(const QString& program
                        finish(std::nullopt);
                      }
                    });
-  QObject::connect(process, &QProcess::errorOccurred, process, [process, finish](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) finish(std::nullopt);
-    if (error == QProcess::Timedout || error == QProcess::Crashed) return;
-    if (process->state() == QProcess::NotRunning) finish(std::nullopt);
-  });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, finish](QProcess::ProcessError error) {
+                     if (error == QProcess::FailedToStart) finish(std::nullopt);
+                     if (error == QProcess::Timedout || error == QProcess::Crashed) return;
+                     if (process->state() == QProcess::NotRunning) finish(std::nullopt);
+                   });
   QTimer::singleShot(timeLimitMs_, process, [process] {
     if (process->state() != QProcess::NotRunning) process->kill();
   });

@@ -30,10 +30,9 @@ class LinuxTree : public ::testing::Test {
     write(QStringLiteral("/proc/meminfo"),
           QStringLiteral("AnonPages: 1000 kB\nActive(file): 300 kB\nInactive(file): 200 kB\n"
                          "Unevictable: 10 kB\nKernelStack: 5 kB\n"));
-    write(QStringLiteral("/proc/diskstats"),
-          QStringLiteral("7 0 loop0 1 0 1 0 1 0 50 0 0\n"
-                         "254 0 vda 1 0 1 0 1 0 1000 0 0\n"
-                         "259 0 nvme0n1 1 0 1 0 1 0 24 0 0\n"));
+    write(QStringLiteral("/proc/diskstats"), QStringLiteral("7 0 loop0 1 0 1 0 1 0 50 0 0\n"
+                                                            "254 0 vda 1 0 1 0 1 0 1000 0 0\n"
+                                                            "259 0 nvme0n1 1 0 1 0 1 0 24 0 0\n"));
     folder(QStringLiteral("/sys/block/vda/device"));
     folder(QStringLiteral("/sys/block/nvme0n1/device"));
     folder(QStringLiteral("/sys/block/loop0"));
@@ -45,7 +44,8 @@ class LinuxTree : public ::testing::Test {
 TEST_F(LinuxTree, ExtraReadingsFromProcAndSys) {
   write(QStringLiteral("/sys/class/drm/card0/device/gpu_busy_percent"), QStringLiteral("37\n"));
   write(QStringLiteral("/sys/class/drm/card1/device/gpu_busy_percent"), QStringLiteral("12\n"));
-  write(QStringLiteral("/sys/class/drm/card0-DP-1/device/gpu_busy_percent"), QStringLiteral("99\n"));
+  write(QStringLiteral("/sys/class/drm/card0-DP-1/device/gpu_busy_percent"),
+        QStringLiteral("99\n"));
   const QString usb = QStringLiteral("/sys/class/power_supply/ucsi-source-psy-USBC000:001/");
   write(usb + QStringLiteral("type"), QStringLiteral("USB\n"));
   write(usb + QStringLiteral("online"), QStringLiteral("1\n"));
@@ -61,7 +61,8 @@ TEST_F(LinuxTree, ExtraReadingsFromProcAndSys) {
   for (int cpu = 0; cpu < 8; ++cpu) {
     const QString siblings = cpu < 4 ? QStringLiteral("%1-%2").arg(cpu / 2 * 2).arg(cpu / 2 * 2 + 1)
                                      : QString::number(cpu);
-    write(QStringLiteral("/sys/devices/system/cpu/cpu%1/topology/core_cpus_list").arg(cpu), siblings);
+    write(QStringLiteral("/sys/devices/system/cpu/cpu%1/topology/core_cpus_list").arg(cpu),
+          siblings);
   }
 
   const ExtraReadings readings = LinuxExtraReader(files()).readNow();
@@ -95,11 +96,13 @@ TEST_F(LinuxTree, GraphicsCardsWithVendorNameAndMemory) {
   write(intel + QStringLiteral("device"), QStringLiteral("0x46a6\n"));
   write(intel + QStringLiteral("uevent"), QStringLiteral("PCI_SLOT_NAME=0000:00:02.0\n"));
   write(QStringLiteral("/sys/class/drm/card1-eDP-1/status"), QStringLiteral("connected\n"));
-  write(QStringLiteral("/usr/share/misc/pci.ids"),
-        QStringLiteral("# list\n1002  Advanced Micro Devices, Inc. [AMD/ATI]\n"
-                       "\t73bf  Navi 21 [Radeon RX 6800/6800 XT / 6900 XT]\n"
-                       "\t\t1002 0e3a  Radeon RX 6900 XT\n"
-                       "8086  Intel Corporation\n\t46a5  Other\n\t46a6  Alder Lake-P GT2 [Iris Xe Graphics]\n"));
+  write(
+      QStringLiteral("/usr/share/misc/pci.ids"),
+      QStringLiteral(
+          "# list\n1002  Advanced Micro Devices, Inc. [AMD/ATI]\n"
+          "\t73bf  Navi 21 [Radeon RX 6800/6800 XT / 6900 XT]\n"
+          "\t\t1002 0e3a  Radeon RX 6900 XT\n"
+          "8086  Intel Corporation\n\t46a5  Other\n\t46a6  Alder Lake-P GT2 [Iris Xe Graphics]\n"));
 
   const QList<GpuInfo> gpus = LinuxGpuSource(files()).readNow();
   ASSERT_EQ(gpus.size(), 2);

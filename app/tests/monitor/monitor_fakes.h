@@ -54,9 +54,8 @@ QFuture<T> failedFuture(const std::string& text) {
   return promise.future();
 }
 
-inline DetailedMetricsData metricsRecord(double cpu, quint64 used, quint64 total,
-                                         quint64 up = 0, quint64 down = 0,
-                                         QList<double> cores = {},
+inline DetailedMetricsData metricsRecord(double cpu, quint64 used, quint64 total, quint64 up = 0,
+                                         quint64 down = 0, QList<double> cores = {},
                                          const QString& interfaceName = QStringLiteral("eth0")) {
   return DetailedMetricsData(CpuMetricsData(cpu, std::move(cores)),
                              MemoryMetricsData(total, used, total - std::min(used, total), 0, 0),
@@ -64,7 +63,8 @@ inline DetailedMetricsData metricsRecord(double cpu, quint64 used, quint64 total
 }
 
 inline ProcessInfoData processRecord(quint32 pid, const QString& name, double cpu = 0,
-                                     quint64 memory = 0, const QString& user = QStringLiteral("ada"),
+                                     quint64 memory = 0,
+                                     const QString& user = QStringLiteral("ada"),
                                      std::optional<quint32> threads = std::nullopt,
                                      const QString& status = QStringLiteral("Running")) {
   return ProcessInfoData(pid, name, cpu, memory, status, user, threads);

@@ -68,13 +68,14 @@ TEST(Ioreg, AdapterWatts) {
       {"\"AdapterDetails\" = {\"Name\"=\"x\"} \"Watts\"=60", std::nullopt},
       {"\"ExternalConnected\" = No", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(parseAdapterWatts(QString::fromUtf8(c.text)), c.watts) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(parseAdapterWatts(QString::fromUtf8(c.text)), c.watts) << c.text;
 }
 
 TEST(Ioreg, BytesWrittenSumsEveryDriver) {
-  EXPECT_EQ(parseIoregBytesWritten(QStringLiteral(
-                "\"Statistics\" = {\"Bytes (Write)\"=1000,\"Bytes (Read)\"=7}\n"
-                "\"Statistics\" = {\"Bytes (Write)\" = 2500}")),
+  EXPECT_EQ(parseIoregBytesWritten(
+                QStringLiteral("\"Statistics\" = {\"Bytes (Write)\"=1000,\"Bytes (Read)\"=7}\n"
+                               "\"Statistics\" = {\"Bytes (Write)\" = 2500}")),
             3500);
   EXPECT_FALSE(parseIoregBytesWritten(QStringLiteral("\"Bytes (Read)\"=7")));
 }
@@ -85,13 +86,12 @@ TEST(Sysctl, CoreSplit) {
     std::optional<CoreSplit> split;
   };
   const Case cases[] = {
-      {"8\n4\n", CoreSplit{8, 4}},
-      {"  10 4 extra", CoreSplit{10, 4}},
-      {"8", std::nullopt},
-      {"8 x", std::nullopt},
+      {"8\n4\n", CoreSplit{8, 4}}, {"  10 4 extra", CoreSplit{10, 4}},
+      {"8", std::nullopt},         {"8 x", std::nullopt},
       {"", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(parseCoreSplit(QString::fromUtf8(c.text)), c.split) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(parseCoreSplit(QString::fromUtf8(c.text)), c.split) << c.text;
 }
 
 TEST(LinuxReadings, MeminfoBreakdown) {

@@ -82,9 +82,9 @@ BackgroundApp backgroundAppFrom(const QVariantMap& map) {
   app.isHidden = flagAt(map, QStringLiteral("isHidden"));
   const double uptime = numberAt(map, QStringLiteral("uptimeSeconds"));
   // Truncated toward zero, held to the integer range.
-  app.uptimeSeconds =
-      std::isfinite(uptime) ? static_cast<qint64>(std::clamp(std::trunc(uptime), -9.0e18, 9.0e18))
-                            : 0;
+  app.uptimeSeconds = std::isfinite(uptime)
+                          ? static_cast<qint64>(std::clamp(std::trunc(uptime), -9.0e18, 9.0e18))
+                          : 0;
   return app;
 }
 

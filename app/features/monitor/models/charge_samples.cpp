@@ -27,7 +27,9 @@ QString encodeChargeSamples(const QList<ChargeSample>& samples) {
   QStringList items;
   for (const ChargeSample& sample : samples) {
     if (!std::isfinite(sample.percent)) continue;
-    items << QStringLiteral("[%1,%2]").arg(sample.at.toMSecsSinceEpoch()).arg(realText(sample.percent));
+    items << QStringLiteral("[%1,%2]")
+                 .arg(sample.at.toMSecsSinceEpoch())
+                 .arg(realText(sample.percent));
   }
   return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
 }
@@ -44,7 +46,8 @@ QList<ChargeSample> decodeChargeSamples(const QString& text, const QDateTime& no
   for (const QCborValue& item : items) {
     if (!item.isArray()) return {};
     const QCborArray pair = item.toArray();
-    if (pair.size() < 2 || !pair.at(0).isInteger() || !(pair.at(1).isInteger() || pair.at(1).isDouble()))
+    if (pair.size() < 2 || !pair.at(0).isInteger() ||
+        !(pair.at(1).isInteger() || pair.at(1).isDouble()))
       return {};
     const qint64 milliseconds = pair.at(0).toInteger();
     if (milliseconds > kMaxEpochMilliseconds || milliseconds < -kMaxEpochMilliseconds) return {};

@@ -52,7 +52,8 @@ std::optional<MemoryBreakdown> parseVmStat(const QString& text) {
 }
 
 std::optional<qint64> parseIoregGpuLoad(const QString& text) {
-  static const QRegularExpression pattern(QStringLiteral("\"Device Utilization %\"\\s*=\\s*(\\d+)"));
+  static const QRegularExpression pattern(
+      QStringLiteral("\"Device Utilization %\"\\s*=\\s*(\\d+)"));
   const QList<qint64> loads = allNumbers(text, pattern);
   if (loads.isEmpty()) return std::nullopt;
   return *std::max_element(loads.begin(), loads.end());

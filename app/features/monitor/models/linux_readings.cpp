@@ -40,7 +40,8 @@ std::optional<MemoryBreakdown> parseMeminfo(const QString& text) {
   for (const QString& key : wiredKeys) {
     if (values.contains(key)) memory.wired = memory.wired.value_or(0) + values.value(key);
   }
-  if (values.contains(QStringLiteral("Zswap"))) memory.compressed = values.value(QStringLiteral("Zswap"));
+  if (values.contains(QStringLiteral("Zswap")))
+    memory.compressed = values.value(QStringLiteral("Zswap"));
   return memory;
 }
 

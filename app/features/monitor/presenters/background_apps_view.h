@@ -33,6 +33,7 @@ struct BackgroundAppCardView {
   bool highMemory = false;
   QString runningFor;
   bool hidden = false;
+  bool operator==(const BackgroundAppCardView&) const = default;
 };
 
 // The Background Apps tab: a progress indicator while the first list loads, the empty
@@ -78,6 +79,7 @@ struct BackgroundAppsView {
   QString dialogTitle;
   QString dialogBody;
   QString cancel;
+  bool operator==(const BackgroundAppsView&) const = default;
 };
 
 BackgroundAppsView backgroundAppsView(const BackgroundAppsState& state, const QString& platform,

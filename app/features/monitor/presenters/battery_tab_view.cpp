@@ -18,9 +18,9 @@ QList<MonitorValueRow> nowRows(const std::optional<BatteryElectrical>& electrica
                             decimals(*electrical->voltage, 2) + QStringLiteral(" V"), 0};
   }
   if (electrical && electrical->amperage) {
-    rows << MonitorValueRow{0, l10n.toolBattery_amperage(),
-                            l10n.monitor_milliamps(static_cast<int>(std::lround(*electrical->amperage))),
-                            0};
+    rows << MonitorValueRow{
+        0, l10n.toolBattery_amperage(),
+        l10n.monitor_milliamps(static_cast<int>(std::lround(*electrical->amperage))), 0};
   }
   if (extra.latest && extra.latest->adapterWatts) {
     rows << MonitorValueRow{0, l10n.monitor_adapter(),
@@ -40,17 +40,18 @@ QList<MonitorValueRow> healthRows(const BatteryReading& reading, const AppLocali
   } else {
     rows << MonitorValueRow{0, l10n.monitor_condition(), l10n.toolBattery_conditionUnknown(), 0};
   }
-  rows << MonitorValueRow{0, l10n.monitor_cycleCount(),
-                          reading.cycleCount < 1 ? QStringLiteral("-")
-                                                 : QString::number(reading.cycleCount),
-                          0};
+  rows << MonitorValueRow{
+      0, l10n.monitor_cycleCount(),
+      reading.cycleCount < 1 ? QStringLiteral("-") : QString::number(reading.cycleCount), 0};
   return rows;
 }
 
 QList<MonitorValueRow> capacityRows(const BatteryReading& reading, const AppLocalizations& l10n) {
   QList<MonitorValueRow> rows;
-  rows << MonitorValueRow{0, l10n.toolBattery_currentMax(), capacityText(reading.fullChargeCapacity), 0}
-       << MonitorValueRow{0, l10n.monitor_designCapacity(), capacityText(reading.designCapacity), 0};
+  rows << MonitorValueRow{0, l10n.toolBattery_currentMax(),
+                          capacityText(reading.fullChargeCapacity), 0}
+       << MonitorValueRow{0, l10n.monitor_designCapacity(), capacityText(reading.designCapacity),
+                          0};
   if (reading.temperature) {
     rows << MonitorValueRow{0, l10n.monitor_batteryTemperature(),
                             decimals(*reading.temperature, 1) + QStringLiteral(" C"),

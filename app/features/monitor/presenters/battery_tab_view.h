@@ -13,6 +13,7 @@
 #include "features/monitor/services/battery_report_source.h"
 #include "features/monitor/state/battery_state.h"
 #include "features/monitor/state/extra_readings_notifier.h"
+#include "shared/utils/readings.h"
 
 namespace zt::app {
 class AppLocalizations;
@@ -67,6 +68,7 @@ struct BatteryTabView {
   QList<MonitorValueRow> healthRows;
   QString capacityTitle;
   QList<MonitorValueRow> capacityRows;
+  bool operator==(const BatteryTabView&) const = default;
 };
 
 BatteryTabView batteryTabView(const BatteryState& battery,

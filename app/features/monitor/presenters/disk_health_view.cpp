@@ -31,7 +31,8 @@ DiskCardView diskCard(const DiskHealthEntry& disk, const AppLocalizations& l10n)
   }
   if (disk.wear) {
     card.chips << MonitorValueRow{kit::ZmGlyph::Gauge, l10n.monitor_diskWearLevel(),
-                                  percentText(*disk.wear, 1), statusCode(diskWearStatus(*disk.wear))};
+                                  percentText(*disk.wear, 1),
+                                  statusCode(diskWearStatus(*disk.wear))};
   }
   return card;
 }
@@ -50,7 +51,8 @@ DiskHealthView diskHealthView(const DiskHealthState& state, const ExtraReadingsS
   const std::optional<qint64> written =
       extra.latest ? extra.latest->bytesWrittenSinceStart : std::nullopt;
   view.showWritten = written.has_value();
-  view.written = MonitorValueRow{0, l10n.monitor_writtenSinceStart(), formatBytes(written.value_or(0)), 0};
+  view.written =
+      MonitorValueRow{0, l10n.monitor_writtenSinceStart(), formatBytes(written.value_or(0)), 0};
   for (const DiskHealthEntry& disk : state.entries) view.disks << diskCard(disk, l10n);
   return view;
 }

@@ -35,6 +35,7 @@ struct DiskCardView {
   QString health;
   QString tone;
   QList<MonitorValueRow> chips;
+  bool operator==(const DiskCardView&) const = default;
 };
 
 // The Disk Health tab: a progress indicator, the error, the empty text, or the note of
@@ -62,6 +63,7 @@ struct DiskHealthView {
   bool showWritten = false;
   MonitorValueRow written;
   QList<DiskCardView> disks;
+  bool operator==(const DiskHealthView&) const = default;
 };
 
 DiskHealthView diskHealthView(const DiskHealthState& state, const ExtraReadingsState& extra,

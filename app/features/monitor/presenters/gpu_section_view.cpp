@@ -13,7 +13,8 @@ GpuCardView gpuCard(const GpuInfo& gpu, const AppLocalizations& l10n) {
   card.vendor = gpu.vendor.isEmpty() ? l10n.common_unknown() : gpu.vendor;
   card.chips << MonitorValueRow{kit::ZmGlyph::MemoryStick, QStringLiteral("VRAM"),
                                 vramText(gpu).value_or(l10n.monitor_gpuVramShared()), 0};
-  if (gpu.metal) card.chips << MonitorValueRow{kit::ZmGlyph::Zap, QStringLiteral("Metal"), *gpu.metal, 0};
+  if (gpu.metal)
+    card.chips << MonitorValueRow{kit::ZmGlyph::Zap, QStringLiteral("Metal"), *gpu.metal, 0};
   return card;
 }
 
@@ -37,7 +38,8 @@ GpuSectionView gpuSectionView(const GpuState& gpus, const ExtraReadingsState& ex
   const std::optional<qint64> load = extra.latest ? extra.latest->gpuLoad : std::nullopt;
   view.showLoad = load.has_value();
   if (load) {
-    view.load = MonitorValueRow{0, l10n.monitor_gpuLoad(), QString::number(*load) + QStringLiteral(" %"), 0};
+    view.load = MonitorValueRow{0, l10n.monitor_gpuLoad(),
+                                QString::number(*load) + QStringLiteral(" %"), 0};
   }
   view.showHistory = view.showLoad && extra.gpuHistory.size() >= 2;
   view.historyCaption = l10n.monitor_lastHour();

@@ -31,6 +31,7 @@ struct GpuCardView {
   QString name;
   QString vendor;
   QList<MonitorValueRow> chips;
+  bool operator==(const GpuCardView&) const = default;
 };
 
 // The GPU card of the overview: the heading, then a progress indicator, a message (the
@@ -61,6 +62,7 @@ struct GpuSectionView {
   bool showHistory = false;
   QString historyCaption;
   MetricChartView history;
+  bool operator==(const GpuSectionView&) const = default;
 };
 
 GpuSectionView gpuSectionView(const GpuState& gpus, const ExtraReadingsState& extra,

@@ -16,19 +16,27 @@ MonitorHeaderView monitorHeaderView(const BatteryState& battery,
   view.uptime = l10n.monitor_uptime(uptimeText(uptimeSeconds, l10n));
   view.exportLabel = l10n.common_export();
   view.exporting = exporting;
-  view.tabs << MonitorTab{kit::ZmGlyph::Activity, l10n.monitor_overviewTab(),
-                          QStringLiteral("monitor.tab.overview"), {}}
-            << MonitorTab{kit::ZmGlyph::List, l10n.monitor_processesTab(),
-                          QStringLiteral("monitor.tab.processes"), {}}
-            << MonitorTab{kit::ZmGlyph::AppWindow, l10n.monitor_backgroundApps(),
-                          QStringLiteral("monitor.tab.background"), {}};
+  view.tabs << MonitorTab{kit::ZmGlyph::Activity,
+                          l10n.monitor_overviewTab(),
+                          QStringLiteral("monitor.tab.overview"),
+                          {}}
+            << MonitorTab{kit::ZmGlyph::List,
+                          l10n.monitor_processesTab(),
+                          QStringLiteral("monitor.tab.processes"),
+                          {}}
+            << MonitorTab{kit::ZmGlyph::AppWindow,
+                          l10n.monitor_backgroundApps(),
+                          QStringLiteral("monitor.tab.background"),
+                          {}};
   if (battery.hasBattery) {
     view.tabs << MonitorTab{kit::ZmGlyph::Battery, l10n.monitor_batteryTab(),
                             QStringLiteral("monitor.tab.battery"),
                             percentText(std::round(battery.reading.percent), 0)};
   }
-  view.tabs << MonitorTab{kit::ZmGlyph::HardDrive, l10n.monitor_diskHealthTab(),
-                          QStringLiteral("monitor.tab.disks"), {}};
+  view.tabs << MonitorTab{kit::ZmGlyph::HardDrive,
+                          l10n.monitor_diskHealthTab(),
+                          QStringLiteral("monitor.tab.disks"),
+                          {}};
   for (const MonitorTab& tab : view.tabs) view.tabKeys << tab.key;
   return view;
 }

@@ -37,6 +37,7 @@ struct MonitorHeaderView {
   bool exporting = false;
   QList<MonitorTab> tabs;
   QStringList tabKeys;
+  bool operator==(const MonitorHeaderView&) const = default;
 };
 
 MonitorHeaderView monitorHeaderView(const BatteryState& battery,

@@ -21,7 +21,7 @@ std::unique_ptr<MonitorScope>& sharedSlot() {
   return scope;
 }
 
-const AppLocalizations& tr() { return *LocalizationScope::shared().tr(); }
+const AppLocalizations& texts() { return *LocalizationScope::shared().tr(); }
 
 }  // namespace
 
@@ -38,7 +38,8 @@ MonitorScope::MonitorScope(MonitorServices services, QObject* parent)
       }),
       processes_([this] {
         auto list = std::make_unique<ProcessListNotifier>(*services_.core, services_.ownPid);
-        connect(list.get(), &ProcessListNotifier::stateChanged, this, &MonitorScope::onProcessState);
+        connect(list.get(), &ProcessListNotifier::stateChanged, this,
+                &MonitorScope::onProcessState);
         return list;
       }),
       battery_([this] {
@@ -141,7 +142,7 @@ void MonitorScope::onProcessState() {
   QList<ProcessRow> rows;
   const QList<ProcessEntry> shown = state.displayList();
   rows.reserve(shown.size());
-  for (const ProcessEntry& entry : shown) rows << processRow(entry, state.selectedPid, tr());
+  for (const ProcessEntry& entry : shown) rows << processRow(entry, state.selectedPid, texts());
   processRows_.setRows(std::move(rows));
   emit processesChanged();
 }
@@ -156,40 +157,40 @@ void MonitorScope::onExtraReadings() {
 MonitorHeaderView MonitorScope::header() const {
   const BatteryNotifier* battery = battery_.current();
   return monitorHeaderView(battery ? battery->state() : BatteryState{}, uptimeSeconds_, exporting_,
-                           tr());
+                           texts());
 }
 
 OverviewView MonitorScope::overview() const {
   const MetricsStreamNotifier* stream = metrics_.current();
-  return overviewView(stream ? stream->state() : MetricsStreamState{}, extra_.state(), tr());
+  return overviewView(stream ? stream->state() : MetricsStreamState{}, extra_.state(), texts());
 }
 
 GpuSectionView MonitorScope::gpu() const {
   auto* self = const_cast<MonitorScope*>(this);
-  return gpuSectionView(self->gpuNotifier().state(), extra_.state(), tr());
+  return gpuSectionView(self->gpuNotifier().state(), extra_.state(), texts());
 }
 
 ProcessTabView MonitorScope::processes() const {
   const ProcessListNotifier* list = processes_.current();
   const ProcessListState state = list ? list->state() : ProcessListState{};
-  return processTabView(state, state.displayList(), platform(), tr());
+  return processTabView(state, state.displayList(), platform(), texts());
 }
 
 BackgroundAppsView MonitorScope::backgroundApps() const {
   const BackgroundAppsState state =
       backgroundApps_ ? backgroundApps_->state() : BackgroundAppsState{};
-  return monitor::backgroundAppsView(state, platform(), tr());
+  return monitor::backgroundAppsView(state, platform(), texts());
 }
 
 BatteryTabView MonitorScope::battery() const {
   const BatteryNotifier* battery = battery_.current();
   return batteryTabView(battery ? battery->state() : BatteryState{}, electrical_, extra_.state(),
-                        chargeSamples_, platform(), tr());
+                        chargeSamples_, platform(), texts());
 }
 
 DiskHealthView MonitorScope::diskHealth() const {
   auto* self = const_cast<MonitorScope*>(this);
-  return diskHealthView(self->diskHealthNotifier().state(), extra_.state(), tr());
+  return diskHealthView(self->diskHealthNotifier().state(), extra_.state(), texts());
 }
 
 QColor MonitorScope::statusColour(QObject* theme, int status) const {
@@ -227,7 +228,7 @@ void MonitorScope::refreshProcesses() {
 EndProcessDialogView MonitorScope::endProcessDialog(bool force) const {
   const ProcessListNotifier* list = processes_.current();
   const ProcessListState state = list ? list->state() : ProcessListState{};
-  return endProcessDialogView(state, state.displayList(), force, platform(), tr());
+  return endProcessDialogView(state, state.displayList(), force, platform(), texts());
 }
 
 void MonitorScope::endSelectedProcess(bool force) {
@@ -280,7 +281,8 @@ int MonitorScope::backgroundAppColumns(double width) const {
 }
 
 void MonitorScope::batteryTabShown() {
-  chargeSamples_ = services_.chargeHistory ? services_.chargeHistory->read() : QList<ChargeSample>{};
+  chargeSamples_ =
+      services_.chargeHistory ? services_.chargeHistory->read() : QList<ChargeSample>{};
   emit batteryChanged();
 }
 
@@ -294,7 +296,8 @@ MetricsExportInput MonitorScope::exportInput() {
     input.uploadHistory = state.uploadHistory;
     input.downloadHistory = state.downloadHistory;
   }
-  if (const ProcessListNotifier* list = processes_.current()) input.processes = list->state().processes;
+  if (const ProcessListNotifier* list = processes_.current())
+    input.processes = list->state().processes;
   input.disks = diskHealthNotifier().state().entries;
   return input;
 }

@@ -21,8 +21,8 @@ MonitorServices MonitorServices::fromScope(ProviderScope& scope) {
   services.batteryReport = platformBatteryReportSource(runner);
   services.exporter =
       std::make_unique<MetricsExportService>(scope.read(platformPathsProvider).documents());
-  services.feedback = std::make_unique<ShellMonitorFeedback>(scope.read(notificationServiceProvider),
-                                                             scope.read(activityProvider));
+  services.feedback = std::make_unique<ShellMonitorFeedback>(
+      scope.read(notificationServiceProvider), scope.read(activityProvider));
   services.chargeHistory = &scope.read(batteryChargeHistoryProvider);
   services.ownPid = QCoreApplication::applicationPid();
   services.keepAlive = {runner};

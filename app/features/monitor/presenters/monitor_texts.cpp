@@ -10,9 +10,7 @@ namespace zt::app::monitor {
 
 QString decimals(double value, int count) { return QLocale::c().toString(value, 'f', count); }
 
-QString percentText(double value, int count) {
-  return decimals(value, count) + QLatin1Char('%');
-}
+QString percentText(double value, int count) { return decimals(value, count) + QLatin1Char('%'); }
 
 QString gibibytes(qint64 bytes) { return decimals(static_cast<double>(bytes) / 1073741824.0, 1); }
 
@@ -59,7 +57,8 @@ QString conditionLabel(const QString& condition, const AppLocalizations& l10n) {
   if (condition == QLatin1String("Service Recommended")) {
     return l10n.toolBattery_conditionServiceRecommended();
   }
-  if (condition == QLatin1String("Service Battery")) return l10n.toolBattery_conditionServiceBattery();
+  if (condition == QLatin1String("Service Battery"))
+    return l10n.toolBattery_conditionServiceBattery();
   return condition;
 }
 

@@ -26,14 +26,14 @@ void MonitorWatch::acquire() {
   MonitorScope& scope = MonitorScope::shared();
   handle_.reset();
   switch (feed_) {
-    case Feed::page:
+    case Feed::Page:
       handle_ = scope.openPage();
       awaitFirstFrame();
       break;
-    case Feed::metrics:
+    case Feed::Metrics:
       handle_ = scope.watchMetrics();
       break;
-    case Feed::processes:
+    case Feed::Processes:
       handle_ = scope.watchProcesses();
       break;
   }
@@ -41,7 +41,7 @@ void MonitorWatch::acquire() {
 
 void MonitorWatch::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
-  if (change == ItemSceneChange && feed_ == Feed::page && isComponentComplete()) awaitFirstFrame();
+  if (change == ItemSceneChange && feed_ == Feed::Page && isComponentComplete()) awaitFirstFrame();
 }
 
 void MonitorWatch::awaitFirstFrame() {

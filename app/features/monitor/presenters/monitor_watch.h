@@ -17,7 +17,7 @@ class MonitorWatch : public QQuickItem {
   Q_PROPERTY(Feed feed READ feed WRITE setFeed NOTIFY feedChanged)
 
  public:
-  enum class Feed { page, metrics, processes };
+  enum class Feed { Page, Metrics, Processes };
   Q_ENUM(Feed)
 
   explicit MonitorWatch(QQuickItem* parent = nullptr);
@@ -37,7 +37,7 @@ class MonitorWatch : public QQuickItem {
   void acquire();
   void awaitFirstFrame();
 
-  Feed feed_ = Feed::page;
+  Feed feed_ = Feed::Page;
   std::shared_ptr<void> handle_;
   QMetaObject::Connection frame_;
   bool frameAwaited_ = false;

@@ -44,7 +44,8 @@ QList<MonitorValueRow> memoryBreakdown(const MemoryBreakdown& memory,
                                        const AppLocalizations& l10n) {
   QList<MonitorValueRow> rows;
   rows << MonitorValueRow{0, QStringLiteral("Apps"), formatBytes(memory.apps), 0};
-  if (memory.wired) rows << MonitorValueRow{0, l10n.monitor_memWired(), formatBytes(*memory.wired), 0};
+  if (memory.wired)
+    rows << MonitorValueRow{0, l10n.monitor_memWired(), formatBytes(*memory.wired), 0};
   if (memory.compressed) {
     rows << MonitorValueRow{0, l10n.monitor_memCompressed(), formatBytes(*memory.compressed), 0};
   }
@@ -58,18 +59,20 @@ MemorySectionView memorySection(const MetricsStreamState& stream, const ExtraRea
   const QString gb = QStringLiteral(" GB");
   MemorySectionView view;
   view.title = l10n.monitor_memory();
-  view.headline = gibibytes(sample.memoryUsed) + QStringLiteral(" / ") +
-                  gibibytes(sample.memoryTotal) + gb;
+  view.headline =
+      gibibytes(sample.memoryUsed) + QStringLiteral(" / ") + gibibytes(sample.memoryTotal) + gb;
   view.gauge = sample.memoryTotal < 1 ? 0.0
                                       : unitFraction(static_cast<double>(sample.memoryUsed) /
                                                      static_cast<double>(sample.memoryTotal));
   QStringList caption{l10n.monitor_memoryUsedAmount(gibibytes(sample.memoryUsed) + gb),
                       l10n.monitor_memoryFreeAmount(gibibytes(sample.memoryFree) + gb)};
   if (sample.swapTotal > 0) {
-    caption << l10n.monitor_swapAmount(gibibytes(sample.swapUsed), gibibytes(sample.swapTotal) + gb);
+    caption << l10n.monitor_swapAmount(gibibytes(sample.swapUsed),
+                                       gibibytes(sample.swapTotal) + gb);
   }
   view.caption = caption.join(kDotSeparator);
-  if (extra.latest && extra.latest->memory) view.breakdown = memoryBreakdown(*extra.latest->memory, l10n);
+  if (extra.latest && extra.latest->memory)
+    view.breakdown = memoryBreakdown(*extra.latest->memory, l10n);
   view.historyCaption = l10n.monitor_memoryHistory();
   view.chart = metricChartView(stream.memoryHistory, 100.0, QStringLiteral("%"), l10n);
   return view;

@@ -43,6 +43,7 @@ struct CpuSectionView {
   QString coreSplit;
   QString historyCaption;
   MetricChartView chart;
+  bool operator==(const CpuSectionView&) const = default;
 };
 
 // The memory card: used of total as a figure and a bar, the caption of used, free and
@@ -66,6 +67,7 @@ struct MemorySectionView {
   QList<MonitorValueRow> breakdown;
   QString historyCaption;
   MetricChartView chart;
+  bool operator==(const MemorySectionView&) const = default;
 };
 
 // The network card: the interface, the rates, the totals since the start and two charts.
@@ -94,6 +96,7 @@ struct NetworkSectionView {
   QString downloadLabel;
   MetricChartView uploadChart;
   MetricChartView downloadChart;
+  bool operator==(const NetworkSectionView&) const = default;
 };
 
 // The overview tab: a progress indicator until the first sample, then the cards.
@@ -110,6 +113,7 @@ struct OverviewView {
   CpuSectionView cpu;
   MemorySectionView memory;
   NetworkSectionView network;
+  bool operator==(const OverviewView&) const = default;
 };
 
 OverviewView overviewView(const MetricsStreamState& stream, const ExtraReadingsState& extra,

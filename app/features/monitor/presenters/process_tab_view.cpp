@@ -9,8 +9,13 @@ namespace {
 
 ProcessColumnView sortable(const QString& label, const QString& tooltip, ProcessSortField field,
                            int weight, const QString& key, const ProcessListState& state) {
-  ProcessColumnView column{label, tooltip, static_cast<int>(field), state.sortField == field,
-                           state.sortDirection == SortDirection::ascending, weight, key};
+  ProcessColumnView column{label,
+                           tooltip,
+                           static_cast<int>(field),
+                           state.sortField == field,
+                           state.sortDirection == SortDirection::ascending,
+                           weight,
+                           key};
   return column;
 }
 
@@ -35,8 +40,9 @@ ProcessTabView processTabView(const ProcessListState& state, const QList<Process
   view.endTooltip = l10n.monitor_terminateProcess();
   view.terminateItem = l10n.monitor_terminateSigterm();
   view.forceItem = l10n.monitor_forceQuitMenu(platform);
-  view.showThreads = std::any_of(shown.begin(), shown.end(),
-                                 [](const ProcessEntry& entry) { return entry.threads.has_value(); });
+  view.showThreads = std::any_of(shown.begin(), shown.end(), [](const ProcessEntry& entry) {
+    return entry.threads.has_value();
+  });
   view.columns << sortable(l10n.monitor_processName(), l10n.monitor_processNameTooltip(),
                            ProcessSortField::name, 4, QStringLiteral("name"), state)
                << sortable(l10n.monitor_processPid(), l10n.monitor_processPidTooltip(),
@@ -46,12 +52,12 @@ ProcessTabView processTabView(const ProcessListState& state, const QList<Process
                << sortable(l10n.monitor_processMemory(), l10n.monitor_processMemoryTooltip(),
                            ProcessSortField::memory, 2, QStringLiteral("memory"), state);
   if (view.showThreads) {
-    view.columns << ProcessColumnView{l10n.monitor_threads(), {}, -1, false, false, 1,
+    view.columns << ProcessColumnView{l10n.monitor_threads(),   {}, -1, false, false, 1,
                                       QStringLiteral("threads")};
   }
-  view.columns << ProcessColumnView{l10n.monitor_processStatus(),
-                                    l10n.monitor_processStatusTooltip(), -1, false, false, 2,
-                                    QStringLiteral("status")};
+  view.columns << ProcessColumnView{
+      l10n.monitor_processStatus(), l10n.monitor_processStatusTooltip(), -1, false, false, 2,
+      QStringLiteral("status")};
   view.copyPid = l10n.monitor_copyPid();
   view.copyName = l10n.monitor_copyProcessName();
   return view;

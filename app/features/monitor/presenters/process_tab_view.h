@@ -35,6 +35,7 @@ struct ProcessColumnView {
   bool ascending = false;
   int weight = 1;
   QString key;
+  bool operator==(const ProcessColumnView&) const = default;
 };
 
 // The Processes tab: the tool bar (search, count, refresh, end-process menu while a
@@ -68,6 +69,7 @@ struct ProcessTabView {
   bool showThreads = false;
   QString copyPid;
   QString copyName;
+  bool operator==(const ProcessTabView&) const = default;
 };
 
 // The confirmation before a process is ended.
@@ -88,6 +90,7 @@ struct EndProcessDialogView {
   QString confirm;
   bool destructive = false;
   bool force = false;
+  bool operator==(const EndProcessDialogView&) const = default;
 };
 
 ProcessTabView processTabView(const ProcessListState& state, const QList<ProcessEntry>& shown,

@@ -40,8 +40,8 @@ std::optional<BatteryElectrical> parseSmartBattery(const QString& text) {
 }
 
 QFuture<std::optional<BatteryElectrical>> MacBatteryReportSource::load() {
-  auto entry =
-      runner_->run(QStringLiteral("ioreg"), {QStringLiteral("-rn"), QStringLiteral("AppleSmartBattery")});
+  auto entry = runner_->run(QStringLiteral("ioreg"),
+                            {QStringLiteral("-rn"), QStringLiteral("AppleSmartBattery")});
   return parseEntry(entry).future();
 }
 

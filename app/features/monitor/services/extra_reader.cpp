@@ -39,16 +39,15 @@ const QString kPowerSupplies = QStringLiteral("/sys/class/power_supply");
 QFuture<ExtraReadings> MacExtraReader::read() {
   ProgramRunner& run = *runner_;
   auto vmStat = run.run(QStringLiteral("vm_stat"), {});
-  auto accelerators = run.run(QStringLiteral("ioreg"),
-                              {QStringLiteral("-r"), QStringLiteral("-d"), QStringLiteral("1"),
-                               QStringLiteral("-w"), QStringLiteral("0"), QStringLiteral("-c"),
-                               QStringLiteral("IOAccelerator")});
-  auto battery =
-      run.run(QStringLiteral("ioreg"), {QStringLiteral("-rn"), QStringLiteral("AppleSmartBattery")});
-  auto storage = run.run(QStringLiteral("ioreg"),
-                         {QStringLiteral("-r"), QStringLiteral("-c"),
-                          QStringLiteral("IOBlockStorageDriver"), QStringLiteral("-w"),
-                          QStringLiteral("0")});
+  auto accelerators = run.run(
+      QStringLiteral("ioreg"),
+      {QStringLiteral("-r"), QStringLiteral("-d"), QStringLiteral("1"), QStringLiteral("-w"),
+       QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("IOAccelerator")});
+  auto battery = run.run(QStringLiteral("ioreg"),
+                         {QStringLiteral("-rn"), QStringLiteral("AppleSmartBattery")});
+  auto storage = run.run(QStringLiteral("ioreg"), {QStringLiteral("-r"), QStringLiteral("-c"),
+                                                   QStringLiteral("IOBlockStorageDriver"),
+                                                   QStringLiteral("-w"), QStringLiteral("0")});
   auto cores = run.run(QStringLiteral("sysctl"),
                        {QStringLiteral("-n"), QStringLiteral("hw.perflevel0.physicalcpu"),
                         QStringLiteral("hw.perflevel1.physicalcpu")});
@@ -73,7 +72,8 @@ std::optional<qint64> LinuxExtraReader::gpuLoad() const {
   std::optional<qint64> busiest;
   for (const QString& name : files_.entries(kDrm)) {
     if (!isDrmCard(name)) continue;
-    const auto busy = files_.number(kDrm + QLatin1Char('/') + name + QStringLiteral("/device/gpu_busy_percent"));
+    const auto busy =
+        files_.number(kDrm + QLatin1Char('/') + name + QStringLiteral("/device/gpu_busy_percent"));
     if (busy) busiest = std::max(busiest.value_or(*busy), *busy);
   }
   return busiest;
@@ -114,8 +114,7 @@ std::optional<qint64> LinuxExtraReader::physicalCores(const QString& kindFolder)
   if (!cpus) return std::nullopt;
   QSet<QString> cores;
   for (int cpu : parseCpuList(*cpus)) {
-    const QString topology =
-        QStringLiteral("/sys/devices/system/cpu/cpu%1/topology/").arg(cpu);
+    const QString topology = QStringLiteral("/sys/devices/system/cpu/cpu%1/topology/").arg(cpu);
     auto siblings = files_.value(topology + QStringLiteral("core_cpus_list"));
     if (!siblings) siblings = files_.value(topology + QStringLiteral("thread_siblings_list"));
     cores.insert(siblings.value_or(QString::number(cpu)));

@@ -68,8 +68,8 @@ QList<GpuInfo> LinuxGpuSource::readNow() const {
 }
 
 QString LinuxGpuSource::modelName(const QString& vendorId, const QString& deviceId) const {
-  for (const QString& list : {QStringLiteral("/usr/share/misc/pci.ids"),
-                              QStringLiteral("/usr/share/hwdata/pci.ids")}) {
+  for (const QString& list :
+       {QStringLiteral("/usr/share/misc/pci.ids"), QStringLiteral("/usr/share/hwdata/pci.ids")}) {
     if (!files_.exists(list)) continue;
     const auto text = files_.read(list);
     if (text) return pciDeviceName(*text, vendorId, deviceId);

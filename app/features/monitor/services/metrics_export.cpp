@@ -31,8 +31,7 @@ QString historyHeading(const QString& name, qsizetype count) {
 
 void appendHistory(QStringList& lines, const QString& name, const QString& column,
                    const QList<double>& values) {
-  lines << QString() << historyHeading(name, values.size())
-        << QStringLiteral("Index,") + column;
+  lines << QString() << historyHeading(name, values.size()) << QStringLiteral("Index,") + column;
   for (qsizetype i = 0; i < values.size(); ++i) {
     lines << QString::number(i) + QLatin1Char(',') + fixedDecimals(values[i], 1);
   }
@@ -51,9 +50,12 @@ QString systemRow(const MetricsSnapshot& sample) {
 }
 
 QString processRow(const ProcessEntry& process) {
-  return QStringList{csvTextCell(process.name), QString::number(process.pid),
-                     fixedDecimals(process.cpuPercent, 1), exportBytes(process.memoryBytes),
-                     csvTextCell(process.status), csvTextCell(process.user)}
+  return QStringList{csvTextCell(process.name),
+                     QString::number(process.pid),
+                     fixedDecimals(process.cpuPercent, 1),
+                     exportBytes(process.memoryBytes),
+                     csvTextCell(process.status),
+                     csvTextCell(process.user)}
       .join(QLatin1Char(','));
 }
 
@@ -75,7 +77,8 @@ QString diskRow(const DiskHealthEntry& disk) {
 
 QString fixedDecimals(double value, int decimals) {
   if (std::isnan(value)) return QStringLiteral("NaN");
-  if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+  if (std::isinf(value))
+    return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
   if (std::fabs(value) >= 1e21) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
   }
@@ -122,8 +125,9 @@ QString metricsExportText(const MetricsExportInput& input, const QDateTime& now)
     const QString download = i < input.downloadHistory.size()
                                  ? fixedDecimals(input.downloadHistory[i], 0)
                                  : QStringLiteral("0");
-    lines << QStringLiteral("%1,%2,%3").arg(i).arg(fixedDecimals(input.uploadHistory[i], 0),
-                                                   download);
+    lines << QStringLiteral("%1,%2,%3")
+                 .arg(i)
+                 .arg(fixedDecimals(input.uploadHistory[i], 0), download);
   }
 
   lines << QString() << QStringLiteral("## Process List (%1 processes)").arg(input.processes.size())

@@ -34,8 +34,8 @@ std::optional<qint64> SystemFiles::number(const QString& path) const {
 }
 
 QStringList SystemFiles::entries(const QString& folder) const {
-  return QDir(at(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
-                                    QDir::Name);
+  return QDir(at(folder))
+      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
 }
 
 bool SystemFiles::exists(const QString& path) const { return QFileInfo::exists(at(path)); }

@@ -4,9 +4,8 @@
 
 namespace zt::app::monitor {
 
-BackgroundAppsNotifier::BackgroundAppsNotifier(BackgroundAppsHost& host,
-                                               MonitorFeedback& feedback, qint64 ownPid,
-                                               QObject* parent)
+BackgroundAppsNotifier::BackgroundAppsNotifier(BackgroundAppsHost& host, MonitorFeedback& feedback,
+                                               qint64 ownPid, QObject* parent)
     : QObject(parent), host_(host), feedback_(feedback), ownPid_(ownPid) {}
 
 BackgroundAppsNotifier::~BackgroundAppsNotifier() { *alive_ = false; }
@@ -61,9 +60,7 @@ LoopTask<bool> BackgroundAppsNotifier::quitFlow(BackgroundApp app, bool force) {
   co_return true;
 }
 
-QFuture<bool> BackgroundAppsNotifier::activateApp(qint64 pid) {
-  return activateFlow(pid).future();
-}
+QFuture<bool> BackgroundAppsNotifier::activateApp(qint64 pid) { return activateFlow(pid).future(); }
 
 LoopTask<bool> BackgroundAppsNotifier::activateFlow(qint64 pid) {
   const std::shared_ptr<bool> alive = alive_;

@@ -21,7 +21,8 @@ ProcessRow processRow(const ProcessEntry& entry, std::optional<qint64> selectedP
   row.status = processStatusLabel(entry.status, l10n);
   row.strong = entry.cpuPercent > 10;
   row.selected = selectedPid == entry.pid;
-  row.spoken = QStringList{row.name, row.pid, row.cpu, row.memory, row.status}.join(QStringLiteral(", "));
+  row.spoken =
+      QStringList{row.name, row.pid, row.cpu, row.memory, row.status}.join(QStringLiteral(", "));
   return row;
 }
 
@@ -61,10 +62,12 @@ QVariant ProcessRowsModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ProcessRowsModel::roleNames() const {
-  return {{PidRole, "pid"},         {NameRole, "name"},     {PidTextRole, "pidText"},
-          {CpuFractionRole, "cpuFraction"}, {CpuRole, "cpu"}, {MemoryRole, "memory"},
-          {ThreadsRole, "threads"}, {StatusRole, "status"}, {StrongRole, "strong"},
-          {SelectedRole, "selected"}, {SpokenRole, "spoken"}};
+  return {{PidRole, "pid"},         {NameRole, "name"},
+          {PidTextRole, "pidText"}, {CpuFractionRole, "cpuFraction"},
+          {CpuRole, "cpu"},         {MemoryRole, "memory"},
+          {ThreadsRole, "threads"}, {StatusRole, "status"},
+          {StrongRole, "strong"},   {SelectedRole, "selected"},
+          {SpokenRole, "spoken"}};
 }
 
 void ProcessRowsModel::setRows(QList<ProcessRow> rows) {

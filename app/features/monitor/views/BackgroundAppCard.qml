@@ -11,6 +11,9 @@ AppCard {
     property backgroundAppsView view
     surface: "surface"
     emphasis: "standard"
+    // The grid gives the size; the content is laid out inside it.
+    implicitWidth: 0
+    implicitHeight: 0
 
     Column {
         width: parent.width

@@ -31,7 +31,7 @@ Item {
         visible: !root.chart.waiting
         values: root.chart.values
         span: root.chart.span
-        top: root.chart.top
+        rangeTop: root.chart.top
         lineColor: Zm.theme.primaryColor
         gridColor: Zm.theme.surfaces.line
         dotOnLast: root.dotOnLast

@@ -80,7 +80,8 @@ void MonitorLineChart::paint(QPainter* p) {
   for (qsizetype i = 1; i < m_values.size(); ++i) {
     line.lineTo(xOf(static_cast<int>(i)), yOf(heightAt(i)));
   }
-  const QPointF last(xOf(static_cast<int>(m_values.size() - 1)), yOf(heightAt(m_values.size() - 1)));
+  const QPointF last(xOf(static_cast<int>(m_values.size() - 1)),
+                     yOf(heightAt(m_values.size() - 1)));
   QPainterPath fill = line;
   fill.lineTo(last.x(), kInset + plotHeight);
   fill.lineTo(xOf(0), kInset + plotHeight);

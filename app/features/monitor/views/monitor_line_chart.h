@@ -9,7 +9,7 @@
 
 namespace zt::app::monitor {
 
-// A history line: values at positions 0 and on across `span` positions, range 0 to `top`,
+// A history line: values at positions 0 and on across `span` positions, range 0 to `rangeTop`,
 // grid lines every quarter strictly inside the range, the line 1.5 wide with a light fill
 // below and, when asked, a dot on the newest value. With `animated` a change of values
 // glides over 200 ms, linearly, from the old heights to the new.
@@ -18,7 +18,7 @@ class MonitorLineChart : public QQuickPaintedItem {
   QML_ELEMENT
   Q_PROPERTY(QList<double> values READ values WRITE setValues NOTIFY changed)
   Q_PROPERTY(int span MEMBER m_span NOTIFY changed)
-  Q_PROPERTY(double top MEMBER m_top NOTIFY changed)
+  Q_PROPERTY(double rangeTop MEMBER m_top NOTIFY changed)
   Q_PROPERTY(QColor lineColor MEMBER m_line NOTIFY changed)
   Q_PROPERTY(QColor gridColor MEMBER m_grid NOTIFY changed)
   Q_PROPERTY(bool dotOnLast MEMBER m_dot NOTIFY changed)
