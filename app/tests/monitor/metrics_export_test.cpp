@@ -1,5 +1,7 @@
 // The metrics export: the file against a golden copy, the cells a spreadsheet must not run,
 // the export's own byte sizes and number forms, and the folder it writes into.
+#include "features/monitor/services/metrics_export.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,8 +9,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
-
-#include "features/monitor/services/metrics_export.h"
 
 namespace zt::app::monitor {
 namespace {
@@ -46,23 +46,27 @@ MetricsExportInput fullInput() {
   input.memoryHistory = {37.5, 37.56};
   input.uploadHistory = {100.4, 1536, 2.5};
   input.downloadHistory = {0, 5242880};
-  input.processes = {
-      process(1, QStringLiteral("systemd"), 0, 13107200, QStringLiteral("Sleeping"),
-              QStringLiteral("root")),
-      process(812, QStringLiteral("Web Content, tab 3"), 104.44, 1073741824,
-              QStringLiteral("Running"), QStringLiteral("ada")),
-      process(900, QStringLiteral("say \"hi\""), 0.05, 1023, QStringLiteral("Zombie"),
-              QStringLiteral("ada")),
-      process(901, QStringLiteral("=HYPERLINK(\"x\")"), 1, 2048, QStringLiteral("Idle"),
-              QStringLiteral("@ops")),
-      process(902, QStringLiteral("cr\ronly"), 0, 0, QStringLiteral("Waiting"),
-              QStringLiteral("-bob"))};
-  DiskHealthEntry nvme{QStringLiteral("nvme0n1"), QStringLiteral("Samsung SSD 980, 1TB"),
-                       QStringLiteral("NVMe"), 1000204886016, QStringLiteral("Healthy"),
-                       38.6, 1234, 3.0};
-  DiskHealthEntry hdd{QStringLiteral("sda"), QStringLiteral("+WDC"), QStringLiteral("HDD"),
-                      2000398934016, QStringLiteral("Warning"), std::nullopt, std::nullopt,
-                      std::nullopt};
+  input.processes = {process(1, QStringLiteral("systemd"), 0, 13107200, QStringLiteral("Sleeping"),
+                             QStringLiteral("root")),
+                     process(812, QStringLiteral("Web Content, tab 3"), 104.44, 1073741824,
+                             QStringLiteral("Running"), QStringLiteral("ada")),
+                     process(900, QStringLiteral("say \"hi\""), 0.05, 1023,
+                             QStringLiteral("Zombie"), QStringLiteral("ada")),
+                     process(901, QStringLiteral("=HYPERLINK(\"x\")"), 1, 2048,
+                             QStringLiteral("Idle"), QStringLiteral("@ops")),
+                     process(902, QStringLiteral("cr\ronly"), 0, 0, QStringLiteral("Waiting"),
+                             QStringLiteral("-bob"))};
+  DiskHealthEntry nvme{QStringLiteral("nvme0n1"),
+                       QStringLiteral("Samsung SSD 980, 1TB"),
+                       QStringLiteral("NVMe"),
+                       1000204886016,
+                       QStringLiteral("Healthy"),
+                       38.6,
+                       1234,
+                       3.0};
+  DiskHealthEntry hdd{
+      QStringLiteral("sda"),     QStringLiteral("+WDC"), QStringLiteral("HDD"), 2000398934016,
+      QStringLiteral("Warning"), std::nullopt,           std::nullopt,          std::nullopt};
   input.disks = {nvme, hdd};
   return input;
 }
@@ -116,12 +120,9 @@ TEST(MetricsExport, SizesAndNumbersUseTheExportsOwnForms) {
   for (const auto& [bytes, text] : sizes) EXPECT_EQ(exportBytes(bytes), text) << bytes;
 
   const std::tuple<double, int, QString> numbers[] = {
-      {0.25, 1, QStringLiteral("0.3")},
-      {-0.25, 1, QStringLiteral("-0.3")},
-      {2.5, 0, QStringLiteral("3")},
-      {std::nan(""), 1, QStringLiteral("NaN")},
-      {1e21, 1, QStringLiteral("1e+21")},
-      {99.95, 0, QStringLiteral("100")},
+      {0.25, 1, QStringLiteral("0.3")},   {-0.25, 1, QStringLiteral("-0.3")},
+      {2.5, 0, QStringLiteral("3")},      {std::nan(""), 1, QStringLiteral("NaN")},
+      {1e21, 1, QStringLiteral("1e+21")}, {99.95, 0, QStringLiteral("100")},
   };
   for (const auto& [value, decimals, text] : numbers) {
     EXPECT_EQ(fixedDecimals(value, decimals), text) << value;

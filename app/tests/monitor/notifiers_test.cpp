@@ -167,9 +167,11 @@ QList<qint64> pids(const QList<ProcessEntry>& entries) {
 
 TEST(ProcessDisplay, SearchMatchesNameUserAndIdentifierAndSortsByTheChosenField) {
   const QList<ProcessEntry> all = {
-      process(512, QStringLiteral("bash"), 1.0, 300), process(1200, QStringLiteral("Xorg"), 9.0, 100),
+      process(512, QStringLiteral("bash"), 1.0, 300),
+      process(1200, QStringLiteral("Xorg"), 9.0, 100),
       process(77, QStringLiteral("top"), 3.0, 200, QStringLiteral("user12")),
-      process(31, QStringLiteral("sshd"), 0.5, 900), process(4, QStringLiteral("Kthreadd12"), 0, 0)};
+      process(31, QStringLiteral("sshd"), 0.5, 900),
+      process(4, QStringLiteral("Kthreadd12"), 0, 0)};
   struct Case {
     QString query;
     ProcessSortField field;
@@ -227,8 +229,9 @@ TEST_F(ProcessList, OnlyOrdinaryProcessesOfOthersAreSignalled) {
     qint64 pid;
     bool signalled;
   };
-  const Case cases[] = {{0, false}, {1, false}, {kOwnPid, false}, {-5, false},
-                        {(1ll << 32) + 300, false}, {300, true}};
+  const Case cases[] = {
+      {0, false}, {1, false}, {kOwnPid, false}, {-5, false}, {(1ll << 32) + 300, false},
+      {300, true}};
   for (const Case& c : cases) {
     core.kills.clear();
     QFuture<bool> ended = list->killProcess(c.pid, true);
@@ -301,7 +304,9 @@ class BackgroundApps : public ::testing::Test {
   std::unique_ptr<BackgroundAppsNotifier> start() {
     return std::make_unique<BackgroundAppsNotifier>(host, feedback, kOwnPid);
   }
-  void settle(QFuture<void> future) { ASSERT_TRUE(pumpUntil([&] { return future.isFinished(); })); }
+  void settle(QFuture<void> future) {
+    ASSERT_TRUE(pumpUntil([&] { return future.isFinished(); }));
+  }
   static constexpr qint64 kOwnPid = 4242;
   FakeBackgroundAppsHost host;
   RecordingFeedback feedback;

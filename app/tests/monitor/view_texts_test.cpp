@@ -40,9 +40,11 @@ TEST_F(ViewTexts, UptimeRunningTimeAndTimeLeft) {
 }
 
 TEST_F(ViewTexts, BatteryStatusesChangeAtTheirBounds) {
-  const std::pair<double, S> health[] = {
-      {80.1, S::Normal}, {80.0, S::Warning}, {60.0, S::Warning}, {59.9, S::Critical},
-      {std::nan(""), S::Critical}};
+  const std::pair<double, S> health[] = {{80.1, S::Normal},
+                                         {80.0, S::Warning},
+                                         {60.0, S::Warning},
+                                         {59.9, S::Critical},
+                                         {std::nan(""), S::Critical}};
   for (const auto& [percent, status] : health) {
     EXPECT_EQ(batteryHealthStatus(percent), status) << percent;
   }
@@ -102,8 +104,8 @@ TEST_F(ViewTexts, TheBatteryTabHidesUnreportedFiguresAndNeedsTwoSamplesForTheCha
 
   state.reading.isCharging = true;
   state.reading.condition = QStringLiteral("Fair");
-  const BatteryTabView two = batteryTabView(state, std::nullopt, {}, {{at, 80}, {at.addSecs(300), 81}},
-                                            QStringLiteral("linux"), *en);
+  const BatteryTabView two = batteryTabView(
+      state, std::nullopt, {}, {{at, 80}, {at.addSecs(300), 81}}, QStringLiteral("linux"), *en);
   EXPECT_TRUE(two.showChart);
   EXPECT_TRUE(two.timeLeft.isEmpty());
   ASSERT_EQ(two.healthRows.size(), 3);
@@ -208,8 +210,14 @@ TEST_F(ViewTexts, DiskCapacitiesVerdictsAndKinds) {
 
   DiskHealthState state;
   state.isLoading = false;
-  DiskHealthEntry disk{QStringLiteral("sda"), QStringLiteral("WDC"), QStringLiteral("Unknown"),
-                       1000204886016, QStringLiteral("Failing"), 51, std::nullopt, 70.1};
+  DiskHealthEntry disk{QStringLiteral("sda"),
+                       QStringLiteral("WDC"),
+                       QStringLiteral("Unknown"),
+                       1000204886016,
+                       QStringLiteral("Failing"),
+                       51,
+                       std::nullopt,
+                       70.1};
   state.entries = {disk};
   const DiskHealthView view = diskHealthView(state, {}, *en);
   ASSERT_EQ(view.disks.size(), 1);
@@ -223,14 +231,15 @@ TEST_F(ViewTexts, DiskCapacitiesVerdictsAndKinds) {
 
 TEST_F(ViewTexts, GpuMemoryVendorsAndTheLoadHistory) {
   const std::pair<const char*, std::optional<qint64>> vram[] = {
-      {"512 MB", 512}, {"1536 MB", 1536}, {"8 GB", 8192}, {"1.5 GB", std::nullopt},
+      {"512 MB", 512},       {"1536 MB", 1536},      {"8 GB", 8192},    {"1.5 GB", std::nullopt},
       {"8GB", std::nullopt}, {"8 TB", std::nullopt}, {"", std::nullopt}};
   for (const auto& [text, mb] : vram) {
     EXPECT_EQ(parseVramMacOS(QString::fromUtf8(text)), mb) << text;
   }
-  const std::pair<const char*, const char*> vendors[] = {
-      {"sppci_vendor_Apple", "Apple"}, {"NVIDIA (0x10de)", "NVIDIA"},
-      {"ATI Technologies Inc.", "AMD"}, {"sppci_vendor_Matrox", "Matrox"}};
+  const std::pair<const char*, const char*> vendors[] = {{"sppci_vendor_Apple", "Apple"},
+                                                         {"NVIDIA (0x10de)", "NVIDIA"},
+                                                         {"ATI Technologies Inc.", "AMD"},
+                                                         {"sppci_vendor_Matrox", "Matrox"}};
   for (const auto& [text, vendor] : vendors) {
     EXPECT_EQ(cleanVendor(QString::fromUtf8(text)), QString::fromUtf8(vendor)) << text;
   }

@@ -97,8 +97,9 @@ TEST(MonitorEndToEnd, TheRealCoreAndThisMachinesReadingsFillEveryTab) {
       for (bool dark : {true, false}) {
         ShellScope::shared().setDark(dark);
         pumpUntil([] { return false; }, 120);
-        const QString file = QStringLiteral("%1/machine-%2-%3.png")
-                                 .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        const QString file =
+            QStringLiteral("%1/machine-%2-%3.png")
+                .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
         EXPECT_TRUE(view.grabWindow().save(file)) << file.toStdString();
       }
       ShellScope::shared().setDark(true);
@@ -129,7 +130,8 @@ TEST(MonitorEndToEnd, TheRealCoreAndThisMachinesReadingsFillEveryTab) {
     // Exported while the overview holds the live metrics.
     scope.exportMetrics();
     ASSERT_TRUE(pumpUntil([&] { return !feedback->exported.isEmpty(); }));
-    ASSERT_TRUE(feedback->exported[0].startsWith(root + QStringLiteral("/Documents/ZelmorTarvo/exports/")));
+    ASSERT_TRUE(
+        feedback->exported[0].startsWith(root + QStringLiteral("/Documents/ZelmorTarvo/exports/")));
     QFile file(feedback->exported[0]);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -159,7 +161,6 @@ TEST(MonitorEndToEnd, TheRealCoreAndThisMachinesReadingsFillEveryTab) {
     showTab(QStringLiteral("monitor.tab.disks"));
     ASSERT_NE(find(QStringLiteral("monitor.disks")), nullptr);
     picture(QStringLiteral("disk-health"));
-
   }
   zt::test::stopCollectingWarnings();
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();

@@ -84,6 +84,7 @@ void offerMachine(FakeServices& fakes) {
   readings.memory = MemoryBreakdown{5368709120, 3221225472, std::nullopt, 268435456};
   readings.gpuLoad = 18;
   readings.bytesWrittenSinceStart = 48318382080;
+  readings.cores = CoreSplit{6, 8};
   readings.adapterWatts = 65;
   fakes.extra->readings = readings;
   fakes.report->figures = BatteryElectrical{11.94, -1480.0};
@@ -170,10 +171,12 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
   ASSERT_NE(find(QStringLiteral("page-monitor")), nullptr) << zt::test::warningText();
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("monitor.cpu")) != nullptr; }));
   // Several samples so that the charts draw lines.
+  QList<double> cores;
+  for (int i = 0; i < 8; ++i) cores << 4.0 + i * 9.5;
   for (int i = 0; i < 6; ++i) {
-    fakes.core->metrics = metricsRecord(10 + i * 7, 8126805504ull + i * 200000000ull,
-                                        16496541696ull, 4096 * (i + 1), 262144 * (6 - i), {},
-                                        QStringLiteral("wlp2s0"));
+    fakes.core->metrics =
+        metricsRecord(10 + i * 7, 8126805504ull + i * 200000000ull, 16496541696ull, 4096 * (i + 1),
+                      262144 * (6 - i), cores, QStringLiteral("wlp2s0"));
     scope().metricsStream()->poll();
   }
   ASSERT_TRUE(pumpUntil([&] { return scope().extraReadings().state().latest.has_value(); }));
@@ -184,8 +187,8 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
   picture(QStringLiteral("overview"));
 
   showTab(QStringLiteral("monitor.tab.processes"));
-  ASSERT_TRUE(pumpUntil(
-      [&] { return find(QStringLiteral("monitor.processes.row.812")) != nullptr; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("monitor.processes.row.812")) != nullptr; }));
   EXPECT_EQ(find(QStringLiteral("monitor.processes.end")), nullptr);
   scope().tapProcess(812);
   pump();
@@ -212,8 +215,8 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
 TEST_F(MonitorPage, TheEndDialogConfirmsAndTheListIsReadAgain) {
   open();
   showTab(QStringLiteral("monitor.tab.processes"));
-  ASSERT_TRUE(pumpUntil(
-      [&] { return find(QStringLiteral("monitor.processes.row.2451")) != nullptr; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("monitor.processes.row.2451")) != nullptr; }));
   scope().tapProcess(2451);
   pump();
   QQuickItem* dialog = nullptr;

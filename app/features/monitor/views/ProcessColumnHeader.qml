@@ -19,6 +19,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         ZmLabel {
+            width: Math.min(implicitWidth, root.width - (root.column.active ? 16 : 0) - 6)
+            elide: Text.ElideRight
             text: root.column.label
             textStyle: Zm.theme.labelMedium
             font.weight: Font.DemiBold
