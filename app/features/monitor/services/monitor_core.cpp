@@ -1,29 +1,25 @@
 #include "features/monitor/services/monitor_core.h"
 
-#include "core/bridge/bridge_service.h"
+#include "bridge/api.h"
 
 namespace zt::app::monitor {
 
 QFuture<DetailedMetricsData> BridgeMonitorCore::detailedMetrics() {
-  return BridgeService::getDetailedMetrics();
+  return api::getDetailedMetrics();
 }
 
-QFuture<QList<ProcessInfoData>> BridgeMonitorCore::processList() {
-  return BridgeService::getProcessList();
-}
+QFuture<QList<ProcessInfoData>> BridgeMonitorCore::processList() { return api::getProcessList(); }
 
 QFuture<bool> BridgeMonitorCore::killProcess(quint32 pid, bool force) {
-  return BridgeService::killProcess(pid, force);
+  return api::killProcess(pid, force);
 }
 
 QFuture<std::optional<BatteryInfoData>> BridgeMonitorCore::batteryInfo() {
-  return BridgeService::getBatteryInfo();
+  return api::getBatteryInfo();
 }
 
-QFuture<QList<DiskHealthData>> BridgeMonitorCore::diskHealth() {
-  return BridgeService::getDiskHealth();
-}
+QFuture<QList<DiskHealthData>> BridgeMonitorCore::diskHealth() { return api::getDiskHealth(); }
 
-quint64 BridgeMonitorCore::uptimeSeconds() { return BridgeService::getSystemInfo().uptime(); }
+quint64 BridgeMonitorCore::uptimeSeconds() { return api::getSystemInfo().uptime(); }
 
 }  // namespace zt::app::monitor
