@@ -22,6 +22,7 @@
 #include "core/shell/shell_scope.h"
 #include "core/startup/window_ready_gate.h"
 #include "features/app_update/services/app_update_providers.h"
+#include "features/monitor/state/battery_charge_history.h"
 #include "licenses/license_registry.h"
 
 namespace zt::app {
@@ -110,6 +111,9 @@ RootApplication::~RootApplication() {
 
 RootServiceSteps RootApplication::platformSteps() {
   RootServiceSteps steps;
+  steps.startBatteryHistory = [this] {
+    scope_.read(monitor::batteryChargeHistoryProvider).start();
+  };
   steps.initializeAuth = [this] {
     scope_.read(authProvider).initialize(links_->initialLink());
     links_->deliverTo(scope_.read(deepLinkServiceProvider));

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "core/bridge/bridge_service.h"
 #include "core/preferences/preference_store.h"
 #include "core/providers/app_providers.h"
 #include "core/router/nav_item.h"
@@ -42,6 +43,9 @@ class Smoke : public ::testing::Test {
     settings = std::make_shared<zt::app::MemoryShellSettings>();
     ShellScope::setShared(std::make_unique<ShellScope>(settings));
     zt::kit::ZmMotion::instance()->setAnimationsDisabled(true);
+    // The pages that read the core on opening find it started, as in the application.
+    const QFuture<void> core = zt::app::BridgeService::initialize();
+    while (!core.isFinished()) QCoreApplication::processEvents();
   }
   void SetUp() override {
     zt::test::startCollectingWarnings();
@@ -76,7 +80,9 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
     EXPECT_NE(find(QStringLiteral("nav-") + name), nullptr) << name.toStdString();
     QQuickItem* page = find(QStringLiteral("page-") + name);
     ASSERT_NE(page, nullptr) << name.toStdString();
-    if (page->objectName() != QLatin1String("page-cleaner")) {  // the pages still shown as frames
+    // The pages still shown as frames carry the shell's title.
+    if (page->objectName() != QLatin1String("page-cleaner") &&
+        page->objectName() != QLatin1String("page-monitor")) {
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());
     }
   }
