@@ -2,6 +2,8 @@
 
 function(zt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    # clang does not know every GCC warning named below
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-unknown-warning-option>
     -Wno-error=deprecated-declarations
     # GCC 12 reports bogus overlaps in std::string at -O3 (GCC bug 105651), and at -O3
     # also uninitialised reads inside std::optional and dangling pointers inside
@@ -40,7 +42,8 @@ function(zt_add_test_dirs)
       ZT_BINARY_DIR="${CMAKE_BINARY_DIR}")
     zt_warnings(${target})
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ARG_ENV}" TIMEOUT 600)
+    set(environment ${ARG_ENV} ${ZT_SANITIZER_TEST_ENV})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
   endforeach()
 endfunction()
 

@@ -4,6 +4,7 @@
 #include <shared_mutex>
 
 #include "bridge/utf8.h"
+#include "operations/request_path.h"
 #include "platform/environment.h"
 #include "zt_bridge/operation_handlers.h"
 
@@ -11,7 +12,6 @@ namespace zt::bridge {
 namespace {
 
 constexpr const char* kApplicationFolder = "zelmor_tarvo";
-constexpr std::size_t kLongestPath = 4096;
 
 // Kept until the process ends (never destroyed, so late threads can still read it).
 struct FolderState {
@@ -51,10 +51,6 @@ std::string defaultDataFolder() {
   return {};
 }
 
-bool isAcceptableDataFolder(const std::string& path) {
-  return !path.empty() && path.size() <= kLongestPath && path.front() == '/';
-}
-
 }  // namespace zt::bridge
 
 namespace zt::ops {
@@ -65,7 +61,7 @@ std::string get_app_data_dir() {
 
 Outcome<std::vector<std::string>, std::string> set_app_data_dir(std::string path) {
   using Answer = Outcome<std::vector<std::string>, std::string>;
-  if (!bridge::isAcceptableDataFolder(path)) return Answer::failure("Invalid data folder.");
+  if (!is_valid_request_path(path)) return Answer::failure("Invalid data folder.");
   bridge::storeDataFolder(std::move(path));
   return Answer::success({});
 }

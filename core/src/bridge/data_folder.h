@@ -14,7 +14,4 @@ void storeDataFolder(std::string path);
 // $HOME/.local/share/zelmor_tarvo, else "" (the platform reports no such folder).
 std::string defaultDataFolder();
 
-// A data folder is accepted with 1 to 4096 UTF-8 bytes beginning with "/".
-bool isAcceptableDataFolder(const std::string& path);
-
 }  // namespace zt::bridge

@@ -1,6 +1,7 @@
 // Operations 2, 5, 11, 35, 39 and 50: integrity, duplicates, the disk walks and the shredder.
 
 #include "engines/security_engine.h"
+#include "helpers/path_text.h"
 #include "operations/blocking_operation.h"
 #include "operations/request_path.h"
 #include "zt_bridge/operation_handlers.h"
@@ -18,14 +19,19 @@ DiskNodeData placeholder_node(const std::string& root) {
 
 std::vector<FileIntegrityEntry> compute_file_integrity(std::vector<std::string> paths) {
   return run_blocking_operation(
-      [paths = std::move(paths)] { return security::compute_integrity_baseline(paths); },
+      [paths = without_nul_paths(std::move(paths))] {
+        return security::compute_integrity_baseline(paths);
+      },
       std::vector<FileIntegrityEntry>{});
 }
 
 std::vector<IntegrityChangeData> check_file_integrity(std::vector<FileIntegrityEntry> baseline,
                                                       std::vector<std::string> paths) {
+  // A recorded path holding a NUL byte names no file, so there is nothing to compare it with.
+  std::erase_if(baseline,
+                [](const FileIntegrityEntry& entry) { return core::holds_nul_byte(entry.path); });
   return run_blocking_operation(
-      [baseline = std::move(baseline), paths = std::move(paths)] {
+      [baseline = std::move(baseline), paths = without_nul_paths(std::move(paths))] {
         return security::compare_integrity_baseline(baseline, paths);
       },
       std::vector<IntegrityChangeData>{});
