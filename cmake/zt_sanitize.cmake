@@ -8,7 +8,8 @@ add_compile_options(${ZT_SANITIZER_FLAGS})
 add_link_options(${ZT_SANITIZER_FLAGS})
 
 # How every test runs: reports carry stack traces; use after return and initialisation
-# order are checked as well. Leak detection stays on.
+# order are checked as well; leak detection stays on.
+set(ZT_ASAN_OPTIONS "check_initialization_order=1:strict_init_order=1")
 set(ZT_SANITIZER_TEST_ENV
-  "ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:abort_on_error=0"
+  "ASAN_OPTIONS=detect_stack_use_after_return=1:${ZT_ASAN_OPTIONS}"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <type_traits>
@@ -336,7 +337,7 @@ TEST_F(HostileArguments, UndecodableCallsAnswerOnePanicAndRunNothing) {
   takePosted();
 
   for (const Operation& operation : everyOperation()) {
-    const char* name = core::kOperations[operation.id - 1].name;
+    const std::string_view name = core::kOperations[operation.id - 1].name;
     Mutator mutator(static_cast<std::uint32_t>(operation.id) * 7919u);
     int refused = 0;
     for (int round = 0; round < kMutationsPerOperation; ++round) {

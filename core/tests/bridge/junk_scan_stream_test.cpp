@@ -86,7 +86,8 @@ class JunkScanStream : public ::testing::Test {
 }  // namespace
 
 TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
-  const auto log = home.file("Library/Logs/app.log", 30, days_ago(5));
+  const auto fiveDaysAgo = days_ago(5);  // read once: a slow run may cross a second
+  const auto log = home.file("Library/Logs/app.log", 30, fiveDaysAgo);
   home.file("Library/Mail/V10/box/msg", 70, days_ago(1));
   const Bytes arguments =
       concat({textList({"appCache", "logs", "windowsOld", "mail"}), u32Bytes(24), Bytes{0},
@@ -112,7 +113,7 @@ TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
   EXPECT_EQ(entry.path, log.string());
   EXPECT_EQ(entry.description, "User logs: app.log");
   EXPECT_EQ(entry.descriptionCode, "userLogs");
-  EXPECT_EQ(entry.modified, static_cast<std::uint64_t>(days_ago(5)));
+  EXPECT_EQ(entry.modified, static_cast<std::uint64_t>(fiveDaysAgo));
   EXPECT_EQ(result.categories[2].category, "mail");
   EXPECT_EQ(result.categories[2].files.at(0).description, "Mail.app data (V10)");
   EXPECT_EQ(result.totalBytes, 100u);
