@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
   std::vector<Line> lines = {
       {"derive_file_key (Argon2id 128 MiB, 3 passes, 1 lane)",
        [&] {
-         zt::security::FileKey key;
-         failed |= zt::security::derive_file_key(kPassword, salt, key).has_value();
+         zt::tools::FileKey key;
+         failed |= zt::tools::derive_file_key(kPassword, salt, key).has_value();
        }},
       {"  the same with libargon2",
        [&] {
@@ -88,11 +88,11 @@ int main(int argc, char** argv) {
                                      salt.size(), key.data(), key.size()) != ARGON2_OK;
        }},
       {"encrypt_file 1 GiB",
-       [&] { failed |= !succeeded(zt::security::encrypt_file(plain, sealed, kPassword)); },
+       [&] { failed |= !succeeded(zt::tools::encrypt_file(plain, sealed, kPassword)); },
        {},
        true},
       {"decrypt_file 1 GiB",
-       [&] { failed |= !succeeded(zt::security::decrypt_file(sealed, opened, kPassword)); },
+       [&] { failed |= !succeeded(zt::tools::decrypt_file(sealed, opened, kPassword)); },
        {},
        true},
   };

@@ -5,7 +5,7 @@ Reads bridge/bridge.schema and writes, into an output folder:
 
   zt_bridge/core_operations.h    operation table and content hash of the core (std only)
   zt_bridge/core_records.h/.cpp  core records (namespace zt::bridge) and their codec
-  zt_bridge/operation_handlers.h one handler per operation (namespace zt::ops)
+  zt_bridge/operation_handlers.h one handler per operation (namespace zt::operations)
   zt_bridge/core_arguments.h/.cpp the arguments of each operation and their decoding
   zt_bridge/core_dispatch.cpp    per call: the decoded arguments, the handler call, the reply
   zt_bridge/client_operations.h  operation table and content hash of the client
@@ -387,7 +387,7 @@ inline constexpr OperationInfo kOperations[kOperationCount] = {{
 }};
 
 // The operation with this id, or nullptr.
-constexpr const OperationInfo* findOperation(std::int32_t id) {{
+constexpr const OperationInfo* find_operation(std::int32_t id) {{
   return id >= 1 && id <= kOperationCount ? &kOperations[id - 1] : nullptr;
 }}
 
@@ -450,7 +450,7 @@ def emit_core_records_cpp(schema):
     for name in progress:
         parts.append(
             f"bool emit_progress_record(ProgressSink& sink, const {name}& record) {{\n"
-            f"  WireWriter out;\n  out.putU8(kReplySuccess);\n  encode(out, record);\n"
+            f"  WireWriter out;\n  out.put_u8(kReplySuccess);\n  encode(out, record);\n"
             f"  return sink.send(std::move(out));\n}}\n")
     body = "\n".join(parts)
     return f"""{BANNER}#include "zt_bridge/core_records.h"
@@ -482,13 +482,13 @@ def emit_handlers_h(schema):
 #include "bridge/outcome.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::ops {{
+namespace zt::operations {{
 
 using namespace zt::bridge;
 
 {decls}
 
-}}  // namespace zt::ops
+}}  // namespace zt::operations
 """
 
 
@@ -507,10 +507,10 @@ def emit_decode_arguments(op):
              f"  {arguments_struct(op)} arguments;"]
     for name, t in op.params:
         if t.kind == "sink":
-            lines.append(f"  arguments.{name}_port = in.readSinkPort();")
+            lines.append(f"  arguments.{name}_port = in.read_sink_port();")
         else:
             lines.append(f"  decode(in, arguments.{name});")
-    lines.append("  in.expectEnd();")
+    lines.append("  in.expect_end();")
     lines.append("  return arguments;")
     lines.append("}")
     return "\n".join(lines) + "\n"
@@ -585,28 +585,28 @@ def call_argument(op, name, t):
 
 def emit_call_and_reply(op, indent):
     args = ", ".join(call_argument(op, n, t) for n, t in op.params)
-    call = f"zt::ops::{op.name}({args})"
+    call = f"zt::operations::{op.name}({args})"
     lines = []
     if op.error is not None:
         lines.append(f"{indent}auto outcome = {call};")
         lines.append(f"{indent}WireWriter out;")
-        lines.append(f"{indent}if (outcome.isSuccess()) {{")
-        lines.append(f"{indent}  out.putU8(kReplySuccess);")
+        lines.append(f"{indent}if (outcome.is_success()) {{")
+        lines.append(f"{indent}  out.put_u8(kReplySuccess);")
         if op.result is not None:
             lines.append(f"{indent}  encode(out, outcome.value());")
         lines.append(f"{indent}}} else {{")
-        lines.append(f"{indent}  out.putU8(kReplyError);")
+        lines.append(f"{indent}  out.put_u8(kReplyError);")
         lines.append(f"{indent}  encode(out, outcome.error());")
         lines.append(f"{indent}}}")
     elif op.result is not None:
         lines.append(f"{indent}auto result = {call};")
         lines.append(f"{indent}WireWriter out;")
-        lines.append(f"{indent}out.putU8(kReplySuccess);")
+        lines.append(f"{indent}out.put_u8(kReplySuccess);")
         lines.append(f"{indent}encode(out, result);")
     else:
         lines.append(f"{indent}{call};")
         lines.append(f"{indent}WireWriter out;")
-        lines.append(f"{indent}out.putU8(kReplySuccess);")
+        lines.append(f"{indent}out.put_u8(kReplySuccess);")
     return lines
 
 
@@ -626,7 +626,7 @@ def emit_dispatch_cpp(schema):
             if op.sink:
                 captures.append(f"{op.sink[0]} = std::move({op.sink[0]})")
             captures = ", ".join(captures)
-            inner = emit_call_and_reply(op, "    ") + ["    postReply(port, std::move(out));"]
+            inner = emit_call_and_reply(op, "    ") + ["    post_reply(port, std::move(out));"]
             body = (emit_decode_params(op)
                     + f"\n  return [{captures}]() mutable {{\n" + "\n".join(inner) + "\n  };")
             funcs.append(f"AsyncTask prepare_{op.name}(WireReader& in, std::int64_t port) {{\n"

@@ -1,5 +1,5 @@
 // The shared library's code all comes from zt_core_static (linked whole); this file only
 // gives the target a translation unit of its own.
-namespace zt::core {
-int exportsAnchor() { return 0; }
-}  // namespace zt::core
+namespace zt::exports {
+int exports_anchor() { return 0; }
+}  // namespace zt::exports

@@ -7,9 +7,9 @@
 #include "network/mdns.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static_cast<void>(zt::probes::parse_ptr_answers(data, size));
+  static_cast<void>(zt::network::parse_ptr_answers(data, size));
   for (std::size_t start = 0; start < size && start < 32; ++start) {
-    static_cast<void>(zt::probes::read_dns_name(data, size, start));
+    static_cast<void>(zt::network::read_dns_name(data, size, start));
   }
   return 0;
 }

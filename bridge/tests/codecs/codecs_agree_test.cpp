@@ -34,7 +34,7 @@ T coreRead(const client::WireWriter& out) {
                       static_cast<std::size_t>(out.size()));
   T value{};
   decode(in, value);
-  in.expectEnd();
+  in.expect_end();
   return value;
 }
 

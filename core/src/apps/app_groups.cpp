@@ -22,7 +22,7 @@ struct CachedGroups {
 };
 
 std::mutex cacheMutex;
-std::map<core::PathComponents, CachedGroups> cache;
+std::map<deletion::PathComponents, CachedGroups> cache;
 
 ModificationTime contents_time(const std::string& bundlePath) {
   struct stat status {};
@@ -31,8 +31,8 @@ ModificationTime contents_time(const std::string& bundlePath) {
 }
 
 std::vector<std::string> run_codesign(const std::string& bundlePath) {
-  const auto run = core::command_runner().run(
-      core::Command("codesign", {"-d", "--entitlements", "-", "--xml", bundlePath}));
+  const auto run = command::command_runner().run(
+      command::Command("codesign", {"-d", "--entitlements", "-", "--xml", bundlePath}));
   if (!run || !run->success()) return {};
   return group_ids_from_entitlements(run->stdoutBytes);
 }
@@ -40,7 +40,7 @@ std::vector<std::string> run_codesign(const std::string& bundlePath) {
 }  // namespace
 
 std::vector<std::string> group_ids_from_entitlements(std::string_view entitlements) {
-  const auto parsed = core::parse_property_list(entitlements);
+  const auto parsed = helpers::parse_property_list(entitlements);
   if (!parsed || parsed->dict() == nullptr) return {};
   const auto* groups = parsed->find("com.apple.security.application-groups");
   if (groups == nullptr || groups->array() == nullptr) return {};
@@ -52,7 +52,7 @@ std::vector<std::string> group_ids_from_entitlements(std::string_view entitlemen
 }
 
 std::vector<std::string> application_group_ids(const std::string& bundlePath) {
-  const auto key = core::split_components(bundlePath);
+  const auto key = deletion::split_components(bundlePath);
   const auto time = contents_time(bundlePath);
   {
     std::lock_guard lock(cacheMutex);

@@ -39,7 +39,7 @@ bool has_app_extension(const fs::path& path) { return path.extension().native() 
 // The entry's stem when it is valid UTF-8, else nothing.
 std::optional<std::string> utf8_stem(const fs::path& path) {
   const auto stem = path.stem().native();
-  if (core::lossy_utf8(stem) != stem) return std::nullopt;
+  if (helpers::lossy_utf8(stem) != stem) return std::nullopt;
   return stem;
 }
 
@@ -51,14 +51,14 @@ struct BundleInfo {
 BundleInfo read_bundle_info(const fs::path& bundle) {
   const auto plist = bundle / "Contents" / "Info.plist";
   if (!exists_following_links(plist)) return {};
-  const auto parsed = core::read_property_list_file(plist);
+  const auto parsed = helpers::read_property_list_file(plist);
   if (!parsed || parsed->dict() == nullptr) return {};
   BundleInfo info;
-  info.bundleId = parsed->stringAt("CFBundleIdentifier").value_or("");
-  if (auto shortVersion = parsed->stringAt("CFBundleShortVersionString")) {
+  info.bundleId = parsed->string_at("CFBundleIdentifier").value_or("");
+  if (auto shortVersion = parsed->string_at("CFBundleShortVersionString")) {
     info.version = *shortVersion;
   } else {
-    info.version = parsed->stringAt("CFBundleVersion").value_or("");
+    info.version = parsed->string_at("CFBundleVersion").value_or("");
   }
   return info;
 }
@@ -110,7 +110,7 @@ std::int64_t days_before(std::int64_t year, std::int64_t month) {
 
 std::optional<std::uint64_t> first_macos_entry_time(const fs::path& bundle) {
   std::error_code error;
-  const auto entries = core::readable_dir_entries(bundle / "Contents" / "MacOS", error);
+  const auto entries = helpers::readable_dir_entries(bundle / "Contents" / "MacOS", error);
   if (entries.empty()) return std::nullopt;
   struct stat status {};
   if (::stat(entries.front().path().c_str(), &status) != 0 || status.st_mtime <= 0) {
@@ -123,8 +123,8 @@ bool caskroom_matches(const std::string& candidate, const std::string& lowerBund
   for (const auto& caskroom : app_roots().caskrooms) {
     if (!is_folder(caskroom)) continue;
     std::error_code error;
-    for (const auto& entry : core::readable_dir_entries(caskroom, error)) {
-      const auto name = lower(core::lossy_utf8(entry.path().filename().native()));
+    for (const auto& entry : helpers::readable_dir_entries(caskroom, error)) {
+      const auto name = lower(helpers::lossy_utf8(entry.path().filename().native()));
       if (name == candidate || lowerBundleId.find(name) != std::string::npos) return true;
     }
   }
@@ -141,13 +141,13 @@ bridge::InstalledAppData scan_bundle(const fs::path& bundle) {
   app.size = folder_file_bytes(bundle);
   app.lastUsed = last_used_seconds(bundle);
   app.source = static_cast<std::uint8_t>(app_source(bundle, app.bundleId));
-  app.path = core::path_text(bundle);
+  app.path = helpers::path_text(bundle);
   return app;
 }
 
 std::vector<fs::path> application_folders() {
   std::vector<fs::path> folders{app_roots().systemApplications};
-  if (const auto home = core::home_dir()) folders.push_back(*home / "Applications");
+  if (const auto home = helpers::home_dir()) folders.push_back(*home / "Applications");
   return folders;
 }
 
@@ -155,7 +155,7 @@ std::vector<fs::path> application_folders() {
 
 void scan_application_folder(const fs::path& folder, std::vector<bridge::InstalledAppData>& apps) {
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     if (has_app_extension(entry.path()) && is_folder(entry.path())) {
       apps.push_back(scan_bundle(entry.path()));
     }
@@ -165,7 +165,7 @@ void scan_application_folder(const fs::path& folder, std::vector<bridge::Install
 std::vector<bridge::InstalledAppData> scan_application_folders() {
   std::vector<bridge::InstalledAppData> apps;
   scan_application_folder(app_roots().systemApplications, apps);
-  if (const auto home = core::home_dir(); home && is_folder(*home / "Applications")) {
+  if (const auto home = helpers::home_dir(); home && is_folder(*home / "Applications")) {
     scan_application_folder(*home / "Applications", apps);
   }
   std::stable_sort(apps.begin(), apps.end(),
@@ -177,13 +177,14 @@ std::vector<InstalledAppIdentity> enumerate_app_bundle_ids() {
   std::vector<InstalledAppIdentity> identities;
   for (const auto& folder : application_folders()) {
     std::error_code error;
-    for (const auto& entry : core::readable_dir_entries(folder, error)) {
+    for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
       if (!has_app_extension(entry.path())) continue;
       InstalledAppIdentity identity;
       identity.name = utf8_stem(entry.path()).value_or("");
-      const auto parsed = core::read_property_list_file(entry.path() / "Contents" / "Info.plist");
-      if (parsed) identity.bundleId = parsed->stringAt("CFBundleIdentifier").value_or("");
-      identity.path = core::path_text(entry.path());
+      const auto parsed =
+          helpers::read_property_list_file(entry.path() / "Contents" / "Info.plist");
+      if (parsed) identity.bundleId = parsed->string_at("CFBundleIdentifier").value_or("");
+      identity.path = helpers::path_text(entry.path());
       if (identity.name.empty() && identity.bundleId.empty()) continue;
       identities.push_back(std::move(identity));
     }
@@ -205,10 +206,10 @@ std::optional<std::uint64_t> parse_mdls_date(std::string_view text) {
 }
 
 std::optional<std::uint64_t> last_used_seconds(const fs::path& bundle) {
-  const auto run = core::command_runner().run(
-      core::Command("mdls", {"-name", "kMDItemLastUsedDate", "-raw", core::path_text(bundle)}));
+  const auto run = command::command_runner().run(command::Command(
+      "mdls", {"-name", "kMDItemLastUsedDate", "-raw", helpers::path_text(bundle)}));
   if (!run) return std::nullopt;
-  const auto text = trim(core::lossy_utf8(run->stdoutBytes));
+  const auto text = trim(helpers::lossy_utf8(run->stdoutBytes));
   if (text.empty() || text == "(null)") return first_macos_entry_time(bundle);
   return parse_mdls_date(text);
 }

@@ -34,16 +34,16 @@ void add_matching(std::vector<bridge::LeftoverFileData>& list, const fs::path& f
                   const std::string& category, std::uint8_t risk) {
   if (!is_folder(folder)) return;
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
-    const auto name = core::lossy_utf8(entry.path().filename().native());
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
+    const auto name = helpers::lossy_utf8(entry.path().filename().native());
     if (accepts(name)) add_leftover(list, entry.path(), category, risk);
   }
 }
 
 bool listed_already(const std::vector<bridge::LeftoverFileData>& list, const fs::path& path) {
-  const auto components = core::split_components(path.native());
+  const auto components = deletion::split_components(path.native());
   return std::any_of(list.begin(), list.end(), [&](const auto& item) {
-    return core::split_components(item.path) == components;
+    return deletion::split_components(item.path) == components;
   });
 }
 
@@ -95,12 +95,12 @@ void add_leftover(std::vector<bridge::LeftoverFileData>& list, const fs::path& p
                   const std::string& category, std::uint8_t risk) {
   const auto size = entry_bytes(path);
   if (!size) return;
-  list.push_back({core::path_text(path), *size, category, risk});
+  list.push_back({helpers::path_text(path), *size, category, risk});
 }
 
 std::vector<bridge::LeftoverFileData> find_leftovers(const LeftoverQuery& query) {
   std::vector<bridge::LeftoverFileData> list;
-  const auto home = core::home_dir();
+  const auto home = helpers::home_dir();
   if (!home) return list;
   const auto library = *home / "Library";
   const auto matches = [&](const std::string& name) { return matches_leftover_name(query, name); };
@@ -150,7 +150,7 @@ std::vector<bridge::LeftoverFileData> find_leftovers(const LeftoverQuery& query)
 std::vector<bridge::LeftoverFileData> find_unclaimed_leftovers(const LeftoverQuery& query) {
   auto list = find_leftovers(query);
   std::erase_if(list, [&](const bridge::LeftoverFileData& item) {
-    const auto name = core::lossy_utf8(fs::path(item.path).filename().native());
+    const auto name = helpers::lossy_utf8(fs::path(item.path).filename().native());
     return claimed_by_other_application(query.identities, name, query.bundleId, query.appName);
   });
   return list;

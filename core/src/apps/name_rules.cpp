@@ -186,7 +186,7 @@ bool alphanumeric_at(std::string_view text, std::size_t offset) {
 
 }  // namespace
 
-std::string lower(std::string_view text) { return core::lower_case(text); }
+std::string lower(std::string_view text) { return helpers::lower_case(text); }
 
 std::string trim(std::string_view text) {
   std::size_t begin = 0;

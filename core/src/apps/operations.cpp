@@ -7,7 +7,7 @@
 #include "operations/blocking_operation.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 // An application path holding a NUL byte names no bundle: the deletion check refuses it, and
@@ -34,7 +34,7 @@ std::vector<InstalledAppData> scan_installed_apps() {
 
 std::vector<LeftoverFileData> find_app_leftovers(std::string bundle_id, std::string app_name) {
   // Both names become parts of the paths searched; one holding a NUL byte names nothing.
-  if (core::holds_nul_byte(bundle_id) || core::holds_nul_byte(app_name)) return {};
+  if (helpers::holds_nul_byte(bundle_id) || helpers::holds_nul_byte(app_name)) return {};
   return run_blocking_operation(
       [bundleId = std::move(bundle_id), appName = std::move(app_name)] {
         return apps::search_leftovers(bundleId, appName);
@@ -48,7 +48,7 @@ std::vector<StartupItemData> get_startup_items() {
 }
 
 bool set_startup_item_enabled(std::string path, bool enabled) {
-  if (core::holds_nul_byte(path)) return false;
+  if (helpers::holds_nul_byte(path)) return false;
   return run_blocking_operation(
       [path = std::move(path), enabled] { return apps::switch_startup_item(path, enabled); },
       false);
@@ -56,10 +56,10 @@ bool set_startup_item_enabled(std::string path, bool enabled) {
 
 UninstallResultData uninstall_app(std::string app_name, std::string app_path,
                                   std::vector<std::string> leftover_paths, bool to_trash) {
-  if (core::holds_nul_byte(app_path)) return refused_uninstall(app_path, to_trash);
+  if (helpers::holds_nul_byte(app_path)) return refused_uninstall(app_path, to_trash);
   UninstallResultData panicked;
   panicked.failedCount = 1;
-  panicked.failures = {"Task panicked"};
+  panicked.failures = {kTaskPanicked};
   panicked.movedToTrash = to_trash;
   return run_blocking_operation(
       [appName = std::move(app_name), appPath = std::move(app_path),
@@ -75,4 +75,4 @@ std::vector<OrphanedAppData> scan_orphaned_data() {
                                 std::vector<OrphanedAppData>{});
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -59,15 +59,15 @@ void scan_entries(const fs::path& folder, const std::function<bool(const std::st
                   std::uint8_t risk, OrphanGroups& groups) {
   if (!is_folder(folder)) return;
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
-    const auto name = core::lossy_utf8(entry.path().filename().native());
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
+    const auto name = helpers::lossy_utf8(entry.path().filename().native());
     if (!accepts(name)) continue;
     const auto owner = groupName(name);
     if (owned_by_installed_application(owner, identities)) continue;
     const auto size = orphan_entry_size(entry.path());
     if (size == 0) continue;
     groups[orphan_group_key(owner)].push_back(
-        {core::path_text(entry.path()), size, category, risk});
+        {helpers::path_text(entry.path()), size, category, risk});
   }
 }
 
@@ -98,7 +98,7 @@ std::string orphan_group_identifier(const std::string& key,
                                     const std::vector<bridge::LeftoverFileData>& files) {
   for (const auto& file : files) {
     for (const auto& component : fs::path(file.path)) {
-      const auto text = core::lossy_utf8(component.native());
+      const auto text = helpers::lossy_utf8(component.native());
       if (std::count(text.begin(), text.end(), '.') < 2) continue;
       if (text.size() >= 6 && text.ends_with(".plist")) continue;
       if (text.size() > 10 && text.ends_with(".savedState")) continue;
@@ -125,7 +125,7 @@ void scan_orphan_folder(const fs::path& folder, const std::vector<InstalledAppId
 
 std::vector<bridge::OrphanedAppData> scan_orphaned_data_with(
     const std::vector<InstalledAppIdentity>& identities) {
-  const auto home = core::home_dir();
+  const auto home = helpers::home_dir();
   if (!home) return {};
   const auto library = *home / "Library";
   OrphanGroups groups;

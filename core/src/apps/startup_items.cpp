@@ -28,10 +28,10 @@ constexpr std::string_view kLoginItemPathsScript =
 std::mutex listedDaemonsMutex;
 std::set<std::string> listedDaemons;
 
-std::optional<std::string> successful_output(const core::Command& command) {
-  const auto run = core::command_runner().run(command);
+std::optional<std::string> successful_output(const command::Command& command) {
+  const auto run = command::command_runner().run(command);
   if (!run || !run->success()) return std::nullopt;
-  return core::lossy_utf8(run->stdoutBytes);
+  return helpers::lossy_utf8(run->stdoutBytes);
 }
 
 std::vector<std::string> lines_of(std::string_view text) {
@@ -42,8 +42,8 @@ std::vector<std::string> lines_of(std::string_view text) {
   return lines;
 }
 
-std::string program_of(const core::PlistValue& plist) {
-  if (auto program = plist.stringAt("Program")) return *program;
+std::string program_of(const helpers::PlistValue& plist) {
+  if (auto program = plist.string_at("Program")) return *program;
   if (const auto* args = plist.find("ProgramArguments"); args && args->array()) {
     if (!args->array()->empty() && args->array()->front().string()) {
       return *args->array()->front().string();
@@ -54,11 +54,11 @@ std::string program_of(const core::PlistValue& plist) {
 
 std::string program_file_name(const std::string& program) {
   const auto name = fs::path(program).filename().native();
-  if (name.empty() || core::lossy_utf8(name) != name) return program;
+  if (name.empty() || helpers::lossy_utf8(name) != name) return program;
   return name;
 }
 
-std::string describe(const core::PlistValue& plist, const std::string& program) {
+std::string describe(const helpers::PlistValue& plist, const std::string& program) {
   std::vector<std::string> parts;
   if (!program.empty()) parts.push_back("Runs: " + program_file_name(program));
   const auto* runAtLoad = plist.find("RunAtLoad");
@@ -76,14 +76,14 @@ std::string describe(const core::PlistValue& plist, const std::string& program) 
 
 std::optional<bridge::StartupItemData> launchd_item(
     const fs::path& file, StartupItemKind kind, const std::unordered_set<std::string>& disabled) {
-  const auto plist = core::read_property_list_file(file);
+  const auto plist = helpers::read_property_list_file(file);
   if (!plist || plist->dict() == nullptr) return std::nullopt;
-  const auto label = plist->stringAt("Label");
+  const auto label = plist->string_at("Label");
   if (!label || label->empty()) return std::nullopt;
   bridge::StartupItemData item;
   item.id = *label;
   item.name = display_name_from_label(*label);
-  item.path = core::path_text(file);
+  item.path = helpers::path_text(file);
   item.kind = static_cast<std::uint8_t>(kind);
   const auto* disabledKey = plist->find("Disabled");
   item.enabled = !(disabledKey && disabledKey->boolean() == true) && !disabled.contains(*label);
@@ -114,7 +114,7 @@ void remember_daemons(const std::vector<bridge::StartupItemData>& items) {
 }  // namespace
 
 std::uint32_t current_user_id() {
-  const auto output = successful_output(core::Command("id", {"-u"}));
+  const auto output = successful_output(command::Command("id", {"-u"}));
   if (!output) return kDefaultUid;
   const std::string text = trim(*output);
   std::string digits(text.starts_with('+') ? text.substr(1) : text);
@@ -152,10 +152,10 @@ std::unordered_set<std::string> parse_print_disabled(std::string_view output) {
 
 std::unordered_set<std::string> disabled_launchd_labels(const std::string& domain) {
   std::unordered_set<std::string> labels;
-  if (auto output = successful_output(core::Command("launchctl", {"print-disabled", domain}))) {
+  if (auto output = successful_output(command::Command("launchctl", {"print-disabled", domain}))) {
     labels = parse_print_disabled(*output);
   }
-  const auto plist = core::read_property_list_file(disabled_services_plist(domain));
+  const auto plist = helpers::read_property_list_file(disabled_services_plist(domain));
   if (plist && plist->dict() != nullptr) {
     for (const auto& [key, value] : *plist->dict()) {
       if (value.boolean() == true) labels.insert(key);
@@ -169,7 +169,7 @@ void scan_launchd_folder(const fs::path& folder, StartupItemKind kind,
                          std::vector<bridge::StartupItemData>& items) {
   std::error_code error;
   if (!fs::is_directory(folder, error)) return;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     if (entry.path().extension().native() != ".plist") continue;
     if (auto item = launchd_item(entry.path(), kind, disabled)) items.push_back(std::move(*item));
   }
@@ -215,7 +215,7 @@ std::vector<bridge::StartupItemData> list_startup_items() {
   const auto userDisabled = disabled_launchd_labels(userDomain);
   const auto systemDisabled = disabled_launchd_labels("system");
   std::vector<bridge::StartupItemData> items;
-  if (const auto home = core::home_dir()) {
+  if (const auto home = helpers::home_dir()) {
     scan_launchd_folder(*home / "Library" / "LaunchAgents", StartupItemKind::UserAgent,
                         userDisabled, items);
   }
@@ -225,10 +225,10 @@ std::vector<bridge::StartupItemData> list_startup_items() {
   remember_daemons(items);
 
   const auto names =
-      successful_output(core::Command("osascript", {"-e", std::string(kLoginItemNamesScript)}));
+      successful_output(command::Command("osascript", {"-e", std::string(kLoginItemNamesScript)}));
   if (!names) return items;
   const auto paths =
-      successful_output(core::Command("osascript", {"-e", std::string(kLoginItemPathsScript)}));
+      successful_output(command::Command("osascript", {"-e", std::string(kLoginItemPathsScript)}));
   for (auto& item : login_items_from(*names, paths.value_or(""))) items.push_back(std::move(item));
   return items;
 }

@@ -23,7 +23,8 @@ constexpr std::size_t kMaxCommandPathBytes = 1024;
 constexpr std::size_t kMaxSystemLabelBytes = 256;
 
 bool succeeds(std::string program, std::vector<std::string> args) {
-  const auto run = core::command_runner().run(core::Command(std::move(program), std::move(args)));
+  const auto run =
+      command::command_runner().run(command::Command(std::move(program), std::move(args)));
   return run && run->success();
 }
 
@@ -38,7 +39,7 @@ bool switch_login_item(const std::string& path, bool enabled) {
         path + "\", hidden:false}");
   }
   const auto name = fs::path(path).stem().native();
-  if (name.empty() || core::lossy_utf8(name) != name) return false;
+  if (name.empty() || helpers::lossy_utf8(name) != name) return false;
   if (name.find_first_of("\n\r\"\\") != std::string::npos) return false;
   return run_script("tell application \"System Events\" to delete login item \"" + name + "\"");
 }
@@ -77,9 +78,9 @@ bool switch_user_agent(const std::string& path, const std::string& label, bool e
 std::optional<std::string> label_of(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  const auto plist = core::read_property_list_file(path);
+  const auto plist = helpers::read_property_list_file(path);
   if (!plist || plist->dict() == nullptr) return std::nullopt;
-  return plist->stringAt("Label");
+  return plist->string_at("Label");
 }
 
 }  // namespace

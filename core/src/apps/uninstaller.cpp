@@ -40,15 +40,15 @@ bool exists_following_links(const std::string& path) {
 }
 
 bool is_inside(const fs::path& path, const fs::path& folder) {
-  return core::starts_with_components(core::split_components(path.native()),
-                                      core::split_components(folder.native()));
+  return deletion::starts_with_components(deletion::split_components(path.native()),
+                                          deletion::split_components(folder.native()));
 }
 
 bool is_strictly_inside(const fs::path& path, const fs::path& folder) {
-  const auto pathParts = core::split_components(path.native());
-  const auto folderParts = core::split_components(folder.native());
+  const auto pathParts = deletion::split_components(path.native());
+  const auto folderParts = deletion::split_components(folder.native());
   return pathParts.size() > folderParts.size() &&
-         core::starts_with_components(pathParts, folderParts);
+         deletion::starts_with_components(pathParts, folderParts);
 }
 
 // The bundle's own executable lies inside it.
@@ -66,13 +66,13 @@ bool sits_in_applications_folder(const std::string& appPath) {
   if (error || bundle.extension().native() != ".app" || !fs::is_directory(bundle, error)) {
     return false;
   }
-  return core::split_components(bundle.parent_path().native()) ==
-         core::split_components(applications.native());
+  return deletion::split_components(bundle.parent_path().native()) ==
+         deletion::split_components(applications.native());
 }
 
 // The deletion check's refusal, apart from the protected system roots reported before it.
 std::optional<std::string> deletion_check_refusal(const std::string& target) {
-  const auto code = core::deletion_refusal_code(target);
+  const auto code = deletion::deletion_refusal_code(target);
   if (!code) return std::nullopt;
   return blocked(target, *code);
 }
@@ -85,7 +85,7 @@ std::uint64_t measured_bytes(const std::string& target) {
 
 std::optional<std::string> remove_entry(const std::string& target, bool toTrash) {
   if (toTrash) {
-    const auto moved = platform::trash().moveToTrash(target);
+    const auto moved = platform::trash().move_to_trash(target);
     if (!moved) return moved.error().message;
     return std::nullopt;
   }
@@ -98,9 +98,9 @@ std::optional<std::string> remove_entry(const std::string& target, bool toTrash)
 // A bundle directly in the Applications folder lies under that protected root by nature;
 // any other protected root still refuses it.
 std::optional<std::string> applications_bundle_refusal(const std::string& appPath) {
-  const auto root = core::protected_system_root(appPath);
-  const auto applications = core::split_components(app_roots().systemApplications.native());
-  if (root && core::split_components(*root) != applications) {
+  const auto root = deletion::protected_system_root(appPath);
+  const auto applications = deletion::split_components(app_roots().systemApplications.native());
+  if (root && deletion::split_components(*root) != applications) {
     return blocked(appPath, "protected system path under " + *root);
   }
   return protected_application_refusal(appPath);
@@ -124,13 +124,13 @@ fs::path canonical_or_given(const fs::path& path) {
 }
 
 std::optional<std::string> protected_application_refusal(const std::string& target) {
-  const std::vector<core::PathComponents> forms{
-      core::split_components(fs::path(target).lexically_normal().native()),
-      core::split_components(canonical_or_given(target).native())};
+  const std::vector<deletion::PathComponents> forms{
+      deletion::split_components(fs::path(target).lexically_normal().native()),
+      deletion::split_components(canonical_or_given(target).native())};
   for (const auto entry : kProtectedApplications) {
-    const auto entryParts = core::split_components(entry);
+    const auto entryParts = deletion::split_components(entry);
     for (const auto& form : forms) {
-      if (core::starts_with_components(form, entryParts))
+      if (deletion::starts_with_components(form, entryParts))
         return blocked(target, "protected application");
     }
   }
@@ -138,7 +138,7 @@ std::optional<std::string> protected_application_refusal(const std::string& targ
 }
 
 std::optional<std::string> uninstall_refusal(const std::string& target) {
-  if (auto root = core::protected_system_root(target)) {
+  if (auto root = deletion::protected_system_root(target)) {
     return blocked(target, "protected system path under " + *root);
   }
   if (auto refusal = protected_application_refusal(target)) return refusal;
@@ -158,7 +158,7 @@ RemovalOutcome remove_uninstall_path(const std::string& target, bool toTrash) {
 }
 
 bool lies_in_leftover_folder(const std::string& target) {
-  const auto home = core::home_dir();
+  const auto home = helpers::home_dir();
   if (!home) return false;
   std::error_code error;
   const auto canonicalTarget = fs::weakly_canonical(target, error);

@@ -23,14 +23,14 @@ RouteState& routing() {
 
 }  // namespace
 
-bool installLogRoute() {
+bool install_log_route() {
   std::lock_guard lock(routing().lock);
   if (routing().route) return false;
-  routing().route = platform::openSystemLog(kSubsystem);
+  routing().route = platform::open_system_log(kSubsystem);
   return true;
 }
 
-void logWarning(std::string_view message) {
+void log_warning(std::string_view message) {
   std::lock_guard lock(routing().lock);
   if (auto& route = routing().route) {
     route->write(platform::LogLevel::Warning, message);
@@ -41,7 +41,7 @@ void logWarning(std::string_view message) {
   }
 }
 
-void logDebug(std::string_view message) {
+void log_debug(std::string_view message) {
   std::lock_guard lock(routing().lock);
   if (auto& route = routing().route) route->write(platform::LogLevel::Debug, message);
 }

@@ -6,12 +6,12 @@ namespace zt::bridge {
 
 // Routes the core's log lines of every level to the system log under the subsystem
 // "zelmor_tarvo_core". False when the route was already in place (it stays).
-bool installLogRoute();
+bool install_log_route();
 
 // A warning goes through the route when it is installed, else to standard output.
-void logWarning(std::string_view message);
+void log_warning(std::string_view message);
 
 // A debug line goes through the route when it is installed and is dropped otherwise.
-void logDebug(std::string_view message);
+void log_debug(std::string_view message);
 
 }  // namespace zt::bridge

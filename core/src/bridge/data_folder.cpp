@@ -23,29 +23,30 @@ FolderState& state() {
   return *instance;
 }
 
-std::optional<std::string> nonEmptyEnvironment(const char* name) {
-  auto value = platform::environmentValue(name);
+std::optional<std::string> non_empty_environment(const char* name) {
+  auto value = platform::environment_value(name);
   if (value && value->empty()) return std::nullopt;
   return value;
 }
 
 }  // namespace
 
-std::optional<std::string> storedDataFolder() {
+std::optional<std::string> stored_data_folder() {
   std::shared_lock lock(state().lock);
   return state().folder;
 }
 
-void storeDataFolder(std::string path) {
+void store_data_folder(std::string path) {
   std::unique_lock lock(state().lock);
   state().folder = std::move(path);
 }
 
-std::string defaultDataFolder() {
-  if (auto dataHome = nonEmptyEnvironment("XDG_DATA_HOME"); dataHome && dataHome->front() == '/') {
+std::string default_data_folder() {
+  if (auto dataHome = non_empty_environment("XDG_DATA_HOME");
+      dataHome && dataHome->front() == '/') {
     return *dataHome + "/" + kApplicationFolder;
   }
-  if (auto home = nonEmptyEnvironment("HOME")) {
+  if (auto home = non_empty_environment("HOME")) {
     return *home + "/.local/share/" + kApplicationFolder;
   }
   return {};
@@ -53,17 +54,18 @@ std::string defaultDataFolder() {
 
 }  // namespace zt::bridge
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::string get_app_data_dir() {
-  return bridge::toLossyUtf8(bridge::storedDataFolder().value_or(bridge::defaultDataFolder()));
+  return bridge::to_lossy_utf8(
+      bridge::stored_data_folder().value_or(bridge::default_data_folder()));
 }
 
 Outcome<std::vector<std::string>, std::string> set_app_data_dir(std::string path) {
   using Answer = Outcome<std::vector<std::string>, std::string>;
   if (!is_valid_request_path(path)) return Answer::failure("Invalid data folder.");
-  bridge::storeDataFolder(std::move(path));
+  bridge::store_data_folder(std::move(path));
   return Answer::success({});
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

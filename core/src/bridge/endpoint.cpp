@@ -45,33 +45,33 @@ class ArgumentBuffer {
   std::int32_t length_;
 };
 
-const OperationGlue& selectOperation(std::int32_t id, bool synchronous) {
-  const OperationInfo* info = findOperation(id);
+const OperationGlue& select_operation(std::int32_t id, bool synchronous) {
+  const OperationInfo* info = find_operation(id);
   const bool isSync = info != nullptr && info->mode == OperationMode::Sync;
   if (info == nullptr || isSync != synchronous) {
-    fatalInternalError(std::string(synchronous ? "core_dispatch_sync" : "core_dispatch_async") +
-                       " received function id " + std::to_string(id) +
-                       (info == nullptr ? ", which names no operation"
-                                        : ", which names the operation " + std::string(info->name) +
-                                              " of the other kind") +
-                       "; the two sides of the bridge do not match");
+    fatal_internal_error(std::string(synchronous ? "core_dispatch_sync" : "core_dispatch_async") +
+                         " received function id " + std::to_string(id) +
+                         (info == nullptr ? ", which names no operation"
+                                          : ", which names the operation " +
+                                                std::string(info->name) + " of the other kind") +
+                         "; the two sides of the bridge do not match");
   }
   return kOperationGlue[id - 1];
 }
 
-zt_sync_reply handBack(WireWriter&& reply) {
+zt_sync_reply hand_back(WireWriter&& reply) {
   if (reply.size() > static_cast<std::size_t>(INT32_MAX)) {
-    reply = panicReply("the reply is larger than 2 GiB");
+    reply = panic_reply("the reply is larger than 2 GiB");
   }
   const std::size_t size = reply.size();
   return {reply.release(), static_cast<std::int32_t>(size)};
 }
 
-void runGuarded(std::int64_t port, const AsyncTask& task) {
+void run_guarded(std::int64_t port, const AsyncTask& task) {
   try {
     task();
   } catch (...) {
-    postReply(port, panicReply(failureReport(std::current_exception())));
+    post_reply(port, panic_reply(failure_report(std::current_exception())));
   }
 }
 
@@ -86,7 +86,7 @@ int32_t core_content_hash(void) { return kContentHash; }
 
 void core_dispatch_async(int32_t function_id, int64_t reply_port, uint8_t* buffer, int32_t capacity,
                          int32_t length) {
-  const OperationGlue& glue = selectOperation(function_id, false);
+  const OperationGlue& glue = select_operation(function_id, false);
   Executor& executor = Executor::instance();
   try {
     AsyncTask task;
@@ -95,32 +95,32 @@ void core_dispatch_async(int32_t function_id, int64_t reply_port, uint8_t* buffe
       WireReader in = arguments.reader();
       task = glue.prepareAsync(in, reply_port);
     }
-    auto job = [reply_port, task = std::move(task)] { runGuarded(reply_port, task); };
+    auto job = [reply_port, task = std::move(task)] { run_guarded(reply_port, task); };
     if (kOperations[function_id - 1].name == std::string_view("init_app")) {
-      executor.runOnWorkerPool(std::move(job));
+      executor.run_on_worker_pool(std::move(job));
     } else {
       executor.runtime().spawn(std::move(job));
     }
   } catch (...) {
-    postReply(reply_port, panicReply(failureReport(std::current_exception())));
+    post_reply(reply_port, panic_reply(failure_report(std::current_exception())));
   }
 }
 
 zt_sync_reply core_dispatch_sync(int32_t function_id, uint8_t* buffer, int32_t capacity,
                                  int32_t length) {
-  const OperationGlue& glue = selectOperation(function_id, true);
+  const OperationGlue& glue = select_operation(function_id, true);
   Executor::instance();
   try {
     ArgumentBuffer arguments(buffer, capacity, length);
     WireReader in = arguments.reader();
-    return handBack(glue.runSync(in));
+    return hand_back(glue.runSync(in));
   } catch (...) {
-    return handBack(panicReply(failureReport(std::current_exception())));
+    return hand_back(panic_reply(failure_report(std::current_exception())));
   }
 }
 
 void core_deliver_output(int32_t call_id, uint8_t* buffer, int32_t capacity, int32_t length) {
-  deliverCallbackOutput(call_id, buffer, capacity, length);
+  deliver_callback_output(call_id, buffer, capacity, length);
 }
 
 uint8_t* core_buffer_new(int32_t length) {
@@ -144,18 +144,18 @@ void core_free_sync_reply(uint8_t* data, int32_t length) {
   if (length > 0) std::free(data);
 }
 
-void core_store_post_function(zt_post_fn post) { storePostFunction(post); }
+void core_store_post_function(zt_post_fn post) { store_post_function(post); }
 
 intptr_t core_init_messaging(const zt_messaging_api* api) {
   if (api == nullptr) return ZT_MESSAGING_NO_TABLE;
   if (api->version != ZT_MESSAGING_API_VERSION || api->size < sizeof(zt_messaging_api)) {
     return ZT_MESSAGING_VERSION_MISMATCH;
   }
-  if (api->post != nullptr) storePostFunction(api->post);
+  if (api->post != nullptr) store_post_function(api->post);
   return ZT_MESSAGING_OK;
 }
 
-zt_shutdown_fn core_shutdown_callback(void) { return registerShutdownCallback(); }
+zt_shutdown_fn core_shutdown_callback(void) { return register_shutdown_callback(); }
 
 void core_free_posted_buffer(void* owner) { std::free(owner); }
 

@@ -18,12 +18,12 @@ TaskRuntime::TaskRuntime(std::size_t workers)
     : workers_(workers, ThreadPool::kKeepForever), blocking_(kBlockingLimit, kBlockingKeepAlive) {}
 
 TaskRuntime::WaitScope::WaitScope(TaskRuntime* runtime)
-    : runtime_(runtime != nullptr && runtime->workers_.runsCurrentThread() ? runtime : nullptr) {
-  if (runtime_ != nullptr) runtime_->workers_.changeLimit(+1);
+    : runtime_(runtime != nullptr && runtime->workers_.runs_current_thread() ? runtime : nullptr) {
+  if (runtime_ != nullptr) runtime_->workers_.change_limit(+1);
 }
 
 TaskRuntime::WaitScope::~WaitScope() {
-  if (runtime_ != nullptr) runtime_->workers_.changeLimit(-1);
+  if (runtime_ != nullptr) runtime_->workers_.change_limit(-1);
 }
 
 Executor::Executor(std::size_t processors)
@@ -34,7 +34,7 @@ Executor& Executor::instance() {
   static Executor* executor = nullptr;
   std::call_once(once, [] {
     const unsigned processors = std::thread::hardware_concurrency();
-    if (processors == 0) fatalInternalError("the number of online processors is unknown");
+    if (processors == 0) fatal_internal_error("the number of online processors is unknown");
     // Kept until the process ends: its threads may still run while statics go away.
     executor = new Executor(processors);
   });

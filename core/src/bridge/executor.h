@@ -41,7 +41,7 @@ class BlockingJoin {
   // Waits for the work and hands over its value; call it once.
   T wait();
 
-  bool isFinished() const {
+  bool is_finished() const {
     std::lock_guard lock(state_->lock);
     return state_->finished;
   }
@@ -60,7 +60,7 @@ class TaskRuntime {
 
   // Runs fn on the blocking pool; the handle waits for its value.
   template <class Fn>
-  auto spawnBlocking(Fn fn) -> BlockingJoin<std::invoke_result_t<Fn&>>;
+  auto spawn_blocking(Fn fn) -> BlockingJoin<std::invoke_result_t<Fn&>>;
 
   // While a runtime worker waits for blocking work, another worker may take its place,
   // so waiting bodies never hold up the tasks queued behind them.
@@ -86,7 +86,7 @@ class Executor {
   // processor count of zero ends the process with an internal-error report.
   static Executor& instance();
 
-  void runOnWorkerPool(std::function<void()> job) { workerPool_.post(std::move(job)); }
+  void run_on_worker_pool(std::function<void()> job) { workerPool_.post(std::move(job)); }
   TaskRuntime& runtime() { return runtime_; }
 
  private:
@@ -99,7 +99,7 @@ class Executor {
 // ---- templates --------------------------------------------------------------------------
 
 template <class Fn>
-auto TaskRuntime::spawnBlocking(Fn fn) -> BlockingJoin<std::invoke_result_t<Fn&>> {
+auto TaskRuntime::spawn_blocking(Fn fn) -> BlockingJoin<std::invoke_result_t<Fn&>> {
   using T = std::invoke_result_t<Fn&>;
   static_assert(!std::is_void_v<T>, "blocking work returns its result by value");
   auto state = std::make_shared<typename BlockingJoin<T>::State>();

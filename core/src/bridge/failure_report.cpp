@@ -15,7 +15,7 @@ struct FailureHook {
   std::shared_ptr<const FailureHook> previous;
 
   void run(std::string& trace) const {
-    if (trace.empty() && failureTracesWanted()) trace = platform::captureStackTrace();
+    if (trace.empty() && failure_traces_wanted()) trace = platform::capture_stack_trace();
     if (previous) previous->run(trace);
   }
 };
@@ -33,7 +33,7 @@ HookState& hooks() {
   return *instance;
 }
 
-std::string messageOf(std::exception_ptr failure) {
+std::string message_of(std::exception_ptr failure) {
   try {
     if (failure) std::rethrow_exception(failure);
   } catch (const std::exception& error) {
@@ -45,21 +45,21 @@ std::string messageOf(std::exception_ptr failure) {
 
 }  // namespace
 
-void setFailureTracesWanted(bool wanted) { tracesWanted.store(wanted); }
-bool failureTracesWanted() { return tracesWanted.load(); }
+void set_failure_traces_wanted(bool wanted) { tracesWanted.store(wanted); }
+bool failure_traces_wanted() { return tracesWanted.load(); }
 
-void installFailureHook() {
+void install_failure_hook() {
   std::lock_guard lock(hooks().lock);
   hooks().installed = std::make_shared<const FailureHook>(FailureHook{hooks().installed});
   ++hooks().count;
 }
 
-std::size_t failureHookCount() {
+std::size_t failure_hook_count() {
   std::lock_guard lock(hooks().lock);
   return hooks().count;
 }
 
-std::string failureReport(std::exception_ptr failure) {
+std::string failure_report(std::exception_ptr failure) {
   std::shared_ptr<const FailureHook> hook;
   {
     std::lock_guard lock(hooks().lock);
@@ -67,7 +67,7 @@ std::string failureReport(std::exception_ptr failure) {
   }
   std::string trace;
   if (hook) hook->run(trace);
-  return messageOf(failure) + trace;
+  return message_of(failure) + trace;
 }
 
 }  // namespace zt::bridge

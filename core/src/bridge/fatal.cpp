@@ -6,7 +6,7 @@
 
 namespace zt::bridge {
 
-void fatalInternalError(std::string_view what) {
+void fatal_internal_error(std::string_view what) {
   const std::string report = "libzelmor_tarvo_core internal error: " + std::string(what) + "\n";
   std::fputs(report.c_str(), stderr);
   std::fflush(stderr);

@@ -6,21 +6,21 @@
 #include "platform/environment.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 constexpr const char* kTraceSwitch = "ZELMOR_TARVO_BACKTRACE";
 }
 
 void init_app() {
-  bridge::installLogRoute();
-  if (auto setting = platform::environmentValue(kTraceSwitch)) {
-    bridge::setFailureTracesWanted(!setting->empty() && *setting != "0");
-    bridge::logDebug(std::string("failure stack traces: the environment already holds ") +
-                     kTraceSwitch + "=" + *setting);
+  bridge::install_log_route();
+  if (auto setting = platform::environment_value(kTraceSwitch)) {
+    bridge::set_failure_traces_wanted(!setting->empty() && *setting != "0");
+    bridge::log_debug(std::string("failure stack traces: the environment already holds ") +
+                      kTraceSwitch + "=" + *setting);
   } else {
-    bridge::setFailureTracesWanted(true);
+    bridge::set_failure_traces_wanted(true);
   }
-  bridge::installFailureHook();
+  bridge::install_failure_hook();
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -13,7 +13,7 @@ class Outcome {
   static Outcome success(T value) { return Outcome(std::in_place_index<0>, std::move(value)); }
   static Outcome failure(E error) { return Outcome(std::in_place_index<1>, std::move(error)); }
 
-  bool isSuccess() const { return state_.index() == 0; }
+  bool is_success() const { return state_.index() == 0; }
   const T& value() const { return std::get<0>(state_); }
   const E& error() const { return std::get<1>(state_); }
 

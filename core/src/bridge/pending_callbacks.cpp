@@ -16,13 +16,13 @@ PendingState& pending() {
 }
 }  // namespace
 
-void awaitCallbackOutput(std::int32_t callId, CallbackOutputHandler handler) {
+void await_callback_output(std::int32_t callId, CallbackOutputHandler handler) {
   std::lock_guard lock(pending().lock);
   pending().waiting[callId] = std::move(handler);
 }
 
-void deliverCallbackOutput(std::int32_t callId, std::uint8_t* buffer, std::int32_t capacity,
-                           std::int32_t length) {
+void deliver_callback_output(std::int32_t callId, std::uint8_t* buffer, std::int32_t capacity,
+                             std::int32_t length) {
   CallbackOutputHandler handler;
   {
     std::lock_guard lock(pending().lock);

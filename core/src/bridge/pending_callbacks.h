@@ -12,10 +12,10 @@ namespace zt::bridge {
 
 using CallbackOutputHandler = std::function<void(std::vector<std::uint8_t> output)>;
 
-void awaitCallbackOutput(std::int32_t callId, CallbackOutputHandler handler);
+void await_callback_output(std::int32_t callId, CallbackOutputHandler handler);
 
 // Takes over the buffer in every case.
-void deliverCallbackOutput(std::int32_t callId, std::uint8_t* buffer, std::int32_t capacity,
-                           std::int32_t length);
+void deliver_callback_output(std::int32_t callId, std::uint8_t* buffer, std::int32_t capacity,
+                             std::int32_t length);
 
 }  // namespace zt::bridge

@@ -4,7 +4,7 @@
 #include "bridge/version.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 #if defined(__x86_64__)
@@ -29,10 +29,10 @@ constexpr const char* kPlatformName = "macOS";
 
 }  // namespace
 
-std::string get_core_version() { return core::coreVersion(); }
+std::string get_core_version() { return bridge::core_version(); }
 
 std::string get_device_platform() { return kPlatformName; }
 
-PlatformInfo get_platform_info() { return {kOsKey, kArchitecture, core::coreVersion()}; }
+PlatformInfo get_platform_info() { return {kOsKey, kArchitecture, bridge::core_version()}; }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

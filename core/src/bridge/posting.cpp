@@ -15,15 +15,15 @@ int shutdownRegistrations = 0;
 
 // Posting function in force once the client's runtime has shut down: it takes every
 // message and frees it at once.
-bool discardMessage(std::int64_t, zt_message* message) {
+bool discard_message(std::int64_t, zt_message* message) {
   if (message->finalizer != nullptr) message->finalizer(message->owner);
   return true;
 }
 
-void shutdownCallback(void*) {
+void shutdown_callback(void*) {
   std::lock_guard lock(shutdownLock);
   if (shutdownRegistrations > 0 && --shutdownRegistrations == 0) {
-    storedPost.store(&discardMessage);
+    storedPost.store(&discard_message);
   }
 }
 
@@ -46,30 +46,30 @@ bool post(std::int64_t port, WireWriter&& bytes) {
 
 }  // namespace
 
-bool postReply(std::int64_t port, WireWriter&& message) {
+bool post_reply(std::int64_t port, WireWriter&& message) {
   if (post(port, std::move(message))) return true;
-  logWarning("a reply for port " + std::to_string(port) +
-             " was not delivered; this is expected while the user interface restarts");
+  log_warning("a reply for port " + std::to_string(port) +
+              " was not delivered; this is expected while the user interface restarts");
   return false;
 }
 
-bool postStreamItem(std::int64_t port, WireWriter&& message) {
+bool post_stream_item(std::int64_t port, WireWriter&& message) {
   return post(port, std::move(message));
 }
 
-WireWriter panicReply(const std::string& report) {
+WireWriter panic_reply(const std::string& report) {
   WireWriter out;
-  out.putU8(kReplyPanic);
-  out.putText(report);
+  out.put_u8(kReplyPanic);
+  out.put_text(report);
   return out;
 }
 
-void storePostFunction(zt_post_fn post) { storedPost.store(post); }
+void store_post_function(zt_post_fn post) { storedPost.store(post); }
 
-zt_shutdown_fn registerShutdownCallback() {
+zt_shutdown_fn register_shutdown_callback() {
   std::lock_guard lock(shutdownLock);
   ++shutdownRegistrations;
-  return &shutdownCallback;
+  return &shutdown_callback;
 }
 
 }  // namespace zt::bridge

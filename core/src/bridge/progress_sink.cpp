@@ -10,10 +10,12 @@ std::shared_ptr<ProgressSink> ProgressSink::open(std::int64_t port) {
 
 ProgressSink::~ProgressSink() {
   WireWriter close;
-  close.putU8(kReplyCloseStream);
-  postReply(port_, std::move(close));
+  close.put_u8(kReplyCloseStream);
+  post_reply(port_, std::move(close));
 }
 
-bool ProgressSink::send(WireWriter&& item) const { return postStreamItem(port_, std::move(item)); }
+bool ProgressSink::send(WireWriter&& item) const {
+  return post_stream_item(port_, std::move(item));
+}
 
 }  // namespace zt::bridge

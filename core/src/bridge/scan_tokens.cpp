@@ -29,7 +29,7 @@ void CancelledTokens::cancel(std::uint64_t token) {
   }
 }
 
-bool CancelledTokens::isCancelled(std::uint64_t token) {
+bool CancelledTokens::is_cancelled(std::uint64_t token) {
   if (token == 0) return false;
   std::lock_guard lock(lock_);
   return members_.count(token) != 0;
@@ -62,15 +62,15 @@ CancelledTokens& cancelled() {
 
 std::uint64_t next_scan_token() { return counter().next(); }
 void cancel_scan_token(std::uint64_t token) { cancelled().cancel(token); }
-bool scan_token_is_cancelled(std::uint64_t token) { return cancelled().isCancelled(token); }
+bool scan_token_is_cancelled(std::uint64_t token) { return cancelled().is_cancelled(token); }
 void forget_scan_token(std::uint64_t token) { cancelled().forget(token); }
 
 }  // namespace zt::bridge
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::uint64_t new_scan_token() { return bridge::next_scan_token(); }
 void cancel_scan(std::uint64_t token) { bridge::cancel_scan_token(token); }
 bool is_scan_cancelled(std::uint64_t token) { return bridge::scan_token_is_cancelled(token); }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

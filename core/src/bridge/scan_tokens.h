@@ -30,7 +30,7 @@ class CancelledTokens {
   static constexpr std::size_t kLimit = 4096;
 
   void cancel(std::uint64_t token);
-  bool isCancelled(std::uint64_t token);
+  bool is_cancelled(std::uint64_t token);
   void forget(std::uint64_t token);
   std::size_t size();
 

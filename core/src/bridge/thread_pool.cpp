@@ -22,7 +22,7 @@ namespace {
 
 thread_local const void* currentPool = nullptr;
 
-void workerLoop(const std::shared_ptr<ThreadPool::State>& state) {
+void worker_loop(const std::shared_ptr<ThreadPool::State>& state) {
   currentPool = state.get();
   std::unique_lock lock(state->lock);
   while (!state->stopping && state->threads <= state->limit) {
@@ -51,10 +51,10 @@ void workerLoop(const std::shared_ptr<ThreadPool::State>& state) {
   --state->threads;
 }
 
-void startThread(const std::shared_ptr<ThreadPool::State>& state) {
+void start_thread(const std::shared_ptr<ThreadPool::State>& state) {
   ++state->threads;
   try {
-    std::thread([state] { workerLoop(state); }).detach();
+    std::thread([state] { worker_loop(state); }).detach();
   } catch (...) {
     --state->threads;
     throw;
@@ -82,22 +82,22 @@ void ThreadPool::post(Job job) {
   if (state_->idle >= state_->queue.size()) {
     state_->wake.notify_one();
   } else if (state_->threads < state_->limit) {
-    startThread(state_);
+    start_thread(state_);
   }
 }
 
-void ThreadPool::changeLimit(std::ptrdiff_t delta) {
+void ThreadPool::change_limit(std::ptrdiff_t delta) {
   std::lock_guard lock(state_->lock);
   state_->limit = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(state_->limit) + delta);
   if (delta > 0 && state_->idle < state_->queue.size() && state_->threads < state_->limit) {
-    startThread(state_);
+    start_thread(state_);
   }
   if (delta < 0) state_->wake.notify_all();
 }
 
-bool ThreadPool::runsCurrentThread() const { return currentPool == state_.get(); }
+bool ThreadPool::runs_current_thread() const { return currentPool == state_.get(); }
 
-std::size_t ThreadPool::threadCount() const {
+std::size_t ThreadPool::thread_count() const {
   std::lock_guard lock(state_->lock);
   return state_->threads;
 }

@@ -25,12 +25,12 @@ class ThreadPool {
   void post(Job job);
 
   // Raises (or, with a negative delta, lowers) the thread limit.
-  void changeLimit(std::ptrdiff_t delta);
+  void change_limit(std::ptrdiff_t delta);
 
   // True on a thread of this pool.
-  bool runsCurrentThread() const;
+  bool runs_current_thread() const;
 
-  std::size_t threadCount() const;
+  std::size_t thread_count() const;
 
   struct State;  // shared with the pool's threads
 

@@ -11,7 +11,7 @@ struct Sequence {
   bool valid;          // false: those bytes are one maximal ill-formed part
 };
 
-Sequence readSequence(std::string_view bytes, std::size_t at) {
+Sequence read_sequence(std::string_view bytes, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
   const std::uint8_t lead = byte(at);
   if (lead < 0x80) return {1, true};
@@ -43,20 +43,20 @@ Sequence readSequence(std::string_view bytes, std::size_t at) {
 
 }  // namespace
 
-bool isValidUtf8(std::string_view bytes) {
+bool is_valid_utf8(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
-    const Sequence sequence = readSequence(bytes, at);
+    const Sequence sequence = read_sequence(bytes, at);
     if (!sequence.valid) return false;
     at += sequence.length;
   }
   return true;
 }
 
-std::string toLossyUtf8(std::string_view bytes) {
+std::string to_lossy_utf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
   for (std::size_t at = 0; at < bytes.size();) {
-    const Sequence sequence = readSequence(bytes, at);
+    const Sequence sequence = read_sequence(bytes, at);
     if (sequence.valid) {
       text.append(bytes.substr(at, sequence.length));
     } else {

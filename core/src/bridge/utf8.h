@@ -7,9 +7,9 @@ namespace zt::bridge {
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values
 // above U+10FFFF).
-bool isValidUtf8(std::string_view bytes);
+bool is_valid_utf8(std::string_view bytes);
 
 // The bytes as UTF-8 text, each ill-formed sequence replaced by U+FFFD.
-std::string toLossyUtf8(std::string_view bytes);
+std::string to_lossy_utf8(std::string_view bytes);
 
 }  // namespace zt::bridge

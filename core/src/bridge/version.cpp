@@ -1,5 +1,5 @@
 #include "bridge/version.h"
 
-namespace zt::core {
-const char* coreVersion() { return "1.1.0"; }
-}  // namespace zt::core
+namespace zt::bridge {
+const char* core_version() { return "1.1.0"; }
+}  // namespace zt::bridge

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zt::core {
+namespace zt::bridge {
 // The core's own version, reported by get_core_version and get_platform_info.
-const char* coreVersion();
-}  // namespace zt::core
+const char* core_version();
+}  // namespace zt::bridge

@@ -22,50 +22,50 @@ const std::uint8_t* WireReader::take(std::size_t width, const char* what) {
 }
 
 namespace {
-std::uint64_t littleEndian(const std::uint8_t* bytes, int width) {
+std::uint64_t little_endian(const std::uint8_t* bytes, int width) {
   std::uint64_t value = 0;
   for (int i = width - 1; i >= 0; --i) value = (value << 8) | bytes[i];
   return value;
 }
 }  // namespace
 
-std::uint8_t WireReader::readU8() { return *take(1, "a byte"); }
+std::uint8_t WireReader::read_u8() { return *take(1, "a byte"); }
 
-std::uint16_t WireReader::readU16() {
-  return static_cast<std::uint16_t>(littleEndian(take(2, "a u16"), 2));
+std::uint16_t WireReader::read_u16() {
+  return static_cast<std::uint16_t>(little_endian(take(2, "a u16"), 2));
 }
 
-std::uint32_t WireReader::readU32() {
-  return static_cast<std::uint32_t>(littleEndian(take(4, "a u32"), 4));
+std::uint32_t WireReader::read_u32() {
+  return static_cast<std::uint32_t>(little_endian(take(4, "a u32"), 4));
 }
 
-std::uint64_t WireReader::readU64() { return littleEndian(take(8, "a u64"), 8); }
+std::uint64_t WireReader::read_u64() { return little_endian(take(8, "a u64"), 8); }
 
-float WireReader::readF32() {
-  const std::uint32_t bits = static_cast<std::uint32_t>(littleEndian(take(4, "an f32"), 4));
+float WireReader::read_f32() {
+  const std::uint32_t bits = static_cast<std::uint32_t>(little_endian(take(4, "an f32"), 4));
   float value = 0;
   std::memcpy(&value, &bits, sizeof value);
   return value;
 }
 
-std::int32_t WireReader::readCount() {
-  return static_cast<std::int32_t>(littleEndian(take(4, "a count"), 4));
+std::int32_t WireReader::read_count() {
+  return static_cast<std::int32_t>(little_endian(take(4, "a count"), 4));
 }
 
-std::string WireReader::readText() {
-  const std::int32_t count = readCount();
+std::string WireReader::read_text() {
+  const std::int32_t count = read_count();
   if (count <= 0) return {};
   const auto* bytes =
       reinterpret_cast<const char*>(take(static_cast<std::size_t>(count), "the bytes of a text"));
   std::string text(bytes, static_cast<std::size_t>(count));
-  if (!isValidUtf8(text)) {
+  if (!is_valid_utf8(text)) {
     throw WireError("invalid UTF-8 in a text ending at offset " + std::to_string(position_));
   }
   return text;
 }
 
-std::int64_t WireReader::readSinkPort() {
-  const std::string text = readText();
+std::int64_t WireReader::read_sink_port() {
+  const std::string text = read_text();
   std::string_view digits = text;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   std::int64_t port = 0;
@@ -80,7 +80,7 @@ std::int64_t WireReader::readSinkPort() {
   return port;
 }
 
-void WireReader::expectEnd() const {
+void WireReader::expect_end() const {
   if (position_ != length_) {
     throw WireError("the arguments end at offset " + std::to_string(position_) +
                     ", but the call carries " + std::to_string(length_) + " bytes");
@@ -109,7 +109,7 @@ WireWriter& WireWriter::operator=(WireWriter&& other) noexcept {
 
 WireWriter::~WireWriter() { std::free(data_); }
 
-void WireWriter::putBytes(const void* bytes, std::size_t size) {
+void WireWriter::put_bytes(const void* bytes, std::size_t size) {
   if (size == 0) return;
   if (capacity_ - size_ < size) {
     std::size_t capacity = capacity_ < 64 ? 64 : capacity_ * 2;
@@ -125,31 +125,31 @@ void WireWriter::putBytes(const void* bytes, std::size_t size) {
 
 namespace {
 template <int Width>
-void putLittleEndian(WireWriter& out, std::uint64_t value) {
+void put_little_endian(WireWriter& out, std::uint64_t value) {
   std::uint8_t bytes[Width];
   for (int i = 0; i < Width; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-  out.putBytes(bytes, Width);
+  out.put_bytes(bytes, Width);
 }
 }  // namespace
 
-void WireWriter::putU16(std::uint16_t value) { putLittleEndian<2>(*this, value); }
-void WireWriter::putU32(std::uint32_t value) { putLittleEndian<4>(*this, value); }
-void WireWriter::putU64(std::uint64_t value) { putLittleEndian<8>(*this, value); }
+void WireWriter::put_u16(std::uint16_t value) { put_little_endian<2>(*this, value); }
+void WireWriter::put_u32(std::uint32_t value) { put_little_endian<4>(*this, value); }
+void WireWriter::put_u64(std::uint64_t value) { put_little_endian<8>(*this, value); }
 
-void WireWriter::putF32(float value) {
+void WireWriter::put_f32(float value) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  putU32(bits);
+  put_u32(bits);
 }
 
-void WireWriter::putCount(std::size_t count) {
+void WireWriter::put_count(std::size_t count) {
   if (count > 0x7FFFFFFF) throw std::length_error("more than 2^31 - 1 elements in a reply");
-  putU32(static_cast<std::uint32_t>(count));
+  put_u32(static_cast<std::uint32_t>(count));
 }
 
-void WireWriter::putText(std::string_view text) {
-  putCount(text.size());
-  putBytes(text.data(), text.size());
+void WireWriter::put_text(std::string_view text) {
+  put_count(text.size());
+  put_bytes(text.data(), text.size());
 }
 
 std::uint8_t* WireWriter::release() {

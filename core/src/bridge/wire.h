@@ -27,26 +27,26 @@ class WireError : public std::runtime_error {
 };
 
 // Reads the parameters of one call from the argument buffer. Every read must fit in the
-// buffer's capacity; expectEnd() then checks that exactly the data length was used.
+// buffer's capacity; expect_end() then checks that exactly the data length was used.
 class WireReader {
  public:
   WireReader(const std::uint8_t* data, std::size_t capacity, std::size_t length)
       : data_(data), capacity_(capacity), length_(length) {}
 
-  std::uint8_t readU8();
-  std::uint16_t readU16();
-  std::uint32_t readU32();
-  std::uint64_t readU64();
-  float readF32();
+  std::uint8_t read_u8();
+  std::uint16_t read_u16();
+  std::uint32_t read_u32();
+  std::uint64_t read_u64();
+  float read_f32();
   // A signed 32-bit count; 0 or less means no elements.
-  std::int32_t readCount();
+  std::int32_t read_count();
   // Counted UTF-8 bytes; invalid UTF-8 is a WireError.
-  std::string readText();
+  std::string read_text();
   // A text holding a port number: an optional sign, then at least one digit, in range.
-  std::int64_t readSinkPort();
+  std::int64_t read_sink_port();
 
   std::size_t position() const { return position_; }
-  void expectEnd() const;
+  void expect_end() const;
 
  private:
   const std::uint8_t* take(std::size_t width, const char* what);
@@ -68,14 +68,14 @@ class WireWriter {
   WireWriter& operator=(WireWriter&& other) noexcept;
   ~WireWriter();
 
-  void putU8(std::uint8_t value) { putBytes(&value, 1); }
-  void putU16(std::uint16_t value);
-  void putU32(std::uint32_t value);
-  void putU64(std::uint64_t value);
-  void putF32(float value);
-  void putCount(std::size_t count);
-  void putText(std::string_view text);
-  void putBytes(const void* bytes, std::size_t size);
+  void put_u8(std::uint8_t value) { put_bytes(&value, 1); }
+  void put_u16(std::uint16_t value);
+  void put_u32(std::uint32_t value);
+  void put_u64(std::uint64_t value);
+  void put_f32(float value);
+  void put_count(std::size_t count);
+  void put_text(std::string_view text);
+  void put_bytes(const void* bytes, std::size_t size);
 
   const std::uint8_t* data() const { return data_; }
   std::size_t size() const { return size_; }
@@ -91,39 +91,39 @@ class WireWriter {
 
 // ---- Primitive codecs -------------------------------------------------------------------
 
-inline void encode(WireWriter& out, bool value) { out.putU8(value ? 1 : 0); }
-inline void encode(WireWriter& out, std::uint8_t value) { out.putU8(value); }
-inline void encode(WireWriter& out, std::uint16_t value) { out.putU16(value); }
+inline void encode(WireWriter& out, bool value) { out.put_u8(value ? 1 : 0); }
+inline void encode(WireWriter& out, std::uint8_t value) { out.put_u8(value); }
+inline void encode(WireWriter& out, std::uint16_t value) { out.put_u16(value); }
 inline void encode(WireWriter& out, std::int32_t value) {
-  out.putU32(static_cast<std::uint32_t>(value));
+  out.put_u32(static_cast<std::uint32_t>(value));
 }
-inline void encode(WireWriter& out, std::uint32_t value) { out.putU32(value); }
-inline void encode(WireWriter& out, std::uint64_t value) { out.putU64(value); }
-inline void encode(WireWriter& out, float value) { out.putF32(value); }
-inline void encode(WireWriter& out, const std::string& value) { out.putText(value); }
+inline void encode(WireWriter& out, std::uint32_t value) { out.put_u32(value); }
+inline void encode(WireWriter& out, std::uint64_t value) { out.put_u64(value); }
+inline void encode(WireWriter& out, float value) { out.put_f32(value); }
+inline void encode(WireWriter& out, const std::string& value) { out.put_text(value); }
 
-inline void decode(WireReader& in, bool& value) { value = in.readU8() != 0; }
-inline void decode(WireReader& in, std::uint8_t& value) { value = in.readU8(); }
-inline void decode(WireReader& in, std::uint16_t& value) { value = in.readU16(); }
+inline void decode(WireReader& in, bool& value) { value = in.read_u8() != 0; }
+inline void decode(WireReader& in, std::uint8_t& value) { value = in.read_u8(); }
+inline void decode(WireReader& in, std::uint16_t& value) { value = in.read_u16(); }
 inline void decode(WireReader& in, std::int32_t& value) {
-  value = static_cast<std::int32_t>(in.readU32());
+  value = static_cast<std::int32_t>(in.read_u32());
 }
-inline void decode(WireReader& in, std::uint32_t& value) { value = in.readU32(); }
-inline void decode(WireReader& in, std::uint64_t& value) { value = in.readU64(); }
-inline void decode(WireReader& in, float& value) { value = in.readF32(); }
-inline void decode(WireReader& in, std::string& value) { value = in.readText(); }
+inline void decode(WireReader& in, std::uint32_t& value) { value = in.read_u32(); }
+inline void decode(WireReader& in, std::uint64_t& value) { value = in.read_u64(); }
+inline void decode(WireReader& in, float& value) { value = in.read_f32(); }
+inline void decode(WireReader& in, std::string& value) { value = in.read_text(); }
 
 // ---- Containers -----------------------------------------------------------------------
 
 template <class T>
 void encode(WireWriter& out, const std::vector<T>& values) {
-  out.putCount(values.size());
+  out.put_count(values.size());
   for (const T& value : values) encode(out, value);
 }
 
 template <class T>
 void encode(WireWriter& out, const std::optional<T>& value) {
-  out.putU8(value ? 1 : 0);
+  out.put_u8(value ? 1 : 0);
   if (value) encode(out, *value);
 }
 
@@ -132,7 +132,7 @@ void encode(WireWriter& out, const std::optional<T>& value) {
 template <class T>
 void decode(WireReader& in, std::vector<T>& values) {
   values.clear();
-  const std::int32_t count = in.readCount();
+  const std::int32_t count = in.read_count();
   for (std::int32_t i = 0; i < count; ++i) {
     T element{};
     decode(in, element);
@@ -142,7 +142,7 @@ void decode(WireReader& in, std::vector<T>& values) {
 
 template <class T>
 void decode(WireReader& in, std::optional<T>& value) {
-  if (in.readU8() == 0) {
+  if (in.read_u8() == 0) {
     value.reset();
     return;
   }

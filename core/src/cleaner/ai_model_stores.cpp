@@ -43,7 +43,7 @@ bool has_extension_ci(std::string_view name, std::string_view extension) {
 std::vector<fs::path> real_subfolders_by_path(const fs::path& folder) {
   std::vector<fs::path> folders;
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     struct stat info {};
     if (::lstat(entry.path().c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
       folders.push_back(entry.path());
@@ -56,11 +56,11 @@ std::vector<fs::path> real_subfolders_by_path(const fs::path& folder) {
 
 std::vector<JunkItem> scan_partial_downloads(
     const fs::path& folder, const NameTest& test,
-    const std::function<core::CodedText(std::string)>& labelFor, std::uint8_t risk,
+    const std::function<coded_text::CodedText(std::string)>& labelFor, std::uint8_t risk,
     FileTime cutoff) {
   std::vector<JunkItem> items;
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     if (!report_scan_entry(entry.path())) break;
     struct stat info {};
     const auto name = file_name_text(entry.path());
@@ -85,11 +85,11 @@ void append(std::vector<JunkItem>& to, std::vector<JunkItem> from) {
   for (auto& item : from) to.push_back(std::move(item));
 }
 
-std::function<core::CodedText(std::string)> incomplete(std::string store) {
+std::function<coded_text::CodedText(std::string)> incomplete(std::string store) {
   return [store](std::string) { return label("modelDownloadIncomplete", {store}); };
 }
 
-void model_folder_item(const fs::path& folder, core::CodedText text, FileTime cutoff,
+void model_folder_item(const fs::path& folder, coded_text::CodedText text, FileTime cutoff,
                        std::vector<JunkItem>& models) {
   const auto size = folder_size_and_newest(folder);
   if (qualifies(size, cutoff))
@@ -108,7 +108,7 @@ std::optional<OllamaManifest> read_ollama_manifest(const fs::path& path, const f
                                                    const fs::path& root, FileTime cutoff) {
   std::vector<std::string> parts;
   for (const auto& part : path.lexically_relative(manifests))
-    parts.push_back(core::path_text(part));
+    parts.push_back(helpers::path_text(part));
   if (parts.size() != 4) return std::nullopt;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !(modification_time(info) < cutoff)) return std::nullopt;
@@ -143,7 +143,7 @@ void scan_ollama(const AiStoresContext& context, Lists& lists) {
     walk_tree(manifestFolder, options, [&](const WalkEntry& entry) {
       if (entry.depth != 4) return WalkStep::Continue;
       if (!report_scan_entry(entry.path)) return WalkStep::Stop;
-      if (entry.isRegularFile()) {
+      if (entry.is_regular_file()) {
         if (auto manifest =
                 read_ollama_manifest(entry.path, manifestFolder, root, context.cutoff)) {
           manifests.push_back(std::move(*manifest));
@@ -166,8 +166,11 @@ void scan_ollama(const AiStoresContext& context, Lists& lists) {
     item.label = probe.programFound ? label("aiModel", {"Ollama", manifest.name})
                                     : label("ollamaModelNoCli", {manifest.name});
     item.risk = kRiskCaution;
-    item.toolCommand = ToolCommand{
-        "ollama", "rm", {manifest.name}, core::path_text(manifest.root / "blobs"), manifest.size};
+    item.toolCommand = ToolCommand{"ollama",
+                                   "rm",
+                                   {manifest.name},
+                                   helpers::path_text(manifest.root / "blobs"),
+                                   manifest.size};
     lists.models.push_back(std::move(item));
   }
 }
@@ -197,7 +200,7 @@ void scan_hugging_face(const AiStoresContext& context, Lists& lists) {
       rest.remove_prefix(next + 2);
     }
     if (id.empty()) continue;
-    core::CodedText text;
+    coded_text::CodedText text;
     if (kind == "models") {
       text = label("aiModel", {"Hugging Face", id});
     } else if (kind == "datasets") {
@@ -248,7 +251,7 @@ bool holds_gguf(const fs::path& folder) {
   while (!stack.empty() && !found) {
     const auto [current, depth] = stack.back();
     stack.pop_back();
-    for (const auto& entry : core::readable_dir_entries(current, error)) {
+    for (const auto& entry : helpers::readable_dir_entries(current, error)) {
       struct stat info {};
       if (::lstat(entry.path().c_str(), &info) != 0) continue;
       if (S_ISREG(info.st_mode) && has_extension_ci(file_name_text(entry.path()), "gguf")) {
@@ -403,7 +406,7 @@ std::optional<std::vector<std::string>> parse_ollama_listing(std::string_view ou
 }
 
 OllamaCliProbe probe_ollama_cli(const ScanEnvironment& environment) {
-  const auto program = environment.locateTool("ollama");
+  const auto program = environment.locate_tool("ollama");
   if (!program) return {};
   OllamaCliProbe probe{std::nullopt, {}, true};
   if (!ollama_server_reachable(environment.env ? environment.env("OLLAMA_HOST") : std::nullopt)) {

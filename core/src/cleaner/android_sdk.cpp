@@ -61,7 +61,7 @@ std::optional<fs::path> device_folder(const fs::path& avdFolder, const std::stri
   candidates.push_back(avdFolder / (name + ".avd"));
   for (const auto& candidate : candidates) {
     if (has_extension(candidate, "avd") && is_regular_file_followed(candidate / "config.ini") &&
-        core::classify_deletion_target(candidate) == core::DeletionVerdict::Deletable) {
+        deletion::classify_deletion_target(candidate) == deletion::DeletionVerdict::Deletable) {
       return candidate;
     }
   }
@@ -73,13 +73,13 @@ std::optional<fs::path> device_folder(const fs::path& avdFolder, const std::stri
 std::vector<AvdRecord> read_devices(const fs::path& avdFolder, bool& understood) {
   std::vector<AvdRecord> records;
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(avdFolder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(avdFolder, error)) {
     struct stat info {};
     if (!has_extension(entry.path(), "ini") || ::lstat(entry.path().c_str(), &info) != 0 ||
         !S_ISREG(info.st_mode)) {
       continue;
     }
-    const auto name = core::path_text(entry.path().stem());
+    const auto name = helpers::path_text(entry.path().stem());
     const auto ini =
         read_key_value_file(entry.path()).value_or(std::map<std::string, std::string>{});
     const auto folder = device_folder(avdFolder, name, ini);

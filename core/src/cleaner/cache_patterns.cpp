@@ -144,7 +144,7 @@ std::vector<std::string> normal_components(const std::filesystem::path& path) {
     if (text.empty() || text == "/" || text == "." || text == "..") {
       continue;
     }
-    parts.push_back(core::lossy_utf8(text));
+    parts.push_back(helpers::lossy_utf8(text));
   }
   return parts;
 }

@@ -57,8 +57,9 @@ std::vector<std::string> entry_names(int folderFd) {
   return names;
 }
 
-core::UniqueFd open_folder_at(int parentFd, const char* name) {
-  return core::UniqueFd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+helpers::UniqueFd open_folder_at(int parentFd, const char* name) {
+  return helpers::UniqueFd(
+      ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
 std::uint64_t regular_bytes_at(int parentFd, const char* name) {
@@ -77,7 +78,7 @@ std::uint64_t regular_bytes_at(int parentFd, const char* name) {
 // The real parent folder of a requested path, opened one component at a time without
 // following any link, and the last component to act on.
 struct Target {
-  core::UniqueFd parent;
+  helpers::UniqueFd parent;
   fs::path parentPath;
   std::string name;
 
@@ -93,7 +94,7 @@ std::optional<Target> open_target(const std::string& requested) {
   }
   const auto parentPath = fs::canonical(path.parent_path(), error);
   if (error || !path.has_filename()) return std::nullopt;
-  core::UniqueFd folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  helpers::UniqueFd folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   for (const auto& component : parentPath.relative_path()) {
     if (!folder.valid()) return std::nullopt;
     folder = open_folder_at(folder.get(), component.c_str());
@@ -113,29 +114,29 @@ class CleanRun {
   bool clean(const std::string& path, std::uint32_t index) {
     if (cancelled()) return false;
     throttle_.offer(outcome_.freedBytes, index, path);
-    if (const auto root = core::protected_system_root(path)) {
-      outcome_.failures.push_back(core::protected_root_refusal_line(path, *root));
+    if (const auto root = deletion::protected_system_root(path)) {
+      outcome_.failures.push_back(deletion::protected_root_refusal_line(path, *root));
       return true;
     }
-    if (const auto code = core::deletion_refusal_code(path)) {
-      outcome_.failures.push_back(core::refusal_line(path, *code));
+    if (const auto code = deletion::deletion_refusal_code(path)) {
+      outcome_.failures.push_back(deletion::refusal_line(path, *code));
       return true;
     }
     struct stat followed {};
     if (::stat(path.c_str(), &followed) != 0) return true;
     auto target = open_target(path);
     if (!target) return true;
-    if (const auto code = core::deletion_refusal_code(target->path())) {
-      outcome_.failures.push_back(core::refusal_line(path, *code));
+    if (const auto code = deletion::deletion_refusal_code(target->path())) {
+      outcome_.failures.push_back(deletion::refusal_line(path, *code));
       return true;
     }
     struct stat own {};
     if (::fstatat(target->parent.get(), target->name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
       return true;
     }
-    if (!toTrash_ && S_ISDIR(own.st_mode)) return removeFolder(*target, path, index);
+    if (!toTrash_ && S_ISDIR(own.st_mode)) return remove_folder(*target, path, index);
     const auto bytes = regular_bytes_at(target->parent.get(), target->name.c_str());
-    if (const auto failure = toTrash_ ? moveToTrash(*target) : unlinkEntry(*target)) {
+    if (const auto failure = toTrash_ ? move_to_trash(*target) : unlink_entry(*target)) {
       outcome_.failures.push_back(path + ": " + *failure);
     } else {
       removed(path, bytes);
@@ -158,7 +159,7 @@ class CleanRun {
 
   bool cancelled() const { return hooks_.cancelled && hooks_.cancelled(); }
 
-  int unlinkAt(int folderFd, const char* name, int flags) const {
+  int unlink_at(int folderFd, const char* name, int flags) const {
     return hooks_.unlinkAt ? hooks_.unlinkAt(folderFd, name, flags)
                            : ::unlinkat(folderFd, name, flags);
   }
@@ -168,32 +169,32 @@ class CleanRun {
     outcome_.removedPaths.push_back(path);
   }
 
-  std::optional<std::string> moveToTrash(const Target& target) {
+  std::optional<std::string> move_to_trash(const Target& target) {
     auto& trash = hooks_.trash ? *hooks_.trash : platform::trash();
-    auto moved = trash.moveToTrash(target.path());
+    auto moved = trash.move_to_trash(target.path());
     if (!moved) return moved.error().message;
     return std::nullopt;
   }
 
-  std::optional<std::string> unlinkEntry(const Target& target) {
-    if (unlinkAt(target.parent.get(), target.name.c_str(), 0) != 0) return error_text(errno);
+  std::optional<std::string> unlink_entry(const Target& target) {
+    if (unlink_at(target.parent.get(), target.name.c_str(), 0) != 0) return error_text(errno);
     return std::nullopt;
   }
 
   // Deletes the regular files below the folder one by one (progress and stop between
   // files), then removes what is left in one pass.
-  bool removeFolder(const Target& target, const std::string& path, std::uint32_t index) {
+  bool remove_folder(const Target& target, const std::string& path, std::uint32_t index) {
     FolderTally tally;
     if (const auto folder = open_folder_at(target.parent.get(), target.name.c_str());
         folder.valid()) {
-      deleteFiles(folder.get(), tally, path, index);
+      delete_files(folder.get(), tally, path, index);
     }
     if (tally.stopped) {
       outcome_.freedBytes += tally.removed;
       outcome_.stoppedPath = path;
       return false;
     }
-    if (const int error = removeTree(target.parent.get(), target.name.c_str())) {
+    if (const int error = remove_tree(target.parent.get(), target.name.c_str())) {
       outcome_.freedBytes += tally.removed;
       fail(path, error_text(error));
     } else {
@@ -202,13 +203,14 @@ class CleanRun {
     return true;
   }
 
-  void deleteFiles(int folderFd, FolderTally& tally, const std::string& path, std::uint32_t index) {
+  void delete_files(int folderFd, FolderTally& tally, const std::string& path,
+                    std::uint32_t index) {
     for (const auto& name : entry_names(folderFd)) {
       struct stat info {};
       if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
       if (S_ISDIR(info.st_mode)) {
         const auto child = open_folder_at(folderFd, name.c_str());
-        if (child.valid()) deleteFiles(child.get(), tally, path, index);
+        if (child.valid()) delete_files(child.get(), tally, path, index);
         if (tally.stopped) return;
         continue;
       }
@@ -218,7 +220,7 @@ class CleanRun {
         return;
       }
       const auto bytes = static_cast<std::uint64_t>(info.st_size);
-      if (unlinkAt(folderFd, name.c_str(), 0) == 0) {
+      if (unlink_at(folderFd, name.c_str(), 0) == 0) {
         tally.removed += bytes;
         throttle_.offer(outcome_.freedBytes + tally.removed, index, path);
       } else {
@@ -228,18 +230,18 @@ class CleanRun {
   }
 
   // Removes an entry and everything below it without following links; the first error.
-  int removeTree(int parentFd, const char* name) {
+  int remove_tree(int parentFd, const char* name) {
     struct stat info {};
     if (::fstatat(parentFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-    if (!S_ISDIR(info.st_mode)) return unlinkAt(parentFd, name, 0) == 0 ? 0 : errno;
+    if (!S_ISDIR(info.st_mode)) return unlink_at(parentFd, name, 0) == 0 ? 0 : errno;
     int firstError = 0;
     if (const auto folder = open_folder_at(parentFd, name); folder.valid()) {
       for (const auto& child : entry_names(folder.get())) {
-        const int error = removeTree(folder.get(), child.c_str());
+        const int error = remove_tree(folder.get(), child.c_str());
         if (firstError == 0) firstError = error;
       }
     }
-    if (unlinkAt(parentFd, name, AT_REMOVEDIR) != 0 && firstError == 0) firstError = errno;
+    if (unlink_at(parentFd, name, AT_REMOVEDIR) != 0 && firstError == 0) firstError = errno;
     return firstError;
   }
 

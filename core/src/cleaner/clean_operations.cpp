@@ -6,6 +6,7 @@
 #include "cleaner/idle_projects.h"
 #include "cleaner/scan_progress.h"
 #include "engines/cleaner_engine.h"
+#include "operations/blocking_operation.h"
 #include "operations/cleaner_conversions.h"
 #include "operations/progress_stream.h"
 #include "operations/request_path.h"
@@ -40,7 +41,7 @@ std::vector<IdleProject> run_reported_project_scan(std::vector<std::string> root
 
 }  // namespace zt::cleaner
 
-namespace zt::ops {
+namespace zt::operations {
 
 void clean_junk_files(std::vector<std::string> paths, bool to_trash, std::uint64_t cancel_token,
                       std::shared_ptr<ProgressSink> sink) {
@@ -51,7 +52,7 @@ void clean_junk_files(std::vector<std::string> paths, bool to_trash, std::uint64
         return cleaner::clean_junk_paths(std::move(paths), to_trash, state.cancelToken,
                                          clean_progress_sender(state));
       },
-      CleanResultData{0, 0, 1, {"Task panicked"}, {}, to_trash, std::nullopt},
+      CleanResultData{0, 0, 1, {kTaskPanicked}, {}, to_trash, std::nullopt},
       [requested](CleanResultData result, std::uint64_t) {
         const auto freed = result.freedBytes;
         return CleanProgressData{freed, requested, "", std::move(result)};
@@ -73,4 +74,4 @@ void scan_projects(std::vector<std::string> roots, std::uint32_t idle_days,
       });
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -31,7 +31,7 @@ ScannerFindings scan_cloud_caches(const CategoryScanContext& context) {
   ScannerFindings findings;
   std::vector<std::filesystem::path> measured;
   for (const auto& target : kTargets) {
-    const auto folder = context.environment.inHome(target.relative);
+    const auto folder = context.environment.in_home(target.relative);
     if (!folder || !is_folder(*folder)) continue;
     if (std::ranges::any_of(measured, [&](const auto& seen) { return same_path(seen, *folder); })) {
       continue;

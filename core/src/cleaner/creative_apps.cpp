@@ -57,16 +57,17 @@ class Scan {
     const bool windows = c_.platform == HostPlatform::Windows;
     std::vector<JunkItem> logs;
     if (mac || windows) {
-      auto adobeVideo = mediaCache();
-      append(adobeVideo, afterEffects());
+      auto adobeVideo = media_cache();
+      append(adobeVideo, after_effects());
       gate(adobeVideo, &RunningCreativeApps::adobeVideo);
-      gate(photoshopTemp(), &RunningCreativeApps::photoshop);
+      gate(photoshop_temp(), &RunningCreativeApps::photoshop);
       gate(lightroom(), &RunningCreativeApps::lightroom);
-      logs = creativeCloudLogs();
-      gate(oldFolderItems({mac ? c_.movies / "CacheClip"
-                               : join_relative_path(c_.roamingAppData,
-                                                    "Blackmagic Design/DaVinci Resolve/CacheClip")},
-                          [](const std::string&) { return label("resolveCache"); }),
+      logs = creative_cloud_logs();
+      gate(old_folder_items(
+               {mac ? c_.movies / "CacheClip"
+                    : join_relative_path(c_.roamingAppData,
+                                         "Blackmagic Design/DaVinci Resolve/CacheClip")},
+               [](const std::string&) { return label("resolveCache"); }),
            &RunningCreativeApps::resolve);
     }
     gate(unreal(), &RunningCreativeApps::unreal);
@@ -74,15 +75,15 @@ class Scan {
     gate(blender(), &RunningCreativeApps::blender);
     if (windows) {
       const auto figma = c_.roamingAppData / "Figma";
-      gate(oldFolderItems({figma / "Cache", figma / "Code Cache", figma / "GPUCache"},
-                          [](const std::string& name) {
-                            return label("appCache", {"Figma", name});
-                          }),
+      gate(old_folder_items({figma / "Cache", figma / "Code Cache", figma / "GPUCache"},
+                            [](const std::string& name) {
+                              return label("appCache", {"Figma", name});
+                            }),
            &RunningCreativeApps::figma);
     }
     append(findings_.items, std::move(logs));
-    if (windows) corelDrawNote();
-    if (mac) finalCutNotes();
+    if (windows) corel_draw_note();
+    if (mac) final_cut_notes();
     return std::move(findings_);
   }
 
@@ -97,8 +98,8 @@ class Scan {
     if (!((*running_).*flag)) append(findings_.items, std::move(items));
   }
 
-  std::vector<JunkItem> oldFolderItems(const std::vector<fs::path>& folders,
-                                       const NameLabel& labelFor, std::uint8_t risk = kRiskSafe) {
+  std::vector<JunkItem> old_folder_items(const std::vector<fs::path>& folders,
+                                         const NameLabel& labelFor, std::uint8_t risk = kRiskSafe) {
     std::vector<JunkItem> items;
     for (const auto& folder : folders) {
       if (!folder.has_parent_path() || !folder.has_filename()) continue;
@@ -113,7 +114,7 @@ class Scan {
     return items;
   }
 
-  std::vector<JunkItem> mediaCache() {
+  std::vector<JunkItem> media_cache() {
     const auto common =
         c_.platform == HostPlatform::MacOS
             ? join_relative_path(c_.home, "Library/Application Support/Adobe/Common")
@@ -136,7 +137,7 @@ class Scan {
     return {item};
   }
 
-  std::vector<JunkItem> afterEffects() {
+  std::vector<JunkItem> after_effects() {
     std::vector<fs::path> folders;
     if (c_.platform == HostPlatform::MacOS) {
       folders.push_back(join_relative_path(c_.home, "Library/Caches/Adobe/After Effects"));
@@ -146,14 +147,14 @@ class Scan {
     }
     std::vector<JunkItem> items;
     for (const auto& folder : folders) {
-      append(items, oldFolderItems({folder}, [&](const std::string&) {
-               return label("afterEffectsDiskCache", {core::path_text(folder)});
+      append(items, old_folder_items({folder}, [&](const std::string&) {
+               return label("afterEffectsDiskCache", {helpers::path_text(folder)});
              }));
     }
     return items;
   }
 
-  std::vector<JunkItem> photoshopTemp() {
+  std::vector<JunkItem> photoshop_temp() {
     std::vector<fs::path> roots{c_.temporary};
     if (c_.platform == HostPlatform::MacOS) {
       const auto items = c_.temporary / "TemporaryItems";
@@ -189,7 +190,7 @@ class Scan {
         });
   }
 
-  std::vector<JunkItem> creativeCloudLogs() {
+  std::vector<JunkItem> creative_cloud_logs() {
     const auto labelFor = [](const std::string& name) {
       return label("creativeCloudLogs", {name});
     };
@@ -230,8 +231,8 @@ class Scan {
         folder = join_relative_path(c_.home, ".config/Epic/UnrealEngine/Common");
         break;
     }
-    return oldFolderItems({folder / "DerivedDataCache"},
-                          [](const std::string&) { return label("unrealDerivedDataCache"); });
+    return old_folder_items({folder / "DerivedDataCache"},
+                            [](const std::string&) { return label("unrealDerivedDataCache"); });
   }
 
   std::vector<JunkItem> unity() {
@@ -249,12 +250,12 @@ class Scan {
         break;
     }
     folders.push_back(join_relative_path(c_.home, ".cache/Unity/upm"));
-    return oldFolderItems(folders, [](const std::string& name) {
+    return old_folder_items(folders, [](const std::string& name) {
       return label(name == "upm" ? "unityPackageCache" : "unityGlobalCache");
     });
   }
 
-  std::vector<fs::path> blenderInstallations() const {
+  std::vector<fs::path> blender_installations() const {
     std::vector<fs::path> folders;
     const auto startsBlender = [](const fs::path& entry) {
       return starts_with_ignoring_case(file_name_text(entry), "blender");
@@ -300,7 +301,7 @@ class Scan {
 
   std::vector<JunkItem> blender() {
     std::vector<Version> installed;
-    for (const auto& folder : blenderInstallations()) {
+    for (const auto& folder : blender_installations()) {
       for (const auto& entry : list_dir_sorted(folder)) {
         if (auto version = parse_version(file_name_text(entry))) installed.push_back(*version);
       }
@@ -329,7 +330,7 @@ class Scan {
         kRiskModerate, [](const std::string& name) { return label("blenderOldVersion", {name}); });
   }
 
-  void corelDrawNote() {
+  void corel_draw_note() {
     if (!is_folder(c_.roamingAppData / "Corel")) return;
     std::uint64_t total = 0;
     std::vector<fs::path> hidden;
@@ -348,7 +349,7 @@ class Scan {
         return WalkStep::Continue;
       }
       if (!report_scan_entry(entry.path)) return WalkStep::Stop;
-      if (entry.isRegularFile() && name.size() >= 15 &&
+      if (entry.is_regular_file() && name.size() >= 15 &&
           starts_with_ignoring_case(name, "backup_of_") && ends_with_ignoring_case(name, ".cdr")) {
         total += static_cast<std::uint64_t>(entry.info->st_size);
       }
@@ -356,12 +357,12 @@ class Scan {
     });
     if (total > 0) {
       findings_.notes.push_back(
-          {label("corelDrawBackups", {core::path_text(c_.documents)}), total});
+          {label("corelDrawBackups", {helpers::path_text(c_.documents)}), total});
     }
   }
 
   // Libraries up to three levels below Movies; neither libraries nor hidden folders are entered.
-  bool finalCutWalk(const fs::path& folder, int depth) {
+  bool final_cut_walk(const fs::path& folder, int depth) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
       const auto& path = it->path();
@@ -372,16 +373,16 @@ class Scan {
       constexpr std::string_view kSuffix = ".fcpbundle";
       if (ends_with_ignoring_case(name, kSuffix)) {
         if (name.size() > kSuffix.size())
-          finalCutLibrary(path, name.substr(0, name.size() - kSuffix.size()));
+          final_cut_library(path, name.substr(0, name.size() - kSuffix.size()));
         continue;
       }
       if (name.starts_with('.') || depth >= 3) continue;
-      if (!finalCutWalk(path, depth + 1)) return false;
+      if (!final_cut_walk(path, depth + 1)) return false;
     }
     return true;
   }
 
-  void finalCutLibrary(const fs::path& library, const std::string& name) {
+  void final_cut_library(const fs::path& library, const std::string& name) {
     std::uint64_t bytes = 0;
     for (const auto& entry : list_dir_sorted(library)) {
       const auto render = entry / "Render Files";
@@ -390,7 +391,7 @@ class Scan {
     if (bytes > 0) findings_.notes.push_back({label("finalCutRenderFiles", {name}), bytes});
   }
 
-  void finalCutNotes() { finalCutWalk(c_.movies, 1); }
+  void final_cut_notes() { final_cut_walk(c_.movies, 1); }
 
   const CreativeAppsContext& c_;
   FileTime cutoff_;
@@ -401,7 +402,7 @@ class Scan {
 
 void add_name_components(std::vector<std::string>& names, const std::string& program) {
   for (const auto& part : fs::path(program)) {
-    names.push_back(part == "/" ? "/" : core::path_text(part));
+    names.push_back(part == "/" ? "/" : helpers::path_text(part));
   }
 }
 

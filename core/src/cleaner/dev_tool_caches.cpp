@@ -164,7 +164,7 @@ bool is_not_excluded_child(const fs::path& child, const CacheRow& row) {
 std::vector<fs::path> paths_to_size(const fs::path& location, const CacheRow& row) {
   if (row.excludedChildren.size() == 0) return {location};
   std::error_code error;
-  const auto entries = core::readable_dir_entries(location, error);
+  const auto entries = helpers::readable_dir_entries(location, error);
   if (error) return {location};
   std::vector<fs::path> kept;
   bool excludedSeen = false;
@@ -192,7 +192,7 @@ FolderSize size_all(const std::vector<fs::path>& paths) {
   return total;
 }
 
-std::optional<JunkItem> item_of_paths(std::vector<fs::path> paths, core::CodedText text,
+std::optional<JunkItem> item_of_paths(std::vector<fs::path> paths, coded_text::CodedText text,
                                       std::uint8_t risk) {
   if (paths.empty()) return std::nullopt;
   const auto size = size_all(paths);
@@ -243,7 +243,7 @@ void scan_conda_archives(const UserFolders& folders, const ScanEnvironment& envi
   for (const auto& folder : conda_folders(folders, environment)) {
     std::error_code error;
     std::vector<fs::path> archives;
-    for (const auto& entry : core::readable_dir_entries(folder, error)) {
+    for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
       std::error_code typeError;
       if (entry.symlink_status(typeError).type() == fs::file_type::regular && !typeError &&
           is_conda_package_archive(file_name_text(entry.path()))) {
@@ -260,18 +260,18 @@ void scan_conda_archives(const UserFolders& folders, const ScanEnvironment& envi
 }
 
 JunkItem xcode_archive_item(const fs::path& archive, const FolderSize& size) {
-  auto name = core::path_text(archive.stem());
+  auto name = helpers::path_text(archive.stem());
   std::optional<std::string> version;
   std::optional<double> created;
-  if (const auto plist = core::read_property_list_file(archive / "Info.plist")) {
+  if (const auto plist = helpers::read_property_list_file(archive / "Info.plist")) {
     const auto& root = plist.value();
-    if (const auto title = root.stringAt("Name")) {
+    if (const auto title = root.string_at("Name")) {
       const auto trimmed = trim_unicode_space(*title);
       if (!trimmed.empty()) name = std::string(trimmed);
     }
     if (const auto* properties = root.find("ApplicationProperties")) {
       for (const auto* key : {"CFBundleShortVersionString", "CFBundleVersion"}) {
-        const auto text = properties->stringAt(key);
+        const auto text = properties->string_at(key);
         if (text && !trim_unicode_space(*text).empty()) {
           version = std::string(trim_unicode_space(*text));
           break;
@@ -296,9 +296,9 @@ void scan_xcode_archives(const UserFolders& folders, std::vector<JunkItem>& item
   options.maxDepth = 2;
   options.yieldRoot = false;
   walk_tree(root, options, [&](const WalkEntry& entry) {
-    if (!entry.isDirectory()) return WalkStep::Continue;
+    if (!entry.is_directory()) return WalkStep::Continue;
     if (!report_scan_entry(entry.path)) return WalkStep::Stop;
-    if (!equals_ignoring_ascii_case(core::path_text(entry.path.extension()), ".xcarchive")) {
+    if (!equals_ignoring_ascii_case(helpers::path_text(entry.path.extension()), ".xcarchive")) {
       return WalkStep::Continue;
     }
     const auto size = folder_size_and_newest(entry.path);
@@ -342,7 +342,7 @@ bool offered_once(const fs::path& folder, const std::vector<JunkItem>& items) {
 }
 
 bool deletable(const fs::path& folder) {
-  return core::classify_deletion_target(folder) == core::DeletionVerdict::Deletable;
+  return deletion::classify_deletion_target(folder) == deletion::DeletionVerdict::Deletable;
 }
 
 }  // namespace
@@ -387,7 +387,7 @@ ScannerFindings scan_dev_tool_caches(const CategoryScanContext& context) {
   ScannerFindings findings;
   const auto& environment = context.environment;
   if (!environment.home) return findings;
-  const auto go = environment.locateTool("go");
+  const auto go = environment.locate_tool("go");
   const auto folders = user_folders(*environment.home);
   findings.items = scan_tool_caches(folders, environment);
   const auto asked = go ? ask_go(*go, environment) : GoFolders{};
@@ -400,7 +400,7 @@ ScannerFindings scan_dev_tool_caches(const CategoryScanContext& context) {
       auto item = make_item(moduleCache, label(go ? "goModuleCache" : "goModuleCacheNoCli"),
                             go ? kRiskSafe : kRiskModerate, size);
       item.toolCommand =
-          ToolCommand{"go", "clean -modcache", {}, core::path_text(moduleCache), size.bytes};
+          ToolCommand{"go", "clean -modcache", {}, helpers::path_text(moduleCache), size.bytes};
       findings.items.push_back(std::move(item));
     }
   }

@@ -154,8 +154,8 @@ std::vector<BuildCacheEntry> read_build_cache(const json& root) {
   return entries;
 }
 
-JunkItem docker_item(std::string path, core::CodedText text, std::uint8_t risk, std::uint64_t size,
-                     std::uint64_t modified, ToolCommand command) {
+JunkItem docker_item(std::string path, coded_text::CodedText text, std::uint8_t risk,
+                     std::uint64_t size, std::uint64_t modified, ToolCommand command) {
   JunkItem item;
   item.path = std::move(path);
   item.label = std::move(text);
@@ -376,7 +376,9 @@ std::optional<JunkNote> disk_image_note(const ScanEnvironment& environment) {
   return std::nullopt;
 }
 
-ScannerFindings only_note(core::CodedText text) { return {{}, {JunkNote{std::move(text), 0}}}; }
+ScannerFindings only_note(coded_text::CodedText text) {
+  return {{}, {JunkNote{std::move(text), 0}}};
+}
 
 std::optional<std::uint64_t> seconds_since_epoch(std::tm fields, long offsetSeconds) {
   const auto seconds = ::timegm(&fields);
@@ -467,7 +469,7 @@ ToolCommand docker_tool_command(std::string action, std::vector<std::string> arg
 }
 
 ScannerFindings scan_docker_in(const ScanEnvironment& environment) {
-  const auto docker = environment.locateTool("docker");
+  const auto docker = environment.locate_tool("docker");
   if (!docker || !environment.runTool) return {};
   const auto& run = environment.runTool;
   const auto endpoint = answered_text(

@@ -60,7 +60,7 @@ DownloadKind classify_download(std::string_view name) {
 
 ScannerFindings scan_downloads(const CategoryScanContext& context) {
   ScannerFindings findings;
-  const auto folder = context.environment.inHome("Downloads");
+  const auto folder = context.environment.in_home("Downloads");
   if (!folder || !is_folder(*folder)) {
     return findings;
   }
@@ -68,7 +68,7 @@ ScannerFindings scan_downloads(const CategoryScanContext& context) {
   const auto cutoff = std::min(time_before(now, context.options.minimumAge),
                                time_before(now, context.options.downloadsAge));
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(*folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(*folder, error)) {
     struct stat info {};
     if (::stat(entry.path().c_str(), &info) != 0) continue;
     const auto name = file_name_text(entry.path());

@@ -15,7 +15,7 @@ FolderSize folder_size_and_newest(const std::filesystem::path& path,
       return WalkStep::Stop;
     }
     // The root's own metadata follows a link; below it the entry's own type decides.
-    if (entry.isRegularFile()) {
+    if (entry.is_regular_file()) {
       size.bytes += static_cast<std::uint64_t>(entry.info->st_size);
       const auto modified = modification_time(*entry.info);
       if (modified > size.newest) {

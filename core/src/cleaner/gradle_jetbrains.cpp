@@ -21,7 +21,7 @@ struct LogFile {
 std::vector<LogFile> gradle_daemon_log_files(const fs::path& folder) {
   std::vector<LogFile> logs;
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     struct stat info {};
     if (!entry.path().filename().native().ends_with(".log") ||
         ::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -75,7 +75,7 @@ std::vector<std::string> running_gradle_versions(const CommandLines& commandLine
 }
 
 std::vector<JunkItem> scan_gradle_leftovers(const ToolchainScanContext& context) {
-  const auto gradle = context.folderFrom("GRADLE_USER_HOME", context.folders.home / ".gradle");
+  const auto gradle = context.folder_from("GRADLE_USER_HOME", context.folders.home / ".gradle");
   const auto distributions = list_subfolders_sorted(gradle / "wrapper" / "dists");
   const auto daemons = list_subfolders_sorted(gradle / "daemon");
   if (distributions.empty() && daemons.empty()) return {};
@@ -154,8 +154,8 @@ std::vector<JunkItem> scan_jetbrains_old_versions(const ToolchainScanContext& co
       break;
     case HostPlatform::Linux:
       settingsBase =
-          context.folderFrom("XDG_CONFIG_HOME", context.folders.home / ".config") / "JetBrains";
-      dataBase = context.folderFrom("XDG_DATA_HOME", context.folders.home / ".local" / "share") /
+          context.folder_from("XDG_CONFIG_HOME", context.folders.home / ".config") / "JetBrains";
+      dataBase = context.folder_from("XDG_DATA_HOME", context.folders.home / ".local" / "share") /
                  "JetBrains";
       break;
   }

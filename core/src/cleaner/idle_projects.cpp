@@ -71,7 +71,7 @@ bool skipped_folder_name(std::string_view name) {
 }
 
 bool deletable(const fs::path& path) {
-  return core::classify_deletion_target(path) == core::DeletionVerdict::Deletable;
+  return deletion::classify_deletion_target(path) == deletion::DeletionVerdict::Deletable;
 }
 
 struct MeasuredOutput {
@@ -136,7 +136,8 @@ class ProjectCollector {
         return WalkStep::Stop;
       }
       if (entry.info == nullptr || S_ISLNK(entry.info->st_mode)) return WalkStep::Continue;
-      if (entry.isRegularFile()) measured.bytes += static_cast<std::uint64_t>(entry.info->st_size);
+      if (entry.is_regular_file())
+        measured.bytes += static_cast<std::uint64_t>(entry.info->st_size);
       measured.newest = std::max(measured.newest, seconds_of(*entry.info));
       return WalkStep::Continue;
     });
@@ -195,7 +196,7 @@ const std::vector<ProjectKind>& project_kinds() {
 }
 
 std::optional<fs::path> resolve_project_root(const std::string& root) {
-  if (!root.starts_with('/') || core::protected_system_root(root)) return std::nullopt;
+  if (!root.starts_with('/') || deletion::protected_system_root(root)) return std::nullopt;
   std::error_code error;
   auto resolved = fs::canonical(root, error);
   if (error || !fs::is_directory(resolved, error) || error) return std::nullopt;

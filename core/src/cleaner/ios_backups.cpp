@@ -22,12 +22,12 @@ std::string shortened_backup_name(std::string_view name) {
 
 ScannerFindings scan_ios_backups(const CategoryScanContext& context) {
   ScannerFindings findings;
-  const auto root = context.environment.inHome("Library/Application Support/MobileSync/Backup");
+  const auto root = context.environment.in_home("Library/Application Support/MobileSync/Backup");
   if (!root || !is_folder(*root)) {
     return findings;
   }
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(*root, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(*root, error)) {
     if (!is_folder(entry.path())) continue;
     const auto size = folder_size_and_newest(entry.path());
     if (qualifies(size, std::nullopt)) {

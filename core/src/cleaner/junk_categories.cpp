@@ -48,7 +48,7 @@ std::vector<JunkCategoryTag> parse_junk_categories(const std::vector<std::string
 }
 
 std::string_view result_key(JunkCategoryTag tag) {
-  return core::category_key(static_cast<std::uint8_t>(tag));
+  return coded_text::category_key(static_cast<std::uint8_t>(tag));
 }
 
 }  // namespace zt::cleaner

@@ -20,15 +20,15 @@ std::vector<bridge::JunkFileEntry> to_junk_file_entries(std::vector<JunkItem> it
   entries.reserve(items.size());
   for (auto& item : items) {
     bridge::JunkFileEntry entry;
-    entry.path = core::path_text(item.path);
+    entry.path = helpers::path_text(item.path);
     entry.size = item.size;
     entry.modified = item.modified;
-    entry.description = core::english_text(item.label);
+    entry.description = coded_text::english_text(item.label);
     entry.descriptionCode = std::string(item.label.code);
     entry.descriptionArgs = std::move(item.label.args);
     entry.risk = item.risk;
     entry.group = std::move(item.group);
-    entry.paths = core::path_texts(item.paths);
+    entry.paths = helpers::path_texts(item.paths);
     if (item.toolCommand) entry.toolCommand = to_tool_command_data(std::move(*item.toolCommand));
     entries.push_back(std::move(entry));
   }
@@ -39,7 +39,7 @@ std::vector<bridge::JunkNoteEntry> to_junk_note_entries(std::vector<JunkNote> no
   std::vector<bridge::JunkNoteEntry> entries;
   entries.reserve(notes.size());
   for (auto& note : notes) {
-    auto text = core::english_text(note.text);
+    auto text = coded_text::english_text(note.text);
     entries.push_back(bridge::JunkNoteEntry{std::move(text), std::string(note.text.code),
                                             std::move(note.text.args), note.bytes});
   }

@@ -46,7 +46,7 @@ class LanguageScan {
  public:
   explicit LanguageScan(std::vector<KeptLanguage> keep) : keep_(std::move(keep)) {}
 
-  void scanResources(const fs::path& folder) {
+  void scan_resources(const fs::path& folder) {
     if (!is_folder(folder)) return;
     for (const auto& entry : folder_entries(folder)) {
       if (!is_folder(entry)) continue;
@@ -67,14 +67,14 @@ class LanguageScan {
     }
   }
 
-  void scanApplication(const fs::path& application) {
-    scanResources(application / "Contents/Resources");
+  void scan_application(const fs::path& application) {
+    scan_resources(application / "Contents/Resources");
     const auto frameworks = application / "Contents/Frameworks";
     if (!is_folder(frameworks)) return;
     for (const auto& framework : folder_entries(frameworks)) {
       if (!is_folder(framework)) continue;
-      scanResources(framework / "Resources");
-      scanResources(framework / "Versions/Current/Resources");
+      scan_resources(framework / "Resources");
+      scan_resources(framework / "Versions/Current/Resources");
     }
   }
 
@@ -106,7 +106,7 @@ std::vector<std::string> read_preferred_languages(std::string_view output) {
 ScannerFindings scan_language_files(const CategoryScanContext& context) {
   const auto& environment = context.environment;
   std::vector<KeptLanguage> keep{kept("en"), kept("Base")};
-  if (const auto defaults = environment.locateTool("defaults"); defaults && environment.runTool) {
+  if (const auto defaults = environment.locate_tool("defaults"); defaults && environment.runTool) {
     const auto outcome =
         environment.runTool(*defaults, {"read", "-g", "AppleLanguages"}, kLanguageQueryLimit);
     if (const auto* output = std::get_if<WatchdogOutput>(&outcome); output && output->succeeded()) {
@@ -117,11 +117,11 @@ ScannerFindings scan_language_files(const CategoryScanContext& context) {
   }
   LanguageScan scan(std::move(keep));
   std::vector<fs::path> folders{environment.system("/Applications")};
-  if (const auto own = environment.inHome("Applications")) folders.push_back(*own);
+  if (const auto own = environment.in_home("Applications")) folders.push_back(*own);
   for (const auto& folder : folders) {
     if (!is_folder(folder)) continue;
     for (const auto& entry : folder_entries(folder)) {
-      if (entry.extension() == ".app" && is_folder(entry)) scan.scanApplication(entry);
+      if (entry.extension() == ".app" && is_folder(entry)) scan.scan_application(entry);
     }
   }
   return {scan.take(), {}};

@@ -52,7 +52,7 @@ void scan_log_folders(const std::vector<LogFolder>& folders,
       if (!report_scan_entry(entry.path)) {
         return WalkStep::Stop;
       }
-      if (entry.depth == 0 || !entry.isRegularFile()) {
+      if (entry.depth == 0 || !entry.is_regular_file()) {
         return WalkStep::Continue;
       }
       const auto name = file_name_text(entry.path);

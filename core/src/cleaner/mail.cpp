@@ -21,7 +21,7 @@ ScannerFindings scan_mail(const CategoryScanContext& context) {
   if (!environment.home) {
     return findings;
   }
-  const auto mail = *environment.inHome("Library/Mail");
+  const auto mail = *environment.in_home("Library/Mail");
   if (is_folder(mail)) {
     for (const auto* version : {"V10", "V9", "V8"}) {
       const auto folder = mail / version;
@@ -38,7 +38,7 @@ ScannerFindings scan_mail(const CategoryScanContext& context) {
       {"Library/Thunderbird/Profiles", "thunderbirdProfiles"},
   };
   for (const auto& [relative, code] : wholeRoots) {
-    const auto folder = *environment.inHome(relative);
+    const auto folder = *environment.in_home(relative);
     if (!is_folder(folder)) continue;
     const auto size = size_mail_folder(folder);
     if (qualifies(size, std::nullopt)) {

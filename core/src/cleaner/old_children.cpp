@@ -16,7 +16,7 @@ std::vector<JunkItem> list_old_children(const fs::path& folder, FileTime cutoff,
                                         const NameLabel& labelFor) {
   std::vector<JunkItem> items;
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     if (!report_scan_entry(entry.path())) break;
     struct stat info {};
     if (::lstat(entry.path().c_str(), &info) != 0 || S_ISLNK(info.st_mode)) continue;
@@ -26,7 +26,7 @@ std::vector<JunkItem> list_old_children(const fs::path& folder, FileTime cutoff,
     items.push_back(make_item(entry.path(), labelFor(file_name_text(entry.path())), risk, size));
   }
   std::sort(items.begin(), items.end(), [](const JunkItem& a, const JunkItem& b) {
-    return core::path_text(a.path) < core::path_text(b.path);
+    return helpers::path_text(a.path) < helpers::path_text(b.path);
   });
   return items;
 }
@@ -34,7 +34,7 @@ std::vector<JunkItem> list_old_children(const fs::path& folder, FileTime cutoff,
 std::vector<fs::path> list_dir_sorted(const fs::path& folder) {
   std::vector<fs::path> entries;
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error))
+  for (const auto& entry : helpers::readable_dir_entries(folder, error))
     entries.push_back(entry.path());
   std::sort(entries.begin(), entries.end(), [](const fs::path& a, const fs::path& b) {
     return a.filename().native() < b.filename().native();

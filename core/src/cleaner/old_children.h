@@ -13,7 +13,7 @@
 namespace zt::cleaner {
 
 using EntryFilter = std::function<bool(const std::filesystem::path& entry, bool isDirectory)>;
-using NameLabel = std::function<core::CodedText(const std::string& name)>;
+using NameLabel = std::function<coded_text::CodedText(const std::string& name)>;
 
 // One item per entry of `folder` that the filter accepts and that is not empty and whose newest
 // file is strictly older than the cutoff; links and unreadable entries are passed over.

@@ -7,7 +7,7 @@
 #include "operations/progress_stream.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 cleaner::ToolCommand engine_command(ToolCommandData command) {
@@ -66,9 +66,9 @@ ToolCommandResultData run_tool_command(ToolCommandData command) {
             cleaner::run_tool_command(command, cleaner::system_tool_environment()));
       },
       [&tool](const std::string&) {
-        return ToolCommandResultData{tool,         tool, false,          std::string("failed"),
-                                     std::nullopt, 0,    "Task panicked"};
+        return ToolCommandResultData{tool,         tool, false,        std::string("failed"),
+                                     std::nullopt, 0,    kTaskPanicked};
       });
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

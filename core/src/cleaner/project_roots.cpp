@@ -30,10 +30,10 @@ std::vector<std::string> project_roots() {
 
 }  // namespace zt::cleaner
 
-namespace zt::ops {
+namespace zt::operations {
 
 void set_cleaner_project_roots(std::vector<std::string> roots) {
   cleaner::store_project_roots(without_nul_paths(std::move(roots)));
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

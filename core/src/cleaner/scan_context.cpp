@@ -24,7 +24,7 @@ fs::path ScanEnvironment::system(std::string_view absolute) const {
   return systemRoot / fs::path(absolute).relative_path();
 }
 
-std::optional<fs::path> ScanEnvironment::inHome(std::string_view relative) const {
+std::optional<fs::path> ScanEnvironment::in_home(std::string_view relative) const {
   if (!home) {
     return std::nullopt;
   }
@@ -39,7 +39,7 @@ std::optional<std::string> ScanEnvironment::variable(std::string_view name) cons
   return value;
 }
 
-std::optional<fs::path> ScanEnvironment::locateTool(std::string_view tool) const {
+std::optional<fs::path> ScanEnvironment::locate_tool(std::string_view tool) const {
   return locate_tool_binary(tool, platform, env, home, systemRoot);
 }
 
@@ -49,7 +49,7 @@ EnvReader process_env_reader() {
 
 ScanEnvironment process_scan_environment() {
   ScanEnvironment environment;
-  environment.home = core::home_dir();
+  environment.home = helpers::home_dir();
   environment.env = process_env_reader();
   environment.processes = [] { return platform::running_process_command_lines(); };
   environment.runTool = [](const fs::path& program, const std::vector<std::string>& arguments,
@@ -65,7 +65,7 @@ std::optional<fs::path> trusted_location(const std::optional<std::string>& value
     return std::nullopt;
   }
   const auto location = join_relative_path(fs::path(*value), subPath);
-  if (core::classify_deletion_target(location) != core::DeletionVerdict::Deletable) {
+  if (deletion::classify_deletion_target(location) != deletion::DeletionVerdict::Deletable) {
     return std::nullopt;
   }
   return location;

@@ -44,11 +44,11 @@ struct ScanEnvironment {
   // An absolute system location ("/var/log") read below `systemRoot`.
   std::filesystem::path system(std::string_view absolute) const;
   // A home-relative location ("Library/Caches"), or nothing without a home folder.
-  std::optional<std::filesystem::path> inHome(std::string_view relative) const;
+  std::optional<std::filesystem::path> in_home(std::string_view relative) const;
   // A variable's value when it is set and not empty.
   std::optional<std::string> variable(std::string_view name) const;
   // The tool locator over this environment.
-  std::optional<std::filesystem::path> locateTool(std::string_view tool) const;
+  std::optional<std::filesystem::path> locate_tool(std::string_view tool) const;
 };
 
 ScanEnvironment process_scan_environment();

@@ -59,7 +59,7 @@ bool report_scan_entry(const std::filesystem::path& path) {
   }
   reporter->lastEmit = now;
   if (reporter->sink) {
-    reporter->sink(reporter->counter, core::path_text(path));
+    reporter->sink(reporter->counter, helpers::path_text(path));
   }
   return true;
 }

@@ -30,13 +30,13 @@ fs::path join_relative_path(const fs::path& base, std::string_view relative) {
 }
 
 bool path_less(const fs::path& a, const fs::path& b) {
-  return core::split_components(a.native()) < core::split_components(b.native());
+  return deletion::split_components(a.native()) < deletion::split_components(b.native());
 }
 
 std::vector<fs::path> list_subfolders_sorted(const fs::path& folder) {
   std::error_code error;
   std::vector<fs::path> folders;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     std::error_code typeError;
     if (entry.symlink_status(typeError).type() == fs::file_type::directory && !typeError) {
       folders.push_back(entry.path());
@@ -55,7 +55,7 @@ std::optional<std::map<std::string, std::string>> read_key_value_file(const fs::
   if (file.bad()) {
     return std::nullopt;
   }
-  const auto text = core::lossy_utf8(raw);
+  const auto text = helpers::lossy_utf8(raw);
   std::map<std::string, std::string> values;
   for (auto line : split_text(text, '\n')) {
     if (!line.empty() && line.back() == '\r') {
@@ -76,13 +76,13 @@ bool is_folder(const fs::path& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string file_name_text(const fs::path& path) { return core::path_text(path.filename()); }
+std::string file_name_text(const fs::path& path) { return helpers::path_text(path.filename()); }
 
-core::CodedText label(std::string_view code, std::vector<std::string> args) {
-  return core::coded_text_from_parts(code, std::move(args));
+coded_text::CodedText label(std::string_view code, std::vector<std::string> args) {
+  return coded_text::coded_text_from_parts(code, std::move(args));
 }
 
-JunkItem make_item(const fs::path& path, core::CodedText text, std::uint8_t risk,
+JunkItem make_item(const fs::path& path, coded_text::CodedText text, std::uint8_t risk,
                    const FolderSize& size) {
   JunkItem item;
   item.path = path;

@@ -44,11 +44,11 @@ bool is_folder(const std::filesystem::path& path);
 std::string file_name_text(const std::filesystem::path& path);
 
 // A junk item made from a measured path.
-JunkItem make_item(const std::filesystem::path& path, core::CodedText label, std::uint8_t risk,
-                   const FolderSize& size);
+JunkItem make_item(const std::filesystem::path& path, coded_text::CodedText label,
+                   std::uint8_t risk, const FolderSize& size);
 
 // Label helpers: a coded text from a static code and its arguments.
-core::CodedText label(std::string_view code, std::vector<std::string> args = {});
+coded_text::CodedText label(std::string_view code, std::vector<std::string> args = {});
 
 inline constexpr std::uint8_t kRiskSafe = 0;
 inline constexpr std::uint8_t kRiskModerate = 1;

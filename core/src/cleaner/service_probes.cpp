@@ -31,7 +31,7 @@ std::optional<std::uint16_t> parse_port(std::string_view text) {
 }
 
 bool connects_within_limit(const addrinfo& address) {
-  core::UniqueFd socket(::socket(
+  helpers::UniqueFd socket(::socket(
       address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address.ai_protocol));
   if (!socket.valid()) return false;
   if (::connect(socket.get(), address.ai_addr, address.ai_addrlen) == 0) return true;

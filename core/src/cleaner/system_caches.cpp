@@ -15,7 +15,7 @@ namespace {
 void scan_system_cache_folder(const fs::path& folder, FileTime cutoff,
                               std::vector<JunkItem>& items) {
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(folder, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     const auto name = file_name_text(entry.path());
     if (is_browser_cache_name(name)) {
       continue;  // reported by the browser category

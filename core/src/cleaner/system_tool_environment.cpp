@@ -27,19 +27,19 @@ bool is_simulator_app(const std::vector<std::string>& commandLine) {
 
 class SystemToolEnvironment final : public ToolCommandEnvironment {
  public:
-  std::optional<fs::path> locateTool(std::string_view tool) override {
+  std::optional<fs::path> locate_tool(std::string_view tool) override {
     const auto environment = process_scan_environment();
     if (tool == "xcrun") {
       if (simctl_available(environment.env) && is_regular_file(kXcrun)) return fs::path(kXcrun);
       return std::nullopt;
     }
-    return environment.locateTool(tool);
+    return environment.locate_tool(tool);
   }
 
-  bool isServiceRunning(std::string_view tool) override {
+  bool is_service_running(std::string_view tool) override {
     const auto environment = process_scan_environment();
     if (tool == "docker") {
-      const auto docker = environment.locateTool("docker");
+      const auto docker = environment.locate_tool("docker");
       return docker && docker_engine_ready(*docker, environment.runTool);
     }
     if (tool == "ollama") {
@@ -48,12 +48,14 @@ class SystemToolEnvironment final : public ToolCommandEnvironment {
     return true;
   }
 
-  bool isSimulatorOpen() override {
+  bool is_simulator_open() override {
     const auto processes = process_scan_environment().processes();
     return std::any_of(processes.begin(), processes.end(), is_simulator_app);
   }
 
-  std::optional<fs::path> deviceSet() override { return override_device_set(process_env_reader()); }
+  std::optional<fs::path> device_set() override {
+    return override_device_set(process_env_reader());
+  }
 
   WatchdogOutcome run(const fs::path& program, const std::vector<std::string>& arguments,
                       std::chrono::milliseconds timeLimit) override {
@@ -65,12 +67,16 @@ class SystemToolEnvironment final : public ToolCommandEnvironment {
 class CompletedEnvironment final : public ToolCommandEnvironment {
  public:
   explicit CompletedEnvironment(ToolEnvironment& basic) : basic_(basic) {}
-  std::optional<fs::path> locateTool(std::string_view tool) override {
-    return basic_.locateTool(tool);
+  std::optional<fs::path> locate_tool(std::string_view tool) override {
+    return basic_.locate_tool(tool);
   }
-  bool isServiceRunning(std::string_view tool) override { return basic_.isServiceRunning(tool); }
-  bool isSimulatorOpen() override { return basic_.isSimulatorOpen(); }
-  std::optional<fs::path> deviceSet() override { return override_device_set(process_env_reader()); }
+  bool is_service_running(std::string_view tool) override {
+    return basic_.is_service_running(tool);
+  }
+  bool is_simulator_open() override { return basic_.is_simulator_open(); }
+  std::optional<fs::path> device_set() override {
+    return override_device_set(process_env_reader());
+  }
   WatchdogOutcome run(const fs::path& program, const std::vector<std::string>& arguments,
                       std::chrono::milliseconds timeLimit) override {
     return run_with_watchdog(program, arguments, timeLimit);

@@ -10,7 +10,7 @@
 namespace zt::cleaner {
 
 std::string unicode_lower(std::string_view text) {
-  const auto valid = core::lossy_utf8(text);
+  const auto valid = helpers::lossy_utf8(text);
   auto unicode = icu::UnicodeString::fromUTF8(
       icu::StringPiece(valid.data(), static_cast<std::int32_t>(valid.size())));
   unicode.toLower(icu::Locale::getRoot());

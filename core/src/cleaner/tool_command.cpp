@@ -104,7 +104,7 @@ bool simctl_arguments_allowed(const ToolCommand& command) {
 
 std::string tool_failure_detail(const WatchdogOutput& output) {
   const bool useError = !trim_unicode_space(output.stderrBytes).empty();
-  const auto text = core::lossy_utf8(useError ? output.stderrBytes : output.stdoutBytes);
+  const auto text = helpers::lossy_utf8(useError ? output.stderrBytes : output.stdoutBytes);
   std::u32string collapsed;
   bool pendingSpace = false;
   for (const char32_t c : decode_utf8(text)) {
@@ -171,23 +171,23 @@ ToolCommandRun run_tool_command_with(const ToolCommand& command,
       !simctl_arguments_allowed(command)) {
     return run;
   }
-  const auto program = environment.locateTool(toolEntry->tool);
+  const auto program = environment.locate_tool(toolEntry->tool);
   if (!program) {
     run.outcome = ToolCommandOutcome::ToolMissing;
     return run;
   }
-  if (!environment.isServiceRunning(toolEntry->tool)) {
+  if (!environment.is_service_running(toolEntry->tool)) {
     run.outcome = ToolCommandOutcome::ToolNotRunning;
     return run;
   }
   const bool isXcrun = toolEntry->tool == "xcrun";
-  if (isXcrun && environment.isSimulatorOpen()) {
+  if (isXcrun && environment.is_simulator_open()) {
     run.outcome = ToolCommandOutcome::SimulatorOpen;
     return run;
   }
   const auto before = folder_bytes(command.measuredPath);
   if (isXcrun) {
-    if (const auto set = environment.deviceSet()) {
+    if (const auto set = environment.device_set()) {
       argv.insert(argv.begin() + 1, {"--set", set->native()});
     }
   }

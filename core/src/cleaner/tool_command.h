@@ -46,7 +46,7 @@ std::string tool_failure_detail(const WatchdogOutput& output);
 // and the program run itself.
 class ToolCommandEnvironment : public ToolEnvironment {
  public:
-  virtual std::optional<std::filesystem::path> deviceSet() = 0;
+  virtual std::optional<std::filesystem::path> device_set() = 0;
   virtual WatchdogOutcome run(const std::filesystem::path& program,
                               const std::vector<std::string>& arguments,
                               std::chrono::milliseconds timeLimit) = 0;

@@ -86,7 +86,7 @@ std::vector<std::string> pinning_projects(PinsOnce& pins, PinTool tool,
 
 void scan_rustup(const ToolchainScanContext& context, PinsOnce& pins,
                  std::vector<JunkItem>& items) {
-  const auto rustup = context.folderFrom("RUSTUP_HOME", context.folders.home / ".rustup");
+  const auto rustup = context.folder_from("RUSTUP_HOME", context.folders.home / ".rustup");
   const auto text = read_small_text_file(rustup / "settings.toml");
   if (!text) return;
   const auto settings = read_rustup_settings(*text);
@@ -123,13 +123,13 @@ void scan_rustup(const ToolchainScanContext& context, PinsOnce& pins,
                   label(otherPlatform ? "otherPlatformToolchain" : "oldToolchain", {"Rust", name}),
                   kRiskModerate, size);
     item.toolCommand = ToolCommand{
-        "rustup", "toolchain uninstall", {name}, core::path_text(toolchains[i]), size.bytes};
+        "rustup", "toolchain uninstall", {name}, helpers::path_text(toolchains[i]), size.bytes};
     items.push_back(std::move(item));
   }
 }
 
 void scan_nvm(const ToolchainScanContext& context, PinsOnce& pins, std::vector<JunkItem>& items) {
-  const auto nvm = context.folderFrom("NVM_DIR", context.folders.home / ".nvm");
+  const auto nvm = context.folder_from("NVM_DIR", context.folders.home / ".nvm");
   const auto versions = list_subfolders_sorted(nvm / "versions" / "node");
   if (versions.empty()) return;
   const auto names = final_names(versions);
@@ -151,7 +151,7 @@ void scan_pyenv(const ToolchainScanContext& context, PinsOnce& pins, std::vector
   const auto fallback = context.platform == HostPlatform::Windows
                             ? context.folders.home / ".pyenv" / "pyenv-win"
                             : context.folders.home / ".pyenv";
-  const auto pyenv = context.folderFrom("PYENV_ROOT", fallback);
+  const auto pyenv = context.folder_from("PYENV_ROOT", fallback);
   const auto versions = list_subfolders_sorted(pyenv / "versions");
   const auto text = read_small_text_file(pyenv / "version");
   const auto globals = text ? meaningful_lines(*text) : std::vector<std::string>{};
@@ -184,7 +184,7 @@ void scan_fvm(const ToolchainScanContext& context, PinsOnce& pins, std::vector<J
   const auto fallback = context.platform == HostPlatform::Windows
                             ? context.folders.localAppData / "fvm"
                             : context.folders.home / "fvm";
-  const auto fvm = context.folderFrom("FVM_CACHE_PATH", context.folderFrom("FVM_HOME", fallback));
+  const auto fvm = context.folder_from("FVM_CACHE_PATH", context.folder_from("FVM_HOME", fallback));
   const auto versions = list_subfolders_sorted(fvm / "versions");
   const auto active = link_target_name(fvm / "default");
   if (!active) return;
@@ -203,8 +203,8 @@ void scan_fvm(const ToolchainScanContext& context, PinsOnce& pins, std::vector<J
 
 }  // namespace
 
-fs::path ToolchainScanContext::folderFrom(std::string_view variable,
-                                          const fs::path& fallback) const {
+fs::path ToolchainScanContext::folder_from(std::string_view variable,
+                                           const fs::path& fallback) const {
   auto location = trusted_location(env ? env(variable) : std::nullopt);
   return location ? *location : fallback;
 }

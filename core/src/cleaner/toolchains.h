@@ -28,8 +28,8 @@ struct ToolchainScanContext {
 
   // The folder a variable names when it is absolute and passes the deletion check, else
   // `fallback`.
-  std::filesystem::path folderFrom(std::string_view variable,
-                                   const std::filesystem::path& fallback) const;
+  std::filesystem::path folder_from(std::string_view variable,
+                                    const std::filesystem::path& fallback) const;
 };
 
 struct RustupSettings {

@@ -23,20 +23,20 @@ struct Frame {
 }  // namespace
 
 bool same_path(const fs::path& a, const fs::path& b) {
-  return core::split_components(a.native()) == core::split_components(b.native());
+  return deletion::split_components(a.native()) == deletion::split_components(b.native());
 }
 
 bool strictly_inside(const fs::path& inner, const fs::path& outer) {
-  const auto in = core::split_components(inner.native());
-  const auto out = core::split_components(outer.native());
-  return in.size() > out.size() && core::starts_with_components(in, out);
+  const auto in = deletion::split_components(inner.native());
+  const auto out = deletion::split_components(outer.native());
+  return in.size() > out.size() && deletion::starts_with_components(in, out);
 }
 
 bool walk_tree(const fs::path& root, const WalkOptions& options,
                const std::function<WalkStep(const WalkEntry&)>& visit) {
   struct stat rootInfo {};
   const bool rootReadable =
-      !core::holds_nul_byte(root.native()) && ::stat(root.c_str(), &rootInfo) == 0;
+      !helpers::holds_nul_byte(root.native()) && ::stat(root.c_str(), &rootInfo) == 0;
   if (options.yieldRoot &&
       visit(WalkEntry{root, 0, rootReadable ? &rootInfo : nullptr}) == WalkStep::Stop) {
     return false;

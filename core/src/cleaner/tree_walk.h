@@ -17,8 +17,8 @@ struct WalkEntry {
   std::size_t depth = 0;
   const struct stat* info = nullptr;
 
-  bool isRegularFile() const { return info != nullptr && S_ISREG(info->st_mode); }
-  bool isDirectory() const { return info != nullptr && S_ISDIR(info->st_mode); }
+  bool is_regular_file() const { return info != nullptr && S_ISREG(info->st_mode); }
+  bool is_directory() const { return info != nullptr && S_ISDIR(info->st_mode); }
 };
 
 struct WalkOptions {

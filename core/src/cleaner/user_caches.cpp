@@ -42,7 +42,7 @@ class UserCacheScan {
  public:
   explicit UserCacheScan(FileTime cutoff) : cutoff_(cutoff) {}
 
-  void walkCacheRoot(const fs::path& folder, const std::string& prefix, CacheLocation location) {
+  void walk_cache_root(const fs::path& folder, const std::string& prefix, CacheLocation location) {
     for (const auto& entry : entries_of(folder)) {
       const auto name = file_name_text(entry.path());
       if (is_browser_cache_name(name)) continue;
@@ -51,21 +51,21 @@ class UserCacheScan {
       std::error_code error;
       if (match_path_patterns_alt(location, rel) && entry.is_directory(error) &&
           !entry.is_symlink(error)) {
-        walkCacheRoot(entry.path(), rel, location);
+        walk_cache_root(entry.path(), rel, location);
         continue;
       }
       auto text = rel;
       std::ranges::replace(text, '\\', '/');
       if (is_folder(entry.path())) {
-        offerFolder(entry.path(), label("cache", {text}));
+        offer_folder(entry.path(), label("cache", {text}));
       } else {
-        offerFile(entry.path(), label("cache", {text}));
+        offer_file(entry.path(), label("cache", {text}));
       }
     }
   }
 
-  void walkSupportFolder(const fs::path& folder, const std::string& prefix,
-                         const std::string& application, int depth) {
+  void walk_support_folder(const fs::path& folder, const std::string& prefix,
+                           const std::string& application, int depth) {
     for (const auto& entry : entries_of(folder)) {
       if (!is_folder(entry.path())) continue;
       const auto name = file_name_text(entry.path());
@@ -73,9 +73,9 @@ class UserCacheScan {
       const auto rel = joined_relative(prefix, name);
       if (match_path_patterns(CacheLocation::ApplicationSupport, rel)) continue;
       if (is_cache_folder_name(name)) {
-        offerFolder(entry.path(), label("appCache", {application, name}));
+        offer_folder(entry.path(), label("appCache", {application, name}));
       } else if (depth < 2) {
-        walkSupportFolder(entry.path(), rel, application, depth + 1);
+        walk_support_folder(entry.path(), rel, application, depth + 1);
       }
     }
   }
@@ -83,14 +83,14 @@ class UserCacheScan {
   std::vector<JunkItem> take() { return std::move(items_); }
 
  private:
-  void offerFolder(const fs::path& folder, core::CodedText text) {
+  void offer_folder(const fs::path& folder, coded_text::CodedText text) {
     const auto size = folder_size_and_newest(folder);
     if (qualifies(size, cutoff_)) {
       items_.push_back(make_item(folder, std::move(text), kRiskSafe, size));
     }
   }
 
-  void offerFile(const fs::path& file, core::CodedText text) {
+  void offer_file(const fs::path& file, coded_text::CodedText text) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || info.st_size <= 0) return;
     const FolderSize size{static_cast<std::uint64_t>(info.st_size), modification_time(info), true};
@@ -108,13 +108,13 @@ ScannerFindings scan_user_caches(const CategoryScanContext& context) {
   const auto& environment = context.environment;
   if (!environment.home) return {};
   UserCacheScan scan(context.cutoff());
-  if (const auto caches = environment.inHome("Library/Caches"); caches && is_folder(*caches)) {
-    scan.walkCacheRoot(*caches, "", CacheLocation::LibraryCaches);
+  if (const auto caches = environment.in_home("Library/Caches"); caches && is_folder(*caches)) {
+    scan.walk_cache_root(*caches, "", CacheLocation::LibraryCaches);
   }
-  if (const auto caches = environment.inHome(".cache"); caches && is_folder(*caches)) {
-    scan.walkCacheRoot(*caches, "", CacheLocation::DotCache);
+  if (const auto caches = environment.in_home(".cache"); caches && is_folder(*caches)) {
+    scan.walk_cache_root(*caches, "", CacheLocation::DotCache);
   }
-  const auto support = environment.inHome("Library/Application Support");
+  const auto support = environment.in_home("Library/Application Support");
   if (support && is_folder(*support)) {
     for (const auto& entry : entries_of(*support)) {
       if (!is_folder(entry.path())) continue;
@@ -123,7 +123,7 @@ ScannerFindings scan_user_caches(const CategoryScanContext& context) {
           match_path_patterns(CacheLocation::ApplicationSupport, name)) {
         continue;
       }
-      scan.walkSupportFolder(entry.path(), name, name, 1);
+      scan.walk_support_folder(entry.path(), name, name, 1);
     }
   }
   return {scan.take(), {}};

@@ -24,7 +24,7 @@ constexpr std::uintmax_t kSmallTextLimit = 65536;
 constexpr std::array<std::string_view, 5> kPinFiles{"rust-toolchain.toml", "rust-toolchain",
                                                     ".nvmrc", ".python-version", ".fvmrc"};
 
-bool valid_utf8(std::string_view text) { return core::lossy_utf8(text) == text; }
+bool valid_utf8(std::string_view text) { return helpers::lossy_utf8(text) == text; }
 
 std::vector<std::string_view> raw_lines(std::string_view text) {
   auto lines = split_text(text, '\n');
@@ -124,7 +124,7 @@ std::vector<fs::path> find_pinning_projects(const std::vector<std::string>& root
       if (!report_scan_entry(child)) return false;
       const std::string name = child.filename().native();
       if (name.starts_with('.') || name == "node_modules" ||
-          core::classify_deletion_target(child) != core::DeletionVerdict::Deletable) {
+          deletion::classify_deletion_target(child) != deletion::DeletionVerdict::Deletable) {
         continue;
       }
       if (!visit(child)) return false;
@@ -133,7 +133,7 @@ std::vector<fs::path> find_pinning_projects(const std::vector<std::string>& root
   };
   for (const auto& root : roots) {
     if (root.empty() || root.front() != '/' ||
-        core::classify_deletion_target(root) == core::DeletionVerdict::Protected) {
+        deletion::classify_deletion_target(root) == deletion::DeletionVerdict::Protected) {
       continue;
     }
     std::error_code error;

@@ -42,19 +42,19 @@ void kill_process_group(pid_t child) {
 WatchdogOutcome run_with_watchdog(const fs::path& program,
                                   const std::vector<std::string>& arguments,
                                   std::chrono::milliseconds timeLimit) {
-  core::Command command(program.native(), arguments);
-  command.inDir(tool_working_folder());
+  command::Command command(program.native(), arguments);
+  command.in_dir(tool_working_folder());
   command.ownProcessGroup = true;
-  auto spawned = core::spawn_with_status_pipe(command);
+  auto spawned = command::spawn_with_status_pipe(command);
   if (!spawned) {
-    if (spawned.error().kind == core::CommandError::Kind::NotFound) {
+    if (spawned.error().kind == command::CommandError::Kind::NotFound) {
       return WatchdogNotFound{};
     }
     return WatchdogError{spawned.error().message};
   }
   auto& child = spawned.value();
-  core::PipeReader out(std::move(child.stdoutPipe));
-  core::PipeReader err(std::move(child.stderrPipe));
+  command::PipeReader out(std::move(child.stdoutPipe));
+  command::PipeReader err(std::move(child.stderrPipe));
 
   const auto deadline = std::chrono::steady_clock::now() + timeLimit;
   std::optional<int> waited;
@@ -79,9 +79,9 @@ WatchdogOutcome run_with_watchdog(const fs::path& program,
     std::this_thread::sleep_for(kWatchdogPollInterval);
   }
 
-  const auto reported = core::read_all(child.statusPipe.get());
+  const auto reported = command::read_all(child.statusPipe.get());
   child.statusPipe.reset();
-  const auto status = core::parse_reported_exit_status(reported, waited);
+  const auto status = command::parse_reported_exit_status(reported, waited);
   if (!status) {
     kill_process_group(child.pid);
     return WatchdogError{status.error().message};

@@ -46,7 +46,7 @@ void add_device_support(const fs::path& home, std::vector<JunkItem>& items) {
         home / "Library" / "Developer" / "Xcode" / (std::string(platform) + " DeviceSupport");
     std::vector<fs::path> entries;
     std::error_code error;
-    for (const auto& entry : core::readable_dir_entries(folder, error)) {
+    for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
       if (is_real_directory(entry.path())) entries.push_back(entry.path());
     }
     std::sort(entries.begin(), entries.end(),
@@ -91,7 +91,7 @@ void add_unavailable_simulators(const fs::path& home, const std::vector<SimDevic
   auto item = make_item(folder, label("simulatorsUnavailable", {joined_unique(std::move(names))}),
                         kRiskSafe, total);
   item.toolCommand =
-      ToolCommand{"xcrun", "simctl delete", {"unavailable"}, core::path_text(folder), item.size};
+      ToolCommand{"xcrun", "simctl delete", {"unavailable"}, helpers::path_text(folder), item.size};
   items.push_back(std::move(item));
 }
 
@@ -334,7 +334,7 @@ std::optional<std::string> run_simctl_json(bool available, const std::optional<f
   std::vector<std::string> command{"simctl"};
   if (deviceSet) {
     command.push_back("--set");
-    command.push_back(core::path_text(*deviceSet));
+    command.push_back(helpers::path_text(*deviceSet));
   }
   command.insert(command.end(), arguments.begin(), arguments.end());
   const auto outcome = run("/usr/bin/xcrun", command, kSimctlTimeLimit);

@@ -1,6 +1,6 @@
 #include "coded_text/coded_failure.h"
 
-namespace zt::core {
+namespace zt::coded_text {
 namespace {
 
 CodedFailure joined_failure(std::string_view code, std::string_view lead, std::string detail) {
@@ -45,4 +45,4 @@ CodedFailure too_large_text(std::uint64_t size, std::uint64_t limit, std::string
       "tooLarge", {std::to_string(size), std::to_string(limit)}, std::string(message)};
 }
 
-}  // namespace zt::core
+}  // namespace zt::coded_text

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-namespace zt::core {
+namespace zt::coded_text {
 
 // A failed encryption or decryption as it goes to the user interface: code, argument texts and
 // the English message. The operation body copies it into the bridge's EncryptorFailureData.
@@ -36,4 +36,4 @@ CodedFailure too_large_text(std::uint64_t size, std::uint64_t limit, std::string
 // Errors of other categories give their own message.
 std::string error_text(const std::error_code& error);
 
-}  // namespace zt::core
+}  // namespace zt::coded_text

@@ -1,6 +1,6 @@
 #include "coded_text/coded_text.h"
 
-namespace zt::core {
+namespace zt::coded_text {
 
 CodedText coded_text_from_parts(std::string_view staticCode, std::vector<std::string> args) {
   return CodedText{staticCode, std::move(args)};
@@ -54,4 +54,4 @@ std::string english_text(const CodedText& text, std::span<const CodedTemplate> t
 
 std::string english_text(const CodedText& text) { return english_text(text, label_templates()); }
 
-}  // namespace zt::core
+}  // namespace zt::coded_text

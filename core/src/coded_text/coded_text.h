@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zt::core {
+namespace zt::coded_text {
 
 // A message for a person: a stable code naming the message and its display-ready arguments.
 // The user interface localises by code; `english_text` is the rendering of last resort.
@@ -48,4 +48,4 @@ std::span<const CodedTemplate> label_templates();
 std::string_view category_key(std::uint8_t tag);
 inline constexpr std::uint8_t kCategoryCount = 14;
 
-}  // namespace zt::core
+}  // namespace zt::coded_text

@@ -2,7 +2,7 @@
 
 #include "coded_text/coded_text.h"
 
-namespace zt::core {
+namespace zt::coded_text {
 namespace {
 
 constexpr std::array<CodedTemplate, 96> kLabelTemplates{{
@@ -127,4 +127,4 @@ std::string_view category_key(std::uint8_t tag) {
   return tag < kCategoryKeys.size() ? kCategoryKeys[tag] : std::string_view{};
 }
 
-}  // namespace zt::core
+}  // namespace zt::coded_text

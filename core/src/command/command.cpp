@@ -2,35 +2,35 @@
 
 #include <sys/wait.h>
 
-namespace zt::core {
+namespace zt::command {
 
-Command& Command::setEnv(std::string name, std::string value) {
+Command& Command::set_env(std::string name, std::string value) {
   environment.push_back({std::move(name), std::move(value)});
   return *this;
 }
 
-Command& Command::removeEnv(std::string name) {
+Command& Command::remove_env(std::string name) {
   environment.push_back({std::move(name), std::nullopt});
   return *this;
 }
 
-Command& Command::inDir(std::filesystem::path dir) {
+Command& Command::in_dir(std::filesystem::path dir) {
   workingDir = std::move(dir);
   return *this;
 }
 
-std::optional<int> CommandOutput::exitCode() const {
+std::optional<int> CommandOutput::exit_code() const {
   if (WIFEXITED(status)) {
     return WEXITSTATUS(status);
   }
   return std::nullopt;
 }
 
-std::optional<int> CommandOutput::terminationSignal() const {
+std::optional<int> CommandOutput::termination_signal() const {
   if (WIFSIGNALED(status)) {
     return WTERMSIG(status);
   }
   return std::nullopt;
 }
 
-}  // namespace zt::core
+}  // namespace zt::command

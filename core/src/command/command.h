@@ -9,7 +9,7 @@
 
 #include "helpers/result.h"
 
-namespace zt::core {
+namespace zt::command {
 
 // A variable to set (value present) or to remove (value absent) in the child's environment.
 struct EnvironmentChange {
@@ -33,9 +33,9 @@ struct Command {
   Command(std::string program, std::vector<std::string> args = {})
       : program(std::move(program)), args(std::move(args)) {}
 
-  Command& setEnv(std::string name, std::string value);
-  Command& removeEnv(std::string name);
-  Command& inDir(std::filesystem::path dir);
+  Command& set_env(std::string name, std::string value);
+  Command& remove_env(std::string name);
+  Command& in_dir(std::filesystem::path dir);
 };
 
 // Everything a program wrote, and its wait status: exit code c gives c << 8, a terminating
@@ -47,9 +47,9 @@ struct CommandOutput {
 
   bool success() const { return status == 0; }
   // The exit code when the program ended by itself; nothing when a signal ended it.
-  std::optional<int> exitCode() const;
+  std::optional<int> exit_code() const;
   // The signal that ended the program, or nothing.
-  std::optional<int> terminationSignal() const;
+  std::optional<int> termination_signal() const;
 };
 
 struct CommandError {
@@ -59,6 +59,6 @@ struct CommandError {
   std::string message;
 };
 
-using CommandResult = Result<CommandOutput, CommandError>;
+using CommandResult = helpers::Result<CommandOutput, CommandError>;
 
-}  // namespace zt::core
+}  // namespace zt::command

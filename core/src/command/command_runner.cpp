@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace zt::core {
+namespace zt::command {
 namespace {
 
 constexpr std::string_view kWrapperScript =
@@ -31,8 +31,8 @@ CommandError os_error(int error, std::string_view what) {
 }
 
 struct Pipe {
-  UniqueFd read;
-  UniqueFd write;
+  helpers::UniqueFd read;
+  helpers::UniqueFd write;
 };
 
 std::optional<Pipe> make_pipe(int& error) {
@@ -41,8 +41,8 @@ std::optional<Pipe> make_pipe(int& error) {
     error = errno;
     return std::nullopt;
   }
-  Pipe pipe{UniqueFd(fds[0]), UniqueFd(fds[1])};
-  for (UniqueFd* end : {&pipe.read, &pipe.write}) {
+  Pipe pipe{helpers::UniqueFd(fds[0]), helpers::UniqueFd(fds[1])};
+  for (helpers::UniqueFd* end : {&pipe.read, &pipe.write}) {
     const int moved = ::fcntl(end->get(), F_DUPFD_CLOEXEC, kFirstPrivateFd);
     if (moved < 0) {
       error = errno;
@@ -210,8 +210,8 @@ SpawnResult spawn_with_status_pipe(const Command& command) {
   return SpawnedCommand{pid, std::move(out->read), std::move(err->read), std::move(status->read)};
 }
 
-Result<int, CommandError> parse_reported_exit_status(std::string_view reported,
-                                                     std::optional<int> waitedStatus) {
+helpers::Result<int, CommandError> parse_reported_exit_status(std::string_view reported,
+                                                              std::optional<int> waitedStatus) {
   if (const auto value = parse_i32(trim(reported))) {
     if (*value >= 129 && *value <= 192) {
       return *value - 128;
@@ -265,4 +265,4 @@ ScopedCommandRunner::ScopedCommandRunner(CommandRunner& replacement)
 
 ScopedCommandRunner::~ScopedCommandRunner() { gCurrentRunner.store(previous_); }
 
-}  // namespace zt::core
+}  // namespace zt::command

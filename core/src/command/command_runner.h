@@ -5,7 +5,7 @@
 #include "command/command.h"
 #include "helpers/unique_fd.h"
 
-namespace zt::core {
+namespace zt::command {
 
 // Runs a program to its end and collects both output streams and its status. Blocks; no time
 // limit. A program that cannot be found fails with "<program> not found" and starts nothing.
@@ -15,22 +15,22 @@ CommandResult run_command_capture(const Command& command);
 // its status pipe (descriptor 3 in the child, where the wrapper writes the exit status).
 struct SpawnedCommand {
   pid_t pid = -1;
-  UniqueFd stdoutPipe;
-  UniqueFd stderrPipe;
-  UniqueFd statusPipe;
+  helpers::UniqueFd stdoutPipe;
+  helpers::UniqueFd stderrPipe;
+  helpers::UniqueFd statusPipe;
 };
 
-using SpawnResult = Result<SpawnedCommand, CommandError>;
+using SpawnResult = helpers::Result<SpawnedCommand, CommandError>;
 
 SpawnResult spawn_with_status_pipe(const Command& command);
 
 // The wait status from what the wrapper wrote to the status pipe, else from waiting.
 // `waitedStatus` is absent when waiting found no such child.
-Result<int, CommandError> parse_reported_exit_status(std::string_view reported,
-                                                     std::optional<int> waitedStatus);
+helpers::Result<int, CommandError> parse_reported_exit_status(std::string_view reported,
+                                                              std::optional<int> waitedStatus);
 
 // The program path the runner would start, or the not-found error.
-Result<std::filesystem::path, CommandError> resolve_program(const Command& command);
+helpers::Result<std::filesystem::path, CommandError> resolve_program(const Command& command);
 
 // The fixed wrapper script given to /bin/sh -c.
 std::string_view wrapper_script();
@@ -56,4 +56,4 @@ class ScopedCommandRunner {
   CommandRunner* previous_;
 };
 
-}  // namespace zt::core
+}  // namespace zt::command

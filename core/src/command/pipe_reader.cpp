@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <memory>
 
-namespace zt::core {
+namespace zt::command {
 
 std::string read_all(int fd) {
   std::string bytes;
@@ -22,9 +22,9 @@ std::string read_all(int fd) {
   }
 }
 
-PipeReader::PipeReader(UniqueFd pipe) {
+PipeReader::PipeReader(helpers::UniqueFd pipe) {
   std::packaged_task<std::string()> task(
-      [fd = std::make_shared<UniqueFd>(std::move(pipe))] { return read_all(fd->get()); });
+      [fd = std::make_shared<helpers::UniqueFd>(std::move(pipe))] { return read_all(fd->get()); });
   result_ = task.get_future();
   thread_ = std::thread(std::move(task));
 }
@@ -42,4 +42,4 @@ std::string PipeReader::join() {
   }
 }
 
-}  // namespace zt::core
+}  // namespace zt::command

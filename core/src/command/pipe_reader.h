@@ -6,7 +6,7 @@
 
 #include "helpers/unique_fd.h"
 
-namespace zt::core {
+namespace zt::command {
 
 // Reads a descriptor until end of file, retrying interrupted reads.
 std::string read_all(int fd);
@@ -15,7 +15,7 @@ std::string read_all(int fd);
 // the other is read. A reader that is never joined is left to reach end of file on its own.
 class PipeReader {
  public:
-  explicit PipeReader(UniqueFd pipe);
+  explicit PipeReader(helpers::UniqueFd pipe);
   ~PipeReader();
   PipeReader(const PipeReader&) = delete;
   PipeReader& operator=(const PipeReader&) = delete;
@@ -28,4 +28,4 @@ class PipeReader {
   std::future<std::string> result_;
 };
 
-}  // namespace zt::core
+}  // namespace zt::command

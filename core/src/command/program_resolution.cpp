@@ -4,7 +4,7 @@
 #include "helpers/path_text.h"
 #include "platform/environment.h"
 
-namespace zt::core {
+namespace zt::command {
 namespace {
 
 bool is_executable_file(const std::filesystem::path& candidate) {
@@ -31,7 +31,8 @@ std::optional<std::string> search_path(const Command& command) {
 }
 
 CommandError not_found(const Command& command) {
-  return CommandError{CommandError::Kind::NotFound, 0, lossy_utf8(command.program) + " not found"};
+  return CommandError{CommandError::Kind::NotFound, 0,
+                      helpers::lossy_utf8(command.program) + " not found"};
 }
 
 // The child changes into the working folder before the shell runs the program, so the path
@@ -47,7 +48,7 @@ std::filesystem::path anchored(const std::filesystem::path& candidate) {
 
 }  // namespace
 
-Result<std::filesystem::path, CommandError> resolve_program(const Command& command) {
+helpers::Result<std::filesystem::path, CommandError> resolve_program(const Command& command) {
   const std::filesystem::path program(command.program);
   if (command.program.find('/') != std::string::npos) {
     auto candidate =
@@ -76,4 +77,4 @@ Result<std::filesystem::path, CommandError> resolve_program(const Command& comma
   return not_found(command);
 }
 
-}  // namespace zt::core
+}  // namespace zt::command

@@ -10,7 +10,7 @@
 #include "helpers/home_folders.h"
 #include "helpers/path_text.h"
 
-namespace zt::core {
+namespace zt::deletion {
 namespace {
 
 // The system locations a deletion never touches. The order decides which root is reported.
@@ -61,7 +61,7 @@ bool is_absolute_text(const std::string& path) { return !path.empty() && path.fr
 
 // The home folder as written and as resolved: a path containing either is refused.
 std::vector<PathComponents> home_forms() {
-  const auto home = home_dir_from_env();
+  const auto home = helpers::home_dir_from_env();
   if (!home) {
     return {};
   }
@@ -104,7 +104,7 @@ std::optional<std::string> containing_form(const std::vector<PathComponents>& fo
 std::optional<std::string> protected_location(const std::filesystem::path& path, bool homeItself) {
   const auto& text = path.native();
   // A path holding a NUL byte names no file (the system would act on the part before it).
-  if (!is_absolute_text(text) || holds_nul_byte(text)) {
+  if (!is_absolute_text(text) || helpers::holds_nul_byte(text)) {
     return text;
   }
   const auto forms = path_forms(text, false);
@@ -128,7 +128,7 @@ std::vector<PathComponents> below_home(const PathComponents& home,
 }
 
 bool names_own_app_data(const std::string& component) {
-  auto name = lossy_utf8(component);
+  auto name = helpers::lossy_utf8(component);
   for (auto& c : name) {
     if (c >= 'A' && c <= 'Z') {
       c = static_cast<char>(c - 'A' + 'a');
@@ -160,7 +160,7 @@ DeletionVerdict classify_deletion_target(const std::filesystem::path& path) {
   if (protected_location(path, false)) {
     return DeletionVerdict::Protected;
   }
-  const auto home = home_dir_from_env();
+  const auto home = helpers::home_dir_from_env();
   if (!home) {
     return DeletionVerdict::Deletable;
   }
@@ -215,4 +215,4 @@ std::string refusal_line(std::string_view path, std::string_view refusalCode) {
   return line;
 }
 
-}  // namespace zt::core
+}  // namespace zt::deletion

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zt::core {
+namespace zt::deletion {
 
 // The answer of the deletion check. Every user treats anything but Deletable as a refusal.
 enum class DeletionVerdict : std::uint8_t {
@@ -40,4 +40,4 @@ std::optional<std::string> deletion_refusal_code(const std::filesystem::path& pa
 std::string protected_root_refusal_line(std::string_view path, std::string_view root);
 std::string refusal_line(std::string_view path, std::string_view refusalCode);
 
-}  // namespace zt::core
+}  // namespace zt::deletion

@@ -1,13 +1,13 @@
-// Operation 7: the user interface asks the deletion check before it moves or removes a file
-// itself.
+// The deletion_refusal operation: the user interface asks the deletion check before it moves or
+// removes a file itself.
 
 #include "deletion/deletion_check.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::optional<std::string> deletion_refusal(std::string path) {
-  return core::deletion_refusal_code(std::filesystem::path(std::move(path)));
+  return deletion::deletion_refusal_code(std::filesystem::path(std::move(path)));
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

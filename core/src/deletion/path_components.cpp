@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zt::core {
+namespace zt::deletion {
 
 PathComponents split_components(std::string_view path) {
   PathComponents components;
@@ -44,4 +44,4 @@ std::string join_components(const PathComponents& components) {
   return out;
 }
 
-}  // namespace zt::core
+}  // namespace zt::deletion

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zt::core {
+namespace zt::deletion {
 
 // A path split for comparison: the root (when absolute) counts as the component "/"; repeated
 // and trailing separators are ignored and "." is dropped after the first component; ".."
@@ -19,4 +19,4 @@ bool starts_with_components(const PathComponents& path, const PathComponents& ba
 // The components joined back into a path text ("/" alone for the root).
 std::string join_components(const PathComponents& components);
 
-}  // namespace zt::core
+}  // namespace zt::deletion

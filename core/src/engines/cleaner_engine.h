@@ -34,9 +34,9 @@ struct ToolCommand {
 struct JunkItem {
   std::filesystem::path path;
   std::uint64_t size = 0;
-  std::uint64_t modified = 0;  // seconds since 1970-01-01 UTC
-  core::CodedText label;       // a row of the label template table
-  std::uint8_t risk = 0;       // 0 safe, 1 moderate, other caution
+  std::uint64_t modified = 0;   // seconds since 1970-01-01 UTC
+  coded_text::CodedText label;  // a row of the label template table
+  std::uint8_t risk = 0;        // 0 safe, 1 moderate, other caution
   std::optional<std::string> group;
   std::vector<std::filesystem::path> paths;  // removed together with `path`
   std::optional<ToolCommand> toolCommand;
@@ -44,17 +44,17 @@ struct JunkItem {
 
 // A remark on a junk category, with the byte amount it refers to (0 for none).
 struct JunkNote {
-  core::CodedText text;
+  coded_text::CodedText text;
   std::uint64_t bytes = 0;
 };
 
 struct JunkCategoryResult {
-  std::uint8_t tag = 0;  // index into core::category_key
+  std::uint8_t tag = 0;  // index into coded_text::category_key
   std::vector<JunkItem> items;
   std::vector<JunkNote> notes;
   std::uint64_t totalBytes = 0;  // sum of the items' sizes
 
-  std::uint32_t itemCount() const { return static_cast<std::uint32_t>(items.size()); }
+  std::uint32_t item_count() const { return static_cast<std::uint32_t>(items.size()); }
 };
 
 using JunkScanResult = std::vector<JunkCategoryResult>;
@@ -113,9 +113,9 @@ struct ToolCommandRun {
 class ToolEnvironment {
  public:
   virtual ~ToolEnvironment() = default;
-  virtual std::optional<std::filesystem::path> locateTool(std::string_view tool) = 0;
-  virtual bool isServiceRunning(std::string_view tool) = 0;
-  virtual bool isSimulatorOpen() = 0;
+  virtual std::optional<std::filesystem::path> locate_tool(std::string_view tool) = 0;
+  virtual bool is_service_running(std::string_view tool) = 0;
+  virtual bool is_simulator_open() = 0;
 };
 
 // The real hooks.

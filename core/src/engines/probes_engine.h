@@ -1,7 +1,7 @@
 #pragma once
 
-// What the bridge operations use of the system, device and network probes, which implement
-// these.
+// What the bridge operations use of the system information, monitor and network probes, each
+// implemented in its own folder.
 
 #include <cstdint>
 #include <optional>
@@ -10,13 +10,16 @@
 
 #include "engines/bridge_records_fwd.h"
 
-namespace zt::probes {
+namespace zt::system_info {
 
 // Called on the user interface's thread: must not wait on other operations.
 bridge::SystemInfo get_system_info();
 // The computer name, else the host name, else "Unknown Device".
 std::string get_device_name();
-bridge::PlatformInfo get_platform_info();
+
+}  // namespace zt::system_info
+
+namespace zt::monitor {
 
 bridge::DetailedMetricsData sample_detailed_metrics();
 std::vector<bridge::ProcessInfoData> list_processes();
@@ -24,6 +27,11 @@ bool terminate_process(std::uint32_t pid, bool force);
 std::optional<bridge::BatteryInfoData> get_battery_info();
 std::vector<bridge::DiskHealthData> get_disk_health();
 std::vector<bridge::PrivacyPermissionData> list_privacy_permissions();
+
+}  // namespace zt::monitor
+
+namespace zt::network {
+
 std::optional<bridge::WifiInfoData> read_wifi_info();
 std::vector<bridge::WifiNetworkData> scan_wifi_networks();
 bridge::DnsConfigData get_dns_config();
@@ -33,9 +41,9 @@ std::vector<bridge::TracerouteHopData> run_traceroute(const std::string& target,
                                                       std::uint8_t maxHops);
 std::vector<bridge::ActiveConnectionData> get_active_connections();
 std::vector<bridge::NetworkDeviceData> scan_network_devices(const std::string& range);
-// The port scanner; operation 45 is its own asynchronous body around this.
+// The port scanner; the scan_ports operation is its own asynchronous body around this.
 bridge::PortScanResultData scan_ports(const std::string& target,
                                       const std::vector<std::uint16_t>& ports,
                                       std::uint32_t timeoutMs, std::uint32_t concurrency);
 
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the bridge operations and the coded texts use of the security audit, file tools and
-// encryption engine, which implements these (check_encryptor_args is the frame's own).
+// What the bridge operations and the coded texts use of the security audit, the file tools and
+// the encryptor, each implemented in its own folder.
 
 #include <cstdint>
 #include <optional>
@@ -25,12 +25,15 @@ struct MalwareScanOutcome {
 MalwareScanOutcome scan_malware_heuristics(const std::vector<std::string>& paths,
                                            std::uint64_t cancelToken);
 
+}  // namespace zt::security
+
+namespace zt::files {
+
 std::vector<bridge::FileIntegrityEntry> compute_integrity_baseline(
     const std::vector<std::string>& paths);
 std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
     const std::vector<bridge::FileIntegrityEntry>& baseline, const std::vector<std::string>& paths);
 
-bridge::ChecksumResultData compute_checksums(const std::string& path);
 bridge::DuplicateScanResultData find_duplicate_files(const std::string& path, std::uint64_t minSize,
                                                      bool includeHidden);
 std::vector<bridge::LargeFileData> find_large_files(const std::string& root, std::uint64_t minSize,
@@ -54,8 +57,14 @@ FileClass classify_file(const std::string& fileName);
 // Refusals of protected locations and failures are error lines of the result.
 bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::uint32_t passes);
 
-using EncryptOutcome = std::variant<bridge::EncryptResultData, core::CodedFailure>;
-using DecryptOutcome = std::variant<bridge::DecryptResultData, core::CodedFailure>;
+}  // namespace zt::files
+
+namespace zt::tools {
+
+bridge::ChecksumResultData compute_checksums(const std::string& path);
+
+using EncryptOutcome = std::variant<bridge::EncryptResultData, coded_text::CodedFailure>;
+using DecryptOutcome = std::variant<bridge::DecryptResultData, coded_text::CodedFailure>;
 
 // The password is taken over and its buffer wiped once the key is derived.
 EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
@@ -65,8 +74,8 @@ DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
 
 // Nothing when input and output are request paths and the password is not empty; otherwise
 // "invalidPath" (input first, then output) or "emptyPassword", without arguments.
-std::optional<core::CodedFailure> check_encryptor_args(const std::string& input,
-                                                       const std::string& output,
-                                                       const std::string& password);
+std::optional<coded_text::CodedFailure> check_encryptor_args(const std::string& input,
+                                                             const std::string& output,
+                                                             const std::string& password);
 
-}  // namespace zt::security
+}  // namespace zt::tools

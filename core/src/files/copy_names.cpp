@@ -11,7 +11,7 @@
 #include "helpers/path_text.h"
 #include "platform/environment.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 constexpr std::array<std::string_view, 6> kCopyWords = {"copy",  "copie", "kopie",
@@ -93,7 +93,7 @@ std::filesystem::path canonical_or_same(const std::filesystem::path& path) {
 }  // namespace
 
 bool looks_like_copy(std::string_view path) {
-  const std::string lowered = lower_case(core::lossy_utf8(file_stem(path)));
+  const std::string lowered = lower_case(helpers::lossy_utf8(file_stem(path)));
   const auto stem = trimmed(lowered);
   if (numbered_in_parentheses(stem) || ends_with_copy_word(stem)) return true;
   return std::any_of(kCopyPrefixes.begin(), kCopyPrefixes.end(),
@@ -102,7 +102,7 @@ bool looks_like_copy(std::string_view path) {
 
 std::vector<std::filesystem::path> transient_roots() {
   std::vector<std::filesystem::path> roots;
-  for (const auto& folder : {core::home_downloads_dir(), core::home_desktop_dir()}) {
+  for (const auto& folder : {helpers::home_downloads_dir(), helpers::home_desktop_dir()}) {
     if (folder) roots.push_back(canonical_or_same(*folder));
   }
   const auto tmpdir = platform::environment().variable("TMPDIR");
@@ -154,4 +154,4 @@ std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
   return best;
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

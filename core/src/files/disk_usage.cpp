@@ -15,7 +15,7 @@
 #include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 constexpr int kListedDepth = 4;
@@ -30,8 +30,8 @@ bool is_skipped_name(std::string_view name) {
 
 bridge::DiskNodeData folder_node(const std::string& path) {
   bridge::DiskNodeData node;
-  node.name = core::lossy_utf8(files::last_component(path));
-  node.path = core::lossy_utf8(path);
+  node.name = helpers::lossy_utf8(files::last_component(path));
+  node.path = helpers::lossy_utf8(path);
   node.isDirectory = true;
   node.fileClass = kFolderClass;
   return node;
@@ -46,12 +46,12 @@ class DiskTreeBuilder {
  public:
   DiskTreeBuilder() : pseudo_(std::make_shared<const files::PseudoFileSystems>()) {}
 
-  bridge::DiskNodeData scanDirNode(const std::string& path, int depth) {
+  bridge::DiskNodeData scan_dir_node(const std::string& path, int depth) {
     auto node = folder_node(path);
     if (depth >= kListedDepth) {
-      foldSubtree(path, node);
+      fold_subtree(path, node);
     } else {
-      listFolder(path, depth, node);
+      list_folder(path, depth, node);
     }
     return node;
   }
@@ -64,11 +64,11 @@ class DiskTreeBuilder {
     return walk;
   }
 
-  void foldSubtree(const std::string& path, bridge::DiskNodeData& node) {
+  void fold_subtree(const std::string& path, bridge::DiskNodeData& node) {
     tbb::enumerable_thread_specific<Bucket> totals;
     auto visit = [&](const files::WalkEntry& entry, std::vector<Bucket>&) {
-      if (entry.depth() > 0 && entry.isRegular()) {
-        if (const auto status = entry.statNoFollow()) {
+      if (entry.depth() > 0 && entry.is_regular()) {
+        if (const auto status = entry.stat_no_follow()) {
           auto& total = totals.local();
           total.size += static_cast<std::uint64_t>(status->st_size);
           total.count += 1;
@@ -85,7 +85,7 @@ class DiskTreeBuilder {
 
   // Lists the folder's own entries; the sub-folders are measured in parallel afterwards and
   // join the children in listing order.
-  void listFolder(const std::string& path, int depth, bridge::DiskNodeData& node) {
+  void list_folder(const std::string& path, int depth, bridge::DiskNodeData& node) {
     std::array<Bucket, 9> buckets{};
     std::vector<std::string> folders;
     files::walk_tree(path, options(1), [&](const files::WalkEntry& entry) {
@@ -94,22 +94,22 @@ class DiskTreeBuilder {
       if ((depth >= 1 && name.starts_with('.')) || is_skipped_name(name)) {
         return files::WalkControl::SkipSubtree;
       }
-      if (entry.isRegular()) {
-        const auto status = entry.statNoFollow();
+      if (entry.is_regular()) {
+        const auto status = entry.stat_no_follow();
         const std::uint64_t size = status ? static_cast<std::uint64_t>(status->st_size) : 0;
         auto& bucket = buckets[static_cast<std::size_t>(classify_file(std::string(name)))];
         bucket.size += size;
         bucket.count += 1;
         node.size += size;
         node.fileCount += 1;
-      } else if (entry.isDirectory()) {
+      } else if (entry.is_directory()) {
         folders.push_back(entry.path());
       }
       return files::WalkControl::SkipSubtree;
     });
     std::vector<bridge::DiskNodeData> children(folders.size());
     tbb::parallel_for(std::size_t{0}, folders.size(),
-                      [&](std::size_t i) { children[i] = scanDirNode(folders[i], depth + 1); });
+                      [&](std::size_t i) { children[i] = scan_dir_node(folders[i], depth + 1); });
     for (auto& child : children) {
       node.size += child.size;
       node.fileCount += child.fileCount;
@@ -117,15 +117,15 @@ class DiskTreeBuilder {
     }
     for (std::size_t fileClass = 0; fileClass < buckets.size(); ++fileClass) {
       if (buckets[fileClass].count > 0) {
-        node.children.push_back(bucketNode(node.path, fileClass, buckets[fileClass]));
+        node.children.push_back(bucket_node(node.path, fileClass, buckets[fileClass]));
       }
     }
     std::stable_sort(node.children.begin(), node.children.end(),
                      [](const auto& a, const auto& b) { return a.size > b.size; });
   }
 
-  static bridge::DiskNodeData bucketNode(const std::string& folderPath, std::size_t fileClass,
-                                         const Bucket& bucket) {
+  static bridge::DiskNodeData bucket_node(const std::string& folderPath, std::size_t fileClass,
+                                          const Bucket& bucket) {
     bridge::DiskNodeData node;
     node.name = std::to_string(bucket.count) + (bucket.count == 1 ? " file" : " files");
     node.path = folderPath + "/__filebucket_" + std::to_string(fileClass) + "__";
@@ -154,7 +154,7 @@ bridge::DiskNodeData build_disk_usage_tree(const std::string& root) {
     node.fileCount = 1;
     return node;
   }
-  return DiskTreeBuilder().scanDirNode(root, 0);
+  return DiskTreeBuilder().scan_dir_node(root, 0);
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

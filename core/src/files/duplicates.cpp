@@ -18,7 +18,7 @@
 #include "helpers/path_text.h"
 #include "operations/request_path.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 // Paths that share a key, in the order they were met; keys in the order first met.
@@ -69,7 +69,7 @@ class DuplicateScan {
     tbb::enumerable_thread_specific<SizeCounts> countsPerThread;
     std::atomic<std::size_t> kept{0};
     std::atomic<bool> tooMany{false};
-    auto candidates = walkCandidates<Candidate>(
+    auto candidates = walk_candidates<Candidate>(
         [&](const files::WalkEntry& entry, std::uint64_t size, std::vector<Candidate>& out) {
           ++countsPerThread.local()[size];
           if (tooMany.load(std::memory_order_relaxed)) return;
@@ -77,7 +77,7 @@ class DuplicateScan {
             tooMany.store(true);
             return;
           }
-          out.emplace_back(size, core::lossy_utf8(entry.path()));
+          out.emplace_back(size, helpers::lossy_utf8(entry.path()));
         });
     SizeCounts sizeCounts;
     for (const auto& counts : countsPerThread) {
@@ -89,18 +89,18 @@ class DuplicateScan {
     }
     if (repeated.empty()) return {};
     if (tooMany.load()) {
-      candidates = walkCandidates<Candidate>(
+      candidates = walk_candidates<Candidate>(
           [&](const files::WalkEntry& entry, std::uint64_t size, std::vector<Candidate>& out) {
-            if (repeated.contains(size)) out.emplace_back(size, core::lossy_utf8(entry.path()));
+            if (repeated.contains(size)) out.emplace_back(size, helpers::lossy_utf8(entry.path()));
           });
     }
     OrderedGroups<std::uint64_t> bySize;
     for (auto& [size, path] : candidates) {
       if (repeated.contains(size)) bySize.add(size, std::move(path));
     }
-    auto byHead = groupByDigest(bySize.groups(), files::hash_file_head_sha256);
-    auto byContent = groupByDigest(byHead, files::hash_file_sha256);
-    return buildResult(byContent);
+    auto byHead = group_by_digest(bySize.groups(), files::hash_file_head_sha256);
+    auto byContent = group_by_digest(byHead, files::hash_file_sha256);
+    return build_result(byContent);
   }
 
  private:
@@ -109,13 +109,13 @@ class DuplicateScan {
   // Walks the folder and hands every candidate with its size to `use`, which may append
   // findings; the findings come back in walk order.
   template <class Finding, class Use>
-  std::vector<Finding> walkCandidates(Use&& use) {
+  std::vector<Finding> walk_candidates(Use&& use) {
     auto visit = [&](const files::WalkEntry& entry, std::vector<Finding>& out) {
       if (!includeHidden_ && entry.depth() > 0 && entry.name().starts_with('.')) {
         return files::WalkControl::SkipSubtree;  // nothing below a dot-folder qualifies
       }
-      if (!entry.isRegular()) return files::WalkControl::Continue;
-      const auto status = entry.statNoFollow();
+      if (!entry.is_regular()) return files::WalkControl::Continue;
+      const auto status = entry.stat_no_follow();
       if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_) {
         use(entry, static_cast<std::uint64_t>(status->st_size), out);
       }
@@ -127,12 +127,12 @@ class DuplicateScan {
   // Splits every group of two or more paths by a digest computed in parallel; files whose
   // digest fails are dropped, and groups left with one path disappear.
   template <class Key, class Digest>
-  std::vector<std::pair<SizeDigest, std::vector<std::string>>> groupByDigest(
+  std::vector<std::pair<SizeDigest, std::vector<std::string>>> group_by_digest(
       std::vector<std::pair<Key, std::vector<std::string>>>& groups, Digest digest) {
     std::vector<std::pair<std::uint64_t, const std::string*>> work;
     for (const auto& [key, paths] : groups) {
       if (paths.size() < 2) continue;
-      for (const auto& path : paths) work.emplace_back(sizeOf(key), &path);
+      for (const auto& path : paths) work.emplace_back(size_of(key), &path);
     }
     std::vector<std::optional<std::string>> digests(work.size());
     tbb::parallel_for(std::size_t{0}, work.size(),
@@ -148,10 +148,10 @@ class DuplicateScan {
     return kept;
   }
 
-  static std::uint64_t sizeOf(std::uint64_t size) { return size; }
-  static std::uint64_t sizeOf(const SizeDigest& key) { return key.size; }
+  static std::uint64_t size_of(std::uint64_t size) { return size; }
+  static std::uint64_t size_of(const SizeDigest& key) { return key.size; }
 
-  bridge::DuplicateScanResultData buildResult(
+  bridge::DuplicateScanResultData build_result(
       std::vector<std::pair<SizeDigest, std::vector<std::string>>>& groups) {
     const auto roots = transient_roots();
     bridge::DuplicateScanResultData result;
@@ -203,11 +203,11 @@ bridge::DuplicateScanResultData find_duplicate_files_keeping(const std::string& 
                                                              bool includeHidden,
                                                              std::size_t maxKeptCandidates) {
   struct stat status {};
-  if (!ops::is_valid_request_path(path) || ::stat(path.c_str(), &status) != 0 ||
+  if (!operations::is_valid_request_path(path) || ::stat(path.c_str(), &status) != 0 ||
       !S_ISDIR(status.st_mode)) {
     return {};
   }
   return DuplicateScan(path, minSize, includeHidden, maxKeptCandidates).run();
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

@@ -10,7 +10,7 @@
 
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 
 // The name says it is a copy: "report (2)", "report copy 2", "rapport - copie",
 // "copy of report" and their kin in six languages.
@@ -36,4 +36,4 @@ bridge::DuplicateScanResultData find_duplicate_files_keeping(const std::string& 
                                                              bool includeHidden,
                                                              std::size_t maxKeptCandidates);
 
-}  // namespace zt::security
+}  // namespace zt::files

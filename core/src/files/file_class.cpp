@@ -6,7 +6,7 @@
 
 #include "engines/security_engine.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 struct ClassRow {
@@ -60,4 +60,4 @@ FileClass classify_file(const std::string& fileName) {
   return FileClass::Other;
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

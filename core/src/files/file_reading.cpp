@@ -8,9 +8,9 @@
 
 namespace zt::files {
 
-core::Result<core::UniqueFd, int> open_regular_file(const std::string& path) {
+helpers::Result<helpers::UniqueFd, int> open_regular_file(const std::string& path) {
   // Non-blocking so that opening a FIFO cannot hang; cleared again for a regular file.
-  core::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  helpers::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) return errno;
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return errno;

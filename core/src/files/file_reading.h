@@ -20,7 +20,7 @@ namespace zt::files {
 
 // Opens a path read-only, following links, and answers the descriptor only when it names a
 // regular file; otherwise the error number (EINVAL for something that is not a regular file).
-core::Result<core::UniqueFd, int> open_regular_file(const std::string& path);
+helpers::Result<helpers::UniqueFd, int> open_regular_file(const std::string& path);
 
 // One read, retried when a signal interrupts it. -1 with errno set on failure.
 ssize_t read_once(int fd, void* buffer, std::size_t size);

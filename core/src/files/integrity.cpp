@@ -12,7 +12,7 @@
 #include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 constexpr std::uint64_t kMaxHashedSize = 104'857'600;  // 100 MiB
@@ -43,9 +43,9 @@ bool for_each_regular_file(const std::string& folder, Use&& use) {
   files::WalkOptions options;
   options.maxDepth = kWalkDepth;
   return files::walk_tree(folder, options, [&](const files::WalkEntry& entry) {
-    if (!entry.isRegular()) return files::WalkControl::Continue;
-    return use(core::lossy_utf8(entry.path())) ? files::WalkControl::Continue
-                                               : files::WalkControl::Stop;
+    if (!entry.is_regular()) return files::WalkControl::Continue;
+    return use(helpers::lossy_utf8(entry.path())) ? files::WalkControl::Continue
+                                                  : files::WalkControl::Stop;
   });
 }
 
@@ -106,4 +106,4 @@ std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
   return changes;
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

@@ -14,7 +14,7 @@
 #include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 constexpr std::uint64_t kStaleSeconds = 15'552'000;  // 180 days
@@ -37,8 +37,8 @@ std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
     if (entry.depth() > 0 && entry.name().starts_with('.')) {
       return files::WalkControl::SkipSubtree;
     }
-    if (!entry.isRegular()) return files::WalkControl::Continue;
-    const auto status = entry.statNoFollow();
+    if (!entry.is_regular()) return files::WalkControl::Continue;
+    const auto status = entry.stat_no_follow();
     if (!status || static_cast<std::uint64_t>(status->st_size) < minSize) {
       return files::WalkControl::Continue;
     }
@@ -46,7 +46,7 @@ std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
     const std::uint64_t accessed = files::unix_seconds(status->st_atim);
     const std::string name(entry.name());
     out.push_back(bridge::LargeFileData{
-        core::lossy_utf8(name), core::lossy_utf8(entry.path()),
+        helpers::lossy_utf8(name), helpers::lossy_utf8(entry.path()),
         static_cast<std::uint64_t>(status->st_size), static_cast<std::uint8_t>(classify_file(name)),
         modified, accessed, is_stale(accessed != 0 ? accessed : modified, now)});
     return files::WalkControl::Continue;
@@ -69,4 +69,4 @@ std::vector<bridge::LargeFileData> find_large_files(const std::string& root, std
   return find_large_files_at(root, minSize, maxResults, now);
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

@@ -7,7 +7,7 @@
 
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 
 // Not used for more than 180 days: `now` minus the last use (0 when the use lies ahead) is
 // above 15,552,000 seconds. Nothing is stale when the clock could not be read.
@@ -19,4 +19,4 @@ std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
                                                        std::uint32_t maxResults,
                                                        std::optional<std::uint64_t> now);
 
-}  // namespace zt::security
+}  // namespace zt::files

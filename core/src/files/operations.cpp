@@ -1,4 +1,5 @@
-// Operations 2, 5, 11, 35, 39 and 50: integrity, duplicates, the disk walks and the shredder.
+// The bridge operations of the file tools: compute_file_integrity and check_file_integrity,
+// find_duplicates, the disk walks scan_large_files and scan_disk_usage, and shred_files.
 
 #include "engines/security_engine.h"
 #include "helpers/path_text.h"
@@ -6,13 +7,12 @@
 #include "operations/request_path.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 // The answer of scan_disk_usage for a refused root and for lost work.
 DiskNodeData placeholder_node(const std::string& root) {
-  return DiskNodeData{"", root, 0, true, static_cast<std::uint8_t>(security::FileClass::Other),
-                      {}, 0};
+  return DiskNodeData{"", root, 0, true, static_cast<std::uint8_t>(files::FileClass::Other), {}, 0};
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ DiskNodeData placeholder_node(const std::string& root) {
 std::vector<FileIntegrityEntry> compute_file_integrity(std::vector<std::string> paths) {
   return run_blocking_operation(
       [paths = without_nul_paths(std::move(paths))] {
-        return security::compute_integrity_baseline(paths);
+        return files::compute_integrity_baseline(paths);
       },
       std::vector<FileIntegrityEntry>{});
 }
@@ -28,11 +28,12 @@ std::vector<FileIntegrityEntry> compute_file_integrity(std::vector<std::string> 
 std::vector<IntegrityChangeData> check_file_integrity(std::vector<FileIntegrityEntry> baseline,
                                                       std::vector<std::string> paths) {
   // A recorded path holding a NUL byte names no file, so there is nothing to compare it with.
-  std::erase_if(baseline,
-                [](const FileIntegrityEntry& entry) { return core::holds_nul_byte(entry.path); });
+  std::erase_if(baseline, [](const FileIntegrityEntry& entry) {
+    return helpers::holds_nul_byte(entry.path);
+  });
   return run_blocking_operation(
       [baseline = std::move(baseline), paths = without_nul_paths(std::move(paths))] {
-        return security::compare_integrity_baseline(baseline, paths);
+        return files::compare_integrity_baseline(baseline, paths);
       },
       std::vector<IntegrityChangeData>{});
 }
@@ -42,7 +43,7 @@ DuplicateScanResultData find_duplicates(std::string path, std::uint64_t min_size
   if (!is_valid_request_path(path)) return DuplicateScanResultData{};
   return run_blocking_operation(
       [path = std::move(path), min_size, include_hidden] {
-        return security::find_duplicate_files(path, min_size, include_hidden);
+        return files::find_duplicate_files(path, min_size, include_hidden);
       },
       DuplicateScanResultData{});
 }
@@ -52,21 +53,21 @@ std::vector<LargeFileData> scan_large_files(std::string root, std::uint64_t min_
   if (!is_valid_request_path(root)) return {};
   return run_blocking_operation(
       [root = std::move(root), min_size, max_results] {
-        return security::find_large_files(root, min_size, max_results);
+        return files::find_large_files(root, min_size, max_results);
       },
       std::vector<LargeFileData>{});
 }
 
 DiskNodeData scan_disk_usage(std::string root) {
   if (!is_valid_request_path(root)) return placeholder_node(root);
-  return run_blocking_operation([copy = root] { return security::build_disk_usage_tree(copy); },
+  return run_blocking_operation([copy = root] { return files::build_disk_usage_tree(copy); },
                                 placeholder_node(root));
 }
 
 ShredResultData shred_files(std::vector<std::string> paths, std::uint32_t passes) {
   return run_blocking_operation(
-      [paths = std::move(paths), passes] { return security::shred_paths(paths, passes); },
-      ShredResultData{0, 0, 1, {"Task panicked"}});
+      [paths = std::move(paths), passes] { return files::shred_paths(paths, passes); },
+      ShredResultData{0, 0, 1, {kTaskPanicked}});
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -54,16 +54,16 @@ std::optional<EntryKind> listed_kind(int folderFd, const char* name, unsigned ch
   return EntryKind::Other;
 }
 
-HeldFolder::HeldFolder(core::UniqueFd fd, std::atomic<std::size_t>& held)
+HeldFolder::HeldFolder(helpers::UniqueFd fd, std::atomic<std::size_t>& held)
     : fd_(std::move(fd)), held_(held) {}
 
 HeldFolder::~HeldFolder() { held_.fetch_sub(1); }
 
-core::UniqueFd open_sub_folder(const HeldFolder* parent, const std::string& name,
-                               const std::string& path) {
+helpers::UniqueFd open_sub_folder(const HeldFolder* parent, const std::string& name,
+                                  const std::string& path) {
   constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-  if (parent != nullptr) return core::UniqueFd(::openat(parent->get(), name.c_str(), kFlags));
-  return core::UniqueFd(::open(path.c_str(), kFlags));
+  if (parent != nullptr) return helpers::UniqueFd(::openat(parent->get(), name.c_str(), kFlags));
+  return helpers::UniqueFd(::open(path.c_str(), kFlags));
 }
 
 bool is_left_out_folder(int fd, const PseudoFileSystems* pseudo, bool isRoot, dev_t parentDevice,

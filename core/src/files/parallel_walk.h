@@ -49,14 +49,14 @@ std::optional<EntryKind> listed_kind(int folderFd, const char* name, unsigned ch
 // The count of held descriptors keeps deep or wide trees inside the budget.
 class HeldFolder {
  public:
-  HeldFolder(core::UniqueFd fd, std::atomic<std::size_t>& held);
+  HeldFolder(helpers::UniqueFd fd, std::atomic<std::size_t>& held);
   ~HeldFolder();
   HeldFolder(const HeldFolder&) = delete;
   HeldFolder& operator=(const HeldFolder&) = delete;
   int get() const { return fd_.get(); }
 
  private:
-  core::UniqueFd fd_;
+  helpers::UniqueFd fd_;
   std::atomic<std::size_t>& held_;
 };
 
@@ -65,8 +65,8 @@ class HeldFolder {
 inline constexpr std::size_t kMaxHeldParallelFolders = 192;
 
 // Opens a sub-folder without following a link: below its held parent, else by full path.
-core::UniqueFd open_sub_folder(const HeldFolder* parent, const std::string& name,
-                               const std::string& path);
+helpers::UniqueFd open_sub_folder(const HeldFolder* parent, const std::string& name,
+                                  const std::string& path);
 
 // True when a folder is to be left out as a pseudo file system; `device` gets its device.
 bool is_left_out_folder(int fd, const PseudoFileSystems* pseudo, bool isRoot, dev_t parentDevice,
@@ -98,7 +98,7 @@ class ParallelWalk {
   ParallelWalkResult<Finding> run(const std::string& root) {
     ParallelWalkResult<Finding> result;
     struct stat status {};
-    if (core::holds_nul_byte(root) || ::stat(root.c_str(), &status) != 0) return result;
+    if (helpers::holds_nul_byte(root) || ::stat(root.c_str(), &status) != 0) return result;
     const EntryKind kind = kind_of(status.st_mode);
     const std::size_t offset = static_cast<std::size_t>(last_component(root).data() - root.data());
     const WalkControl control = visit_(WalkEntry(root, offset, 0, kind, -1), result.findings);
@@ -108,11 +108,11 @@ class ParallelWalk {
     }
     if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return result;
     if (options_.maxDepth && *options_.maxDepth <= 0) return result;
-    core::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    helpers::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) return result;
     Node top;
-    group_.run([this, &top, &root, fd = std::make_shared<core::UniqueFd>(std::move(fd))] {
-      listFolder(top, std::move(*fd), root, 0, true, 0);
+    group_.run([this, &top, &root, fd = std::make_shared<helpers::UniqueFd>(std::move(fd))] {
+      list_folder(top, std::move(*fd), root, 0, true, 0);
     });
     group_.wait();
     result.finished = !stopped_.load();
@@ -140,17 +140,17 @@ class ParallelWalk {
     return EntryKind::Other;
   }
 
-  void enterLater(PendingFolder folder, std::shared_ptr<HeldFolder> parent, int depth,
-                  dev_t device) {
+  void enter_later(PendingFolder folder, std::shared_ptr<HeldFolder> parent, int depth,
+                   dev_t device) {
     group_.run([this, folder = std::move(folder), parent = std::move(parent), depth, device] {
-      if (isAfterStop(folder.node->position)) return;
-      core::UniqueFd fd = open_sub_folder(parent.get(), folder.name, folder.path);
-      if (fd.valid()) listFolder(*folder.node, std::move(fd), folder.path, depth, false, device);
+      if (is_after_stop(folder.node->position)) return;
+      helpers::UniqueFd fd = open_sub_folder(parent.get(), folder.name, folder.path);
+      if (fd.valid()) list_folder(*folder.node, std::move(fd), folder.path, depth, false, device);
     });
   }
 
-  void listFolder(Node& node, core::UniqueFd fd, const std::string& path, int depth, bool isRoot,
-                  dev_t parentDevice) {
+  void list_folder(Node& node, helpers::UniqueFd fd, const std::string& path, int depth,
+                   bool isRoot, dev_t parentDevice) {
     dev_t device = 0;
     if (is_left_out_folder(fd.get(), pseudo_.get(), isRoot, parentDevice, device)) return;
     std::vector<PendingFolder> pending;
@@ -160,7 +160,7 @@ class ParallelWalk {
     std::string_view name;
     unsigned char type = 0;
     for (std::uint32_t index = 0; listing.next(name, type); ++index) {
-      if (stopped_.load(std::memory_order_relaxed) && isAfterStop(node.position, index)) break;
+      if (stopped_.load(std::memory_order_relaxed) && is_after_stop(node.position, index)) break;
       entryPath = join_path(path, name);
       const char* relative = entryPath.c_str() + (entryPath.size() - name.size());
       const auto kind = listed_kind(fd.get(), relative, type);
@@ -170,7 +170,7 @@ class ParallelWalk {
       for (auto& finding : found) node.findings.emplace_back(index, std::move(finding));
       found.clear();
       if (control == WalkControl::Stop) {
-        stopAt(node.position, index);
+        stop_at(node.position, index);
         break;
       }
       if (*kind != EntryKind::Directory || control == WalkControl::SkipSubtree) continue;
@@ -189,11 +189,11 @@ class ParallelWalk {
       held_.fetch_sub(1);
       fd.reset();  // the sub-folders are opened by full path
     }
-    for (auto& folder : pending) enterLater(std::move(folder), held, depth + 1, device);
+    for (auto& folder : pending) enter_later(std::move(folder), held, depth + 1, device);
   }
 
   // The stopping entry is the earliest in walk order among those that asked to stop.
-  void stopAt(const std::vector<std::uint32_t>& folder, std::uint32_t index) {
+  void stop_at(const std::vector<std::uint32_t>& folder, std::uint32_t index) {
     auto position = folder;
     position.push_back(index);
     const std::lock_guard lock(stopMutex_);
@@ -201,13 +201,13 @@ class ParallelWalk {
     stopped_.store(true);
   }
 
-  bool isAfterStop(const std::vector<std::uint32_t>& folder, std::uint32_t index) {
+  bool is_after_stop(const std::vector<std::uint32_t>& folder, std::uint32_t index) {
     auto position = folder;
     position.push_back(index);
-    return isAfterStop(position);
+    return is_after_stop(position);
   }
 
-  bool isAfterStop(const std::vector<std::uint32_t>& position) {
+  bool is_after_stop(const std::vector<std::uint32_t>& position) {
     if (!stopped_.load()) return false;
     const std::lock_guard lock(stopMutex_);
     return stopPosition_ < position;
@@ -233,7 +233,7 @@ class ParallelWalk {
       if (moreFindings &&
           (!moreChildren || node.findings[at.finding].first <= node.children[at.child].first)) {
         const std::uint32_t index = node.findings[at.finding].first;
-        if (stopped_.load() && isAfterStop(node.position, index)) return;
+        if (stopped_.load() && is_after_stop(node.position, index)) return;
         out.push_back(std::move(node.findings[at.finding++].second));
       } else {
         stack.push_back({node.children[at.child++].second.get()});

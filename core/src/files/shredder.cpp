@@ -18,13 +18,13 @@
 #include "helpers/unique_fd.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 constexpr std::size_t kChunkSize = 1 << 20;
 
 std::string os_error_text(int error) {
-  return core::error_text(std::error_code(error, std::system_category()));
+  return coded_text::error_text(std::error_code(error, std::system_category()));
 }
 
 // Writes, flushes and closes are retried when a signal interrupts them.
@@ -72,7 +72,7 @@ class Shredder {
       return fail(path + ": overwrite failed: the path is a symbolic link; shred its target");
     }
     if (!S_ISREG(own.st_mode)) return fail(path + ": overwrite failed: not a regular file");
-    core::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    helpers::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) return fail(path + ": overwrite failed: " + os_error_text(errno));
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0) return fail(path + ": " + os_error_text(errno));
@@ -93,11 +93,11 @@ class Shredder {
 
  private:
   static std::optional<std::string> refusal(const std::string& path) {
-    if (const auto root = core::protected_system_root(path)) {
-      return core::protected_root_refusal_line(path, *root);
+    if (const auto root = deletion::protected_system_root(path)) {
+      return deletion::protected_root_refusal_line(path, *root);
     }
-    if (const auto code = core::refusal_code(core::classify_deletion_target(path))) {
-      return core::refusal_line(path, *code);
+    if (const auto code = deletion::refusal_code(deletion::classify_deletion_target(path))) {
+      return deletion::refusal_line(path, *code);
     }
     return std::nullopt;
   }
@@ -135,4 +135,4 @@ bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::
   return std::move(shredder).result();
 }
 
-}  // namespace zt::security
+}  // namespace zt::files

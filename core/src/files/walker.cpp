@@ -25,7 +25,7 @@ struct Listed {
 
 struct Frame {
   std::string path;
-  core::UniqueFd fd;  // invalid once the walk holds too many folders
+  helpers::UniqueFd fd;  // invalid once the walk holds too many folders
   dev_t device = 0;
   std::vector<Listed> entries;
   std::size_t next = 0;
@@ -82,13 +82,13 @@ class Walker {
 
   bool run(const std::string& root) {
     struct stat status {};
-    if (core::holds_nul_byte(root) || ::stat(root.c_str(), &status) != 0) return true;
+    if (helpers::holds_nul_byte(root) || ::stat(root.c_str(), &status) != 0) return true;
     const EntryKind kind = kind_of_mode(status.st_mode);
     const WalkControl control = visit_(WalkEntry(root, last_offset(root), 0, kind, -1));
     if (control == WalkControl::Stop) return false;
     if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return true;
     if (options_.maxDepth && *options_.maxDepth <= 0) return true;
-    core::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    helpers::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid() || !enter(root, std::move(fd), 0)) return true;
     return descend();
   }
@@ -100,7 +100,7 @@ class Walker {
 
   // Opens a folder's listing as a new frame; false when it cannot be read or is a pseudo
   // file system.
-  bool enter(std::string path, core::UniqueFd fd, dev_t parentDevice) {
+  bool enter(std::string path, helpers::UniqueFd fd, dev_t parentDevice) {
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) return false;
     if (pseudo_ && (stack_.empty() || status.st_dev != parentDevice) &&
@@ -125,12 +125,12 @@ class Walker {
       }
       const Listed& listed = frame.entries[frame.next++];
       const int depth = static_cast<int>(stack_.size());
-      if (!visitEntry(frame, listed, depth)) return false;
+      if (!visit_entry(frame, listed, depth)) return false;
     }
     return true;
   }
 
-  bool visitEntry(Frame& frame, const Listed& listed, int depth) {
+  bool visit_entry(Frame& frame, const Listed& listed, int depth) {
     entryPath_ = join_path(frame.path, listed.name);
     const int parentFd = frame.fd.valid() ? frame.fd.get() : AT_FDCWD;
     const char* relative = frame.fd.valid() ? listed.name.c_str() : entryPath_.c_str();
@@ -146,7 +146,7 @@ class Walker {
     if (control == WalkControl::Stop) return false;
     if (*kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return true;
     if (options_.maxDepth && depth >= *options_.maxDepth) return true;
-    core::UniqueFd child(
+    helpers::UniqueFd child(
         ::openat(parentFd, relative, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (child.valid()) enter(entryPath_, std::move(child), frame.device);
     return true;
@@ -161,7 +161,7 @@ class Walker {
 
 }  // namespace
 
-std::optional<struct stat> WalkEntry::statNoFollow() const {
+std::optional<struct stat> WalkEntry::stat_no_follow() const {
   struct stat status {};
   int rc;
   if (parentFd_ == -1) {

@@ -32,11 +32,11 @@ class WalkEntry {
   std::string_view name() const { return std::string_view(path_).substr(nameOffset_); }
   int depth() const { return depth_; }
   EntryKind kind() const { return kind_; }
-  bool isDirectory() const { return kind_ == EntryKind::Directory; }
-  bool isRegular() const { return kind_ == EntryKind::Regular; }
+  bool is_directory() const { return kind_ == EntryKind::Directory; }
+  bool is_regular() const { return kind_ == EntryKind::Regular; }
 
   // The entry's status without following a link (one fstatat on the open parent folder).
-  std::optional<struct stat> statNoFollow() const;
+  std::optional<struct stat> stat_no_follow() const;
 
  private:
   const std::string& path_;

@@ -1,6 +1,6 @@
 #include "helpers/dir_entries.h"
 
-namespace zt::core {
+namespace zt::helpers {
 
 std::vector<std::filesystem::directory_entry> readable_dir_entries(const std::filesystem::path& dir,
                                                                    std::error_code& error) {
@@ -11,4 +11,4 @@ std::vector<std::filesystem::directory_entry> readable_dir_entries(const std::fi
   return readable_dir_entries(std::move(listing));
 }
 
-}  // namespace zt::core
+}  // namespace zt::helpers

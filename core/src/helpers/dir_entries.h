@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-namespace zt::core {
+namespace zt::helpers {
 
 // The entries of a listing the caller has opened, in the order the system returns them.
 // An entry that cannot be read is passed over; the listing goes on with the next one.
@@ -27,4 +27,4 @@ std::vector<std::filesystem::directory_entry> readable_dir_entries(Listing listi
 std::vector<std::filesystem::directory_entry> readable_dir_entries(const std::filesystem::path& dir,
                                                                    std::error_code& error);
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -2,7 +2,7 @@
 
 #include "platform/environment.h"
 
-namespace zt::core {
+namespace zt::helpers {
 namespace {
 
 std::optional<std::filesystem::path> below_home(const char* relative) {
@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> home_dir_from_env() {
   if (auto home = env.variable("HOME"); home && !home->empty()) {
     return std::filesystem::path(*home);
   }
-  if (auto home = env.userDatabaseHome(); home && !home->empty()) {
+  if (auto home = env.user_database_home(); home && !home->empty()) {
     return std::filesystem::path(*home);
   }
   return std::nullopt;
@@ -40,4 +40,4 @@ std::optional<std::filesystem::path> home_downloads_dir() { return below_home("D
 std::optional<std::filesystem::path> home_pictures_dir() { return below_home("Pictures"); }
 std::optional<std::filesystem::path> home_movies_dir() { return below_home("Movies"); }
 
-}  // namespace zt::core
+}  // namespace zt::helpers

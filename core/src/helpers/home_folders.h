@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace zt::core {
+namespace zt::helpers {
 
 // The home folder: HOME when set and not empty, else the user database's record for the real
 // user id, else nothing. Looked up afresh at every call.
@@ -19,4 +19,4 @@ std::optional<std::filesystem::path> home_downloads_dir();
 std::optional<std::filesystem::path> home_pictures_dir();
 std::optional<std::filesystem::path> home_movies_dir();
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace zt::core {
+namespace zt::helpers {
 namespace {
 
 std::optional<std::uint32_t> parse_part(std::string_view part) {
@@ -66,4 +66,4 @@ bool is_less_ignoring_case(std::string_view a, std::string_view b) {
   return lower_case(a) < lower_case(b);
 }
 
-}  // namespace zt::core
+}  // namespace zt::helpers

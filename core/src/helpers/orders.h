@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace zt::core {
+namespace zt::helpers {
 
 // The full Unicode lower-case mapping of a UTF-8 text.
 std::string lower_case(std::string_view text);
@@ -16,4 +16,4 @@ bool is_less_dotted_numbers(std::string_view a, std::string_view b);
 // equivalent.
 bool is_less_ignoring_case(std::string_view a, std::string_view b);
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -2,9 +2,9 @@
 
 #include "bridge/utf8.h"
 
-namespace zt::core {
+namespace zt::helpers {
 
-std::string lossy_utf8(std::string_view bytes) { return bridge::toLossyUtf8(bytes); }
+std::string lossy_utf8(std::string_view bytes) { return bridge::to_lossy_utf8(bytes); }
 
 std::string path_text(const std::filesystem::path& path) { return lossy_utf8(path.native()); }
 
@@ -29,4 +29,4 @@ std::vector<std::pair<std::string, std::uint64_t>> sized_path_texts(
 
 bool holds_nul_byte(std::string_view path) { return path.find('\0') != std::string_view::npos; }
 
-}  // namespace zt::core
+}  // namespace zt::helpers

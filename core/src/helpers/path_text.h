@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace zt::core {
+namespace zt::helpers {
 
 // Decodes bytes as UTF-8, putting U+FFFD in place of every invalid sequence (each maximal
 // invalid subpart becomes one replacement character). Valid text comes back unchanged.
@@ -25,4 +25,4 @@ std::vector<std::pair<std::string, std::uint64_t>> sized_path_texts(
 // the part before it, so such a path names no file at all.
 bool holds_nul_byte(std::string_view path);
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <limits>
 
-namespace zt::core {
+namespace zt::helpers {
 namespace {
 
 // Seconds between 1970-01-01 and 2001-01-01, the epoch of property-list dates.
@@ -144,7 +144,7 @@ const PlistValue* PlistValue::find(std::string_view key) const {
   return found == entries->end() ? nullptr : &found->second;
 }
 
-std::optional<std::string> PlistValue::stringAt(std::string_view key) const {
+std::optional<std::string> PlistValue::string_at(std::string_view key) const {
   const auto* value = find(key);
   if (value == nullptr || value->string() == nullptr) return std::nullopt;
   return *value->string();
@@ -175,4 +175,4 @@ PlistResult read_property_list_file(const std::filesystem::path& path) {
   return parse_property_list(content);
 }
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -14,7 +14,7 @@
 
 #include "helpers/result.h"
 
-namespace zt::core {
+namespace zt::helpers {
 
 class PlistValue;
 using PlistDict = std::map<std::string, PlistValue, std::less<>>;
@@ -53,7 +53,7 @@ class PlistValue {
   // The value under `key` of a dictionary, or null when this is no dictionary or lacks it.
   const PlistValue* find(std::string_view key) const;
   // A text under `key`, or nothing.
-  std::optional<std::string> stringAt(std::string_view key) const;
+  std::optional<std::string> string_at(std::string_view key) const;
 
  private:
   Storage storage_;
@@ -72,4 +72,4 @@ PlistResult read_property_list_file(const std::filesystem::path& path);
 // binary form).
 PlistResult parse_property_list(std::string_view content);
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -3,7 +3,7 @@
 #include <utility>
 #include <variant>
 
-namespace zt::core {
+namespace zt::helpers {
 
 // A value or an error, for calls whose failure the caller is expected to handle in place.
 template <class T, class E>
@@ -29,4 +29,4 @@ class Result {
   std::variant<T, E> state_;
 };
 
-}  // namespace zt::core
+}  // namespace zt::helpers

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace zt::core {
+namespace zt::helpers {
 
 // Owns one file descriptor and closes it when dropped.
 class UniqueFd {
@@ -36,4 +36,4 @@ class UniqueFd {
   int fd_ = -1;
 };
 
-}  // namespace zt::core
+}  // namespace zt::helpers

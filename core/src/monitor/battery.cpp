@@ -11,7 +11,7 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 namespace {
 
 // Where each value of `"key"` followed by optional blanks, "=" and optional blanks begins.
@@ -44,15 +44,15 @@ std::string_view leading_run(std::string_view text, Keep keep) {
 std::optional<std::uint32_t> ioreg_u32(std::string_view text, std::string_view key) {
   for (auto value : ioreg_property_values(text, key)) {
     const auto digits = leading_run(value, [](unsigned char c) { return std::isdigit(c) != 0; });
-    if (auto number = parse_u32(digits); number && !digits.empty()) return number;
+    if (auto number = system_info::parse_u32(digits); number && !digits.empty()) return number;
   }
   return std::nullopt;
 }
 
 std::optional<bool> ioreg_bool(std::string_view text, std::string_view key) {
   for (auto value : ioreg_property_values(text, key)) {
-    const auto word =
-        to_lower_ascii(leading_run(value, [](unsigned char c) { return std::isalpha(c) != 0; }));
+    const auto word = system_info::to_lower_ascii(
+        leading_run(value, [](unsigned char c) { return std::isalpha(c) != 0; }));
     if (word == "yes" || word == "true") return true;
     if (word == "no" || word == "false") return false;
   }
@@ -100,11 +100,11 @@ std::optional<bridge::BatteryInfoData> battery_from_ioreg(std::string_view text)
 }
 
 std::optional<bridge::BatteryInfoData> get_battery_info() {
-  if constexpr (!kBuiltForMac)
+  if constexpr (!system_info::kBuiltForMac)
     return platform::read_power_supply_battery("/sys/class/power_supply");
-  const auto output = successful_output("ioreg", {"-rc", "AppleSmartBattery"});
+  const auto output = system_info::successful_output("ioreg", {"-rc", "AppleSmartBattery"});
   if (!output) return std::nullopt;
-  return battery_from_ioreg(core::lossy_utf8(*output));
+  return battery_from_ioreg(helpers::lossy_utf8(*output));
 }
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

@@ -5,7 +5,7 @@
 
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 
 // The successive values of `"key" = ...` in a registry listing.
 std::optional<std::uint32_t> ioreg_u32(std::string_view text, std::string_view key);
@@ -19,4 +19,4 @@ std::optional<bridge::BatteryInfoData> battery_from_ioreg(std::string_view text)
 // the condition text that goes with it; "Unknown" with health 0 when either is 0.
 void set_battery_health(bridge::BatteryInfoData& info, double fullCharge, double design);
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

@@ -6,35 +6,36 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 namespace {
 
 // The text between the first ':' and the next ':' (or the end), trimmed.
 std::string_view first_colon_field(std::string_view line) {
   const auto colon = line.find(':');
   if (colon == std::string_view::npos) return {};
-  return trim(before_first(line.substr(colon + 1), ':'));
+  return system_info::trim(system_info::before_first(line.substr(colon + 1), ':'));
 }
 
 std::optional<float> nvme_wear(std::string_view line) {
-  auto value = trim(strip_trailing(first_colon_field(line), '%'));
-  const auto number = parse_real(value);
+  auto value = system_info::trim(system_info::strip_trailing(first_colon_field(line), '%'));
+  const auto number = system_info::parse_real(value);
   return number ? std::optional<float>(static_cast<float>(*number)) : std::nullopt;
 }
 
 std::optional<float> nvme_temperature(std::string_view line) {
-  const auto cleaned = remove_all(remove_all(first_colon_field(line), "°C"), "C");
-  const auto words = split_whitespace(trim(cleaned));
+  const auto cleaned =
+      system_info::remove_all(system_info::remove_all(first_colon_field(line), "°C"), "C");
+  const auto words = system_info::split_whitespace(system_info::trim(cleaned));
   if (words.empty()) return std::nullopt;
-  const auto number = parse_real(words[0]);
+  const auto number = system_info::parse_real(words[0]);
   return number ? std::optional<float>(static_cast<float>(*number)) : std::nullopt;
 }
 
 std::uint64_t capacity_bytes(std::string_view info) {
-  for (const auto& raw : output_lines(info)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(info)) {
+    const auto line = system_info::trim(raw);
     if (!line.starts_with("Disk Size") && !line.starts_with("Total Size")) continue;
-    auto words = split_whitespace(first_colon_field(line));
+    auto words = system_info::split_whitespace(first_colon_field(line));
     for (auto& word : words) {
       while (!word.empty() && (word.front() == '(' || word.front() == ')' || word.front() == ',')) {
         word.remove_prefix(1);
@@ -44,7 +45,7 @@ std::uint64_t capacity_bytes(std::string_view info) {
       }
     }
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-      const auto bytes = parse_u64(words[i]);
+      const auto bytes = system_info::parse_u64(words[i]);
       if (bytes && (words[i + 1] == "Bytes" || words[i + 1] == "bytes")) return *bytes;
     }
   }
@@ -61,13 +62,13 @@ std::string disk_kind(std::string_view protocol, const std::optional<std::string
 }
 
 std::optional<std::string> storage_json_value(std::string_view line) {
-  const auto pieces = split_all(line, ':');
+  const auto pieces = system_info::split_all(line, ':');
   if (pieces.size() != 2) return std::nullopt;
   auto value = pieces[1];
   const auto strip = [](char c) { return c == '"' || c == ',' || c == ' ' || c == '\t'; };
   while (!value.empty() && strip(value.front())) value.remove_prefix(1);
   while (!value.empty() && strip(value.back())) value.remove_suffix(1);
-  value = trim(value);
+  value = system_info::trim(value);
   if (value.empty()) return std::nullopt;
   return std::string(value);
 }
@@ -91,11 +92,11 @@ bridge::DiskHealthData storage_entry_record(const std::string& name, std::uint64
 
 std::vector<std::string> parse_physical_disk_ids(std::string_view diskutilList) {
   std::vector<std::string> ids;
-  for (const auto& raw : output_lines(diskutilList)) {
-    auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(diskutilList)) {
+    auto line = system_info::trim(raw);
     if (!line.starts_with("/dev/disk") || line.find("physical") == std::string_view::npos) continue;
     line.remove_prefix(5);
-    const auto words = split_whitespace(line);
+    const auto words = system_info::split_whitespace(line);
     if (!words.empty()) ids.emplace_back(words[0]);
   }
   return ids;
@@ -103,8 +104,8 @@ std::vector<std::string> parse_physical_disk_ids(std::string_view diskutilList) 
 
 NvmeReadings parse_nvme_report(std::string_view report) {
   NvmeReadings readings;
-  for (const auto& raw : output_lines(report)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(report)) {
+    const auto line = system_info::trim(raw);
     if (line.starts_with("Percentage Used") || line.starts_with("Percent Used")) {
       if (auto wear = nvme_wear(line)) readings.wearPercent = wear;
     } else if (line.starts_with("Temperature")) {
@@ -115,12 +116,12 @@ NvmeReadings parse_nvme_report(std::string_view report) {
 }
 
 std::optional<std::string> diskutil_field(std::string_view text, std::string_view key) {
-  for (const auto& raw : output_lines(text)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(text)) {
+    const auto line = system_info::trim(raw);
     if (!line.starts_with(key)) continue;
     auto value = line.substr(key.size());
     while (value.starts_with(':')) value.remove_prefix(1);
-    value = trim(value);
+    value = system_info::trim(value);
     if (!value.empty()) return std::string(value);
   }
   return std::nullopt;
@@ -134,7 +135,7 @@ bridge::DiskHealthData disk_from_diskutil_info(const std::string& identifier, st
   disk.model = mediaName.value_or("Unknown");
   const auto protocol = diskutil_field(info, "Protocol").value_or("");
   auto solidState = diskutil_field(info, "Solid State");
-  if (solidState) solidState = to_lower_ascii(*solidState);
+  if (solidState) solidState = system_info::to_lower_ascii(*solidState);
   disk.kind = disk_kind(protocol, solidState);
   disk.capacity = capacity_bytes(info);
   disk.health = "Healthy";
@@ -159,8 +160,8 @@ std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report
     if (name && !name->empty() && size != 0)
       disks.push_back(storage_entry_record(*name, size, medium));
   };
-  for (const auto& raw : output_lines(report)) {
-    auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(report)) {
+    auto line = system_info::trim(raw);
     while (line.starts_with('"')) line.remove_prefix(1);
     while (line.ends_with('"')) line.remove_suffix(1);
     if (line.starts_with("_name")) {
@@ -171,9 +172,11 @@ std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report
         medium.clear();
       }
     } else if (line.starts_with("size_in_bytes")) {
-      const auto pieces = split_all(line, ':');
+      const auto pieces = system_info::split_all(line, ':');
       if (pieces.size() == 2) {
-        if (auto parsed = parse_u64(trim(strip_trailing(trim(pieces[1]), ',')))) size = *parsed;
+        if (auto parsed = system_info::parse_u64(
+                system_info::trim(system_info::strip_trailing(system_info::trim(pieces[1]), ','))))
+          size = *parsed;
       }
     } else if (line.starts_with("medium_type")) {
       if (auto value = storage_json_value(line)) medium = std::move(*value);
@@ -185,26 +188,27 @@ std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report
 
 std::vector<bridge::DiskHealthData> mac_disk_health() {
   std::vector<std::string> ids;
-  if (const auto list = successful_output("diskutil", {"list"}))
+  if (const auto list = system_info::successful_output("diskutil", {"list"}))
     ids = parse_physical_disk_ids(*list);
   NvmeReadings nvme;
-  if (const auto report = successful_output("system_profiler", {"SPNVMeDataType"})) {
+  if (const auto report = system_info::successful_output("system_profiler", {"SPNVMeDataType"})) {
     nvme = parse_nvme_report(*report);
   }
   std::vector<bridge::DiskHealthData> disks;
   for (const auto& id : ids) {
-    if (const auto info = successful_output("diskutil", {"info", id})) {
+    if (const auto info = system_info::successful_output("diskutil", {"info", id})) {
       disks.push_back(disk_from_diskutil_info(id, *info, nvme));
     }
   }
   if (!disks.empty()) return disks;
-  const auto storage = successful_output("system_profiler", {"SPStorageDataType", "-json"});
+  const auto storage =
+      system_info::successful_output("system_profiler", {"SPStorageDataType", "-json"});
   return storage ? parse_storage_report(*storage) : std::vector<bridge::DiskHealthData>{};
 }
 
 std::vector<bridge::DiskHealthData> get_disk_health() {
-  if constexpr (!kBuiltForMac) return platform::read_block_devices("/sys/block");
+  if constexpr (!system_info::kBuiltForMac) return platform::read_block_devices("/sys/block");
   return mac_disk_health();
 }
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

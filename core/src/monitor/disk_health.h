@@ -7,7 +7,7 @@
 
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 
 // The NVMe wear ("Percentage Used") and temperature of the system report; the last readable
 // line of each wins.
@@ -27,4 +27,4 @@ std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report
 // The disk tools of macOS, run one after another.
 std::vector<bridge::DiskHealthData> mac_disk_health();
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

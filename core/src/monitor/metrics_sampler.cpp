@@ -8,7 +8,7 @@
 
 #include "engines/probes_engine.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 namespace {
 
 struct CounterSums {
@@ -84,7 +84,7 @@ MetricsSampler::MetricsSampler(const platform::SystemReader& reader,
                                std::chrono::milliseconds window)
     : reader_(reader), window_(window), interfaces_(reader.interfaces()) {}
 
-void MetricsSampler::refreshInterfaces() {
+void MetricsSampler::refresh_interfaces() {
   for (auto& fresh : reader_.interfaces()) {
     auto known = std::find_if(interfaces_.begin(), interfaces_.end(),
                               [&](const auto& counters) { return counters.name == fresh.name; });
@@ -99,7 +99,7 @@ void MetricsSampler::refreshInterfaces() {
 bridge::DetailedMetricsData MetricsSampler::sample() {
   const std::lock_guard guard(lock_);
   const auto processorsBefore = reader_.processors();
-  refreshInterfaces();
+  refresh_interfaces();
   const auto before = sum_counters(interfaces_);
 
   const auto start = std::chrono::steady_clock::now();
@@ -109,7 +109,7 @@ bridge::DetailedMetricsData MetricsSampler::sample() {
 
   const auto processorsAfter = reader_.processors();
   const auto memory = reader_.memory();
-  refreshInterfaces();
+  refresh_interfaces();
   const auto after = sum_counters(interfaces_);
 
   bridge::DetailedMetricsData data;
@@ -133,4 +133,4 @@ bridge::DetailedMetricsData sample_detailed_metrics() {
   return sampler.sample();
 }
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

@@ -7,7 +7,7 @@
 #include "platform/system_reader.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 
 // Live processor, memory and network figures over a short window inside each call. Calls are
 // serialised: each one holds the lock through both readings.
@@ -20,7 +20,7 @@ class MetricsSampler {
 
  private:
   // Updates the known interfaces with fresh counters; vanished ones keep their last counters.
-  void refreshInterfaces();
+  void refresh_interfaces();
 
   const platform::SystemReader& reader_;
   std::chrono::milliseconds window_;
@@ -35,4 +35,4 @@ std::vector<float> per_processor_usage(const std::vector<platform::ProcessorTick
 // Bytes per second from two cumulative sums; a counter that went backwards gives 0.
 std::uint64_t bytes_per_second(std::uint64_t before, std::uint64_t after, double seconds);
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

@@ -11,7 +11,7 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 25> kServiceLabels = {{
@@ -73,8 +73,9 @@ std::string tcc_service_label(std::string_view identifier) {
 }
 
 std::string tcc_client_name(const std::string& client) {
-  if (const auto output = started_output("mdfind", {"kMDItemCFBundleIdentifier", "=", client})) {
-    const auto lines = output_lines(*output);
+  if (const auto output =
+          system_info::started_output("mdfind", {"kMDItemCFBundleIdentifier", "=", client})) {
+    const auto lines = system_info::output_lines(*output);
     if (!lines.empty() && lines.front().size() > 3 && lines.front().ends_with(".app")) {
       std::string_view name(lines.front());
       name = name.substr(name.rfind('/') + 1);
@@ -87,16 +88,17 @@ std::string tcc_client_name(const std::string& client) {
 }
 
 bool read_tcc_access_rows(const std::string& databasePath, TccServiceMap& services) {
-  const auto output = successful_output("sqlite3", {"-separator", "|", databasePath, kAccessQuery});
-  if (!output || trim(core::lossy_utf8(*output)).empty()) return false;
+  const auto output =
+      system_info::successful_output("sqlite3", {"-separator", "|", databasePath, kAccessQuery});
+  if (!output || system_info::trim(helpers::lossy_utf8(*output)).empty()) return false;
   bool added = false;
-  for (const auto& line : output_lines(*output)) {
-    const auto fields = split_all(line, '|');
+  for (const auto& line : system_info::output_lines(*output)) {
+    const auto fields = system_info::split_all(line, '|');
     if (fields.size() < 3) continue;
-    const auto client = std::string(trim(fields[1]));
+    const auto client = std::string(system_info::trim(fields[1]));
     if (client.empty()) continue;
-    const auto auth = parse_i32(trim(fields[2]));
-    services[std::string(trim(fields[0]))].push_back(
+    const auto auth = system_info::parse_i32(system_info::trim(fields[2]));
+    services[std::string(system_info::trim(fields[0]))].push_back(
         {client, tcc_client_name(client), auth == 2 || auth == 3});
     added = true;
   }
@@ -131,9 +133,9 @@ std::vector<bridge::PrivacyPermissionData> mac_privacy_permissions(const std::st
 
 std::vector<bridge::PrivacyPermissionData> list_privacy_permissions() {
   // Linux keeps no per-application privacy grants: the common services are listed empty.
-  if constexpr (!kBuiltForMac) return fallback_privacy_permissions();
-  const auto home = core::home_dir();
-  return mac_privacy_permissions(home ? core::path_text(*home) : std::string());
+  if constexpr (!system_info::kBuiltForMac) return fallback_privacy_permissions();
+  const auto home = helpers::home_dir();
+  return mac_privacy_permissions(home ? helpers::path_text(*home) : std::string());
 }
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

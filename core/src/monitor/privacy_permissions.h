@@ -7,7 +7,7 @@
 
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 
 using TccServiceMap = std::map<std::string, std::vector<bridge::PrivacyAppEntry>>;
 
@@ -22,4 +22,4 @@ std::vector<bridge::PrivacyPermissionData> fallback_privacy_permissions();
 // Both privacy databases of macOS: the user's below `home`, then the system's.
 std::vector<bridge::PrivacyPermissionData> mac_privacy_permissions(const std::string& home);
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

@@ -10,7 +10,7 @@
 #include "engines/probes_engine.h"
 #include "helpers/path_text.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 namespace {
 
 std::string owner_name(const std::vector<platform::UserAccount>& accounts,
@@ -63,10 +63,10 @@ std::vector<bridge::ProcessInfoData> ProcessSampler::list() {
   const auto now = std::chrono::steady_clock::now();
   const std::chrono::duration<double> sinceLast = now - lastListing_;
   const double unitsElapsed =
-      sinceLast.count() * static_cast<double>(reader_.cpuTimeUnitsPerSecond());
+      sinceLast.count() * static_cast<double>(reader_.cpu_time_units_per_second());
   lastListing_ = now;
 
-  const auto accounts = owner_accounts(reader_.userAccounts());
+  const auto accounts = owner_accounts(reader_.user_accounts());
   std::map<std::uint32_t, Seen> nowSeen;
   std::vector<bridge::ProcessInfoData> list;
   for (auto& reading : reader_.processes()) {
@@ -81,7 +81,7 @@ std::vector<bridge::ProcessInfoData> ProcessSampler::list() {
     }
     bridge::ProcessInfoData info;
     info.pid = reading.pid;
-    info.name = core::lossy_utf8(reading.name);
+    info.name = helpers::lossy_utf8(reading.name);
     info.cpuPercent = cpuPercent;
     info.memory = reading.residentBytes;
     info.status = process_status_text(reading.state);
@@ -101,7 +101,7 @@ bool ProcessSampler::terminate(std::uint32_t pid, bool force) {
   }
   const std::lock_guard guard(lock_);
   if (!reader_.process(pid)) return false;
-  return reader_.sendSignal(pid, force ? SIGKILL : SIGTERM);
+  return reader_.send_signal(pid, force ? SIGKILL : SIGTERM);
 }
 
 namespace {
@@ -119,4 +119,4 @@ bool terminate_process(std::uint32_t pid, bool force) {
   return process_sampler().terminate(pid, force);
 }
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

@@ -11,7 +11,7 @@
 #include "platform/system_reader.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 
 // The running processes with their processor share since the previous listing, and ending a
 // process. Both calls hold the sampler's lock for their whole run.
@@ -43,4 +43,4 @@ std::string process_status_text(platform::ProcessState state);
 // login shell, each name once.
 std::vector<platform::UserAccount> owner_accounts(const std::vector<platform::UserAccount>& all);
 
-}  // namespace zt::probes
+}  // namespace zt::monitor

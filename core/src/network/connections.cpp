@@ -6,10 +6,10 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
-std::uint16_t port_of(std::string_view text) { return parse_u16(text).value_or(0); }
+std::uint16_t port_of(std::string_view text) { return system_info::parse_u16(text).value_or(0); }
 
 std::string join(const std::vector<std::string_view>& words, std::size_t from) {
   std::string joined;
@@ -23,7 +23,7 @@ std::string join(const std::vector<std::string_view>& words, std::size_t from) {
 }  // namespace
 
 std::pair<std::string, std::uint16_t> split_host_port(std::string_view endpoint) {
-  endpoint = trim(endpoint);
+  endpoint = system_info::trim(endpoint);
   if (endpoint.starts_with('[')) {
     if (const auto close = endpoint.find(']'); close != std::string_view::npos) {
       const auto host = std::string(endpoint.substr(1, close - 1));
@@ -38,12 +38,12 @@ std::pair<std::string, std::uint16_t> split_host_port(std::string_view endpoint)
 }
 
 std::vector<bridge::ActiveConnectionData> parse_lsof_connections(std::string_view listing) {
-  const auto lines = output_lines(listing);
+  const auto lines = system_info::output_lines(listing);
   std::vector<bridge::ActiveConnectionData> connections;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const auto columns = split_whitespace(lines[i]);
+    const auto columns = system_info::split_whitespace(lines[i]);
     if (columns.size() < 9) continue;
-    const auto pid = parse_u32(columns[1]);
+    const auto pid = system_info::parse_u32(columns[1]);
     if (!pid || (columns[7] != "TCP" && columns[7] != "UDP")) continue;
 
     bridge::ActiveConnectionData connection;
@@ -53,10 +53,11 @@ std::vector<bridge::ActiveConnectionData> parse_lsof_connections(std::string_vie
     const auto name = join(columns, 8);
     std::string_view address(name);
     if (const auto paren = name.rfind('('); paren != std::string::npos) {
-      connection.state = trim(strip_trailing(std::string_view(name).substr(paren + 1), ')'));
+      connection.state = system_info::trim(
+          system_info::strip_trailing(std::string_view(name).substr(paren + 1), ')'));
       address = std::string_view(name).substr(0, paren);
     }
-    address = trim(address);
+    address = system_info::trim(address);
     if (address.empty()) {
       connection.state.clear();
     } else {
@@ -78,8 +79,8 @@ std::vector<bridge::ActiveConnectionData> parse_lsof_connections(std::string_vie
 }
 
 std::vector<bridge::ActiveConnectionData> get_active_connections() {
-  const auto listing = successful_output("lsof", {"-i", "-n", "-P"});
+  const auto listing = system_info::successful_output("lsof", {"-i", "-n", "-P"});
   return listing ? parse_lsof_connections(*listing) : std::vector<bridge::ActiveConnectionData>{};
 }
 
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -13,7 +13,7 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 void add_once(std::vector<std::string>& list, std::string_view value) {
@@ -22,7 +22,7 @@ void add_once(std::vector<std::string>& list, std::string_view value) {
 }
 
 std::string without_trailing_dots(std::string_view text) {
-  return std::string(strip_trailing(text, '.'));
+  return std::string(system_info::strip_trailing(text, '.'));
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ std::string sanitize_record_type(std::string_view text, std::size_t maxCount) {
 }
 
 std::optional<ParsedIp> parse_ip_text(std::string_view text) {
-  const std::string cut(before_first(trim(text), '%'));
+  const std::string cut(system_info::before_first(system_info::trim(text), '%'));
   std::array<unsigned char, 16> address{};
   std::array<char, INET6_ADDRSTRLEN> out{};
   if (inet_pton(AF_INET, cut.c_str(), address.data()) == 1) {
@@ -52,11 +52,11 @@ std::optional<ParsedIp> parse_ip_text(std::string_view text) {
 
 bridge::DnsConfigData parse_scutil_dns(std::string_view output) {
   bridge::DnsConfigData config;
-  for (const auto& raw : output_lines(output)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(output)) {
+    const auto line = system_info::trim(raw);
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) continue;
-    const auto value = trim(line.substr(colon + 1));
+    const auto value = system_info::trim(line.substr(colon + 1));
     if (line.starts_with("nameserver"))
       add_once(config.servers, value);
     else if (line.starts_with("search domain"))
@@ -66,8 +66,8 @@ bridge::DnsConfigData parse_scutil_dns(std::string_view output) {
 }
 
 void add_networksetup_lines(std::string_view output, std::vector<std::string>& into) {
-  for (const auto& raw : output_lines(output)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(output)) {
+    const auto line = system_info::trim(raw);
     if (line.empty() || line.starts_with("There")) continue;
     add_once(into, line);
   }
@@ -75,14 +75,14 @@ void add_networksetup_lines(std::string_view output, std::vector<std::string>& i
 
 std::vector<bridge::DnsRecordData> parse_dig_answers(std::string_view output) {
   std::vector<bridge::DnsRecordData> records;
-  for (const auto& raw : output_lines(output)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(output)) {
+    const auto line = system_info::trim(raw);
     if (line.empty() || line.starts_with(';')) continue;
-    const auto fields = split_whitespace(line);
+    const auto fields = system_info::split_whitespace(line);
     if (fields.size() < 5) continue;
     bridge::DnsRecordData record;
     record.name = without_trailing_dots(fields[0]);
-    record.ttl = parse_u32(fields[1]).value_or(0);
+    record.ttl = system_info::parse_u32(fields[1]).value_or(0);
     record.recordType = fields[3];
     std::string value;
     for (std::size_t i = 4; i < fields.size(); ++i) {
@@ -98,8 +98,8 @@ std::vector<bridge::DnsRecordData> parse_dig_answers(std::string_view output) {
 std::vector<bridge::DnsRecordData> parse_dig_short(std::string_view output, const std::string& name,
                                                    const std::string& type) {
   std::vector<bridge::DnsRecordData> records;
-  for (const auto& raw : output_lines(output)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(output)) {
+    const auto line = system_info::trim(raw);
     if (line.empty()) continue;
     records.push_back({type, name, without_trailing_dots(line), 0});
   }
@@ -113,8 +113,8 @@ std::vector<bridge::DnsRecordData> parse_nslookup_addresses(std::string_view out
   bool seenText = false;
   bool inAnswer = false;
   const bool wantV6 = type == "AAAA";
-  for (const auto& raw : output_lines(output)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(output)) {
+    const auto line = system_info::trim(raw);
     if (!inAnswer) {
       if (!line.empty())
         seenText = true;
@@ -125,7 +125,7 @@ std::vector<bridge::DnsRecordData> parse_nslookup_addresses(std::string_view out
     if (line.empty()) continue;
     auto parsed = parse_ip_text(line);
     if (!parsed) {
-      const auto words = split_whitespace(line);
+      const auto words = system_info::split_whitespace(line);
       if (!words.empty()) parsed = parse_ip_text(words.back());
     }
     if (!parsed) {
@@ -142,16 +142,19 @@ std::vector<bridge::DnsRecordData> parse_nslookup_addresses(std::string_view out
 }
 
 bridge::DnsConfigData mac_dns_config() {
-  if (const auto output = successful_output("scutil", {"--dns"})) return parse_scutil_dns(*output);
+  if (const auto output = system_info::successful_output("scutil", {"--dns"}))
+    return parse_scutil_dns(*output);
   bridge::DnsConfigData config;
   for (const char* service : {"Wi-Fi", "Ethernet", "USB 10/100/1000 LAN"}) {
-    if (const auto out = successful_output("networksetup", {"-getdnsservers", service})) {
+    if (const auto out =
+            system_info::successful_output("networksetup", {"-getdnsservers", service})) {
       add_networksetup_lines(*out, config.servers);
     }
     if (!config.servers.empty()) break;
   }
   for (const char* service : {"Wi-Fi", "Ethernet"}) {
-    if (const auto out = successful_output("networksetup", {"-getsearchdomains", service})) {
+    if (const auto out =
+            system_info::successful_output("networksetup", {"-getsearchdomains", service})) {
       add_networksetup_lines(*out, config.searchDomains);
     }
     if (!config.searchDomains.empty()) break;
@@ -160,26 +163,26 @@ bridge::DnsConfigData mac_dns_config() {
 }
 
 bridge::DnsConfigData get_dns_config() {
-  if constexpr (kBuiltForMac) return mac_dns_config();
+  if constexpr (system_info::kBuiltForMac) return mac_dns_config();
   return platform::read_resolver_config("/etc/resolv.conf");
 }
 
 std::vector<bridge::DnsRecordData> dns_lookup(const std::string& name,
                                               const std::string& recordType) {
   const auto host = sanitize_host_text(name, 253);
-  const auto type = to_upper_ascii(sanitize_record_type(recordType, 10));
+  const auto type = system_info::to_upper_ascii(sanitize_record_type(recordType, 10));
   if (!is_tool_host_operand(host, true)) return {};
-  if (const auto answer = run_tool("dig", {host, type, "+noall", "+answer"});
+  if (const auto answer = system_info::run_tool("dig", {host, type, "+noall", "+answer"});
       answer && answer->success()) {
     auto records = parse_dig_answers(answer->stdoutBytes);
     if (!records.empty()) return records;
-    const auto brief = successful_output("dig", {host, type, "+short"});
+    const auto brief = system_info::successful_output("dig", {host, type, "+short"});
     return brief ? parse_dig_short(*brief, host, type) : std::vector<bridge::DnsRecordData>{};
   }
   if (type != "A" && type != "AAAA") return {};
-  const auto fallback = started_output("nslookup", {"-type=" + type, host});
+  const auto fallback = system_info::started_output("nslookup", {"-type=" + type, host});
   return fallback ? parse_nslookup_addresses(*fallback, host, type)
                   : std::vector<bridge::DnsRecordData>{};
 }
 
-}  // namespace zt::probes
+}  // namespace zt::network

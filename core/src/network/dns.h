@@ -7,7 +7,7 @@
 
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::network {
 
 std::string sanitize_host_text(std::string_view text, std::size_t maxCount);
 std::string sanitize_record_type(std::string_view text, std::size_t maxCount);
@@ -33,4 +33,4 @@ std::vector<bridge::DnsRecordData> parse_nslookup_addresses(std::string_view out
 
 bridge::DnsConfigData mac_dns_config();
 
-}  // namespace zt::probes
+}  // namespace zt::network

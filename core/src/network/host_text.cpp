@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 bool is_letter_or_digit(UChar32 c) {
@@ -74,4 +74,4 @@ bool is_tool_host_operand(std::string_view text, bool allowUnderscore) {
   return valid && seen == text.size();
 }
 
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Cleaning and checking the names and addresses that are handed to network tools.
-namespace zt::probes {
+namespace zt::network {
 
 // Keeps letters and digits of any script and the characters of `extra`, up to `maxCount`
 // kept characters.
@@ -19,4 +19,4 @@ bool is_ip_literal(std::string_view text);
 // with "-" so that no tool can take it for an option.
 bool is_tool_host_operand(std::string_view text, bool allowUnderscore);
 
-}  // namespace zt::probes
+}  // namespace zt::network

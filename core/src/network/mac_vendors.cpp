@@ -5,7 +5,7 @@
 #include "network/network_device_type.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 struct VendorRow {
@@ -102,7 +102,7 @@ std::string first_chars(std::string_view text, std::size_t count) {
 }
 
 VendorMatch mac_vendor_lookup(std::string_view mac) {
-  auto upper = to_upper_ascii(mac);
+  auto upper = system_info::to_upper_ascii(mac);
   for (auto& c : upper) {
     if (c == '-') c = ':';
   }
@@ -116,4 +116,4 @@ VendorMatch mac_vendor_lookup(std::string_view mac) {
 
 std::size_t vendor_prefix_count() { return vendor_index().size(); }
 
-}  // namespace zt::probes
+}  // namespace zt::network

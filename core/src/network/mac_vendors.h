@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zt::probes {
+namespace zt::network {
 
 struct VendorMatch {
   std::optional<std::string> vendor;
@@ -22,4 +22,4 @@ std::string first_chars(std::string_view text, std::size_t count);
 // How many prefixes the table knows.
 std::size_t vendor_prefix_count();
 
-}  // namespace zt::probes
+}  // namespace zt::network

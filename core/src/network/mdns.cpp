@@ -11,7 +11,7 @@
 #include "helpers/unique_fd.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 constexpr std::size_t kHeaderSize = 12;
@@ -69,7 +69,7 @@ std::optional<std::string> reverse_ipv4_name(std::string_view address) {
 
 std::vector<std::uint8_t> build_ptr_query(std::string_view name) {
   std::vector<std::uint8_t> query = {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
-  for (const auto label : split_all(name, '.')) {
+  for (const auto label : system_info::split_all(name, '.')) {
     if (label.empty()) continue;
     const auto length = std::min<std::size_t>(label.size(), 63);
     query.push_back(static_cast<std::uint8_t>(length));
@@ -92,7 +92,7 @@ std::optional<DnsName> read_dns_name(const std::uint8_t* message, std::size_t si
     if (pos >= size) return std::nullopt;
     const auto byte = message[pos];
     if (byte == 0) {
-      return DnsName{core::lossy_utf8(name), endAfterPointer.value_or(pos + 1)};
+      return DnsName{helpers::lossy_utf8(name), endAfterPointer.value_or(pos + 1)};
     }
     if ((byte & 0xC0) == 0xC0) {
       if (pos + 1 >= size || ++pointers > kMaxPointers) return std::nullopt;
@@ -127,8 +127,8 @@ std::vector<PtrAnswer> parse_ptr_answers(const std::uint8_t* data, std::size_t s
     if (next > size) break;
     if (read_u16(data, p) == kTypePtr) {
       if (const auto target = read_dns_name(data, size, p + 10)) {
-        answers.push_back({std::string(strip_trailing(owner->text, '.')),
-                           std::string(strip_trailing(target->text, '.'))});
+        answers.push_back({std::string(system_info::strip_trailing(owner->text, '.')),
+                           std::string(system_info::strip_trailing(target->text, '.'))});
       }
     }
     pos = next;
@@ -139,7 +139,7 @@ std::vector<PtrAnswer> parse_ptr_answers(const std::uint8_t* data, std::size_t s
 std::map<std::string, std::string> mdns_resolve_names(const std::vector<std::string>& addresses,
                                                       const MdnsEndpoint& endpoint) {
   std::map<std::string, std::string> names;
-  core::UniqueFd socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  helpers::UniqueFd socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
   sockaddr_in local{};
   local.sin_family = AF_INET;
   if (!socket.valid() ||
@@ -191,4 +191,4 @@ std::map<std::string, std::string> mdns_resolve_names(const std::vector<std::str
   return names;
 }
 
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Reverse-name queries over multicast DNS and the reading of their answers.
-namespace zt::probes {
+namespace zt::network {
 
 // "7.1.168.192.in-addr.arpa" for 192.168.1.7; nothing for a text that is no IPv4 address.
 std::optional<std::string> reverse_ipv4_name(std::string_view address);
@@ -47,4 +47,4 @@ struct MdnsEndpoint {
 std::map<std::string, std::string> mdns_resolve_names(const std::vector<std::string>& addresses,
                                                       const MdnsEndpoint& endpoint);
 
-}  // namespace zt::probes
+}  // namespace zt::network

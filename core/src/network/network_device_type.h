@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace zt::probes {
+namespace zt::network {
 
 // The kinds of device that the network scan tells apart.
 inline constexpr std::uint8_t kDeviceUnknown = 0;
@@ -12,4 +12,4 @@ inline constexpr std::uint8_t kDevicePhone = 3;
 inline constexpr std::uint8_t kDevicePrinter = 4;
 inline constexpr std::uint8_t kDeviceIot = 5;
 
-}  // namespace zt::probes
+}  // namespace zt::network

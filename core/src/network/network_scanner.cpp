@@ -23,7 +23,7 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 constexpr std::size_t kPingBatch = 50;
@@ -31,8 +31,8 @@ constexpr auto kPauseAfterSweep = std::chrono::milliseconds(200);
 
 std::optional<std::uint32_t> dotted_quad(std::string_view address) {
   std::vector<std::uint32_t> octets;
-  for (const auto piece : split_all(address, '.')) {
-    if (const auto value = parse_unsigned(piece, 255))
+  for (const auto piece : system_info::split_all(address, '.')) {
+    if (const auto value = system_info::parse_unsigned(piece, 255))
       octets.push_back(static_cast<std::uint32_t>(*value));
   }
   if (octets.size() != 4) return std::nullopt;
@@ -42,9 +42,9 @@ std::optional<std::uint32_t> dotted_quad(std::string_view address) {
 void ping_host_once(const std::string& host) {
   // The answer does not matter: the ping only makes the system learn the host's address.
   const std::vector<std::string> args =
-      kBuiltForMac ? std::vector<std::string>{"-c", "1", "-t", "1", "--", host}
-                   : std::vector<std::string>{"-c", "1", "-W", "1", "--", host};
-  static_cast<void>(run_tool("ping", args));
+      system_info::kBuiltForMac ? std::vector<std::string>{"-c", "1", "-t", "1", "--", host}
+                                : std::vector<std::string>{"-c", "1", "-W", "1", "--", host};
+  static_cast<void>(system_info::run_tool("ping", args));
 }
 
 // A ping worker that fails ends the scan (the caller answers no devices) once the started
@@ -114,16 +114,16 @@ std::optional<std::string> system_reverse_lookup(const std::string& ip) {
                   host.size(), nullptr, 0, 0) != 0) {
     return std::nullopt;
   }
-  auto name = core::lossy_utf8(host.data());
+  auto name = helpers::lossy_utf8(host.data());
   if (name.empty() || name == ip) return std::nullopt;
   return name;
 }
 
 std::optional<std::string> mac_default_range() {
-  const auto route = successful_output("route", {"-n", "get", "default"});
+  const auto route = system_info::successful_output("route", {"-n", "get", "default"});
   const auto interface = route ? parse_route_interface(*route) : std::nullopt;
   if (!interface || !is_tool_host_operand(*interface, true)) return std::nullopt;
-  const auto config = successful_output("ifconfig", {*interface});
+  const auto config = system_info::successful_output("ifconfig", {*interface});
   return config ? parse_ifconfig_range(*config) : std::nullopt;
 }
 
@@ -138,19 +138,19 @@ std::string network_range_text(std::uint32_t address, std::uint32_t mask) {
 }
 
 std::optional<std::string> parse_route_interface(std::string_view output) {
-  for (const auto& raw : output_lines(output)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(output)) {
+    const auto line = system_info::trim(raw);
     if (!line.starts_with("interface:")) continue;
-    return std::string(trim(before_first(line.substr(10), ':')));
+    return std::string(system_info::trim(system_info::before_first(line.substr(10), ':')));
   }
   return std::nullopt;
 }
 
 std::optional<std::string> parse_ifconfig_range(std::string_view output) {
-  for (const auto& raw : output_lines(output)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(output)) {
+    const auto line = system_info::trim(raw);
     if (!line.starts_with("inet ")) continue;
-    const auto fields = split_whitespace(line);
+    const auto fields = system_info::split_whitespace(line);
     if (fields.size() < 4 || fields[2] != "netmask") continue;
     auto maskText = fields[3];
     while (maskText.starts_with("0x")) maskText.remove_prefix(2);
@@ -168,11 +168,11 @@ std::optional<std::string> parse_ifconfig_range(std::string_view output) {
 }
 
 std::vector<std::string> subnet_hosts(std::string_view range) {
-  const auto pieces = split_all(before_first(range, '/'), '.');
+  const auto pieces = system_info::split_all(system_info::before_first(range, '/'), '.');
   if (pieces.size() != 4) return {};
   for (std::size_t i = 0; i < 3; ++i) {
     if (pieces[i].empty() || pieces[i].find_first_not_of("0123456789") != std::string_view::npos ||
-        !parse_unsigned(pieces[i], 255)) {
+        !system_info::parse_unsigned(pieces[i], 255)) {
       return {};
     }
   }
@@ -188,7 +188,7 @@ std::string normalize_mac(std::string_view text) {
   std::size_t start = 0;
   while (true) {
     const auto end = text.find_first_of(":-", start);
-    auto piece = to_upper_ascii(
+    auto piece = system_info::to_upper_ascii(
         text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (piece.size() == 1) piece.insert(0, "0");
     normalized += piece;
@@ -200,8 +200,8 @@ std::string normalize_mac(std::string_view text) {
 
 std::vector<bridge::NetworkDeviceData> parse_arp_table(std::string_view listing) {
   std::vector<bridge::NetworkDeviceData> devices;
-  for (const auto& raw : output_lines(listing)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(listing)) {
+    const auto line = system_info::trim(raw);
     if (line.empty() || line.find("(incomplete)") != std::string_view::npos) continue;
     const auto open = line.find('(');
     const auto close = line.find(')');
@@ -210,10 +210,11 @@ std::vector<bridge::NetworkDeviceData> parse_arp_table(std::string_view listing)
     const auto at = line.find(" at ");
     if (at == std::string_view::npos) continue;
     auto hardware = line.substr(at + 4);
-    hardware = trim(hardware.substr(0, std::min(hardware.find(" on "), hardware.size())));
+    hardware =
+        system_info::trim(hardware.substr(0, std::min(hardware.find(" on "), hardware.size())));
     if (hardware.empty() || hardware.find(':') == std::string_view::npos) continue;
 
-    const auto name = trim(line.substr(0, open));
+    const auto name = system_info::trim(line.substr(0, open));
     devices.push_back(cached_device(
         std::string(line.substr(open + 1, close - open - 1)), hardware,
         name.empty() || name == "?" ? std::nullopt : std::optional<std::string>(name)));
@@ -235,7 +236,7 @@ bridge::NetworkDeviceData cached_device(std::string ip, std::string_view hardwar
 }
 
 std::optional<std::vector<bridge::NetworkDeviceData>> arp_tool_table() {
-  const auto listing = successful_output("arp", {"-a"});
+  const auto listing = system_info::successful_output("arp", {"-a"});
   if (!listing) return std::nullopt;
   return parse_arp_table(*listing);
 }
@@ -248,14 +249,15 @@ void classify_and_order(std::vector<bridge::NetworkDeviceData>& devices) {
     }
   }
   std::stable_sort(devices.begin(), devices.end(), [](const auto& a, const auto& b) {
-    return core::is_less_dotted_numbers(a.ip, b.ip);
+    return helpers::is_less_dotted_numbers(a.ip, b.ip);
   });
 }
 
 DiscoverySeams system_discovery_seams() {
   DiscoverySeams seams;
-  seams.defaultRange = kBuiltForMac ? mac_default_range : platform::default_route_range;
-  seams.addressCache = kBuiltForMac ? arp_tool_table : platform::read_neighbour_table;
+  seams.defaultRange =
+      system_info::kBuiltForMac ? mac_default_range : platform::default_route_range;
+  seams.addressCache = system_info::kBuiltForMac ? arp_tool_table : platform::read_neighbour_table;
   seams.reverseLookup = system_reverse_lookup;
   return seams;
 }
@@ -279,4 +281,4 @@ std::vector<bridge::NetworkDeviceData> scan_network_devices(const std::string& r
   return discover_devices(range, system_discovery_seams());
 }
 
-}  // namespace zt::probes
+}  // namespace zt::network

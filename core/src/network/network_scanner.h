@@ -10,7 +10,7 @@
 #include "network/mdns.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::network {
 
 // "a.b.c.0/len" for an IPv4 address and mask (both in host byte order).
 std::string network_range_text(std::uint32_t address, std::uint32_t mask);
@@ -44,4 +44,4 @@ DiscoverySeams system_discovery_seams();
 std::vector<bridge::NetworkDeviceData> discover_devices(const std::string& range,
                                                         const DiscoverySeams& seams);
 
-}  // namespace zt::probes
+}  // namespace zt::network

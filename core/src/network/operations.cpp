@@ -6,44 +6,44 @@
 #include "zt_bridge/core_records.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::optional<WifiInfoData> get_wifi_info() {
-  return run_blocking_operation([] { return probes::read_wifi_info(); },
+  return run_blocking_operation([] { return network::read_wifi_info(); },
                                 std::optional<WifiInfoData>{});
 }
 
 std::vector<WifiNetworkData> scan_nearby_networks() {
-  return run_blocking_operation([] { return probes::scan_wifi_networks(); },
+  return run_blocking_operation([] { return network::scan_wifi_networks(); },
                                 std::vector<WifiNetworkData>{});
 }
 
 DnsConfigData get_dns_config() {
-  return run_blocking_operation([] { return probes::get_dns_config(); }, DnsConfigData{});
+  return run_blocking_operation([] { return network::get_dns_config(); }, DnsConfigData{});
 }
 
 std::vector<DnsRecordData> dns_lookup(std::string name, std::string record_type) {
   return run_blocking_operation(
       [name = std::move(name), type = std::move(record_type)] {
-        return probes::dns_lookup(name, type);
+        return network::dns_lookup(name, type);
       },
       std::vector<DnsRecordData>{});
 }
 
 std::vector<TracerouteHopData> run_traceroute(std::string target, std::uint8_t max_hops) {
   return run_blocking_operation(
-      [target = std::move(target), max_hops] { return probes::run_traceroute(target, max_hops); },
+      [target = std::move(target), max_hops] { return network::run_traceroute(target, max_hops); },
       std::vector<TracerouteHopData>{});
 }
 
 std::vector<ActiveConnectionData> get_active_connections() {
-  return run_blocking_operation([] { return probes::get_active_connections(); },
+  return run_blocking_operation([] { return network::get_active_connections(); },
                                 std::vector<ActiveConnectionData>{});
 }
 
 std::vector<NetworkDeviceData> scan_network_devices(std::string range) {
   return run_blocking_operation(
-      [range = std::move(range)] { return probes::scan_network_devices(range); },
+      [range = std::move(range)] { return network::scan_network_devices(range); },
       std::vector<NetworkDeviceData>{});
 }
 
@@ -53,9 +53,9 @@ PortScanResultData scan_ports(std::string target, std::vector<std::uint16_t> por
                               std::uint32_t timeout_ms, std::uint32_t concurrency) {
   return run_blocking_operation(
       [target = std::move(target), ports = std::move(ports), timeout_ms, concurrency] {
-        return probes::scan_ports(target, ports, timeout_ms, concurrency);
+        return network::scan_ports(target, ports, timeout_ms, concurrency);
       },
       PortScanResultData{});
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

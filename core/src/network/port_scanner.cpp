@@ -20,7 +20,7 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -138,7 +138,7 @@ PortState state_for_error(int error) {
 
 struct PendingProbe {
   std::size_t index;
-  core::UniqueFd socket;
+  helpers::UniqueFd socket;
   Clock::time_point deadline;
 };
 
@@ -156,7 +156,7 @@ std::vector<PortState> probe_ports(const std::optional<sockaddr_storage>& target
       const auto index = next++;
       sockaddr_storage address = *target;
       set_port(address, ports[index]);
-      core::UniqueFd socket(
+      helpers::UniqueFd socket(
           ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
       if (!socket.valid()) {
         // Out of descriptors: try this port again once a running probe has ended.
@@ -217,29 +217,30 @@ std::unordered_map<std::uint16_t, std::string> well_known_port_services() {
 }
 
 bool is_localhost_target(std::string_view target) {
-  const auto lower = to_lower_ascii(target);
+  const auto lower = system_info::to_lower_ascii(target);
   return lower == "localhost" || lower == "127.0.0.1" || lower == "::1" || lower == "0.0.0.0";
 }
 
 PortOwner listening_port_owner(std::uint16_t port) {
-  const auto listing =
-      successful_output("lsof", {"-i", ":" + std::to_string(port), "-t", "-sTCP:LISTEN"});
+  const auto listing = system_info::successful_output(
+      "lsof", {"-i", ":" + std::to_string(port), "-t", "-sTCP:LISTEN"});
   if (!listing) return {};
-  const auto lines = output_lines(*listing);
+  const auto lines = system_info::output_lines(*listing);
   if (lines.empty()) return {};
-  const auto pid = parse_u32(trim(lines.front()));
+  const auto pid = system_info::parse_u32(system_info::trim(lines.front()));
   if (!pid) return {};
-  const auto command = successful_output("ps", {"-p", std::to_string(*pid), "-o", "comm="});
+  const auto command =
+      system_info::successful_output("ps", {"-p", std::to_string(*pid), "-o", "comm="});
   if (!command) return {std::nullopt, pid};
-  const auto decoded = core::lossy_utf8(*command);
-  const auto path = trim(decoded);
+  const auto decoded = helpers::lossy_utf8(*command);
+  const auto path = system_info::trim(decoded);
   return {std::string(path.substr(path.rfind('/') + 1)), pid};
 }
 
 bridge::PortScanResultData scan_ports(const std::string& target,
                                       const std::vector<std::uint16_t>& ports,
                                       std::uint32_t timeoutMs, std::uint32_t concurrency) {
-  const ops::ElapsedTimer timer;
+  const operations::ElapsedTimer timer;
   const auto services = well_known_port_services();
   const bool local = is_localhost_target(target);
   const auto states =
@@ -271,4 +272,4 @@ bridge::PortScanResultData scan_ports(const std::string& target,
   return result;
 }
 
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -9,7 +9,7 @@
 
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::network {
 
 enum class PortState : std::uint8_t { Open = 0, Closed = 1, Filtered = 2 };
 
@@ -23,4 +23,4 @@ struct PortOwner {
 // The first process listening on a TCP port of this machine.
 PortOwner listening_port_owner(std::uint16_t port);
 
-}  // namespace zt::probes
+}  // namespace zt::network

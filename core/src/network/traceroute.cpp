@@ -7,14 +7,14 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::network {
 
 std::string sanitize_trace_target(std::string_view text, std::size_t maxCount) {
   return keep_host_characters(text, "-.:", maxCount);
 }
 
 bool looks_like_ip_address(std::string_view text) {
-  const bool dotted = split_all(text, '.').size() == 4 &&
+  const bool dotted = system_info::split_all(text, '.').size() == 4 &&
                       text.find_first_not_of("0123456789.") == std::string_view::npos;
   const bool colons = text.find(':') != std::string_view::npos &&
                       text.find_first_not_of("0123456789abcdefABCDEF:") == std::string_view::npos;
@@ -23,11 +23,11 @@ bool looks_like_ip_address(std::string_view text) {
 
 std::vector<bridge::TracerouteHopData> parse_traceroute(std::string_view output) {
   std::vector<bridge::TracerouteHopData> hops;
-  for (const auto& raw : output_lines(output)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(output)) {
+    const auto line = system_info::trim(raw);
     if (line.empty() || line.starts_with("traceroute to")) continue;
-    const auto words = split_whitespace(line);
-    const auto hop = parse_u8(words[0]);
+    const auto words = system_info::split_whitespace(line);
+    const auto hop = system_info::parse_u8(words[0]);
     if (!hop) continue;
     bridge::TracerouteHopData data;
     data.hop = *hop;
@@ -39,7 +39,7 @@ std::vector<bridge::TracerouteHopData> parse_traceroute(std::string_view output)
         times.push_back(-1.0F);
       } else if (word.size() >= 2 && word.front() == '(' && word.back() == ')') {
         data.address = std::string(word.substr(1, word.size() - 2));
-      } else if (const auto value = parse_real(word)) {
+      } else if (const auto value = system_info::parse_real(word)) {
         times.push_back(static_cast<float>(*value));
       } else if (!data.hostName && !data.address) {
         (looks_like_ip_address(word) ? data.address : data.hostName) = std::string(word);
@@ -59,9 +59,9 @@ std::vector<bridge::TracerouteHopData> run_traceroute(const std::string& target,
   const auto host = sanitize_trace_target(target, 253);
   // Colons are kept for IPv6 addresses; any other text with a colon is no host.
   if (!is_tool_host_operand(host, false)) return {};
-  const auto output = started_output(
+  const auto output = system_info::started_output(
       "traceroute", {"-m", std::to_string(maxHops), "-q", "3", "-w", "3", "--", host});
   return output ? parse_traceroute(*output) : std::vector<bridge::TracerouteHopData>{};
 }
 
-}  // namespace zt::probes
+}  // namespace zt::network

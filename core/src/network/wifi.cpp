@@ -9,7 +9,7 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 constexpr std::string_view kCurrentHeader = "Current Network Information:";
@@ -18,14 +18,17 @@ constexpr std::string_view kOthersHeader = "Other Local Wi-Fi Networks:";
 // The channel number before any "," (the tool's "149,80"); the system report adds the band
 // after a blank ("149 (5GHz, 80MHz)"), so only the first word counts.
 std::uint8_t channel_of(std::string_view value) {
-  const auto words = split_whitespace(before_first(value, ','));
-  return words.empty() ? 0 : parse_u8(words[0]).value_or(0);
+  const auto words = system_info::split_whitespace(system_info::before_first(value, ','));
+  return words.empty() ? 0 : system_info::parse_u8(words[0]).value_or(0);
 }
 
-std::size_t indentation(std::string_view line) { return line.size() - trim(line).size(); }
+std::size_t indentation(std::string_view line) {
+  return line.size() - system_info::trim(line).size();
+}
 
 std::int32_t dbm_of(std::string_view value) {
-  return parse_i32(trim(remove_all(value, " dBm"))).value_or(0);
+  return system_info::parse_i32(system_info::trim(system_info::remove_all(value, " dBm")))
+      .value_or(0);
 }
 
 bool contains(std::string_view text, std::string_view piece) {
@@ -52,7 +55,7 @@ std::string_view column(std::string_view line, std::size_t from, std::size_t to)
   from = char_boundary(line, from);
   to = char_boundary(line, to);
   if (from >= line.size() || from >= to) return {};
-  return trim(line.substr(from, to - from));
+  return system_info::trim(line.substr(from, to - from));
 }
 
 std::size_t column_end(std::string_view header, std::string_view word) {
@@ -72,12 +75,12 @@ bool airport_tool_present() {
 void apply_network_key(bridge::WifiNetworkData& entry, std::string_view key,
                        std::string_view value) {
   if (key == "Signal / Noise") {
-    entry.rssiDbm = dbm_of(before_first(value, '/'));
+    entry.rssiDbm = dbm_of(system_info::before_first(value, '/'));
   } else if (key == "Security") {
     entry.security = wifi_security_label(value);
   } else if (key == "Channel") {
-    const auto words = split_whitespace(value);
-    entry.channel = words.empty() ? 0 : parse_u8(words[0]).value_or(0);
+    const auto words = system_info::split_whitespace(value);
+    entry.channel = words.empty() ? 0 : system_info::parse_u8(words[0]).value_or(0);
     entry.band = band_for_channel(entry.channel);
   }
 }
@@ -91,7 +94,7 @@ std::uint8_t band_for_channel(std::uint8_t channel) {
 }
 
 std::string link_auth_label(std::string_view value) {
-  const auto lower = to_lower_ascii(value);
+  const auto lower = system_info::to_lower_ascii(value);
   if (contains(lower, "wpa2") && contains(lower, "wpa3")) return "WPA2/WPA3";
   if (contains(lower, "wpa3")) return "WPA3";
   if (contains(lower, "wpa2")) {
@@ -106,7 +109,7 @@ std::string link_auth_label(std::string_view value) {
 }
 
 std::string wifi_security_label(std::string_view text) {
-  text = trim(text);
+  text = system_info::trim(text);
   if (text.empty() || text == "--") return "Open";
   if (contains(text, "WPA3") && contains(text, "WPA2")) return "WPA2/WPA3";
   if (contains(text, "WPA3")) return "WPA3";
@@ -121,9 +124,9 @@ std::string wifi_security_label(std::string_view text) {
 std::optional<bridge::WifiInfoData> parse_airport_info(std::string_view output) {
   bridge::WifiInfoData info;
   std::string state;
-  for (const auto& line : output_lines(output)) {
-    const auto kv = key_value(line);
-    if (!kv || trim(line).empty()) continue;
+  for (const auto& line : system_info::output_lines(output)) {
+    const auto kv = system_info::key_value(line);
+    if (!kv || system_info::trim(line).empty()) continue;
     const auto [key, value] = *kv;
     if (key == "SSID")
       info.ssid = value;
@@ -136,11 +139,11 @@ std::optional<bridge::WifiInfoData> parse_airport_info(std::string_view output) 
     else if (key == "link auth")
       info.security = link_auth_label(value);
     else if (key == "agrCtlRSSI")
-      info.rssiDbm = parse_i32(value).value_or(0);
+      info.rssiDbm = system_info::parse_i32(value).value_or(0);
     else if (key == "agrCtlNoise")
-      info.noiseDbm = parse_i32(value).value_or(0);
+      info.noiseDbm = system_info::parse_i32(value).value_or(0);
     else if (key == "lastTxRate")
-      info.txRateMbps = static_cast<float>(parse_real(value).value_or(0));
+      info.txRateMbps = static_cast<float>(system_info::parse_real(value).value_or(0));
   }
   if (state != "running" || info.ssid.empty()) return std::nullopt;
   info.band = band_for_channel(info.channel);
@@ -148,8 +151,8 @@ std::optional<bridge::WifiInfoData> parse_airport_info(std::string_view output) 
 }
 
 std::optional<std::string> parse_airport_bssid(std::string_view output) {
-  for (const auto& line : output_lines(output)) {
-    const auto kv = key_value(line);
+  for (const auto& line : system_info::output_lines(output)) {
+    const auto kv = system_info::key_value(line);
     if (kv && kv->first == "BSSID") return std::string(kv->second);
   }
   return std::nullopt;
@@ -157,17 +160,18 @@ std::optional<std::string> parse_airport_bssid(std::string_view output) {
 
 std::vector<bridge::WifiNetworkData> parse_airport_scan(
     std::string_view output, const std::optional<std::string>& currentBssid) {
-  const auto lines = output_lines(output);
+  const auto lines = system_info::output_lines(output);
   std::vector<bridge::WifiNetworkData> networks;
   if (lines.empty()) return networks;
   const std::string_view header = lines.front();
   const auto ssidEnd = column_end(header, "SSID");
   const auto htEnd = column_end(header, "HT");
   const auto ccEnd = column_end(header, "CC");
-  const auto current = currentBssid ? std::optional(to_lower_ascii(*currentBssid)) : std::nullopt;
+  const auto current =
+      currentBssid ? std::optional(system_info::to_lower_ascii(*currentBssid)) : std::nullopt;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
-    if (trim(line).empty() || ssidEnd == 0) continue;
+    if (system_info::trim(line).empty() || ssidEnd == 0) continue;
     const auto name = column(line, 0, ssidEnd);
     if (name.empty()) continue;
     std::string_view security;
@@ -178,7 +182,7 @@ std::vector<bridge::WifiNetworkData> parse_airport_scan(
     }
     // The address, signal and channel values start under their headings and run past them,
     // so they are read as the words that follow the name.
-    auto words = split_whitespace(line.substr(char_boundary(line, ssidEnd)));
+    auto words = system_info::split_whitespace(line.substr(char_boundary(line, ssidEnd)));
     std::string_view bssid;
     if (!words.empty() && words.front().find(':') != std::string_view::npos) {
       bssid = words.front();
@@ -187,11 +191,11 @@ std::vector<bridge::WifiNetworkData> parse_airport_scan(
     bridge::WifiNetworkData entry;
     entry.ssid = name;
     entry.bssid = bssid;
-    entry.rssiDbm = words.empty() ? 0 : parse_i32(words[0]).value_or(0);
+    entry.rssiDbm = words.empty() ? 0 : system_info::parse_i32(words[0]).value_or(0);
     entry.channel = words.size() < 2 ? 0 : channel_of(words[1]);
     entry.band = band_for_channel(entry.channel);
     entry.security = wifi_security_label(security);
-    entry.isCurrent = current && *current == to_lower_ascii(entry.bssid);
+    entry.isCurrent = current && *current == system_info::to_lower_ascii(entry.bssid);
     networks.push_back(std::move(entry));
   }
   return networks;
@@ -200,8 +204,8 @@ std::vector<bridge::WifiNetworkData> parse_airport_scan(
 std::optional<bridge::WifiInfoData> parse_profiler_current(std::string_view report) {
   bridge::WifiInfoData info;
   bool inside = false;
-  for (const auto& raw : output_lines(report)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(report)) {
+    const auto line = system_info::trim(raw);
     if (!inside) {
       inside = line == kCurrentHeader;
       continue;
@@ -212,10 +216,10 @@ std::optional<bridge::WifiInfoData> parse_profiler_current(std::string_view repo
       continue;
     }
     if (ends_with_colon_no_double_space(line)) {
-      if (info.ssid.empty()) info.ssid = strip_trailing(line, ':');
+      if (info.ssid.empty()) info.ssid = system_info::strip_trailing(line, ':');
       continue;
     }
-    const auto kv = key_value(line);
+    const auto kv = system_info::key_value(line);
     if (!kv) continue;
     const auto [key, value] = *kv;
     if (key == "BSSID") {
@@ -225,10 +229,11 @@ std::optional<bridge::WifiInfoData> parse_profiler_current(std::string_view repo
     } else if (key == "Security") {
       info.security = value;
     } else if (key == "Transmit Rate") {
-      info.txRateMbps =
-          static_cast<float>(parse_real(trim(remove_all(value, " Mbps"))).value_or(0));
+      info.txRateMbps = static_cast<float>(
+          system_info::parse_real(system_info::trim(system_info::remove_all(value, " Mbps")))
+              .value_or(0));
     } else if (key == "Signal / Noise") {
-      const auto pieces = split_all(value, '/');
+      const auto pieces = system_info::split_all(value, '/');
       info.rssiDbm = dbm_of(pieces[0]);
       if (pieces.size() > 1) info.noiseDbm = dbm_of(pieces[1]);
     }
@@ -240,7 +245,8 @@ std::optional<bridge::WifiInfoData> parse_profiler_current(std::string_view repo
 
 std::vector<bridge::WifiNetworkData> parse_profiler_networks(std::string_view report) {
   std::vector<std::string> lines;
-  for (const auto& raw : output_lines(report)) lines.emplace_back(trim(raw));
+  for (const auto& raw : system_info::output_lines(report))
+    lines.emplace_back(system_info::trim(raw));
 
   std::string currentName;
   bool inside = false;
@@ -251,7 +257,7 @@ std::vector<bridge::WifiNetworkData> parse_profiler_networks(std::string_view re
     }
     if (line.empty() || line == kCurrentHeader) continue;
     if (is_profiler_name_line(line)) {
-      currentName = strip_trailing(line, ':');
+      currentName = system_info::strip_trailing(line, ':');
       break;
     }
   }
@@ -265,8 +271,8 @@ std::vector<bridge::WifiNetworkData> parse_profiler_networks(std::string_view re
   // The section ends where the report goes back to its own level or above (the next
   // interface), so interface names are never taken for networks.
   std::optional<std::size_t> sectionIndent;
-  for (const auto& raw : output_lines(report)) {
-    const auto line = trim(raw);
+  for (const auto& raw : system_info::output_lines(report)) {
+    const auto line = system_info::trim(raw);
     if (!sectionIndent) {
       if (line == kOthersHeader) sectionIndent = indentation(raw);
       continue;
@@ -276,10 +282,10 @@ std::vector<bridge::WifiNetworkData> parse_profiler_networks(std::string_view re
     if (is_profiler_name_line(line)) {
       append();
       entry = bridge::WifiNetworkData{};
-      entry->ssid = strip_trailing(line, ':');
+      entry->ssid = system_info::strip_trailing(line, ':');
       continue;
     }
-    const auto kv = key_value(line);
+    const auto kv = system_info::key_value(line);
     if (kv && entry) apply_network_key(*entry, kv->first, kv->second);
   }
   append();
@@ -301,7 +307,8 @@ std::vector<bridge::WifiNetworkData> parse_profiler_networks(std::string_view re
         named = is_profiler_name_line(line);
         continue;
       }
-      if (const auto kv = key_value(line)) apply_network_key(current, kv->first, kv->second);
+      if (const auto kv = system_info::key_value(line))
+        apply_network_key(current, kv->first, kv->second);
     }
     if (named) {
       current.ssid = currentName;
@@ -321,38 +328,39 @@ void sort_by_signal(std::vector<bridge::WifiNetworkData>& networks) {
 
 std::optional<bridge::WifiInfoData> mac_wifi_info(bool toolPresent) {
   if (toolPresent) {
-    if (const auto output = successful_output(kAirportTool, {"-I"}))
+    if (const auto output = system_info::successful_output(kAirportTool, {"-I"}))
       return parse_airport_info(*output);
   }
-  if (!successful_output("system_profiler", {"SPAirPortDataType", "-json"})) return std::nullopt;
-  const auto report = successful_output("system_profiler", {"SPAirPortDataType"});
+  if (!system_info::successful_output("system_profiler", {"SPAirPortDataType", "-json"}))
+    return std::nullopt;
+  const auto report = system_info::successful_output("system_profiler", {"SPAirPortDataType"});
   return report ? parse_profiler_current(*report) : std::nullopt;
 }
 
 std::vector<bridge::WifiNetworkData> mac_nearby_networks(bool toolPresent) {
   if (toolPresent) {
     std::optional<std::string> current;
-    if (const auto info = successful_output(kAirportTool, {"-I"}))
+    if (const auto info = system_info::successful_output(kAirportTool, {"-I"}))
       current = parse_airport_bssid(*info);
-    if (const auto scan = successful_output(kAirportTool, {"-s"})) {
+    if (const auto scan = system_info::successful_output(kAirportTool, {"-s"})) {
       auto networks = parse_airport_scan(*scan, current);
       sort_by_signal(networks);
       return networks;
     }
   }
-  const auto report = successful_output("system_profiler", {"SPAirPortDataType"});
+  const auto report = system_info::successful_output("system_profiler", {"SPAirPortDataType"});
   return report ? parse_profiler_networks(*report) : std::vector<bridge::WifiNetworkData>{};
 }
 
 // Linux has no system-wide Wi-Fi reading here; the host's Wi-Fi channel serves the page.
 std::optional<bridge::WifiInfoData> read_wifi_info() {
-  if constexpr (!kBuiltForMac) return std::nullopt;
+  if constexpr (!system_info::kBuiltForMac) return std::nullopt;
   return mac_wifi_info(airport_tool_present());
 }
 
 std::vector<bridge::WifiNetworkData> scan_wifi_networks() {
-  if constexpr (!kBuiltForMac) return {};
+  if constexpr (!system_info::kBuiltForMac) return {};
   return mac_nearby_networks(airport_tool_present());
 }
 
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -7,7 +7,7 @@
 
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::network {
 
 inline constexpr const char* kAirportTool =
     "/System/Library/PrivateFrameworks/Apple80211.framework/Versions/Current/Resources/airport";
@@ -34,4 +34,4 @@ void sort_by_signal(std::vector<bridge::WifiNetworkData>& networks);
 std::optional<bridge::WifiInfoData> mac_wifi_info(bool toolPresent);
 std::vector<bridge::WifiNetworkData> mac_nearby_networks(bool toolPresent);
 
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -1,6 +1,6 @@
 #include "operations/blocking_operation.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::string join_failure_description(const std::exception_ptr& failure) {
   try {
@@ -12,4 +12,4 @@ std::string join_failure_description(const std::exception_ptr& failure) {
   }
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -17,7 +17,10 @@
 //                                            fallbackValue);
 //   4. convert the engine's result into the bridge record and return it; the dispatch
 //      encodes and posts it. Streaming bodies use run_progress_stream (progress_stream.h).
-namespace zt::ops {
+namespace zt::operations {
+
+// The failure text of an operation whose work was lost (it threw, or could not be started).
+inline constexpr char kTaskPanicked[] = "Task panicked";
 
 // The description of a failure that escaped blocking work.
 std::string join_failure_description(const std::exception_ptr& failure);
@@ -31,7 +34,7 @@ auto run_blocking_operation_or(Work work, OnFailure onFailure) -> std::invoke_re
     auto shared = std::make_shared<Work>(std::move(work));
     return bridge::Executor::instance()
         .runtime()
-        .spawnBlocking([shared] { return (*shared)(); })
+        .spawn_blocking([shared] { return (*shared)(); })
         .wait();
   } catch (...) {
     return onFailure(join_failure_description(std::current_exception()));
@@ -45,4 +48,4 @@ auto run_blocking_operation(Work work, Fallback fallback) -> std::invoke_result_
                                    [&fallback](const std::string&) { return std::move(fallback); });
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -2,15 +2,15 @@
 
 #include "helpers/path_text.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 bridge::IdleProjectData to_idle_project_data(const cleaner::IdleProject& project) {
   bridge::IdleProjectData data{};
-  data.path = core::path_text(project.path);
+  data.path = helpers::path_text(project.path);
   data.kinds = project.kinds;
   data.outputs.reserve(project.outputs.size());
   for (const auto& [path, size] : project.outputs) {
-    data.outputs.push_back(bridge::ProjectOutputData{core::path_text(path), size});
+    data.outputs.push_back(bridge::ProjectOutputData{helpers::path_text(path), size});
     data.reclaimableBytes += size;
   }
   data.lastActivity = project.lastActivity;
@@ -27,4 +27,4 @@ std::vector<bridge::IdleProjectData> to_idle_projects_data(
   return data;
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

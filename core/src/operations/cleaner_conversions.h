@@ -10,7 +10,7 @@
 #include "engines/cleaner_engine.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 // An idle project: its path and output folders as text, reclaimable bytes = the sum of the
 // outputs' sizes, the activity time copied.
@@ -29,13 +29,13 @@ inline bridge::ScanResultData to_scan_result(cleaner::JunkScanResult categories,
   result.categories.reserve(categories.size());
   for (auto& category : categories) {
     result.totalBytes += category.totalBytes;
-    result.totalFiles += category.itemCount();
+    result.totalFiles += category.item_count();
     result.categories.push_back(bridge::CategoryScanResult{
-        std::string(core::category_key(category.tag)),
+        std::string(coded_text::category_key(category.tag)),
         cleaner::to_junk_file_entries(std::move(category.items)), category.totalBytes,
         cleaner::to_junk_note_entries(std::move(category.notes))});
   }
   return result;
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -1,6 +1,6 @@
 #include "operations/elapsed.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 std::uint64_t elapsed_millis(MonotonicClock::time_point start, MonotonicClock::time_point end) {
   if (end <= start) {
@@ -10,4 +10,4 @@ std::uint64_t elapsed_millis(MonotonicClock::time_point start, MonotonicClock::t
   return static_cast<std::uint64_t>(nanos) / 1'000'000;
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

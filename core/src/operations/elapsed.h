@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace zt::ops {
+namespace zt::operations {
 
 using MonotonicClock = std::chrono::steady_clock;
 
@@ -20,4 +20,4 @@ class ElapsedTimer {
   MonotonicClock::time_point start_;
 };
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zt::ops {
+namespace zt::operations {
 
 namespace {
 
@@ -36,4 +36,4 @@ cleaner::CleanProgressSender clean_progress_sender(const ProgressStreamState& st
   };
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

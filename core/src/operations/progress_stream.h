@@ -12,7 +12,7 @@
 #include "operations/streaming_operation.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 using ProgressStreamState = StreamingState<bridge::ProgressSink>;
 
@@ -40,4 +40,4 @@ cleaner::ScanReporting project_scan_reporting(const ProgressStreamState& state);
 // Posts a CleanProgressData without result.
 cleaner::CleanProgressSender clean_progress_sender(const ProgressStreamState& state);
 
-}  // namespace zt::ops
+}  // namespace zt::operations

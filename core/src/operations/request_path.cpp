@@ -2,17 +2,17 @@
 
 #include "helpers/path_text.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 bool is_valid_request_path(std::string_view path) {
   constexpr std::size_t kMaxPathBytes = 4096;
   return !path.empty() && path.size() <= kMaxPathBytes && path.front() == '/' &&
-         !core::holds_nul_byte(path);
+         !helpers::holds_nul_byte(path);
 }
 
 std::vector<std::string> without_nul_paths(std::vector<std::string> paths) {
-  std::erase_if(paths, [](const std::string& path) { return core::holds_nul_byte(path); });
+  std::erase_if(paths, [](const std::string& path) { return helpers::holds_nul_byte(path); });
   return paths;
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zt::ops {
+namespace zt::operations {
 
 // A path argument is accepted when it has 1 to 4096 bytes, begins with "/" and holds no NUL
 // byte. Nothing else is examined.
@@ -14,4 +14,4 @@ bool is_valid_request_path(std::string_view path);
 // others are left out before anything touches the file system.
 std::vector<std::string> without_nul_paths(std::vector<std::string> paths);
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -7,7 +7,7 @@
 
 #include "operations/blocking_operation.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
 // The progress state that a streaming operation's body shares with its blocking work: the
 // progress sink, the entry counter (the two scans) and the call's scan token.
@@ -17,7 +17,7 @@ struct StreamingState {
   std::shared_ptr<std::atomic<std::uint64_t>> entries;
   std::uint64_t cancelToken = 0;
 
-  std::uint64_t entriesRead() const { return entries ? entries->load() : 0; }
+  std::uint64_t entries_read() const { return entries ? entries->load() : 0; }
 };
 
 // The state of one call; the entry counter (starting at 0) only for the two scans.
@@ -47,10 +47,10 @@ void run_streaming_operation(StreamingState<Sink> state, Work work, Fallback fal
       },
       std::move(fallback));
   forgetToken(state.cancelToken);
-  auto record = finalRecord(std::move(result), state.entriesRead());
+  auto record = finalRecord(std::move(result), state.entries_read());
   static_cast<void>(emit(*state.sink, std::move(record)));
   state.entries.reset();
   state.sink.reset();
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

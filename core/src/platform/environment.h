@@ -8,7 +8,7 @@ namespace zt::platform {
 
 // The value of an environment variable, or nothing when it is not set. Reading only:
 // the core never changes its environment while it runs.
-std::optional<std::string> environmentValue(const char* name);
+std::optional<std::string> environment_value(const char* name);
 
 // The process environment and the user database, as the core's helpers see them.
 class Environment {
@@ -17,7 +17,7 @@ class Environment {
   // The value of a variable, or nothing when it is not set.
   virtual std::optional<std::string> variable(std::string_view name) const = 0;
   // The home folder recorded in the user database for the real user id, or nothing.
-  virtual std::optional<std::string> userDatabaseHome() const = 0;
+  virtual std::optional<std::string> user_database_home() const = 0;
 };
 
 // The environment in effect: the real process one unless a test installed another.

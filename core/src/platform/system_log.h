@@ -14,6 +14,6 @@ class SystemLog {
   virtual void write(LogLevel level, std::string_view message) = 0;
 };
 
-std::unique_ptr<SystemLog> openSystemLog(const char* subsystem);
+std::unique_ptr<SystemLog> open_system_log(const char* subsystem);
 
 }  // namespace zt::platform

@@ -44,7 +44,7 @@ struct ProcessReading {
   ProcessState state = ProcessState::Other;
   std::optional<std::uint32_t> uid;
   std::uint64_t residentBytes = 0;
-  // Processor time used so far, in units of `SystemReader::cpuTimeUnitsPerSecond`.
+  // Processor time used so far, in units of `SystemReader::cpu_time_units_per_second`.
   std::uint64_t cpuTime = 0;
   std::optional<std::uint32_t> threads;
 };
@@ -70,15 +70,15 @@ class SystemReader {
   virtual std::vector<ProcessorTicks> processors() const = 0;
   virtual std::optional<MemoryReading> memory() const = 0;
   virtual std::vector<InterfaceCounters> interfaces() const = 0;
-  virtual HostTexts hostTexts() const = 0;
-  virtual std::optional<std::uint64_t> uptimeSeconds() const = 0;
+  virtual HostTexts host_texts() const = 0;
+  virtual std::optional<std::uint64_t> uptime_seconds() const = 0;
   virtual std::vector<ProcessReading> processes() const = 0;
   virtual std::optional<ProcessReading> process(std::uint32_t pid) const = 0;
-  virtual std::uint64_t cpuTimeUnitsPerSecond() const = 0;
-  virtual std::vector<UserAccount> userAccounts() const = 0;
-  virtual std::optional<DiskSpace> diskSpace(const std::string& path) const = 0;
+  virtual std::uint64_t cpu_time_units_per_second() const = 0;
+  virtual std::vector<UserAccount> user_accounts() const = 0;
+  virtual std::optional<DiskSpace> disk_space(const std::string& path) const = 0;
   // Sends `signal` to the process; true when it was delivered.
-  virtual bool sendSignal(std::uint32_t pid, int signal) const = 0;
+  virtual bool send_signal(std::uint32_t pid, int signal) const = 0;
 };
 
 // The reader in effect: this system's own unless a test installed another.

@@ -12,14 +12,14 @@ struct TrashError {
 };
 
 // Where an entry went in the Trash.
-using TrashResult = core::Result<std::filesystem::path, TrashError>;
+using TrashResult = helpers::Result<std::filesystem::path, TrashError>;
 
 // The user's Trash. Moving an entry moves the entry itself: a link goes to the Trash as a
 // link, never what it points to.
 class Trash {
  public:
   virtual ~Trash() = default;
-  virtual TrashResult moveToTrash(const std::filesystem::path& path) = 0;
+  virtual TrashResult move_to_trash(const std::filesystem::path& path) = 0;
 };
 
 // The Trash in effect: the system's unless a test installed another.

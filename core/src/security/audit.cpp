@@ -18,7 +18,7 @@ namespace {
 constexpr auto kToolDeadline = std::chrono::seconds(20);
 constexpr std::int64_t kSecondsPerDay = 86'400;
 
-constexpr std::array<core::CodedTemplate, 18> kValueTemplates = {{
+constexpr std::array<coded_text::CodedTemplate, 18> kValueTemplates = {{
     {"on", "On"},
     {"off", "Off"},
     {"onBlockAll", "On (block all incoming)"},
@@ -93,8 +93,8 @@ Value unreadable_output(std::string_view text) {
   return {Warning, "unreadableDetail", {firstLine}};
 }
 
-std::string out_text(const ToolRun& run) { return core::lossy_utf8(run.output.stdoutBytes); }
-std::string err_text(const ToolRun& run) { return core::lossy_utf8(run.output.stderrBytes); }
+std::string out_text(const ToolRun& run) { return helpers::lossy_utf8(run.output.stdoutBytes); }
+std::string err_text(const ToolRun& run) { return helpers::lossy_utf8(run.output.stderrBytes); }
 
 bridge::AuditCheckData make_check(const CheckInfo& info, const Value& value) {
   bridge::AuditCheckData check;
@@ -102,7 +102,8 @@ bridge::AuditCheckData make_check(const CheckInfo& info, const Value& value) {
   check.name = info.name;
   check.description = info.description;
   check.status = value.status;
-  check.currentValue = core::english_text(core::CodedText{value.code, value.args}, kValueTemplates);
+  check.currentValue =
+      coded_text::english_text(coded_text::CodedText{value.code, value.args}, kValueTemplates);
   check.valueCode = value.code;
   check.valueArgs = value.args;
   check.severity = info.severity;
@@ -135,8 +136,8 @@ class Audit {
   }
 
   // FileVault, Gatekeeper and SIP judge the text whatever the exit status.
-  Value wordCheck(const char* program, const char* arg, bool withStderr, std::string_view onWord,
-                  std::string_view onCode, std::string_view offWord, std::string_view offCode) {
+  Value word_check(const char* program, const char* arg, bool withStderr, std::string_view onWord,
+                   std::string_view onCode, std::string_view offWord, std::string_view offCode) {
     const auto run = tool(program, {arg});
     if (run.kind == ToolRun::Kind::RunnerError) return {Warning, "error", {run.error}};
     if (run.kind == ToolRun::Kind::TimedOut) return {Warning, "unreadable"};
@@ -146,7 +147,7 @@ class Audit {
     return {Warning, "raw", {trimmed(text)}};
   }
 
-  Value automaticUpdates() {
+  Value automatic_updates() {
     const auto run = tool("softwareupdate", {"--schedule"});
     if (run.kind == ToolRun::Kind::RunnerError) return {Warning, "readError", {run.error}};
     if (run.kind == ToolRun::Kind::TimedOut) return {Warning, "unreadable"};
@@ -158,7 +159,7 @@ class Audit {
     return unreadable_output(trimmed(text));
   }
 
-  Value remoteLogin() {
+  Value remote_login() {
     const auto run = tool("systemsetup", {"-getremotelogin"});
     std::optional<bool> on;
     if (run.kind == ToolRun::Kind::Finished) on = parse_remote_login(out_text(run) + err_text(run));
@@ -167,7 +168,7 @@ class Audit {
     return *on ? Value{Warning, "on"} : Value{Pass, "off"};
   }
 
-  Value screenSharing() {
+  Value screen_sharing() {
     const auto on = listening(5900);
     if (!on) return {Warning, "unreadable", {}, false};
     return *on ? Value{Warning, "running"} : Value{Pass, "notRunning"};
@@ -191,7 +192,7 @@ class Audit {
 
  private:
   ToolRun tool(const char* program, std::vector<std::string> args) {
-    return system_.runTool(core::Command(program, std::move(args)));
+    return system_.runTool(command::Command(program, std::move(args)));
   }
 
   // Whether a TCP listener holds the port; nothing when netstat could not tell.
@@ -210,9 +211,9 @@ std::string pane(std::string_view base, std::string_view anchor) {
 
 }  // namespace
 
-ToolRun run_tool_with_deadline(const core::Command& command, std::chrono::milliseconds limit) {
-  auto& runner = core::command_runner();
-  auto task = std::make_shared<std::packaged_task<core::CommandResult()>>(
+ToolRun run_tool_with_deadline(const command::Command& command, std::chrono::milliseconds limit) {
+  auto& runner = command::command_runner();
+  auto task = std::make_shared<std::packaged_task<command::CommandResult()>>(
       [&runner, command] { return runner.run(command); });
   auto answer = task->get_future();
   std::thread([task] { (*task)(); }).detach();
@@ -226,7 +227,7 @@ ToolRun run_tool_with_deadline(const core::Command& command, std::chrono::millis
 
 AuditSystem live_audit_system() {
   AuditSystem system;
-  system.runTool = [](const core::Command& command) {
+  system.runTool = [](const command::Command& command) {
     return run_tool_with_deadline(command, kToolDeadline);
   };
   system.fileTimes = [](const std::string& path) -> std::optional<FileTimes> {
@@ -253,28 +254,28 @@ bridge::SecurityAuditData run_security_audit_on(const AuditSystem& system) {
   add({"filevault", "FileVault",
        "Full-disk encryption protects your data if your Mac is lost or stolen", 2,
        pane(kSecurityPane, "FileVault")},
-      audit.wordCheck("fdesetup", "status", false, "On", "on", "Off", "off"));
+      audit.word_check("fdesetup", "status", false, "On", "on", "Off", "off"));
   add({"gatekeeper", "Gatekeeper",
        "Ensures only trusted software runs on your Mac by verifying app signatures", 2,
        pane(kSecurityPane, "General")},
-      audit.wordCheck("spctl", "--status", true, "assessments enabled", "enabled",
-                      "assessments disabled", "disabled"));
+      audit.word_check("spctl", "--status", true, "assessments enabled", "enabled",
+                       "assessments disabled", "disabled"));
   add({"sip", "System Integrity Protection",
        "SIP prevents modifications to protected system files and processes", 2,
        "Reboot into Recovery Mode (Cmd+R) and run 'csrutil enable' in Terminal"},
-      audit.wordCheck("csrutil", "status", false, "enabled", "enabled", "disabled", "disabled"));
+      audit.word_check("csrutil", "status", false, "enabled", "enabled", "disabled", "disabled"));
   add({"auto_updates", "Automatic Updates",
        "Automatic update checks ensure your Mac receives the latest security patches", 1,
        pane(kUpdatePane, "")},
-      audit.automaticUpdates());
+      audit.automatic_updates());
   add({"remote_login", "Remote Login (SSH)",
        "Remote Login allows SSH access to your Mac from other computers", 1,
        pane(kSharingPane, "Services_RemoteLogin")},
-      audit.remoteLogin());
+      audit.remote_login());
   add({"screen_sharing", "Screen Sharing",
        "Screen Sharing allows remote users to view and control your screen", 1,
        pane(kSharingPane, "Services_ScreenSharing")},
-      audit.screenSharing());
+      audit.screen_sharing());
   add({"xprotect", "XProtect",
        "XProtect is Apple's built-in malware detection that automatically blocks known threats", 0,
        pane(kUpdatePane, "")},

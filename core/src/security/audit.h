@@ -21,7 +21,7 @@ namespace zt::security {
 struct ToolRun {
   enum class Kind { Finished, RunnerError, TimedOut };
   Kind kind = Kind::Finished;
-  core::CommandOutput output;
+  command::CommandOutput output;
   std::string error;
 };
 
@@ -32,14 +32,14 @@ struct FileTimes {
 };
 
 struct AuditSystem {
-  std::function<ToolRun(const core::Command&)> runTool;
+  std::function<ToolRun(const command::Command&)> runTool;
   std::function<std::optional<FileTimes>(const std::string&)> fileTimes;
   std::int64_t now = 0;  // seconds since 1970
 };
 
 // Runs the tool through the command runner in effect; a tool that has not ended within
 // `limit` reads as timed out (it is left to end on its own).
-ToolRun run_tool_with_deadline(const core::Command& command, std::chrono::milliseconds limit);
+ToolRun run_tool_with_deadline(const command::Command& command, std::chrono::milliseconds limit);
 
 // The machine's tools (20-second deadline each), file information and clock.
 AuditSystem live_audit_system();

@@ -108,7 +108,7 @@ std::optional<std::string> read_head(const std::string& path, std::size_t limit)
 std::optional<std::string> strict_utf8(std::string bytes, bool cut) {
   for (std::size_t drop = 0; drop <= (cut ? 3u : 0u) && drop <= bytes.size(); ++drop) {
     const std::string_view kept(bytes.data(), bytes.size() - drop);
-    if (core::lossy_utf8(kept) == kept) return std::string(kept);
+    if (helpers::lossy_utf8(kept) == kept) return std::string(kept);
   }
   return std::nullopt;
 }
@@ -122,12 +122,12 @@ struct Examined {
 
   const std::optional<struct stat>& status() {
     if (!statusRead) {
-      ownStatus = entry.statNoFollow();
+      ownStatus = entry.stat_no_follow();
       statusRead = true;
     }
     return ownStatus;
   }
-  bool isExecutableRegular() {
+  bool is_executable_regular() {
     const auto& s = status();
     return s && S_ISREG(s->st_mode) && (s->st_mode & 0111) != 0;
   }
@@ -138,7 +138,7 @@ using Finding = std::optional<bridge::ThreatData>;
 Finding temporary_executable(Examined& file) {
   const bool temporary = file.path.starts_with("/tmp/") || file.path.starts_with("/private/tmp/") ||
                          contains(file.path, "/var/tmp/");
-  if (!temporary || !file.isExecutableRegular() || !is_executable_content(file.entry.path())) {
+  if (!temporary || !file.is_executable_regular() || !is_executable_content(file.entry.path())) {
     return std::nullopt;
   }
   if (file.name.starts_with('.') && code_points(file.name) <= 2) return std::nullopt;
@@ -157,7 +157,7 @@ Finding script(Examined& file) {
   if (!scriptByName && !extension.empty()) return std::nullopt;
   const auto head = read_head(file.entry.path(), kScriptHeadSize);
   if (!head) return std::nullopt;
-  const std::string text = core::lossy_utf8(*head);
+  const std::string text = helpers::lossy_utf8(*head);
   if (!text.starts_with("#!") && !contains(text, "#!/bin/") && !scriptByName) return std::nullopt;
   const std::string lower = unicode_lower(text);
   auto finding = [&](std::string_view name, std::uint8_t severity, std::string_view description) {
@@ -236,7 +236,7 @@ Finding double_extension(Examined& file) {
 
 Finding hidden_executable(Examined& file) {
   if (!file.name.starts_with('.') || is_one_of(file.name, kOrdinaryDotFiles) ||
-      !file.isExecutableRegular() ||
+      !file.is_executable_regular() ||
       static_cast<std::uint64_t>(file.status()->st_size) < kHiddenExecutableMinSize ||
       !contains_any(file.path, {"/tmp/", "/Downloads/", "/Desktop/"}) ||
       !is_executable_content(file.entry.path())) {
@@ -282,12 +282,12 @@ MalwareScanOutcome run_heuristic_scan(const std::vector<std::string>& paths, std
   options.maxDepth = kWalkDepth;
   for (const auto& root : paths) {
     const bool finished = files::walk_tree(root, options, [&](const files::WalkEntry& entry) {
-      if (entry.isDirectory()) return files::WalkControl::Continue;
+      if (entry.is_directory()) return files::WalkControl::Continue;
       outcome.filesScanned += 1;
       if (token != 0 && outcome.filesScanned % kCancelPollInterval == 0 && isCancelled(token)) {
         return files::WalkControl::Stop;
       }
-      const std::string path = core::lossy_utf8(entry.path());
+      const std::string path = helpers::lossy_utf8(entry.path());
       Examined file{path, files::last_component(path), entry, std::nullopt};
       if (auto finding = examine(file)) outcome.threats.push_back(std::move(*finding));
       return files::WalkControl::Continue;

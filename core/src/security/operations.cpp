@@ -1,4 +1,5 @@
-// Operations 32, 40 and 41: the configuration audit and the two malware scans.
+// The bridge operations run_security_audit, scan_malware_heuristics and
+// scan_malware_heuristics_cancellable: the configuration audit and the two malware scans.
 
 #include "bridge/scan_tokens.h"
 #include "engines/security_engine.h"
@@ -17,7 +18,7 @@ MalwareScanOutcome scan_malware_heuristics(const std::vector<std::string>& paths
 
 }  // namespace zt::security
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 MalwareScanResultData malware_scan(std::vector<std::string> paths, std::uint64_t token) {
@@ -46,4 +47,4 @@ MalwareScanResultData scan_malware_heuristics_cancellable(std::vector<std::strin
   return malware_scan(std::move(paths), cancel_token);
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

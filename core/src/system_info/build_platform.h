@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zt::probes {
+namespace zt::system_info {
 
 // The system this core was built for decides which readers run: the macOS tool logic is
 // always compiled (and tested with recorded output) but runs only in a macOS build.
@@ -10,4 +10,4 @@ inline constexpr bool kBuiltForMac = true;
 inline constexpr bool kBuiltForMac = false;
 #endif
 
-}  // namespace zt::probes
+}  // namespace zt::system_info

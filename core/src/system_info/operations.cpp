@@ -6,40 +6,40 @@
 #include "zt_bridge/core_records.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 
-SystemInfo get_system_info() { return probes::get_system_info(); }
+SystemInfo get_system_info() { return system_info::get_system_info(); }
 
-std::string get_device_name() { return probes::get_device_name(); }
+std::string get_device_name() { return system_info::get_device_name(); }
 
 DetailedMetricsData get_detailed_metrics() {
-  return run_blocking_operation([] { return probes::sample_detailed_metrics(); },
+  return run_blocking_operation([] { return monitor::sample_detailed_metrics(); },
                                 DetailedMetricsData{});
 }
 
 std::vector<ProcessInfoData> get_process_list() {
-  return run_blocking_operation([] { return probes::list_processes(); },
+  return run_blocking_operation([] { return monitor::list_processes(); },
                                 std::vector<ProcessInfoData>{});
 }
 
 bool kill_process(std::uint32_t pid, bool force) {
-  return run_blocking_operation([pid, force] { return probes::terminate_process(pid, force); },
+  return run_blocking_operation([pid, force] { return monitor::terminate_process(pid, force); },
                                 false);
 }
 
 std::optional<BatteryInfoData> get_battery_info() {
-  return run_blocking_operation([] { return probes::get_battery_info(); },
+  return run_blocking_operation([] { return monitor::get_battery_info(); },
                                 std::optional<BatteryInfoData>{});
 }
 
 std::vector<DiskHealthData> get_disk_health() {
-  return run_blocking_operation([] { return probes::get_disk_health(); },
+  return run_blocking_operation([] { return monitor::get_disk_health(); },
                                 std::vector<DiskHealthData>{});
 }
 
 std::vector<PrivacyPermissionData> get_privacy_permissions() {
-  return run_blocking_operation([] { return probes::list_privacy_permissions(); },
+  return run_blocking_operation([] { return monitor::list_privacy_permissions(); },
                                 std::vector<PrivacyPermissionData>{});
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -10,7 +10,7 @@
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::system_info {
 namespace {
 
 std::string or_unknown(const std::optional<std::string>& text) {
@@ -24,11 +24,11 @@ bridge::SystemInfo describe_system(const platform::SystemReader& reader, std::ui
   const auto processors = reader.processors();
   info.cpuBrand = processors.empty() ? "" : processors.front().brand;
   info.cpuCores = static_cast<std::uint32_t>(processors.size());
-  if (const auto disk = reader.diskSpace("/")) {
+  if (const auto disk = reader.disk_space("/")) {
     info.diskTotal = disk->totalBytes;
     info.diskUsed = disk->usedBytes;
   }
-  const auto host = reader.hostTexts();
+  const auto host = reader.host_texts();
   info.osName = or_unknown(host.osType);
   info.osVersion = or_unknown(host.osVersion);
   info.kernelVersion = or_unknown(host.kernelRelease);
@@ -38,7 +38,7 @@ bridge::SystemInfo describe_system(const platform::SystemReader& reader, std::ui
     info.memoryTotal = memory->totalBytes;
     info.memoryUsed = memory->usedBytes;
   }
-  info.uptime = reader.uptimeSeconds().value_or(0);
+  info.uptime = reader.uptime_seconds().value_or(0);
   return info;
 }
 
@@ -60,7 +60,7 @@ std::uint32_t gpu_core_count() {
 std::optional<std::string> computer_name_from_scutil() {
   const auto output = started_output("scutil", {"--get", "ComputerName"});
   if (!output) return std::nullopt;
-  auto name = std::string(trim(core::lossy_utf8(*output)));
+  auto name = std::string(trim(helpers::lossy_utf8(*output)));
   if (name.empty()) return std::nullopt;
   return name;
 }
@@ -68,7 +68,7 @@ std::optional<std::string> computer_name_from_scutil() {
 std::optional<std::string> kernel_host_name() {
   std::array<char, 256> buffer{};
   if (::gethostname(buffer.data(), buffer.size() - 1) != 0) return std::nullopt;
-  return core::lossy_utf8(buffer.data());
+  return helpers::lossy_utf8(buffer.data());
 }
 
 bridge::SystemInfo get_system_info() {
@@ -84,4 +84,4 @@ std::string get_device_name() {
   return "Unknown Device";
 }
 
-}  // namespace zt::probes
+}  // namespace zt::system_info

@@ -8,7 +8,7 @@
 #include "platform/system_reader.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::system_info {
 
 // The static description of the machine from `reader`, with `gpuCores` supplied by the caller.
 bridge::SystemInfo describe_system(const platform::SystemReader& reader, std::uint32_t gpuCores);
@@ -24,4 +24,4 @@ std::optional<std::string> computer_name_from_scutil();
 // The kernel's host name, or nothing.
 std::optional<std::string> kernel_host_name();
 
-}  // namespace zt::probes
+}  // namespace zt::system_info

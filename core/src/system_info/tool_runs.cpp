@@ -2,11 +2,11 @@
 
 #include "command/command_runner.h"
 
-namespace zt::probes {
+namespace zt::system_info {
 
-std::optional<core::CommandOutput> run_tool(const std::string& program,
-                                            std::vector<std::string> args) {
-  auto result = core::command_runner().run(core::Command(program, std::move(args)));
+std::optional<command::CommandOutput> run_tool(const std::string& program,
+                                               std::vector<std::string> args) {
+  auto result = command::command_runner().run(command::Command(program, std::move(args)));
   if (!result) return std::nullopt;
   return std::move(result).value();
 }
@@ -25,4 +25,4 @@ std::optional<std::string> started_output(const std::string& program,
   return std::move(output->stdoutBytes);
 }
 
-}  // namespace zt::probes
+}  // namespace zt::system_info

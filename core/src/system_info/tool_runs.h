@@ -7,11 +7,11 @@
 #include "command/command.h"
 
 // Running a system tool through the command runner in effect.
-namespace zt::probes {
+namespace zt::system_info {
 
 // The tool's output when it could be started, whatever its exit status.
-std::optional<core::CommandOutput> run_tool(const std::string& program,
-                                            std::vector<std::string> args);
+std::optional<command::CommandOutput> run_tool(const std::string& program,
+                                               std::vector<std::string> args);
 
 // The tool's standard output when it started and exited with status 0.
 std::optional<std::string> successful_output(const std::string& program,
@@ -21,4 +21,4 @@ std::optional<std::string> successful_output(const std::string& program,
 std::optional<std::string> started_output(const std::string& program,
                                           std::vector<std::string> args);
 
-}  // namespace zt::probes
+}  // namespace zt::system_info

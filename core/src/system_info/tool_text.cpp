@@ -7,7 +7,7 @@
 
 #include "helpers/path_text.h"
 
-namespace zt::probes {
+namespace zt::system_info {
 namespace {
 
 // The length of a UTF-8 encoded white-space character at the start of `text`, or 0.
@@ -36,7 +36,7 @@ std::size_t trailing_space_length(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> output_lines(std::string_view bytes) {
-  const std::string text = core::lossy_utf8(bytes);
+  const std::string text = helpers::lossy_utf8(bytes);
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -201,4 +201,4 @@ std::optional<double> parse_real(std::string_view text) {
   return value;
 }
 
-}  // namespace zt::probes
+}  // namespace zt::system_info

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Reading the text that system tools print: lines, trimming and strict number parsing.
-namespace zt::probes {
+namespace zt::system_info {
 
 // Decodes the bytes as UTF-8 (invalid sequences replaced) and splits them into lines at "\n";
 // a "\r" before the "\n" is dropped and a final empty line does not count. Lines are not
@@ -46,4 +46,4 @@ std::optional<std::int32_t> parse_i32(std::string_view text);
 // A decimal floating-point number (sign, fraction, exponent, "inf" and "nan" accepted).
 std::optional<double> parse_real(std::string_view text);
 
-}  // namespace zt::probes
+}  // namespace zt::system_info

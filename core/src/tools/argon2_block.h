@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace zt::security::argon2 {
+namespace zt::tools::argon2 {
 
 struct alignas(64) Block {
   std::uint64_t words[128];
@@ -19,4 +19,4 @@ void fill_block_avx2(const Block& prev, const Block& ref, Block& next, bool xorI
 void fill_block_ssse3(const Block& prev, const Block& ref, Block& next, bool xorInto);
 #endif
 
-}  // namespace zt::security::argon2
+}  // namespace zt::tools::argon2

@@ -13,7 +13,7 @@
 #define ZT_AVX2 __attribute__((target("avx2")))
 #define ZT_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
 
-namespace zt::security::argon2 {
+namespace zt::tools::argon2 {
 namespace {
 
 ZT_AVX2_INLINE __m256i blamka(__m256i x, __m256i y) {
@@ -132,6 +132,6 @@ ZT_AVX2 void fill_block_avx2(const Block& prev, const Block& ref, Block& next, b
   }
 }
 
-}  // namespace zt::security::argon2
+}  // namespace zt::tools::argon2
 
 #endif

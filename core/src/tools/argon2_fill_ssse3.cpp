@@ -11,7 +11,7 @@
 #define ZT_SSSE3 __attribute__((target("ssse3")))
 #define ZT_SSSE3_INLINE __attribute__((target("ssse3"), always_inline)) inline
 
-namespace zt::security::argon2 {
+namespace zt::tools::argon2 {
 namespace {
 
 ZT_SSSE3_INLINE __m128i blamka(__m128i x, __m128i y) {
@@ -105,6 +105,6 @@ ZT_SSSE3 void fill_block_ssse3(const Block& prev, const Block& ref, Block& next,
   for (int i = 0; i < kRegisters; ++i) _mm_store_si128(n + i, _mm_xor_si128(state[i], keep[i]));
 }
 
-}  // namespace zt::security::argon2
+}  // namespace zt::tools::argon2
 
 #endif

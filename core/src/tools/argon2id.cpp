@@ -14,7 +14,7 @@
 
 #include "tools/blake2b.h"
 
-namespace zt::security::argon2 {
+namespace zt::tools::argon2 {
 namespace {
 
 static_assert(std::endian::native == std::endian::little,
@@ -110,7 +110,7 @@ class Filler {
   static std::size_t block_count(const Argon2idInput& input) {
     return std::size_t{segment_length(input)} * kSlices * input.lanes;
   }
-  std::uint32_t blockCount() const { return laneLength_ * lanes_; }
+  std::uint32_t block_count() const { return laneLength_ * lanes_; }
 
   void first_blocks(const std::array<unsigned char, kPrehashSize>& prehash) {
     std::array<unsigned char, kPrehashSize + 8> seed{};
@@ -188,7 +188,7 @@ class Filler {
     const bool independent = pass == 0 && slice < kSlices / 2;
     Addresses addresses;
     if (independent) {
-      const std::uint64_t counters[] = {pass, lane, slice, blockCount(), passes_, kTypeId};
+      const std::uint64_t counters[] = {pass, lane, slice, block_count(), passes_, kTypeId};
       std::copy(std::begin(counters), std::end(counters), addresses.input.words);
     }
     const std::uint32_t start = pass == 0 && slice == 0 ? 2 : 0;
@@ -248,4 +248,4 @@ bool argon2id(const Argon2idInput& input, BlockFill fill, std::span<unsigned cha
   return true;
 }
 
-}  // namespace zt::security::argon2
+}  // namespace zt::tools::argon2

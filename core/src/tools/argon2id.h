@@ -10,7 +10,7 @@
 
 #include "tools/argon2_block.h"
 
-namespace zt::security::argon2 {
+namespace zt::tools::argon2 {
 
 struct Argon2idInput {
   std::span<const unsigned char> password;
@@ -30,4 +30,4 @@ std::vector<BlockFill> available_block_fills();
 // hands the work to libargon2, which names the problem.
 bool argon2id(const Argon2idInput& input, BlockFill fill, std::span<unsigned char> out);
 
-}  // namespace zt::security::argon2
+}  // namespace zt::tools::argon2

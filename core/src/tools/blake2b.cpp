@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstring>
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 constexpr std::array<std::uint64_t, 8> kInitial = {
@@ -141,4 +141,4 @@ void blake2b_long(std::span<unsigned char> out, std::span<const unsigned char> i
   OPENSSL_cleanse(digest.data(), digest.size());
 }
 
-}  // namespace zt::security
+}  // namespace zt::tools

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-namespace zt::security {
+namespace zt::tools {
 
 class Blake2b {
  public:
@@ -40,4 +40,4 @@ class Blake2b {
 // widened by chaining 64-byte digests when more than 64 bytes are asked for.
 void blake2b_long(std::span<unsigned char> out, std::span<const unsigned char> input);
 
-}  // namespace zt::security
+}  // namespace zt::tools

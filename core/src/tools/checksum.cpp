@@ -17,7 +17,7 @@
 #include "operations/elapsed.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 constexpr std::size_t kBlockSize = 1024 * 1024;
@@ -39,7 +39,7 @@ class BlockRing {
   std::size_t size(std::uint64_t block) const { return sizes_[block % kSlots]; }
 
   // Waits until every digest has released the slot that `block` will use.
-  void awaitFreeSlot(std::uint64_t block) {
+  void await_free_slot(std::uint64_t block) {
     for (auto& done : consumed_) {
       for (auto seen = done.load(); seen + kSlots <= block; seen = done.load()) done.wait(seen);
     }
@@ -104,7 +104,7 @@ void consume(BlockRing& ring, std::size_t digest, EVP_MD_CTX* context) {
 // Reads the file into the ring until its end; false on a read error.
 bool produce(BlockRing& ring, int fd) {
   for (std::uint64_t block = 0;; ++block) {
-    ring.awaitFreeSlot(block);
+    ring.await_free_slot(block);
     const ssize_t filled = files::read_fully(fd, ring.slot(block), kBlockSize);
     if (filled < 0) return false;
     if (filled == 0) return true;
@@ -159,7 +159,7 @@ class FourDigests {
 }  // namespace
 
 bridge::ChecksumResultData compute_checksums(const std::string& path) {
-  const ops::ElapsedTimer timer;
+  const operations::ElapsedTimer timer;
   auto fd = files::open_regular_file(path);
   if (!fd) return {};
   struct stat status {};
@@ -176,4 +176,4 @@ bridge::ChecksumResultData compute_checksums(const std::string& path) {
                                     (*texts)[3], size,        duration};
 }
 
-}  // namespace zt::security
+}  // namespace zt::tools

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace zt::security::format {
+namespace zt::tools::format {
 
 inline constexpr std::size_t kMagicSize = 16;
 inline constexpr std::string_view kMagicV1{"ZELMOR_ENC_V1\0\0\0", kMagicSize};
@@ -51,4 +51,4 @@ inline constexpr std::uint64_t encrypted_size(std::uint64_t size) {
   return kHeaderSize + size + kTagSize * records;
 }
 
-}  // namespace zt::security::format
+}  // namespace zt::tools::format

@@ -19,10 +19,10 @@
 #include "tools/temporary_output.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
-using core::CodedFailure;
+using coded_text::CodedFailure;
 using Failure = std::optional<CodedFailure>;
 
 constexpr std::string_view kChangedWhileRead = "the file changed size while it was read";
@@ -36,7 +36,7 @@ constexpr std::uint64_t kLastRecordNumber = 0xFFFF'FFFF;
 std::error_code os_error(int error) { return std::error_code(error, std::system_category()); }
 
 CodedFailure read_failure(std::string_view context, int error) {
-  return core::cannot_read_text(context, os_error(error));
+  return coded_text::cannot_read_text(context, os_error(error));
 }
 
 CodedFailure changed_while_read(std::string_view context) {
@@ -46,7 +46,8 @@ CodedFailure changed_while_read(std::string_view context) {
 }
 
 CodedFailure small_file() {
-  return core::coded_text_new("damaged", {}, "File is too small to be a valid encrypted file.");
+  return coded_text::coded_text_new("damaged", {},
+                                    "File is too small to be a valid encrypted file.");
 }
 
 // Wipes the password however the operation ends.
@@ -66,8 +67,8 @@ Failure read_field(int fd, unsigned char* out, std::size_t size, std::string_vie
   const ssize_t n = files::read_fully(fd, out, size);
   if (n < 0) return read_failure(context, errno);
   if (static_cast<std::size_t>(n) < size) {
-    return core::coded_text_new("damaged", {},
-                                std::string(context) + ": failed to fill whole buffer");
+    return coded_text::coded_text_new("damaged", {},
+                                      std::string(context) + ": failed to fill whole buffer");
   }
   return std::nullopt;
 }
@@ -82,19 +83,19 @@ Failure expect_end(int fd, std::string_view context) {
 }
 
 struct OpenedInput {
-  core::UniqueFd fd;
+  helpers::UniqueFd fd;
   std::uint64_t size = 0;
 };
 
 // Status, kind and size limit of the input, then the open descriptor.
-core::Result<OpenedInput, CodedFailure> open_input(const std::string& input,
-                                                   Failure (*sizeCheck)(std::uint64_t)) {
+helpers::Result<OpenedInput, CodedFailure> open_input(const std::string& input,
+                                                      Failure (*sizeCheck)(std::uint64_t)) {
   struct stat status {};
   if (::stat(input.c_str(), &status) != 0) {
     return read_failure("Failed to stat input file", errno);
   }
   if (!S_ISREG(status.st_mode)) {
-    return core::coded_text_new("notAFile", {}, "Input is not a regular file.");
+    return coded_text::coded_text_new("notAFile", {}, "Input is not a regular file.");
   }
   const auto size = static_cast<std::uint64_t>(status.st_size);
   if (auto failure = sizeCheck(size)) return std::move(*failure);
@@ -107,7 +108,7 @@ core::Result<OpenedInput, CodedFailure> open_input(const std::string& input,
 Failure encryption_size_check(std::uint64_t size) {
   // The encrypted file must stay within what decryption accepts.
   if (size > format::kMaxFileSize || format::encrypted_size(size) > format::kMaxFileSize) {
-    return core::too_large_text(
+    return coded_text::too_large_text(
         size, format::kMaxFileSize,
         "File too large (" + std::to_string(size) + " bytes). Maximum supported size is 64 GB.");
   }
@@ -116,16 +117,16 @@ Failure encryption_size_check(std::uint64_t size) {
 
 Failure decryption_size_check(std::uint64_t size) {
   if (size > format::kMaxFileSize) {
-    return core::too_large_text(size, format::kMaxFileSize,
-                                "Encrypted file is larger than the supported maximum.");
+    return coded_text::too_large_text(size, format::kMaxFileSize,
+                                      "Encrypted file is larger than the supported maximum.");
   }
   return std::nullopt;
 }
 
 Failure draw_random(unsigned char* out, std::size_t size) {
   if (::getentropy(out, size) != 0) {
-    return core::internal_error_text("Failed to draw random bytes",
-                                     core::error_text(os_error(errno)));
+    return coded_text::internal_error_text("Failed to draw random bytes",
+                                           coded_text::error_text(os_error(errno)));
   }
   return std::nullopt;
 }
@@ -137,14 +138,14 @@ Failure prepare_cipher(std::string& password, std::span<const unsigned char> sal
   wipe_text(password);
   if (failure) return failure;
   if (auto error = cipher.init(key)) {
-    return core::internal_error_text("Cipher init failed", *error);
+    return coded_text::internal_error_text("Cipher init failed", *error);
   }
   return std::nullopt;
 }
 
 template <class Data>
 Data result(const std::string& output, std::uint64_t inputSize, std::uint64_t resultSize,
-            const ops::ElapsedTimer& timer) {
+            const operations::ElapsedTimer& timer) {
   return Data{output, inputSize, resultSize, timer.millis()};
 }
 
@@ -167,7 +168,7 @@ class Encryption {
       : input_(input), remaining_(size), size_(size), cipher_(cipher), prefix_(prefix) {}
 
   // Seals the records into the output; the bytes written.
-  core::Result<std::uint64_t, CodedFailure> run(TemporaryOutput& output) {
+  helpers::Result<std::uint64_t, CodedFailure> run(TemporaryOutput& output) {
     const RecordStages stages{[this](Record& record) { return read(record); },
                               [this](Record& record) { return seal(record); },
                               [this, &output](Record& record) { return write(record, output); }};
@@ -194,7 +195,7 @@ class Encryption {
     const auto index = static_cast<std::uint32_t>(record.number);
     if (!cipher_.seal(format::record_nonce(prefix_, index), format::record_aad(index, record.final),
                       record.data, record.size, record.data)) {
-      return core::internal_error_text("Encryption failed", cipher_error_text());
+      return coded_text::internal_error_text("Encryption failed", cipher_error_text());
     }
     record.size += format::kTagSize;
     return std::nullopt;
@@ -202,11 +203,11 @@ class Encryption {
 
   Failure write(Record& record, TemporaryOutput& output) {
     if (!output.write(record.data, record.size)) {
-      return core::cannot_write_text("Failed to write output", os_error(errno));
+      return coded_text::cannot_write_text("Failed to write output", os_error(errno));
     }
     if (record.number == kLastRecordNumber) {
-      return core::too_large_text(size_, format::kMaxFileSize,
-                                  "Too many chunks (file size exceeds 4 GiB chunks)");
+      return coded_text::too_large_text(size_, format::kMaxFileSize,
+                                        "Too many chunks (file size exceeds 4 GiB chunks)");
     }
     written_ += record.size;
     return std::nullopt;
@@ -223,10 +224,10 @@ class Encryption {
 using DecryptResult = std::variant<bridge::DecryptResultData, CodedFailure>;
 
 DecryptResult decrypt_v1(int input, std::uint64_t size, const std::string& output,
-                         std::string& password, const ops::ElapsedTimer& timer) {
+                         std::string& password, const operations::ElapsedTimer& timer) {
   if (size > format::kMaxV1FileSize) {
-    return core::too_large_text(size, format::kMaxV1FileSize,
-                                "V1 encrypted file exceeds 2 GiB limit.");
+    return coded_text::too_large_text(size, format::kMaxV1FileSize,
+                                      "V1 encrypted file exceeds 2 GiB limit.");
   }
   if (size < format::kHeaderSize) return small_file();
   std::array<unsigned char, format::kSaltSize> salt{};
@@ -245,7 +246,7 @@ DecryptResult decrypt_v1(int input, std::uint64_t size, const std::string& outpu
   if (auto failure = expect_end(input, kContext)) return std::move(*failure);
   GcmCipher cipher;
   if (auto failure = prepare_cipher(password, salt, cipher)) return std::move(*failure);
-  const auto wrongPassword = core::coded_text_new(
+  const auto wrongPassword = coded_text::coded_text_new(
       "wrongPassword", {}, "Decryption failed. Incorrect password or corrupted file.");
   if (sealed.size() < format::kTagSize) return wrongPassword;
   const std::size_t plainSize = sealed.size() - format::kTagSize;
@@ -254,7 +255,7 @@ DecryptResult decrypt_v1(int input, std::uint64_t size, const std::string& outpu
   auto temporary = create_temporary_output(output, kDecryptedMode);
   if (!temporary) return temporary.error();
   if (!temporary->write(plain.data(), plain.size())) {
-    return core::cannot_write_text("Failed to write output file", os_error(errno));
+    return coded_text::cannot_write_text("Failed to write output file", os_error(errno));
   }
   if (auto failure = temporary->commit()) return std::move(*failure);
   return result<bridge::DecryptResultData>(output, size, plainSize, timer);
@@ -271,7 +272,7 @@ class Decryption {
         prefix_(prefix) {}
 
   // Opens the records into the output; the plaintext bytes written.
-  core::Result<std::uint64_t, CodedFailure> run(TemporaryOutput& output) {
+  helpers::Result<std::uint64_t, CodedFailure> run(TemporaryOutput& output) {
     const RecordStages stages{[this](Record& record) { return read(record); },
                               [this](Record& record) { return open(record); },
                               [this, &output](Record& record) { return write(record, output); }};
@@ -282,7 +283,8 @@ class Decryption {
  private:
   Failure read(Record& record) {
     if (remaining_ < format::kTagSize) {
-      return core::coded_text_new("damaged", {}, "Truncated final chunk (smaller than AEAD tag).");
+      return coded_text::coded_text_new("damaged", {},
+                                        "Truncated final chunk (smaller than AEAD tag).");
     }
     const std::size_t n = remaining_ < recordSize_ ? remaining_ : recordSize_;
     const ssize_t got = files::read_fully(input_, record.data, n);
@@ -299,7 +301,7 @@ class Decryption {
     const std::size_t plainSize = record.size - format::kTagSize;
     if (!cipher_.open(format::record_nonce(prefix_, index), format::record_aad(index, record.final),
                       record.data, plainSize, record.data)) {
-      return core::coded_text_new(
+      return coded_text::coded_text_new(
           "wrongPassword", {},
           "Decryption failed. Incorrect password, corrupted file, or truncated stream.");
     }
@@ -309,10 +311,10 @@ class Decryption {
 
   Failure write(Record& record, TemporaryOutput& output) {
     if (!output.write(record.data, record.size)) {
-      return core::cannot_write_text("Failed to write output", os_error(errno));
+      return coded_text::cannot_write_text("Failed to write output", os_error(errno));
     }
     if (record.number == kLastRecordNumber) {
-      return core::coded_text_new("damaged", {}, "Too many chunks");
+      return coded_text::coded_text_new("damaged", {}, "Too many chunks");
     }
     total_ += record.size;
     return std::nullopt;
@@ -327,7 +329,7 @@ class Decryption {
 };
 
 DecryptResult decrypt_v2(int input, std::uint64_t size, const std::string& output,
-                         std::string& password, const ops::ElapsedTimer& timer) {
+                         std::string& password, const operations::ElapsedTimer& timer) {
   std::array<unsigned char, format::kSaltSize> salt{};
   std::array<unsigned char, format::kNoncePrefixSize> prefix{};
   std::array<unsigned char, 4> chunkField{};
@@ -345,7 +347,7 @@ DecryptResult decrypt_v2(int input, std::uint64_t size, const std::string& outpu
   const std::uint32_t chunkSize = chunkField[0] | (chunkField[1] << 8) | (chunkField[2] << 16) |
                                   (static_cast<std::uint32_t>(chunkField[3]) << 24);
   if (chunkSize == 0 || chunkSize > format::kMaxChunkSize) {
-    return core::coded_text_new("damaged", {}, "Invalid chunk size in header.");
+    return coded_text::coded_text_new("damaged", {}, "Invalid chunk size in header.");
   }
   if (size < format::kHeaderSize) return changed_while_read(kSealedReadContext);
   GcmCipher cipher;
@@ -365,7 +367,7 @@ DecryptResult decrypt_v2(int input, std::uint64_t size, const std::string& outpu
 EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
                             std::string password) {
   PasswordGuard guard(password);
-  const ops::ElapsedTimer timer;
+  const operations::ElapsedTimer timer;
   auto opened = open_input(input, encryption_size_check);
   if (!opened) return opened.error();
   std::array<unsigned char, format::kSaltSize> salt{};
@@ -378,7 +380,7 @@ EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
   if (!temporary) return temporary.error();
   const auto header = version2_header(salt, prefix);
   if (!temporary->write(header.data(), header.size())) {
-    return core::cannot_write_text("Failed to write header", os_error(errno));
+    return coded_text::cannot_write_text("Failed to write header", os_error(errno));
   }
   auto written =
       Encryption(opened->fd.get(), opened->size, cipher, prefix.data()).run(temporary.value());
@@ -390,7 +392,7 @@ EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
 DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
                             std::string password) {
   PasswordGuard guard(password);
-  const ops::ElapsedTimer timer;
+  const operations::ElapsedTimer timer;
   auto opened = open_input(input, decryption_size_check);
   if (!opened) return opened.error();
   std::array<char, format::kMagicSize> magic{};
@@ -405,8 +407,9 @@ DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
   if (read == format::kMagicV2) {
     return decrypt_v2(opened->fd.get(), opened->size, output, password, timer);
   }
-  return core::coded_text_new("notEncryptedByTarvo", {},
-                              "Invalid file format. This file was not encrypted by Zelmor Tarvo.");
+  return coded_text::coded_text_new(
+      "notEncryptedByTarvo", {},
+      "Invalid file format. This file was not encrypted by Zelmor Tarvo.");
 }
 
-}  // namespace zt::security
+}  // namespace zt::tools

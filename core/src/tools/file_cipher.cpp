@@ -7,7 +7,7 @@
 
 #include "tools/argon2id.h"
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 constexpr std::uint32_t kArgonPasses = 3;
@@ -31,16 +31,16 @@ bool derive_with_vector_fill(std::string_view password, std::span<const unsigned
 
 }  // namespace
 
-std::optional<core::CodedFailure> derive_file_key(std::string_view password,
-                                                  std::span<const unsigned char> salt,
-                                                  FileKey& key) {
+std::optional<coded_text::CodedFailure> derive_file_key(std::string_view password,
+                                                        std::span<const unsigned char> salt,
+                                                        FileKey& key) {
   if (derive_with_vector_fill(password, salt, key)) return std::nullopt;
   const int rc =
       argon2id_hash_raw(kArgonPasses, kArgonMemoryKiB, kArgonLanes, password.data(),
                         password.size(), salt.data(), salt.size(), key.data(), format::kKeySize);
   if (rc != ARGON2_OK) {
     OPENSSL_cleanse(key.data(), format::kKeySize);
-    return core::internal_error_text("Key derivation failed", argon2_error_message(rc));
+    return coded_text::internal_error_text("Key derivation failed", argon2_error_message(rc));
   }
   return std::nullopt;
 }
@@ -110,4 +110,4 @@ bool GcmCipher::open(std::span<const unsigned char> nonce, std::span<const unsig
   return EVP_DecryptFinal_ex(context, out + size, &length) == 1;
 }
 
-}  // namespace zt::security
+}  // namespace zt::tools

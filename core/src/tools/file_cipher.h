@@ -15,7 +15,7 @@
 #include "helpers/result.h"
 #include "tools/encrypted_format.h"
 
-namespace zt::security {
+namespace zt::tools {
 
 // A 32-byte key, overwritten with zeros when it goes out of use.
 class FileKey {
@@ -32,9 +32,9 @@ class FileKey {
 };
 
 // Derives the key into `key`; an "internal" failure with the context "Key derivation failed".
-std::optional<core::CodedFailure> derive_file_key(std::string_view password,
-                                                  std::span<const unsigned char> salt,
-                                                  FileKey& key);
+std::optional<coded_text::CodedFailure> derive_file_key(std::string_view password,
+                                                        std::span<const unsigned char> salt,
+                                                        FileKey& key);
 
 // Overwrites the whole buffer of a text (a password) with zeros and empties it.
 void wipe_text(std::string& text);
@@ -63,4 +63,4 @@ class GcmCipher {
   std::unique_ptr<EVP_CIPHER_CTX, Deleter> decrypt_;
 };
 
-}  // namespace zt::security
+}  // namespace zt::tools

@@ -1,5 +1,6 @@
-// Operations 4, 6 and 9: checksums and the file encryptor. The encryptor's operations are the
-// only ones that answer failures with an error reply.
+// The bridge operations compute_file_checksums, encrypt_file and decrypt_file: checksums and the
+// file encryptor. The encryptor's operations are the only ones that answer failures with an
+// error reply.
 
 #include "engines/security_engine.h"
 #include "helpers/path_text.h"
@@ -8,13 +9,13 @@
 #include "tools/file_cipher.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 // Moves a password out of `source` and wipes what the move left behind.
 std::string take_secret(std::string& source) {
   std::string taken = std::move(source);
-  security::wipe_text(source);
+  tools::wipe_text(source);
   return taken;
 }
 
@@ -22,15 +23,15 @@ template <class Data, class Engine>
 Outcome<Data, EncryptorFailureData> run_encryptor(std::string input, std::string output,
                                                   std::string password, Engine engine) {
   using Answer = Outcome<Data, EncryptorFailureData>;
-  if (auto failure = security::check_encryptor_args(input, output, password)) {
-    security::wipe_text(password);
+  if (auto failure = tools::check_encryptor_args(input, output, password)) {
+    tools::wipe_text(password);
     return Answer::failure(to_encryptor_failure(std::move(*failure)));
   }
   return run_blocking_operation_or(
       [input = std::move(input), output = std::move(output), password = take_secret(password),
        engine]() mutable {
         auto outcome = engine(input, output, take_secret(password));
-        if (auto* failure = std::get_if<core::CodedFailure>(&outcome)) {
+        if (auto* failure = std::get_if<coded_text::CodedFailure>(&outcome)) {
           return Answer::failure(to_encryptor_failure(std::move(*failure)));
         }
         return Answer::success(std::get<Data>(std::move(outcome)));
@@ -44,9 +45,9 @@ Outcome<Data, EncryptorFailureData> run_encryptor(std::string input, std::string
 
 ChecksumResultData compute_file_checksums(std::string path) {
   // A path holding a NUL byte names no file: answered like one that cannot be read.
-  if (core::holds_nul_byte(path)) return ChecksumResultData{};
-  return run_blocking_operation(
-      [path = std::move(path)] { return security::compute_checksums(path); }, ChecksumResultData{});
+  if (helpers::holds_nul_byte(path)) return ChecksumResultData{};
+  return run_blocking_operation([path = std::move(path)] { return tools::compute_checksums(path); },
+                                ChecksumResultData{});
 }
 
 Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string input, std::string output,
@@ -54,7 +55,7 @@ Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string input,
   return run_encryptor<EncryptResultData>(
       std::move(input), std::move(output), take_secret(password),
       [](const std::string& in, const std::string& out, std::string secret) {
-        return security::encrypt_file(in, out, take_secret(secret));
+        return tools::encrypt_file(in, out, take_secret(secret));
       });
 }
 
@@ -63,8 +64,8 @@ Outcome<DecryptResultData, EncryptorFailureData> decrypt_file(std::string input,
   return run_encryptor<DecryptResultData>(
       std::move(input), std::move(output), take_secret(password),
       [](const std::string& in, const std::string& out, std::string secret) {
-        return security::decrypt_file(in, out, take_secret(secret));
+        return tools::decrypt_file(in, out, take_secret(secret));
       });
 }
 
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 // About this much buffer space in flight, whatever the record size.
@@ -21,7 +21,7 @@ enum class Step { read, transform, write };
 // The earliest failure by record and step.
 class FirstFailure {
  public:
-  void note(const Record& record, Step step, core::CodedFailure failure) {
+  void note(const Record& record, Step step, coded_text::CodedFailure failure) {
     const std::lock_guard lock(mutex_);
     const auto at = position(record, step);
     if (failure_ && at >= at_) return;
@@ -37,21 +37,21 @@ class FirstFailure {
     const std::lock_guard lock(mutex_);
     return failure_.has_value();
   }
-  std::optional<core::CodedFailure> take() { return std::move(failure_); }
+  std::optional<coded_text::CodedFailure> take() { return std::move(failure_); }
 
  private:
   using Position = std::pair<std::uint64_t, Step>;
   static Position position(const Record& record, Step step) { return {record.number, step}; }
 
   std::mutex mutex_;
-  std::optional<core::CodedFailure> failure_;
+  std::optional<coded_text::CodedFailure> failure_;
   Position at_{};
 };
 
 }  // namespace
 
-std::optional<core::CodedFailure> run_record_pipeline(std::size_t capacity,
-                                                      const RecordStages& stages) {
+std::optional<coded_text::CodedFailure> run_record_pipeline(std::size_t capacity,
+                                                            const RecordStages& stages) {
   const std::size_t slots = std::clamp(kBytesInFlight / std::max<std::size_t>(capacity, 1),
                                        kMinRecordsInFlight, kMaxRecordsInFlight);
   // With `slots` tokens at most `slots` records are in flight and they leave in order, so
@@ -93,4 +93,4 @@ std::optional<core::CodedFailure> run_record_pipeline(std::size_t capacity,
   return failure.take();
 }
 
-}  // namespace zt::security
+}  // namespace zt::tools

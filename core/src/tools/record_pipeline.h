@@ -12,7 +12,7 @@
 
 #include "coded_text/coded_failure.h"
 
-namespace zt::security {
+namespace zt::tools {
 
 struct Record {
   std::uint64_t number = 0;  // from 0, in file order
@@ -22,7 +22,7 @@ struct Record {
 };
 
 struct RecordStages {
-  using Stage = std::function<std::optional<core::CodedFailure>(Record&)>;
+  using Stage = std::function<std::optional<coded_text::CodedFailure>(Record&)>;
   Stage read;       // fills data, size and final
   Stage transform;  // works on data in place
   Stage write;
@@ -30,7 +30,7 @@ struct RecordStages {
 
 // Runs the stages over records of up to `capacity` bytes until the reading stage marks one
 // final or a stage fails; the failure of the earliest record, or nothing.
-std::optional<core::CodedFailure> run_record_pipeline(std::size_t capacity,
-                                                      const RecordStages& stages);
+std::optional<coded_text::CodedFailure> run_record_pipeline(std::size_t capacity,
+                                                            const RecordStages& stages);
 
-}  // namespace zt::security
+}  // namespace zt::tools

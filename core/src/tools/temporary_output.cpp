@@ -10,7 +10,7 @@
 
 #include "files/file_reading.h"
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 constexpr int kAttempts = 8;
@@ -27,14 +27,14 @@ int fsync_retrying(int fd) {
 }
 
 void flush_folder(const std::string& folder) {
-  core::UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  helpers::UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) fsync_retrying(fd.get());
 }
 
 // Letting go of the last reference to a replaced file drops its cached pages and frees its
 // blocks: for a large file that takes a good part of a second, which the caller need not wait
 // for.
-void release_in_background(core::UniqueFd file) {
+void release_in_background(helpers::UniqueFd file) {
   if (!file.valid()) return;
   const int fd = file.release();
   try {
@@ -68,25 +68,25 @@ std::optional<TargetParts> split_target(const std::string& target) {
   return TargetParts{folder, std::string(name)};
 }
 
-core::Result<TemporaryOutput, core::CodedFailure> create_temporary_output(const std::string& target,
-                                                                          mode_t mode) {
+helpers::Result<TemporaryOutput, coded_text::CodedFailure> create_temporary_output(
+    const std::string& target, mode_t mode) {
   const auto parts = split_target(target);
-  if (!parts) return core::cannot_write_text(kOpenContext, "the path names no file");
+  if (!parts) return coded_text::cannot_write_text(kOpenContext, "the path names no file");
   int lastError = EEXIST;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::array<unsigned char, 6> random{};
     if (::getentropy(random.data(), random.size()) != 0) {
-      return core::cannot_write_text(kOpenContext, os_error(errno));
+      return coded_text::cannot_write_text(kOpenContext, os_error(errno));
     }
     std::string path = parts->folder;
     if (path.back() != '/') path.push_back('/');
     path += "." + parts->name + "." + files::hex_text(random) + ".zelmor-partial";
-    core::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    helpers::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (fd.valid()) return TemporaryOutput(std::move(path), target, std::move(fd));
     lastError = errno;
     if (lastError != EEXIST) break;
   }
-  return core::cannot_write_text(kOpenContext, os_error(lastError));
+  return coded_text::cannot_write_text(kOpenContext, os_error(lastError));
 }
 
 bool TemporaryOutput::write(const unsigned char* data, std::size_t size) {
@@ -101,18 +101,18 @@ bool TemporaryOutput::write(const unsigned char* data, std::size_t size) {
   return true;
 }
 
-std::optional<core::CodedFailure> TemporaryOutput::commit() {
+std::optional<coded_text::CodedFailure> TemporaryOutput::commit() {
   if (const int error = fsync_retrying(fd_.get())) {
     discard();
-    return core::cannot_write_text("Failed to write output", os_error(error));
+    return coded_text::cannot_write_text("Failed to write output", os_error(error));
   }
   fd_.reset();
   // Holds on to the file that the rename replaces, so that it is let go of afterwards.
-  core::UniqueFd replaced(::open(target_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  helpers::UniqueFd replaced(::open(target_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (::rename(path_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
     discard();
-    return core::cannot_write_text("Failed to move the output into place", os_error(error));
+    return coded_text::cannot_write_text("Failed to move the output into place", os_error(error));
   }
   settled_ = true;
   if (const auto parts = split_target(target_)) flush_folder(parts->folder);
@@ -126,4 +126,4 @@ void TemporaryOutput::discard() {
   settled_ = true;
 }
 
-}  // namespace zt::security
+}  // namespace zt::tools

@@ -15,11 +15,11 @@
 #include "helpers/result.h"
 #include "helpers/unique_fd.h"
 
-namespace zt::security {
+namespace zt::tools {
 
 class TemporaryOutput {
  public:
-  TemporaryOutput(std::string path, std::string target, core::UniqueFd fd)
+  TemporaryOutput(std::string path, std::string target, helpers::UniqueFd fd)
       : path_(std::move(path)), target_(std::move(target)), fd_(std::move(fd)) {}
   TemporaryOutput(TemporaryOutput&& other) noexcept
       : path_(std::move(other.path_)),
@@ -41,14 +41,14 @@ class TemporaryOutput {
 
   // Flushes the file to storage, closes it and renames it onto the target, then flushes the
   // folder. A failed flush or rename gives "cannotWrite" and removes the temporary file.
-  std::optional<core::CodedFailure> commit();
+  std::optional<coded_text::CodedFailure> commit();
   // Closes and removes the file unless it was committed; errors are ignored.
   void discard();
 
  private:
   std::string path_;
   std::string target_;
-  core::UniqueFd fd_;
+  helpers::UniqueFd fd_;
   std::uint64_t written_ = 0;
   std::uint64_t handedOver_ = 0;  // bytes whose writing to storage has been started
   bool settled_ = false;
@@ -56,8 +56,8 @@ class TemporaryOutput {
 
 // Creates ".<name>.<12 hex digits>.zelmor-partial" beside `target`, exclusively, with the
 // permission bits given (before the file-creation mask).
-core::Result<TemporaryOutput, core::CodedFailure> create_temporary_output(const std::string& target,
-                                                                          mode_t mode);
+helpers::Result<TemporaryOutput, coded_text::CodedFailure> create_temporary_output(
+    const std::string& target, mode_t mode);
 
 // The folder and the file name of a target path; no name for "/" or a path ending in "..".
 struct TargetParts {
@@ -66,4 +66,4 @@ struct TargetParts {
 };
 std::optional<TargetParts> split_target(const std::string& target);
 
-}  // namespace zt::security
+}  // namespace zt::tools

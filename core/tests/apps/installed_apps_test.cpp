@@ -17,7 +17,7 @@ namespace {
 using namespace zt::apps;
 namespace zts = zt::testing;
 namespace bridge = zt::bridge;
-namespace core = zt::core;
+namespace command = zt::command;
 using zts::apps_fixture;
 using zts::make_bundle;
 
@@ -43,7 +43,7 @@ class InstalledAppsTest : public ::testing::Test {
   zts::TempDir dir_;
   zts::ScopedHome home_;
   zts::FakeCommandRunner runner_;
-  core::ScopedCommandRunner runnerGuard_;
+  command::ScopedCommandRunner runnerGuard_;
   AppRoots roots_;
   std::optional<ScopedAppRoots> rootsGuard_;
 };

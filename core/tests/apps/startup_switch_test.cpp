@@ -15,7 +15,7 @@ namespace {
 
 using namespace zt::apps;
 namespace zts = zt::testing;
-namespace core = zt::core;
+namespace command = zt::command;
 using zts::apps_fixture;
 
 class StartupSwitchTest : public ::testing::Test {
@@ -48,7 +48,7 @@ class StartupSwitchTest : public ::testing::Test {
   zts::TempDir dir_;
   zts::ScopedHome home_;
   zts::FakeCommandRunner runner_;
-  core::ScopedCommandRunner runnerGuard_;
+  command::ScopedCommandRunner runnerGuard_;
   AppRoots roots_;
   std::optional<ScopedAppRoots> rootsGuard_;
 };

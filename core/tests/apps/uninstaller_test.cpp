@@ -184,7 +184,7 @@ TEST(UninstallRefusals, BundlesOutsideTheApplicationsFolderMeetTheProtectedRoots
 TEST_F(UninstallerTest, TheOperationReportsAFailedTaskWithTheCallersTrashChoice) {
   trash_.throwing = true;
   const auto data = leftover("Caches/com.foo/x");
-  const auto result = zt::ops::uninstall_app("Foo", "", {data}, true);
+  const auto result = zt::operations::uninstall_app("Foo", "", {data}, true);
   EXPECT_EQ(result.failures, std::vector<std::string>{"Task panicked"});
   EXPECT_EQ(result.failedCount, 1u);
   EXPECT_EQ(result.removedCount, 0u);
@@ -195,8 +195,9 @@ TEST_F(UninstallerTest, TheOperationReportsAFailedTaskWithTheCallersTrashChoice)
 }
 
 TEST(AppsOperations, LinuxUninstallPlanIsAbsent) {
-  EXPECT_FALSE(zt::ops::linux_uninstall_plan("").has_value());
-  EXPECT_FALSE(zt::ops::linux_uninstall_plan("/usr/share/applications/x.desktop").has_value());
+  EXPECT_FALSE(zt::operations::linux_uninstall_plan("").has_value());
+  EXPECT_FALSE(
+      zt::operations::linux_uninstall_plan("/usr/share/applications/x.desktop").has_value());
 }
 
 }  // namespace

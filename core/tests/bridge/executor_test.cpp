@@ -12,14 +12,14 @@ using namespace std::chrono_literals;
 
 TEST(Executor, BlockingWorkReturnsItsValue) {
   TaskRuntime runtime(2);
-  auto join = runtime.spawnBlocking([] { return std::string("done"); });
+  auto join = runtime.spawn_blocking([] { return std::string("done"); });
   EXPECT_EQ(join.wait(), "done");
-  EXPECT_TRUE(join.isFinished());
+  EXPECT_TRUE(join.is_finished());
 }
 
 TEST(Executor, AFailureInBlockingWorkIsAJoinFailure) {
   TaskRuntime runtime(1);
-  auto join = runtime.spawnBlocking([]() -> int { throw std::runtime_error("disk gone"); });
+  auto join = runtime.spawn_blocking([]() -> int { throw std::runtime_error("disk gone"); });
   EXPECT_THROW(join.wait(), std::runtime_error);
 }
 
@@ -30,7 +30,7 @@ TEST(Executor, AWaitingTaskDoesNotHoldUpTheTasksBehindIt) {
   std::promise<int> waited;
   runtime.spawn([&] {
     waited.set_value(runtime
-                         .spawnBlocking([released] {
+                         .spawn_blocking([released] {
                            released.wait();
                            return 1;
                          })
@@ -54,12 +54,12 @@ TEST(Executor, BlockingWorkRunsSideBySide) {
   };
   std::promise<void> hold;
   std::shared_future<void> held = hold.get_future().share();
-  auto first = runtime.spawnBlocking([&, held] {
+  auto first = runtime.spawn_blocking([&, held] {
     work();
     held.wait();
     return 0;
   });
-  auto second = runtime.spawnBlocking([&, held] {
+  auto second = runtime.spawn_blocking([&, held] {
     work();
     held.wait();
     return 0;
@@ -80,7 +80,7 @@ TEST(Executor, ThePoolNeverRunsMoreThreadsThanItsLimit) {
       held.wait();
       ++done;
     });
-  EXPECT_LE(pool.threadCount(), 2u);
+  EXPECT_LE(pool.thread_count(), 2u);
   hold.set_value();
   for (int i = 0; i < 1000 && done < 6; ++i) std::this_thread::sleep_for(5ms);
   EXPECT_EQ(done.load(), 6);

@@ -1,4 +1,4 @@
-// The reporting junk scan (operation 38) through the built library on a fixture home.
+// The reporting junk scan (scan_junk_files_reporting) through the built library on a fixture home.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ Record decoded(const Bytes& message) {
   zt::bridge::WireReader in(message.data() + 1, message.size() - 1, message.size() - 1);
   Record record;
   decode(in, record);
-  in.expectEnd();
+  in.expect_end();
   return record;
 }
 

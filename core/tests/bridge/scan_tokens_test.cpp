@@ -18,15 +18,15 @@ TEST(ScanTokens, CounterStartsAtOneAndWrapsPastTheLargestValue) {
 TEST(ScanTokens, ZeroIsNeverCancelled) {
   CancelledTokens tokens;
   tokens.cancel(0);
-  EXPECT_FALSE(tokens.isCancelled(0));
+  EXPECT_FALSE(tokens.is_cancelled(0));
 }
 
 TEST(ScanTokens, ForgettingEndsACancellation) {
   CancelledTokens tokens;
   tokens.cancel(7);
-  EXPECT_TRUE(tokens.isCancelled(7));
+  EXPECT_TRUE(tokens.is_cancelled(7));
   tokens.forget(7);
-  EXPECT_FALSE(tokens.isCancelled(7));
+  EXPECT_FALSE(tokens.is_cancelled(7));
   tokens.forget(8);  // never cancelled: nothing changes
   EXPECT_EQ(tokens.size(), 0u);
 }
@@ -35,9 +35,9 @@ TEST(ScanTokens, PruningDropsTheOldestHalfAndKeepsTheNewest) {
   CancelledTokens tokens;
   for (std::uint64_t token = 1; token <= 4097; ++token) tokens.cancel(token);
   EXPECT_EQ(tokens.size(), 2049u);
-  EXPECT_FALSE(tokens.isCancelled(2048));
-  EXPECT_TRUE(tokens.isCancelled(2049));
-  EXPECT_TRUE(tokens.isCancelled(4097));
+  EXPECT_FALSE(tokens.is_cancelled(2048));
+  EXPECT_TRUE(tokens.is_cancelled(2049));
+  EXPECT_TRUE(tokens.is_cancelled(4097));
 }
 
 TEST(ScanTokens, ACancelledAgainTokenCountsAsNewest) {
@@ -45,8 +45,8 @@ TEST(ScanTokens, ACancelledAgainTokenCountsAsNewest) {
   for (std::uint64_t token = 1; token <= 4096; ++token) tokens.cancel(token);
   tokens.cancel(1);     // the user pressed Stop again on the oldest scan
   tokens.cancel(5000);  // passes the limit
-  EXPECT_TRUE(tokens.isCancelled(1));
-  EXPECT_TRUE(tokens.isCancelled(5000));
-  EXPECT_FALSE(tokens.isCancelled(2));
+  EXPECT_TRUE(tokens.is_cancelled(1));
+  EXPECT_TRUE(tokens.is_cancelled(5000));
+  EXPECT_FALSE(tokens.is_cancelled(2));
   EXPECT_EQ(tokens.size(), 2049u);
 }

@@ -18,7 +18,7 @@ namespace {
 
 Bytes item(const ProjectScanProgressData& record) {
   WireWriter out;
-  out.putU8(kReplySuccess);
+  out.put_u8(kReplySuccess);
   encode(out, record);
   return Bytes(out.data(), out.data() + out.size());
 }
@@ -27,7 +27,7 @@ Bytes item(const ProjectScanProgressData& record) {
 
 TEST(ProgressStream, ItemsFinalRecordAndCloseComeBeforeTheReply) {
   PostRecorder::instance().reset();
-  storePostFunction(&PostRecorder::post);
+  store_post_function(&PostRecorder::post);
   constexpr std::int64_t kSinkPort = 42;
   constexpr std::int64_t kReplyPort = 700;
   TaskRuntime runtime(2);
@@ -36,7 +36,7 @@ TEST(ProgressStream, ItemsFinalRecordAndCloseComeBeforeTheReply) {
   auto sink = ProgressSink::open(kSinkPort);
   runtime.spawn([&runtime, sink = std::move(sink), finalRecord]() mutable {
     runtime
-        .spawnBlocking([shared = sink]() mutable {
+        .spawn_blocking([shared = sink]() mutable {
           for (std::uint64_t entries = 1; entries <= 3; ++entries) {
             emit_progress_record(*shared, ProjectScanProgressData{entries, "/p", std::nullopt});
           }
@@ -47,8 +47,8 @@ TEST(ProgressStream, ItemsFinalRecordAndCloseComeBeforeTheReply) {
     emit_progress_record(*sink, finalRecord);
     sink.reset();
     WireWriter success;
-    success.putU8(kReplySuccess);
-    postReply(kReplyPort, std::move(success));
+    success.put_u8(kReplySuccess);
+    post_reply(kReplyPort, std::move(success));
   });
 
   ASSERT_EQ(PostRecorder::instance().waitFor(kReplyPort, 1).size(), 1u);
@@ -66,7 +66,7 @@ TEST(ProgressStream, ItemsFinalRecordAndCloseComeBeforeTheReply) {
 
 TEST(ProgressStream, AnItemTheClientRefusesIsDroppedAndReported) {
   PostRecorder::instance().reset();
-  storePostFunction(&PostRecorder::post);
+  store_post_function(&PostRecorder::post);
   PostRecorder::instance().closePort(43);
   auto sink = ProgressSink::open(43);
   ::testing::internal::CaptureStdout();

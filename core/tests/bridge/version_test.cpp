@@ -4,4 +4,4 @@
 
 #include <string>
 
-TEST(CoreVersion, IsOneOneZero) { EXPECT_EQ(std::string(zt::core::coreVersion()), "1.1.0"); }
+TEST(CoreVersion, IsOneOneZero) { EXPECT_EQ(std::string(zt::bridge::core_version()), "1.1.0"); }

@@ -30,7 +30,7 @@ T decoded(const Bytes& bytes) {
   WireReader in(bytes.data(), bytes.size(), bytes.size());
   T value{};
   decode(in, value);
-  in.expectEnd();
+  in.expect_end();
   return value;
 }
 
@@ -39,7 +39,7 @@ T decoded(const Bytes& bytes) {
 TEST(Wire, TextCountsOfZeroOrLessAreEmptyAndConsumeOnlyTheCount) {
   const Bytes minusFive{0xFB, 0xFF, 0xFF, 0xFF};
   WireReader in(minusFive.data(), minusFive.size(), minusFive.size());
-  EXPECT_EQ(in.readText(), "");
+  EXPECT_EQ(in.read_text(), "");
   EXPECT_EQ(in.position(), 4u);
   EXPECT_EQ(decoded<std::string>(Bytes{0, 0, 0, 0}), "");
 }
@@ -76,16 +76,16 @@ TEST(Wire, InvalidUtf8IsADecodingFailure) {
 TEST(Wire, ReadsStopAtTheCapacityNotTheDataLength) {
   const Bytes bytes{1, 0, 0, 0, 0, 0, 0, 0};
   WireReader in(bytes.data(), bytes.size(), 4);
-  EXPECT_EQ(in.readU64(), 1u);
-  EXPECT_THROW(in.expectEnd(), WireError);
-  EXPECT_THROW(in.readU8(), WireError);
+  EXPECT_EQ(in.read_u64(), 1u);
+  EXPECT_THROW(in.expect_end(), WireError);
+  EXPECT_THROW(in.read_u8(), WireError);
 }
 
 TEST(Wire, SinkPortTexts) {
   const auto port = [](const std::string& text) {
     const Bytes bytes = textBytes(text);
     WireReader in(bytes.data(), bytes.size(), bytes.size());
-    return in.readSinkPort();
+    return in.read_sink_port();
   };
   EXPECT_EQ(port("+42"), 42);
   EXPECT_EQ(port("-7"), -7);

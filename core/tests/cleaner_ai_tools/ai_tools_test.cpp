@@ -49,11 +49,11 @@ class AiToolsTest : public ::testing::Test {
   void old(std::string_view relative, std::size_t bytes = 10) {
     fixture_.file(relative, bytes, zts::days_ago(5));
   }
-  std::vector<std::pair<std::string, zt::core::CodedText>> scan() {
+  std::vector<std::pair<std::string, zt::coded_text::CodedText>> scan() {
     ScanOptions options;
     options.minimumAge = std::chrono::hours(24);
     const auto findings = zts::run_family(scan_ai_tools, fixture_.environment(), options);
-    std::vector<std::pair<std::string, zt::core::CodedText>> found;
+    std::vector<std::pair<std::string, zt::coded_text::CodedText>> found;
     const auto relative = zts::relative_paths(findings.items, fixture_.home());
     for (std::size_t i = 0; i < relative.size(); ++i) {
       found.emplace_back(relative[i], findings.items[i].label);
@@ -84,7 +84,7 @@ TEST_F(AiToolsTest, SessionsLogsAndCachesOfTheAssistants) {
   old(".gemini/tmp/short/chats/d.json");
   old(".gemini/tmp/short/chats/inner/e.json");
   const auto found = scan();
-  const std::vector<std::pair<std::string, zt::core::CodedText>> expected{
+  const std::vector<std::pair<std::string, zt::coded_text::CodedText>> expected{
       {".claude/debug/log.txt", label("aiDebugLogs", {"Claude Code"})},
       {".cache/claude-cli-nodejs/mcp.log", label("aiMcpLogs", {"Claude Code"})},
       {".claude/projects/" + project + "/0a1b2c3d-0000-4000-8000-00000000000F",

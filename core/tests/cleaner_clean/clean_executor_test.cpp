@@ -193,9 +193,9 @@ TEST_F(CleanExecutorTest, TrashFailuresAreLinesAndTheRunGoesOn) {
     zts::FakeTrash& inner;
     int& moves;
     ThrowingOnce(zts::FakeTrash& t, int& m) : inner(t), moves(m) {}
-    zt::platform::TrashResult moveToTrash(const fs::path& p) override {
+    zt::platform::TrashResult move_to_trash(const fs::path& p) override {
       if (++moves == 2) throw std::runtime_error("trash exploded");
-      return inner.moveToTrash(p);
+      return inner.move_to_trash(p);
     }
   } throwing(trash_, moves);
   hooks_.trash = &throwing;

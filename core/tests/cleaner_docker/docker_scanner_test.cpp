@@ -124,7 +124,7 @@ TEST_F(DockerScannerTest, EachFailingStepLeavesItsOneNote) {
   struct Case {
     std::string name;
     std::function<void(FakeDocker&)> arrange;
-    zt::core::CodedText note;
+    zt::coded_text::CodedText note;
   };
   const std::vector<Case> cases{
       {"no endpoint", [](FakeDocker& d) { d.silence("endpoint"); }, label("dockerNoAnswer")},
@@ -207,7 +207,7 @@ TEST(DockerRealClient, NoDaemonGivesTheNotRunningNote) {
   zts::ScanFixture fixture;
   const auto path = std::getenv("PATH");
   fixture.setVariable("PATH", path ? path : "/usr/local/bin:/usr/bin:/bin");
-  if (!fixture.environment().locateTool("docker")) GTEST_SKIP() << "no docker client here";
+  if (!fixture.environment().locate_tool("docker")) GTEST_SKIP() << "no docker client here";
   fixture.environment().runTool = run_with_watchdog;
   const auto socket = "unix://" + (fixture.temp().path() / "nothing.sock").string();
   ::setenv("DOCKER_HOST", socket.c_str(), 1);

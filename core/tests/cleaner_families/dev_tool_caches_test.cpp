@@ -98,7 +98,8 @@ TEST_F(DevToolCaches, CondaArchivesAreGroupedPerInstallationOnce) {
   f.setVariable("CONDA_PKGS_DIRS", " " + (f.home() / "miniforge3/pkgs").string() + " ,relative");
   const auto items = table();
   ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0].label, core::coded_text_from_parts("condaPackageArchives", {"miniforge3"}));
+  EXPECT_EQ(items[0].label,
+            coded_text::coded_text_from_parts("condaPackageArchives", {"miniforge3"}));
   EXPECT_EQ(items[0].path.filename(), "a-2.0.conda");
   EXPECT_EQ(items[0].paths.size(), 1u);
   EXPECT_EQ(items[0].size, 30u);
@@ -117,8 +118,8 @@ TEST_F(DevToolCaches, XcodeArchivesTakeNameVersionAndDateFromTheirInfoPlist) {
   f.folder("Library/Developer/Xcode/Archives/2024-01-02/Empty.xcarchive");
   const auto items = table();
   ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0].label, core::coded_text_from_parts("xcodeArchiveUnversioned", {"A"}));
-  EXPECT_EQ(items[1].label, core::coded_text_from_parts("xcodeArchive", {"Shop", "42"}));
+  EXPECT_EQ(items[0].label, coded_text::coded_text_from_parts("xcodeArchiveUnversioned", {"A"}));
+  EXPECT_EQ(items[1].label, coded_text::coded_text_from_parts("xcodeArchive", {"Shop", "42"}));
   EXPECT_EQ(items[1].modified, 1704189600u);
   EXPECT_EQ(items[1].risk, 2);
 }

@@ -49,7 +49,7 @@ TEST(Mail, VersionFoldersAndWholeRootsAreSizedThreeLevelsDeep) {
   ASSERT_EQ(relative_paths(findings.items, f.home()),
             (Paths{"Library/Mail/V9", "Library/Thunderbird/Profiles"}));
   EXPECT_EQ(findings.items[0].size, 10u);
-  EXPECT_EQ(findings.items[0].label, core::coded_text_from_parts("mailAppData", {"V9"}));
+  EXPECT_EQ(findings.items[0].label, coded_text::coded_text_from_parts("mailAppData", {"V9"}));
   EXPECT_EQ(findings.items[0].risk, 2);
   EXPECT_EQ(findings.items[1].label.code, "thunderbirdProfiles");
 }

@@ -134,7 +134,7 @@ std::vector<Record> posted_records() {
   for (const auto& bytes : gPosted) {
     if (bytes.size() < 2 || bytes[0] != bridge::kReplySuccess) continue;
     bridge::WireReader in(bytes.data(), bytes.size(), bytes.size());
-    in.readU8();
+    in.read_u8();
     Record record;
     bridge::decode(in, record);
     records.push_back(std::move(record));
@@ -143,15 +143,15 @@ std::vector<Record> posted_records() {
 }
 
 TEST_F(IdleProjectsTest, TheBridgeOperationStreamsProgressAndListsTheIdleProject) {
-  bridge::storePostFunction(&record_post);
+  bridge::store_post_function(&record_post);
   gPosted.clear();
   file("code/crab/Cargo.toml", 10, 40);
   file("code/crab/target/a", 300, 40);
   file("code/crab/target/b", 200, 40);
   age("code/crab/target", 40);
   age("code/crab", 40);
-  ops::scan_projects({at("code"), "not-absolute"}, 30, 0, bridge::ProgressSink::open(77));
-  const auto records = posted_records<ops::ProjectScanProgressData>();
+  operations::scan_projects({at("code"), "not-absolute"}, 30, 0, bridge::ProgressSink::open(77));
+  const auto records = posted_records<operations::ProjectScanProgressData>();
   ASSERT_GE(records.size(), 2u);
   EXPECT_FALSE(records.front().projects);
   EXPECT_FALSE(records.front().currentPath.empty());
@@ -169,12 +169,12 @@ TEST_F(IdleProjectsTest, TheBridgeOperationStreamsProgressAndListsTheIdleProject
 }
 
 TEST_F(IdleProjectsTest, TheCleanOperationEndsWithTheResultRecord) {
-  bridge::storePostFunction(&record_post);
+  bridge::store_post_function(&record_post);
   gPosted.clear();
   const auto doomed = file("doomed", 42, 1);
-  ops::clean_junk_files({doomed.string(), "/usr/share", at("missing")}, false, 0,
-                        bridge::ProgressSink::open(78));
-  const auto records = posted_records<ops::CleanProgressData>();
+  operations::clean_junk_files({doomed.string(), "/usr/share", at("missing")}, false, 0,
+                               bridge::ProgressSink::open(78));
+  const auto records = posted_records<operations::CleanProgressData>();
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].currentPath, doomed.string());
   EXPECT_EQ(records[0].itemsDone, 0u);

@@ -72,7 +72,7 @@ TEST_F(JunkScan, MinimumAgeZeroTakesEverythingOlderThanNowAndTheLargestAgeTakesN
 
 TEST_F(JunkScan, TotalsCountItemsAndSumTheirSizes) {
   const auto result = scan({"logs"});
-  EXPECT_EQ(result[0].itemCount(), 2u);
+  EXPECT_EQ(result[0].item_count(), 2u);
   EXPECT_EQ(result[0].totalBytes, 80u);
 }
 

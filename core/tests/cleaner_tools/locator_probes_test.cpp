@@ -110,7 +110,7 @@ TEST(ServiceProbes, OllamaHostValues) {
 }
 
 TEST(ServiceProbes, OllamaReachabilityOnLoopback) {
-  core::UniqueFd listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  helpers::UniqueFd listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -24,13 +24,13 @@ class FakeToolEnvironment final : public ToolCommandEnvironment {
   std::vector<std::vector<std::string>> runs;
   std::vector<std::chrono::milliseconds> limits;
 
-  std::optional<std::filesystem::path> locateTool(std::string_view tool) override {
+  std::optional<std::filesystem::path> locate_tool(std::string_view tool) override {
     if (!found) return std::nullopt;
     return std::filesystem::path("/fake") / tool;
   }
-  bool isServiceRunning(std::string_view) override { return serviceUp; }
-  bool isSimulatorOpen() override { return simulatorOpen; }
-  std::optional<std::filesystem::path> deviceSet() override { return devices; }
+  bool is_service_running(std::string_view) override { return serviceUp; }
+  bool is_simulator_open() override { return simulatorOpen; }
+  std::optional<std::filesystem::path> device_set() override { return devices; }
   WatchdogOutcome run(const std::filesystem::path&, const std::vector<std::string>& arguments,
                       std::chrono::milliseconds limit) override {
     runs.push_back(arguments);

@@ -92,10 +92,10 @@ namespace {
 class ScriptToolEnvironment final : public ToolCommandEnvironment {
  public:
   explicit ScriptToolEnvironment(std::filesystem::path script) : script_(std::move(script)) {}
-  std::optional<std::filesystem::path> locateTool(std::string_view) override { return script_; }
-  bool isServiceRunning(std::string_view) override { return true; }
-  bool isSimulatorOpen() override { return false; }
-  std::optional<std::filesystem::path> deviceSet() override { return std::nullopt; }
+  std::optional<std::filesystem::path> locate_tool(std::string_view) override { return script_; }
+  bool is_service_running(std::string_view) override { return true; }
+  bool is_simulator_open() override { return false; }
+  std::optional<std::filesystem::path> device_set() override { return std::nullopt; }
   WatchdogOutcome run(const std::filesystem::path& program,
                       const std::vector<std::string>& arguments,
                       std::chrono::milliseconds limit) override {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace zt::core;
+using namespace zt::coded_text;
 
 const std::string kNoEntry = std::string(std::strerror(ENOENT)) + " (os error 2)";
 

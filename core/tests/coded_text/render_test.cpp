@@ -8,9 +8,9 @@
 
 namespace {
 
-using zt::core::CodedText;
-using zt::core::english_text;
-using zt::core::render_coded_text;
+using zt::coded_text::CodedText;
+using zt::coded_text::english_text;
+using zt::coded_text::render_coded_text;
 
 struct RenderCase {
   const char* name;
@@ -66,7 +66,7 @@ TEST(EnglishText, UnknownCodeGivesTheCodeAndArgumentsJoined) {
 }
 
 TEST(EnglishText, UsesAnotherTableWhenGiven) {
-  const zt::core::CodedTemplate table[] = {{"fileVault", "FileVault is {0}"}};
+  const zt::coded_text::CodedTemplate table[] = {{"fileVault", "FileVault is {0}"}};
   EXPECT_EQ(english_text(CodedText{"fileVault", {"on"}}, table), "FileVault is on");
   EXPECT_EQ(english_text(CodedText{"appCache", {"a", "b"}}, table), "appCache: a: b");
 }
@@ -74,7 +74,7 @@ TEST(EnglishText, UsesAnotherTableWhenGiven) {
 // The user interface relies on every label code being emitted with as many arguments as its
 // template has distinct placeholders, and on each placeholder appearing at most once.
 TEST(LabelTemplates, HaveUniqueCodesAndAtMostThreePlaceholdersEachOnce) {
-  const auto table = zt::core::label_templates();
+  const auto table = zt::coded_text::label_templates();
   ASSERT_EQ(table.size(), 96u);
   std::set<std::string_view> codes;
   for (const auto& row : table) {
@@ -95,11 +95,11 @@ TEST(LabelTemplates, HaveUniqueCodesAndAtMostThreePlaceholdersEachOnce) {
 }
 
 TEST(CategoryKeys, FollowTheEngineTags) {
-  EXPECT_EQ(zt::core::category_key(0), "systemCache");
-  EXPECT_EQ(zt::core::category_key(1), "userCache");
-  EXPECT_EQ(zt::core::category_key(5), "downloads");
-  EXPECT_EQ(zt::core::category_key(13), "creativeApps");
-  EXPECT_EQ(zt::core::category_key(14), "");
+  EXPECT_EQ(zt::coded_text::category_key(0), "systemCache");
+  EXPECT_EQ(zt::coded_text::category_key(1), "userCache");
+  EXPECT_EQ(zt::coded_text::category_key(5), "downloads");
+  EXPECT_EQ(zt::coded_text::category_key(13), "creativeApps");
+  EXPECT_EQ(zt::coded_text::category_key(14), "");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 
 namespace {
 
-using zt::core::Command;
-using zt::core::CommandError;
-using zt::core::run_command_capture;
+using zt::command::Command;
+using zt::command::CommandError;
+using zt::command::run_command_capture;
 
 class CommandRunner : public testing::Test {
  protected:
@@ -22,19 +22,19 @@ class CommandRunner : public testing::Test {
     return tmp_.write(name, "#!/bin/sh\n" + body + "\n", true).string();
   }
 
-  zt::core::CommandOutput run(const Command& command) const {
+  zt::command::CommandOutput run(const Command& command) const {
     auto result = run_command_capture(command);
     EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().message);
-    return result.ok() ? result.value() : zt::core::CommandOutput{};
+    return result.ok() ? result.value() : zt::command::CommandOutput{};
   }
 
   zt::testing::TempDir tmp_;
 };
 
 TEST(WrapperScript, IsTheFixedSeventySixByteText) {
-  EXPECT_EQ(zt::core::wrapper_script(),
+  EXPECT_EQ(zt::command::wrapper_script(),
             R"(exec 4>&2 2>/dev/null; (exec "$0" "$@" 2>&4 3>&- 4>&-); printf '%s' "$?" >&3)");
-  EXPECT_EQ(zt::core::wrapper_script().size(), 76u);
+  EXPECT_EQ(zt::command::wrapper_script().size(), 76u);
 }
 
 TEST_F(CommandRunner, ReportsExitCodesAsWaitStatus) {
@@ -45,7 +45,7 @@ TEST_F(CommandRunner, ReportsExitCodesAsWaitStatus) {
   const auto three = run(Command(script("three", "exit 3")));
   EXPECT_EQ(three.status, 3 << 8);
   EXPECT_FALSE(three.success());
-  EXPECT_EQ(three.exitCode(), 3);
+  EXPECT_EQ(three.exit_code(), 3);
 
   const auto high = run(Command(script("high", "exit 200")));
   EXPECT_EQ(high.status, 200 << 8);
@@ -54,8 +54,8 @@ TEST_F(CommandRunner, ReportsExitCodesAsWaitStatus) {
 TEST_F(CommandRunner, ReportsTheSignalThatEndedTheProgram) {
   const auto killed = run(Command(script("killed", "kill -9 $$")));
   EXPECT_EQ(killed.status, 9);
-  EXPECT_EQ(killed.terminationSignal(), 9);
-  EXPECT_EQ(killed.exitCode(), std::nullopt);
+  EXPECT_EQ(killed.termination_signal(), 9);
+  EXPECT_EQ(killed.exit_code(), std::nullopt);
 
   const auto terminated = run(Command(script("terminated", "kill -TERM $$")));
   EXPECT_EQ(terminated.status, SIGTERM);
@@ -102,7 +102,7 @@ TEST_F(CommandRunner, PassesArgumentsAsWordsNeverAsShellText) {
 TEST_F(CommandRunner, RunsProgramsWhoseNamesLookLikeOptionsOrHoldSpaces) {
   const auto dir = tmp_.mkdir("bin dir");
   tmp_.write("bin dir/-dash", "#!/bin/sh\necho dashed \"$1\"\n", true);
-  const auto viaPath = run(Command("-dash", {"-x"}).setEnv("PATH", dir.string()));
+  const auto viaPath = run(Command("-dash", {"-x"}).set_env("PATH", dir.string()));
   EXPECT_EQ(viaPath.stdoutBytes, "dashed -x\n");
   const auto viaFile = run(Command((dir / "-dash").string(), {"y"}));
   EXPECT_EQ(viaFile.stdoutBytes, "dashed y\n");
@@ -114,12 +114,12 @@ TEST_F(CommandRunner, AMissingProgramIsAnErrorAndNothingStarts) {
   tmp_.mkdir("bin/a-folder");
   const auto bin = (tmp_.path() / "bin").string();
   const std::vector<Command> missing{
-      Command("zt-no-such-program").setEnv("PATH", bin),
-      Command("not-executable").setEnv("PATH", bin),
-      Command("a-folder").setEnv("PATH", bin),
+      Command("zt-no-such-program").set_env("PATH", bin),
+      Command("not-executable").set_env("PATH", bin),
+      Command("a-folder").set_env("PATH", bin),
       Command(bin + "/not-executable"),
       Command("/no/such/dir/prog"),
-      Command("sh").removeEnv("PATH"),
+      Command("sh").remove_env("PATH"),
   };
   for (const auto& command : missing) {
     const auto result = run_command_capture(command);
@@ -135,10 +135,10 @@ TEST_F(CommandRunner, AppliesEnvironmentChangesAndWorkingFolder) {
   tmp_.write("work/local", "#!/bin/sh\npwd\nprintf '%s|%s\\n' \"$ZT_SET\" \"${ZT_GONE-unset}\"\n",
              true);
   const auto output = run(Command("./local")
-                              .inDir(work)
-                              .setEnv("ZT_GONE", "1")
-                              .setEnv("ZT_SET", "value")
-                              .removeEnv("ZT_GONE"));
+                              .in_dir(work)
+                              .set_env("ZT_GONE", "1")
+                              .set_env("ZT_SET", "value")
+                              .remove_env("ZT_GONE"));
   EXPECT_EQ(output.stdoutBytes, work.string() + "\nvalue|unset\n");
 }
 
@@ -187,7 +187,7 @@ TEST(ReportedExitStatus, PrefersTheReportAndMapsSignalValues) {
       {"12x", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto status = zt::core::parse_reported_exit_status(c.reported, c.waited);
+    const auto status = zt::command::parse_reported_exit_status(c.reported, c.waited);
     if (c.status) {
       ASSERT_TRUE(status.ok()) << c.reported;
       EXPECT_EQ(status.value(), *c.status) << c.reported;

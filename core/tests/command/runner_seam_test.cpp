@@ -9,16 +9,16 @@ TEST(CommandRunnerSeam, TestsAnswerWithRecordedOutput) {
   zt::testing::FakeCommandRunner fake;
   fake.answer("scutil --get ComputerName", "Studio\n");
   {
-    zt::core::ScopedCommandRunner installed(fake);
-    const auto answered = zt::core::command_runner().run({"scutil", {"--get", "ComputerName"}});
+    zt::command::ScopedCommandRunner installed(fake);
+    const auto answered = zt::command::command_runner().run({"scutil", {"--get", "ComputerName"}});
     ASSERT_TRUE(answered.ok());
     EXPECT_EQ(answered->stdoutBytes, "Studio\n");
-    const auto unknown = zt::core::command_runner().run({"ioreg", {"-l"}});
+    const auto unknown = zt::command::command_runner().run({"ioreg", {"-l"}});
     ASSERT_FALSE(unknown.ok());
     EXPECT_EQ(unknown.error().message, "ioreg not found");
   }
   EXPECT_EQ(fake.calls.size(), 2u);
-  EXPECT_NE(&zt::core::command_runner(), &fake);
+  EXPECT_NE(&zt::command::command_runner(), &fake);
 }
 
 }  // namespace

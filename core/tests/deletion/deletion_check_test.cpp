@@ -12,10 +12,10 @@
 
 namespace {
 
-using zt::core::classify_deletion_target;
-using zt::core::deletion_refusal_code;
-using zt::core::DeletionVerdict;
-using zt::core::protected_system_root;
+using zt::deletion::classify_deletion_target;
+using zt::deletion::deletion_refusal_code;
+using zt::deletion::DeletionVerdict;
+using zt::deletion::protected_system_root;
 
 // A home folder in a temporary tree, installed as HOME for each test.
 class DeletionCheck : public testing::Test {
@@ -172,9 +172,9 @@ TEST(DeletionCheckWithoutHome, OnlyTheSystemLocationsAreRefused) {
 }
 
 TEST(RefusalLines, NameThePathAndTheReason) {
-  EXPECT_EQ(zt::core::protected_root_refusal_line("/usr/bin/x", "/usr"),
+  EXPECT_EQ(zt::deletion::protected_root_refusal_line("/usr/bin/x", "/usr"),
             "Blocked: /usr/bin/x (protected system path under /usr)");
-  EXPECT_EQ(zt::core::refusal_line("/Users/a/Library", "dataRoot"),
+  EXPECT_EQ(zt::deletion::refusal_line("/Users/a/Library", "dataRoot"),
             "Blocked: /Users/a/Library (dataRoot)");
 }
 
@@ -183,11 +183,11 @@ TEST(RefusalLines, NameThePathAndTheReason) {
 namespace {
 
 TEST_F(DeletionCheck, TheBridgeOperationAnswersWithTheRefusalCode) {
-  EXPECT_EQ(zt::ops::deletion_refusal("/sbin/init"), "protected");
-  EXPECT_EQ(zt::ops::deletion_refusal("relative"), "protected");
-  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Library")), "dataRoot");
-  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Library/Containers/zelmor.x")), "zelmorData");
-  EXPECT_EQ(zt::ops::deletion_refusal(inHome("Documents")), std::nullopt);
+  EXPECT_EQ(zt::operations::deletion_refusal("/sbin/init"), "protected");
+  EXPECT_EQ(zt::operations::deletion_refusal("relative"), "protected");
+  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Library")), "dataRoot");
+  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Library/Containers/zelmor.x")), "zelmorData");
+  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Documents")), std::nullopt);
 }
 
 }  // namespace

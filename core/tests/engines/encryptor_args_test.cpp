@@ -10,7 +10,7 @@
 
 namespace {
 
-using zt::security::check_encryptor_args;
+using zt::tools::check_encryptor_args;
 
 struct ArgsCase {
   std::string input;

@@ -7,7 +7,7 @@
 #include "support/temp_dir.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,4 +93,4 @@ TEST(DiskUsage, UnreadableFolderIsAnEmptyNode) {
 }
 
 }  // namespace
-}  // namespace zt::security
+}  // namespace zt::files

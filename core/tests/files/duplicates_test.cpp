@@ -9,7 +9,7 @@
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -212,4 +212,4 @@ TEST(TransientLocation, RootsAndTrashFolders) {
 }
 
 }  // namespace
-}  // namespace zt::security
+}  // namespace zt::files

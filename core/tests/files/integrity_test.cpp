@@ -12,7 +12,7 @@
 #include "support/temp_dir.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,4 +135,4 @@ TEST(IntegrityCheck, OnlyFoldersAreSearchedForNewFiles) {
 }
 
 }  // namespace
-}  // namespace zt::security
+}  // namespace zt::files

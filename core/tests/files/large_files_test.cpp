@@ -8,7 +8,7 @@
 #include "files/file_times.h"
 #include "support/temp_dir.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,4 +89,4 @@ TEST(FileClasses, ByLowerCasedExtension) {
 }
 
 }  // namespace
-}  // namespace zt::security
+}  // namespace zt::files

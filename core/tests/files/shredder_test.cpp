@@ -11,7 +11,7 @@
 #include "support/temp_dir.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,4 +106,4 @@ TEST_F(ShredderTest, AFileThatCannotBeWrittenStays) {
 }
 
 }  // namespace
-}  // namespace zt::security
+}  // namespace zt::files

@@ -131,7 +131,7 @@ TEST(Walker, VeryDeepTreesDoNotRunOutOfDescriptors) {
   walk_tree(dir.path().string(), {}, [&](const WalkEntry& entry) {
     if (entry.name() == "bottom") {
       deepest = entry.depth();
-      EXPECT_TRUE(entry.statNoFollow().has_value());
+      EXPECT_TRUE(entry.stat_no_follow().has_value());
     }
     return WalkControl::Continue;
   });
@@ -144,11 +144,11 @@ TEST(Walker, StatNoFollowReadsTheEntryItself) {
   fs::create_symlink(dir.path() / "target", dir.path() / "link");
   walk_tree(dir.path().string(), {}, [&](const WalkEntry& entry) {
     if (entry.name() == "link") {
-      const auto status = entry.statNoFollow();
+      const auto status = entry.stat_no_follow();
       EXPECT_TRUE(status && S_ISLNK(status->st_mode));
     }
     if (entry.name() == "target") {
-      EXPECT_EQ(entry.statNoFollow()->st_size, 1000);
+      EXPECT_EQ(entry.stat_no_follow()->st_size, 1000);
     }
     return WalkControl::Continue;
   });

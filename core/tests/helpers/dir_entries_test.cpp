@@ -41,7 +41,7 @@ class ListingWithUnreadableEntry {
 };
 
 TEST(ReadableDirEntries, PassesOverAnEntryThatCannotBeRead) {
-  const auto entries = zt::core::readable_dir_entries(
+  const auto entries = zt::helpers::readable_dir_entries(
       ListingWithUnreadableEntry({"/d/first", "/d/broken", "/d/third", "/d/fourth"}));
   std::vector<std::string> names;
   for (const auto& entry : entries) names.push_back(entry.path().string());
@@ -53,13 +53,13 @@ TEST(ReadableDirEntries, ListsARealFolderAndReportsOneThatCannotBeOpened) {
   tmp.write("a.txt", "a");
   tmp.mkdir("sub");
   std::error_code error;
-  const auto entries = zt::core::readable_dir_entries(tmp.path(), error);
+  const auto entries = zt::helpers::readable_dir_entries(tmp.path(), error);
   EXPECT_FALSE(error);
   std::set<std::string> names;
   for (const auto& entry : entries) names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"a.txt", "sub"}));
 
-  EXPECT_TRUE(zt::core::readable_dir_entries(tmp.path() / "missing", error).empty());
+  EXPECT_TRUE(zt::helpers::readable_dir_entries(tmp.path() / "missing", error).empty());
   EXPECT_TRUE(error);
 }
 

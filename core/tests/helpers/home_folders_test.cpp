@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace zt::core;
+using namespace zt::helpers;
 using zt::testing::FakeEnvironment;
 
 TEST(HomeFolders, ComeFromHomeAndSitBelowItWithSingleSeparators) {

@@ -8,8 +8,8 @@
 
 namespace {
 
-using zt::core::is_less_dotted_numbers;
-using zt::core::is_less_ignoring_case;
+using zt::helpers::is_less_dotted_numbers;
+using zt::helpers::is_less_ignoring_case;
 
 TEST(DottedNumbers, OrderAddressesNumerically) {
   EXPECT_TRUE(is_less_dotted_numbers("192.168.1.2", "192.168.1.10"));

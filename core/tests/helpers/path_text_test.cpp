@@ -6,7 +6,7 @@
 
 namespace {
 
-using zt::core::lossy_utf8;
+using zt::helpers::lossy_utf8;
 
 TEST(LossyUtf8, KeepsValidTextAndReplacesEachInvalidSequence) {
   const std::string r = "\xEF\xBF\xBD";
@@ -32,10 +32,10 @@ TEST(LossyUtf8, KeepsValidTextAndReplacesEachInvalidSequence) {
 }
 
 TEST(PathText, ConvertsPathsAndSizedPathsInOrder) {
-  EXPECT_EQ(zt::core::path_text("/tmp/bad\xFF"), "/tmp/bad\xEF\xBF\xBD");
-  EXPECT_EQ(zt::core::path_texts({"/a", "/b\xFE"}),
+  EXPECT_EQ(zt::helpers::path_text("/tmp/bad\xFF"), "/tmp/bad\xEF\xBF\xBD");
+  EXPECT_EQ(zt::helpers::path_texts({"/a", "/b\xFE"}),
             (std::vector<std::string>{"/a", "/b\xEF\xBF\xBD"}));
-  const auto sized = zt::core::sized_path_texts({{"/x", 3}, {"/y", 0}});
+  const auto sized = zt::helpers::sized_path_texts({{"/x", 3}, {"/y", 0}});
   ASSERT_EQ(sized.size(), 2u);
   EXPECT_EQ(sized[0], (std::pair<std::string, std::uint64_t>{"/x", 3}));
   EXPECT_EQ(sized[1], (std::pair<std::string, std::uint64_t>{"/y", 0}));

@@ -14,7 +14,7 @@
 #include "support/temp_dir.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::monitor {
 namespace {
 
 using testing::FakeCommandRunner;
@@ -210,7 +210,7 @@ TEST(DiskHealthTest, FallsBackToTheStorageReport) {
   EXPECT_EQ(disks[1].kind, "HDD") << "the report writes rotational in lower case";
 
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   runner.answer("diskutil list", "/dev/disk3 (synthesized):\n");
   runner.answer("system_profiler SPStorageDataType -json", fixture("storage_report.json"));
   EXPECT_EQ(mac_disk_health().size(), 2U);
@@ -266,7 +266,7 @@ std::string sqlite_key(const std::string& db) {
 
 TEST(PrivacyTest, WithoutReadableDatabasesTheCommonServicesAreListedEmpty) {
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   const auto list = mac_privacy_permissions("/Users/ana");
   ASSERT_EQ(list.size(), 15U);
   EXPECT_EQ(list[0].service, "kTCCServiceCamera");
@@ -278,7 +278,7 @@ TEST(PrivacyTest, WithoutReadableDatabasesTheCommonServicesAreListedEmpty) {
 
 TEST(PrivacyTest, ReadsBothDatabasesSortedByLabel) {
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   runner.answer(sqlite_key("/Users/ana/Library/Application Support/com.apple.TCC/TCC.db"),
                 "kTCCServiceAppleEvents|com.example.Editor|2\n"
                 "kTCCServiceAccessibility|/usr/local/bin/helper|0\n"
@@ -308,7 +308,7 @@ TEST(PrivacyTest, ReadsBothDatabasesSortedByLabel) {
 
 TEST(PrivacyTest, ClientNamesAndLabels) {
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   runner.answer("mdfind kMDItemCFBundleIdentifier = com.a.b", "/Applications/Notes\n");
   EXPECT_EQ(tcc_client_name("com.a.b"), "b") << "a result that is no application bundle";
   EXPECT_EQ(tcc_client_name("plainname"), "plainname");
@@ -319,4 +319,4 @@ TEST(PrivacyTest, ClientNamesAndLabels) {
 }
 
 }  // namespace
-}  // namespace zt::probes
+}  // namespace zt::monitor

@@ -9,7 +9,7 @@
 #include "support/fake_command_runner.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 using testing::FakeCommandRunner;
@@ -67,7 +67,7 @@ TEST(ConnectionsTest, ReadsTheOpenFilesListing) {
 
 TEST(ConnectionsTest, AFailedListingIsEmpty) {
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   EXPECT_TRUE(get_active_connections().empty());
   runner.answer("lsof -i -n -P", network_fixture("lsof_connections.txt"), 1 << 8);
   EXPECT_TRUE(get_active_connections().empty());
@@ -88,7 +88,7 @@ TEST(DnsConfigTest, ReadsResolverSectionsOnce) {
 
 TEST(DnsConfigTest, FallsBackToTheNetworkServices) {
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   runner.answer("networksetup -getdnsservers Wi-Fi",
                 "There aren't any DNS Servers set on Wi-Fi.\n");
   runner.answer("networksetup -getdnsservers Ethernet", "1.1.1.1\n\n1.1.1.1\n9.9.9.9\n");
@@ -118,7 +118,7 @@ TEST(DnsLookupTest, CleansNamesAndTypes) {
 
 TEST(DnsLookupTest, ReadsDigAnswers) {
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   runner.answer("dig example.com MX +noall +answer", network_fixture("dig_mx.txt"));
   const auto records = dns_lookup("exa mple.com", "mx");
   ASSERT_EQ(records.size(), 2U);
@@ -143,7 +143,7 @@ TEST(DnsLookupTest, ReadsDigAnswers) {
 
 TEST(DnsLookupTest, FallsBackToNslookupForAddresses) {
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   runner.answer("nslookup -type=A example.com", network_fixture("nslookup_a.txt"), 1 << 8);
   runner.answer("nslookup -type=AAAA example.com", network_fixture("nslookup_a.txt"));
   EXPECT_TRUE(dns_lookup("example.com", "MX").empty());
@@ -158,4 +158,4 @@ TEST(DnsLookupTest, FallsBackToNslookupForAddresses) {
 }
 
 }  // namespace
-}  // namespace zt::probes
+}  // namespace zt::network

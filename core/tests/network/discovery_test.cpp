@@ -16,17 +16,17 @@
 #include "support/fake_command_runner.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 using testing::FakeCommandRunner;
 using testing::network_fixture;
 
 // The recorded answers, safe for the scan's parallel pings.
-class LockedRunner final : public core::CommandRunner {
+class LockedRunner final : public command::CommandRunner {
  public:
   FakeCommandRunner inner;
-  core::CommandResult run(const core::Command& command) override {
+  command::CommandResult run(const command::Command& command) override {
     const std::lock_guard guard(lock_);
     return inner.run(command);
   }
@@ -134,7 +134,7 @@ TEST(DiscoveryTest, ReadsTheKernelAddressCache) {
 
 TEST(DiscoveryTest, WithoutADefaultRouteTheCacheIsStillRead) {
   LockedRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   runner.inner.answer("arp -a", "gw (10.9.8.1) at 0:11:32:a:b:c on en0\n");
   DiscoverySeams seams;
   seams.defaultRange = [] { return std::optional<std::string>(); };
@@ -151,13 +151,13 @@ TEST(DiscoveryTest, WithoutADefaultRouteTheCacheIsStillRead) {
 }
 
 TEST(DiscoveryTest, AFailingPingWorkerEndsTheScanWithoutEndingTheProcess) {
-  class ThrowingRunner final : public core::CommandRunner {
+  class ThrowingRunner final : public command::CommandRunner {
    public:
-    core::CommandResult run(const core::Command&) override {
+    command::CommandResult run(const command::Command&) override {
       throw std::runtime_error("no more processes");
     }
   } runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   DiscoverySeams seams;
   seams.defaultRange = [] { return std::optional<std::string>("10.20.30.0/24"); };
   EXPECT_THROW(discover_devices("auto", seams), std::runtime_error);
@@ -227,14 +227,14 @@ class FakeResponder {
   std::vector<std::string> queriesSeen;
 
  private:
-  core::UniqueFd socket_;
-  core::UniqueFd stranger_;
+  helpers::UniqueFd socket_;
+  helpers::UniqueFd stranger_;
   std::thread thread_;
 };
 
 TEST(DiscoveryTest, NamesDevicesByReverseLookupThenMulticastDns) {
   LockedRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   runner.inner.answer("arp -a",
                       "? (192.168.1.7) at 0:11:32:a:b:c on en0\n"
                       "? (192.168.1.8) at 0:11:32:a:b:d on en0\n"
@@ -340,4 +340,4 @@ TEST(MdnsTest, SurvivesRandomAndMutatedDatagrams) {
 }
 
 }  // namespace
-}  // namespace zt::probes
+}  // namespace zt::network

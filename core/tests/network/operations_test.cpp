@@ -3,12 +3,12 @@
 #include "support/fake_command_runner.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 TEST(NetworkOperationsTest, PassTheirArgumentsToTheProbes) {
   testing::FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   runner.answer("dig example.com A +noall +answer", "example.com. 60 IN A 93.184.216.34\n");
   const auto records = dns_lookup("example.com", "a");
   ASSERT_EQ(records.size(), 1U);
@@ -34,4 +34,4 @@ TEST(NetworkOperationsTest, ScansPortsOnTheBlockingPool) {
 }
 
 }  // namespace
-}  // namespace zt::ops
+}  // namespace zt::operations

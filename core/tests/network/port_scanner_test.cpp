@@ -11,14 +11,14 @@
 #include "support/fake_command_runner.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 using testing::FakeCommandRunner;
 
 // A TCP listener on a loopback address, on a port the system chooses.
 struct Listener {
-  core::UniqueFd socket;
+  helpers::UniqueFd socket;
   std::uint16_t port = 0;
 
   explicit Listener(const char* address)
@@ -68,7 +68,7 @@ TEST(PortScannerTest, NamesTheListeningProcessOfALocalTarget) {
   Listener listener("127.0.0.1");
   ASSERT_NE(listener.port, 0);
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   const auto port = std::to_string(listener.port);
   runner.answer("lsof -i :" + port + " -t -sTCP:LISTEN", "4321\n9999\n");
   runner.answer("ps -p 4321 -o comm=", "/usr/local/bin/my-server\n");
@@ -88,8 +88,8 @@ TEST(PortScannerTest, NamesTheListeningProcessOfALocalTarget) {
 }
 
 TEST(PortScannerTest, OwnerLookupWithTheRealToolsFindsThisProcess) {
-  if (!core::resolve_program(core::Command("lsof")) ||
-      !core::resolve_program(core::Command("ps"))) {
+  if (!command::resolve_program(command::Command("lsof")) ||
+      !command::resolve_program(command::Command("ps"))) {
     GTEST_SKIP() << "lsof or ps is not installed";
   }
   Listener listener("127.0.0.1");
@@ -147,4 +147,4 @@ TEST(PortScannerTest, RecognisesLocalTargetsByName) {
 }
 
 }  // namespace
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -8,7 +8,7 @@
 #include "support/fake_command_runner.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 using testing::FakeCommandRunner;
@@ -52,7 +52,7 @@ TEST(TracerouteTest, CleansTheTargetAndPassesItAsAnOperand) {
   EXPECT_FALSE(looks_like_ip_address("1.2.3"));
 
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   EXPECT_TRUE(run_traceroute("-n.example", 30).empty());
   EXPECT_TRUE(run_traceroute("; /", 30).empty());
   EXPECT_TRUE(runner.calls.empty()) << "nothing runs for a text that is no host";
@@ -63,7 +63,7 @@ TEST(TracerouteTest, CleansTheTargetAndPassesItAsAnOperand) {
 }
 
 TEST(TracerouteTest, TracesLoopbackWhenTheToolIsInstalled) {
-  if (!core::resolve_program(core::Command("traceroute"))) {
+  if (!command::resolve_program(command::Command("traceroute"))) {
     GTEST_SKIP() << "traceroute is not installed";
   }
   const auto hops = run_traceroute("127.0.0.1", 3);
@@ -73,4 +73,4 @@ TEST(TracerouteTest, TracesLoopbackWhenTheToolIsInstalled) {
 }
 
 }  // namespace
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -7,7 +7,7 @@
 #include "support/fake_command_runner.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::probes {
+namespace zt::network {
 namespace {
 
 using testing::FakeCommandRunner;
@@ -128,7 +128,7 @@ TEST(WifiTest, AListedCurrentNetworkIsMarkedNotAdded) {
 
 TEST(WifiTest, ChoosesItsSourceAndFallsBack) {
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   EXPECT_FALSE(mac_wifi_info(true)) << "no tool and no report";
   EXPECT_TRUE(mac_nearby_networks(true).empty());
 
@@ -152,4 +152,4 @@ TEST(WifiTest, ChoosesItsSourceAndFallsBack) {
 }
 
 }  // namespace
-}  // namespace zt::probes
+}  // namespace zt::network

@@ -13,7 +13,7 @@ TEST(IdleProjectConversion, TextsPathsAndSumsTheOutputs) {
   project.outputs = {{"/src/old\xFFproject/target", 1000},
                      {"/src/old\xFFproject/node_modules", 24}};
   project.lastActivity = 1700000000;
-  const auto data = ops::to_idle_project_data(project);
+  const auto data = operations::to_idle_project_data(project);
   EXPECT_EQ(data.path, "/src/old\xEF\xBF\xBDproject");
   EXPECT_EQ(data.kinds, (std::vector<std::string>{"node", "rust"}));
   ASSERT_EQ(data.outputs.size(), 2u);
@@ -26,7 +26,7 @@ TEST(IdleProjectConversion, TextsPathsAndSumsTheOutputs) {
 TEST(IdleProjectConversion, AProjectWithoutOutputsReclaimsNothing) {
   cleaner::IdleProject project;
   project.path = "/src/empty";
-  const auto data = ops::to_idle_projects_data({project});
+  const auto data = operations::to_idle_projects_data({project});
   ASSERT_EQ(data.size(), 1u);
   EXPECT_EQ(data[0].reclaimableBytes, 0u);
   EXPECT_TRUE(data[0].outputs.empty());

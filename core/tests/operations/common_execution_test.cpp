@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace zt::ops;
+using namespace zt::operations;
 
 TEST(RequestPath, AcceptsOneTo4096BytesBeginningWithASlash) {
   EXPECT_TRUE(is_valid_request_path("/"));

@@ -11,14 +11,17 @@ namespace {
 using namespace zt;
 
 TEST(EncryptorFailure, CarriesCodeArgumentsAndMessage) {
-  const auto record = ops::to_encryptor_failure(core::too_large_text(9, 4, "Too large."));
+  const auto record =
+      operations::to_encryptor_failure(coded_text::too_large_text(9, 4, "Too large."));
   EXPECT_EQ(record, (bridge::EncryptorFailureData{"tooLarge", {"9", "4"}, "Too large."}));
 }
 
 TEST(EncryptorFailure, AJoinFailureBecomesTheInternalFailureWithItsDescription) {
-  const auto failure = ops::run_blocking_operation_or(
+  const auto failure = operations::run_blocking_operation_or(
       []() -> bridge::EncryptorFailureData { throw std::runtime_error("worker lost"); },
-      [](const std::string& description) { return ops::task_panicked_failure(description); });
+      [](const std::string& description) {
+        return operations::task_panicked_failure(description);
+      });
   EXPECT_EQ(failure, (bridge::EncryptorFailureData{
                          "internal", {"worker lost"}, "Task panicked: worker lost"}));
 }

@@ -24,7 +24,7 @@
 #include "support/temp_dir.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 namespace fs = std::filesystem;
@@ -194,7 +194,7 @@ TEST_P(NulPaths, RefusedAtOnceAndNothingTouched) {
   const Fixture fixture;
   const testing::ScopedHome home(fixture.home.string());
   testing::FakeCommandRunner runner;
-  const core::ScopedCommandRunner runnerGuard(runner);
+  const command::ScopedCommandRunner runnerGuard(runner);
   const auto before = snapshot(fixture.dir.path());
   GetParam().callAndCheck(fixture);
   EXPECT_EQ(snapshot(fixture.dir.path()), before);
@@ -207,4 +207,4 @@ INSTANTIATE_TEST_SUITE_P(EveryPathTakingOperation, NulPaths, ::testing::ValuesIn
                          });
 
 }  // namespace
-}  // namespace zt::ops
+}  // namespace zt::operations

@@ -36,7 +36,7 @@ bool record_post(std::int64_t port, zt_message* message) {
 template <class Record>
 Posted item(std::int64_t port, const Record& record) {
   bridge::WireWriter out;
-  out.putU8(bridge::kReplySuccess);
+  out.put_u8(bridge::kReplySuccess);
   bridge::encode(out, record);
   return {port, Bytes(out.data(), out.data() + out.size())};
 }
@@ -44,7 +44,7 @@ Posted item(std::int64_t port, const Record& record) {
 class ProgressStream : public testing::Test {
  protected:
   ProgressStream() {
-    bridge::storePostFunction(&record_post);
+    bridge::store_post_function(&record_post);
     std::lock_guard lock(gLock);
     gPosted.clear();
   }
@@ -59,11 +59,11 @@ const Posted kClose{kPort, Bytes{bridge::kReplyCloseStream}};
 
 TEST_F(ProgressStream, JunkScanSendsItsProgressThenTheFinalRecordThenCloses) {
   bridge::cancel_scan_token(99);
-  auto state = ops::make_streaming_state(bridge::ProgressSink::open(kPort), 99, true);
-  ops::run_progress_stream(
+  auto state = operations::make_streaming_state(bridge::ProgressSink::open(kPort), 99, true);
+  operations::run_progress_stream(
       std::move(state),
-      [](ops::ProgressStreamState held) {
-        auto reporting = ops::junk_scan_reporting(held);
+      [](operations::ProgressStreamState held) {
+        auto reporting = operations::junk_scan_reporting(held);
         EXPECT_TRUE(bridge::scan_token_is_cancelled(reporting.cancelToken));
         reporting.sendProgress(64, "/Users/a/Library/Caches/x");
         reporting.sendProgress(128, "/Users/a/Library/Caches/y");
@@ -88,12 +88,12 @@ TEST_F(ProgressStream, JunkScanSendsItsProgressThenTheFinalRecordThenCloses) {
 }
 
 TEST_F(ProgressStream, AFailedCleanStillEndsWithItsFallbackResult) {
-  auto state = ops::make_streaming_state(bridge::ProgressSink::open(kPort), 5, false);
+  auto state = operations::make_streaming_state(bridge::ProgressSink::open(kPort), 5, false);
   bridge::CleanResultData fallback{0, 0, 1, {"Task panicked"}, {}, true, std::nullopt};
-  ops::run_progress_stream(
+  operations::run_progress_stream(
       std::move(state),
-      [](ops::ProgressStreamState held) -> bridge::CleanResultData {
-        ops::clean_progress_sender(held)(10, 1, "/tmp/a");
+      [](operations::ProgressStreamState held) -> bridge::CleanResultData {
+        operations::clean_progress_sender(held)(10, 1, "/tmp/a");
         throw std::runtime_error("the walk failed");
       },
       fallback,
@@ -106,9 +106,9 @@ TEST_F(ProgressStream, AFailedCleanStillEndsWithItsFallbackResult) {
 }
 
 TEST_F(ProgressStream, ProjectScanReportingSendsProjectRecords) {
-  auto state = ops::make_streaming_state(bridge::ProgressSink::open(kPort), 0, true);
-  ops::project_scan_reporting(state).sendProgress(3, "/src/app");
-  EXPECT_EQ(state.entriesRead(), 3u);
+  auto state = operations::make_streaming_state(bridge::ProgressSink::open(kPort), 0, true);
+  operations::project_scan_reporting(state).sendProgress(3, "/src/app");
+  EXPECT_EQ(state.entries_read(), 3u);
   EXPECT_EQ(posted(), (std::vector<Posted>{item(
                           kPort, bridge::ProjectScanProgressData{3, "/src/app", std::nullopt})}));
 }

@@ -36,7 +36,7 @@ class FreedesktopTrashTest : public ::testing::Test {
 TEST_F(FreedesktopTrashTest, MovesIntoFilesAndWritesTheRecord) {
   const auto victim = dir_.write("home/My Notes%.txt", "notes");
   FreedesktopTrash trash;
-  const auto moved = trash.moveToTrash(victim);
+  const auto moved = trash.move_to_trash(victim);
   ASSERT_TRUE(moved.ok()) << moved.error().message;
   EXPECT_EQ(moved.value(), trashFolder_ / "files/My Notes%.txt");
   EXPECT_FALSE(fs::exists(victim));
@@ -53,8 +53,8 @@ TEST_F(FreedesktopTrashTest, MovesIntoFilesAndWritesTheRecord) {
 
 TEST_F(FreedesktopTrashTest, NamesThatAreTakenGetANumber) {
   FreedesktopTrash trash;
-  ASSERT_TRUE(trash.moveToTrash(dir_.write("home/a/report", "1")).ok());
-  const auto second = trash.moveToTrash(dir_.write("home/b/report", "2"));
+  ASSERT_TRUE(trash.move_to_trash(dir_.write("home/a/report", "1")).ok());
+  const auto second = trash.move_to_trash(dir_.write("home/b/report", "2"));
   ASSERT_TRUE(second.ok());
   EXPECT_EQ(second.value().filename(), "report.2");
   EXPECT_TRUE(fs::exists(trashFolder_ / "info/report.2.trashinfo"));
@@ -65,12 +65,12 @@ TEST_F(FreedesktopTrashTest, LinksGoAsLinksAndMissingEntriesFail) {
   const auto link = dir_.path() / "home/link";
   fs::create_symlink(target, link);
   FreedesktopTrash trash;
-  const auto moved = trash.moveToTrash(link);
+  const auto moved = trash.move_to_trash(link);
   ASSERT_TRUE(moved.ok());
   EXPECT_TRUE(fs::is_symlink(moved.value()));
   EXPECT_EQ(read(target), "kept");
 
-  const auto missing = trash.moveToTrash(dir_.path() / "home/none");
+  const auto missing = trash.move_to_trash(dir_.path() / "home/none");
   EXPECT_FALSE(missing.ok());
   EXPECT_FALSE(fs::exists(trashFolder_ / "info/none.trashinfo"));
 }

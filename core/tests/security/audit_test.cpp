@@ -27,7 +27,7 @@ std::string fixture(const std::string& name) { return testing::fixture_text("sec
 
 ToolRun finished(std::string out, int status = 0, std::string err = {}) {
   return ToolRun{
-      ToolRun::Kind::Finished, core::CommandOutput{std::move(out), std::move(err), status}, {}};
+      ToolRun::Kind::Finished, command::CommandOutput{std::move(out), std::move(err), status}, {}};
 }
 
 // A Mac as the recorded outputs describe it; every test changes what it looks at.
@@ -46,7 +46,7 @@ class AuditTest : public ::testing::Test {
 
   bridge::SecurityAuditData run() {
     AuditSystem system;
-    system.runTool = [this](const core::Command& command) {
+    system.runTool = [this](const command::Command& command) {
       const auto key = testing::FakeCommandRunner::key(command);
       asked.push_back(key);
       const auto found = tools.find(key);
@@ -240,29 +240,29 @@ TEST(AuditParsers, ListeningPorts) {
 }
 
 // Answers after a long wait, as a hung tool would.
-class SlowRunner final : public core::CommandRunner {
+class SlowRunner final : public command::CommandRunner {
  public:
-  core::CommandResult run(const core::Command&) override {
+  command::CommandResult run(const command::Command&) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return core::CommandOutput{"late", "", 0};
+    return command::CommandOutput{"late", "", 0};
   }
 };
 
 TEST(ToolDeadline, AHungToolTimesOutAndAFinishedOneAnswers) {
   static SlowRunner slow;  // outlives the detached wait
   {
-    core::ScopedCommandRunner guard(slow);
-    EXPECT_EQ(run_tool_with_deadline(core::Command("tool"), std::chrono::milliseconds(20)).kind,
+    command::ScopedCommandRunner guard(slow);
+    EXPECT_EQ(run_tool_with_deadline(command::Command("tool"), std::chrono::milliseconds(20)).kind,
               ToolRun::Kind::TimedOut);
   }
   testing::FakeCommandRunner fake;
   fake.answer("fdesetup status", "FileVault is On.");
-  core::ScopedCommandRunner guard(fake);
+  command::ScopedCommandRunner guard(fake);
   const auto answered =
-      run_tool_with_deadline(core::Command("fdesetup", {"status"}), std::chrono::seconds(5));
+      run_tool_with_deadline(command::Command("fdesetup", {"status"}), std::chrono::seconds(5));
   EXPECT_EQ(answered.kind, ToolRun::Kind::Finished);
   EXPECT_EQ(answered.output.stdoutBytes, "FileVault is On.");
-  const auto missing = run_tool_with_deadline(core::Command("spctl"), std::chrono::seconds(5));
+  const auto missing = run_tool_with_deadline(command::Command("spctl"), std::chrono::seconds(5));
   EXPECT_EQ(missing.kind, ToolRun::Kind::RunnerError);
   EXPECT_EQ(missing.error, "spctl not found");
   std::this_thread::sleep_for(std::chrono::milliseconds(350));  // let the slow call end

@@ -6,12 +6,12 @@
 #include "security/scratch_dir.h"
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 TEST(SecurityOperations, EncryptorArgumentsAreCheckedBeforeAnyWork) {
   auto answer = encrypt_file("relative", "also relative", "");
-  ASSERT_FALSE(answer.isSuccess());
+  ASSERT_FALSE(answer.is_success());
   EXPECT_EQ(answer.error(), (EncryptorFailureData{"invalidPath", {}, "Invalid input path."}));
   answer = encrypt_file("/in", "/" + std::string(4096, 'o'), "pw");
   EXPECT_EQ(answer.error(), (EncryptorFailureData{"invalidPath", {}, "Invalid output path."}));
@@ -20,7 +20,7 @@ TEST(SecurityOperations, EncryptorArgumentsAreCheckedBeforeAnyWork) {
             (EncryptorFailureData{"emptyPassword", {}, "Password must not be empty."}));
   // One space is a password; the engine then reports the missing input as an error reply.
   const auto missing = decrypt_file("/nonexistent/zt-input", "/nonexistent/zt-output", " ");
-  ASSERT_FALSE(missing.isSuccess());
+  ASSERT_FALSE(missing.is_success());
   EXPECT_EQ(missing.error().code, "cannotRead");
 }
 
@@ -57,4 +57,4 @@ TEST(SecurityOperations, FileToolsRunTheirEngines) {
 }
 
 }  // namespace
-}  // namespace zt::ops
+}  // namespace zt::operations

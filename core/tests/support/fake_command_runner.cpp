@@ -5,10 +5,10 @@ namespace zt::testing {
 void FakeCommandRunner::answer(const std::string& commandLine, std::string stdoutBytes, int status,
                                std::string stderrBytes) {
   answers[commandLine] =
-      core::CommandOutput{std::move(stdoutBytes), std::move(stderrBytes), status};
+      command::CommandOutput{std::move(stdoutBytes), std::move(stderrBytes), status};
 }
 
-std::string FakeCommandRunner::key(const core::Command& command) {
+std::string FakeCommandRunner::key(const command::Command& command) {
   std::string line = command.program;
   for (const auto& arg : command.args) {
     line.append(" ").append(arg);
@@ -16,12 +16,12 @@ std::string FakeCommandRunner::key(const core::Command& command) {
   return line;
 }
 
-core::CommandResult FakeCommandRunner::run(const core::Command& command) {
+command::CommandResult FakeCommandRunner::run(const command::Command& command) {
   calls.push_back(command);
   const auto found = answers.find(key(command));
   if (found == answers.end()) {
-    return core::CommandError{core::CommandError::Kind::NotFound, 0,
-                              command.program + " not found"};
+    return command::CommandError{command::CommandError::Kind::NotFound, 0,
+                                 command.program + " not found"};
   }
   return found->second;
 }

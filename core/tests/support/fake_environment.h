@@ -19,7 +19,7 @@ class FakeEnvironment final : public platform::Environment {
     if (found == variables.end()) return std::nullopt;
     return found->second;
   }
-  std::optional<std::string> userDatabaseHome() const override { return databaseHome; }
+  std::optional<std::string> user_database_home() const override { return databaseHome; }
 };
 
 // Makes `home` the home folder for the lifetime of the guard, leaving the real one alone.

@@ -23,7 +23,7 @@ class FakeTrash final : public platform::Trash {
   std::vector<std::string> moved;
   bool throwing = false;
 
-  platform::TrashResult moveToTrash(const std::filesystem::path& path) override {
+  platform::TrashResult move_to_trash(const std::filesystem::path& path) override {
     if (throwing) throw std::runtime_error("trash exploded");
     if (refused.contains(path.string())) return platform::TrashError{"Operation not permitted"};
     const auto target = folder_ / (std::to_string(moved.size()) + "-" + path.filename().string());

@@ -31,8 +31,8 @@ class FakeSystemReader final : public platform::SystemReader {
   std::vector<platform::InterfaceCounters> interfaces() const override {
     return next(interfaceReadings, interfaceCalls_);
   }
-  platform::HostTexts hostTexts() const override { return host; }
-  std::optional<std::uint64_t> uptimeSeconds() const override { return uptime; }
+  platform::HostTexts host_texts() const override { return host; }
+  std::optional<std::uint64_t> uptime_seconds() const override { return uptime; }
   std::vector<platform::ProcessReading> processes() const override {
     return next(processReadings, processCalls_);
   }
@@ -44,10 +44,10 @@ class FakeSystemReader final : public platform::SystemReader {
     }
     return std::nullopt;
   }
-  std::uint64_t cpuTimeUnitsPerSecond() const override { return unitsPerSecond; }
-  std::vector<platform::UserAccount> userAccounts() const override { return accounts; }
-  std::optional<platform::DiskSpace> diskSpace(const std::string&) const override { return disk; }
-  bool sendSignal(std::uint32_t pid, int signal) const override {
+  std::uint64_t cpu_time_units_per_second() const override { return unitsPerSecond; }
+  std::vector<platform::UserAccount> user_accounts() const override { return accounts; }
+  std::optional<platform::DiskSpace> disk_space(const std::string&) const override { return disk; }
+  bool send_signal(std::uint32_t pid, int signal) const override {
     signalsSent.emplace_back(pid, signal);
     return deliverSignals;
   }

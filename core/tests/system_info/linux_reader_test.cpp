@@ -37,12 +37,12 @@ TEST(LinuxSystemReaderTest, ReadsProcessorsMemoryInterfacesAndHostFromTheTree) {
   EXPECT_EQ(interfaces[1].receivedBytes, 9000000U);
   EXPECT_EQ(interfaces[1].sentBytes, 1000000U);
 
-  const auto host = reader.hostTexts();
+  const auto host = reader.host_texts();
   EXPECT_EQ(host.osType, "Linux");
   EXPECT_EQ(host.osVersion, "12");
   EXPECT_EQ(host.kernelRelease, "6.1.0-18-amd64");
   EXPECT_EQ(host.hostName, "fixture-host");
-  EXPECT_EQ(reader.uptimeSeconds(), 12345U);
+  EXPECT_EQ(reader.uptime_seconds(), 12345U);
 }
 
 TEST(LinuxSystemReaderTest, ReadsProcessesWithParenthesesInTheirNames) {
@@ -82,7 +82,7 @@ TEST(LinuxSystemReaderTest, ParsesStatesAndRejectsBrokenStatLines) {
 }
 
 TEST(LinuxSystemReaderTest, ReadsTheUserDatabaseOfTheTree) {
-  const auto accounts = LinuxSystemReader(kRoot).userAccounts();
+  const auto accounts = LinuxSystemReader(kRoot).user_accounts();
   ASSERT_EQ(accounts.size(), 7U);
   EXPECT_EQ(accounts[4].name, "ana");
   EXPECT_EQ(accounts[4].uid, 1000U);
@@ -91,7 +91,7 @@ TEST(LinuxSystemReaderTest, ReadsTheUserDatabaseOfTheTree) {
 
 // This machine's own figures, compared with what the kernel says.
 TEST(LinuxSystemReaderTest, ReportsThisMachine) {
-  const auto info = probes::get_system_info();
+  const auto info = system_info::get_system_info();
   EXPECT_EQ(info.cpuCores, static_cast<std::uint32_t>(sysconf(_SC_NPROCESSORS_ONLN)));
   EXPECT_EQ(info.memoryTotal, static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) *
                                   static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
@@ -105,7 +105,7 @@ TEST(LinuxSystemReaderTest, ReportsThisMachine) {
   uptimeFile >> uptime;
   EXPECT_NEAR(static_cast<double>(info.uptime), uptime, 2.0);
   EXPECT_EQ(info.gpuCores, 0U);
-  EXPECT_FALSE(probes::get_device_name().empty());
+  EXPECT_FALSE(system_info::get_device_name().empty());
 }
 
 TEST(LinuxSystemReaderTest, ListsThisTestWithItsThreads) {
@@ -116,7 +116,7 @@ TEST(LinuxSystemReaderTest, ListsThisTestWithItsThreads) {
       while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
   }
-  const auto processes = probes::list_processes();
+  const auto processes = monitor::list_processes();
   stop = true;
   for (auto& t : helpers) t.join();
 
@@ -141,8 +141,8 @@ TEST(LinuxSystemReaderTest, ListsThisTestWithItsThreads) {
 }
 
 TEST(LinuxSystemReaderTest, SamplesLiveMetricsOfThisMachine) {
-  const auto metrics = probes::sample_detailed_metrics();
-  EXPECT_EQ(metrics.cpu.perCore.size(), probes::get_system_info().cpuCores);
+  const auto metrics = monitor::sample_detailed_metrics();
+  EXPECT_EQ(metrics.cpu.perCore.size(), system_info::get_system_info().cpuCores);
   for (float usage : metrics.cpu.perCore) {
     EXPECT_GE(usage, 0.0F);
     EXPECT_LE(usage, 100.0F);

@@ -3,7 +3,7 @@
 
 #include "zt_bridge/operation_handlers.h"
 
-namespace zt::ops {
+namespace zt::operations {
 namespace {
 
 TEST(SystemOperationsTest, AnswerThisMachineThroughTheBlockingPool) {
@@ -36,4 +36,4 @@ TEST(SystemOperationsTest, DeviceReadingsAnswerWithoutFailing) {
 }
 
 }  // namespace
-}  // namespace zt::ops
+}  // namespace zt::operations

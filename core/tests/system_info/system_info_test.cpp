@@ -16,7 +16,7 @@
 #include "system_info/fake_system_reader.h"
 #include "system_info/tool_text.h"
 
-namespace zt::probes {
+namespace zt::system_info {
 namespace {
 
 using testing::FakeCommandRunner;
@@ -57,7 +57,7 @@ TEST(GpuCoreCountTest, ReadsTheFirstUsableCountLine) {
   EXPECT_EQ(parse_gpu_core_count(""), 0U);
 
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   EXPECT_EQ(gpu_core_count(), 0U) << "a missing tool gives 0";
   runner.answer("ioreg -r -d 1 -c AGXAccelerator", fixture("ioreg_agx.txt"), 1 << 8);
   EXPECT_EQ(gpu_core_count(), 10U) << "the exit status is not examined";
@@ -65,7 +65,7 @@ TEST(GpuCoreCountTest, ReadsTheFirstUsableCountLine) {
 
 TEST(DeviceNameTest, TakesTheComputerNameUnlessItIsBlank) {
   FakeCommandRunner runner;
-  const core::ScopedCommandRunner scoped(runner);
+  const command::ScopedCommandRunner scoped(runner);
   EXPECT_FALSE(computer_name_from_scutil());
   runner.answer("scutil --get ComputerName", " \n\t");
   EXPECT_FALSE(computer_name_from_scutil());
@@ -110,7 +110,7 @@ TEST(MetricsSamplerTest, ComputesUsageRatesAndTheBusiestInterface) {
                               {{"lo", 1000, 1000}, {"eth0", 100, 200}},
                               {{"lo", 3000, 1500}, {"eth0", 50, 100}}};
   reader.memoryReading = platform::MemoryReading{8000, 3000, 1000, 400, 100};
-  MetricsSampler sampler(reader, std::chrono::milliseconds(0));
+  monitor::MetricsSampler sampler(reader, std::chrono::milliseconds(0));
   const auto data = sampler.sample();
   ASSERT_EQ(data.cpu.perCore.size(), 3U);
   EXPECT_FLOAT_EQ(data.cpu.perCore[0], 50.0F);
@@ -130,15 +130,15 @@ TEST(MetricsSamplerTest, ComputesUsageRatesAndTheBusiestInterface) {
 }
 
 TEST(MetricsSamplerTest, CountersThatWentBackwardsGiveNoRate) {
-  EXPECT_EQ(bytes_per_second(1000, 500, 0.25), 0U);
-  EXPECT_EQ(bytes_per_second(1000, 1250, 0.25), 1000U);
-  EXPECT_EQ(bytes_per_second(0, UINT64_MAX, 0.001), UINT64_MAX);
+  EXPECT_EQ(monitor::bytes_per_second(1000, 500, 0.25), 0U);
+  EXPECT_EQ(monitor::bytes_per_second(1000, 1250, 0.25), 1000U);
+  EXPECT_EQ(monitor::bytes_per_second(0, UINT64_MAX, 0.001), UINT64_MAX);
 
   FakeSystemReader reader;
   reader.interfaceReadings = {{{"en0", 100, 100}, {"en1", 100, 100}},
                               {{"en0", 100, 100}, {"en1", 100, 100}},
                               {{"en0", 100, 100}}};
-  MetricsSampler sampler(reader, std::chrono::milliseconds(0));
+  monitor::MetricsSampler sampler(reader, std::chrono::milliseconds(0));
   const auto data = sampler.sample();
   EXPECT_EQ(data.network.sentTotal, 200U) << "a vanished interface keeps its last counters";
   EXPECT_EQ(data.network.interfaceName, "en1") << "ties go to the interface visited last";
@@ -148,7 +148,7 @@ TEST(MetricsSamplerTest, CountersThatWentBackwardsGiveNoRate) {
 
 TEST(MetricsSamplerTest, OverlappingCallsTakeTheirWindowsOneAfterTheOther) {
   FakeSystemReader reader;
-  MetricsSampler sampler(reader, std::chrono::milliseconds(250));
+  monitor::MetricsSampler sampler(reader, std::chrono::milliseconds(250));
   const auto start = std::chrono::steady_clock::now();
   std::thread other([&] { sampler.sample(); });
   sampler.sample();
@@ -172,7 +172,7 @@ TEST(ProcessSamplerTest, MeasuresProcessorShareBetweenListings) {
       {process(10, 1000, 0), process(11, 0, 2), process(12, 0, 70000),
        process(13, 0, std::nullopt)},
       {process(10, 1000 + 200000, 0), process(11, 0, std::nullopt), process(14, 50, 1)}};
-  ProcessSampler sampler(reader, 999);
+  monitor::ProcessSampler sampler(reader, 999);
   const auto first = sampler.list();
   ASSERT_EQ(first.size(), 4U);
   for (const auto& p : first) EXPECT_EQ(p.cpuPercent, 0.0F) << "the first listing has no history";
@@ -195,17 +195,17 @@ TEST(ProcessSamplerTest, MeasuresProcessorShareBetweenListings) {
 
 TEST(ProcessSamplerTest, StatusTexts) {
   using platform::ProcessState;
-  EXPECT_EQ(process_status_text(ProcessState::Idle), "Idle");
-  EXPECT_EQ(process_status_text(ProcessState::Running), "Running");
-  EXPECT_EQ(process_status_text(ProcessState::Stopped), "Stopped");
-  EXPECT_EQ(process_status_text(ProcessState::Zombie), "Zombie");
-  EXPECT_EQ(process_status_text(ProcessState::Other), "Unknown");
+  EXPECT_EQ(monitor::process_status_text(ProcessState::Idle), "Idle");
+  EXPECT_EQ(monitor::process_status_text(ProcessState::Running), "Running");
+  EXPECT_EQ(monitor::process_status_text(ProcessState::Stopped), "Stopped");
+  EXPECT_EQ(monitor::process_status_text(ProcessState::Zombie), "Zombie");
+  EXPECT_EQ(monitor::process_status_text(ProcessState::Other), "Unknown");
 }
 
 TEST(ProcessSamplerTest, RefusesPidsThatWouldReachGroupsOrItself) {
   FakeSystemReader reader;
   reader.processReadings = {{process(0, 0, 0), process(42, 0, 0), process(999, 0, 0)}};
-  ProcessSampler sampler(reader, 999);
+  monitor::ProcessSampler sampler(reader, 999);
   EXPECT_FALSE(sampler.terminate(0, false));
   EXPECT_FALSE(sampler.terminate(999, true)) << "never our own process";
   EXPECT_FALSE(sampler.terminate(0x80000000U, false)) << "would be a negative process id";
@@ -227,14 +227,14 @@ TEST(ProcessSamplerTest, EndsARealChildProcess) {
     _exit(0);
   }
   ASSERT_GT(child, 0);
-  EXPECT_TRUE(terminate_process(static_cast<std::uint32_t>(child), false));
+  EXPECT_TRUE(monitor::terminate_process(static_cast<std::uint32_t>(child), false));
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGTERM);
-  EXPECT_FALSE(terminate_process(static_cast<std::uint32_t>(child), true)) << "gone";
-  EXPECT_FALSE(terminate_process(static_cast<std::uint32_t>(getpid()), true));
+  EXPECT_FALSE(monitor::terminate_process(static_cast<std::uint32_t>(child), true)) << "gone";
+  EXPECT_FALSE(monitor::terminate_process(static_cast<std::uint32_t>(getpid()), true));
 }
 
 }  // namespace
-}  // namespace zt::probes
+}  // namespace zt::system_info

@@ -12,7 +12,7 @@
 #include "tools/blake2b.h"
 #include "tools/file_cipher.h"
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 using Bytes = std::vector<unsigned char>;
@@ -170,4 +170,4 @@ TEST(FileKeyDerivation, GivesTheKeyOfLibargon2) {
 }
 
 }  // namespace
-}  // namespace zt::security
+}  // namespace zt::tools

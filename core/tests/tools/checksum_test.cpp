@@ -7,7 +7,7 @@
 #include "support/temp_dir.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 struct Digests {
@@ -89,4 +89,4 @@ TEST(Checksums, LinksAreFollowed) {
 }
 
 }  // namespace
-}  // namespace zt::security
+}  // namespace zt::tools

@@ -15,7 +15,7 @@
 #include "tools/temporary_output.h"
 #include "zt_bridge/core_records.h"
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,8 +32,8 @@ std::string fixture_path(const std::string& name) {
   return std::string(ZT_FIXTURES_DIR) + "/tools/" + name;
 }
 
-core::CodedFailure failure_of(const auto& outcome) {
-  if (const auto* failure = std::get_if<core::CodedFailure>(&outcome)) return *failure;
+coded_text::CodedFailure failure_of(const auto& outcome) {
+  if (const auto* failure = std::get_if<coded_text::CodedFailure>(&outcome)) return *failure;
   ADD_FAILURE() << "expected a failure";
   return {};
 }
@@ -54,7 +54,8 @@ class EncryptorTest : public ::testing::Test {
     return names;
   }
   // A failure of decrypt_file with the target left alone.
-  core::CodedFailure decrypt_failure(std::string_view encrypted, std::string password = kPassword) {
+  coded_text::CodedFailure decrypt_failure(std::string_view encrypted,
+                                           std::string password = kPassword) {
     const auto input = write("input.zenc", encrypted);
     write("target", "untouched");
     auto failure = failure_of(decrypt_file(input, path("target"), std::move(password)));
@@ -160,12 +161,12 @@ TEST_F(EncryptorTest, FailuresFoundAfterTheKeyIsDerived) {
 
 TEST_F(EncryptorTest, InputProblems) {
   auto failure = failure_of(encrypt_file(path("absent"), path("out"), "pw"));
-  EXPECT_EQ(failure, (core::CodedFailure{
+  EXPECT_EQ(failure, (coded_text::CodedFailure{
                          "cannotRead",
                          {"No such file or directory (os error 2)"},
                          "Failed to stat input file: No such file or directory (os error 2)"}));
   failure = failure_of(decrypt_file(dir_.path().string(), path("out"), "pw"));
-  EXPECT_EQ(failure, (core::CodedFailure{"notAFile", {}, "Input is not a regular file."}));
+  EXPECT_EQ(failure, (coded_text::CodedFailure{"notAFile", {}, "Input is not a regular file."}));
   const auto fifo = path("pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(failure_of(encrypt_file(fifo, path("out"), "pw")).code, "notAFile");
@@ -178,21 +179,21 @@ TEST_F(EncryptorTest, SizeLimitsMatchBetweenEncryptionAndDecryption) {
   const auto big = path("big");
   std::ofstream(big).flush();
   fs::resize_file(big, 68'718'428'117);  // sparse
-  EXPECT_EQ(
-      failure_of(encrypt_file(big, path("out"), "pw")),
-      (core::CodedFailure{"tooLarge",
-                          {"68718428117", "68719476736"},
-                          "File too large (68718428117 bytes). Maximum supported size is 64 GB."}));
+  EXPECT_EQ(failure_of(encrypt_file(big, path("out"), "pw")),
+            (coded_text::CodedFailure{
+                "tooLarge",
+                {"68718428117", "68719476736"},
+                "File too large (68718428117 bytes). Maximum supported size is 64 GB."}));
   fs::resize_file(big, 68'719'476'737);
   EXPECT_EQ(failure_of(decrypt_file(big, path("out"), "pw")),
-            (core::CodedFailure{"tooLarge",
-                                {"68719476737", "68719476736"},
-                                "Encrypted file is larger than the supported maximum."}));
+            (coded_text::CodedFailure{"tooLarge",
+                                      {"68719476737", "68719476736"},
+                                      "Encrypted file is larger than the supported maximum."}));
   std::ofstream(big, std::ios::binary | std::ios::trunc) << format::kMagicV1;
   fs::resize_file(big, 2'147'483'649);
   EXPECT_EQ(
       failure_of(decrypt_file(big, path("out"), "pw")),
-      (core::CodedFailure{
+      (coded_text::CodedFailure{
           "tooLarge", {"2147483649", "2147483648"}, "V1 encrypted file exceeds 2 GiB limit."}));
   fs::remove(big);
 }
@@ -200,26 +201,26 @@ TEST_F(EncryptorTest, SizeLimitsMatchBetweenEncryptionAndDecryption) {
 TEST_F(EncryptorTest, OutputProblemsLeaveNothingBehind) {
   const auto input = write("in.txt", "data");
   EXPECT_EQ(failure_of(encrypt_file(input, "/", "pw")),
-            (core::CodedFailure{"cannotWrite",
-                                {"the path names no file"},
-                                "Failed to open output file: the path names no file"}));
-  EXPECT_EQ(
-      failure_of(encrypt_file(input, path("no/such/folder/out"), "pw")),
-      (core::CodedFailure{"cannotWrite",
-                          {"No such file or directory (os error 2)"},
-                          "Failed to open output file: No such file or directory (os error 2)"}));
+            (coded_text::CodedFailure{"cannotWrite",
+                                      {"the path names no file"},
+                                      "Failed to open output file: the path names no file"}));
+  EXPECT_EQ(failure_of(encrypt_file(input, path("no/such/folder/out"), "pw")),
+            (coded_text::CodedFailure{
+                "cannotWrite",
+                {"No such file or directory (os error 2)"},
+                "Failed to open output file: No such file or directory (os error 2)"}));
   EXPECT_EQ(listing(), (std::vector<std::string>{"in.txt"}));
 }
 
 // The input is changed while the key is being derived (which takes over 100 ms), after
 // its size was read. A run that loses the race is tried again.
 TEST_F(EncryptorTest, InputThatChangesSizeDuringTheRunIsAReadFailure) {
-  const core::CodedFailure expected{
+  const coded_text::CodedFailure expected{
       "cannotRead",
       {"the file changed size while it was read"},
       "Failed to read input file: the file changed size while it was read"};
   for (const bool grow : {false, true}) {
-    core::CodedFailure seen;
+    coded_text::CodedFailure seen;
     for (int attempt = 0; attempt < 3 && seen.code.empty(); ++attempt) {
       const auto input = write("moving.bin", std::string(3 * 1'048'576, 'm'));
       EncryptOutcome outcome;
@@ -231,7 +232,7 @@ TEST_F(EncryptorTest, InputThatChangesSizeDuringTheRunIsAReadFailure) {
         fs::resize_file(input, 1'048'576);
       }
       worker.join();
-      if (const auto* failure = std::get_if<core::CodedFailure>(&outcome)) seen = *failure;
+      if (const auto* failure = std::get_if<coded_text::CodedFailure>(&outcome)) seen = *failure;
       fs::remove(path("out"));
     }
     EXPECT_EQ(seen, expected) << (grow ? "grew" : "shrank");
@@ -288,12 +289,12 @@ TEST_F(EncryptorTest, FailuresInTheMiddleOfTheRecordStream) {
   write("target", "untouched");
   {
     const FileSizeLimit limit(3 * 1'048'576 + 200);
-    EXPECT_EQ(
-        failure_of(decrypt_file(sealedPath, path("target"), kPassword)),
-        (core::CodedFailure{"cannotWrite", {tooLarge}, "Failed to write output: " + tooLarge}));
-    EXPECT_EQ(
-        failure_of(encrypt_file(sealedPath, path("target"), kPassword)),
-        (core::CodedFailure{"cannotWrite", {tooLarge}, "Failed to write output: " + tooLarge}));
+    EXPECT_EQ(failure_of(decrypt_file(sealedPath, path("target"), kPassword)),
+              (coded_text::CodedFailure{
+                  "cannotWrite", {tooLarge}, "Failed to write output: " + tooLarge}));
+    EXPECT_EQ(failure_of(encrypt_file(sealedPath, path("target"), kPassword)),
+              (coded_text::CodedFailure{
+                  "cannotWrite", {tooLarge}, "Failed to write output: " + tooLarge}));
   }
   EXPECT_EQ(read_bytes(path("target")), "untouched");
   EXPECT_EQ(listing(), (std::vector<std::string>{"sealed.zenc", "target"}));
@@ -314,4 +315,4 @@ TEST(TemporaryOutputNames, TargetParts) {
 }
 
 }  // namespace
-}  // namespace zt::security
+}  // namespace zt::tools

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace zt::security {
+namespace zt::tools {
 namespace {
 
 enum class At { read, transform, write };
@@ -27,7 +27,7 @@ class FakeStages {
  public:
   explicit FakeStages(const Case& c) : case_(c) {}
 
-  std::optional<core::CodedFailure> run(std::size_t capacity) {
+  std::optional<coded_text::CodedFailure> run(std::size_t capacity) {
     capacity_ = capacity;
     return run_record_pipeline(capacity, {[this](Record& r) { return read(r); },
                                           [this](Record& r) { return transform(r); },
@@ -37,25 +37,25 @@ class FakeStages {
   bool intact() const { return intact_; }
 
  private:
-  std::optional<core::CodedFailure> fail(const Record& r, At at) const {
+  std::optional<coded_text::CodedFailure> fail(const Record& r, At at) const {
     const auto found = case_.failures.find({r.number, at});
     if (found == case_.failures.end()) return std::nullopt;
-    return core::CodedFailure{"x", {}, found->second};
+    return coded_text::CodedFailure{"x", {}, found->second};
   }
-  std::optional<core::CodedFailure> read(Record& r) {
+  std::optional<coded_text::CodedFailure> read(Record& r) {
     if (auto failure = fail(r, At::read)) return failure;
     r.size = capacity_;
     std::memset(r.data, static_cast<unsigned char>(r.number), r.size);
     r.final = r.number + 1 == case_.records;
     return std::nullopt;
   }
-  std::optional<core::CodedFailure> transform(Record& r) {
+  std::optional<coded_text::CodedFailure> transform(Record& r) {
     if (auto failure = fail(r, At::transform)) return failure;
     r.data[0] ^= 0x5a;
     if (r.size > 1) r.data[r.size - 1] ^= 0x5a;
     return std::nullopt;
   }
-  std::optional<core::CodedFailure> write(Record& r) {
+  std::optional<coded_text::CodedFailure> write(Record& r) {
     if (auto failure = fail(r, At::write)) return failure;
     const auto expected = static_cast<unsigned char>(r.number ^ 0x5a);
     intact_ = intact_ && r.data[0] == expected && r.data[r.size - 1] == expected;
@@ -105,4 +105,4 @@ TEST(RecordPipeline, AnswersWhatOneLoopWouldMeetFirst) {
 }
 
 }  // namespace
-}  // namespace zt::security
+}  // namespace zt::tools

@@ -15,7 +15,7 @@ std::optional<std::string> attribute(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::string text;
   if (!in || !std::getline(in, text)) return std::nullopt;
-  auto trimmed = std::string(probes::trim(text));
+  auto trimmed = std::string(system_info::trim(text));
   if (trimmed.empty()) return std::nullopt;
   return trimmed;
 }
@@ -29,10 +29,10 @@ bool is_virtual(const std::string& name) {
 
 std::optional<float> nvme_temperature(const std::filesystem::path& deviceDir) {
   std::error_code error;
-  for (const auto& entry : core::readable_dir_entries(deviceDir, error)) {
+  for (const auto& entry : helpers::readable_dir_entries(deviceDir, error)) {
     if (!entry.path().filename().string().starts_with("hwmon")) continue;
     const auto text = attribute(entry.path() / "temp1_input");
-    const auto millidegrees = text ? probes::parse_i32(*text) : std::nullopt;
+    const auto millidegrees = text ? system_info::parse_i32(*text) : std::nullopt;
     if (millidegrees) return static_cast<float>(*millidegrees) / 1000.0F;
   }
   return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<float> nvme_temperature(const std::filesystem::path& deviceDir) {
 
 std::vector<bridge::DiskHealthData> read_block_devices(const std::filesystem::path& blockDir) {
   std::error_code error;
-  auto entries = core::readable_dir_entries(blockDir, error);
+  auto entries = helpers::readable_dir_entries(blockDir, error);
   std::sort(entries.begin(), entries.end(),
             [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
   std::vector<bridge::DiskHealthData> disks;
@@ -50,7 +50,7 @@ std::vector<bridge::DiskHealthData> read_block_devices(const std::filesystem::pa
     const auto name = entry.path().filename().string();
     const auto dir = entry.path();
     if (is_virtual(name) || !std::filesystem::exists(dir / "device", error)) continue;
-    const auto sectors = probes::parse_u64(attribute(dir / "size").value_or(""));
+    const auto sectors = system_info::parse_u64(attribute(dir / "size").value_or(""));
     if (!sectors || *sectors == 0) continue;
 
     bridge::DiskHealthData disk;

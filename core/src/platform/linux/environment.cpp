@@ -4,7 +4,7 @@
 
 namespace zt::platform {
 
-std::optional<std::string> environmentValue(const char* name) {
+std::optional<std::string> environment_value(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr) return std::nullopt;
   return std::string(value);

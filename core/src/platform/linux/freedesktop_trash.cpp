@@ -64,12 +64,12 @@ std::optional<fs::path> entry_location(const fs::path& path) {
 }
 
 // A file name not yet used in the trash, with its info record created to claim it.
-std::optional<std::pair<std::string, core::UniqueFd>> claim_name(const fs::path& trash,
-                                                                 const std::string& base) {
+std::optional<std::pair<std::string, helpers::UniqueFd>> claim_name(const fs::path& trash,
+                                                                    const std::string& base) {
   for (int attempt = 1; attempt < 10000; ++attempt) {
     const auto name = attempt == 1 ? base : base + "." + std::to_string(attempt);
     const auto info = trash / "info" / (name + ".trashinfo");
-    core::UniqueFd fd(::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    helpers::UniqueFd fd(::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!fd.valid()) {
       if (errno == EEXIST) continue;
       return std::nullopt;
@@ -122,7 +122,7 @@ TrashResult move_into(const fs::path& trash, const fs::path& entry, const std::s
 FreedesktopTrash::FreedesktopTrash(std::optional<fs::path> homeTrash)
     : homeTrash_(std::move(homeTrash)) {}
 
-TrashResult FreedesktopTrash::moveToTrash(const fs::path& path) {
+TrashResult FreedesktopTrash::move_to_trash(const fs::path& path) {
   const auto entry = entry_location(path);
   if (!entry) return TrashError{"not a movable entry: " + path.string()};
   const auto status = lstat_of(*entry);
@@ -145,7 +145,7 @@ TrashResult FreedesktopTrash::moveToTrash(const fs::path& path) {
 std::optional<fs::path> home_trash_folder() {
   const auto xdg = environment().variable("XDG_DATA_HOME");
   if (xdg && !xdg->empty() && xdg->front() == '/') return fs::path(*xdg) / "Trash";
-  const auto home = core::home_dir();
+  const auto home = helpers::home_dir();
   if (!home) return std::nullopt;
   return *home / ".local" / "share" / "Trash";
 }

@@ -22,7 +22,7 @@ class FreedesktopTrash final : public Trash {
   // `homeTrash` absent: the home trash is looked up from the environment at every move.
   explicit FreedesktopTrash(std::optional<std::filesystem::path> homeTrash = std::nullopt);
 
-  TrashResult moveToTrash(const std::filesystem::path& path) override;
+  TrashResult move_to_trash(const std::filesystem::path& path) override;
 
  private:
   std::optional<std::filesystem::path> homeTrash_;

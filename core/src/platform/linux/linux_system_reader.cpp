@@ -27,14 +27,14 @@ std::optional<std::string> read_file(const std::filesystem::path& path) {
 std::optional<std::string> read_trimmed(const std::filesystem::path& path) {
   auto text = read_file(path);
   if (!text) return std::nullopt;
-  auto trimmed = std::string(probes::trim(*text));
+  auto trimmed = std::string(system_info::trim(*text));
   if (trimmed.empty()) return std::nullopt;
   return trimmed;
 }
 
 std::uint64_t field_or_zero(const std::vector<std::string_view>& fields, std::size_t index) {
   if (index >= fields.size()) return 0;
-  return probes::parse_u64(fields[index]).value_or(0);
+  return system_info::parse_u64(fields[index]).value_or(0);
 }
 
 ProcessState state_from_letter(char letter) {
@@ -60,13 +60,13 @@ ProcessState state_from_letter(char letter) {
 std::vector<ProcessorTicks> parse_proc_stat_processors(std::string_view statText,
                                                        std::string_view cpuinfoText) {
   std::vector<std::string> brands;
-  for (const auto& line : probes::output_lines(cpuinfoText)) {
-    auto kv = probes::key_value(line);
+  for (const auto& line : system_info::output_lines(cpuinfoText)) {
+    auto kv = system_info::key_value(line);
     if (kv && kv->first == "model name") brands.emplace_back(kv->second);
   }
   std::vector<ProcessorTicks> processors;
-  for (const auto& line : probes::output_lines(statText)) {
-    auto fields = probes::split_whitespace(line);
+  for (const auto& line : system_info::output_lines(statText)) {
+    auto fields = system_info::split_whitespace(line);
     // "cpu" alone is the sum over all processors; "cpuN" is one processor.
     if (fields.empty() || !fields[0].starts_with("cpu") || fields[0] == "cpu") continue;
     ProcessorTicks ticks;
@@ -83,12 +83,12 @@ std::vector<ProcessorTicks> parse_proc_stat_processors(std::string_view statText
 
 std::optional<MemoryReading> parse_meminfo(std::string_view text) {
   std::optional<std::uint64_t> total, available, freeKb, swapTotal, swapFree;
-  for (const auto& line : probes::output_lines(text)) {
-    auto kv = probes::key_value(line);
+  for (const auto& line : system_info::output_lines(text)) {
+    auto kv = system_info::key_value(line);
     if (!kv) continue;
-    const auto words = probes::split_whitespace(kv->second);
+    const auto words = system_info::split_whitespace(kv->second);
     if (words.empty()) continue;
-    const auto kib = probes::parse_u64(words[0]);
+    const auto kib = system_info::parse_u64(words[0]);
     if (kv->first == "MemTotal")
       total = kib;
     else if (kv->first == "MemAvailable")
@@ -113,11 +113,11 @@ std::optional<MemoryReading> parse_meminfo(std::string_view text) {
 
 std::vector<InterfaceCounters> parse_net_dev(std::string_view text) {
   std::vector<InterfaceCounters> interfaces;
-  for (const auto& line : probes::output_lines(text)) {
+  for (const auto& line : system_info::output_lines(text)) {
     const auto colon = line.find(':');
     if (colon == std::string::npos) continue;  // the two heading lines
-    const auto name = probes::trim(std::string_view(line).substr(0, colon));
-    const auto fields = probes::split_whitespace(std::string_view(line).substr(colon + 1));
+    const auto name = system_info::trim(std::string_view(line).substr(0, colon));
+    const auto fields = system_info::split_whitespace(std::string_view(line).substr(colon + 1));
     if (name.empty() || fields.size() < 9) continue;
     interfaces.push_back({std::string(name), field_or_zero(fields, 8), field_or_zero(fields, 0)});
   }
@@ -132,8 +132,8 @@ std::optional<ProcessReading> parse_process_stat(std::string_view statText,
   if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
     return std::nullopt;
   }
-  const auto pid = probes::parse_u32(probes::trim(statText.substr(0, open)));
-  const auto fields = probes::split_whitespace(statText.substr(close + 1));
+  const auto pid = system_info::parse_u32(system_info::trim(statText.substr(0, open)));
+  const auto fields = system_info::split_whitespace(statText.substr(close + 1));
   if (!pid || fields.size() < 22 || fields[0].empty()) return std::nullopt;
   ProcessReading reading;
   reading.pid = *pid;
@@ -143,11 +143,11 @@ std::optional<ProcessReading> parse_process_stat(std::string_view statText,
   const auto threads = field_or_zero(fields, 17);
   if (threads > 0 && threads <= UINT32_MAX) reading.threads = static_cast<std::uint32_t>(threads);
   reading.residentBytes = field_or_zero(fields, 21) * pageSize;
-  for (const auto& line : probes::output_lines(statusText)) {
-    auto kv = probes::key_value(line);
+  for (const auto& line : system_info::output_lines(statusText)) {
+    auto kv = system_info::key_value(line);
     if (!kv || kv->first != "Uid") continue;
-    const auto ids = probes::split_whitespace(kv->second);
-    if (!ids.empty()) reading.uid = probes::parse_u32(ids[0]);
+    const auto ids = system_info::split_whitespace(kv->second);
+    if (!ids.empty()) reading.uid = system_info::parse_u32(ids[0]);
     break;
   }
   return reading;
@@ -155,10 +155,10 @@ std::optional<ProcessReading> parse_process_stat(std::string_view statText,
 
 std::vector<UserAccount> parse_passwd(std::string_view text) {
   std::vector<UserAccount> accounts;
-  for (const auto& line : probes::output_lines(text)) {
-    const auto fields = probes::split_all(line, ':');
+  for (const auto& line : system_info::output_lines(text)) {
+    const auto fields = system_info::split_all(line, ':');
     if (fields.size() < 7) continue;
-    const auto uid = probes::parse_u32(fields[2]);
+    const auto uid = system_info::parse_u32(fields[2]);
     if (!uid) continue;
     accounts.push_back({*uid, std::string(fields[0]), std::string(fields[6])});
   }
@@ -166,10 +166,10 @@ std::vector<UserAccount> parse_passwd(std::string_view text) {
 }
 
 std::optional<std::string> parse_os_release_version(std::string_view text) {
-  for (const auto& line : probes::output_lines(text)) {
+  for (const auto& line : system_info::output_lines(text)) {
     const std::string_view view(line);
     if (!view.starts_with("VERSION_ID=")) continue;
-    auto value = probes::trim(view.substr(11));
+    auto value = system_info::trim(view.substr(11));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
       value = value.substr(1, value.size() - 2);
@@ -199,7 +199,7 @@ std::vector<InterfaceCounters> LinuxSystemReader::interfaces() const {
   return parse_net_dev(read_file(proc("net/dev")).value_or(""));
 }
 
-HostTexts LinuxSystemReader::hostTexts() const {
+HostTexts LinuxSystemReader::host_texts() const {
   HostTexts texts;
   texts.osType = read_trimmed(proc("sys/kernel/ostype"));
   texts.kernelRelease = read_trimmed(proc("sys/kernel/osrelease"));
@@ -213,12 +213,12 @@ HostTexts LinuxSystemReader::hostTexts() const {
   return texts;
 }
 
-std::optional<std::uint64_t> LinuxSystemReader::uptimeSeconds() const {
+std::optional<std::uint64_t> LinuxSystemReader::uptime_seconds() const {
   auto text = read_file(proc("uptime"));
   if (!text) return std::nullopt;
-  const auto words = probes::split_whitespace(*text);
+  const auto words = system_info::split_whitespace(*text);
   if (words.empty()) return std::nullopt;
-  const auto seconds = probes::parse_real(words[0]);
+  const auto seconds = system_info::parse_real(words[0]);
   if (!seconds || *seconds < 0) return std::nullopt;
   return static_cast<std::uint64_t>(*seconds);
 }
@@ -234,20 +234,20 @@ std::optional<ProcessReading> LinuxSystemReader::process(std::uint32_t pid) cons
 std::vector<ProcessReading> LinuxSystemReader::processes() const {
   std::error_code error;
   std::vector<ProcessReading> readings;
-  for (const auto& entry : core::readable_dir_entries(proc(""), error)) {
-    const auto pid = probes::parse_u32(entry.path().filename().string());
+  for (const auto& entry : helpers::readable_dir_entries(proc(""), error)) {
+    const auto pid = system_info::parse_u32(entry.path().filename().string());
     if (!pid) continue;
     if (auto reading = process(*pid)) readings.push_back(std::move(*reading));
   }
   return readings;
 }
 
-std::uint64_t LinuxSystemReader::cpuTimeUnitsPerSecond() const {
+std::uint64_t LinuxSystemReader::cpu_time_units_per_second() const {
   const long ticks = sysconf(_SC_CLK_TCK);
   return ticks > 0 ? static_cast<std::uint64_t>(ticks) : 100;
 }
 
-std::vector<UserAccount> LinuxSystemReader::userAccounts() const {
+std::vector<UserAccount> LinuxSystemReader::user_accounts() const {
   if (root_ != "/") return parse_passwd(read_file(root_ / "etc/passwd").value_or(""));
   // The user database may hold more than /etc/passwd; its iteration is not reentrant.
   static std::mutex databaseLock;
@@ -263,7 +263,7 @@ std::vector<UserAccount> LinuxSystemReader::userAccounts() const {
   return accounts;
 }
 
-std::optional<DiskSpace> LinuxSystemReader::diskSpace(const std::string& path) const {
+std::optional<DiskSpace> LinuxSystemReader::disk_space(const std::string& path) const {
   struct statvfs info {};
   if (::statvfs(path.c_str(), &info) != 0) return std::nullopt;
   const std::uint64_t fragment = info.f_frsize;
@@ -272,7 +272,7 @@ std::optional<DiskSpace> LinuxSystemReader::diskSpace(const std::string& path) c
   return DiskSpace{blocks * fragment, (blocks > available ? blocks - available : 0) * fragment};
 }
 
-bool LinuxSystemReader::sendSignal(std::uint32_t pid, int signal) const {
+bool LinuxSystemReader::send_signal(std::uint32_t pid, int signal) const {
   return ::kill(static_cast<pid_t>(pid), signal) == 0;
 }
 

@@ -16,14 +16,14 @@ class LinuxSystemReader final : public SystemReader {
   std::vector<ProcessorTicks> processors() const override;
   std::optional<MemoryReading> memory() const override;
   std::vector<InterfaceCounters> interfaces() const override;
-  HostTexts hostTexts() const override;
-  std::optional<std::uint64_t> uptimeSeconds() const override;
+  HostTexts host_texts() const override;
+  std::optional<std::uint64_t> uptime_seconds() const override;
   std::vector<ProcessReading> processes() const override;
   std::optional<ProcessReading> process(std::uint32_t pid) const override;
-  std::uint64_t cpuTimeUnitsPerSecond() const override;
-  std::vector<UserAccount> userAccounts() const override;
-  std::optional<DiskSpace> diskSpace(const std::string& path) const override;
-  bool sendSignal(std::uint32_t pid, int signal) const override;
+  std::uint64_t cpu_time_units_per_second() const override;
+  std::vector<UserAccount> user_accounts() const override;
+  std::optional<DiskSpace> disk_space(const std::string& path) const override;
+  bool send_signal(std::uint32_t pid, int signal) const override;
 
  private:
   std::filesystem::path proc(std::string_view relative) const;

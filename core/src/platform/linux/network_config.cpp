@@ -33,8 +33,8 @@ void add_once(std::vector<std::string>& list, std::string_view value) {
 
 bridge::DnsConfigData parse_resolv_conf(std::string_view text) {
   bridge::DnsConfigData config;
-  for (const auto& raw : probes::output_lines(text)) {
-    const auto words = probes::split_whitespace(raw);
+  for (const auto& raw : system_info::output_lines(text)) {
+    const auto words = system_info::split_whitespace(raw);
     if (words.size() < 2 || words[0].starts_with('#') || words[0].starts_with(';')) continue;
     if (words[0] == "nameserver") {
       add_once(config.servers, words[1]);
@@ -52,9 +52,9 @@ bridge::DnsConfigData read_resolver_config(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> parse_proc_default_interface(std::string_view routeTable) {
-  const auto lines = probes::output_lines(routeTable);
+  const auto lines = system_info::output_lines(routeTable);
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const auto fields = probes::split_whitespace(lines[i]);
+    const auto fields = system_info::split_whitespace(lines[i]);
     if (fields.size() >= 8 && fields[1] == "00000000" && fields[7] == "00000000") {
       return std::string(fields[0]);
     }
@@ -77,7 +77,7 @@ std::optional<std::string> default_route_range() {
         ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr);
     const auto mask =
         ntohl(reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr);
-    range = probes::network_range_text(address, mask);
+    range = network::network_range_text(address, mask);
   }
   freeifaddrs(list);
   return range;
@@ -85,15 +85,15 @@ std::optional<std::string> default_route_range() {
 
 std::optional<std::vector<bridge::NetworkDeviceData>> parse_proc_arp(std::string_view table) {
   constexpr std::uint32_t kComplete = 0x2;  // ATF_COM: the hardware address is known
-  const auto lines = probes::output_lines(table);
+  const auto lines = system_info::output_lines(table);
   if (lines.empty()) return std::nullopt;
   std::vector<bridge::NetworkDeviceData> devices;
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const auto fields = probes::split_whitespace(lines[i]);
+    const auto fields = system_info::split_whitespace(lines[i]);
     if (fields.size() < 4 || !fields[2].starts_with("0x")) continue;
     const auto flags = std::strtoul(std::string(fields[2].substr(2)).c_str(), nullptr, 16);
     if ((flags & kComplete) == 0 || fields[3] == "00:00:00:00:00:00") continue;
-    devices.push_back(probes::cached_device(std::string(fields[0]), fields[3], std::nullopt));
+    devices.push_back(network::cached_device(std::string(fields[0]), fields[3], std::nullopt));
   }
   return devices;
 }

@@ -16,13 +16,13 @@ std::optional<std::string> attribute(const std::filesystem::path& dir, const cha
   std::ifstream in(dir / name);
   std::string text;
   if (!in || !std::getline(in, text)) return std::nullopt;
-  return std::string(probes::trim(text));
+  return std::string(system_info::trim(text));
 }
 
 std::optional<double> number(const std::filesystem::path& dir, const char* name) {
   const auto text = attribute(dir, name);
   if (!text) return std::nullopt;
-  const auto value = probes::parse_real(*text);
+  const auto value = system_info::parse_real(*text);
   if (!value || *value < 0) return std::nullopt;
   return value;
 }
@@ -30,7 +30,7 @@ std::optional<double> number(const std::filesystem::path& dir, const char* name)
 std::vector<std::filesystem::path> supplies(const std::filesystem::path& classDir) {
   std::error_code error;
   std::vector<std::filesystem::path> dirs;
-  for (const auto& entry : core::readable_dir_entries(classDir, error))
+  for (const auto& entry : helpers::readable_dir_entries(classDir, error))
     dirs.push_back(entry.path());
   std::sort(dirs.begin(), dirs.end());
   return dirs;
@@ -115,7 +115,7 @@ std::optional<bridge::BatteryInfoData> read_power_supply_battery(
   const auto microvolts = number(dir, "voltage_min_design");
   info.fullChargeCapacity = milliamp_hours(level.full, useCharge, microvolts);
   info.designCapacity = milliamp_hours(level.design, useCharge, microvolts);
-  probes::set_battery_health(info, level.full.value_or(0), level.design.value_or(0));
+  monitor::set_battery_health(info, level.full.value_or(0), level.design.value_or(0));
   return info;
 }
 

@@ -12,10 +12,10 @@ namespace {
 class ProcessEnvironment final : public Environment {
  public:
   std::optional<std::string> variable(std::string_view name) const override {
-    return environmentValue(std::string(name).c_str());
+    return environment_value(std::string(name).c_str());
   }
 
-  std::optional<std::string> userDatabaseHome() const override {
+  std::optional<std::string> user_database_home() const override {
     const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 512);
     passwd record{};

@@ -25,7 +25,7 @@ std::vector<std::string> command_line_of(const std::filesystem::path& folder) {
   while (start < raw.size()) {
     auto end = raw.find('\0', start);
     if (end == std::string::npos) end = raw.size();
-    words.push_back(core::lossy_utf8(std::string_view(raw).substr(start, end - start)));
+    words.push_back(helpers::lossy_utf8(std::string_view(raw).substr(start, end - start)));
     start = end + 1;
   }
   return words;

@@ -6,7 +6,7 @@
 
 namespace zt::platform {
 
-std::string captureStackTrace() {
+std::string capture_stack_trace() {
   void* frames[64];
   const int count = backtrace(frames, 64);
   char** symbols = backtrace_symbols(frames, count);

@@ -35,7 +35,7 @@ class Syslog final : public SystemLog {
 
 }  // namespace
 
-std::unique_ptr<SystemLog> openSystemLog(const char* subsystem) {
+std::unique_ptr<SystemLog> open_system_log(const char* subsystem) {
   return std::make_unique<Syslog>(subsystem);
 }
 
