@@ -14,13 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "bridge/progress_sink.h"
 #include "cleaner/project_roots.h"
 #include "cleaner/tree_walk.h"
-#include "engines/cleaner_engine.h"
 #include "files/parallel_walk.h"
 #include "files/walker.h"
 #include "support/fake_command_runner.h"
 #include "support/fake_environment.h"
+#include "support/posted_records.h"
 #include "support/temp_dir.h"
 #include "zt_bridge/operation_handlers.h"
 
@@ -49,7 +50,8 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 }
 
 // A tree that each call would find, read or change if it acted on the part before the NUL:
-// two equal files, a folder of sub-folders, a launch agent, a home with a saved-state folder.
+// two equal files, a folder of sub-folders, a launch agent, a home with a saved-state folder,
+// a project with its build output.
 constexpr const char* kAgent = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>Label</key><string>com.example.agent</string></dict></plist>
 )";
@@ -64,6 +66,8 @@ struct Fixture {
   fs::path agent = dir.write("tree/agent.plist", kAgent);
   fs::path home = dir.mkdir("home");
   fs::path savedState = dir.mkdir("home/Library/Saved Application State/com.example");
+  fs::path project = dir.write("tree/crab/Cargo.toml", "[package]").parent_path();
+  fs::path projectOutput = dir.write("tree/crab/target/debug/app", std::string(512, 'x'));
 };
 
 struct Case {
@@ -125,12 +129,27 @@ const std::vector<Case>& cases() {
        }},
       {"clean_junk_files",
        [](const Fixture& f) {
-         const auto result = cleaner::clean_junk_paths({nul(f.first), nul(f.sub)}, false, 0, {});
-         EXPECT_EQ(result.removedCount, 0u);
-         EXPECT_TRUE(result.removedPaths.empty());
-         ASSERT_EQ(result.failures.size(), 2u);
-         for (const auto& line : result.failures)
+         testing::catch_posted_messages();
+         clean_junk_files({nul(f.first), nul(f.sub)}, false, 0, bridge::ProgressSink::open(81));
+         const auto records = testing::posted_records<CleanProgressData>();
+         ASSERT_FALSE(records.empty());
+         const auto& result = records.back().result;
+         ASSERT_TRUE(result);
+         EXPECT_EQ(result->removedCount, 0u);
+         EXPECT_TRUE(result->removedPaths.empty());
+         ASSERT_EQ(result->failures.size(), 2u);
+         for (const auto& line : result->failures)
            EXPECT_TRUE(line.starts_with("Blocked: ")) << line;
+       }},
+      {"scan_projects",
+       [](const Fixture& f) {
+         testing::catch_posted_messages();
+         scan_projects({nul(f.tree), nul(f.project)}, 0, 0, bridge::ProgressSink::open(82));
+         const auto records = testing::posted_records<ProjectScanProgressData>();
+         ASSERT_EQ(records.size(), 1u);  // the final record alone: nothing was walked
+         EXPECT_EQ(records[0].entriesRead, 0u);
+         ASSERT_TRUE(records[0].projects);
+         EXPECT_TRUE(records[0].projects->empty());
        }},
       {"uninstall_app",
        [](const Fixture& f) {
