@@ -6,8 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
+#include "zelmor_tarvo_core.h"
 #include "zt_bridge/core_arguments.h"
+
+// The finalizer that posting names belongs to the endpoint, which this target leaves out.
+// Decoding posts nothing, so it is never called here.
+void core_free_posted_buffer(void* owner) { std::free(owner); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
