@@ -8,12 +8,12 @@ namespace zt::testing {
 namespace {
 
 std::mutex gLock;
-std::vector<PostedBytes> gPosted;
+std::vector<PostedMessage> gPosted;
 
-bool record_post(std::int64_t, zt_message* message) {
+bool record_post(std::int64_t port, zt_message* message) {
   {
     std::lock_guard lock(gLock);
-    gPosted.emplace_back(message->data, message->data + message->length);
+    gPosted.push_back({port, {message->data, message->data + message->length}});
   }
   if (message->finalizer != nullptr) message->finalizer(message->owner);
   return true;
@@ -27,7 +27,7 @@ void catch_posted_messages() {
   gPosted.clear();
 }
 
-std::vector<PostedBytes> posted_messages() {
+std::vector<PostedMessage> posted_messages() {
   std::lock_guard lock(gLock);
   return gPosted;
 }
