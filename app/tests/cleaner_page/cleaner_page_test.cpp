@@ -345,5 +345,40 @@ TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+QRectF sceneRect(QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The category list's total stays whole beside or above its buttons at the default window
+// size and larger.
+TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
+  offerJunk();
+  scope().runScan();
+  ASSERT_TRUE(pumpUntil([&] { return scope().resultsNotifier()->hasResults(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  for (const QSize size : {QSize(900, 600), QSize(1024, 700), QSize(1200, 780), QSize(1440, 900)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+    view->resize(size);
+    pump();
+    QQuickItem* list = find(QStringLiteral("cleaner.junk.categoryList"));
+    QQuickItem* total = find(QStringLiteral("cleaner.junk.categoryTotal"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->property("text").toString(), scope().junkTab()->categoryList()->headerText());
+    EXPECT_FALSE(total->property("truncated").toBool());
+    EXPECT_GE(total->width(), total->implicitWidth());
+    const QRectF text = sceneRect(total);
+    EXPECT_TRUE(sceneRect(list).contains(text));
+    for (const char* button : {"cleaner.junk.selectAll", "cleaner.junk.deselectAll"}) {
+      QQuickItem* item = find(QString::fromLatin1(button));
+      ASSERT_NE(item, nullptr) << button;
+      EXPECT_FALSE(sceneRect(item).intersects(text)) << button;
+      EXPECT_TRUE(sceneRect(list).contains(sceneRect(item))) << button;
+    }
+    if (size == QSize(900, 600)) picture(QStringLiteral("results-900x600"));
+  }
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 }  // namespace
 }  // namespace zt::app::cleaner

@@ -29,7 +29,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 8
             height: 8
-            radius: 4
+            radius: DesktopTokens.borderRadiusSm
             color: root.tone
         }
         ZmLabel {
