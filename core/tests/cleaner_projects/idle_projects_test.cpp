@@ -171,10 +171,11 @@ TEST_F(IdleProjectsTest, TheCleanOperationEndsWithTheResultRecord) {
   operations::clean_junk_files({doomed.string(), "/usr/share", at("missing")}, false, 0,
                                bridge::ProgressSink::open(78));
   const auto records = zts::posted_records<operations::CleanProgressData>();
-  ASSERT_EQ(records.size(), 2u);
+  // A slow run may send a progress record for a later item as well.
+  ASSERT_GE(records.size(), 2u);
   EXPECT_EQ(records[0].currentPath, doomed.string());
   EXPECT_EQ(records[0].itemsDone, 0u);
-  const auto& last = records[1];
+  const auto& last = records.back();
   EXPECT_EQ(last.bytesFreed, 42u);
   EXPECT_EQ(last.itemsDone, 3u);
   ASSERT_TRUE(last.result);
