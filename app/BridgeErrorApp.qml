@@ -19,7 +19,7 @@ Rectangle {
         ZmIcon {
             objectName: "core-bridge-error-icon"
             anchors.horizontalCenter: parent.horizontalCenter
-            glyph: 57639
+            glyph: ZmGlyph.AlertOctagon
             size: 64
             color: Zm.theme.statusCritical
         }

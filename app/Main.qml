@@ -21,5 +21,5 @@ Item {
         }
     }
     Component { id: shell; AppShell {} }
-    Component { id: onboarding; PageFrame { objectName: "page-onboarding"; title: Shell.pageTitle } }
+    Component { id: onboarding; PageFrame {} }
 }

@@ -7,7 +7,6 @@
 #include "core/preferences/preference_key_value_store.h"
 #include "core/preferences/preferences_service.h"
 #include "core/records/activity_notifier.h"
-#include "core/records/health_score.h"
 #include "core/router/preference_shell_settings.h"
 #include "core/shell/preference_window_bounds.h"
 #include "core/shell/services/notification_service.h"
@@ -16,7 +15,6 @@
 #include "core/theme/reduce_motion_notifier.h"
 #include "core/theme/system_appearance.h"
 #include "core/theme/theme_mode_notifier.h"
-#include "features/cleaner/services/cleaner_preferences.h"
 #include "l10n/localization_scope.h"
 #include "theme/zm_motion.h"
 
@@ -49,8 +47,6 @@ AppServices::AppServices(PreferencesService& preferences,
       reduceMotion_(std::make_unique<ReduceMotionNotifier>(*textStore_, *appearance_)),
       locale_(std::make_unique<LocaleNotifier>(preferences.store())),
       activity_(std::make_unique<records::ActivityNotifier>(preferences.store())),
-      healthScore_(std::make_unique<records::HealthScoreNotifier>(preferences.store())),
-      cleanerPreferences_(std::make_unique<cleaner::StoredCleanerPreferences>(preferences)),
       windowBounds_(std::make_unique<PreferenceWindowBounds>(preferences)),
       bindings_(std::make_unique<QObject>()) {}
 
@@ -64,6 +60,8 @@ AppServices& AppServices::shared() {
 bool AppServices::isInstalled() { return installedSlot() != nullptr; }
 
 void AppServices::install(std::unique_ptr<AppServices> services) {
+  // The services replaced let go of the process scopes before the new ones bind to them.
+  installedSlot().reset();
   services->bindProcessScopes();
   installedSlot() = std::move(services);
 }

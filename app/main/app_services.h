@@ -17,16 +17,12 @@ class ThemeModeNotifier;
 class WindowBoundsStore;
 namespace records {
 class ActivityNotifier;
-class HealthScoreNotifier;
 }  // namespace records
-namespace cleaner {
-class CleanerPreferences;
-}  // namespace cleaner
 
 // The services the whole application shares, every one reading and writing the single
 // preference service that the start sequence created: the shell's settings, the theme mode,
-// reduced motion, the language, the activity log and health score, the cleaner's
-// preferences, the window's geometry and the switches of the sound and toast services.
+// reduced motion, the language, the activity log, the window's geometry and the switches of
+// the sound and toast services. The pages take what they share from the provider scope.
 class AppServices {
  public:
   AppServices(PreferencesService& preferences, std::unique_ptr<SystemAppearance> appearance);
@@ -48,8 +44,6 @@ class AppServices {
   ReduceMotionNotifier& reduceMotion() const { return *reduceMotion_; }
   LocaleNotifier& locale() const { return *locale_; }
   records::ActivityNotifier& activity() const { return *activity_; }
-  records::HealthScoreNotifier& healthScore() const { return *healthScore_; }
-  cleaner::CleanerPreferences& cleanerPreferences() const { return *cleanerPreferences_; }
   WindowBoundsStore& windowBounds() const { return *windowBounds_; }
 
   // The notifications and sound-effects preferences together with the switches of the
@@ -72,8 +66,6 @@ class AppServices {
   std::unique_ptr<ReduceMotionNotifier> reduceMotion_;
   std::unique_ptr<LocaleNotifier> locale_;
   std::unique_ptr<records::ActivityNotifier> activity_;
-  std::unique_ptr<records::HealthScoreNotifier> healthScore_;
-  std::unique_ptr<cleaner::CleanerPreferences> cleanerPreferences_;
   std::unique_ptr<WindowBoundsStore> windowBounds_;
   std::unique_ptr<QObject> bindings_;  // parent of the connections to the process scopes
 };

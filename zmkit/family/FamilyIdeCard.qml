@@ -17,7 +17,7 @@ AppCard {
         Row {
             spacing: 12
             width: parent.width
-            ZmIcon { glyph: 0xE29C; size: 20; color: Zm.theme.textSecondary }
+            ZmIcon { glyph: ZmGlyph.Puzzle; size: 20; color: Zm.theme.textSecondary }
             Column {
                 width: parent.width - 32
                 ZmLabel {

@@ -64,7 +64,7 @@ AppCard {
                 color: Zm.theme.textPrimary
             }
             ZmIcon {
-                glyph: 0xE049
+                glyph: ZmGlyph.ArrowRight
                 size: 12
                 color: Zm.theme.textSecondary
                 anchors.verticalCenter: parent.verticalCenter

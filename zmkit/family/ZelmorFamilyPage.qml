@@ -49,7 +49,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                icon: 0xE1B2
+                icon: ZmGlyph.X
                 size: 18
                 tooltip: root.labels.back || ""
                 onTapped: root.closeRequested()

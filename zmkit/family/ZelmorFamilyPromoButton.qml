@@ -17,7 +17,7 @@ AppCard {
         id: row
         width: parent.width
         spacing: 10
-        ZmIcon { glyph: 0xE529; size: 16; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+        ZmIcon { glyph: ZmGlyph.Layers3; size: 16; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
         Column {
             width: parent.width - 16 - 14 - 20
             anchors.verticalCenter: parent.verticalCenter
@@ -40,6 +40,6 @@ AppCard {
                 elide: Text.ElideRight
             }
         }
-        ZmIcon { glyph: 0xE049; size: 14; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+        ZmIcon { glyph: ZmGlyph.ArrowRight; size: 14; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
     }
 }

@@ -3,6 +3,8 @@
 #include <QVariantMap>
 #include <cmath>
 
+#include "theme/zm_glyph.h"
+
 namespace zt::kit {
 
 namespace zelmor_app_catalog {
@@ -15,7 +17,7 @@ const QList<ZelmorAppEntry>& rows() {
        QStringLiteral("Zelmor Tarvo"),
        QStringLiteral("System optimization, security & maintenance"),
        F::Desktop,
-       0xE1B4,
+       ZmGlyph::Zap,
        {},
        QColor(0xF4, 0xA6, 0x2A),
        {},
@@ -25,7 +27,7 @@ const QList<ZelmorAppEntry>& rows() {
        QStringLiteral("Zelmor Kestra"),
        QStringLiteral("Screen capture and annotation"),
        F::Desktop,
-       0xE258,
+       ZmGlyph::ScanLine,
        {},
        QColor(0x5F, 0x9E, 0xBD),
        {},
@@ -35,7 +37,7 @@ const QList<ZelmorAppEntry>& rows() {
        QStringLiteral("Zelmor Ossa"),
        QStringLiteral("Notes that stay on your machine"),
        F::Desktop,
-       0xE0CC,
+       ZmGlyph::FileText,
        {},
        QColor(0x73, 0x97, 0x62),
        {},
@@ -45,7 +47,7 @@ const QList<ZelmorAppEntry>& rows() {
        QStringLiteral("Zelmor Varn"),
        QStringLiteral("Backups you can read"),
        F::Desktop,
-       0xE129,
+       ZmGlyph::Package,
        {},
        QColor(0xA4, 0x87, 0x4D),
        {},
@@ -55,7 +57,7 @@ const QList<ZelmorAppEntry>& rows() {
        QStringLiteral("Tarvo Pocket"),
        QStringLiteral("Storage and battery at a glance"),
        F::Mobile,
-       0xE1B4,
+       ZmGlyph::Zap,
        {},
        QColor(0xF4, 0xA6, 0x2A),
        {},
@@ -65,7 +67,7 @@ const QList<ZelmorAppEntry>& rows() {
        QStringLiteral("Ossa for phones"),
        QStringLiteral("Your notes, offline first"),
        F::Mobile,
-       0xE0CC,
+       ZmGlyph::FileText,
        {},
        QColor(0x73, 0x97, 0x62),
        {},
@@ -75,7 +77,7 @@ const QList<ZelmorAppEntry>& rows() {
        QStringLiteral("Pellam for code editors"),
        QStringLiteral("Project cleanup inside the editor"),
        F::Ide,
-       0xE29C,
+       ZmGlyph::Puzzle,
        {},
        QColor(0xC2, 0x86, 0x73),
        {},

@@ -23,7 +23,7 @@ Item {
                 width: 32; height: 32; radius: 4
                 color: Qt.alpha(Zm.theme.primaryColor, 0.10)
                 border.color: Qt.alpha(Zm.theme.primaryColor, 0.25)
-                ZmIcon { anchors.centerIn: parent; glyph: 57641; size: 16; color: Zm.theme.primaryColor }
+                ZmIcon { anchors.centerIn: parent; glyph: ZmGlyph.Package; size: 16; color: Zm.theme.primaryColor }
             }
             Column {
                 width: root.width - 24 - 32 - 12 - 12 - copy.width - 16
@@ -55,7 +55,7 @@ Item {
                     id: copyRow
                     anchors.centerIn: parent
                     spacing: 6
-                    ZmIcon { glyph: 57502; size: 14; color: copyArea.containsMouse ? Zm.theme.primaryColor : Zm.theme.textSecondary }
+                    ZmIcon { glyph: ZmGlyph.Copy; size: 14; color: copyArea.containsMouse ? Zm.theme.primaryColor : Zm.theme.textSecondary }
                     ZmLabel { text: "Copy"; font.family: Qt.application.font.family; font.pixelSize: 12; font.weight: Font.DemiBold; color: copyArea.containsMouse ? Zm.theme.primaryColor : Zm.theme.textSecondary }
                 }
                 MouseArea {

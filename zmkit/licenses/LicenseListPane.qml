@@ -22,7 +22,7 @@ Rectangle {
                 color: Zm.theme.baseColor
                 border.width: search.activeFocus ? 1.2 : 1
                 border.color: search.activeFocus ? Zm.theme.primaryColor : Zm.theme.borderColor
-                ZmIcon { id: searchIcon; x: 10; anchors.verticalCenter: parent.verticalCenter; glyph: 57681; size: 14; color: Zm.theme.textSecondary }
+                ZmIcon { id: searchIcon; x: 10; anchors.verticalCenter: parent.verticalCenter; glyph: ZmGlyph.Search; size: 14; color: Zm.theme.textSecondary }
                 TextInput {
                     id: search
                     objectName: "license-search"
@@ -50,7 +50,7 @@ Rectangle {
                     visible: search.text !== ""
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    icon: 57778
+                    icon: ZmGlyph.X
                     size: 14
                     tooltip: "Clear"
                     onTapped: root.viewer.query = ""
@@ -167,7 +167,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: parent.width - 48
                 spacing: 10
-                ZmIcon { anchors.horizontalCenter: parent.horizontalCenter; glyph: 58541; size: 28; color: Zm.theme.textHint }
+                ZmIcon { anchors.horizontalCenter: parent.horizontalCenter; glyph: ZmGlyph.SearchX; size: 28; color: Zm.theme.textHint }
                 ZmLabel {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -189,7 +189,7 @@ Rectangle {
                 x: 14
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                ZmIcon { glyph: 57539; size: 14; color: Zm.theme.textSecondary }
+                ZmIcon { glyph: ZmGlyph.FileCode; size: 14; color: Zm.theme.textSecondary }
                 ZmLabel { text: root.viewer.footerText; font.family: Qt.application.font.family; font.pixelSize: 11; color: Zm.theme.textSecondary }
             }
         }

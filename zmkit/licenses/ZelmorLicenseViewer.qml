@@ -28,7 +28,7 @@ Rectangle {
             spacing: 0
             HoverIconButton {
                 objectName: "license-viewer-back"
-                icon: 57454
+                icon: ZmGlyph.ChevronLeft
                 size: 16
                 tooltip: "Back"
                 onTapped: root.closeRequested()
@@ -111,7 +111,7 @@ Rectangle {
                     anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
-                    HoverIconButton { icon: 57454; size: 16; tooltip: "Back"; onTapped: viewer.selectedPackage = "" }
+                    HoverIconButton { icon: ZmGlyph.ChevronLeft; size: 16; tooltip: "Back"; onTapped: viewer.selectedPackage = "" }
                     ZmLabel { text: viewer.selectedPackage; font.family: Qt.application.font.family; font.pixelSize: 14; font.weight: Font.DemiBold; color: Zm.theme.textPrimary; anchors.verticalCenter: parent.verticalCenter }
                 }
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Zm.theme.borderColor }
@@ -133,7 +133,7 @@ Rectangle {
                     width: 56; height: 56; radius: 28
                     color: Qt.alpha(Zm.theme.primaryColor, 0.08)
                     border.color: Qt.alpha(Zm.theme.primaryColor, 0.20)
-                    ZmIcon { anchors.centerIn: parent; glyph: 57548; size: 24; color: Zm.theme.primaryColor }
+                    ZmIcon { anchors.centerIn: parent; glyph: ZmGlyph.FileText; size: 24; color: Zm.theme.primaryColor }
                 }
                 Item { width: 1; height: 16 }
                 ZmLabel { anchors.horizontalCenter: parent.horizontalCenter; text: "Select a package to view its license"; font.family: Qt.application.font.family; font.pixelSize: 14; font.weight: Font.DemiBold; color: Zm.theme.textPrimary }

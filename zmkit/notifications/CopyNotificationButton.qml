@@ -7,7 +7,7 @@ NotificationIconButton {
     objectName: "zm-toast-copy"
     property var notification
     property bool copied: false
-    icon: copied ? 0xE06C : 0xE09E
+    icon: copied ? ZmGlyph.Check : ZmGlyph.Copy
     tooltip: copied ? KitTexts.texts.notificationsCopied : KitTexts.texts.notificationsCopy
     onTapped: {
         if (!notification) return

@@ -12,9 +12,9 @@ Item {
     readonly property color severityColor: severity === ZmNotificationSeverity.Success ? Zm.theme.statusSuccess
         : severity === ZmNotificationSeverity.Warning ? Zm.theme.statusWarning
         : severity === ZmNotificationSeverity.Error ? Zm.theme.statusError : Zm.theme.statusInfo
-    readonly property int severityIcon: severity === ZmNotificationSeverity.Success ? 0xE226
-        : severity === ZmNotificationSeverity.Warning ? 0xE193
-        : severity === ZmNotificationSeverity.Error ? 0xE127 : 0xE0F9
+    readonly property int severityIcon: severity === ZmNotificationSeverity.Success ? ZmGlyph.CheckCircle2
+        : severity === ZmNotificationSeverity.Warning ? ZmGlyph.AlertTriangle
+        : severity === ZmNotificationSeverity.Error ? ZmGlyph.AlertOctagon : ZmGlyph.Info
 
     implicitHeight: card.height
     opacity: 0
@@ -129,7 +129,7 @@ Item {
                 NotificationIconButton {
                     id: dismissButton
                     objectName: "zm-toast-dismiss"
-                    icon: 0xE1B2
+                    icon: ZmGlyph.X
                     tooltip: KitTexts.texts.notificationsDismiss
                     onTapped: NotificationHub.dismissToast(root.notification)
                 }

@@ -17,8 +17,8 @@ Item {
     readonly property color toneColor: tone === "success" ? Zm.theme.statusSuccess
         : tone === "warning" ? Zm.theme.statusWarning
         : tone === "error" ? Zm.theme.statusError : Zm.theme.statusInfo
-    readonly property int toneIcon: tone === "success" ? 0xE226 : tone === "warning" ? 0xE193
-        : tone === "error" ? 0xE127 : 0xE0F9
+    readonly property int toneIcon: tone === "success" ? ZmGlyph.CheckCircle2 : tone === "warning" ? ZmGlyph.AlertTriangle
+        : tone === "error" ? ZmGlyph.AlertOctagon : ZmGlyph.Info
     readonly property real padH: boxed ? alertStyle.paddingH : 0
     readonly property real padV: boxed ? alertStyle.paddingV : 0
 

@@ -16,8 +16,8 @@ Item {
         : tone === "warning" ? Zm.theme.statusWarning
         : tone === "error" ? Zm.theme.statusError
         : tone === "info" ? Zm.theme.statusInfo : Zm.theme.textSecondary
-    readonly property int toneIcon: tone === "success" ? 0xE226 : tone === "warning" ? 0xE193
-        : tone === "error" ? 0xE127 : tone === "info" ? 0xE0F9 : 0
+    readonly property int toneIcon: tone === "success" ? ZmGlyph.CheckCircle2 : tone === "warning" ? ZmGlyph.AlertTriangle
+        : tone === "error" ? ZmGlyph.AlertOctagon : tone === "info" ? ZmGlyph.Info : 0
     readonly property real labelSize: styled ? badgeStyle.labelStyle.size : fontSize
     readonly property real padH: boxed ? (styled ? badgeStyle.paddingH : 5) : 0
     readonly property real padV: boxed ? (styled ? badgeStyle.paddingV : 1) : 0

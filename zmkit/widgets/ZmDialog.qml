@@ -78,7 +78,7 @@ Item {
                         id: closeButton
                         objectName: "zm-dialog-close"
                         anchors.verticalCenter: parent.verticalCenter
-                        icon: 0xE1B2
+                        icon: ZmGlyph.X
                         size: 14
                         tooltip: KitTexts.texts.dialogClose
                         onTapped: root.closeRequested()

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <exception>
 #include <functional>
+
+#include "core/log/error_text.h"
 
 namespace zt::app {
 
@@ -13,8 +14,5 @@ using UnhandledErrorHandler = std::function<void(std::exception_ptr error)>;
 
 void reportUnhandledError(std::exception_ptr error);
 void setUnhandledErrorHandler(UnhandledErrorHandler handler);  // empty: the default
-
-// The text of an error: what() of a standard exception, else "unknown error".
-QString exceptionText(const std::exception_ptr& error);
 
 }  // namespace zt::app

@@ -10,7 +10,11 @@
 #include "core/preferences/preference_store.h"
 #include "core/preferences/preferences_service.h"
 #include "core/records/activity_notifier.h"
+#include "core/records/health_score.h"
 #include "core/records/mission_record_notifier.h"
+#include "core/shell/services/notification_service.h"
+#include "core/shell/services/platform_paths.h"
+#include "core/shell/services/sound_service.h"
 #include "services/secure_store_backend.h"
 
 namespace zt::app {
@@ -19,8 +23,8 @@ namespace {
 // The version this build reports to the update service.
 const QString kAppVersion = QStringLiteral(ZT_APP_VERSION);
 
-// A reference to an instance the scope owns: the scope disposes newest first, so the user
-// goes before what it uses.
+// A reference to an instance owned elsewhere: by the scope, which disposes newest first so
+// the user goes before what it uses, or by the process.
 template <typename T>
 std::shared_ptr<T> borrowed(T& instance) {
   return std::shared_ptr<T>(&instance, [](T*) {});
@@ -78,6 +82,24 @@ const Provider<AppUpdateController> appUpdateControllerProvider{
     QStringLiteral("appUpdateController"), [](ProviderScope& scope) {
       return std::make_shared<AppUpdateController>(scope.read(sharedPreferencesProvider), nullptr,
                                                    kAppVersion);
+    }};
+
+const Provider<records::HealthScoreNotifier> healthScoreProvider{
+    QStringLiteral("healthScore"), [](ProviderScope& scope) {
+      return std::make_shared<records::HealthScoreNotifier>(scope.read(sharedPreferencesProvider));
+    }};
+
+const Provider<SoundService> soundServiceProvider{
+    QStringLiteral("soundService"),
+    [](ProviderScope&) { return borrowed(SoundService::instance()); }};
+
+const Provider<NotificationService> notificationServiceProvider{
+    QStringLiteral("notificationService"),
+    [](ProviderScope&) { return borrowed(NotificationService::instance()); }};
+
+const Provider<PlatformPaths> platformPathsProvider{
+    QStringLiteral("platformPaths"), [](ProviderScope&) {
+      return std::make_shared<PlatformPaths>(&PlatformPaths::processEnvironment);
     }};
 
 ProviderScope& sharedProviderScope() {

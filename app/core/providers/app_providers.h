@@ -17,8 +17,11 @@ class SecureStoreBackend;
 namespace zt::app {
 
 class KeyValueStore;
+class NotificationService;
+class PlatformPaths;
 class PreferenceStore;
 class PreferencesService;
+class SoundService;
 
 namespace account {
 class AuthNotifier;
@@ -29,6 +32,7 @@ class DeepLinkService;
 }
 namespace records {
 class ActivityNotifier;
+class HealthScoreNotifier;
 class MissionRecordNotifier;
 }  // namespace records
 
@@ -46,6 +50,13 @@ extern const Provider<records::ActivityNotifier> activityProvider;
 // Kept in `mission_record.json` of the data folder; in memory only without one.
 extern const Provider<records::MissionRecordNotifier> missionRecordProvider;
 extern const Provider<AppUpdateController> appUpdateControllerProvider;
+// The last health score, kept in the preference store.
+extern const Provider<records::HealthScoreNotifier> healthScoreProvider;
+// The shell's sound effects and toasts (the process's own services unless overridden), and
+// the fixed folders of the home folder.
+extern const Provider<SoundService> soundServiceProvider;
+extern const Provider<NotificationService> notificationServiceProvider;
+extern const Provider<PlatformPaths> platformPathsProvider;
 
 // The scope of the running application (made on first use, disposed by the root services).
 ProviderScope& sharedProviderScope();

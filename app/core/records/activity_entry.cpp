@@ -18,33 +18,6 @@ constexpr std::array<const char*, 9> kCodeNames{
     "cleanCompleted", "smartScanCompleted", "maintenanceCompleted",
     "appUninstalled", "backgroundAppQuit",  "backgroundAppsQuit",
     "auditCompleted", "duplicatesRemoved",  "milestone"};
-// The maintenance actions by their names, in enumeration order.
-constexpr std::array<const char*, 24> kActionNames{
-    "flushDns",
-    "purgeRam",
-    "rebuildSpotlight",
-    "clearFontCache",
-    "rebuildLaunchServices",
-    "flushArpCache",
-    "clearClipboard",
-    "emptyTrash",
-    "resetDock",
-    "rebuildMailIndex",
-    "clearTempFiles",
-    "flushWindowsUpdateCache",
-    "rebuildIconCache",
-    "resetNetworkStack",
-    "clearWindowsStoreCache",
-    "repairSystemFiles",
-    "repairWindowsImage",
-    "rebuildSearchIndex",
-    "flushStandbyMemory",
-    "clearJournalLogs",
-    "dropCaches",
-    "trimSsd",
-    "cleanPackageCache",
-    "removeOldSnaps",
-};
 
 template <std::size_t N>
 std::optional<std::size_t> indexOf(const std::array<const char*, N>& names, const QString& name) {
@@ -118,11 +91,9 @@ std::optional<QString> wordMilestone(const QVariantMap& args, const AppLocalizat
 
 std::optional<QString> wordMaintenance(const QVariantMap& args, const AppLocalizations& l10n) {
   const auto name = textArg(args, "action");
-  const auto index = name ? indexOf(kActionNames, *name) : std::nullopt;
-  if (!index) return std::nullopt;
-  const auto action = static_cast<cleaner::MaintenanceActionType>(*index);
-  return l10n.activity_maintenanceCompleted(
-      cleaner::maintenanceTitle(action, l10n, platformName()));
+  const auto action = name ? maintenanceActionFromName(*name) : std::nullopt;
+  if (!action) return std::nullopt;
+  return l10n.activity_maintenanceCompleted(maintenanceTitle(*action, l10n, platformName()));
 }
 
 }  // namespace
@@ -210,10 +181,10 @@ ActivityEntry ActivityEntry::cleanCompleted(qint64 bytes, ActivityStatus status,
                ActivityType::clean);
 }
 
-ActivityEntry ActivityEntry::maintenanceCompleted(cleaner::MaintenanceActionType action,
+ActivityEntry ActivityEntry::maintenanceCompleted(MaintenanceActionType action,
                                                   const QDateTime& at) {
-  const QString name = QString::fromLatin1(kActionNames[static_cast<std::size_t>(action)]);
-  return coded(ActivityCode::maintenanceCompleted, {{QStringLiteral("action"), name}}, at,
+  return coded(ActivityCode::maintenanceCompleted,
+               {{QStringLiteral("action"), maintenanceActionName(action)}}, at,
                ActivityStatus::success, ActivityType::system);
 }
 

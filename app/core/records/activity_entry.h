@@ -6,8 +6,8 @@
 #include <QVariantMap>
 #include <optional>
 
+#include "core/records/maintenance_action_type.h"
 #include "core/records/milestone.h"
-#include "features/cleaner/models/maintenance_action.h"
 
 namespace zt::app {
 class AppLocalizations;
@@ -49,8 +49,7 @@ struct ActivityEntry {
   static ActivityEntry smartScanCompleted(qint64 findings, const QDateTime& at = {});
   static ActivityEntry cleanCompleted(qint64 bytes, ActivityStatus status,
                                       const QDateTime& at = {});
-  static ActivityEntry maintenanceCompleted(cleaner::MaintenanceActionType action,
-                                            const QDateTime& at);
+  static ActivityEntry maintenanceCompleted(MaintenanceActionType action, const QDateTime& at);
   static ActivityEntry appUninstalled(const QString& app, qint64 bytes, ActivityStatus status,
                                       const QDateTime& at = {});
   static ActivityEntry backgroundAppQuit(const QString& app, qint64 bytes,

@@ -3,9 +3,13 @@
 #include <array>
 
 #include "l10n/app_localizations.h"
+#include "theme/zm_glyph.h"
 
 namespace zt::app::nav_item {
 namespace {
+
+using namespace kit::ZmGlyph;  // the icon column names its glyphs
+using enum NavGroup;
 
 struct ItemInfo {
   const char* name;
@@ -17,18 +21,17 @@ struct ItemInfo {
   QRgb light;
 };
 
-// Icons: layout-dashboard, sparkles, shield-check, activity, hard-drive, wifi, layout-grid,
-// wrench, settings. Each pair is fitted to the contrast floor by the section theme.
+// The section theme fits each item's two accents (dark, light) to its contrast floor.
 constexpr std::array<ItemInfo, kCount> kItems{{
-    {"dashboard", "/", "nav_dashboard", NavGroup::bridge, 57793, 0xFF9A8FD0, 0xFF5B4FA0},
-    {"cleaner", "/cleaner", "nav_cleaner", NavGroup::systems, 58386, 0xFF739762, 0xFF4E6E3F},
-    {"security", "/security", "nav_security", NavGroup::systems, 57855, 0xFFC28673, 0xFF9A5A45},
-    {"monitor", "/monitor", "nav_monitor", NavGroup::systems, 57400, 0xFFA4874D, 0xFF7A6230},
-    {"files", "/files", "nav_files", NavGroup::systems, 57581, 0xFFB07AA6, 0xFF84507A},
-    {"network", "/network", "nav_network", NavGroup::systems, 57774, 0xFF5F9EBD, 0xFF3C7593},
-    {"apps", "/apps", "nav_apps", NavGroup::systems, 57599, 0xFF6FA8A0, 0xFF3E7A72},
-    {"tools", "/tools", "nav_tools", NavGroup::workshop, 57777, 0xFFBFA05A, 0xFF8A6E2C},
-    {"settings", "/settings", "nav_settings", NavGroup::foot, 57684, 0xFF9AA3AD, 0xFF5E6670},
+    {"dashboard", "/", "nav_dashboard", bridge, LayoutDashboard, 0xFF9A8FD0, 0xFF5B4FA0},
+    {"cleaner", "/cleaner", "nav_cleaner", systems, Sparkles, 0xFF739762, 0xFF4E6E3F},
+    {"security", "/security", "nav_security", systems, ShieldCheck, 0xFFC28673, 0xFF9A5A45},
+    {"monitor", "/monitor", "nav_monitor", systems, Activity, 0xFFA4874D, 0xFF7A6230},
+    {"files", "/files", "nav_files", systems, HardDrive, 0xFFB07AA6, 0xFF84507A},
+    {"network", "/network", "nav_network", systems, Wifi, 0xFF5F9EBD, 0xFF3C7593},
+    {"apps", "/apps", "nav_apps", systems, LayoutGrid, 0xFF6FA8A0, 0xFF3E7A72},
+    {"tools", "/tools", "nav_tools", workshop, Wrench, 0xFFBFA05A, 0xFF8A6E2C},
+    {"settings", "/settings", "nav_settings", foot, Settings, 0xFF9AA3AD, 0xFF5E6670},
 }};
 
 const ItemInfo& info(NavItem item) { return kItems[static_cast<std::size_t>(item)]; }

@@ -2,11 +2,13 @@
 
 #include <QJSEngine>
 
+#include "core/router/page_routes.h"
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_texts.h"
 #include "core/shell/window_config.h"
 #include "core/theme/tarvo_theme.h"
 #include "l10n/localization_scope.h"
+#include "theme/zm_glyph.h"
 
 namespace zt::app {
 namespace {
@@ -73,6 +75,8 @@ QString ShellScope::pageTitle() const {
   return nav_item::localizedLabel(m_router.currentItem(), l10n());
 }
 
+QUrl ShellScope::page() const { return page_routes::componentUrl(m_router.currentItem()); }
+
 QColor ShellScope::sectionMarker() const {
   return nav_item::marker(m_router.currentItem(), m_dark);
 }
@@ -92,11 +96,11 @@ namespace zt::app {
 int ShellScope::conditionIcon(int severity) {
   switch (static_cast<FindingSeverity>(severity)) {
     case FindingSeverity::critical:
-      return 57639;  // alert-octagon
+      return kit::ZmGlyph::AlertOctagon;
     case FindingSeverity::important:
-      return 57747;  // alert-triangle
+      return kit::ZmGlyph::AlertTriangle;
     case FindingSeverity::advisory:
-      return 57593;  // info
+      return kit::ZmGlyph::Info;
   }
   return 0;
 }

@@ -4,12 +4,14 @@
 
 #include <QColor>
 #include <QObject>
+#include <QUrl>
 #include <QVariantList>
 #include <memory>
 
 #include "core/router/nav_marks_notifier.h"
 #include "core/router/router_notifier.h"
 #include "core/shell/ambient_layer_notifier.h"
+#include "theme/zm_glyph.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -40,6 +42,8 @@ class ShellScope : public QObject {
   // The current page's title and section key.
   Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY changed)
   Q_PROPERTY(QString section READ section NOTIFY changed)
+  // The component file of the current page, from the route table.
+  Q_PROPERTY(QUrl page READ page NOTIFY changed)
   // The current section's accent for the brightness in force.
   Q_PROPERTY(QColor sectionMarker READ sectionMarker NOTIFY changed)
   // The collapse button's tooltip and icon for the current flag.
@@ -50,8 +54,8 @@ class ShellScope : public QObject {
   Q_PROPERTY(QString appName READ appName CONSTANT)
 
  public:
-  static constexpr int kCollapseIcon = 57458;
-  static constexpr int kExpandIcon = 57459;
+  static constexpr int kCollapseIcon = kit::ZmGlyph::ChevronsLeft;
+  static constexpr int kExpandIcon = kit::ZmGlyph::ChevronsRight;
 
   explicit ShellScope(std::shared_ptr<ShellSettings> settings, QObject* parent = nullptr);
   ~ShellScope() override;
@@ -71,6 +75,7 @@ class ShellScope : public QObject {
   QVariantList footRows() const;
   QString pageTitle() const;
   QString section() const { return m_router.pageKey(); }
+  QUrl page() const;
   QColor sectionMarker() const;
   QString collapseTooltip() const;
   int collapseIcon() const { return m_sidebar.expanded() ? kCollapseIcon : kExpandIcon; }

@@ -1,6 +1,7 @@
 #include "core/theme/tarvo_theme_registry.h"
 
 #include "core/theme/chart_style.h"
+#include "theme/zm_glyph.h"
 
 namespace zt::app {
 
@@ -14,10 +15,10 @@ QColor TarvoThemeRegistry::chartLabelOn(const QColor& fill) { return chart_style
 
 int TarvoThemeRegistry::glyphForStatusColour(TarvoThemeObject* theme, const QColor& colour) {
   if (!theme || !colour.isValid()) return 0;
-  if (colour == theme->statusCritical()) return 57639;
-  if (colour == theme->statusWarningColor()) return 57747;
-  if (colour == theme->statusGood()) return 57894;
-  if (colour == theme->statusInfoColor()) return 57593;
+  if (colour == theme->statusCritical()) return kit::ZmGlyph::AlertOctagon;
+  if (colour == theme->statusWarningColor()) return kit::ZmGlyph::AlertTriangle;
+  if (colour == theme->statusGood()) return kit::ZmGlyph::CheckCircle2;
+  if (colour == theme->statusInfoColor()) return kit::ZmGlyph::Info;
   return 0;
 }
 

@@ -33,8 +33,8 @@ class TarvoThemeRegistry : public QObject {
   }
   Q_INVOKABLE static QVariantList gridLines(double maximum);
   Q_INVOKABLE static QColor chartLabelOn(const QColor& fill);
-  // Status glyph (code point) for a status colour of `theme`: critical 57639, warning 57747,
-  // good 57894, info 57593; 0 for any other colour.
+  // Status glyph for a status colour of `theme`: critical AlertOctagon, warning AlertTriangle,
+  // good CheckCircle2, info Info; 0 for any other colour.
   Q_INVOKABLE static int glyphForStatusColour(zt::app::TarvoThemeObject* theme,
                                               const QColor& colour);
 };

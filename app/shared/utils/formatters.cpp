@@ -48,6 +48,13 @@ QString formatBytes(qint64 n) {
   return oneDecimal(v / kTiB, "TB");
 }
 
+ByteParts splitBytes(qint64 bytes) {
+  const QString text = formatBytes(bytes);
+  const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+  if (blank < 0) return {text, QString()};
+  return {text.left(blank), text.mid(blank + 1)};
+}
+
 QString formatBytesBigInt(const QString& digits) {
   const QString text = digits.trimmed();
   bool ok = false;

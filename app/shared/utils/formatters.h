@@ -21,6 +21,12 @@ struct AgeTexts {
 
 // 512 B, 1.5 KB, 3.0 GB: powers of 1024, one decimal for every unit but bytes, up to TB.
 QString formatBytes(qint64 bytes);
+// formatBytes split at its last blank: "12.5" and "MB".
+struct ByteParts {
+  QString number;
+  QString unit;
+};
+ByteParts splitBytes(qint64 bytes);
 // A decimal integer of any size, first held to the signed 64-bit range.
 QString formatBytesBigInt(const QString& digits);
 // B/s, KB/s or MB/s.

@@ -73,11 +73,8 @@ QString TarvoFormat::batteryStatusTone(const QString& status) {
 }
 
 QVariantMap TarvoFormat::sizeSplit(double bytes) {
-  const QString text = app::formatBytes(static_cast<qint64>(bytes));
-  const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
-  if (blank < 0) return {{QStringLiteral("number"), text}, {QStringLiteral("unit"), QString()}};
-  return {{QStringLiteral("number"), text.left(blank)},
-          {QStringLiteral("unit"), text.mid(blank + 1)}};
+  const ByteParts parts = app::splitBytes(static_cast<qint64>(bytes));
+  return {{QStringLiteral("number"), parts.number}, {QStringLiteral("unit"), parts.unit}};
 }
 
 void PlatformUtils::revealInFileManager(const QString& path) {

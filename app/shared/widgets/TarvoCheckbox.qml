@@ -52,7 +52,7 @@ Item {
             objectName: "tarvo-checkbox-mark"
             anchors.centerIn: parent
             visible: root.marked
-            glyph: root.partial ? 57628 : 57452
+            glyph: root.partial ? ZmGlyph.Minus : ZmGlyph.Check
             size: Math.round(root.size * 0.8)
             color: root.c.checkboxMark
         }

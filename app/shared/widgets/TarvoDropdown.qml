@@ -11,7 +11,7 @@ Item {
     property var value
     property var items: []
     property bool changeable: true
-    property int icon: 57453
+    property int icon: ZmGlyph.ChevronDown
     property bool expanded: false
     readonly property var s: Zm.theme.surfaces
     readonly property var c: Zm.theme.components

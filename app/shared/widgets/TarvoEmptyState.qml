@@ -24,7 +24,7 @@ Item {
         spacing: 8
         ZmIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            glyph: root.error ? 57639 : root.icon
+            glyph: root.error ? ZmGlyph.AlertOctagon : root.icon
             size: root.error ? 24 : 28
             color: root.error ? Zm.theme.statusCritical : Zm.theme.textSecondary
         }

@@ -28,7 +28,7 @@ Row {
                     anchors.verticalCenter: parent.verticalCenter
                     ZmIcon {
                         anchors.centerIn: parent
-                        glyph: 57462
+                        glyph: ZmGlyph.Circle
                         size: 12
                         color: Zm.theme.surfaces.inkMuted
                         opacity: modelData.state === "waiting" ? 1 : 0
@@ -43,7 +43,7 @@ Row {
                     }
                     ZmIcon {
                         anchors.centerIn: parent
-                        glyph: 57452
+                        glyph: ZmGlyph.Check
                         size: 14
                         color: Zm.theme.surfaces.ink
                         opacity: modelData.state === "done" ? 1 : 0

@@ -1,5 +1,6 @@
 #include "shared/widgets/control_logic.h"
 
+#include <QMetaProperty>
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +14,18 @@ double clampTo(double value, double from, double to) {
 
 double stepOf(double from, double to, double step) {
   return step > 0 ? step : std::abs(to - from) / 100.0;
+}
+
+// The `value` of a segment: a record's property, or the entry of a map (views written in
+// QML hand in plain objects).
+QVariant valueOf(const QVariant& segment) {
+  const QMetaType type = segment.metaType();
+  if (type.flags().testFlag(QMetaType::IsGadget)) {
+    const QMetaObject* meta = type.metaObject();
+    const int index = meta->indexOfProperty("value");
+    return index < 0 ? QVariant() : meta->property(index).readOnGadget(segment.constData());
+  }
+  return segment.toMap().value(QStringLiteral("value"));
 }
 
 bool isEnabled(const QVariantList& enabled, int index) {
@@ -102,7 +115,7 @@ int TarvoControls::segmentAfterKey(const QVariantList& enabled, int current, int
 
 int TarvoControls::segmentIndexOf(const QVariantList& segments, const QVariant& value) {
   for (int i = 0; i < segments.size(); ++i) {
-    if (segments.at(i).toMap().value(QStringLiteral("value")) == value) return i;
+    if (valueOf(segments.at(i)) == value) return i;
   }
   return -1;
 }

@@ -38,7 +38,8 @@ class TarvoControls : public QObject {
   // The segment an arrow, Home or End key selects among `enabled` (one flag per segment),
   // skipping disabled segments and stopping at the ends; -1 when the key does nothing.
   Q_INVOKABLE static int segmentAfterKey(const QVariantList& enabled, int current, int key);
-  // Index of the segment whose value equals `value`; -1 when none does.
+  // Index of the segment whose value equals `value`; -1 when none does. Segments are
+  // records with a `value` property or maps with a "value" entry.
   Q_INVOKABLE static int segmentIndexOf(const QVariantList& segments, const QVariant& value);
 };
 

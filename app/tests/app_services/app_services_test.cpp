@@ -7,6 +7,7 @@
 #include "core/preferences/locale_notifier.h"
 #include "core/preferences/preferences_service.h"
 #include "core/preferences/typed_preference.h"
+#include "core/providers/app_providers.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/health_score.h"
 #include "core/shell/services/notification_service.h"
@@ -41,9 +42,17 @@ class AppServicesTest : public ::testing::Test {
         std::make_unique<AppServices>(*preferences.back(), std::make_unique<FakeAppearance>()));
     return AppServices::shared();
   }
+  // A provider scope over the services' preferences, as the root application sets it up.
+  ProviderScope& scopeOver(AppServices& services) {
+    scopes.push_back(std::make_unique<ProviderScope>());
+    scopes.back()->overrideWithValue(sharedPreferencesProvider, services.preferences().store());
+    scopes.back()->overrideWithValue(preferencesServiceProvider, services.preferences());
+    return *scopes.back();
+  }
 
   MemoryPreferenceStore store;
   std::vector<std::unique_ptr<PreferencesService>> preferences;
+  std::vector<std::unique_ptr<ProviderScope>> scopes;
 };
 
 TEST_F(AppServicesTest, AFreshStoreOpensOnboardingAndAFinishedOneTheDashboard) {
@@ -113,7 +122,7 @@ TEST_F(AppServicesTest, TheLanguageFollowsEitherSideAndIsStored) {
 
 TEST_F(AppServicesTest, RecordsWriteTypedValuesTheServiceReadsBack) {
   AppServices& services = start();
-  services.healthScore().updateScore(88, records::defaultSubScores());
+  scopeOver(services).read(healthScoreProvider).updateScore(88, records::defaultSubScores());
   EXPECT_EQ(intFromStored(store.value(QStringLiteral("health_score"))), 88);
   EXPECT_TRUE(
       doubleFromStored(store.value(QStringLiteral("health_score_last_updated"))).has_value());
@@ -122,7 +131,7 @@ TEST_F(AppServicesTest, RecordsWriteTypedValuesTheServiceReadsBack) {
   // After a restart the settings file gives the numbers back as texts.
   plantAsText(store, QStringLiteral("health_score"), QStringLiteral("88"));
   AppServices& restarted = start();
-  EXPECT_EQ(restarted.healthScore().state().score, 88);
+  EXPECT_EQ(scopeOver(restarted).read(healthScoreProvider).state().score, 88);
   ASSERT_EQ(restarted.activity().state().size(), 1);
 }
 
@@ -132,7 +141,8 @@ TEST_F(AppServicesTest, TheCleanerReadsAndWritesThroughTheService) {
               QStringLiteral("yes please"));  // wrong type
   plantAsText(store, QStringLiteral("cleaner_project_roots"), QStringLiteral("/home/ann/code"));
   AppServices& services = start();
-  cleaner::CleanerPreferences& cleaner = services.cleanerPreferences();
+  cleaner::CleanerPreferences& cleaner =
+      scopeOver(services).read(cleaner::cleanerPreferencesProvider);
   EXPECT_FALSE(cleaner.deleteToTrash());
   EXPECT_FALSE(cleaner.includeHiddenFiles());
   EXPECT_EQ(cleaner.downloadsOldDays(), 7);

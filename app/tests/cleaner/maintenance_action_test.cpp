@@ -9,7 +9,8 @@ namespace {
 
 using app::testing::catalogue;
 using app::testing::kLanguages;
-using A = MaintenanceActionType;
+using enum MaintenanceActionType;
+using enum MaintenanceRisk;
 using std::chrono::minutes;
 
 const QString kMacos = QStringLiteral("macos");
@@ -17,7 +18,7 @@ const QString kLinux = QStringLiteral("linux");
 const QString kWindows = QStringLiteral("windows");
 
 struct Row {
-  A action;
+  MaintenanceActionType action;
   const char* wireId;
   const char* title;
   MaintenanceRisk risk;
@@ -25,38 +26,33 @@ struct Row {
   int waitMinutes;
 };
 
-constexpr MaintenanceRisk kSafe = MaintenanceRisk::safe;
-constexpr MaintenanceRisk kModerate = MaintenanceRisk::moderate;
-
-// clang-format off
 const Row kRows[] = {
-    {A::flushDns, "flush_dns", "Flush DNS Cache", kSafe, true, 5},
-    {A::purgeRam, "purge_ram", "Purge Inactive RAM", kSafe, true, 5},
-    {A::rebuildSpotlight, "rebuild_spotlight", "Rebuild Spotlight Index", kModerate, true, 120},
-    {A::clearFontCache, "clear_font_cache", "Clear Font Cache", kModerate, true, 5},
-    {A::rebuildLaunchServices, "rebuild_launch_services", "Rebuild Launch Services", kSafe, false, 5},
-    {A::flushArpCache, "flush_arp", "Flush ARP Cache", kSafe, true, 5},
-    {A::clearClipboard, "clear_clipboard", "Clear Clipboard", kSafe, false, 5},
-    {A::emptyTrash, "empty_trash", "Empty Trash", kModerate, false, 5},
-    {A::resetDock, "reset_dock", "Reset Dock", kModerate, false, 5},
-    {A::rebuildMailIndex, "rebuild_mail_index", "Rebuild Mail Index", kModerate, false, 5},
-    {A::clearTempFiles, "clear_temp_files", "Clear Temp Files", kSafe, false, 5},
-    {A::flushWindowsUpdateCache, "flush_win_update", "Flush Update Cache", kModerate, false, 5},
-    {A::rebuildIconCache, "rebuild_icon_cache", "Rebuild Icon Cache", kModerate, false, 5},
-    {A::resetNetworkStack, "reset_network", "Reset Network Stack", kModerate, false, 5},
-    {A::clearWindowsStoreCache, "clear_store_cache", "Clear Store Cache", kSafe, false, 5},
-    {A::repairSystemFiles, "repair_sys_files", "Repair System Files", kSafe, false, 120},
-    {A::repairWindowsImage, "repair_win_image", "Repair Windows Image", kSafe, false, 120},
-    {A::rebuildSearchIndex, "rebuild_search", "Rebuild Search Index", kModerate, false, 120},
-    {A::flushStandbyMemory, "flush_standby_mem", "Free Standby Memory", kSafe, false, 5},
+    {flushDns, "flush_dns", "Flush DNS Cache", safe, true, 5},
+    {purgeRam, "purge_ram", "Purge Inactive RAM", safe, true, 5},
+    {rebuildSpotlight, "rebuild_spotlight", "Rebuild Spotlight Index", moderate, true, 120},
+    {clearFontCache, "clear_font_cache", "Clear Font Cache", moderate, true, 5},
+    {rebuildLaunchServices, "rebuild_launch_services", "Rebuild Launch Services", safe, false, 5},
+    {flushArpCache, "flush_arp", "Flush ARP Cache", safe, true, 5},
+    {clearClipboard, "clear_clipboard", "Clear Clipboard", safe, false, 5},
+    {emptyTrash, "empty_trash", "Empty Trash", moderate, false, 5},
+    {resetDock, "reset_dock", "Reset Dock", moderate, false, 5},
+    {rebuildMailIndex, "rebuild_mail_index", "Rebuild Mail Index", moderate, false, 5},
+    {clearTempFiles, "clear_temp_files", "Clear Temp Files", safe, false, 5},
+    {flushWindowsUpdateCache, "flush_win_update", "Flush Update Cache", moderate, false, 5},
+    {rebuildIconCache, "rebuild_icon_cache", "Rebuild Icon Cache", moderate, false, 5},
+    {resetNetworkStack, "reset_network", "Reset Network Stack", moderate, false, 5},
+    {clearWindowsStoreCache, "clear_store_cache", "Clear Store Cache", safe, false, 5},
+    {repairSystemFiles, "repair_sys_files", "Repair System Files", safe, false, 120},
+    {repairWindowsImage, "repair_win_image", "Repair Windows Image", safe, false, 120},
+    {rebuildSearchIndex, "rebuild_search", "Rebuild Search Index", moderate, false, 120},
+    {flushStandbyMemory, "flush_standby_mem", "Free Standby Memory", safe, false, 5},
     // The Linux actions below need root: they are administrator actions like the macOS ones.
-    {A::clearJournalLogs, "clear_journal_logs", "Clean Journal Logs", kSafe, true, 5},
-    {A::dropCaches, "drop_caches", "Drop Page Cache", kSafe, true, 5},
-    {A::trimSsd, "trim_ssd", "TRIM SSD", kSafe, true, 5},
-    {A::cleanPackageCache, "clean_package_cache", "Clean package cache", kModerate, true, 5},
-    {A::removeOldSnaps, "remove_old_snaps", "Remove old snap revisions", kModerate, true, 5},
+    {clearJournalLogs, "clear_journal_logs", "Clean Journal Logs", safe, true, 5},
+    {dropCaches, "drop_caches", "Drop Page Cache", safe, true, 5},
+    {trimSsd, "trim_ssd", "TRIM SSD", safe, true, 5},
+    {cleanPackageCache, "clean_package_cache", "Clean package cache", moderate, true, 5},
+    {removeOldSnaps, "remove_old_snaps", "Remove old snap revisions", moderate, true, 5},
 };
-// clang-format on
 
 TEST(MaintenanceAction, TableOfActions) {
   ASSERT_EQ(std::size(kRows), kMaintenanceActions.size());
@@ -76,7 +72,7 @@ TEST(MaintenanceAction, TableOfActions) {
 TEST(MaintenanceAction, EveryActionHasThreeDistinctTextsInEveryLanguage) {
   for (const char* language : kLanguages) {
     const auto l10n = catalogue(language);
-    for (A action : kMaintenanceActions) {
+    for (MaintenanceActionType action : kMaintenanceActions) {
       const QString title = maintenanceTitle(action, *l10n, kLinux);
       const QString description = maintenanceDescription(action, *l10n);
       const QString detail = maintenanceDetail(action, *l10n, kLinux);
@@ -91,15 +87,15 @@ TEST(MaintenanceAction, TrashWordingFollowsThePlatform) {
   const auto en = catalogue("en");
   const auto de = catalogue("de");
   const auto nl = catalogue("nl");
-  EXPECT_EQ(maintenanceTitle(A::emptyTrash, *en, kWindows), u"Empty Recycle Bin");
-  EXPECT_EQ(maintenanceTitle(A::emptyTrash, *en, kLinux), u"Empty Trash");
-  EXPECT_EQ(maintenanceTitle(A::emptyTrash, *nl, kMacos), u"Prullenmand legen");
-  EXPECT_EQ(maintenanceTitle(A::emptyTrash, *nl, kLinux), u"Prullenbak legen");
-  EXPECT_EQ(maintenanceTitle(A::emptyTrash, *nl, kWindows), u"Prullenbak legen");
+  EXPECT_EQ(maintenanceTitle(emptyTrash, *en, kWindows), u"Empty Recycle Bin");
+  EXPECT_EQ(maintenanceTitle(emptyTrash, *en, kLinux), u"Empty Trash");
+  EXPECT_EQ(maintenanceTitle(emptyTrash, *nl, kMacos), u"Prullenmand legen");
+  EXPECT_EQ(maintenanceTitle(emptyTrash, *nl, kLinux), u"Prullenbak legen");
+  EXPECT_EQ(maintenanceTitle(emptyTrash, *nl, kWindows), u"Prullenbak legen");
   for (const QString& platform : {kMacos, kLinux, kWindows, QString()}) {
-    EXPECT_EQ(maintenanceTitle(A::emptyTrash, *de, platform), u"Papierkorb leeren");
+    EXPECT_EQ(maintenanceTitle(emptyTrash, *de, platform), u"Papierkorb leeren");
   }
-  EXPECT_EQ(maintenanceDetail(A::emptyTrash, *en, QString()),
+  EXPECT_EQ(maintenanceDetail(emptyTrash, *en, QString()),
             u"Permanently deletes all files currently in the Trash. This action cannot be undone.");
 }
 
@@ -108,7 +104,7 @@ TEST(MaintenanceAction, RiskBadgesAndTimeOutMessage) {
   const auto en = catalogue("en");
   EXPECT_EQ(maintenanceRiskLabel(MaintenanceRisk::safe, *es), u"Seguro");
   EXPECT_EQ(maintenanceRiskLabel(MaintenanceRisk::moderate, *es), u"Moderado");
-  const A spotlight = A::rebuildSpotlight;
+  const MaintenanceActionType spotlight = rebuildSpotlight;
   EXPECT_EQ(en->cleaner_maintTimedOut(maintenanceTitle(spotlight, *en, kMacos),
                                       static_cast<int>(maintenanceWaitLimit(spotlight).count())),
             u"Rebuild Spotlight Index did not finish within 120 minutes and was given up on. It "

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
-#include "features/cleaner/providers/scan_results_notifier.h"
+#include "features/cleaner/state/scan_results_notifier.h"
 
 namespace zt::app::cleaner {
 namespace {

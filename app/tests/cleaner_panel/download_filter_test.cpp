@@ -1,5 +1,5 @@
-#include "features/cleaner/providers/download_filter_bar_model.h"
-#include "features/cleaner/providers/junk_category_list_model.h"
+#include "features/cleaner/state/download_filter_bar_model.h"
+#include "features/cleaner/state/junk_category_list_model.h"
 #include "panel_fixture.h"
 
 namespace zt::app::cleaner {
@@ -97,11 +97,10 @@ TEST_F(DownloadFilterTest, ChipsCountEveryDownloadOfTheirKind) {
 }
 
 TEST_F(DownloadFilterTest, AgeSelectorShowsItsChoicesAndSevenForOtherValues) {
-  const QVariantList options = bar.olderThanOptions();
+  const QList<DownloadAgeOption> options = bar.olderThanOptions();
   ASSERT_EQ(options.size(), 5);
-  EXPECT_EQ(options[0].toMap().value(QStringLiteral("label")).toString(),
-            QStringLiteral("Any age"));
-  EXPECT_EQ(options[4].toMap().value(QStringLiteral("value")).toInt(), 90);
+  EXPECT_EQ(options[0].label, QStringLiteral("Any age"));
+  EXPECT_EQ(options[4].value, 90);
   EXPECT_EQ(bar.olderThanValue(), 7);
 
   MemoryPreferences odd;

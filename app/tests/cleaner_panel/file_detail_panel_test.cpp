@@ -1,4 +1,4 @@
-#include "features/cleaner/providers/file_detail_panel_model.h"
+#include "features/cleaner/state/file_detail_panel_model.h"
 #include "panel_fixture.h"
 
 namespace zt::app::cleaner {
@@ -197,13 +197,11 @@ TEST_F(FileDetailPanelTest, NotesShowSizesAboveZeroOnly) {
   hold({category(C::logs, {junk(QStringLiteral("/l"), 1)},
                  {JunkNote{QStringLiteral("Some logs are locked"), std::nullopt, {}, 0},
                   JunkNote{QStringLiteral("Archived"), std::nullopt, {}, 1536}})});
-  const QVariantList notes = panel.notes();
+  const QList<JunkNoteLine> notes = panel.notes();
   ASSERT_EQ(notes.size(), 2);
-  EXPECT_EQ(notes[0].toMap().value(QStringLiteral("text")).toString(),
-            QStringLiteral("Some logs are locked"));
-  EXPECT_TRUE(notes[0].toMap().value(QStringLiteral("sizeText")).toString().isEmpty());
-  EXPECT_EQ(notes[1].toMap().value(QStringLiteral("sizeText")).toString(),
-            QStringLiteral("1.5 KB"));
+  EXPECT_EQ(notes[0].text, QStringLiteral("Some logs are locked"));
+  EXPECT_TRUE(notes[0].sizeText.isEmpty());
+  EXPECT_EQ(notes[1].sizeText, QStringLiteral("1.5 KB"));
 }
 
 TEST_F(FileDetailPanelTest, ViewStateIsSharedAcrossCategoriesUntilReset) {

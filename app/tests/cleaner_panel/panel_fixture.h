@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cleaner_flow/fakes.h"
-#include "features/cleaner/providers/clean_notifier.h"
-#include "features/cleaner/providers/junk_tab_model.h"
+#include "features/cleaner/state/clean_notifier.h"
+#include "features/cleaner/state/junk_tab_model.h"
 
 namespace zt::app::cleaner::testing {
 

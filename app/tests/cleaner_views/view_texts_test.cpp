@@ -1,8 +1,13 @@
 // The texts and figures the junk views show, worked out from scan, clean and result states.
 #include <gtest/gtest.h>
 
-#include "features/cleaner/presenters/junk_view_texts.h"
-#include "features/cleaner/presenters/trajectory_chart.h"
+#include "features/cleaner/presenters/clean_confirmation_view.h"
+#include "features/cleaner/presenters/clean_summary_card_view.h"
+#include "features/cleaner/presenters/junk_cleaning_view.h"
+#include "features/cleaner/presenters/junk_idle_view.h"
+#include "features/cleaner/presenters/junk_scanning_view.h"
+#include "features/cleaner/presenters/junk_summary_view.h"
+#include "features/cleaner/views/trajectory_chart.h"
 #include "l10n/catalogue_fixture.h"
 
 namespace zt::app::cleaner {
@@ -16,13 +21,6 @@ struct ViewTexts : ::testing::Test {
   std::unique_ptr<AppLocalizations> en = app::testing::catalogue("en");
   ViewContext context{*en, QLocale(QLocale::English), QStringLiteral("linux"), kNow,
                       QStringLiteral("/home/ada")};
-
-  static QString text(const QVariantMap& view, const char* key) {
-    return view.value(QLatin1String(key)).toString();
-  }
-  static QVariantMap at(const QVariantMap& view, const char* key, int index) {
-    return view.value(QLatin1String(key)).toList().value(index).toMap();
-  }
 };
 
 JunkFile junk(const QString& path, qint64 size, bool command = false) {
@@ -63,23 +61,24 @@ TEST_F(ViewTexts, CleaningViewCountsCategoriesWithinTheirTotalAndCutsThePercent)
   state.totalFiles = 1500;
   state.toTrash = false;
   state.currentPath = QStringLiteral("/home/ada/.cache/thumbs");
-  QVariantMap view = cleaningView(state, context);
-  EXPECT_EQ(text(at(view, "stats", 0), "value"), QStringLiteral("1,200 of 1,500"));
-  EXPECT_EQ(text(at(view, "stats", 1), "value"), QStringLiteral("3 of 3"));
-  EXPECT_EQ(view.value(QStringLiteral("stats")).toList().size(), 2);  // no error row
-  EXPECT_EQ(text(view, "percentText"), QStringLiteral("99%"));
-  EXPECT_EQ(text(view, "caption"), QStringLiteral("Deleting for good"));
-  EXPECT_EQ(text(view, "title"), QStringLiteral("Preparing…"));
-  EXPECT_EQ(text(view, "currentPath"), QStringLiteral("~/.cache/thumbs"));
+  JunkCleaningView view = junkCleaningView(state, context);
+  ASSERT_EQ(view.stats.size(), 2);  // no error row
+  EXPECT_EQ(view.stats[0].value, QStringLiteral("1,200 of 1,500"));
+  EXPECT_EQ(view.stats[1].value, QStringLiteral("3 of 3"));
+  EXPECT_EQ(view.percentText, QStringLiteral("99%"));
+  EXPECT_EQ(view.caption, QStringLiteral("Deleting for good"));
+  EXPECT_EQ(view.title, QStringLiteral("Preparing…"));
+  EXPECT_EQ(view.currentPath, QStringLiteral("~/.cache/thumbs"));
 
   state.totalCategories = 0;
   state.categoriesDone = 0;
   state.errorCount = 2;
   state.toTrash = true;
-  view = cleaningView(state, context);
-  EXPECT_EQ(text(at(view, "stats", 1), "value"), QStringLiteral("1 of 0"));
-  EXPECT_EQ(text(at(view, "stats", 2), "caption"), QStringLiteral("Errors"));
-  EXPECT_EQ(text(view, "caption"), QStringLiteral("Moving to the Trash"));
+  view = junkCleaningView(state, context);
+  ASSERT_EQ(view.stats.size(), 3);
+  EXPECT_EQ(view.stats[1].value, QStringLiteral("1 of 0"));
+  EXPECT_EQ(view.stats[2].caption, QStringLiteral("Errors"));
+  EXPECT_EQ(view.caption, QStringLiteral("Moving to the Trash"));
 }
 
 TEST_F(ViewTexts, SummaryCountsUpInTheUnitOfTheFreedSize) {
@@ -94,11 +93,11 @@ TEST_F(ViewTexts, SummaryCountsUpInTheUnitOfTheFreedSize) {
     CleanState state;
     state.status = CleanStatus::complete;
     state.summary = CleanSummary{c.freed, 1, 0, {}, {}, 0, {}};
-    const QVariantMap view = summaryView(state, std::nullopt, context);
-    EXPECT_DOUBLE_EQ(view.value(QStringLiteral("countTarget")).toDouble(), c.target) << c.freed;
-    EXPECT_EQ(view.value(QStringLiteral("decimals")).toInt(), c.decimals) << c.freed;
-    EXPECT_EQ(text(view, "unitText"), QLatin1String(c.unit));
-    EXPECT_TRUE(view.value(QStringLiteral("tiles")).toList().isEmpty());
+    const JunkSummaryView view = junkSummaryView(state, std::nullopt, context);
+    EXPECT_DOUBLE_EQ(view.countTarget, c.target) << c.freed;
+    EXPECT_EQ(view.decimals, c.decimals) << c.freed;
+    EXPECT_EQ(view.unitText, QLatin1String(c.unit));
+    EXPECT_TRUE(view.tiles.isEmpty());
   }
 }
 
@@ -119,21 +118,21 @@ TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
   state.freeAfter = 5000;
   records::MissionRecord record;
   record.reclaimedBytes = 4096;
-  const QVariantMap view = summaryView(state, record, context);
-  EXPECT_EQ(text(view, "header"), QStringLiteral("Clean finished · T+ 01:05"));
-  EXPECT_TRUE(text(view, "bodyLine").isEmpty());  // only command removals
-  EXPECT_EQ(text(view, "toolRemovalsLine"),
+  const JunkSummaryView view = junkSummaryView(state, record, context);
+  EXPECT_EQ(view.header, QStringLiteral("Clean finished · T+ 01:05"));
+  // Only command removals: no line on files, the two equal failures named once.
+  ASSERT_EQ(view.lines.size(), 3) << view.lines.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(view.lines[0],
             QStringLiteral("Removed by its own tool: 1 item. Its space is free now."));
-  const QVariantList failures = view.value(QStringLiteral("toolFailureLines")).toList();
-  ASSERT_EQ(failures.size(), 1);
-  EXPECT_TRUE(failures[0].toString().startsWith(QStringLiteral("ollama was not found")));
-  EXPECT_EQ(text(view, "filesNotDeletedLine"), QStringLiteral("1 file could not be deleted"));
-  EXPECT_EQ(text(at(view, "rows", 0), "label"),
-            QStringLiteral("Dev Environments"));  // equal bytes keep their order
-  EXPECT_EQ(text(at(view, "rows", 1), "files"), QStringLiteral("0 files"));
-  EXPECT_EQ(text(at(view, "tiles", 0), "note"), QString());
-  EXPECT_EQ(text(at(view, "tiles", 1), "value"), QStringLiteral("4.0 KB"));
-  EXPECT_FALSE(view.value(QStringLiteral("showOpenTrash")).toBool());
+  EXPECT_TRUE(view.lines[1].startsWith(QStringLiteral("ollama was not found")));
+  EXPECT_EQ(view.lines[2], QStringLiteral("1 file could not be deleted"));
+  ASSERT_EQ(view.rows.size(), 2);
+  EXPECT_EQ(view.rows[0].label, QStringLiteral("Dev Environments"));  // equal bytes keep order
+  EXPECT_EQ(view.rows[1].files, QStringLiteral("0 files"));
+  ASSERT_EQ(view.tiles.size(), 2);
+  EXPECT_EQ(view.tiles[0].note, QString());
+  EXPECT_EQ(view.tiles[1].value, QStringLiteral("4.0 KB"));
+  EXPECT_FALSE(view.showOpenTrash);
 }
 
 TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {
@@ -146,22 +145,22 @@ TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {
       C::userCache, {junk("/c/1", 1024), junk("/c/2", 1024), junk("/c/3", 1024)}, 3072, {}};
 
   CleanPreview preview = previewClean(selection({docker}));
-  QVariantMap view = confirmationView(preview, true, context);
-  EXPECT_EQ(text(view, "okLabel"), QStringLiteral("Remove 2 items"));
-  EXPECT_FALSE(view.value(QStringLiteral("whereVisible")).toBool());
-  EXPECT_FALSE(view.value(QStringLiteral("toolsVisible")).toBool());
-  EXPECT_TRUE(
-      text(view, "body").startsWith(QStringLiteral("2 items are removed by their own tool")));
+  CleanConfirmationView view = cleanConfirmationView(preview, true, context);
+  EXPECT_EQ(view.okLabel, QStringLiteral("Remove 2 items"));
+  EXPECT_FALSE(view.whereVisible);
+  EXPECT_FALSE(view.toolsVisible);
+  EXPECT_TRUE(view.body.startsWith(QStringLiteral("2 items are removed by their own tool")));
 
   preview = previewClean(selection({caches, docker}));
   EXPECT_EQ(preview.totalBytes, 3222);
-  view = confirmationView(preview, false, context);
-  EXPECT_EQ(text(view, "title"), QStringLiteral("Clean 3.1 KB of junk?"));
-  EXPECT_EQ(text(view, "okLabel"), QStringLiteral("Delete 3 files"));
-  EXPECT_TRUE(text(view, "body").startsWith(QStringLiteral("Tarvo deletes 3 files for good.")));
-  EXPECT_EQ(text(view, "whereText"), QStringLiteral("Deleted for good: they cannot be restored."));
-  EXPECT_TRUE(view.value(QStringLiteral("toolsVisible")).toBool());
-  EXPECT_EQ(text(at(view, "rows", 0), "label"), QStringLiteral("Application Caches"));
+  view = cleanConfirmationView(preview, false, context);
+  EXPECT_EQ(view.title, QStringLiteral("Clean 3.1 KB of junk?"));
+  EXPECT_EQ(view.okLabel, QStringLiteral("Delete 3 files"));
+  EXPECT_TRUE(view.body.startsWith(QStringLiteral("Tarvo deletes 3 files for good.")));
+  EXPECT_EQ(view.whereText, QStringLiteral("Deleted for good: they cannot be restored."));
+  EXPECT_TRUE(view.toolsVisible);
+  ASSERT_FALSE(view.rows.isEmpty());
+  EXPECT_EQ(view.rows[0].label, QStringLiteral("Application Caches"));
 
   EXPECT_TRUE(previewClean(ScanResultsState{}).empty());
 }
@@ -187,19 +186,21 @@ TEST_F(ViewTexts, PhaseRowsMarkTheRunningPhaseAndTheNextOne) {
   scan.status = ScanStatus::scanning;
   scan.planned = {C::systemCache, C::logs, C::userCache};
   scan.currentCategory = C::systemCache;
-  QVariantMap view = scanningView(scan, context);
-  EXPECT_EQ(text(view, "phaseTrailer"), QStringLiteral("phase 1 of 3"));
-  EXPECT_EQ(text(at(view, "phases", 0), "state"), QStringLiteral("running"));
-  EXPECT_EQ(text(at(view, "phases", 0), "time"), QStringLiteral("T+ 00:00"));
-  EXPECT_TRUE(text(at(view, "phases", 1), "time").isEmpty());
+  JunkScanningView view = junkScanningView(scan, context);
+  EXPECT_EQ(view.phaseTrailer, QStringLiteral("phase 1 of 3"));
+  ASSERT_EQ(view.phases.size(), 3);
+  EXPECT_EQ(view.phases[0].state, QStringLiteral("running"));
+  EXPECT_EQ(view.phases[0].time, QStringLiteral("T+ 00:00"));
+  EXPECT_TRUE(view.phases[1].time.isEmpty());
 
   scan.currentCategory.reset();
   scan.found = {FoundRecord{4000, 10, C::systemCache, 1, {}}};
-  view = scanningView(scan, context);
-  EXPECT_EQ(text(at(view, "phases", 0), "state"), QStringLiteral("done"));
-  EXPECT_EQ(text(at(view, "phases", 1), "time"), QStringLiteral("next"));
-  EXPECT_EQ(text(view, "phaseTrailer"), QStringLiteral("phase 2 of 3"));
-  EXPECT_EQ(text(view, "stepText"), QStringLiteral("Starting scan..."));
+  view = junkScanningView(scan, context);
+  ASSERT_EQ(view.phases.size(), 3);
+  EXPECT_EQ(view.phases[0].state, QStringLiteral("done"));
+  EXPECT_EQ(view.phases[1].time, QStringLiteral("next"));
+  EXPECT_EQ(view.phaseTrailer, QStringLiteral("phase 2 of 3"));
+  EXPECT_EQ(view.stepText, QStringLiteral("Starting scan..."));
 }
 
 TEST_F(ViewTexts, FoundChartPicksItsUnitAndRateStartsAtZero) {
@@ -212,14 +213,13 @@ TEST_F(ViewTexts, FoundChartPicksItsUnitAndRateStartsAtZero) {
     ScanState scan;
     scan.startedAt = kNow.addMSecs(-500);
     scan.found = {FoundRecord{2000, c.bytes, C::logs, 3, {QStringLiteral("/home/ada/a.log")}}};
-    const QVariantMap view = scanningView(scan, context);
-    const QVariantList points = view.value(QStringLiteral("chartPoints")).toList();
-    ASSERT_EQ(points.size(), 2);
-    EXPECT_DOUBLE_EQ(points[1].toPointF().y(), double(c.bytes) / c.unit) << c.bytes;
-    EXPECT_DOUBLE_EQ(view.value(QStringLiteral("chartXMax")).toDouble(), 2.0);
-    EXPECT_EQ(text(at(view, "tiles", 0), "value"), QStringLiteral("0 B/s"));
-    EXPECT_EQ(view.value(QStringLiteral("readingPaths")).toList().value(0).toString(),
-              QStringLiteral("~/a.log"));
+    const JunkScanningView view = junkScanningView(scan, context);
+    ASSERT_EQ(view.chartPoints.size(), 2);
+    EXPECT_DOUBLE_EQ(view.chartPoints[1].y(), double(c.bytes) / c.unit) << c.bytes;
+    EXPECT_DOUBLE_EQ(view.chartXMax, 2.0);
+    ASSERT_EQ(view.tiles.size(), 3);
+    EXPECT_EQ(view.tiles[0].value, QStringLiteral("0 B/s"));
+    EXPECT_EQ(view.readingPaths.value(0), QStringLiteral("~/a.log"));
   }
   EXPECT_EQ(TrajectoryChart::axisLabel(2.5), QStringLiteral("2.5"));
   EXPECT_EQ(TrajectoryChart::axisLabel(12.4), QStringLiteral("12"));
@@ -229,18 +229,18 @@ TEST_F(ViewTexts, SummaryCardOfAStoppedCleanThatFreedNothing) {
   CleanState clean;
   clean.status = CleanStatus::cancelled;
   clean.summary = CleanSummary{};
-  QVariantMap view = summaryCardView(clean, context);
-  EXPECT_EQ(text(view, "freedText"), QStringLiteral("Freed 0 B"));
-  EXPECT_EQ(text(view, "deletedText"), QStringLiteral("0 files deleted"));
-  EXPECT_TRUE(view.value(QStringLiteral("rows")).toList().isEmpty());
-  EXPECT_TRUE(text(view, "alertText").isEmpty());
+  CleanSummaryCardView view = cleanSummaryCardView(clean, context);
+  EXPECT_EQ(view.freedText, QStringLiteral("Freed 0 B"));
+  EXPECT_EQ(view.deletedText, QStringLiteral("0 files deleted"));
+  EXPECT_TRUE(view.rows.isEmpty());
+  EXPECT_TRUE(view.alertText.isEmpty());
 
   clean = CleanState{};
   clean.status = CleanStatus::error;
   clean.errorMessage = QStringLiteral("disk went away");
-  view = summaryCardView(clean, context);
-  EXPECT_TRUE(view.value(QStringLiteral("failed")).toBool());
-  EXPECT_EQ(text(view, "failureBody"), QStringLiteral("Cleanup failed: disk went away"));
+  view = cleanSummaryCardView(clean, context);
+  EXPECT_TRUE(view.failed);
+  EXPECT_EQ(view.failureBody, QStringLiteral("Cleanup failed: disk went away"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "features/cleaner/presenters/scan_preset_items.h"
+
 namespace zt::app {
 namespace {
 
@@ -97,6 +99,12 @@ TEST(ControlLogic, SegmentIndexByValue) {
                               QVariantMap{{"value", 1}, {"label", "Standard"}}};
   EXPECT_EQ(TarvoControls::segmentIndexOf(segments, 1), 1);
   EXPECT_EQ(TarvoControls::segmentIndexOf(segments, 7), -1);
+
+  // Pages hand in typed records.
+  const QVariantList records{QVariant::fromValue(cleaner::ScanPresetItem{0, "Quick", 0, false, {}}),
+                             QVariant::fromValue(cleaner::ScanPresetItem{2, "Deep", 0, true, {}})};
+  EXPECT_EQ(TarvoControls::segmentIndexOf(records, 2), 1);
+  EXPECT_EQ(TarvoControls::segmentIndexOf(records, 1), -1);
 }
 
 }  // namespace

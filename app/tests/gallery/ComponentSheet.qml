@@ -25,12 +25,12 @@ Rectangle {
             width: parent.width
             title: "System Cleaner"
             subtitle: "Caches, logs and leftovers"
-            actions: [ TarvoButton { text: "Scan again"; kind: "secondary"; icon: 0xE151 }, TarvoButton { text: "Clean 1.2 GB"; destructive: true; icon: 0xE18E } ]
+            actions: [ TarvoButton { text: "Scan again"; kind: "secondary"; icon: ZmGlyph.Search }, TarvoButton { text: "Clean 1.2 GB"; destructive: true; icon: ZmGlyph.Trash2 } ]
         }
         SectionTabBar {
             width: parent.width
-            tabs: [ { icon: 0xE151, label: "Scan", key: "scan" }, { icon: 0xE0CC, label: "Files", key: "files", trailing: "42%" },
-                    { icon: 0xE129, label: "Apps", key: "apps" }, { icon: 0xE1B4, label: "Maintenance", key: "maint" } ]
+            tabs: [ { icon: ZmGlyph.Search, label: "Scan", key: "scan" }, { icon: ZmGlyph.FileText, label: "Files", key: "files", trailing: "42%" },
+                    { icon: ZmGlyph.Package, label: "Apps", key: "apps" }, { icon: ZmGlyph.Zap, label: "Maintenance", key: "maint" } ]
         }
         Row {
             spacing: 10
@@ -38,7 +38,7 @@ Rectangle {
             TarvoButton { text: "Secondary"; kind: "secondary" }
             TarvoButton { text: "Text button"; kind: "text" }
             TarvoButton { text: "Disabled"; enabled: false }
-            TarvoIconButton { icon: 0xE09E; tooltip: "Copy" }
+            TarvoIconButton { icon: ZmGlyph.Copy; tooltip: "Copy" }
             TarvoSwitch { value: true }
             TarvoSwitch { value: false }
             TarvoDropdown { width: 140; value: "system"; items: [ { value: "system", label: "As the system" }, { value: "on", label: "On" } ] }
@@ -46,7 +46,7 @@ Rectangle {
         Row {
             spacing: 12
             Repeater {
-                model: [ { k: "quick", l: "Quick", g: 57780 }, { k: "standard", l: "Standard", g: 57452 }, { k: "deep", l: "Deep", g: 57681 } ]
+                model: [ { k: "quick", l: "Quick", g: ZmGlyph.Zap }, { k: "standard", l: "Standard", g: ZmGlyph.Check }, { k: "deep", l: "Deep", g: ZmGlyph.Search } ]
                 delegate: TarvoChoice {
                     required property var modelData
                     width: 190; height: 74
@@ -84,7 +84,7 @@ Rectangle {
         AppStatRow {
             width: parent.width
             stats: [ { label: "Files", value: "12,408" }, { label: "Size", value: "3.2 GB", color: Zm.theme.statusWarningColor },
-                     { label: "Health", value: "Good", color: Zm.theme.statusGood, icon: 57894 } ]
+                     { label: "Health", value: "Good", color: Zm.theme.statusGood, icon: ZmGlyph.CheckCircle2 } ]
         }
         AppSection {
             width: parent.width
@@ -132,8 +132,8 @@ Rectangle {
                     TarvoSlider { width: 120; value: 0.6; enabled: false; anchors.verticalCenter: parent.verticalCenter }
                     TarvoSegmentedControl {
                         value: 1
-                        segments: [ { value: 0, label: "Quick", icon: 57780 }, { value: 1, label: "Standard", icon: 57452 },
-                                    { value: 2, label: "Deep", icon: 57681, enabled: false } ]
+                        segments: [ { value: 0, label: "Quick", icon: ZmGlyph.Zap }, { value: 1, label: "Standard", icon: ZmGlyph.Check },
+                                    { value: 2, label: "Deep", icon: ZmGlyph.Search, enabled: false } ]
                     }
                 }
                 Row {
@@ -149,7 +149,7 @@ Rectangle {
                 Row {
                     spacing: 8
                     TarvoChip { label: "All" ; selected: true }
-                    TarvoChip { label: "Size"; icon: 57453 }
+                    TarvoChip { label: "Size"; icon: ZmGlyph.ChevronDown }
                     TarvoChip { label: "Age" }
                     TarvoChip { label: "Disabled (0)"; enabled: false }
                     TarvoProgressBar { width: 120; anchors.verticalCenter: parent.verticalCenter; value: 0.3 }
@@ -178,9 +178,9 @@ Rectangle {
             spacing: 8
             Column {
                 width: 220
-                TarvoNavRow { width: 220; icon: 0xE1B4; label: "Cleaner"; selected: true; markerColor: Zm.theme.primaryColor }
-                TarvoNavRow { width: 220; icon: 0xE129; label: "Applications" }
-                TarvoNavRow { width: 36; icon: 0xE151; label: "Search"; expanded: false }
+                TarvoNavRow { width: 220; icon: ZmGlyph.Zap; label: "Cleaner"; selected: true; markerColor: Zm.theme.primaryColor }
+                TarvoNavRow { width: 220; icon: ZmGlyph.Package; label: "Applications" }
+                TarvoNavRow { width: 36; icon: ZmGlyph.Search; label: "Search"; expanded: false }
             }
             SelectedRowBar {
                 selected: true
@@ -188,7 +188,7 @@ Rectangle {
                 Rectangle { anchors.fill: parent; color: Zm.theme.selectedWash; ZmLabel { x: 10; anchors.verticalCenter: parent.verticalCenter; text: "Selected row"; textStyle: Zm.theme.bodyMedium } }
             }
         }
-        NothingFoundCard { width: parent.width; height: 170; icon: 0xE226; title: "Nothing found"; message: "No junk in the places Tarvo looked." }
+        NothingFoundCard { width: parent.width; height: 170; icon: ZmGlyph.CheckCircle2; title: "Nothing found"; message: "No junk in the places Tarvo looked." }
         TarvoEmptyState { width: parent.width; height: 180; error: true; title: "Scan failed"; message: "The folder could not be read."; actions: [ TarvoButton { text: "Try again" } ] }
         TarvoSkeleton { width: parent.width; delay: 0 }
         Item {
@@ -198,7 +198,7 @@ Rectangle {
                 width: 420; height: 190
                 initialWidth: 420; initialHeight: 190
                 minWidth: 300; minHeight: 150
-                icon: 0xE0F9
+                icon: ZmGlyph.Info
                 title: "Release details"
                 resizable: true
                 actions: [ TarvoButton { text: "Later"; kind: "secondary" }, TarvoButton { text: "Download" } ]

@@ -33,7 +33,7 @@ TEST(ActivityEntry, FactoriesSetCodeStatusTypeAndEnglishDescription) {
   EXPECT_EQ(ActivityEntry::milestone(Milestone::healthyWeek, kAt).description, "A healthy week");
   EXPECT_EQ(ActivityEntry::milestone(Milestone::audits5, kAt).description, "5 audits run");
   const ActivityEntry dns =
-      ActivityEntry::maintenanceCompleted(cleaner::MaintenanceActionType::flushDns, kAt);
+      ActivityEntry::maintenanceCompleted(MaintenanceActionType::flushDns, kAt);
   EXPECT_EQ(dns.args.value("action"), "flushDns");
   EXPECT_TRUE(dns.description.endsWith("completed")) << dns.description.toStdString();
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "core/router/nav_item.h"
 #include "core/router/nav_marks.h"
 #include "core/router/nav_marks_notifier.h"
+#include "core/router/page_routes.h"
 #include "core/router/router_notifier.h"
 #include "core/router/shell_settings.h"
 #include "l10n/app_localizations_en.h"
@@ -42,6 +45,19 @@ TEST(NavItem, LabelsAndHeadingsComeFromTheCatalogue) {
   for (int i = 0; i < nav_item::kCount; ++i) {
     EXPECT_FALSE(nav_item::localizedLabel(nav_item::fromIndex(i), en).isEmpty()) << i;
   }
+}
+
+TEST(PageRoutes, EveryItemOpensAComponentOfTheModuleAndUnbuiltPagesTheFrame) {
+  for (int i = 0; i < nav_item::kCount; ++i) {
+    const NavItem item = nav_item::fromIndex(i);
+    const QString path = page_routes::componentPath(item);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/App/") + path))
+        << nav_item::name(item).toStdString() << ": " << path.toStdString();
+    EXPECT_EQ(page_routes::componentUrl(item).toString(), QStringLiteral("qrc:/App/") + path);
+  }
+  EXPECT_EQ(page_routes::componentPath(NavItem::cleaner),
+            QStringLiteral("features/cleaner/views/CleanerPage.qml"));
+  EXPECT_EQ(page_routes::componentPath(NavItem::tools), QLatin1String(page_routes::kPageFramePath));
 }
 
 TEST(NavItem, MarkerFollowsTheBrightness) {

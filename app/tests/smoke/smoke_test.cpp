@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "core/preferences/preference_store.h"
+#include "core/providers/app_providers.h"
 #include "core/router/nav_item.h"
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
@@ -46,6 +49,10 @@ class Smoke : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     zt::test::ensureQtApp();
+    // The pages' shared instances keep their values in memory, not in the user's settings.
+    static zt::app::MemoryPreferenceStore store;
+    zt::app::sharedProviderScope().overrideWithValue<zt::app::PreferenceStore>(
+        zt::app::sharedPreferencesProvider, store);
     settings = std::make_shared<zt::app::MemoryShellSettings>();
     ShellScope::setShared(std::make_unique<ShellScope>(settings));
     zt::kit::ZmMotion::instance()->setAnimationsDisabled(true);
@@ -91,6 +98,32 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
   pump();
   shell.sidebar()->toggle();
   pump();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(Smoke, APageIsMadeWhenOpenedKeptWhileShownAndDroppedWhenLeft) {
+  ShellScope& shell = ShellScope::shared();
+  shell.router()->go(QStringLiteral("/"));
+  pump();
+  EXPECT_EQ(find(QStringLiteral("page-cleaner")), nullptr);
+
+  shell.router()->go(QStringLiteral("/cleaner"));
+  pump();
+  const QPointer<QQuickItem> page = find(QStringLiteral("page-cleaner"));
+  ASSERT_FALSE(page.isNull());
+  // Changes of the shell around the page leave the page itself alone.
+  shell.setDark(false);
+  shell.sidebar()->toggle();
+  pump();
+  EXPECT_FALSE(page.isNull());
+  EXPECT_EQ(find(QStringLiteral("page-cleaner")), page.data());
+  shell.setDark(true);
+  shell.sidebar()->toggle();
+
+  shell.router()->go(QStringLiteral("/tools"));
+  pump();
+  EXPECT_TRUE(page.isNull());
+  EXPECT_NE(find(QStringLiteral("page-tools")), nullptr);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

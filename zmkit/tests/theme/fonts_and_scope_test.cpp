@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QMetaEnum>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -8,6 +9,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "theme/zm_fonts.h"
+#include "theme/zm_glyph.h"
 #include "theme/zm_theme_scope.h"
 #include "theme/zm_themes.h"
 
@@ -35,6 +37,28 @@ TEST(Fonts, IconFontHasTheCodePointsTheInterfaceUses) {
     EXPECT_TRUE(lucide.supportsCharacter(cp)) << std::hex << static_cast<unsigned>(cp);
   }
   EXPECT_FALSE(lucide.supportsCharacter(U'A'));
+}
+
+// A wrong code point behind a name draws an empty box or another icon.
+TEST(Fonts, EveryNamedGlyphIsInTheIconFont) {
+  QRawFont lucide(QStringLiteral(":/ZmKit/assets/fonts/Lucide.ttf"), 16);
+  ASSERT_TRUE(lucide.isValid());
+  const QMetaEnum glyphs = QMetaEnum::fromType<ZmGlyph::Value>();
+  ASSERT_GT(glyphs.keyCount(), 0);
+  for (int i = 0; i < glyphs.keyCount(); ++i) {
+    EXPECT_TRUE(lucide.supportsCharacter(static_cast<char32_t>(glyphs.value(i)))) << glyphs.key(i);
+  }
+}
+
+TEST(Fonts, QmlReadsGlyphsByName) {
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nimport ZmKit\nItem { property int glyph: ZmGlyph.Check }",
+                    QUrl());
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  EXPECT_EQ(root->property("glyph").toInt(), int(ZmGlyph::Check));
 }
 
 TEST(ThemeScope, ChildrenInheritAndFollowChanges) {

@@ -1,14 +1,11 @@
 #include "core/shell/services/platform_paths.h"
 
 namespace zt::app {
-namespace {
 
-std::optional<QString> processEnvironment(const char* name) {
+std::optional<QString> PlatformPaths::processEnvironment(const char* name) {
   if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
   return qEnvironmentVariable(name);
 }
-
-}  // namespace
 
 PlatformPaths::PlatformPaths(const Environment& environment) {
   if (auto home = environment("HOME")) {
@@ -16,11 +13,6 @@ PlatformPaths::PlatformPaths(const Environment& environment) {
   } else {
     m_home = QStringLiteral("/Users/") + environment("USER").value_or(QStringLiteral("unknown"));
   }
-}
-
-const PlatformPaths& PlatformPaths::instance() {
-  static const PlatformPaths paths(processEnvironment);
-  return paths;
 }
 
 QString PlatformPaths::browserDataPath(BrowserKind browser) const {

@@ -11,13 +11,14 @@ enum class BrowserKind { safari, chrome, firefox, brave, edge, arc, opera, vival
 enum class CloudService { iCloudDrive, googleDrive, oneDrive, dropbox, boxDrive, mega };
 
 // The fixed macOS folders of the home folder, browsers and cloud-storage clients, all
-// built from the home folder. The environment is read once, on first use.
+// built from the home folder, which is read from the environment once, when made.
 class PlatformPaths {
  public:
   using Environment = std::function<std::optional<QString>(const char*)>;
 
   explicit PlatformPaths(const Environment& environment);
-  static const PlatformPaths& instance();
+  // The variables of this process.
+  static std::optional<QString> processEnvironment(const char* name);
 
   QString home() const { return m_home; }
   QString appData() const { return m_home + QStringLiteral("/Library/Application Support"); }

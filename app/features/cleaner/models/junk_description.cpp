@@ -1,6 +1,7 @@
 #include "features/cleaner/models/junk_description.h"
 
 #include <QHash>
+#include <utility>
 
 #include "l10n/app_localizations.h"
 #include "l10n/coded_text_mapping.h"
@@ -8,6 +9,7 @@
 namespace zt::app::cleaner {
 namespace {
 
+using L = AppLocalizations;
 using Render = QString (*)(const AppLocalizations&, const QStringList&);
 
 struct Entry {
@@ -16,113 +18,134 @@ struct Entry {
   Render render;
 };
 
-// The codes in the order the scanners' families produce them; the count of each is the
-// number of parameters of its catalogue key.
-// clang-format off
+// The number of text arguments a catalogue accessor takes.
+template <typename... Args>
+constexpr int arity(QString (L::*)(Args...) const) {
+  return sizeof...(Args);
+}
+
+template <auto accessor, std::size_t... i>
+QString callWith(const AppLocalizations& l10n, [[maybe_unused]] const QStringList& args,
+                 std::index_sequence<i...>) {
+  return (l10n.*accessor)(args[i]...);
+}
+
+// The accessor's text with the first arguments of the list, as many as it takes.
+template <auto accessor>
+QString render(const AppLocalizations& l10n, const QStringList& args) {
+  return callWith<accessor>(l10n, args, std::make_index_sequence<arity(accessor)>());
+}
+
+// A code with its catalogue accessor; the accessor's parameters give the argument count.
+template <auto accessor>
+constexpr Entry entry(const char16_t* code) {
+  return {code, arity(accessor), &render<accessor>};
+}
+
+// The codes in the order the scanners' families produce them.
 const Entry kEntries[] = {
-    {u"systemCache", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_systemCache(a[0]); }},
-    {u"cache", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_cache(a[0]); }},
-    {u"appCache", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_appCache(a[0], a[1]); }},
-    {u"browserCache", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_browserCache(a[0]); }},
-    {u"toolCache", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_toolCache(a[0]); }},
-    {u"xcodeDerivedData", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_xcodeDerivedData(); }},
-    {u"xcodeArchives", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_xcodeArchives(); }},
-    {u"xcodeArchive", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_xcodeArchive(a[0], a[1]); }},
-    {u"xcodeArchiveUnversioned", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_xcodeArchiveUnversioned(a[0]); }},
-    {u"mavenRepositoryCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_mavenRepositoryCache(); }},
-    {u"pnpmStore", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_pnpmStore(); }},
-    {u"cargoRegistryCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_cargoRegistryCache(); }},
-    {u"mailAppData", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_mailAppData(a[0]); }},
-    {u"outlookCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_outlookCache(); }},
-    {u"thunderbirdProfiles", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_thunderbirdProfiles(); }},
-    {u"userLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_userLogs(a[0]); }},
-    {u"crashReports", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_crashReports(a[0]); }},
-    {u"simulatorLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_simulatorLogs(a[0]); }},
-    {u"crashDumps", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_crashDumps(a[0]); }},
-    {u"systemLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_systemLogs(a[0]); }},
-    {u"systemCrashReports", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_systemCrashReports(a[0]); }},
-    {u"windowsLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_windowsLogs(a[0]); }},
-    {u"windowsTempLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_windowsTempLogs(a[0]); }},
-    {u"downloadFolder", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_downloadFolder(a[0]); }},
-    {u"installer", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_installer(a[0]); }},
-    {u"archive", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_archive(a[0]); }},
-    {u"incompleteDownload", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_incompleteDownload(a[0]); }},
-    {u"duplicateDownload", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_duplicateDownload(a[0]); }},
-    {u"otherDownload", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_otherDownload(a[0]); }},
-    {u"cloudCache", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_cloudCache(a[0]); }},
-    {u"cloudLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_cloudLogs(a[0]); }},
-    {u"cloudSetupLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_cloudSetupLogs(a[0]); }},
-    {u"cloudContentCache", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_cloudContentCache(a[0]); }},
-    {u"iosBackup", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_iosBackup(a[0]); }},
-    {u"languagePack", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_languagePack(a[0]); }},
-    {u"toolLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_toolLogs(a[0]); }},
-    {u"aiDebugLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_aiDebugLogs(a[0]); }},
-    {u"aiMcpLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_aiMcpLogs(a[0]); }},
-    {u"aiShellSnapshots", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_aiShellSnapshots(a[0]); }},
-    {u"aiPasteCache", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_aiPasteCache(a[0]); }},
-    {u"aiSessions", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_aiSessions(a[0], a[1]); }},
-    {u"claudeSessions", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_claudeSessions(a[0], a[1]); }},
-    {u"coworkVmBundle", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_coworkVmBundle(a[0]); }},
-    {u"androidEmulator", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_androidEmulator(a[0]); }},
-    {u"androidSnapshots", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_androidSnapshots(a[0]); }},
-    {u"androidSystemImage", 3, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_androidSystemImage(a[0], a[1], a[2]); }},
-    {u"adobeMediaCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_adobeMediaCache(); }},
-    {u"afterEffectsDiskCache", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_afterEffectsDiskCache(a[0]); }},
-    {u"photoshopTemp", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_photoshopTemp(a[0]); }},
-    {u"lightroomPreviews", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_lightroomPreviews(a[0]); }},
-    {u"creativeCloudLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_creativeCloudLogs(a[0]); }},
-    {u"resolveCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_resolveCache(); }},
-    {u"unrealDerivedDataCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_unrealDerivedDataCache(); }},
-    {u"unityPackageCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_unityPackageCache(); }},
-    {u"unityGlobalCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_unityGlobalCache(); }},
-    {u"blenderOldVersion", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_blenderOldVersion(a[0]); }},
-    {u"corelDrawBackups", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_corelDrawBackups(a[0]); }},
-    {u"finalCutRenderFiles", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_finalCutRenderFiles(a[0]); }},
-    {u"cargoRegistrySources", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_cargoRegistrySources(); }},
-    {u"cargoGitCheckouts", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_cargoGitCheckouts(); }},
-    {u"goModuleCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_goModuleCache(); }},
-    {u"goModuleCacheNoCli", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_goModuleCacheNoCli(); }},
-    {u"goBuildCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_goBuildCache(); }},
-    {u"nugetPackages", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_nugetPackages(); }},
-    {u"testBrowsers", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_testBrowsers(a[0]); }},
-    {u"cypressBinary", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_cypressBinary(); }},
-    {u"condaPackageArchives", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_condaPackageArchives(a[0]); }},
-    {u"vsCodeWorkspaceData", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_vsCodeWorkspaceData(); }},
-    {u"gradleBuildCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_gradleBuildCache(); }},
-    {u"iCloudEvictable", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_iCloudEvictable(); }},
-    {u"eclipseLocalHistory", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_eclipseLocalHistory(a[0]); }},
-    {u"netBeansOldUserDir", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_netBeansOldUserDir(a[0]); }},
-    {u"aiModel", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_aiModel(a[0], a[1]); }},
-    {u"ollamaModelNoCli", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_ollamaModelNoCli(a[0]); }},
-    {u"hfDataset", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_hfDataset(a[0]); }},
-    {u"hfSpace", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_hfSpace(a[0]); }},
-    {u"modelDownloadIncomplete", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_modelDownloadIncomplete(a[0]); }},
-    {u"oldToolchain", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_oldToolchain(a[0], a[1]); }},
-    {u"oldToolchainPinned", 3, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_oldToolchainPinned(a[0], a[1], a[2]); }},
-    {u"otherPlatformToolchain", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_otherPlatformToolchain(a[0], a[1]); }},
-    {u"gradleDistribution", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_gradleDistribution(a[0]); }},
-    {u"gradleDaemonLogs", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_gradleDaemonLogs(a[0]); }},
-    {u"jetbrainsOldVersion", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_jetbrainsOldVersion(a[0], a[1]); }},
-    {u"dockerContainer", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_dockerContainer(a[0], a[1]); }},
-    {u"dockerDanglingImage", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_dockerDanglingImage(a[0]); }},
-    {u"dockerBuildCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_dockerBuildCache(); }},
-    {u"dockerImage", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_dockerImage(a[0]); }},
-    {u"dockerVolume", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_dockerVolume(a[0], a[1]); }},
-    {u"dockerVolumeUnused", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_dockerVolumeUnused(a[0]); }},
-    {u"dockerNotRunning", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_dockerNotRunning(); }},
-    {u"dockerNoAnswer", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_dockerNoAnswer(); }},
-    {u"dockerRemote", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_dockerRemote(a[0]); }},
-    {u"dockerDiskReclaims", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_dockerDiskReclaims(a[0]); }},
-    {u"dockerDiskKeeps", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_dockerDiskKeeps(a[0]); }},
-    {u"xcodeDeviceSupport", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_xcodeDeviceSupport(a[0], a[1]); }},
-    {u"simulatorsUnavailable", 1, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_simulatorsUnavailable(a[0]); }},
-    {u"simulatorRuntimeUnused", 2, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_simulatorRuntimeUnused(a[0], a[1]); }},
-    {u"simulatorRuntime", 3, [](const AppLocalizations& l, const QStringList& a) { return l.junkDesc_simulatorRuntime(a[0], a[1], a[2]); }},
-    {u"xcodePreviews", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_xcodePreviews(); }},
-    {u"xcodeDocumentationCache", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_xcodeDocumentationCache(); }},
-    {u"simulatorCaches", 0, [](const AppLocalizations& l, const QStringList&) { return l.junkDesc_simulatorCaches(); }},
+    entry<&L::junkDesc_systemCache>(u"systemCache"),
+    entry<&L::junkDesc_cache>(u"cache"),
+    entry<&L::junkDesc_appCache>(u"appCache"),
+    entry<&L::junkDesc_browserCache>(u"browserCache"),
+    entry<&L::junkDesc_toolCache>(u"toolCache"),
+    entry<&L::junkDesc_xcodeDerivedData>(u"xcodeDerivedData"),
+    entry<&L::junkDesc_xcodeArchives>(u"xcodeArchives"),
+    entry<&L::junkDesc_xcodeArchive>(u"xcodeArchive"),
+    entry<&L::junkDesc_xcodeArchiveUnversioned>(u"xcodeArchiveUnversioned"),
+    entry<&L::junkDesc_mavenRepositoryCache>(u"mavenRepositoryCache"),
+    entry<&L::junkDesc_pnpmStore>(u"pnpmStore"),
+    entry<&L::junkDesc_cargoRegistryCache>(u"cargoRegistryCache"),
+    entry<&L::junkDesc_mailAppData>(u"mailAppData"),
+    entry<&L::junkDesc_outlookCache>(u"outlookCache"),
+    entry<&L::junkDesc_thunderbirdProfiles>(u"thunderbirdProfiles"),
+    entry<&L::junkDesc_userLogs>(u"userLogs"),
+    entry<&L::junkDesc_crashReports>(u"crashReports"),
+    entry<&L::junkDesc_simulatorLogs>(u"simulatorLogs"),
+    entry<&L::junkDesc_crashDumps>(u"crashDumps"),
+    entry<&L::junkDesc_systemLogs>(u"systemLogs"),
+    entry<&L::junkDesc_systemCrashReports>(u"systemCrashReports"),
+    entry<&L::junkDesc_windowsLogs>(u"windowsLogs"),
+    entry<&L::junkDesc_windowsTempLogs>(u"windowsTempLogs"),
+    entry<&L::junkDesc_downloadFolder>(u"downloadFolder"),
+    entry<&L::junkDesc_installer>(u"installer"),
+    entry<&L::junkDesc_archive>(u"archive"),
+    entry<&L::junkDesc_incompleteDownload>(u"incompleteDownload"),
+    entry<&L::junkDesc_duplicateDownload>(u"duplicateDownload"),
+    entry<&L::junkDesc_otherDownload>(u"otherDownload"),
+    entry<&L::junkDesc_cloudCache>(u"cloudCache"),
+    entry<&L::junkDesc_cloudLogs>(u"cloudLogs"),
+    entry<&L::junkDesc_cloudSetupLogs>(u"cloudSetupLogs"),
+    entry<&L::junkDesc_cloudContentCache>(u"cloudContentCache"),
+    entry<&L::junkDesc_iosBackup>(u"iosBackup"),
+    entry<&L::junkDesc_languagePack>(u"languagePack"),
+    entry<&L::junkDesc_toolLogs>(u"toolLogs"),
+    entry<&L::junkDesc_aiDebugLogs>(u"aiDebugLogs"),
+    entry<&L::junkDesc_aiMcpLogs>(u"aiMcpLogs"),
+    entry<&L::junkDesc_aiShellSnapshots>(u"aiShellSnapshots"),
+    entry<&L::junkDesc_aiPasteCache>(u"aiPasteCache"),
+    entry<&L::junkDesc_aiSessions>(u"aiSessions"),
+    entry<&L::junkDesc_claudeSessions>(u"claudeSessions"),
+    entry<&L::junkDesc_coworkVmBundle>(u"coworkVmBundle"),
+    entry<&L::junkDesc_androidEmulator>(u"androidEmulator"),
+    entry<&L::junkDesc_androidSnapshots>(u"androidSnapshots"),
+    entry<&L::junkDesc_androidSystemImage>(u"androidSystemImage"),
+    entry<&L::junkDesc_adobeMediaCache>(u"adobeMediaCache"),
+    entry<&L::junkDesc_afterEffectsDiskCache>(u"afterEffectsDiskCache"),
+    entry<&L::junkDesc_photoshopTemp>(u"photoshopTemp"),
+    entry<&L::junkDesc_lightroomPreviews>(u"lightroomPreviews"),
+    entry<&L::junkDesc_creativeCloudLogs>(u"creativeCloudLogs"),
+    entry<&L::junkDesc_resolveCache>(u"resolveCache"),
+    entry<&L::junkDesc_unrealDerivedDataCache>(u"unrealDerivedDataCache"),
+    entry<&L::junkDesc_unityPackageCache>(u"unityPackageCache"),
+    entry<&L::junkDesc_unityGlobalCache>(u"unityGlobalCache"),
+    entry<&L::junkDesc_blenderOldVersion>(u"blenderOldVersion"),
+    entry<&L::junkDesc_corelDrawBackups>(u"corelDrawBackups"),
+    entry<&L::junkDesc_finalCutRenderFiles>(u"finalCutRenderFiles"),
+    entry<&L::junkDesc_cargoRegistrySources>(u"cargoRegistrySources"),
+    entry<&L::junkDesc_cargoGitCheckouts>(u"cargoGitCheckouts"),
+    entry<&L::junkDesc_goModuleCache>(u"goModuleCache"),
+    entry<&L::junkDesc_goModuleCacheNoCli>(u"goModuleCacheNoCli"),
+    entry<&L::junkDesc_goBuildCache>(u"goBuildCache"),
+    entry<&L::junkDesc_nugetPackages>(u"nugetPackages"),
+    entry<&L::junkDesc_testBrowsers>(u"testBrowsers"),
+    entry<&L::junkDesc_cypressBinary>(u"cypressBinary"),
+    entry<&L::junkDesc_condaPackageArchives>(u"condaPackageArchives"),
+    entry<&L::junkDesc_vsCodeWorkspaceData>(u"vsCodeWorkspaceData"),
+    entry<&L::junkDesc_gradleBuildCache>(u"gradleBuildCache"),
+    entry<&L::junkDesc_iCloudEvictable>(u"iCloudEvictable"),
+    entry<&L::junkDesc_eclipseLocalHistory>(u"eclipseLocalHistory"),
+    entry<&L::junkDesc_netBeansOldUserDir>(u"netBeansOldUserDir"),
+    entry<&L::junkDesc_aiModel>(u"aiModel"),
+    entry<&L::junkDesc_ollamaModelNoCli>(u"ollamaModelNoCli"),
+    entry<&L::junkDesc_hfDataset>(u"hfDataset"),
+    entry<&L::junkDesc_hfSpace>(u"hfSpace"),
+    entry<&L::junkDesc_modelDownloadIncomplete>(u"modelDownloadIncomplete"),
+    entry<&L::junkDesc_oldToolchain>(u"oldToolchain"),
+    entry<&L::junkDesc_oldToolchainPinned>(u"oldToolchainPinned"),
+    entry<&L::junkDesc_otherPlatformToolchain>(u"otherPlatformToolchain"),
+    entry<&L::junkDesc_gradleDistribution>(u"gradleDistribution"),
+    entry<&L::junkDesc_gradleDaemonLogs>(u"gradleDaemonLogs"),
+    entry<&L::junkDesc_jetbrainsOldVersion>(u"jetbrainsOldVersion"),
+    entry<&L::junkDesc_dockerContainer>(u"dockerContainer"),
+    entry<&L::junkDesc_dockerDanglingImage>(u"dockerDanglingImage"),
+    entry<&L::junkDesc_dockerBuildCache>(u"dockerBuildCache"),
+    entry<&L::junkDesc_dockerImage>(u"dockerImage"),
+    entry<&L::junkDesc_dockerVolume>(u"dockerVolume"),
+    entry<&L::junkDesc_dockerVolumeUnused>(u"dockerVolumeUnused"),
+    entry<&L::junkDesc_dockerNotRunning>(u"dockerNotRunning"),
+    entry<&L::junkDesc_dockerNoAnswer>(u"dockerNoAnswer"),
+    entry<&L::junkDesc_dockerRemote>(u"dockerRemote"),
+    entry<&L::junkDesc_dockerDiskReclaims>(u"dockerDiskReclaims"),
+    entry<&L::junkDesc_dockerDiskKeeps>(u"dockerDiskKeeps"),
+    entry<&L::junkDesc_xcodeDeviceSupport>(u"xcodeDeviceSupport"),
+    entry<&L::junkDesc_simulatorsUnavailable>(u"simulatorsUnavailable"),
+    entry<&L::junkDesc_simulatorRuntimeUnused>(u"simulatorRuntimeUnused"),
+    entry<&L::junkDesc_simulatorRuntime>(u"simulatorRuntime"),
+    entry<&L::junkDesc_xcodePreviews>(u"xcodePreviews"),
+    entry<&L::junkDesc_xcodeDocumentationCache>(u"xcodeDocumentationCache"),
+    entry<&L::junkDesc_simulatorCaches>(u"simulatorCaches"),
 };
-// clang-format on
 
 const QHash<QString, int>& argumentCounts() {
   static const QHash<QString, int> counts = [] {

@@ -1,77 +1,19 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <chrono>
 
-namespace zt::app {
-class AppLocalizations;
-}
+#include "core/records/maintenance_action_type.h"
 
 namespace zt::app::cleaner {
 
-// The maintenance actions of the cleaner's Maintenance tab, in display order. Each build
-// offers the actions of its own platform; all of them have their texts.
-enum class MaintenanceActionType {
-  flushDns,
-  purgeRam,
-  rebuildSpotlight,
-  clearFontCache,
-  rebuildLaunchServices,
-  flushArpCache,
-  clearClipboard,
-  emptyTrash,
-  resetDock,
-  rebuildMailIndex,
-  clearTempFiles,
-  flushWindowsUpdateCache,
-  rebuildIconCache,
-  resetNetworkStack,
-  clearWindowsStoreCache,
-  repairSystemFiles,
-  repairWindowsImage,
-  rebuildSearchIndex,
-  flushStandbyMemory,
-  clearJournalLogs,
-  dropCaches,
-  trimSsd,
-  cleanPackageCache,
-  removeOldSnaps,
-};
-
-inline constexpr std::array<MaintenanceActionType, 24> kMaintenanceActions{
-    MaintenanceActionType::flushDns,
-    MaintenanceActionType::purgeRam,
-    MaintenanceActionType::rebuildSpotlight,
-    MaintenanceActionType::clearFontCache,
-    MaintenanceActionType::rebuildLaunchServices,
-    MaintenanceActionType::flushArpCache,
-    MaintenanceActionType::clearClipboard,
-    MaintenanceActionType::emptyTrash,
-    MaintenanceActionType::resetDock,
-    MaintenanceActionType::rebuildMailIndex,
-    MaintenanceActionType::clearTempFiles,
-    MaintenanceActionType::flushWindowsUpdateCache,
-    MaintenanceActionType::rebuildIconCache,
-    MaintenanceActionType::resetNetworkStack,
-    MaintenanceActionType::clearWindowsStoreCache,
-    MaintenanceActionType::repairSystemFiles,
-    MaintenanceActionType::repairWindowsImage,
-    MaintenanceActionType::rebuildSearchIndex,
-    MaintenanceActionType::flushStandbyMemory,
-    MaintenanceActionType::clearJournalLogs,
-    MaintenanceActionType::dropCaches,
-    MaintenanceActionType::trimSsd,
-    MaintenanceActionType::cleanPackageCache,
-    MaintenanceActionType::removeOldSnaps,
-};
+using records::kMaintenanceActions;
+using records::MaintenanceActionType;
+using records::maintenanceTitle;
 
 enum class MaintenanceRisk { safe, moderate };
 
-// Texts of an action. `platform` is the running platform's name ("macos", "windows",
-// "linux"); only the Trash action words itself by it.
-QString maintenanceTitle(MaintenanceActionType action, const AppLocalizations& l10n,
-                         const QString& platform);
+// The action's description and detail besides its title; `platform` as for the title.
 QString maintenanceDescription(MaintenanceActionType action, const AppLocalizations& l10n);
 QString maintenanceDetail(MaintenanceActionType action, const AppLocalizations& l10n,
                           const QString& platform);

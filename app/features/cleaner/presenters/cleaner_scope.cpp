@@ -3,9 +3,10 @@
 #include <QColor>
 #include <QJSEngine>
 
+#include "core/providers/app_providers.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
-#include "features/cleaner/models/category_icon.h"
+#include "features/cleaner/models/junk_glyphs.h"
 #include "l10n/localization_scope.h"
 
 namespace zt::app::cleaner {
@@ -62,7 +63,8 @@ CleanerScope::~CleanerScope() = default;
 
 CleanerScope& CleanerScope::shared() {
   auto& slot = sharedSlot();
-  if (!slot) slot = std::make_unique<CleanerScope>(CleanerServices::production());
+  if (!slot)
+    slot = std::make_unique<CleanerScope>(CleanerServices::fromScope(sharedProviderScope()));
   return *slot;
 }
 
@@ -91,30 +93,34 @@ void CleanerScope::onScanState() {
   emit idleChanged();
 }
 
-QVariantMap CleanerScope::header() const { return pageHeaderView(scan_->state(), context()); }
+CleanerHeaderView CleanerScope::header() const {
+  return cleanerHeaderView(scan_->state(), context());
+}
 
 QColor CleanerScope::accent(bool dark) const { return cleanerAccent(dark); }
 
-QVariantMap CleanerScope::glyphs() { return junkGlyphs(); }
-
-QVariantMap CleanerScope::idle() const {
+JunkIdleView CleanerScope::idle() const {
   const QList<records::ActivityEntry> activity =
       services_.activity ? services_.activity->state() : QList<records::ActivityEntry>{};
-  return idleView(scan_->state(), activity, context());
+  return junkIdleView(scan_->state(), activity, context());
 }
 
-QVariantMap CleanerScope::scanning() const { return scanningView(scan_->state(), context()); }
+JunkScanningView CleanerScope::scanning() const {
+  return junkScanningView(scan_->state(), context());
+}
 
-QVariantMap CleanerScope::cleaning() const { return cleaningView(clean_->state(), context()); }
+JunkCleaningView CleanerScope::cleaning() const {
+  return junkCleaningView(clean_->state(), context());
+}
 
-QVariantMap CleanerScope::summary() const {
+JunkSummaryView CleanerScope::summary() const {
   std::optional<records::MissionRecord> record;
   if (services_.missionRecord) record = services_.missionRecord->state();
-  return summaryView(clean_->state(), record, context());
+  return junkSummaryView(clean_->state(), record, context());
 }
 
-QVariantMap CleanerScope::summaryCard() const {
-  return summaryCardView(clean_->state(), context());
+CleanSummaryCardView CleanerScope::summaryCard() const {
+  return cleanSummaryCardView(clean_->state(), context());
 }
 
 void CleanerScope::runScan() { scan_->runScan(); }
@@ -131,13 +137,12 @@ void CleanerScope::choosePreset(int index) {
 bool CleanerScope::prepareClean() {
   const CleanPreview preview = previewClean(results_->state());
   if (preview.empty()) return false;
-  confirmedToTrash_ = services_.preferences->deleteToTrash();
-  confirmation_ = confirmationView(preview, confirmedToTrash_, context());
+  confirmation_ = cleanConfirmationView(preview, services_.preferences->deleteToTrash(), context());
   emit confirmationChanged();
   return true;
 }
 
-void CleanerScope::confirmClean() { junkTab_->startClean(confirmedToTrash_); }
+void CleanerScope::confirmClean() { junkTab_->startClean(confirmation_.toTrash); }
 
 void CleanerScope::stopClean() { clean_->cancel(); }
 
@@ -155,9 +160,7 @@ int CleanerScope::downloadKindIcon(const QString& kindId) const {
 }
 
 QString CleanerScope::stopCleaningLabel(bool stopping) const {
-  const QVariantMap view = cleaning();
-  return view.value(stopping ? QStringLiteral("stoppingLabel") : QStringLiteral("stopLabel"))
-      .toString();
+  return cleaner::stopCleaningLabel(stopping, *LocalizationScope::shared().tr());
 }
 
 QString CleanerScope::figure(double value, int decimals) const {

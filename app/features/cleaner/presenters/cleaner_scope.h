@@ -5,18 +5,23 @@
 #include <QColor>
 #include <QObject>
 #include <QTimer>
-#include <QVariantMap>
 #include <memory>
 
+#include "features/cleaner/presenters/clean_confirmation_view.h"
+#include "features/cleaner/presenters/clean_summary_card_view.h"
+#include "features/cleaner/presenters/cleaner_header_view.h"
 #include "features/cleaner/presenters/cleaner_services.h"
-#include "features/cleaner/presenters/junk_view_texts.h"
-#include "features/cleaner/providers/clean_notifier.h"
-#include "features/cleaner/providers/download_filter_notifier.h"
-#include "features/cleaner/providers/downloads_old_days_notifier.h"
-#include "features/cleaner/providers/junk_tab_model.h"
-#include "features/cleaner/providers/scan_notifier.h"
-#include "features/cleaner/providers/scan_results_notifier.h"
-#include "features/cleaner/providers/selected_category_notifier.h"
+#include "features/cleaner/presenters/junk_cleaning_view.h"
+#include "features/cleaner/presenters/junk_idle_view.h"
+#include "features/cleaner/presenters/junk_scanning_view.h"
+#include "features/cleaner/presenters/junk_summary_view.h"
+#include "features/cleaner/state/clean_notifier.h"
+#include "features/cleaner/state/download_filter_notifier.h"
+#include "features/cleaner/state/downloads_old_days_notifier.h"
+#include "features/cleaner/state/junk_tab_model.h"
+#include "features/cleaner/state/scan_notifier.h"
+#include "features/cleaner/state/scan_results_notifier.h"
+#include "features/cleaner/state/selected_category_notifier.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -24,28 +29,28 @@ class QQmlEngine;
 namespace zt::app::cleaner {
 
 // The cleaner page for QML: its notifiers, which live for the whole run so a scan or a
-// clean survives leaving the page, and each view's texts and figures, worded in the
-// language in force. The views only lay these out and call the actions below.
+// clean survives leaving the page, and each view's record of texts and figures, worded in
+// the language in force. The views only lay these out and call the actions below.
 class CleanerScope : public QObject {
   Q_OBJECT
   QML_NAMED_ELEMENT(Cleaner)
   QML_SINGLETON
   // The page header: title, tabs, stop button and preset selector.
-  Q_PROPERTY(QVariantMap header READ header NOTIFY scanChanged)
+  Q_PROPERTY(zt::app::cleaner::CleanerHeaderView header READ header NOTIFY scanChanged)
   // The junk tab: which view it shows, the clean banner, the action bar and the models of
   // the results (category list, file detail panel, downloads filter bar).
-  Q_PROPERTY(QObject* junkTab READ junkTabObject CONSTANT)
-  // The glyphs of the junk tab's buttons and marks.
-  Q_PROPERTY(QVariantMap glyphs READ glyphs CONSTANT)
+  Q_PROPERTY(zt::app::cleaner::JunkTabModel* junkTab READ junkTab CONSTANT)
   // The idle view, the scanning view (refreshed every second while shown).
-  Q_PROPERTY(QVariantMap idle READ idle NOTIFY idleChanged)
-  Q_PROPERTY(QVariantMap scanning READ scanning NOTIFY scanningChanged)
+  Q_PROPERTY(zt::app::cleaner::JunkIdleView idle READ idle NOTIFY idleChanged)
+  Q_PROPERTY(zt::app::cleaner::JunkScanningView scanning READ scanning NOTIFY scanningChanged)
   // The cleaning view, the summary view and the compact summary card.
-  Q_PROPERTY(QVariantMap cleaning READ cleaning NOTIFY cleanChanged)
-  Q_PROPERTY(QVariantMap summary READ summary NOTIFY cleanChanged)
-  Q_PROPERTY(QVariantMap summaryCard READ summaryCard NOTIFY cleanChanged)
+  Q_PROPERTY(zt::app::cleaner::JunkCleaningView cleaning READ cleaning NOTIFY cleanChanged)
+  Q_PROPERTY(zt::app::cleaner::JunkSummaryView summary READ summary NOTIFY cleanChanged)
+  Q_PROPERTY(
+      zt::app::cleaner::CleanSummaryCardView summaryCard READ summaryCard NOTIFY cleanChanged)
   // The clean confirmation prepared by prepareClean().
-  Q_PROPERTY(QVariantMap confirmation READ confirmation NOTIFY confirmationChanged)
+  Q_PROPERTY(zt::app::cleaner::CleanConfirmationView confirmation READ confirmation NOTIFY
+                 confirmationChanged)
 
  public:
   explicit CleanerScope(CleanerServices services, QObject* parent = nullptr);
@@ -60,16 +65,14 @@ class CleanerScope : public QObject {
   ScanResultsNotifier* resultsNotifier() { return results_.get(); }
   CleanNotifier* cleanNotifier() { return clean_.get(); }
   JunkTabModel* junkTab() { return junkTab_.get(); }
-  QObject* junkTabObject() { return junkTab_.get(); }
 
-  QVariantMap header() const;
-  static QVariantMap glyphs();
-  QVariantMap idle() const;
-  QVariantMap scanning() const;
-  QVariantMap cleaning() const;
-  QVariantMap summary() const;
-  QVariantMap summaryCard() const;
-  QVariantMap confirmation() const { return confirmation_; }
+  CleanerHeaderView header() const;
+  JunkIdleView idle() const;
+  JunkScanningView scanning() const;
+  JunkCleaningView cleaning() const;
+  JunkSummaryView summary() const;
+  CleanSummaryCardView summaryCard() const;
+  CleanConfirmationView confirmation() const { return confirmation_; }
 
   // The page's accent for a brightness.
   Q_INVOKABLE QColor accent(bool dark) const;
@@ -115,8 +118,7 @@ class CleanerScope : public QObject {
   std::unique_ptr<DownloadsOldDaysNotifier> downloadsOldDays_;
   std::unique_ptr<JunkTabModel> junkTab_;
   QTimer tick_;
-  QVariantMap confirmation_;
-  bool confirmedToTrash_ = true;
+  CleanConfirmationView confirmation_;
 };
 
 }  // namespace zt::app::cleaner

@@ -6,22 +6,25 @@
 #include <optional>
 #include <vector>
 
-#include "features/cleaner/providers/scan_results_notifier.h"
 #include "features/cleaner/services/cleaner_feedback.h"
 #include "features/cleaner/services/cleaner_preferences.h"
 #include "features/cleaner/services/junk_category_scanner.h"
 #include "features/cleaner/services/junk_core.h"
+#include "features/cleaner/state/scan_results_notifier.h"
 
-namespace zt::app::records {
+namespace zt::app {
+class ProviderScope;
+namespace records {
 class ActivityNotifier;
 class MissionRecordNotifier;
-}  // namespace zt::app::records
+}  // namespace records
+}  // namespace zt::app
 
 namespace zt::app::cleaner {
 
 // Everything the cleaner page works with outside its own state: the core, the stored
 // preferences, the shell's feedback and records, and the desktop. Tests hand in fakes;
-// production() builds them on the application's shared services.
+// fromScope() builds them on the instances the application's provider scope shares.
 struct CleanerServices {
   std::unique_ptr<JunkCore> core;
   std::shared_ptr<CleanerPreferences> preferences;
@@ -41,7 +44,7 @@ struct CleanerServices {
   // Whatever the pieces above lean on and nobody else owns.
   std::vector<std::shared_ptr<void>> keepAlive;
 
-  static CleanerServices production();
+  static CleanerServices fromScope(ProviderScope& scope);
 };
 
 }  // namespace zt::app::cleaner

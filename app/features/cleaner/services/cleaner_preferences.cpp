@@ -1,6 +1,7 @@
 #include "features/cleaner/services/cleaner_preferences.h"
 
 #include "core/preferences/preferences_service.h"
+#include "core/providers/app_providers.h"
 
 namespace zt::app::cleaner {
 
@@ -34,5 +35,10 @@ void StoredCleanerPreferences::setExcludedFiles(const QStringList& paths) {
 }
 
 QStringList StoredCleanerPreferences::projectRoots() const { return preferences_.projectRoots(); }
+
+const Provider<CleanerPreferences> cleanerPreferencesProvider{
+    QStringLiteral("cleanerPreferences"), [](ProviderScope& scope) {
+      return std::make_shared<StoredCleanerPreferences>(scope.read(preferencesServiceProvider));
+    }};
 
 }  // namespace zt::app::cleaner

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "core/providers/provider_scope.h"
+
 namespace zt::app {
 class PreferencesService;
 }
@@ -44,5 +46,8 @@ class StoredCleanerPreferences : public CleanerPreferences {
  private:
   PreferencesService& preferences_;
 };
+
+// The cleaner's preferences in the scope's preference service.
+extern const Provider<CleanerPreferences> cleanerPreferencesProvider;
 
 }  // namespace zt::app::cleaner

@@ -89,7 +89,7 @@ bool CloudCacheService::isExcludedFile(const QString& name) {
   return name.startsWith(QLatin1Char('.')) && !name.contains(QStringLiteral("cache"));
 }
 
-CleanerTask<QList<JunkFile>> CloudCacheService::scan(int minAgeHours) const {
+LoopTask<QList<JunkFile>> CloudCacheService::scan(int minAgeHours) const {
   QList<JunkFile> found;
   const QList<CloudService> services = detectServices();
   const QDateTime cutoff = clock_().addSecs(-3600LL * minAgeHours);

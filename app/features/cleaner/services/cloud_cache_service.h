@@ -9,8 +9,8 @@
 #include "core/shell/services/platform_paths.h"
 #include "features/cleaner/models/junk_records.h"
 #include "features/cleaner/services/cache_file_system.h"
-#include "features/cleaner/services/cleaner_task.h"
 #include "features/cleaner/services/junk_category_scanner.h"
+#include "shared/utils/loop_task.h"
 
 namespace zt::app::cleaner {
 
@@ -43,7 +43,7 @@ class CloudCacheService {
   static bool isExcludedFile(const QString& name);
 
  private:
-  CleanerTask<QList<JunkFile>> scan(int minAgeHours) const;
+  LoopTask<QList<JunkFile>> scan(int minAgeHours) const;
 
   PlatformPaths paths_;
   std::shared_ptr<const CacheFileSystem> files_;

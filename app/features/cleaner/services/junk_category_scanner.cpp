@@ -1,5 +1,6 @@
 #include "features/cleaner/services/junk_category_scanner.h"
 
+#include "core/log/error_text.h"
 #include "core/log/log.h"
 
 namespace zt::app::cleaner {
@@ -10,16 +11,6 @@ const QString kScanTag = QStringLiteral("JunkScan");
 constexpr int kMinAgeHours = 1;
 
 QFuture<QList<JunkFile>> nothingFound(int) { return readyFuture(QList<JunkFile>()); }
-
-QString failureText(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QStringLiteral("unknown failure");
-  }
-}
 
 void warnFailed(ScanCategory category, const QString& failure) {
   Log::warning(QStringLiteral("Scan of ") + categoryIdentifier(category) +
@@ -53,10 +44,10 @@ QFuture<QList<CategoryResult>> JunkCategoryScanner::scanCategory(ScanCategory ca
   return scan(category, downloadsOldDays, includeHidden, std::move(options)).future();
 }
 
-CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scanInZone(ScanCategory category,
-                                                                   int downloadsOldDays,
-                                                                   bool includeHidden,
-                                                                   CategoryScanOptions options) {
+LoopTask<QList<CategoryResult>> JunkCategoryScanner::scanInZone(ScanCategory category,
+                                                                int downloadsOldDays,
+                                                                bool includeHidden,
+                                                                CategoryScanOptions options) {
   const ScanStopZone zone(std::move(options.stopped));
   options.stopped = {};
   const QFuture<QList<CategoryResult>> inner =
@@ -65,10 +56,9 @@ CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scanInZone(ScanCategory 
   co_return results;
 }
 
-CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scan(ScanCategory category,
-                                                             int downloadsOldDays,
-                                                             bool includeHidden,
-                                                             CategoryScanOptions options) {
+LoopTask<QList<CategoryResult>> JunkCategoryScanner::scan(ScanCategory category,
+                                                          int downloadsOldDays, bool includeHidden,
+                                                          CategoryScanOptions options) {
   QList<CategoryResult> results;
   if (scanStopped()) co_return results;
   if (category == ScanCategory::cloudStorage) {
@@ -122,7 +112,7 @@ CleanerTask<QList<CategoryResult>> JunkCategoryScanner::scan(ScanCategory catego
   co_return results;
 }
 
-CleanerTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
+LoopTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
     ScanCategory category, int downloadsOldDays, bool includeHidden,
     const CategoryScanOptions& options) {
   const QStringList keys{categoryIdentifier(category)};
@@ -144,12 +134,12 @@ CleanerTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
   } catch (...) {
     failure = std::current_exception();
   }
-  warnFailed(category, failureText(failure));
+  warnFailed(category, exceptionText(failure));
   co_return std::nullopt;
 }
 
-CleanerTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(ScanCategory category,
-                                                                          InterfaceCacheScan scan) {
+LoopTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(ScanCategory category,
+                                                                       InterfaceCacheScan scan) {
   std::exception_ptr failure;
   const QFuture<QList<JunkFile>> pending = scan(kMinAgeHours);
   try {
@@ -159,7 +149,7 @@ CleanerTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(ScanCa
   } catch (...) {
     failure = std::current_exception();
   }
-  warnFailed(category, failureText(failure));
+  warnFailed(category, exceptionText(failure));
   co_return std::nullopt;
 }
 

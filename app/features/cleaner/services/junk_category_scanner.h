@@ -7,9 +7,9 @@
 
 #include "features/cleaner/models/junk_records.h"
 #include "features/cleaner/services/cleaner_preferences.h"
-#include "features/cleaner/services/cleaner_task.h"
 #include "features/cleaner/services/junk_core.h"
 #include "features/cleaner/services/scan_stop.h"
+#include "shared/utils/loop_task.h"
 
 namespace zt::app::cleaner {
 
@@ -38,15 +38,15 @@ class JunkCategoryScanner {
                                         const QList<JunkFile>& coreFiles);
 
  private:
-  CleanerTask<QList<CategoryResult>> scanInZone(ScanCategory category, int downloadsOldDays,
-                                                bool includeHidden, CategoryScanOptions options);
-  CleanerTask<QList<CategoryResult>> scan(ScanCategory category, int downloadsOldDays,
-                                          bool includeHidden, CategoryScanOptions options);
-  CleanerTask<std::optional<ScanResultData>> askCore(ScanCategory category, int downloadsOldDays,
-                                                     bool includeHidden,
-                                                     const CategoryScanOptions& options);
-  static CleanerTask<std::optional<QList<JunkFile>>> shielded(ScanCategory category,
-                                                              InterfaceCacheScan scan);
+  LoopTask<QList<CategoryResult>> scanInZone(ScanCategory category, int downloadsOldDays,
+                                             bool includeHidden, CategoryScanOptions options);
+  LoopTask<QList<CategoryResult>> scan(ScanCategory category, int downloadsOldDays,
+                                       bool includeHidden, CategoryScanOptions options);
+  LoopTask<std::optional<ScanResultData>> askCore(ScanCategory category, int downloadsOldDays,
+                                                  bool includeHidden,
+                                                  const CategoryScanOptions& options);
+  static LoopTask<std::optional<QList<JunkFile>>> shielded(ScanCategory category,
+                                                           InterfaceCacheScan scan);
   static CategoryResult resultOf(ScanCategory category, const QList<JunkFile>& items);
 
   JunkCore& core_;

@@ -15,7 +15,7 @@ Item {
         spacing: 10
         ZmIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            glyph: Cleaner.glyphs.filtersOff
+            glyph: ZmGlyph.FilterX
             size: 32
             color: Zm.theme.textSecondary
         }

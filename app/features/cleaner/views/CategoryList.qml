@@ -7,7 +7,7 @@ import App
 Item {
     id: root
     objectName: "cleaner.junk.categoryList"
-    property var list
+    property JunkCategoryListModel list
     readonly property var s: Zm.theme.surfaces
 
     ZmLabel {

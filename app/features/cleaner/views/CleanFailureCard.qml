@@ -6,7 +6,7 @@ import App
 AppCard {
     id: root
     objectName: "cleaner.junk.cleanFailure"
-    property var view: ({})
+    property cleanSummaryCardView view
     signal done()
     padding: 32
 
@@ -15,14 +15,14 @@ AppCard {
         spacing: 10
         ZmIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            glyph: root.view.failureIcon || 0
+            glyph: ZmGlyph.AlertOctagon
             size: 40
             color: Zm.theme.statusCritical
         }
         ZmLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.view.failureTitle || ""
+            text: root.view.failureTitle
             textStyle: Zm.theme.titleMedium
             font.weight: Font.Bold
         }
@@ -30,7 +30,7 @@ AppCard {
             objectName: "cleaner.junk.cleanFailure.body"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.view.failureBody || ""
+            text: root.view.failureBody
             textStyle: Zm.theme.bodyMedium
             color: Zm.theme.onSurfaceVariant
             wrapMode: Text.Wrap
@@ -38,7 +38,7 @@ AppCard {
         TarvoButton {
             anchors.horizontalCenter: parent.horizontalCenter
             kind: "filled"
-            text: root.view.doneLabel || ""
+            text: root.view.doneLabel
             onClicked: root.done()
         }
     }

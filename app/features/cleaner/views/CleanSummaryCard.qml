@@ -6,7 +6,7 @@ import App
 Item {
     id: root
     objectName: "cleaner.junk.summaryCard"
-    readonly property var view: Cleaner.summaryCard
+    readonly property cleanSummaryCardView view: Cleaner.summaryCard
     signal done()
     implicitHeight: view.failed ? failure.implicitHeight : view.hasSummary ? card.implicitHeight : 0
 
@@ -27,7 +27,7 @@ Item {
             spacing: 10
             ZmIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                glyph: root.view.successIcon
+                glyph: ZmGlyph.CheckCircle2
                 size: 40
                 color: Zm.theme.statusGood
             }
@@ -49,7 +49,7 @@ Item {
             Repeater {
                 model: root.view.rows
                 delegate: Item {
-                    required property var modelData
+                    required property cleanSummaryCardRow modelData
                     width: parent.width
                     height: 22
                     Row {

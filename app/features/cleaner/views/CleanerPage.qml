@@ -7,7 +7,7 @@ import App
 Item {
     id: root
     objectName: "page-cleaner"
-    readonly property var header: Cleaner.header
+    readonly property cleanerHeaderView header: Cleaner.header
     readonly property color accent: Cleaner.accent(Zm.theme.isDark)
     property int currentTab: 0
 
@@ -25,7 +25,7 @@ Item {
                 visible: root.header.showStop
                 enabled: root.header.stopEnabled
                 kind: "secondary"
-                icon: root.header.stopIcon
+                icon: ZmGlyph.Square
                 text: root.header.stopLabel
                 height: 40
                 onClicked: Cleaner.stopScan()

@@ -6,7 +6,7 @@ import App
 Column {
     id: root
     objectName: "cleaner.junk.downloadFilterBar"
-    property var bar
+    property DownloadFilterBarModel bar
     spacing: 8
 
     Item {
@@ -37,7 +37,7 @@ Column {
             }
             ZmIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                glyph: Cleaner.glyphs.note
+                glyph: ZmGlyph.Info
                 size: 12
                 color: Zm.theme.textSecondary
                 HoverHandler { id: hintHover }

@@ -15,7 +15,7 @@ TarvoChip {
     property int kindIcon: 0
 
     label: kindLabel + "  " + countText
-    icon: chosen ? Cleaner.glyphs.check : kindIcon
+    icon: chosen ? ZmGlyph.Check : kindIcon
     selected: chosen
     enabled: hasFiles
     HoverHandler { id: hover }

@@ -7,7 +7,7 @@ import App
 Item {
     id: root
     objectName: "cleaner.junk.fileDetailPanel"
-    property var panel
+    property FileDetailPanelModel panel
     readonly property var s: Zm.theme.surfaces
 
     Column {
@@ -16,7 +16,7 @@ Item {
         spacing: 10
         ZmIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            glyph: Cleaner.glyphs.placeholder
+            glyph: ZmGlyph.Folder
             size: 32
             color: root.s.inkMuted
         }
@@ -75,7 +75,7 @@ Item {
                     objectName: "cleaner.junk.sortSize"
                     label: root.panel.sizeChipLabel
                     selected: root.panel.sortMode === "size"
-                    icon: selected ? (root.panel.sortReversed ? Cleaner.glyphs.sortUp : Cleaner.glyphs.sortDown) : 0
+                    icon: selected ? root.panel.sortIcon : 0
                     onTapped: root.panel.tapSortChip("size")
                     HoverHandler { id: sizeHover }
                     ZmToolTip {
@@ -89,7 +89,7 @@ Item {
                     objectName: "cleaner.junk.sortAge"
                     label: root.panel.ageChipLabel
                     selected: root.panel.sortMode === "age"
-                    icon: selected ? (root.panel.sortReversed ? Cleaner.glyphs.sortUp : Cleaner.glyphs.sortDown) : 0
+                    icon: selected ? root.panel.sortIcon : 0
                     onTapped: root.panel.tapSortChip("age")
                     HoverHandler { id: ageHover }
                     ZmToolTip {

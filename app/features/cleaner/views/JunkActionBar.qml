@@ -6,7 +6,7 @@ import App
 AppCard {
     id: root
     objectName: "cleaner.junk.actionBar"
-    property var tab
+    property JunkTabModel tab
     readonly property bool stacked: left.implicitWidth + right.implicitWidth + 24 > width - 2 * effectivePadding
     signal cleanRequested()
 
@@ -39,7 +39,7 @@ AppCard {
         TarvoButton {
             objectName: "cleaner.junk.scanAgain"
             kind: "secondary"
-            icon: Cleaner.glyphs.rescan
+            icon: ZmGlyph.RefreshCw
             text: root.tab.scanAgainText
             onClicked: root.tab.scanAgain()
         }
@@ -47,7 +47,7 @@ AppCard {
             objectName: "cleaner.junk.clean"
             kind: "filled"
             destructive: true
-            icon: Cleaner.glyphs.trash
+            icon: ZmGlyph.Trash2
             text: root.tab.cleanButtonText
             enabled: root.tab.cleanEnabled
             onClicked: root.cleanRequested()

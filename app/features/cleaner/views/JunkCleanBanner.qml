@@ -23,7 +23,7 @@ Item {
         id: close
         objectName: "cleaner.junk.cleanBanner.close"
         anchors.right: parent.right
-        icon: Cleaner.glyphs.close
+        icon: ZmGlyph.X
         tooltip: root.closeTooltip
         onClicked: root.dismissed()
     }

@@ -7,7 +7,7 @@ import App
 TarvoDialog {
     id: root
     objectName: "cleaner.junk.confirm"
-    readonly property var view: Cleaner.confirmation
+    readonly property cleanConfirmationView view: Cleaner.confirmation
     readonly property var s: Zm.theme.surfaces
 
     Rectangle {
@@ -17,7 +17,7 @@ TarvoDialog {
         radius: 6
         color: Zm.theme.dialogBackground
         Accessible.role: Accessible.Dialog
-        Accessible.name: root.view.title || ""
+        Accessible.name: root.view.title
 
         Column {
             id: column
@@ -29,7 +29,7 @@ TarvoDialog {
                 width: parent.width
                 spacing: 12
                 ZmIcon {
-                    glyph: root.view.icon || 0
+                    glyph: ZmGlyph.Trash2
                     size: 20
                     color: root.s.inkMuted
                 }
@@ -38,7 +38,7 @@ TarvoDialog {
                     spacing: 4
                     ZmLabel {
                         width: parent.width
-                        text: root.view.title || ""
+                        text: root.view.title
                         textStyle: Zm.theme.titleLarge
                         font.pixelSize: 18
                         color: root.s.ink
@@ -47,7 +47,7 @@ TarvoDialog {
                     ZmLabel {
                         objectName: "cleaner.junk.confirm.body"
                         width: parent.width
-                        text: root.view.body || ""
+                        text: root.view.body
                         textStyle: Zm.theme.bodySmall
                         color: root.s.inkMuted
                         wrapMode: Text.Wrap
@@ -61,9 +61,9 @@ TarvoDialog {
                     width: parent.width
                     spacing: 6
                     Repeater {
-                        model: root.view.rows || []
+                        model: root.view.rows
                         delegate: Item {
-                            required property var modelData
+                            required property junkSizedLine modelData
                             width: parent.width
                             height: 20
                             ZmLabel {
@@ -88,12 +88,12 @@ TarvoDialog {
             Row {
                 width: parent.width
                 spacing: 8
-                visible: root.view.whereVisible === true
-                ZmIcon { glyph: root.view.whereIcon || 0; size: 16; color: root.s.inkMuted }
+                visible: root.view.whereVisible
+                ZmIcon { glyph: root.view.whereIcon; size: 16; color: root.s.inkMuted }
                 ZmLabel {
                     objectName: "cleaner.junk.confirm.where"
                     width: parent.width - 24
-                    text: root.view.whereText || ""
+                    text: root.view.whereText
                     textStyle: Zm.theme.bodySmall
                     wrapMode: Text.Wrap
                 }
@@ -101,11 +101,11 @@ TarvoDialog {
             Row {
                 width: parent.width
                 spacing: 8
-                visible: root.view.toolsVisible === true
-                ZmIcon { glyph: root.view.toolsIcon || 0; size: 16; color: root.s.inkMuted }
+                visible: root.view.toolsVisible
+                ZmIcon { glyph: ZmGlyph.Terminal; size: 16; color: root.s.inkMuted }
                 ZmLabel {
                     width: parent.width - 24
-                    text: root.view.toolsText || ""
+                    text: root.view.toolsText
                     textStyle: Zm.theme.bodySmall
                     wrapMode: Text.Wrap
                 }
@@ -116,15 +116,15 @@ TarvoDialog {
                 TarvoButton {
                     objectName: "cleaner.junk.confirm.cancel"
                     kind: "secondary"
-                    text: root.view.cancelLabel || ""
+                    text: root.view.cancelLabel
                     onClicked: root.finish(false)
                 }
                 TarvoButton {
                     objectName: "cleaner.junk.confirm.ok"
                     kind: "filled"
                     destructive: true
-                    icon: root.view.icon || 0
-                    text: root.view.okLabel || ""
+                    icon: ZmGlyph.Trash2
+                    text: root.view.okLabel
                     onClicked: root.finish(true)
                 }
             }

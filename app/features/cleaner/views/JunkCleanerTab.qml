@@ -7,7 +7,7 @@ import App
 Item {
     id: root
     objectName: "cleaner.junk"
-    readonly property var tab: Cleaner.junkTab
+    readonly property JunkTabModel tab: Cleaner.junkTab
     readonly property var views: ({
         summary: summaryView, summaryCard: summaryCard, cleaning: cleaningView,
         scanning: scanningView, idle: idleView, results: resultsLayout

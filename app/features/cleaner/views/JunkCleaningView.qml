@@ -7,7 +7,7 @@ import App
 Item {
     id: root
     objectName: "cleaner.junk.cleaning"
-    readonly property var view: Cleaner.cleaning
+    readonly property junkCleaningView view: Cleaner.cleaning
     readonly property var s: Zm.theme.surfaces
     // Set once the stop button was pressed; the view goes when the clean ends.
     property bool stopping: false
@@ -56,7 +56,7 @@ Item {
                     Repeater {
                         model: root.view.stats
                         delegate: Row {
-                            required property var modelData
+                            required property junkFigureTile modelData
                             spacing: 16
                             JunkMonoLine { width: 100; size: 12; text: modelData.caption }
                             JunkMonoLine { size: 12; tone: root.s.ink; text: modelData.value }
@@ -93,7 +93,7 @@ Item {
                 TarvoButton {
                     objectName: "cleaner.junk.stopCleaning"
                     kind: "secondary"
-                    icon: root.view.stopIcon
+                    icon: ZmGlyph.Square
                     text: Cleaner.stopCleaningLabel(root.stopping)
                     enabled: !root.stopping
                     onClicked: {

@@ -42,7 +42,7 @@ Item {
         ZmIcon {
             visible: root.nested
             anchors.verticalCenter: parent.verticalCenter
-            glyph: Cleaner.glyphs.file
+            glyph: ZmGlyph.File
             size: 14
             color: Zm.theme.textSecondary
         }

@@ -7,7 +7,7 @@ import App
 AppCard {
     id: root
     objectName: "cleaner.junk.found"
-    property var view: ({})
+    property junkScanningView view
     readonly property var s: Zm.theme.surfaces
     padding: 20
 
@@ -21,10 +21,10 @@ AppCard {
                 id: figures
                 width: parent.width - clock.width - 16
                 spacing: 4
-                JunkCap { text: root.view.foundCaption || "" }
+                JunkCap { text: root.view.foundCaption }
                 JunkBigFigure {
-                    number: root.view.figureNumber || ""
-                    unit: root.view.figureUnit || ""
+                    number: root.view.figureNumber
+                    unit: root.view.figureUnit
                     scale: Math.min(1, figures.width / Math.max(1, implicitWidth))
                     transformOrigin: Item.Left
                 }
@@ -32,14 +32,14 @@ AppCard {
                     objectName: "cleaner.junk.found.step"
                     width: parent.width
                     size: 12
-                    text: root.view.stepText || ""
+                    text: root.view.stepText
                 }
             }
             Column {
                 id: clock
                 anchors.right: parent.right
                 spacing: 4
-                JunkCap { anchors.right: parent.right; text: root.view.elapsedCaption || "" }
+                JunkCap { anchors.right: parent.right; text: root.view.elapsedCaption }
                 MissionClock {
                     anchors.right: parent.right
                     startTime: root.view.startedAt
@@ -47,14 +47,14 @@ AppCard {
                 }
             }
         }
-        JunkCap { text: root.view.trajectoryCaption || "" }
+        JunkCap { text: root.view.trajectoryCaption }
         TrajectoryChart {
             objectName: "cleaner.junk.trajectory"
             width: parent.width
             height: 220
-            points: root.view.chartPoints || []
-            xMax: root.view.chartXMax || 1
-            yMax: root.view.chartYMax || 1
+            points: root.view.chartPoints
+            xMax: root.view.chartXMax
+            yMax: root.view.chartYMax
             lineColor: Zm.theme.primaryColor
             gridColor: Zm.theme.chartGrid
             labelColor: root.s.inkMuted
@@ -65,9 +65,9 @@ AppCard {
             width: parent.width
             spacing: 8
             Repeater {
-                model: root.view.tiles || []
+                model: root.view.tiles
                 delegate: AppCard {
-                    required property var modelData
+                    required property junkFigureTile modelData
                     width: (tiles.width - 16) / 3
                     surface: "nested"
                     Column {

@@ -75,7 +75,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        glyph: Cleaner.glyphs.chevron
+        glyph: ZmGlyph.ChevronRight
         size: 16
         color: Zm.theme.textSecondary
         rotation: root.expanded ? 90 : 0

@@ -6,7 +6,7 @@ import App
 Item {
     id: root
     objectName: "cleaner.junk.idle"
-    readonly property var view: Cleaner.idle
+    readonly property junkIdleView view: Cleaner.idle
 
     Row {
         id: presets
@@ -15,7 +15,7 @@ Item {
         Repeater {
             model: root.view.presets
             delegate: TarvoChoice {
-                required property var modelData
+                required property scanPresetItem modelData
                 required property int index
                 objectName: "cleaner.junk.idle.preset." + index
                 width: (presets.width - 24) / 3
@@ -68,14 +68,14 @@ Item {
                 id: emptyState
                 width: flick.width
                 height: Math.max(implicitHeight, flick.height)
-                icon: root.view.scanIcon
+                icon: ZmGlyph.ScanLine
                 title: root.view.scanTitle
                 message: root.view.scanDescription
                 actions: [
                     TarvoButton {
                         objectName: "cleaner.junk.scanButton"
                         kind: "filled"
-                        icon: root.view.scanIcon
+                        icon: ZmGlyph.ScanLine
                         text: root.view.scanButton
                         onClicked: Cleaner.runScan()
                     }

@@ -11,11 +11,11 @@ Column {
     Repeater {
         model: root.notes
         delegate: Row {
-            required property var modelData
+            required property junkNoteLine modelData
             width: root.width
             spacing: 8
             ZmIcon {
-                glyph: Cleaner.glyphs.note
+                glyph: ZmGlyph.Info
                 size: 14
                 color: Zm.theme.textHint
             }

@@ -7,7 +7,7 @@ import App
 Flickable {
     id: root
     objectName: "cleaner.junk.scanning"
-    readonly property var view: Cleaner.scanning
+    readonly property junkScanningView view: Cleaner.scanning
     readonly property bool wide: width >= 1100
     contentHeight: row.height
     clip: true

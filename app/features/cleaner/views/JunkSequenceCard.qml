@@ -7,18 +7,18 @@ import App
 TarvoCard {
     id: root
     objectName: "cleaner.junk.sequence"
-    property var view: ({})
+    property junkScanningView view
     readonly property var s: Zm.theme.surfaces
-    title: view.sequenceTitle || ""
-    trailing: JunkMonoLine { text: root.view.phaseTrailer || "" }
+    title: view.sequenceTitle
+    trailing: JunkMonoLine { text: root.view.phaseTrailer }
 
     Column {
         width: parent.width
         Repeater {
-            model: root.view.phases || []
+            model: root.view.phases
             delegate: Item {
                 id: phase
-                required property var modelData
+                required property junkPhaseRow modelData
                 readonly property bool running: modelData.state === "running"
                 readonly property bool waiting: modelData.state === "waiting"
                 width: parent.width
@@ -29,7 +29,7 @@ TarvoCard {
                     ZmIcon {
                         anchors.centerIn: parent
                         visible: phase.waiting
-                        glyph: 57462
+                        glyph: ZmGlyph.Circle
                         size: 12
                         color: root.s.inkMuted
                     }
@@ -74,7 +74,7 @@ TarvoCard {
                     Repeater {
                         model: modelData.found
                         delegate: Item {
-                            required property var modelData
+                            required property junkSizedLine modelData
                             width: block.width
                             height: 18
                             JunkMonoLine { width: parent.width - 80; text: modelData.label }
@@ -94,7 +94,7 @@ TarvoCard {
         Item { width: 1; height: 10 }
         ZmLabel {
             width: parent.width
-            text: root.view.soundNote || ""
+            text: root.view.soundNote
             textStyle: Zm.theme.mono(11, root.s.inkMuted, 1.3)
             wrapMode: Text.Wrap
         }

@@ -7,7 +7,7 @@ import App
 Flickable {
     id: root
     objectName: "cleaner.junk.summary"
-    readonly property var view: Cleaner.summary
+    readonly property junkSummaryView view: Cleaner.summary
     readonly property var s: Zm.theme.surfaces
     // The returned figure counts up from 0 once the view is on screen.
     property real countedTo: 0
@@ -30,7 +30,7 @@ Flickable {
             spacing: 14
             Row {
                 spacing: 8
-                ZmIcon { glyph: root.view.headerIcon; size: 20; color: root.s.ink; anchors.verticalCenter: parent.verticalCenter }
+                ZmIcon { glyph: ZmGlyph.Check; size: 20; color: root.s.ink; anchors.verticalCenter: parent.verticalCenter }
                 ZmLabel {
                     objectName: "cleaner.junk.summary.header"
                     anchors.verticalCenter: parent.verticalCenter
@@ -60,11 +60,10 @@ Flickable {
                 }
             }
             Repeater {
-                model: [root.view.bodyLine, root.view.toolRemovalsLine].concat(root.view.toolFailureLines, [root.view.filesNotDeletedLine])
+                model: root.view.lines
                 delegate: ZmLabel {
                     required property string modelData
                     width: parent.width
-                    visible: modelData !== ""
                     text: modelData
                     textStyle: Zm.theme.bodySmall
                     color: root.s.inkMuted
@@ -80,7 +79,7 @@ Flickable {
                     Repeater {
                         model: root.view.rows
                         delegate: Item {
-                            required property var modelData
+                            required property junkSummaryRow modelData
                             required property int index
                             width: parent.width
                             height: 38
@@ -117,7 +116,7 @@ Flickable {
                 Repeater {
                     model: root.view.tiles
                     delegate: Column {
-                        required property var modelData
+                        required property junkFigureTile modelData
                         spacing: 4
                         JunkCap { text: modelData.caption }
                         ZmLabel { text: modelData.value; textStyle: Zm.theme.headlineSmall; font.pixelSize: 22 }
@@ -132,7 +131,7 @@ Flickable {
                     objectName: "cleaner.junk.openTrash"
                     visible: root.view.showOpenTrash
                     kind: "secondary"
-                    icon: root.view.openTrashIcon
+                    icon: ZmGlyph.Trash2
                     text: root.view.openTrashLabel
                     onClicked: Cleaner.openTrash()
                 }

@@ -25,7 +25,7 @@ Item {
         }
         ZmIcon {
             anchors.verticalCenter: parent.verticalCenter
-            glyph: Cleaner.glyphs.trash
+            glyph: ZmGlyph.Trash2
             size: 14
             color: Zm.theme.surfaces.inkMuted
         }

@@ -7,15 +7,13 @@ import App
 Rectangle {
     id: root
     objectName: "app-shell"
-    // The page shown in the page area: the built pages by their section, else the frame.
-    property Component page: Shell.section === "cleaner" ? cleanerPage : defaultPage
     color: Zm.theme.baseColor
 
+    // The page area's content: the current item's page, from the route table.
     Component {
-        id: defaultPage
-        PageFrame { objectName: "page-" + Shell.section; title: Shell.pageTitle }
+        id: routedPage
+        Loader { objectName: "page-loader"; source: Shell.page }
     }
-    Component { id: cleanerPage; CleanerPage {} }
 
     Column {
         id: top
@@ -48,7 +46,7 @@ Rectangle {
                 PageTransition {
                     anchors.fill: parent
                     location: Shell.router.location
-                    page: root.page
+                    page: routedPage
                 }
             }
         }

@@ -5,8 +5,8 @@ import App
 // The frame a page route shows until the page itself is built: the page's title alone.
 Item {
     id: root
-    objectName: "page-frame"
-    property string title: ""
+    objectName: "page-" + Shell.section
+    property string title: Shell.pageTitle
     ZmLabel {
         objectName: "page-title"
         x: 32

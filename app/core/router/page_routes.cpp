@@ -1,0 +1,28 @@
+#include "core/router/page_routes.h"
+
+#include <utility>
+
+namespace zt::app::page_routes {
+namespace {
+
+// Where the App module's QML files are, and its pages by navigation item. Add a row when a
+// page is built.
+constexpr const char* kModuleRoot = "qrc:/App/";
+constexpr std::pair<NavItem, const char*> kPages[] = {
+    {NavItem::cleaner, "features/cleaner/views/CleanerPage.qml"},
+};
+
+}  // namespace
+
+QString componentPath(NavItem item) {
+  for (const auto& [page, path] : kPages) {
+    if (page == item) return QString::fromLatin1(path);
+  }
+  return QString::fromLatin1(kPageFramePath);
+}
+
+QUrl componentUrl(NavItem item) {
+  return QUrl(QString::fromLatin1(kModuleRoot) + componentPath(item));
+}
+
+}  // namespace zt::app::page_routes

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include "core/router/nav_item.h"
+
+namespace zt::app::page_routes {
+
+// The route table: the page component each navigation item opens, as a QML file of the
+// App module. The shell loads the file when the item is opened, so a page costs nothing
+// until it is first shown. An item whose page is not built yet opens the empty page frame.
+QString componentPath(NavItem item);  // relative to the module, "features/…/XPage.qml"
+QUrl componentUrl(NavItem item);
+
+// The frame of the pages that are not built yet: the page's title alone.
+inline constexpr const char* kPageFramePath = "shared/widgets/shell/PageFrame.qml";
+
+}  // namespace zt::app::page_routes

@@ -1,0 +1,61 @@
+#include "features/cleaner/presenters/clean_confirmation_view.h"
+
+#include <QSet>
+
+#include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
+#include "theme/zm_glyph.h"
+
+namespace zt::app::cleaner {
+
+CleanPreview previewClean(const ScanResultsState& results) {
+  CleanPreview preview;
+  if (!results.result) return preview;
+  const QStringList paths = results.selectedFilePaths();
+  const QSet<QString> selected(paths.begin(), paths.end());
+  for (const CategoryResult& category : results.result->categories) {
+    CleanPreview::Row row{category.category, 0};
+    bool any = false;
+    for (const JunkFile& file : category.files) {
+      if (!selected.contains(file.path)) continue;
+      any = true;
+      row.bytes += file.size;
+      (file.toolCommand ? preview.commandCount : preview.plainCount) += 1;
+    }
+    if (!any) continue;
+    preview.totalBytes += row.bytes;
+    preview.rows << row;
+  }
+  return preview;
+}
+
+CleanConfirmationView cleanConfirmationView(const CleanPreview& preview, bool toTrash,
+                                            const ViewContext& context) {
+  const AppLocalizations& l10n = context.l10n;
+  const bool plain = preview.plainCount > 0;
+  const int commands = countArgument(preview.commandCount);
+  const QString files = l10n.cleaner_fileCount(countArgument(preview.plainCount));
+
+  CleanConfirmationView view;
+  view.title = l10n.cleaner_confirmTitle(formatBytes(preview.totalBytes));
+  view.body = !plain    ? l10n.cleaner_confirmToolRemovals(commands)
+              : toTrash ? l10n.cleaner_confirmBodyTrash(context.platform, files)
+                        : l10n.cleaner_confirmBodyDelete(files);
+  for (const CleanPreview::Row& row : preview.rows) {
+    view.rows << JunkSizedLine{categoryLabel(row.category, context), formatBytes(row.bytes)};
+  }
+  view.whereVisible = plain;
+  view.whereIcon = toTrash ? kit::ZmGlyph::Trash2 : kit::ZmGlyph::AlertOctagon;
+  view.whereText = toTrash ? l10n.cleaner_confirmWhereTrash(context.platform)
+                           : l10n.cleaner_confirmWhereDelete();
+  view.toolsVisible = plain && commands > 0;
+  view.toolsText = l10n.cleaner_confirmToolRemovals(commands);
+  view.cancelLabel = l10n.common_cancel();
+  view.okLabel = !plain    ? l10n.cleaner_confirmOkTools(commands)
+                 : toTrash ? l10n.cleaner_confirmOkTrash(context.platform, files)
+                           : l10n.cleaner_confirmOkDelete(files);
+  view.toTrash = toTrash;
+  return view;
+}
+
+}  // namespace zt::app::cleaner

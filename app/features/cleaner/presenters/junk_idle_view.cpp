@@ -1,0 +1,55 @@
+#include "features/cleaner/presenters/junk_idle_view.h"
+
+#include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
+
+namespace zt::app::cleaner {
+namespace {
+
+using records::ActivityCode;
+using records::ActivityEntry;
+
+QString monthDay(const QDateTime& time, const QLocale& locale) {
+  const bool monthFirst = locale.language() == QLocale::English;
+  return locale.toString(time.toLocalTime().date(),
+                         monthFirst ? QStringLiteral("MMM d") : QStringLiteral("d MMM"));
+}
+
+}  // namespace
+
+JunkIdleView junkIdleView(const ScanState& scan, const QList<ActivityEntry>& activity,
+                          const ViewContext& context) {
+  const AppLocalizations& l10n = context.l10n;
+  JunkIdleView view;
+  view.presets = scanPresetItems(scan.preset, l10n, true);
+  view.scanTitle = l10n.cleaner_scanForJunk();
+  view.scanDescription = l10n.cleaner_scanForJunkDesc();
+  view.scanButton = l10n.cleaner_scanForJunk();
+  view.footLine = idleFootLine(scan.preset, activity, context);
+  return view;
+}
+
+QString idleFootLine(ScanPreset preset, const QList<ActivityEntry>& activity,
+                     const ViewContext& context) {
+  const AppLocalizations& l10n = context.l10n;
+  const ActivityEntry* last = nullptr;
+  for (const ActivityEntry& entry : activity) {
+    if (entry.knownCode() != ActivityCode::cleanCompleted) continue;
+    if (!last || entry.timestamp > last->timestamp) last = &entry;
+  }
+  QStringList parts;
+  parts << (last ? l10n.cleaner_lastClean(monthDay(last->timestamp, context.locale),
+                                          formatBytes(last->bytes().value_or(0)))
+                 : l10n.cleaner_noCleanYet());
+  const CategorySet covered = categoriesFor(preset);
+  QStringList leftOut;
+  for (ScanCategory category : kScanCategories) {
+    if (junkScannable(category) && !covered.count(category)) {
+      leftOut << categoryLabel(category, context);
+    }
+  }
+  if (!leftOut.isEmpty()) parts << l10n.cleaner_leftOut(leftOut.join(QStringLiteral(", ")));
+  return parts.join(QStringLiteral(" · "));
+}
+
+}  // namespace zt::app::cleaner

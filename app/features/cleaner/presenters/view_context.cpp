@@ -1,0 +1,54 @@
+#include "features/cleaner/presenters/view_context.h"
+
+#include <algorithm>
+
+#include "core/shell/services/tarvo_platform.h"
+#include "core/shell/shell_texts.h"
+#include "l10n/app_localizations.h"
+
+namespace zt::app::cleaner {
+
+QString platformTextArgument() {
+  switch (currentPlatform()) {
+    case TarvoPlatform::macOS:
+      return QStringLiteral("macos");
+    case TarvoPlatform::windows:
+      return QStringLiteral("windows");
+    case TarvoPlatform::linux:
+      return QStringLiteral("linux");
+  }
+  return QStringLiteral("linux");
+}
+
+std::optional<QString> homeForDisplay() {
+  for (const char* name : {"HOME", "USERPROFILE"}) {
+    if (qEnvironmentVariableIsSet(name)) {
+      const QString value = qEnvironmentVariable(name);
+      return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+    }
+  }
+  return std::nullopt;
+}
+
+QString tildePath(const QString& path, const std::optional<QString>& home) {
+  if (!home || home->isEmpty() || !path.startsWith(*home)) return path;
+  return QLatin1Char('~') + path.mid(home->size());
+}
+
+QString categoryLabel(ScanCategory category, const ViewContext& context) {
+  return ScanCategoryLabel::label(category, context.l10n);
+}
+
+QString decimalText(qint64 value, const ViewContext& context) {
+  return context.locale.toString(value);
+}
+
+QString clockText(qint64 milliseconds, const ViewContext& context) {
+  return context.l10n.nav_runningClock(shell_texts::missionClock(milliseconds / 1000));
+}
+
+int countArgument(qint64 count) {
+  return static_cast<int>(std::clamp<qint64>(count, 0, INT32_MAX));
+}
+
+}  // namespace zt::app::cleaner
