@@ -3,7 +3,9 @@ import QtQuick.Controls
 import ZmKit
 import App
 
-// The routed root: onboarding fills the window on its own, every other page sits in the shell.
+// The routed root: onboarding fills the window on its own, every other page sits in the
+// shell; pushed pages (a legal document, the licence notices) cover either, and the About
+// dialog opens over whatever shows when asked.
 Item {
     id: root
     objectName: "app-root"
@@ -20,6 +22,31 @@ Item {
             page: Shell.router.inShell ? shell : onboarding
         }
     }
+    Repeater {
+        objectName: "pushed-pages"
+        model: Shell.pages
+        delegate: Loader {
+            required property url page
+            required property string argument
+            width: root.width
+            height: root.height
+            Component.onCompleted: setSource(page, { argument: argument })
+        }
+    }
+    Loader {
+        id: about
+        objectName: "about-dialog-loader"
+        active: false
+        source: Shell.aboutDialog
+        onLoaded: item.open()
+    }
+    Connections {
+        target: Shell.pages
+        function onAboutRequested() {
+            if (about.active && about.item) about.item.open()
+            else about.active = true
+        }
+    }
     Component { id: shell; AppShell {} }
-    Component { id: onboarding; PageFrame {} }
+    Component { id: onboarding; Loader { source: Shell.onboardingPage } }
 }

@@ -17,7 +17,7 @@ QVariant PageStack::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> PageStack::roleNames() const {
-  return {{SourceRole, "source"}, {ArgumentRole, "argument"}};
+  return {{SourceRole, "page"}, {ArgumentRole, "argument"}};
 }
 
 void PageStack::push(PushedPage page, const QString& argument) {

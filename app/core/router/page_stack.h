@@ -8,10 +8,9 @@
 #include <optional>
 #include <vector>
 
-namespace zt::app {
+#include "core/router/page_routes.h"
 
-// The pages that open over the whole window, above onboarding or the shell.
-enum class PushedPage { legalDocument, openSourceLicenses };
+namespace zt::app {
 
 // The pages pushed over the window, newest last: the newest shows until it is popped,
 // which uncovers the one below. Also carries the request to show the About dialog, which

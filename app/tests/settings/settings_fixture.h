@@ -111,9 +111,13 @@ class SettingsFixture : public ::testing::Test {
     services.clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(9, 30, 5, 120)); };
     services.platform = QStringLiteral("linux");
     services.portal = QUrl(QStringLiteral("https://account.example.test"));
+    adjust(services);
     scope = std::make_unique<SettingsScope>(std::move(services));
     waitForLoginItem();
   }
+
+  // Lets a test change the services before the scope is made.
+  virtual void adjust(SettingsServices&) {}
 
   void waitForLoginItem() {
     while (!launchAtLoginNotifier.state()) QCoreApplication::processEvents();

@@ -19,7 +19,7 @@ class SettingsPanels : public SettingsFixture {
  protected:
   QList<SettingsRow> rowsOf(SettingsSection section) {
     scope->selectSection(static_cast<int>(section));
-    return scope->rows();
+    return scope->rowList();
   }
   SettingsRow row(SettingsSection section, const QString& key) {
     const QList<SettingsRow> rows = rowsOf(section);

@@ -14,4 +14,16 @@ TarvoPlatform currentPlatform() {
 #endif
 }
 
+QString platformName(TarvoPlatform platform) {
+  switch (platform) {
+    case TarvoPlatform::macOS:
+      return QStringLiteral("macos");
+    case TarvoPlatform::windows:
+      return QStringLiteral("windows");
+    case TarvoPlatform::linux:
+      break;
+  }
+  return QStringLiteral("linux");
+}
+
 }  // namespace zt::app

@@ -33,6 +33,7 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
   services.cloudCaches = cloud->asCategoryScan();
   services.activity = &activity;
   services.missionRecord = &mission;
+  services.scanCache = &scope.read(scanCacheProvider);
   services.openTrash = &cleaner::openTrash;
   services.home = &platform_utils::homeDirectory;
   services.keepAlive = {cloud};

@@ -5,6 +5,7 @@
 #include "core/login_item/launch_at_login.h"
 #include "core/preferences/locale_notifier.h"
 #include "core/providers/app_providers.h"
+#include "core/shell/services/permission_service.h"
 #include "core/theme/theme_mode_notifier.h"
 #include "l10n/localization_scope.h"
 

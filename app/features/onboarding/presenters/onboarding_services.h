@@ -3,9 +3,9 @@
 #include <QString>
 #include <functional>
 
-#include "core/shell/services/permission_service.h"
 
 namespace zt::app {
+enum class TarvoPermission;
 class LocaleNotifier;
 class PreferencesService;
 class ProviderScope;

@@ -23,10 +23,14 @@ enum class ImportProblem { tooLarge, unreadable, notJson, notSettings, wrongType
 
 // Why an import changed nothing, with the key at fault where there is one.
 struct ImportError {
-  ImportProblem problem = ImportProblem::unreadable;
+  ImportError(ImportProblem problem = ImportProblem::unreadable, QString key = QString(),
+              int minimum = 0, int maximum = 0)
+      : problem(problem), key(std::move(key)), minimum(minimum), maximum(maximum) {}
+
+  ImportProblem problem;
   QString key;
-  int minimum = 0;
-  int maximum = 0;
+  int minimum;
+  int maximum;
   bool operator==(const ImportError&) const = default;
 };
 

@@ -28,6 +28,8 @@ SettingsScope::SettingsScope(SettingsServices services, QObject* parent)
     emit rowsChanged();
   });
   connect(notifier_.get(), &SettingsNotifier::valuesChanged, this, &SettingsScope::rowsChanged);
+  connect(this, &SettingsScope::rowsChanged, this, [this] { rows_.setRows(rowList()); });
+  rows_.setRows(rowList());
   if (services_.auth) {
     connect(services_.auth, &account::AuthNotifier::stateChanged, this,
             &SettingsScope::accountChanged);
@@ -64,7 +66,7 @@ QList<SettingsSectionItem> SettingsScope::sections() const {
 
 QString SettingsScope::sectionKey() const { return settings::sectionKey(notifier_->section()); }
 
-QList<SettingsRow> SettingsScope::rows() const {
+QList<SettingsRow> SettingsScope::rowList() const {
   return sectionRows(notifier_->section(), notifier_->values(), catalogue(), services_.platform);
 }
 
@@ -102,7 +104,9 @@ void SettingsScope::submitText(const QString& key, const QString& text) {
 void SettingsScope::slide(const QString& key, double value) { notifier_->slide(key, value); }
 
 void SettingsScope::press(const QString& key) {
-  if (key == QLatin1String("advanced.export")) {
+  if (key == QLatin1String("advanced.resetAll")) {
+    emit resetAsked();
+  } else if (key == QLatin1String("advanced.export")) {
     transfer_->exportSettings();
   } else if (key == QLatin1String("advanced.import")) {
     transfer_->importSettings();
@@ -116,6 +120,8 @@ void SettingsScope::resetAll() { transfer_->resetAll(); }
 void SettingsScope::activateLink(const QString& key) {
   if (key == QLatin1String("licenses")) {
     if (services_.showLicenses) services_.showLicenses();
+  } else if (key == QLatin1String("family")) {
+    if (services_.showFamily) services_.showFamily();
   } else if (isLegalDocumentLink(key)) {
     if (services_.showLegalDocument) services_.showLegalDocument(key);
   } else if (const QUrl address = aboutLinkAddress(key); address.isValid() && services_.openUrl) {
@@ -134,7 +140,9 @@ void SettingsScope::signOut() {
 void SettingsScope::createAccount() {
   if (!services_.openUrl || !services_.portal.isValid()) return;
   QUrl address = services_.portal;
-  address.setPath(address.path() + QStringLiteral("/account/register"));
+  QString path = address.path();
+  while (path.endsWith(QLatin1Char('/'))) path.chop(1);
+  address.setPath(path + QStringLiteral("/account/register"));
   services_.openUrl(address);
 }
 

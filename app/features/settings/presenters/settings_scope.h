@@ -11,6 +11,7 @@
 #include "features/settings/presenters/settings_row.h"
 #include "features/settings/presenters/settings_services.h"
 #include "features/settings/state/settings_notifier.h"
+#include "features/settings/state/settings_rows_model.h"
 #include "features/settings/state/settings_transfer_notifier.h"
 
 class QJSEngine;
@@ -30,13 +31,15 @@ class SettingsScope : public QObject {
   Q_PROPERTY(QList<zt::app::settings::SettingsSectionItem> sections READ sections NOTIFY
                  pageChanged)
   Q_PROPERTY(QString sectionKey READ sectionKey NOTIFY pageChanged)
-  // The rows of the panel shown; empty for Account and About.
-  Q_PROPERTY(QList<zt::app::settings::SettingsRow> rows READ rows NOTIFY rowsChanged)
+  // The rows of the panel shown; none for Account and About.
+  Q_PROPERTY(zt::app::settings::SettingsRowsModel* rows READ rowsModel CONSTANT)
   Q_PROPERTY(zt::app::settings::AccountView account READ account NOTIFY accountChanged)
   Q_PROPERTY(zt::app::settings::AboutSectionView about READ about NOTIFY pageChanged)
   Q_PROPERTY(zt::app::settings::AboutDialogView aboutDialog READ aboutDialog NOTIFY pageChanged)
   Q_PROPERTY(zt::app::settings::SettingsConfirmView resetConfirm READ resetConfirm NOTIFY
                  pageChanged)
+  // The update settings card the About section shows; empty while this build has none.
+  Q_PROPERTY(QUrl updateCard READ updateCard CONSTANT)
 
  public:
   explicit SettingsScope(SettingsServices services, QObject* parent = nullptr);
@@ -51,7 +54,9 @@ class SettingsScope : public QObject {
 
   QList<SettingsSectionItem> sections() const;
   QString sectionKey() const;
-  QList<SettingsRow> rows() const;
+  QList<SettingsRow> rowList() const;
+  SettingsRowsModel* rowsModel() { return &rows_; }
+  QUrl updateCard() const { return services_.updateCard; }
   AccountView account() const;
   AboutSectionView about() const;
   AboutDialogView aboutDialog() const;
@@ -64,11 +69,12 @@ class SettingsScope : public QObject {
   Q_INVOKABLE void choose(const QString& key, const QString& value);
   Q_INVOKABLE void submitText(const QString& key, const QString& text);
   Q_INVOKABLE void slide(const QString& key, double value);
-  // A row's button; export and import open their file dialogs, the reset row's button is
-  // answered by `resetAll` once the user confirmed.
+  // A row's button; export and import open their file dialogs, and the reset row asks with
+  // `resetAsked` first: `resetAll` follows once the user confirmed.
   Q_INVOKABLE void press(const QString& key);
   Q_INVOKABLE void resetAll();
-  // An About link: a web page, the open-source notices or a legal document.
+  // An About link: a web page, the open-source notices, the product family or a legal
+  // document.
   Q_INVOKABLE void activateLink(const QString& key);
   Q_INVOKABLE void signIn();
   Q_INVOKABLE void signOut();
@@ -78,6 +84,7 @@ class SettingsScope : public QObject {
   void pageChanged();
   void rowsChanged();
   void accountChanged();
+  void resetAsked();
 
  private:
   int year() const;
@@ -85,6 +92,7 @@ class SettingsScope : public QObject {
   SettingsServices services_;
   std::unique_ptr<SettingsNotifier> notifier_;
   std::unique_ptr<SettingsTransferNotifier> transfer_;
+  SettingsRowsModel rows_;
 };
 
 }  // namespace zt::app::settings

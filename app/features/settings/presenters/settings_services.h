@@ -55,6 +55,8 @@ struct SettingsServices {
   // ("privacyPolicy", "termsOfService", "eula").
   std::function<void()> showLicenses;
   std::function<void(const QString&)> showLegalDocument;
+  // Shows the maker's product family over the window.
+  std::function<void()> showFamily;
   std::function<QDateTime()> clock;
   // The running platform's name for the catalogue ("linux", "macos", "windows").
   QString platform;
@@ -62,6 +64,8 @@ struct SettingsServices {
   QString version;
   // The account service's base address.
   QUrl portal;
+  // The update settings card of this build, a QML component; empty when there is none.
+  QUrl updateCard;
 
   static SettingsServices fromScope(ProviderScope& scope);
 };
