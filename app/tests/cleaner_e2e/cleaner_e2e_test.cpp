@@ -92,6 +92,7 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
   qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/.local/share")));
   qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/.cache")));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/.config")));
+  qputenv("XDG_STATE_HOME", QFile::encodeName(root + QStringLiteral("/.local/state")));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                      root + QStringLiteral("/.config"));
   oldFile(root, QStringLiteral(".cache/fixture-viewer/thumbs/a.bin"), 65536, 3);

@@ -2,29 +2,22 @@
 
 #include <sys/stat.h>
 
-#include <system_error>
+#include <algorithm>
+
+#include "cleaner/tree_walk.h"
 
 namespace zt::apps {
 
 std::uint64_t folder_file_bytes(const std::filesystem::path& folder, std::optional<int> maxDepth) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied,
-                                        error);
-  if (error) return 0;
+  cleaner::WalkOptions options;
+  options.yieldRoot = false;
+  if (maxDepth) options.maxDepth = static_cast<std::size_t>(std::max(*maxDepth, 0));
   std::uint64_t total = 0;
-  for (const fs::recursive_directory_iterator end; walk != end; walk.increment(error)) {
-    if (error) break;
-    const int level = walk.depth() + 1;
-    if (maxDepth && level >= *maxDepth) walk.disable_recursion_pending();
-    if (maxDepth && level > *maxDepth) continue;
-    std::error_code typeError;
-    if (!walk->is_regular_file(typeError) || walk->is_symlink(typeError)) continue;
-    struct stat status {};
-    if (::lstat(walk->path().c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-      total += static_cast<std::uint64_t>(status.st_size);
-    }
-  }
+  // The walk passes over whatever it cannot read, whatever the reason, and goes on.
+  cleaner::walk_tree(folder, options, [&](const cleaner::WalkEntry& entry) {
+    if (entry.is_regular_file()) total += static_cast<std::uint64_t>(entry.info->st_size);
+    return cleaner::WalkStep::Continue;
+  });
   return total;
 }
 

@@ -7,8 +7,9 @@
 namespace zt::apps {
 
 // The sum of the sizes of the regular files below `folder`, each read without following
-// links; links inside are never followed and unreadable entries count nothing. With a depth
-// limit, a file directly inside the folder is on level 1 and deeper levels are not visited.
+// links; links inside are never followed, and entries or folders that cannot be read count
+// nothing while the walk goes on. With a depth limit, a file directly inside the folder is on
+// level 1 and deeper levels are not visited.
 std::uint64_t folder_file_bytes(const std::filesystem::path& folder,
                                 std::optional<int> maxDepth = std::nullopt);
 

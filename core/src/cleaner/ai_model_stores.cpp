@@ -447,7 +447,7 @@ std::vector<JunkItem> scan_ai_model_stores_for(const CategoryScanContext& contex
                                environment.env,
                                environment.systemRoot,
                                [&] { return probe_ollama_cli(environment); },
-                               HostPlatform::MacOS};
+                               environment.platform};
   return scan_ai_model_stores(stores);
 }
 

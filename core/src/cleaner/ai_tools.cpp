@@ -12,6 +12,7 @@
 #include "cleaner/old_children.h"
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/text_helpers.h"
+#include "cleaner/user_places.h"
 
 namespace zt::cleaner {
 namespace fs = std::filesystem;
@@ -71,8 +72,7 @@ fs::path claude_code_cache(const ScanEnvironment& environment, const fs::path& h
     case HostPlatform::Linux:
       break;
   }
-  const auto cache = trusted_location(environment.variable("XDG_CACHE_HOME"));
-  return (cache ? *cache : home / ".cache") / "claude-cli-nodejs";
+  return *resolve_place(environment, {UserBase::XdgCache, "claude-cli-nodejs"});
 }
 
 bool claude_desktop_runs(RunningProcessesOnce& processes) {

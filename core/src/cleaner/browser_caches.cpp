@@ -1,62 +1,89 @@
 // The browsers' cache folders ("browserData").
+#include "cleaner/browser_caches.h"
+
 #include <array>
 #include <initializer_list>
 
 #include "cleaner/category_scanners.h"
 #include "cleaner/scanner_helpers.h"
+#include "cleaner/user_places.h"
 
 namespace zt::cleaner {
+namespace fs = std::filesystem;
 namespace {
+
+using B = UserBase;
 
 struct BrowserCaches {
   std::string_view name;
-  std::initializer_list<std::string_view> folders;
+  std::initializer_list<UserPlace> folders;
 };
 
-const std::array<BrowserCaches, 8> kBrowsers{{
+// The macOS places, the Linux ones below the XDG cache and configuration folders, and those of
+// another platform below "AppData"; a place that does not exist is passed over.
+const std::array<BrowserCaches, 9> kBrowsers{{
     {"Chrome",
-     {"Library/Caches/Google/Chrome",
-      "Library/Application Support/Google/Chrome/Default/Service Worker/CacheStorage",
-      ".cache/google-chrome", "AppData/Local/Google/Chrome/User Data/Default/Cache",
-      "AppData/Local/Google/Chrome/User Data/Default/Code Cache"}},
+     {{B::Home, "Library/Caches/Google/Chrome"},
+      {B::Home, "Library/Application Support/Google/Chrome/Default/Service Worker/CacheStorage"},
+      {B::XdgCache, "google-chrome"},
+      {B::XdgConfig, "google-chrome/Default/Service Worker/CacheStorage"},
+      {B::Home, "AppData/Local/Google/Chrome/User Data/Default/Cache"},
+      {B::Home, "AppData/Local/Google/Chrome/User Data/Default/Code Cache"}}},
+    {"Chromium", {{B::Home, "Library/Caches/Chromium"}, {B::XdgCache, "chromium"}}},
     {"Firefox",
-     {"Library/Caches/Firefox", ".cache/mozilla/firefox",
-      "AppData/Local/Mozilla/Firefox/Profiles"}},
-    {"Safari", {"Library/Caches/com.apple.Safari", "Library/Caches/com.apple.Safari.SafeBrowsing"}},
+     {{B::Home, "Library/Caches/Firefox"},
+      {B::XdgCache, "mozilla/firefox"},
+      {B::Home, "AppData/Local/Mozilla/Firefox/Profiles"}}},
+    {"Safari",
+     {{B::Home, "Library/Caches/com.apple.Safari"},
+      {B::Home, "Library/Caches/com.apple.Safari.SafeBrowsing"}}},
     {"Arc",
-     {"Library/Caches/company.thebrowser.Browser", "AppData/Local/Arc/User Data/Default/Cache"}},
+     {{B::Home, "Library/Caches/company.thebrowser.Browser"},
+      {B::Home, "AppData/Local/Arc/User Data/Default/Cache"}}},
     {"Brave",
-     {"Library/Caches/BraveSoftware/Brave-Browser", ".cache/BraveSoftware/Brave-Browser",
-      "AppData/Local/BraveSoftware/Brave-Browser/User Data/Default/Cache"}},
+     {{B::Home, "Library/Caches/BraveSoftware/Brave-Browser"},
+      {B::XdgCache, "BraveSoftware/Brave-Browser"},
+      {B::Home, "AppData/Local/BraveSoftware/Brave-Browser/User Data/Default/Cache"}}},
     {"Edge",
-     {"Library/Caches/com.microsoft.edgemac", "Library/Caches/Microsoft Edge",
-      ".cache/microsoft-edge", "AppData/Local/Microsoft/Edge/User Data/Default/Cache",
-      "AppData/Local/Microsoft/Edge/User Data/Default/Code Cache"}},
+     {{B::Home, "Library/Caches/com.microsoft.edgemac"},
+      {B::Home, "Library/Caches/Microsoft Edge"},
+      {B::XdgCache, "microsoft-edge"},
+      {B::Home, "AppData/Local/Microsoft/Edge/User Data/Default/Cache"},
+      {B::Home, "AppData/Local/Microsoft/Edge/User Data/Default/Code Cache"}}},
     {"Opera",
-     {"Library/Caches/com.operasoftware.Opera", ".cache/opera",
-      "AppData/Local/Opera Software/Opera Stable/Cache"}},
+     {{B::Home, "Library/Caches/com.operasoftware.Opera"},
+      {B::XdgCache, "opera"},
+      {B::Home, "AppData/Local/Opera Software/Opera Stable/Cache"}}},
     {"Vivaldi",
-     {"Library/Caches/com.vivaldi.Vivaldi", "Library/Caches/Vivaldi", ".cache/vivaldi",
-      "AppData/Local/Vivaldi/User Data/Default/Cache"}},
+     {{B::Home, "Library/Caches/com.vivaldi.Vivaldi"},
+      {B::Home, "Library/Caches/Vivaldi"},
+      {B::XdgCache, "vivaldi"},
+      {B::Home, "AppData/Local/Vivaldi/User Data/Default/Cache"}}},
 }};
 
 }  // namespace
 
+std::vector<fs::path> browser_cache_folders(const ScanEnvironment& environment) {
+  std::vector<fs::path> folders;
+  for (const auto& browser : kBrowsers) {
+    for (const auto place : browser.folders) {
+      if (auto folder = resolve_place(environment, place)) folders.push_back(std::move(*folder));
+    }
+  }
+  return folders;
+}
+
 ScannerFindings scan_browser_caches(const CategoryScanContext& context) {
   ScannerFindings findings;
-  const auto& home = context.environment.home;
-  if (!home) {
-    return findings;
-  }
   const auto cutoff = context.cutoff();
   for (const auto& browser : kBrowsers) {
-    for (const auto relative : browser.folders) {
-      const auto folder = join_relative_path(*home, relative);
-      if (!is_folder(folder)) continue;
-      const auto size = folder_size_and_newest(folder);
+    for (const auto place : browser.folders) {
+      const auto folder = resolve_place(context.environment, place);
+      if (!folder || !is_folder(*folder)) continue;
+      const auto size = folder_size_and_newest(*folder);
       if (qualifies(size, cutoff)) {
-        findings.items.push_back(
-            make_item(folder, label("browserCache", {std::string(browser.name)}), kRiskSafe, size));
+        findings.items.push_back(make_item(
+            *folder, label("browserCache", {std::string(browser.name)}), kRiskSafe, size));
       }
     }
   }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "deletion/deletion_check.h"
+#include "helpers/result.h"
 #include "helpers/unique_fd.h"
 
 namespace zt::cleaner {
@@ -85,21 +86,44 @@ struct Target {
   fs::path path() const { return parentPath / name; }
 };
 
-std::optional<Target> open_target(const std::string& requested) {
+// Only a path that is not there at all may be passed over without a word.
+bool names_nothing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+// The path without its trailing "/" and "/." parts: "cache/", "cache/." and "cache//" all
+// name the entry "cache" itself, never what it points to when it is a link.
+std::string without_trailing_separators(std::string path) {
+  for (;;) {
+    if (path.size() > 1 && path.ends_with('/')) {
+      path.pop_back();
+    } else if (path.size() > 2 && path.ends_with("/.")) {
+      path.resize(path.size() - 2);
+    } else {
+      return path;
+    }
+  }
+}
+
+// The target, or the system error that kept it from being reached.
+helpers::Result<Target, int> open_target(const std::string& requested) {
   std::error_code error;
-  fs::path path(requested);
-  if (!path.has_filename() || path.filename() == "." || path.filename() == "..") {
+  fs::path path(without_trailing_separators(requested));
+  if (path.filename() == "..") {
     path = fs::canonical(path, error);
-    if (error) return std::nullopt;
+    if (error) return error.value();
   }
+  if (!path.has_filename()) return EINVAL;
   const auto parentPath = fs::canonical(path.parent_path(), error);
-  if (error || !path.has_filename()) return std::nullopt;
-  helpers::UniqueFd folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (error) return error.value();
+  // Parent folders are opened as locations only (O_PATH): a folder that may be entered but
+  // not listed still leads to the entries inside it.
+  constexpr int kParentFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  helpers::UniqueFd folder(::open("/", kParentFlags));
+  if (!folder.valid()) return errno;
   for (const auto& component : parentPath.relative_path()) {
-    if (!folder.valid()) return std::nullopt;
-    folder = open_folder_at(folder.get(), component.c_str());
+    const int next = ::openat(folder.get(), component.c_str(), kParentFlags);
+    if (next < 0) return errno;
+    folder.reset(next);
   }
-  if (!folder.valid()) return std::nullopt;
   return Target{std::move(folder), parentPath, path.filename().string()};
 }
 
@@ -123,20 +147,21 @@ class CleanRun {
       return true;
     }
     struct stat followed {};
-    if (::stat(path.c_str(), &followed) != 0) return true;
+    if (::stat(path.c_str(), &followed) != 0) return skip_or_fail(path, errno);
     auto target = open_target(path);
-    if (!target) return true;
+    if (!target) return skip_or_fail(path, target.error());
     if (const auto code = deletion::deletion_refusal_code(target->path())) {
       outcome_.failures.push_back(deletion::refusal_line(path, *code));
       return true;
     }
     struct stat own {};
     if (::fstatat(target->parent.get(), target->name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
-      return true;
+      return skip_or_fail(path, errno);
     }
-    if (!toTrash_ && S_ISDIR(own.st_mode)) return remove_folder(*target, path, index);
+    if (!toTrash_ && S_ISDIR(own.st_mode)) return remove_folder(target.value(), path, index);
     const auto bytes = regular_bytes_at(target->parent.get(), target->name.c_str());
-    if (const auto failure = toTrash_ ? move_to_trash(*target) : unlink_entry(*target)) {
+    if (const auto failure =
+            toTrash_ ? move_to_trash(target.value()) : unlink_entry(target.value())) {
       outcome_.failures.push_back(path + ": " + *failure);
     } else {
       removed(path, bytes);
@@ -146,6 +171,12 @@ class CleanRun {
 
   void fail(const std::string& path, const std::string& error) {
     outcome_.failures.push_back(path + ": " + error);
+  }
+
+  // A path that is not there is passed over; any other error is the path's failure line.
+  bool skip_or_fail(const std::string& path, int error) {
+    if (!names_nothing(error)) fail(path, error_text(error));
+    return true;
   }
 
   CleanOutcome take() { return std::move(outcome_); }

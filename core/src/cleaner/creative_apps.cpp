@@ -12,6 +12,7 @@
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/text_helpers.h"
 #include "cleaner/tree_walk.h"
+#include "cleaner/user_places.h"
 #include "cleaner/watchdog.h"
 #include "helpers/path_text.h"
 
@@ -498,7 +499,9 @@ ScannerFindings scan_creative_apps(const CategoryScanContext& scan) {
     context.pictures = home / "Pictures";
     context.movies = home / "Movies";
     context.documents = home / "Documents";
-    context.configuration = folders.localAppData;
+    context.configuration = environment.platform == HostPlatform::Linux
+                                ? *user_base_folder(environment, UserBase::XdgConfig)
+                                : folders.localAppData;
     context.root = environment.systemRoot;
     for (const auto* variable : {"ProgramFiles", "ProgramFiles(x86)"}) {
       if (auto value = environment.variable(variable);
@@ -510,7 +513,7 @@ ScannerFindings scan_creative_apps(const CategoryScanContext& scan) {
   context.now = file_time_now();
   context.minimumAge = scan.options.minimumAge;
   context.runningApps = [&scan] { return detect_running_creative_apps(scan.processes.get()); };
-  context.platform = HostPlatform::MacOS;
+  context.platform = environment.platform;
   return scan_creative_apps_with(context);
 }
 

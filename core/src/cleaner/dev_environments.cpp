@@ -17,7 +17,7 @@ ScannerFindings scan_dev_environments(const CategoryScanContext& context) {
   findings.items = scan_android_sdk(home, environment.env, processes);
 
   const ToolchainScanContext toolchains{file_time_now(), user_folders(home), environment.env,
-                                        processes,       project_roots(),    HostPlatform::MacOS};
+                                        processes,       project_roots(),    environment.platform};
   for (auto& item : scan_toolchains(toolchains)) findings.items.push_back(std::move(item));
 
   auto docker = scan_docker(context);

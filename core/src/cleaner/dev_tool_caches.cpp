@@ -10,6 +10,7 @@
 #include "cleaner/scan_progress.h"
 #include "cleaner/text_helpers.h"
 #include "cleaner/tree_walk.h"
+#include "cleaner/user_places.h"
 #include "deletion/deletion_check.h"
 #include "helpers/dir_entries.h"
 #include "helpers/path_text.h"
@@ -22,6 +23,34 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kGoEnvLimit = 10s;
+
+using B = UserBase;
+
+// The Linux default of each row whose default is a macOS place, or a cache folder that follows
+// XDG_CACHE_HOME there. The other rows keep their place in the home folder on every platform,
+// except the macOS-only ones below "Library" (Xcode, CocoaPods), which have none on Linux.
+struct LinuxDefault {
+  std::string_view defaultPath;
+  UserPlace place;
+};
+
+constexpr LinuxDefault kLinuxDefaults[] = {
+    {"Library/Caches/Homebrew", {B::XdgCache, "Homebrew"}},
+    {"Library/Caches/Yarn", {B::XdgCache, "yarn"}},
+    {"Library/pnpm/store", {B::XdgData, "pnpm/store"}},
+    {"Library/Caches/pip", {B::XdgCache, "pip"}},
+    {"Library/Caches/go-build", {B::XdgCache, "go-build"}},
+    {"Library/Caches/deno", {B::XdgCache, "deno"}},
+    {".cache/uv", {B::XdgCache, "uv"}},
+    {"Library/Caches/pypoetry", {B::XdgCache, "pypoetry"}},
+    {"Library/Caches/composer", {B::XdgCache, "composer"}},
+    {"Library/Caches/org.swift.swiftpm", {B::XdgCache, "org.swift.swiftpm"}},
+    {"Library/Caches/ms-playwright", {B::XdgCache, "ms-playwright"}},
+    {"Library/Caches/Cypress", {B::XdgCache, "Cypress"}},
+    {"Library/Caches/electron", {B::XdgCache, "electron"}},
+    {"Library/Caches/electron-builder", {B::XdgCache, "electron-builder"}},
+    {"Library/Caches/node-gyp", {B::XdgCache, "node-gyp"}},
+};
 
 struct CacheRow {
   std::initializer_list<std::string_view> variables;
@@ -142,15 +171,30 @@ bool contains_path(const std::vector<fs::path>& paths, const fs::path& candidate
                      [&](const fs::path& p) { return same_path(p, candidate); });
 }
 
-fs::path row_location(const CacheRow& row, const UserFolders& folders,
-                      const ScanEnvironment& environment) {
+// The row's default place on this platform, or nothing when it has none here.
+std::optional<fs::path> default_location(const CacheRow& row, const UserFolders& folders,
+                                         const ScanEnvironment& environment) {
+  if (environment.platform == HostPlatform::Linux) {
+    for (const auto& counterpart : kLinuxDefaults) {
+      if (counterpart.defaultPath == row.defaultPath) {
+        return resolve_place(environment, counterpart.place);
+      }
+    }
+    if (row.defaultPath.starts_with("Library/")) return std::nullopt;
+  }
+  return join_relative_path(folders.home, row.defaultPath);
+}
+
+// The first variable that names a trusted location, else the row's default place.
+std::optional<fs::path> row_location(const CacheRow& row, const UserFolders& folders,
+                                     const ScanEnvironment& environment) {
   for (const auto variable : row.variables) {
     if (auto location = trusted_location(environment.env ? environment.env(variable) : std::nullopt,
                                          row.subPath)) {
-      return *location;
+      return location;
     }
   }
-  return join_relative_path(folders.home, row.defaultPath);
+  return default_location(row, folders, environment);
 }
 
 bool is_not_excluded_child(const fs::path& child, const CacheRow& row) {
@@ -206,7 +250,9 @@ void scan_cache_table(const UserFolders& folders, const ScanEnvironment& environ
                       std::vector<JunkItem>& items) {
   std::vector<fs::path> taken;
   for (const auto& row : kCacheRows) {
-    const auto location = row_location(row, folders, environment);
+    const auto found = row_location(row, folders, environment);
+    if (!found) continue;
+    const auto& location = *found;
     if (contains_path(taken, location) || !is_folder(location)) continue;
     taken.push_back(location);
     std::vector<std::string> args;
@@ -379,8 +425,20 @@ std::vector<JunkItem> scan_tool_caches(const UserFolders& folders,
   std::vector<JunkItem> items;
   scan_cache_table(folders, environment, items);
   scan_conda_archives(folders, environment, items);
-  scan_xcode_archives(folders, items);
+  if (environment.platform != HostPlatform::Linux) scan_xcode_archives(folders, items);
   return items;
+}
+
+std::vector<fs::path> tool_cache_places(const ScanEnvironment& environment) {
+  if (!environment.home) return {};
+  const auto folders = user_folders(*environment.home);
+  std::vector<fs::path> places;
+  for (const auto& row : kCacheRows) {
+    if (auto location = row_location(row, folders, environment)) places.push_back(*location);
+  }
+  for (auto& folder : conda_folders(folders, environment)) places.push_back(std::move(folder));
+  places.push_back(default_module_cache(folders, environment));
+  return places;
 }
 
 ScannerFindings scan_dev_tool_caches(const CategoryScanContext& context) {

@@ -14,6 +14,10 @@ namespace zt::cleaner {
 std::vector<JunkItem> scan_tool_caches(const UserFolders& folders,
                                        const ScanEnvironment& environment);
 
+// The folders this category looks at in this environment (the table's locations, the conda
+// package folders and the Go module cache), whether they exist or not.
+std::vector<std::filesystem::path> tool_cache_places(const ScanEnvironment& environment);
+
 // Reads lines from a text one at a time.
 class LineReader {
  public:

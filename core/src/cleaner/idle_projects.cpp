@@ -74,6 +74,10 @@ bool deletable(const fs::path& path) {
   return deletion::classify_deletion_target(path) == deletion::DeletionVerdict::Deletable;
 }
 
+// The search only reads: it also enters the user's own folders (Documents and the like), and
+// every output it offers still passes the deletion check.
+bool searchable(const fs::path& path) { return deletion::may_search_folder(path); }
+
 struct MeasuredOutput {
   std::uint64_t bytes = 0;
   std::uint64_t newest = 0;
@@ -115,7 +119,7 @@ class ProjectCollector {
         }
         continue;
       }
-      if (skipped_folder_name(entry.name) || !deletable(entry.path)) continue;
+      if (skipped_folder_name(entry.name) || !searchable(entry.path)) continue;
       last = std::max(last, search(entry.path, seconds_of(entry.info)));
     }
     if (!outputs.empty() && !stopped) {
@@ -171,7 +175,7 @@ bool collect_project_dirs(const fs::path& folder, std::vector<fs::path>& found) 
     if (!report_scan_entry(entry.path)) return false;
     if (!S_ISDIR(entry.info.st_mode)) continue;
     if (std::ranges::find(detection.outputs, entry.name) != detection.outputs.end() ||
-        skipped_folder_name(entry.name) || !deletable(entry.path)) {
+        skipped_folder_name(entry.name) || !searchable(entry.path)) {
       continue;
     }
     if (!collect_project_dirs(entry.path, found)) return false;
@@ -196,7 +200,7 @@ const std::vector<ProjectKind>& project_kinds() {
 }
 
 std::optional<fs::path> resolve_project_root(const std::string& root) {
-  if (!root.starts_with('/') || deletion::protected_system_root(root)) return std::nullopt;
+  if (!root.starts_with('/') || deletion::protected_location_to_read(root)) return std::nullopt;
   std::error_code error;
   auto resolved = fs::canonical(root, error);
   if (error || !fs::is_directory(resolved, error) || error) return std::nullopt;

@@ -26,7 +26,8 @@ struct ProjectRecord {
   std::uint64_t newestOutputChange = 0;
 };
 
-// The resolved real folder of a root: absolute, outside the protected system roots, a folder.
+// The resolved real folder of a root: absolute, a folder, outside the protected locations
+// (the home folder itself is a valid root; the folders holding it are not).
 std::optional<std::filesystem::path> resolve_project_root(const std::string& root);
 
 // The projects under the roots with nothing (build outputs included) changed for `idleDays`

@@ -52,6 +52,7 @@ ScanEnvironment process_scan_environment() {
   environment.home = helpers::home_dir();
   environment.env = process_env_reader();
   environment.processes = [] { return platform::running_process_command_lines(); };
+  environment.openFiles = [] { return platform::open_file_identities(); };
   environment.runTool = [](const fs::path& program, const std::vector<std::string>& arguments,
                            std::chrono::milliseconds limit) {
     return run_with_watchdog(program, arguments, limit);

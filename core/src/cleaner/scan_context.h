@@ -11,6 +11,7 @@
 #include "cleaner/file_time.h"
 #include "cleaner/watchdog.h"
 #include "engines/cleaner_engine.h"
+#include "platform/process_table.h"
 
 namespace zt::cleaner {
 
@@ -24,20 +25,23 @@ HostPlatform this_platform();
 using EnvReader = std::function<std::optional<std::string>(std::string_view name)>;
 // The running-process reader: the command line of every running process.
 using ProcessLister = std::function<std::vector<std::vector<std::string>>()>;
+// The regular files that running processes hold open.
+using OpenFilesLister = std::function<std::vector<platform::FileIdentity>()>;
 // Runs a program under the watchdog.
 using ToolRunner = std::function<WatchdogOutcome(const std::filesystem::path& program,
                                                  const std::vector<std::string>& arguments,
                                                  std::chrono::milliseconds timeLimit)>;
 
 // Everything outside the engine that a scanner reads: the home folder, the prefix under
-// which the system's absolute locations are read, the environment, the process table and
-// the program runner. Tests build one over a fixture tree; `process_scan_environment` builds
-// the real one.
+// which the system's absolute locations are read, the environment, the process table, the
+// files that processes hold open and the program runner. Tests build one over a fixture tree;
+// `process_scan_environment` builds the real one.
 struct ScanEnvironment {
   std::optional<std::filesystem::path> home;
   std::filesystem::path systemRoot{"/"};
   EnvReader env;
   ProcessLister processes;
+  OpenFilesLister openFiles;  // none: no file counts as held open
   ToolRunner runTool;
   HostPlatform platform = this_platform();
 

@@ -20,6 +20,10 @@ FolderSize size_mail_folder(const std::filesystem::path& folder);
 // Logs: a regular file's name that marks it as a log.
 bool is_log_like_name(std::string_view fileName);
 
+// System logs on Linux: a rotated log ("name.N", ".gz", ".xz", ".bz2", ".old"), which no service
+// writes to any more; never a login database (lastlog, wtmp, btmp, faillog) nor a journal file.
+bool is_rotated_system_log(std::string_view fileName);
+
 // Downloads: the classification of a top-level file by its name.
 struct DownloadKind {
   std::string_view labelCode;

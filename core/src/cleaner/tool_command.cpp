@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::vector<ToolSpec> kToolSpecs{
+const std::vector<ToolRule> kToolRules{
     {"ollama", "Ollama", 120s, {{"rm", {"rm"}, true}}},
     {"docker",
      "Docker",
@@ -78,12 +78,12 @@ std::uint64_t folder_bytes(const std::optional<std::string>& folder) {
 
 }  // namespace
 
-std::span<const ToolSpec> tool_specs() { return kToolSpecs; }
+std::span<const ToolRule> tool_rules() { return kToolRules; }
 
-const ToolSpec* tool_spec_for(std::string_view tool) {
-  const auto found = std::find_if(kToolSpecs.begin(), kToolSpecs.end(),
-                                  [&](const ToolSpec& entry) { return entry.tool == tool; });
-  return found == kToolSpecs.end() ? nullptr : &*found;
+const ToolRule* tool_rule_for(std::string_view tool) {
+  const auto found = std::find_if(kToolRules.begin(), kToolRules.end(),
+                                  [&](const ToolRule& entry) { return entry.tool == tool; });
+  return found == kToolRules.end() ? nullptr : &*found;
 }
 
 bool is_valid_tool_argument(std::string_view text) {
@@ -147,7 +147,7 @@ std::optional<std::string_view> tool_failure_code(ToolCommandOutcome outcome) {
 ToolCommandRun run_tool_command_with(const ToolCommand& command,
                                      ToolCommandEnvironment& environment) {
   const std::string received[] = {command.tool, command.action};
-  const auto* toolEntry = tool_spec_for(command.tool);
+  const auto* toolEntry = tool_rule_for(command.tool);
   const ToolAction* action = nullptr;
   if (toolEntry != nullptr) {
     for (const auto& candidate : toolEntry->actions) {

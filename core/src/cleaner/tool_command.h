@@ -21,15 +21,18 @@ struct ToolAction {
   bool takesTargets = false;
 };
 
-struct ToolSpec {
+// The allow-list rule of one tool: the name it is asked for by, the name shown for it, how
+// long one run may take and the actions it may run.
+struct ToolRule {
   std::string_view tool;
   std::string_view displayName;
   std::chrono::seconds timeLimit;
   std::vector<ToolAction> actions;
 };
 
-std::span<const ToolSpec> tool_specs();
-const ToolSpec* tool_spec_for(std::string_view tool);
+// Every tool's rule, and the rule of the tool named exactly so (or nothing).
+std::span<const ToolRule> tool_rules();
+const ToolRule* tool_rule_for(std::string_view tool);
 
 // 1 to 256 bytes, no leading "-", no control or other white-space character.
 bool is_valid_tool_argument(std::string_view text);

@@ -123,8 +123,7 @@ std::vector<fs::path> find_pinning_projects(const std::vector<std::string>& root
     for (const auto& child : list_subfolders_sorted(folder)) {
       if (!report_scan_entry(child)) return false;
       const auto& name = child.filename().native();
-      if (name.starts_with('.') || name == "node_modules" ||
-          deletion::classify_deletion_target(child) != deletion::DeletionVerdict::Deletable) {
+      if (name.starts_with('.') || name == "node_modules" || !deletion::may_search_folder(child)) {
         continue;
       }
       if (!visit(child)) return false;

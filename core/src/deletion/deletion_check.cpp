@@ -1,12 +1,15 @@
 #include "deletion/deletion_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <memory>
-#include <span>
 #include <vector>
 
+#include "bridge/data_folder.h"
+#include "deletion/account_homes.h"
 #include "deletion/path_components.h"
+#include "deletion/user_data_folders.h"
 #include "helpers/home_folders.h"
 #include "helpers/path_text.h"
 
@@ -21,20 +24,6 @@ constexpr std::array<std::string_view, 25> kProtectedRoots{
     // Linux
     "/boot", "/dev", "/proc", "/sys", "/run", "/lib", "/lib32", "/lib64", "/libx32", "/var/lib",
     "/srv", "/opt", "/snap"};
-
-constexpr std::array<std::string_view, 8> kExactProtectedBelowHome{
-    "Library/Application Support",
-    "Library/Caches",
-    "Library/Preferences",
-    "Library",
-    "Library/Containers",
-    "Library/Group Containers",
-    "Library/Saved Application State",
-    "Library/Logs"};
-
-constexpr std::array<std::string_view, 4> kAppDataContainersBelowHome{
-    "Library/Application Support", "Library/Preferences", "Library/Containers",
-    "Library/Group Containers"};
 
 constexpr std::string_view kOwnNameFragment = "zelmor";
 
@@ -65,7 +54,11 @@ std::vector<PathComponents> home_forms() {
   if (!home) {
     return {};
   }
-  return path_forms(home->native(), false);
+  auto forms = path_forms(home->native(), false);
+  if (forms.size() == 2 && forms[0] == forms[1]) {
+    forms.pop_back();
+  }
+  return forms;
 }
 
 std::optional<std::string> root_below(const std::vector<PathComponents>& forms) {
@@ -80,22 +73,24 @@ std::optional<std::string> root_below(const std::vector<PathComponents>& forms) 
   return std::nullopt;
 }
 
-// A form that contains a protected root, or the home folder (strictly, unless
-// `homeItself`), is itself protected.
+// A form that contains a protected root, a users' home holder, an account's home folder or
+// the home folder is itself protected. Without `homeItself` the home folder itself is left to
+// the data-folder rules.
 std::optional<std::string> containing_form(const std::vector<PathComponents>& forms,
                                            bool homeItself) {
   const auto homes = home_forms();
+  const auto accountHomes = account_home_forms();
   for (const auto& form : forms) {
-    for (const auto root : kProtectedRoots) {
-      if (starts_with_components(split_components(root), form)) {
-        return join_components(form);
-      }
-    }
-    for (const auto& home : homes) {
-      const bool contains = starts_with_components(home, form);
-      if (contains && (homeItself || home.size() > form.size())) {
-        return join_components(form);
-      }
+    const bool spared = !homeItself && std::ranges::find(homes, form) != homes.end();
+    const auto holds = [&](const PathComponents& inner) {
+      return starts_with_components(inner, form) && !(spared && inner == form);
+    };
+    const bool holdsSomething =
+        std::ranges::any_of(kProtectedRoots,
+                            [&](std::string_view root) { return holds(split_components(root)); }) ||
+        std::ranges::any_of(homes, holds) || std::ranges::any_of(accountHomes, holds);
+    if (holdsSomething) {
+      return join_components(form);
     }
   }
   return std::nullopt;
@@ -113,17 +108,13 @@ std::optional<std::string> protected_location(const std::filesystem::path& path,
   return containing_form(forms, homeItself);
 }
 
-std::vector<PathComponents> below_home(const PathComponents& home,
-                                       std::span<const std::string_view> relatives) {
-  std::vector<PathComponents> folders;
-  for (const auto relative : relatives) {
-    auto folder = home;
-    for (auto& part : split_components(relative)) {
-      folder.push_back(std::move(part));
-    }
-    folders.push_back(std::move(folder));
+// The data folder the user interface handed over, wherever it lies.
+std::optional<PathComponents> own_data_folder() {
+  const auto folder = bridge::stored_data_folder();
+  if (!folder || !is_absolute_text(*folder)) {
+    return std::nullopt;
   }
-  return folders;
+  return split_components(*folder);
 }
 
 bool names_own_app_data(const std::string& component) {
@@ -159,26 +150,47 @@ DeletionVerdict classify_deletion_target(const std::filesystem::path& path) {
   if (protected_location(path, false)) {
     return DeletionVerdict::Protected;
   }
-  const auto home = helpers::home_dir_from_env();
-  if (!home) {
-    return DeletionVerdict::Deletable;
+  std::vector<UserDataFolders> folders;
+  for (const auto& home : home_forms()) {
+    folders.push_back(user_data_folders(join_components(home)));
   }
-  const auto homeComponents = split_components(home->native());
-  auto exact = below_home(homeComponents, kExactProtectedBelowHome);
-  exact.push_back(homeComponents);
-  const auto containers = below_home(homeComponents, kAppDataContainersBelowHome);
-
+  const auto ownFolder = own_data_folder();
   for (const auto& form : path_forms(path.native(), true)) {
-    for (const auto& folder : exact) {
-      if (form == folder) {
+    for (const auto& set : folders) {
+      if (std::ranges::find(set.roots, form) != set.roots.end()) {
         return DeletionVerdict::DataRoot;
       }
     }
-    if (inside_own_app_data(form, containers)) {
+    for (const auto& set : folders) {
+      if (inside_own_app_data(form, set.containers)) {
+        return DeletionVerdict::OwnAppData;
+      }
+    }
+    if (ownFolder && starts_with_components(form, *ownFolder)) {
       return DeletionVerdict::OwnAppData;
     }
   }
   return DeletionVerdict::Deletable;
+}
+
+std::optional<std::string> protected_location_to_read(const std::filesystem::path& path) {
+  return protected_location(path, false);
+}
+
+bool may_search_folder(const std::filesystem::path& path) {
+  const auto verdict = classify_deletion_target(path);
+  if (verdict != DeletionVerdict::DataRoot) {
+    return verdict == DeletionVerdict::Deletable;
+  }
+  const auto forms = path_forms(path.native(), false);
+  for (const auto& home : home_forms()) {
+    for (const auto& folder : user_content_folders(join_components(home))) {
+      if (std::ranges::find(forms, split_components(folder.native())) != forms.end()) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 std::optional<std::string_view> refusal_code(DeletionVerdict verdict) {

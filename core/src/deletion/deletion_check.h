@@ -17,15 +17,25 @@ enum class DeletionVerdict : std::uint8_t {
 };
 
 // The protected location a path is refused for, or nothing when no system location refuses
-// it. A path at or below a protected system root gives that root ("/usr"); a path that
-// contains a protected root or the home folder (or is the home folder) gives its own
-// normalised form ("/" for the file-system root); a path that does not begin with "/" gives
-// itself. Both the path as written and its real path are judged.
+// it. A path at or below a protected system root gives that root ("/usr"); a path that is or
+// contains the home folder, a protected root, "/home", "/Users" or the home folder of any
+// account in the user database gives its own normalised form ("/" for the file-system
+// root); a path that does not begin with "/" gives itself. Both the path as written and its
+// real path are judged.
 std::optional<std::string> protected_system_root(const std::filesystem::path& path);
 
 // The full verdict: protected locations first, then the user's fixed data folders, then the
 // data folders of this application.
 DeletionVerdict classify_deletion_target(const std::filesystem::path& path);
+
+// What `protected_system_root` answers, except that the home folder itself is no protected
+// location: for operations that only read below a folder the user chose.
+std::optional<std::string> protected_location_to_read(const std::filesystem::path& path);
+
+// True when a search that only reads may enter the folder: the deletion check allows its
+// removal, or it is one of the user's content folders (Documents, Desktop, ...), which are
+// refused whole but hold the user's own work.
+bool may_search_folder(const std::filesystem::path& path);
 
 // "protected", "dataRoot", "zelmorData", or nothing for Deletable.
 std::optional<std::string_view> refusal_code(DeletionVerdict verdict);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zt::platform {
 
@@ -18,6 +19,8 @@ class Environment {
   virtual std::optional<std::string> variable(std::string_view name) const = 0;
   // The home folder recorded in the user database for the real user id, or nothing.
   virtual std::optional<std::string> user_database_home() const = 0;
+  // The home folder of every account in the local user database file, in its order.
+  virtual std::vector<std::string> user_database_homes() const = 0;
 };
 
 // The environment in effect: the real process one unless a test installed another.

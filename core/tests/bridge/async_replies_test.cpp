@@ -1,8 +1,10 @@
 // Asynchronous operations, streams and posting through the built library.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <string>
+#include <utility>
 
 #include "loaded_core.h"
 
@@ -162,9 +164,20 @@ TEST(Messaging, BufferResizeKeepsTheBytesAndZeroesTheRest) {
   core.bufferFree(buffer, 64);
 }
 
+// The allocator's own accounting tells whether the core gave a delivered buffer back: a block
+// this large is always mapped on its own, and the mapped total drops by it when it is freed.
 TEST(Messaging, DeliveredOutputWithoutAWaitingOperationIsFreed) {
   LoadedCore& core = LoadedCore::shared();
-  core.deliverOutput(77, core.bufferNew(16), 16, 3);  // no leak, no crash
+  constexpr std::int32_t kLarge = 64 << 20;
+  const std::pair<std::int32_t, std::int32_t> deliveries[] = {
+      {kLarge, 3}, {kLarge, 0}, {kLarge, kLarge}, {kLarge, kLarge + 1}, {kLarge, -1}};
+  for (const auto& [capacity, length] : deliveries) {
+    const auto before = mallinfo2().hblkhd;
+    std::uint8_t* buffer = core.bufferNew(capacity);
+    ASSERT_GE(mallinfo2().hblkhd, before + static_cast<std::size_t>(capacity));
+    core.deliverOutput(77, buffer, capacity, length);
+    EXPECT_EQ(mallinfo2().hblkhd, before) << "length " << length;
+  }
 }
 
 using ContractDeathTest = ::testing::Test;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,45 +9,13 @@
 #include "bridge/data_folder.h"
 #include "bridge/failure_report.h"
 #include "cleaner/project_roots.h"
+#include "support/process_variables.h"
 #include "zt_bridge/operation_handlers.h"
 
 using namespace zt::bridge;
 
-namespace {
-
-// Sets or clears environment variables for one test and puts them back afterwards.
-class ScopedEnvironment {
- public:
-  void set(const char* name, const char* value) {
-    remember(name);
-    if (value == nullptr) {
-      unsetenv(name);
-    } else {
-      setenv(name, value, 1);
-    }
-  }
-  ~ScopedEnvironment() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
-
- private:
-  void remember(const char* name) {
-    const char* value = std::getenv(name);
-    saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-  }
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
-}  // namespace
-
 TEST(DataFolder, DefaultFollowsXdgThenHome) {
-  ScopedEnvironment environment;
+  zt::testing::ScopedProcessVariables environment;
   environment.set("XDG_DATA_HOME", "/tmp/zt-data");
   environment.set("HOME", "/tmp/zt-home");
   EXPECT_EQ(default_data_folder(), "/tmp/zt-data/zelmor_tarvo");
@@ -85,7 +52,7 @@ TEST(FailureReport, MessageOrPlaceholderThenTrace) {
 }
 
 TEST(FailureReport, InitAppChainsOneHookPerCallAndKeepsTheEnvironment) {
-  ScopedEnvironment environment;
+  zt::testing::ScopedProcessVariables environment;
   environment.set("ZELMOR_TARVO_BACKTRACE", "0");
   const std::size_t before = failure_hook_count();
   zt::operations::init_app();

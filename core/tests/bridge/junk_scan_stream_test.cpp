@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "bridge/wire.h"
 #include "loaded_core.h"
@@ -22,17 +23,27 @@ constexpr std::int32_t kRunToolCommand = 33;
 constexpr std::int32_t kScanJunkFiles = 37;
 constexpr std::int32_t kScanJunkFilesReporting = 38;
 
-// HOME points at a temporary fixture home for the test's lifetime.
+// HOME points at a temporary fixture home for the test's lifetime, and the XDG base folders
+// take their defaults inside it.
 class FixtureHome {
  public:
   FixtureHome() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zt-junk-XXXXXX").string();
     home_ = ::mkdtemp(pattern.data());
-    if (const char* old = std::getenv("HOME")) previous_ = old;
+    for (const auto* name : kVariables) {
+      if (const char* old = std::getenv(name)) previous_[name] = old;
+      ::unsetenv(name);
+    }
     ::setenv("HOME", home_.c_str(), 1);
   }
   ~FixtureHome() {
-    if (previous_) ::setenv("HOME", previous_->c_str(), 1);
+    for (const auto* name : kVariables) {
+      if (const auto old = previous_.find(name); old != previous_.end()) {
+        ::setenv(name, old->second.c_str(), 1);
+      } else {
+        ::unsetenv(name);
+      }
+    }
     std::error_code ignored;
     std::filesystem::remove_all(home_, ignored);
   }
@@ -46,8 +57,10 @@ class FixtureHome {
   }
 
  private:
+  static constexpr const char* kVariables[] = {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME",
+                                               "XDG_DATA_HOME", "XDG_STATE_HOME"};
   std::filesystem::path home_;
-  std::optional<std::string> previous_;
+  std::map<std::string, std::string> previous_;
 };
 
 Bytes u32Bytes(std::uint32_t value) {
@@ -86,7 +99,7 @@ class JunkScanStream : public ::testing::Test {
 }  // namespace
 
 TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
-  const auto log = home.file("Library/Logs/app.log", 30, days_ago(5));
+  const auto log = home.file(".local/state/log/app.log", 30, days_ago(5));
   home.file("Library/Mail/V10/box/msg", 70, days_ago(1));
   const Bytes arguments =
       concat({textList({"appCache", "logs", "windowsOld", "mail"}), u32Bytes(24), Bytes{0},
@@ -120,7 +133,7 @@ TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
 }
 
 TEST_F(JunkScanStream, ATokenCancelledBeforeTheCallEndsWithAnEmptyResultAndCounterZero) {
-  home.file("Library/Logs/app.log", 30, days_ago(5));
+  home.file(".local/state/log/app.log", 30, days_ago(5));
   const Bytes issued = core.callSync(kNewScanToken, {});
   const Bytes token(issued.begin() + 1, issued.end());
   core.callSync(kCancelScan, token);
@@ -138,7 +151,7 @@ TEST_F(JunkScanStream, ATokenCancelledBeforeTheCallEndsWithAnEmptyResultAndCount
 }
 
 TEST_F(JunkScanStream, ThePlainScanAnswersTheSameResult) {
-  home.file("Library/Logs/app.log", 30, days_ago(5));
+  home.file(".local/state/log/app.log", 30, days_ago(5));
   const Bytes arguments = concat({textList({"logs"}), u32Bytes(0), Bytes{0}, u32Bytes(0)});
   core.callAsync(kScanJunkFiles, 613, arguments);
   const auto replies = recorder.waitFor(613, 1);

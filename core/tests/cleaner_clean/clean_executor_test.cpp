@@ -1,11 +1,14 @@
 #include "cleaner/clean_executor.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <utility>
@@ -27,6 +30,12 @@ std::string read(const fs::path& path) {
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return text;
 }
 
 class CleanExecutorTest : public ::testing::Test {
@@ -109,6 +118,132 @@ TEST_F(CleanExecutorTest, LinksAreRemovedAsLinksAndNeverCountTheirTarget) {
     EXPECT_FALSE(fs::is_symlink(dir_.path() / "file-link"));
     EXPECT_EQ(fs::file_size(big), 5000u);
   }
+}
+
+// However the path ends, the link named by its last real component is what goes: the folder
+// it points to keeps every file.
+TEST_F(CleanExecutorTest, ALinkToAFolderIsRemovedAsALinkHoweverThePathEnds) {
+  const auto kept = file("outside/keep", 1000);
+  file("outside/sub/also", 10);
+  for (const std::string ending : {"", "/", "/.", "//", "/./", "/./."}) {
+    for (const bool toTrash : {false, true}) {
+      fs::create_directory_symlink(dir_.path() / "outside", dir_.path() / "link");
+      const std::string requested = path("link") + ending;
+      const auto outcome = clean({requested}, toTrash);
+      EXPECT_TRUE(outcome.failures.empty()) << requested << ": " << joined(outcome.failures);
+      EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{requested}) << requested;
+      EXPECT_EQ(outcome.freedBytes, 0u) << requested;
+      EXPECT_FALSE(fs::is_symlink(dir_.path() / "link")) << requested;
+      EXPECT_EQ(fs::file_size(kept), 1000u) << requested << " to trash " << toTrash;
+      EXPECT_TRUE(fs::exists(dir_.path() / "outside/sub/also")) << requested;
+      EXPECT_TRUE(fs::is_directory(dir_.path() / "outside")) << requested;
+    }
+  }
+}
+
+TEST_F(CleanExecutorTest, AFolderNamedWithATrailingSeparatorIsRemovedWhole) {
+  for (const std::string ending : {"/", "/."}) {
+    file("cache/a", 40);
+    const auto outcome = clean({path("cache") + ending}, false);
+    EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("cache") + ending});
+    EXPECT_EQ(outcome.freedBytes, 40u);
+    EXPECT_FALSE(fs::exists(dir_.path() / "cache")) << ending;
+  }
+}
+
+// Only a path that is not there passes without a word; a path that cannot be reached for any
+// other reason is a failure of its own.
+TEST_F(CleanExecutorTest, OnlyAMissingPathIsSilent) {
+  file("plain", 5);
+  fs::create_directory_symlink(dir_.path() / "loop", dir_.path() / "loop");
+  struct Case {
+    std::string path;
+    std::optional<int> error;  // the error of its line, none when it is silent
+  };
+  const Case cases[] = {
+      {path("missing"), std::nullopt},
+      {path("missing/inside"), std::nullopt},
+      {path("plain/inside"), std::nullopt},
+      {path("loop/inside"), ELOOP},
+      {path(std::string(300, 'n')), ENAMETOOLONG},
+      {path(std::string(300, 'n') + "/inside"), ENAMETOOLONG},
+  };
+  for (const auto& c : cases) {
+    for (const bool toTrash : {false, true}) {
+      const auto outcome = clean({c.path}, toTrash);
+      EXPECT_TRUE(outcome.removedPaths.empty()) << c.path;
+      if (c.error) {
+        EXPECT_EQ(outcome.failures,
+                  std::vector<std::string>{c.path + ": " + std::strerror(*c.error)})
+            << c.path;
+      } else {
+        EXPECT_TRUE(outcome.failures.empty()) << c.path << ": " << joined(outcome.failures);
+      }
+    }
+  }
+}
+
+// Root passes every permission check, so there the clean runs in a child process that has
+// given the tree to an unprivileged user and become that user.
+class UnprivilegedClean {
+ public:
+  static constexpr uid_t kNobody = 65534;
+
+  // The outcome of cleaning `paths`, or nothing when no unprivileged user can be had.
+  static std::optional<CleanOutcome> run(const fs::path& tree,
+                                         const std::vector<std::string>& paths,
+                                         const CleanHooks& hooks) {
+    if (::geteuid() != 0) return clean_paths_with(paths, false, hooks);
+    for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+      if (::lchown(entry.path().c_str(), kNobody, kNobody) != 0) return std::nullopt;
+    }
+    if (::lchown(tree.c_str(), kNobody, kNobody) != 0) return std::nullopt;
+    int channel[2];
+    if (::pipe(channel) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(channel[0]);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+        ::_exit(3);
+      }
+      std::string report;
+      const auto outcome = clean_paths_with(paths, false, hooks);
+      for (const auto& line : outcome.failures) report += "F" + line + "\n";
+      for (const auto& removed : outcome.removedPaths) report += "R" + removed + "\n";
+      const bool written =
+          ::write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+      ::_exit(written ? 0 : 4);
+    }
+    ::close(channel[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    CleanOutcome outcome;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+      (line.front() == 'F' ? outcome.failures : outcome.removedPaths).push_back(line.substr(1));
+    }
+    return outcome;
+  }
+};
+
+TEST_F(CleanExecutorTest, AFolderThatCanBeEnteredButNotListedStillLeadsToItsEntries) {
+  file("sealed/junk.bin", 30);
+  file("sealed/cache/a", 20);
+  fs::permissions(dir_.path() / "sealed", fs::perms::owner_write | fs::perms::owner_exec);
+  const auto outcome =
+      UnprivilegedClean::run(dir_.path(), {path("sealed/junk.bin"), path("sealed/cache")}, hooks_);
+  fs::permissions(dir_.path() / "sealed", fs::perms::owner_all);
+  if (!outcome) GTEST_SKIP() << "no unprivileged user to run the clean as";
+  EXPECT_TRUE(outcome->failures.empty()) << joined(outcome->failures);
+  EXPECT_EQ(outcome->removedPaths,
+            (std::vector<std::string>{path("sealed/junk.bin"), path("sealed/cache")}));
+  EXPECT_FALSE(fs::exists(dir_.path() / "sealed/junk.bin"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "sealed/cache"));
 }
 
 // An entry that cannot be deleted one by one: the final removal may still take it (its bytes

@@ -170,6 +170,7 @@ TEST_F(CreativeApps, FinalCutRenderFilesAreNotes) {
 
 TEST(CreativeAppsFamily, TheOverrideHomeIsReadAlone) {
   testing::ScanFixture f;
+  f.environment().platform = HostPlatform::MacOS;  // Resolve's cache clips are a macOS place
   const auto other = f.folder("other");
   f.file("other/Movies/CacheClip/c", 5, days_ago(3));
   f.file("Movies/CacheClip/c", 5, days_ago(3));

@@ -75,6 +75,16 @@ TEST(VersionPins, ProjectsUnderTheRootsGiveTheirPinsInPathOrder) {
   EXPECT_EQ(pins, expected);
 }
 
+TEST(VersionPins, TheHomeFolderAsRootReachesProjectsInTheUsersOwnFolders) {
+  testing::ScanFixture f;
+  f.temp().write("home/Documents/api/.nvmrc", "lts/iron\n");
+  f.temp().write("home/Desktop/tool/.python-version", "3.12.1\n");
+  f.temp().write("home/.config/tool/.nvmrc", "16\n");
+  const std::vector<VersionPin> expected{{"3.12.1", PinTool::Pyenv, "tool"},
+                                         {"lts/iron", PinTool::Nvm, "api"}};
+  EXPECT_EQ(collect_version_pins({f.home().string()}), expected);
+}
+
 TEST(ProjectRoots, StoreReplacesTheWholeListAndKeepsDuplicates) {
   store_project_roots({"/a", "/a"});
   EXPECT_EQ(project_roots(), (std::vector<std::string>{"/a", "/a"}));

@@ -27,6 +27,7 @@ std::vector<std::string> labels(const std::vector<JunkItem>& items) {
 
 class DevToolCaches : public ::testing::Test {
  protected:
+  DevToolCaches() { f.environment().platform = HostPlatform::MacOS; }
   testing::ScanFixture f;
   std::vector<JunkItem> table() {
     return scan_tool_caches(user_folders(f.home()), f.environment());
@@ -58,6 +59,19 @@ TEST_F(DevToolCaches, VariablesCountOnlyWhenAbsoluteAndAllowedByTheDeletionCheck
   f.setVariable("HOMEBREW_CACHE", f.home().string());
   f.setVariable("PIP_CACHE_DIR", (f.home() / "Library/Caches").string());
   EXPECT_EQ(relative_paths(table(), f.home()), (Paths{"Library/Caches/Homebrew", ".npm/_cacache"}));
+}
+
+// A variable naming one of the user's base folders never offers that folder whole.
+TEST_F(DevToolCaches, AVariableNamingABaseFolderFallsBackToTheToolsOwnFolder) {
+  f.file(".cache/uv/wheels/a", 10, days_ago(0));
+  f.file(".cache/other/b", 20, days_ago(0));
+  f.setVariable("XDG_CACHE_HOME", (f.home() / "xdg-cache").string());
+  f.file("xdg-cache/c", 30, days_ago(0));
+  for (const auto& named : {f.home() / ".cache", f.home() / ".cache/", f.home() / "xdg-cache",
+                            f.home() / ".local", f.home() / "Downloads"}) {
+    f.setVariable("UV_CACHE_DIR", named.string());
+    EXPECT_EQ(relative_paths(table(), f.home()), (Paths{".cache/uv"})) << named;
+  }
 }
 
 TEST_F(DevToolCaches, CargoHomeFeedsThreeRowsWithTheirOwnSubPaths) {
@@ -125,6 +139,7 @@ TEST_F(DevToolCaches, XcodeArchivesTakeNameVersionAndDateFromTheirInfoPlist) {
 }
 
 TEST_F(DevToolCaches, GoModuleCacheCarriesItsRemovalCommand) {
+  f.environment().platform = HostPlatform::Linux;  // the go tool is looked for in /usr/bin
   f.file("go/pkg/mod/cache/x", 100, days_ago(0));
   f.file("gobuild/y", 9, days_ago(0));
   f.file("root/usr/bin/go", 1, days_ago(0));

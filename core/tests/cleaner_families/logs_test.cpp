@@ -26,6 +26,7 @@ TEST(Logs, LogLikeNamesFollowExtensionThenCaseSensitiveWords) {
 
 TEST(Logs, UserFoldersListEachOldFileOnceUnderItsOwnFolder) {
   testing::ScanFixture f;
+  f.environment().platform = HostPlatform::MacOS;
   f.file("Library/Logs/app.log", 10, days_ago(3));
   f.file("Library/Logs/sub/nested.log", 10, days_ago(3));
   f.file("Library/Logs/sub/deeper/too-deep.log", 10, days_ago(3));
@@ -50,6 +51,7 @@ TEST(Logs, UserFoldersListEachOldFileOnceUnderItsOwnFolder) {
 
 TEST(Logs, SystemLogsKeepTheirDepthLimitAndCrashFolder) {
   testing::ScanFixture f;
+  f.environment().platform = HostPlatform::MacOS;
   f.file("/var/log/syslog.1", 10, days_ago(3));
   f.file("/var/log/apt/history.log", 10, days_ago(3));
   f.file("/var/log/a/b/c.log", 10, days_ago(3));
@@ -69,6 +71,7 @@ TEST(Logs, SystemLogsKeepTheirDepthLimitAndCrashFolder) {
 
 TEST(Logs, EveryQualifyingFileIsItsOwnItem) {
   testing::ScanFixture f;
+  f.environment().platform = HostPlatform::MacOS;
   for (int i = 0; i < 30; ++i)
     f.file("Library/Logs/many/f" + std::to_string(i) + ".log", 1, days_ago(2));
   EXPECT_EQ(run_family(scan_logs, f.environment()).items.size(), 30u);

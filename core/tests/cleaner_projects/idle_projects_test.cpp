@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "bridge/posting.h"
@@ -112,6 +113,33 @@ TEST_F(IdleProjectsTest, NestingOverlappingRootsAndUnusableRoots) {
 
   const auto listed = cleaner::list_project_dirs({at(""), at("outer")});
   EXPECT_EQ(listed, (std::vector<fs::path>{base() / "outer", base() / "outer/sub/inner"}));
+}
+
+// The home folder is a root like any other: the scan only reads, enters the user's own
+// folders, and offers only outputs the deletion check allows.
+TEST_F(IdleProjectsTest, TheHomeFolderIsAProjectRoot) {
+  const auto home = fixture_.home();
+  const auto project = [&](const std::string& folder) {
+    fixture_.file(folder + "/package.json", 1, zts::days_ago(60));
+    fixture_.file(folder + "/node_modules/dep/index.js", 10, zts::days_ago(60));
+    for (const auto& inner : {folder + "/node_modules/dep", folder + "/node_modules", folder}) {
+      zts::set_mtime(home / inner, zts::days_ago(60));
+    }
+  };
+  project("Documents/dev/site");
+  project("Desktop/tool");
+  project("w/code/app");
+  for (const auto* folder : {"Documents/dev", "Documents", "Desktop", "w/code", "w"}) {
+    zts::set_mtime(home / folder, zts::days_ago(60));
+  }
+  std::vector<fs::path> paths;
+  for (const auto& found : scan({home.string()})) paths.push_back(found.path);
+  std::ranges::sort(paths);
+  const std::vector<fs::path> expected{home / "Desktop/tool", home / "Documents/dev/site",
+                                       home / "w/code/app"};
+  EXPECT_EQ(paths, expected);
+  EXPECT_EQ(cleaner::list_project_dirs({home.string() + "/"}), expected);
+  EXPECT_TRUE(scan({home.parent_path().string()}).empty());  // it holds the home folder
 }
 
 // The bridge operation: progress records while it walks, then the idle projects.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cleaner/junk_categories.h"
+#include "cleaner/offered_paths.h"
 #include "support/scan_fixture.h"
 
 namespace zt::cleaner {
@@ -28,11 +29,44 @@ TEST(JunkCategories, KeysMatchExactlyAndAppCacheIsUserCache) {
                                           JunkCategoryTag::Logs}));
 }
 
+TEST(OfferedPaths, APathIsOfferedOnceAndNothingInsideOrAboveItByALaterCategory) {
+  const auto item = [](std::string path, std::vector<std::filesystem::path> more = {}) {
+    JunkItem made;
+    made.path = std::move(path);
+    made.paths = std::move(more);
+    return made;
+  };
+  constexpr const char* kNextCategory = "";
+  OfferedPaths offered;
+  const std::pair<const char*, std::optional<bool>> steps[] = {
+      {"/h/.cache/pip", true},         {"/h/.cache/pip/", false},  // a repeat within the category
+      {"/h/.cache/pip/http", true},  // a category may nest its own items
+      {kNextCategory, std::nullopt},   {"/h/.cache/pip", false},   {"/h/.cache/./pip", false},
+      {"/h/.cache/pip/wheels", false}, {"/h/.cache", false},       {"/", false},
+      {"/h/.cache/pipx", true},        {"docker://image/1", true}, {kNextCategory, std::nullopt},
+      {"docker://image/1", false},     {"docker://image/2", true}, {"docker://image", true},
+  };
+  for (const auto& [path, expected] : steps) {
+    if (!expected) {
+      offered.end_category();
+      continue;
+    }
+    EXPECT_EQ(offered.offer_once(item(path)), *expected) << path;
+  }
+  // An item is judged by all its paths, and a refused one leaves none of them behind.
+  offered.end_category();
+  EXPECT_FALSE(offered.offer_once(item("/h/a", {"/h/.cache/pip/x"})));
+  EXPECT_TRUE(offered.offer_once(item("/h/a", {"/h/b"})));
+  offered.end_category();
+  EXPECT_FALSE(offered.offer_once(item("/h/b/c")));
+}
+
 class JunkScan : public ::testing::Test {
  protected:
   testing::ScanFixture fixture;
 
   void SetUp() override {
+    fixture.environment().platform = HostPlatform::MacOS;
     fixture.file("Library/Mail/V10/account/box.mbox", 100, days_ago(1));
     fixture.file("Library/Logs/app.log", 40, days_ago(10));
     fixture.file("Library/Logs/fresh.log", 40, days_ago(0));
@@ -44,12 +78,28 @@ class JunkScan : public ::testing::Test {
   }
 };
 
-TEST_F(JunkScan, CategoriesRunInRequestOrderWithDuplicatesAndUnknownKeysDropped) {
+TEST_F(JunkScan, CategoriesRunOnceInRequestOrderWithUnknownKeysDropped) {
   const auto result = scan({"logs", "mail", "Mail", "mail", "windowsOld"});
-  EXPECT_EQ(tags_of(result), (std::vector<std::uint8_t>{3, 8, 8}));
+  EXPECT_EQ(tags_of(result), (std::vector<std::uint8_t>{3, 8}));
   EXPECT_EQ(result[1].items.size(), 1u);
-  EXPECT_EQ(result[1].items[0].path, result[2].items[0].path);
   EXPECT_EQ(result[1].totalBytes, 100u);
+  // Both names of the user caches are one category, scanned once.
+  EXPECT_EQ(tags_of(scan({"appCache", "userCache", "appCache"})), (std::vector<std::uint8_t>{1}));
+}
+
+TEST_F(JunkScan, APathOfferedByAnEarlierCategoryIsNeitherOfferedNorCountedAgain) {
+  // The user caches take ~/.cache/logs whole, the user logs its files one by one.
+  fixture.file(".cache/logs/tool.log", 30, days_ago(10));
+  const auto logsFirst = scan({"logs", "userCache"});
+  ASSERT_EQ(logsFirst.size(), 2u);
+  EXPECT_EQ(logsFirst[0].totalBytes, 110u);
+  EXPECT_TRUE(logsFirst[1].items.empty());
+  EXPECT_EQ(logsFirst[1].totalBytes, 0u);
+  const auto cachesFirst = scan({"userCache", "logs"});
+  ASSERT_EQ(cachesFirst.size(), 2u);
+  ASSERT_EQ(cachesFirst[0].items.size(), 1u);
+  EXPECT_EQ(cachesFirst[0].items[0].path, fixture.home() / ".cache/logs");
+  EXPECT_EQ(cachesFirst[0].totalBytes + cachesFirst[1].totalBytes, 110u);
 }
 
 TEST_F(JunkScan, OnlyUnknownKeysGiveNoCategories) {

@@ -44,6 +44,36 @@ ToolCommand cmd(std::string tool, std::string action, std::vector<std::string> t
   return ToolCommand{std::move(tool), std::move(action), std::move(targets), std::nullopt, 0};
 }
 
+// The allow-list as the runner reads it: each tool's shown name, time limit and actions.
+TEST(ToolRules, EachToolHasItsNameLimitAndActions) {
+  struct Expected {
+    std::string_view tool;
+    std::string_view displayName;
+    std::chrono::seconds limit;
+    std::vector<std::string_view> actions;
+  };
+  const Expected expected[] = {
+      {"ollama", "Ollama", 120s, {"rm"}},
+      {"docker", "Docker", 300s, {"container rm", "image rm", "volume rm", "builder prune"}},
+      {"rustup", "rustup", 300s, {"toolchain uninstall"}},
+      {"go", "Go", 300s, {"clean -modcache"}},
+      {"xcrun", "Xcode", 300s, {"simctl delete", "simctl runtime delete"}},
+  };
+  ASSERT_EQ(tool_rules().size(), std::size(expected));
+  for (const auto& e : expected) {
+    const ToolRule* rule = tool_rule_for(e.tool);
+    ASSERT_NE(rule, nullptr) << e.tool;
+    EXPECT_EQ(rule->displayName, e.displayName);
+    EXPECT_EQ(rule->timeLimit, e.limit) << e.tool;
+    std::vector<std::string_view> keys;
+    for (const auto& action : rule->actions) keys.push_back(action.key);
+    EXPECT_EQ(keys, e.actions) << e.tool;
+  }
+  for (const auto* unknown : {"Docker", "docker ", "", "brew"}) {
+    EXPECT_EQ(tool_rule_for(unknown), nullptr) << unknown;
+  }
+}
+
 TEST(ToolCommand, CommandsOutsideTheAllowListAreNotAllowedAndEchoWhatWasReceived) {
   FakeToolEnvironment env;
   for (const auto& command :

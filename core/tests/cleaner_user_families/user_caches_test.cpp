@@ -13,6 +13,7 @@ using namespace zt::cleaner;
 
 class UserCachesTest : public ::testing::Test {
  protected:
+  UserCachesTest() { fixture_.environment().platform = HostPlatform::MacOS; }
   void old(std::string_view relative, std::size_t bytes = 100) {
     fixture_.file(relative, bytes, zts::days_ago(3));
   }

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "bridge/data_folder.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
 #include "zt_bridge/operation_handlers.h"
@@ -120,7 +123,8 @@ TEST_F(DeletionCheck, FixedDataFoldersAreDataRootsButWhatIsInsideThemIsNot) {
       {"Library/Logs", DeletionVerdict::DataRoot},
       {"Library/Caches/com.vendor.app", DeletionVerdict::Deletable},
       {"Library/Caches/com.vendor.app/blob", DeletionVerdict::Deletable},
-      {"Documents", DeletionVerdict::Deletable},
+      {"Documents", DeletionVerdict::DataRoot},
+      {"Documents/report.txt", DeletionVerdict::Deletable},
       {"Library/Caches/zelmor", DeletionVerdict::Deletable},  // Caches holds no app data
       {"Library/Application Support/ZelMor Tarvo", DeletionVerdict::OwnAppData},
       {"Library/Application Support/ZelMor Tarvo/logs/today.log", DeletionVerdict::OwnAppData},
@@ -187,7 +191,174 @@ TEST_F(DeletionCheck, TheBridgeOperationAnswersWithTheRefusalCode) {
   EXPECT_EQ(zt::operations::deletion_refusal("relative"), "protected");
   EXPECT_EQ(zt::operations::deletion_refusal(inHome("Library")), "dataRoot");
   EXPECT_EQ(zt::operations::deletion_refusal(inHome("Library/Containers/zelmor.x")), "zelmorData");
-  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Documents")), std::nullopt);
+  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Documents")), "dataRoot");
+  EXPECT_EQ(zt::operations::deletion_refusal(inHome("Documents/report.txt")), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RefusalCase {
+  std::string relative;
+  std::optional<std::string> code;
+};
+
+// A home folder with its XDG base folders moved elsewhere by their variables, and the user
+// database of the test's own.
+class LinuxDataFolders : public testing::Test {
+ protected:
+  LinuxDataFolders() : guard_(env_) {
+    env_.variables["HOME"] = home().string();
+    for (const auto& [variable, folder] : {std::pair{"XDG_CONFIG_HOME", "config"},
+                                           {"XDG_CACHE_HOME", "cache"},
+                                           {"XDG_DATA_HOME", "data"},
+                                           {"XDG_STATE_HOME", "state"}}) {
+      env_.variables[variable] = tmp_.mkdir(folder).string();
+    }
+    tmp_.mkdir("home/.local/share/zelmor_tarvo");
+    tmp_.mkdir("data/zelmor_tarvo/app_logs");
+    tmp_.mkdir("home/Documents");
+  }
+
+  fs::path home() const { return tmp_.path() / "home"; }
+  void expectRefusals(const std::vector<RefusalCase>& cases) const;
+  std::string at(std::string_view relative) const { return (tmp_.path() / relative).string(); }
+
+  zt::testing::TempDir tmp_;
+  zt::testing::FakeEnvironment env_;
+  zt::platform::ScopedEnvironment guard_;
+};
+
+void LinuxDataFolders::expectRefusals(const std::vector<RefusalCase>& cases) const {
+  for (const auto& c : cases) {
+    EXPECT_EQ(zt::operations::deletion_refusal(at(c.relative)), c.code) << c.relative;
+  }
+}
+
+TEST_F(LinuxDataFolders, BaseFoldersAreDataRootsAndOwnDataIsRefusedWhateverTheVariablesSay) {
+  tmp_.write("config/user-dirs.dirs",
+             "# written by xdg-user-dirs-update\n"
+             "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
+             "XDG_DOWNLOAD_DIR=\"" +
+                 at("elsewhere/dl") +
+                 "\"\n"
+                 "XDG_MUSIC_DIR=\"$HOME/\"\n");
+  expectRefusals({
+      {"home", "dataRoot"},
+      {"home/.local", "dataRoot"},
+      {"home/.config", "dataRoot"},
+      {"home/.cache/", "dataRoot"},
+      {"home/.local/share", "dataRoot"},
+      {"home/.local/state", "dataRoot"},
+      {"config", "dataRoot"},
+      {"cache", "dataRoot"},
+      {"data", "dataRoot"},
+      {"state/", "dataRoot"},
+      // Named by user-dirs.dirs, or by their usual names when it leaves them out.
+      {"home/Dokumente", "dataRoot"},
+      {"elsewhere/dl", "dataRoot"},
+      {"home/Desktop", "dataRoot"},
+      {"home/Pictures", "dataRoot"},
+      {"home/Videos", "dataRoot"},
+      {"home/Templates", "dataRoot"},
+      {"home/Public", "dataRoot"},
+      {"home/Documents", std::nullopt},  // renamed: an ordinary folder now
+      {"home/Music", std::nullopt},
+      // This application's data, below the variables and below their usual places.
+      {"data/zelmor_tarvo", "zelmorData"},
+      {"data/zelmor_tarvo/app_logs/zelmor_tarvo_2024-01-01.log", "zelmorData"},
+      {"data/zelmor_tarvo/quarantine", "zelmorData"},
+      {"state/zelmor_tarvo/logs", "zelmorData"},
+      {"config/zelmor_tarvo/preferences.conf", "zelmorData"},
+      {"home/.local/share/zelmor_tarvo", "zelmorData"},
+      {"home/.local/state/zelmor_tarvo/logs", "zelmorData"},
+      {"home/.config/zelmor_tarvo", "zelmorData"},
+      // What lies inside them stays deletable.
+      {"cache/zelmor_tarvo", std::nullopt},  // a cache loses nothing
+      {"cache/pip", std::nullopt},
+      {"home/.cache/uv", std::nullopt},
+      {"data/Trash/files/x", std::nullopt},
+      {"home/.local/share/other-app", std::nullopt},
+      {"home/Dokumente/report.odt", std::nullopt},
+      {"elsewhere/dl/setup.iso", std::nullopt},
+  });
+}
+
+TEST_F(LinuxDataFolders, WithoutUserDirsTheUsualNamesCount) {
+  for (const std::string name : {"Desktop", "Documents", "Downloads", "Music", "Pictures", "Videos",
+                                 "Templates", "Public"}) {
+    EXPECT_EQ(zt::operations::deletion_refusal(at("home/" + name)), "dataRoot") << name;
+    EXPECT_EQ(zt::operations::deletion_refusal(at("home/" + name + "/inside")), std::nullopt)
+        << name;
+  }
+}
+
+TEST_F(LinuxDataFolders, RelativeVariablesCountForNothing) {
+  env_.variables["XDG_CACHE_HOME"] = "cache";
+  env_.variables["XDG_DATA_HOME"] = "";
+  EXPECT_EQ(zt::operations::deletion_refusal(at("cache")), std::nullopt);
+  EXPECT_EQ(zt::operations::deletion_refusal(at("data/zelmor_tarvo")), std::nullopt);
+  EXPECT_EQ(zt::operations::deletion_refusal(at("home/.cache")), "dataRoot");
+  EXPECT_EQ(zt::operations::deletion_refusal(at("home/.local/share/zelmor_tarvo/x")), "zelmorData");
+}
+
+TEST_F(LinuxDataFolders, TheDataFolderTheInterfaceChoseIsOwnData) {
+  const auto chosen = tmp_.mkdir("chosen/place");
+  zt::bridge::store_data_folder(chosen.string());
+  EXPECT_EQ(zt::operations::deletion_refusal(chosen.string()), "zelmorData");
+  EXPECT_EQ(zt::operations::deletion_refusal(at("chosen/place/mission_record.json")), "zelmorData");
+  EXPECT_EQ(zt::operations::deletion_refusal(at("chosen")), std::nullopt);
+  EXPECT_EQ(zt::operations::deletion_refusal(at("chosen/placed")), std::nullopt);
+}
+
+// Running as root (or with any HOME at all), no user's home folder nor a folder holding one
+// may go.
+TEST_F(LinuxDataFolders, EveryUsersHomeAndWhatHoldsItIsProtected) {
+  const auto realHomes = tmp_.mkdir("real-homes");
+  fs::create_directory_symlink(realHomes, tmp_.path() / "linked-homes");
+  env_.variables["HOME"] = "/root";
+  env_.databaseHomes = {"/root", "/home/alice", "/var/spool/lpd", at("linked-homes/bob")};
+  tmp_.mkdir("real-homes/bob");
+  const RefusalCase cases[] = {
+      {"/home", "protected"},
+      {"/home/", "protected"},
+      {"/Users", "protected"},
+      {"/home/alice", "protected"},
+      {"/var/spool", "protected"},
+      {"/var/spool/lpd", "protected"},
+      {at("linked-homes"), "protected"},
+      {at("linked-homes/bob"), "protected"},
+      {at("real-homes"), "protected"},  // holds bob's home once the link is followed
+      {at("real-homes/bob"), "protected"},
+      {"/root", "dataRoot"},  // the home folder in effect stays a data root
+      {"/home/alice/notes.txt", std::nullopt},
+      {"/Users/nobody-here/file", std::nullopt},
+      {at("real-homes/bob/project"), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(zt::operations::deletion_refusal(c.relative), c.code) << c.relative;
+  }
+  EXPECT_EQ(protected_system_root("/home/alice"), "/home/alice");
+  EXPECT_EQ(protected_system_root("/Users"), "/Users");
+  EXPECT_EQ(protected_system_root("/root"), "/root");
+}
+
+TEST_F(LinuxDataFolders, ReadingSearchesMayEnterTheHomeAndTheUserContentFolders) {
+  tmp_.write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+  EXPECT_EQ(zt::deletion::protected_location_to_read(home()), std::nullopt);
+  EXPECT_EQ(zt::deletion::protected_location_to_read(tmp_.path()), tmp_.path().string());
+  EXPECT_EQ(zt::deletion::protected_location_to_read("/usr/src"), "/usr");
+  const std::pair<std::string, bool> cases[] = {
+      {"home/Dokumente", true},     {"home/Desktop", true}, {"home/code", true},
+      {"home/Documents", true},     {"home/.cache", false}, {"home/.config", false},
+      {"data/zelmor_tarvo", false}, {"cache", false},       {"data", false},
+  };
+  for (const auto& [relative, searchable] : cases) {
+    EXPECT_EQ(zt::deletion::may_search_folder(at(relative)), searchable) << relative;
+  }
 }
 
 }  // namespace

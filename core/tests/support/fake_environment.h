@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/environment.h"
 
@@ -13,6 +14,7 @@ class FakeEnvironment final : public platform::Environment {
  public:
   std::map<std::string, std::string, std::less<>> variables;
   std::optional<std::string> databaseHome;
+  std::vector<std::string> databaseHomes;  // every account's home folder
 
   std::optional<std::string> variable(std::string_view name) const override {
     const auto found = variables.find(name);
@@ -20,6 +22,7 @@ class FakeEnvironment final : public platform::Environment {
     return found->second;
   }
   std::optional<std::string> user_database_home() const override { return databaseHome; }
+  std::vector<std::string> user_database_homes() const override { return databaseHomes; }
 };
 
 // Makes `home` the home folder for the lifetime of the guard, leaving the real one alone.

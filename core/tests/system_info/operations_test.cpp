@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "zt_bridge/operation_handlers.h"
 
 namespace zt::operations {
@@ -26,8 +30,35 @@ TEST(SystemOperationsTest, KillingAMissingOrForbiddenProcessAnswersFalse) {
   EXPECT_FALSE(kill_process(static_cast<std::uint32_t>(getpid()), true));
 }
 
+// True when the power-supply class lists a battery that powers the system (not a device's,
+// such as a wireless mouse's).
+bool has_system_battery() {
+  const std::filesystem::path classDir = "/sys/class/power_supply";
+  std::error_code error;
+  for (const auto& supply : std::filesystem::directory_iterator(classDir, error)) {
+    const auto read = [&](const char* name) {
+      std::ifstream in(supply.path() / name);
+      std::string word;
+      in >> word;
+      return word;
+    };
+    if (read("type") == "Battery" && read("scope") != "Device") return true;
+  }
+  return false;
+}
+
+TEST(SystemOperationsTest, TheBatteryIsWhatThePowerSupplyClassHolds) {
+  const auto battery = get_battery_info();
+  if (!has_system_battery()) {
+    EXPECT_FALSE(battery.has_value()) << "this machine has no battery";
+    return;
+  }
+  ASSERT_TRUE(battery.has_value());
+  EXPECT_GE(battery->percent, 0.0F);
+  EXPECT_LE(battery->percent, 100.0F);
+}
+
 TEST(SystemOperationsTest, DeviceReadingsAnswerWithoutFailing) {
-  static_cast<void>(get_battery_info());
   for (const auto& disk : get_disk_health()) {
     EXPECT_FALSE(disk.name.empty());
     EXPECT_GT(disk.capacity, 0U);

@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <fstream>
 #include <vector>
 
 #include "platform/environment.h"
@@ -27,6 +29,25 @@ class ProcessEnvironment final : public Environment {
       return std::nullopt;
     }
     return std::string(found->pw_dir);
+  }
+
+  // The local database file: asking every source of the system's user database walks
+  // remote and dynamic ones too, which costs far more than the deletion check may spend.
+  std::vector<std::string> user_database_homes() const override {
+    constexpr std::size_t kHomeField = 5;  // name:password:uid:gid:comment:home:shell
+    std::vector<std::string> homes;
+    std::ifstream file("/etc/passwd");
+    for (std::string line; std::getline(file, line);) {
+      std::size_t start = 0;
+      for (std::size_t field = 0; field < kHomeField && start != std::string::npos; ++field) {
+        start = line.find(':', start);
+        if (start != std::string::npos) ++start;
+      }
+      if (start == std::string::npos) continue;
+      auto home = line.substr(start, line.find(':', start) - start);
+      if (!home.empty()) homes.push_back(std::move(home));
+    }
+    return homes;
   }
 };
 

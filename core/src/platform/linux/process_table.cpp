@@ -1,5 +1,7 @@
 #include "platform/process_table.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,6 +45,26 @@ std::vector<std::vector<std::string>> running_process_command_lines() {
     }
   }
   return lines;
+}
+
+std::vector<FileIdentity> open_file_identities() {
+  std::vector<FileIdentity> files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it("/proc", error), end; !error && it != end;
+       it.increment(error)) {
+    if (!is_process_folder(it->path().filename().string())) continue;
+    std::error_code fdError;
+    for (std::filesystem::directory_iterator fd(it->path() / "fd", fdError), last;
+         !fdError && fd != last; fd.increment(fdError)) {
+      struct stat info {};
+      // The descriptor's link leads to the open file itself, even after it was renamed.
+      if (::stat(fd->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        files.push_back(
+            {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)});
+      }
+    }
+  }
+  return files;
 }
 
 }  // namespace zt::platform
