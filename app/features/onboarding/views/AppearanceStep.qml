@@ -19,10 +19,12 @@ OnboardingStepFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(460, root.columnWidth)
         spacing: 12
+        // Rows by position: new wording updates them in place, so focus stays where it was.
         Repeater {
-            model: root.view.options
+            model: root.view.options.length
             delegate: TarvoChoice {
-                required property onboardingItem modelData
+                required property int index
+                readonly property onboardingItem modelData: root.view.options[index]
                 objectName: "onboarding.theme." + modelData.key
                 width: (options.width - 24) / 3
                 selected: modelData.on

@@ -67,7 +67,10 @@ Rectangle {
             id: steps
             x: -root.frame.step * pager.width
             height: pager.height
-            Behavior on x { NumberAnimation { duration: ZmMotion.duration(250); easing.type: Easing.OutCubic } }
+            Behavior on x {
+                enabled: !ZmMotion.animationsDisabled
+                NumberAnimation { duration: ZmMotion.duration(250); easing.type: Easing.OutCubic }
+            }
             WelcomeStep { width: pager.width; height: pager.height; shown: root.frame.step === 0 }
             PermissionsStep { width: pager.width; height: pager.height; shown: root.frame.step === 1 }
             AppearanceStep { width: pager.width; height: pager.height; shown: root.frame.step === 2 }

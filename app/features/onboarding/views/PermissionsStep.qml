@@ -19,10 +19,12 @@ OnboardingStepFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(460, root.columnWidth)
         spacing: 8
+        // Rows by position: new wording updates them in place, so focus stays where it was.
         Repeater {
-            model: root.view.tiles
+            model: root.view.tiles.length
             delegate: PermissionTile {
-                required property onboardingItem modelData
+                required property int index
+                readonly property onboardingItem modelData: root.view.tiles[index]
                 width: parent.width
                 tile: modelData
                 buttonLabel: root.view.openSettingsLabel

@@ -18,10 +18,12 @@ OnboardingStepFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(480, root.columnWidth)
         spacing: 8
+        // Rows by position: new wording updates them in place, so focus stays where it was.
         Repeater {
-            model: root.view.toggles
+            model: root.view.toggles.length
             delegate: AppCard {
-                required property onboardingItem modelData
+                required property int index
+                readonly property onboardingItem modelData: root.view.toggles[index]
                 objectName: "onboarding.pref." + modelData.key
                 width: parent.width
                 Row {

@@ -15,10 +15,12 @@ Item {
         width: 220 - 16
         spacing: 2
         Accessible.role: Accessible.List
+        // Rows by position: new wording updates them in place, so focus stays where it was.
         Repeater {
-            model: Settings.sections
+            model: Settings.sections.length
             delegate: TarvoNavRow {
-                required property settingsSectionItem modelData
+                required property int index
+                readonly property settingsSectionItem modelData: Settings.sections[index]
                 objectName: "settings.section." + modelData.key
                 width: sectionList.width
                 icon: modelData.glyph
