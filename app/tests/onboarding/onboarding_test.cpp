@@ -10,6 +10,7 @@
 #include "core/preferences/preference_key_value_store.h"
 #include "core/preferences/preference_store.h"
 #include "core/preferences/preferences_service.h"
+#include "core/shell/services/permission_service.h"
 #include "core/theme/system_appearance.h"
 #include "core/theme/theme_mode_notifier.h"
 #include "features/onboarding/presenters/onboarding_scope.h"
@@ -92,7 +93,9 @@ TEST_F(Onboarding, TheFrameFollowsTheStepFromFirstToLast) {
     EXPECT_EQ(frame.backVisible, frames[i].back) << i;
     EXPECT_EQ(frame.counter, frames[i].counter);
     EXPECT_EQ(frame.forwardVisible, !frames[i].forward.isEmpty()) << i;
-    if (frame.forwardVisible) EXPECT_EQ(frame.forwardLabel, frames[i].forward);
+    if (frame.forwardVisible) {
+      EXPECT_EQ(frame.forwardLabel, frames[i].forward);
+    }
     EXPECT_EQ(frame.skipVisible, frames[i].skip) << i;
     EXPECT_EQ(frame.railSemantics, frames[i].rail);
     EXPECT_EQ(frame.rail.size(), 5);

@@ -109,7 +109,7 @@ TEST_F(SettingsPage, TheControlsStoreWhatTheUserSets) {
 
   click("settings.section.network");
   click("settings.network.defaultScanRange.field");
-  QTest::keyClicks(page.view.get(), QStringLiteral(" 192.168.1.0/24 "));
+  for (const char key : std::string(" 192.168.1.0/24 ")) QTest::keyClick(page.view.get(), key);
   QTest::keyClick(page.view.get(), Qt::Key_Return);
   pump();
   EXPECT_EQ(preferences.defaultScanRange(), QStringLiteral("192.168.1.0/24"));
@@ -171,7 +171,7 @@ TEST_F(SettingsPage, TheAboutDialogOpensALegalDocumentOverTheWindow) {
 
 TEST_F(SettingsPage, TheApplicationMenusAboutOpensAgainAfterItWasClosed) {
   ShellScope::shared().pages()->requestAbout();
-  ASSERT_TRUE(pumpUntil([&] { return find("about.dialog") != nullptr; }));
+  ASSERT_TRUE(pumpUntil([&] { return find("about.dialog.version") != nullptr; }));
   click("about.dialog.close");
   EXPECT_EQ(find("about.dialog.version"), nullptr);
   ShellScope::shared().pages()->requestAbout();  // a second time opens it again
