@@ -5,7 +5,7 @@ import App
 
 // The routed root: onboarding fills the window on its own, every other page sits in the
 // shell; pushed pages (a legal document, the licence notices) cover either, and the About
-// dialog opens over whatever shows when asked.
+// dialog opens over whatever shows when asked (the application menu's About, or F1).
 Item {
     id: root
     objectName: "app-root"
@@ -39,6 +39,12 @@ Item {
         active: false
         source: Shell.aboutDialog
         onLoaded: item.open()
+    }
+    Shortcut {
+        objectName: "about-shortcut"
+        sequence: "F1"
+        context: Qt.ApplicationShortcut
+        onActivated: Shell.pages.requestAbout()
     }
     Connections {
         target: Shell.pages

@@ -47,8 +47,8 @@ std::unique_ptr<RootApplication> startRootApplication() {
   scope.overrideWithValue(themeModeProvider, services.themeMode());
   scope.overrideWithValue(reduceMotionProvider, services.reduceMotion());
   scope.overrideWithValue(localeProvider, services.locale());
-  return std::make_unique<RootApplication>(scope, services.preferences(),
-                                           services.activity(), WindowReadyGate::shared(),
+  return std::make_unique<RootApplication>(scope, services.preferences(), services.activity(),
+                                           WindowReadyGate::shared(),
                                            zmkit::MethodMessenger::shared(), environment);
 }
 

@@ -98,8 +98,8 @@ RootApplication::RootApplication(ProviderScope& scope, PreferencesService& prefe
     Log::warning(QStringLiteral("Another copy is running: links go to it"),
                  QStringLiteral("DeepLink"));
   }
-  appMenu_ = std::make_unique<AppMenuHandler>(
-      messenger, [] { ShellScope::shared().pages()->requestAbout(); });
+  appMenu_ = std::make_unique<AppMenuHandler>(messenger,
+                                              [] { ShellScope::shared().pages()->requestAbout(); });
   services_ = std::make_unique<RootServices>(preferences, gate, platformSteps());
   services_->start();
 }

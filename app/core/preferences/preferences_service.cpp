@@ -146,9 +146,7 @@ void PreferencesService::setThemeMode(ThemeModePreference mode) {
 }
 
 bool PreferencesService::sidebarExpanded() const { return readBool(kSidebarExpanded, true); }
-void PreferencesService::setSidebarExpanded(bool value) {
-  write(kSidebarExpanded, value);
-}
+void PreferencesService::setSidebarExpanded(bool value) { write(kSidebarExpanded, value); }
 bool PreferencesService::launchAtLogin() const { return readBool(kLaunchAtLogin, false); }
 void PreferencesService::setLaunchAtLogin(bool value) { write(kLaunchAtLogin, value); }
 bool PreferencesService::notifications() const { return readBool(kNotifications, true); }
@@ -158,21 +156,15 @@ void PreferencesService::setSoundEffects(bool value) { write(kSoundEffects, valu
 int PreferencesService::scanDepth() const { return readInt(kScanDepth, 1); }
 void PreferencesService::setScanDepth(int value) { write(kScanDepth, value); }
 bool PreferencesService::includeHiddenFiles() const { return readBool(kIncludeHiddenFiles, false); }
-void PreferencesService::setIncludeHiddenFiles(bool value) {
-  write(kIncludeHiddenFiles, value);
-}
+void PreferencesService::setIncludeHiddenFiles(bool value) { write(kIncludeHiddenFiles, value); }
 int PreferencesService::downloadsOldDays() const { return readInt(kDownloadsOldDays, 7); }
 void PreferencesService::setDownloadsOldDays(int days) { write(kDownloadsOldDays, days); }
 int PreferencesService::autoScanSchedule() const { return readInt(kAutoScanSchedule, 0); }
-void PreferencesService::setAutoScanSchedule(int value) {
-  write(kAutoScanSchedule, value);
-}
+void PreferencesService::setAutoScanSchedule(int value) { write(kAutoScanSchedule, value); }
 bool PreferencesService::deleteToTrash() const { return readBool(kDeleteToTrash, true); }
 void PreferencesService::setDeleteToTrash(bool value) { write(kDeleteToTrash, value); }
 bool PreferencesService::realtimeMonitoring() const { return readBool(kRealtimeMonitoring, false); }
-void PreferencesService::setRealtimeMonitoring(bool value) {
-  write(kRealtimeMonitoring, value);
-}
+void PreferencesService::setRealtimeMonitoring(bool value) { write(kRealtimeMonitoring, value); }
 bool PreferencesService::malwareScanOnDownload() const {
   return readBool(kMalwareScanOnDownload, false);
 }
@@ -192,9 +184,7 @@ void PreferencesService::setDefaultScanRange(const QString& value) {
   write(kDefaultScanRange, value);
 }
 int PreferencesService::portScanTimeout() const { return readInt(kPortScanTimeout, 5); }
-void PreferencesService::setPortScanTimeout(int seconds) {
-  write(kPortScanTimeout, seconds);
-}
+void PreferencesService::setPortScanTimeout(int seconds) { write(kPortScanTimeout, seconds); }
 bool PreferencesService::showManufacturerInfo() const {
   return readBool(kShowManufacturerInfo, true);
 }
@@ -232,17 +222,13 @@ void PreferencesService::setProjectRoots(const QStringList& folders) {
 int PreferencesService::projectIdleDays() const { return readInt(kProjectIdleDays, 30); }
 void PreferencesService::setProjectIdleDays(int days) { write(kProjectIdleDays, days); }
 int PreferencesService::quarantineKeepDays() const { return readInt(kQuarantineKeepDays, 30); }
-void PreferencesService::setQuarantineKeepDays(int days) {
-  write(kQuarantineKeepDays, days);
-}
+void PreferencesService::setQuarantineKeepDays(int days) { write(kQuarantineKeepDays, days); }
 bool PreferencesService::ambientLayer() const { return readBool(kAmbientLayer, true); }
 void PreferencesService::setAmbientLayer(bool value) { write(kAmbientLayer, value); }
 bool PreferencesService::hasCompletedOnboarding() const {
   return readBool(kHasCompletedOnboarding, false);
 }
-void PreferencesService::setHasCompletedOnboarding() {
-  write(kHasCompletedOnboarding, true);
-}
+void PreferencesService::setHasCompletedOnboarding() { write(kHasCompletedOnboarding, true); }
 
 std::optional<double> PreferencesService::windowWidth() const { return readDouble(kWindowWidth); }
 std::optional<double> PreferencesService::windowHeight() const { return readDouble(kWindowHeight); }
@@ -255,9 +241,7 @@ void PreferencesService::setWindowBounds(double width, double height, double x, 
   write(kWindowY, y);
 }
 bool PreferencesService::windowMaximized() const { return readBool(kWindowMaximized, false); }
-void PreferencesService::setWindowMaximized(bool value) {
-  write(kWindowMaximized, value);
-}
+void PreferencesService::setWindowMaximized(bool value) { write(kWindowMaximized, value); }
 
 QString PreferencesService::portalUrl() const { return readString(kPortalUrl, kDefaultPortalUrl); }
 

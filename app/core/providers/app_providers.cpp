@@ -8,12 +8,12 @@
 #include "core/account/auth_service.h"
 #include "core/data_folder/tarvo_data_dir.h"
 #include "core/deep_link/deep_link_service.h"
+#include "core/login_item/launch_at_login.h"
+#include "core/preferences/locale_notifier.h"
 #include "core/preferences/preference_key_value_store.h"
 #include "core/preferences/preference_store.h"
 #include "core/preferences/preferences_service.h"
 #include "core/records/activity_notifier.h"
-#include "core/login_item/launch_at_login.h"
-#include "core/preferences/locale_notifier.h"
 #include "core/records/health_score.h"
 #include "core/records/mission_record_notifier.h"
 #include "core/shell/services/first_scan_request.h"
@@ -141,9 +141,9 @@ const Provider<LocaleNotifier> localeProvider{
 
 const Provider<login_item::LaunchAtLogin> launchAtLoginServiceProvider{
     QStringLiteral("launchAtLoginService"), [](ProviderScope&) {
-      return std::make_shared<login_item::LaunchAtLogin>(
-          platformName(), QProcessEnvironment::systemEnvironment(),
-          QCoreApplication::applicationFilePath());
+      return std::make_shared<login_item::LaunchAtLogin>(platformName(),
+                                                         QProcessEnvironment::systemEnvironment(),
+                                                         QCoreApplication::applicationFilePath());
     }};
 
 const Provider<login_item::LaunchAtLoginNotifier> launchAtLoginProvider{

@@ -4,9 +4,7 @@
 
 namespace zt::app {
 
-int PageStack::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : depth();
-}
+int PageStack::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : depth(); }
 
 QVariant PageStack::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= depth()) return {};

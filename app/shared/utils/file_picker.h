@@ -37,8 +37,7 @@ class DialogFileChooser : public FileChooser {
   void pickFile(const QString& prompt, PathAnswer answer) override;
   void pickFolder(const QString& prompt, PathAnswer answer) override;
   void pickFiles(const QString& prompt, PathsAnswer answer) override;
-  void pickSaveFile(const QString& prompt, const QString& defaultName,
-                    PathAnswer answer) override;
+  void pickSaveFile(const QString& prompt, const QString& defaultName, PathAnswer answer) override;
   void pickFileOfType(const QString& prompt, const QString& typeLabel, const QString& extension,
                       PathAnswer answer) override;
 };

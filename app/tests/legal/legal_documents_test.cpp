@@ -31,8 +31,8 @@ class MapAssets final : public LegalAssets {
 
 TEST(LegalLanguage, TakesTheLanguagePartWhenTheDocumentsExistInIt) {
   const std::pair<QString, QString> cases[] = {
-      {"nl", "nl"}, {"pt_BR", "pt"}, {"pt-BR", "pt"}, {"FR-ca", "fr"},
-      {"it_IT", "en"}, {"", "en"}, {"de", "de"}, {"es-419", "es"},
+      {"nl", "nl"},    {"pt_BR", "pt"}, {"pt-BR", "pt"}, {"FR-ca", "fr"},
+      {"it_IT", "en"}, {"", "en"},      {"de", "de"},    {"es-419", "es"},
   };
   for (const auto& [tag, language] : cases)
     EXPECT_EQ(resolveLegalLanguage(tag), language) << tag.toStdString();
@@ -46,8 +46,10 @@ TEST(LegalDocumentType, NamesItsAssetAndTitle) {
   EXPECT_EQ(legalAssetPath(LegalDocumentType::cookiePolicy), QString());
   EXPECT_EQ(legalDocumentTitle(*english, LegalDocumentType::eula),
             QStringLiteral("End User License Agreement"));
-  EXPECT_EQ(legalDocumentNamed(QStringLiteral("termsOfService")), LegalDocumentType::termsOfService);
-  EXPECT_EQ(legalDocumentNamed(legalDocumentName(LegalDocumentType::eula)), LegalDocumentType::eula);
+  EXPECT_EQ(legalDocumentNamed(QStringLiteral("termsOfService")),
+            LegalDocumentType::termsOfService);
+  EXPECT_EQ(legalDocumentNamed(legalDocumentName(LegalDocumentType::eula)),
+            LegalDocumentType::eula);
 }
 
 TEST(LegalAssetsBundled, EveryShippedDocumentExistsInEveryLanguage) {
@@ -71,9 +73,9 @@ TEST(LegalLoading, AMissingTranslationFallsBackToEnglishAndAMissingEnglishFails)
   assets.files[QStringLiteral("assets/legal/nl/privacy_policy.md")] = QStringLiteral("# Privacy");
   EXPECT_EQ(loadLegalDocument(assets, LegalDocumentType::eula, QStringLiteral("fr")),
             (LegalDocument{LegalDocumentType::eula, QStringLiteral("# EULA")}));
-  EXPECT_EQ(loadLegalDocument(assets, LegalDocumentType::privacyPolicy, QStringLiteral("nl"))
-                ->markdown,
-            QStringLiteral("# Privacy"));
+  EXPECT_EQ(
+      loadLegalDocument(assets, LegalDocumentType::privacyPolicy, QStringLiteral("nl"))->markdown,
+      QStringLiteral("# Privacy"));
   EXPECT_FALSE(loadLegalDocument(assets, LegalDocumentType::termsOfService, QStringLiteral("fr")));
   EXPECT_FALSE(loadLegalDocument(assets, LegalDocumentType::gdprPolicy, QStringLiteral("en")));
 }
@@ -112,8 +114,8 @@ TEST(LegalLoading, TheNotifierLoadsOnTheLoopAndReloadsInANewLanguage) {
 
 TEST(LegalMarkdown, ShowsNoRawMarkupAndFetchesNothing) {
   zt::test::ensureQtApp();
-  const MarkdownStyle style{Qt::black, Qt::gray, Qt::blue, Qt::lightGray, Qt::white,
-                            QStringLiteral("JetBrains Mono")};
+  const MarkdownStyle style{Qt::black,     Qt::gray,  Qt::blue,
+                            Qt::lightGray, Qt::white, QStringLiteral("JetBrains Mono")};
   const QString html = legalMarkdownHtml(
       QStringLiteral("# Title\n\nText <script>alert(1)</script> and <b>bold</b>.\n\n"
                      "<img src=\"https://tracker.example/pixel.png\">\n\n"

@@ -15,12 +15,13 @@
 #include "core/theme/theme_mode_notifier.h"
 #include "features/onboarding/presenters/onboarding_scope.h"
 #include "support/bridge_test_support.h"
+#include "support/preference_world.h"
 #include "support/qt_app.h"
 
 namespace zt::app::onboarding {
 namespace {
 
-class Onboarding : public ::testing::Test {
+class Onboarding : public ::testing::Test, protected zt::test::PreferenceWorld {
  protected:
   static void SetUpTestSuite() { zt::test::ensureQtApp(); }
   void SetUp() override { makeScope(); }
@@ -47,25 +48,6 @@ class Onboarding : public ::testing::Test {
   OnboardingStep step() const { return scope->notifier().state().step; }
   QList<OnboardingItem> toggles() const { return scope->preferences().toggles; }
 
-  static QProcessEnvironment environmentWithHome(const QString& home) {
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("HOME"), home);
-    return environment;
-  }
-
-  QTemporaryDir home;
-  QProcessEnvironment environment = environmentWithHome(home.path());
-  MemoryPreferenceStore store;
-  PreferencesService preferences{store};
-  PreferenceKeyValueStore textStore{store};
-  FakeAppearance appearance;
-  ThemeModeNotifier themeMode{textStore, appearance};
-  LocaleNotifier locale{store};
-  zmkit::MethodMessenger messenger;
-  login_item::LaunchAtLogin launchAtLogin{QStringLiteral("linux"), environment,
-                                          QStringLiteral("/opt/zt/zelmor-tarvo"), messenger};
-  login_item::LaunchAtLoginNotifier launchAtLoginNotifier{
-      launchAtLogin, [this](bool on) { preferences.setLaunchAtLogin(on); }};
   QString platform = QStringLiteral("linux");
   QList<int> panes;
   int dashboardVisits = 0;

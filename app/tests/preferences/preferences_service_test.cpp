@@ -121,9 +121,9 @@ TEST(PreferencesService, EveryWriteIsAnnounced) {
   preferences.setPortScanTimeout(9);
   preferences.setReduceMotion(QStringLiteral("system"));
   preferences.setQuarantineKeepDays(7);
-  EXPECT_EQ(announced, (QStringList{QStringLiteral("port_scan_timeout"),
-                                    QStringLiteral("reduce_motion"),
-                                    QStringLiteral("quarantine_keep_days")}));
+  EXPECT_EQ(announced,
+            (QStringList{QStringLiteral("port_scan_timeout"), QStringLiteral("reduce_motion"),
+                         QStringLiteral("quarantine_keep_days")}));
 }
 
 TEST(PreferencesService, ResetRemovesSettingsButKeepsOnboardingLanguageAndWindow) {

@@ -24,6 +24,7 @@
 #include "features/settings/presenters/settings_scope.h"
 #include "l10n/app_localizations.h"
 #include "support/bridge_test_support.h"
+#include "support/preference_world.h"
 #include "support/qt_app.h"
 
 namespace zt::app::settings::testing {
@@ -83,7 +84,7 @@ class FakeSettingsFiles final : public SettingsFiles {
   QString filterLabel;
 };
 
-class SettingsFixture : public ::testing::Test {
+class SettingsFixture : public ::testing::Test, protected zt::test::PreferenceWorld {
  protected:
   static void SetUpTestSuite() { zt::test::ensureQtApp(); }
   void SetUp() override {
@@ -101,7 +102,9 @@ class SettingsFixture : public ::testing::Test {
     services.feedback.reset(feedback);
     services.files.reset(files);
     services.clearScanCache = [this] { ++scanCacheCleared; };
-    services.logFolder = [] { return QStringLiteral("/home/ada/.local/share/zelmor_tarvo/app_logs"); };
+    services.logFolder = [] {
+      return QStringLiteral("/home/ada/.local/share/zelmor_tarvo/app_logs");
+    };
     services.openUrl = [this](const QUrl& url) {
       opened << url;
       return true;
@@ -125,26 +128,6 @@ class SettingsFixture : public ::testing::Test {
   SettingsNotifier& notifier() { return scope->notifier(); }
   SettingsTransferNotifier& transfer() { return scope->transfer(); }
 
-  static QProcessEnvironment environmentWithHome(const QString& home) {
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("HOME"), home);
-    return environment;
-  }
-
-  QTemporaryDir home;
-  QProcessEnvironment environment = environmentWithHome(home.path());
-  MemoryPreferenceStore store;
-  PreferencesService preferences{store};
-  PreferenceKeyValueStore textStore{store};
-  FakeAppearance appearance;
-  ThemeModeNotifier themeMode{textStore, appearance};
-  ReduceMotionNotifier reduceMotion{textStore, appearance};
-  LocaleNotifier locale{store};
-  zmkit::MethodMessenger messenger;
-  login_item::LaunchAtLogin launchAtLogin{QStringLiteral("linux"), environment,
-                                          QStringLiteral("/opt/zt/zelmor-tarvo"), messenger};
-  login_item::LaunchAtLoginNotifier launchAtLoginNotifier{
-      launchAtLogin, [this](bool on) { preferences.setLaunchAtLogin(on); }};
   SidebarExpandedNotifier sidebar{true};
   PreferenceShellSettings shellSettings{preferences};
   AmbientLayerNotifier ambient{shellSettings};

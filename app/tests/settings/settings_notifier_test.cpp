@@ -150,7 +150,8 @@ TEST_F(SettingsPanels, TheNetworkRowsStoreTrimmedRangesAndWholeSeconds) {
   QObject::connect(&preferences, &PreferencesService::changed, [&](const QString& key) {
     if (key == QLatin1String("port_scan_timeout")) stored << preferences.portScanTimeout();
   });
-  for (double position : {5.2, 5.6, 6.4, 29.7, 31.0, 0.0}) scope->slide("network.portScanTimeout", position);
+  for (double position : {5.2, 5.6, 6.4, 29.7, 31.0, 0.0})
+    scope->slide("network.portScanTimeout", position);
   EXPECT_EQ(stored, (QList<int>{6, 30, 1}));
   EXPECT_EQ(row(SettingsSection::network, "network.portScanTimeout").value, QStringLiteral("1s"));
 }
@@ -204,12 +205,12 @@ TEST_F(SettingsPanels, ThePreviewPlaysTheFiveCuesInOrderAndASecondPressPlaysThem
   scope->press("general.soundPreview");
   scope->press("general.soundPreview");
   ASSERT_TRUE(::zt::app::testing::spinUntil([&] { return feedback->previews.size() == 10; }));
-  EXPECT_EQ(feedback->previews,
-            (QList<SoundEffect>{SoundEffect::phaseClose, SoundEffect::phaseClose,
-                                SoundEffect::sequenceClose, SoundEffect::sequenceClose,
-                                SoundEffect::cleanDone, SoundEffect::cleanDone,
-                                SoundEffect::attention, SoundEffect::attention,
-                                SoundEffect::toast, SoundEffect::toast}));
+  EXPECT_EQ(
+      feedback->previews,
+      (QList<SoundEffect>{SoundEffect::phaseClose, SoundEffect::phaseClose,
+                          SoundEffect::sequenceClose, SoundEffect::sequenceClose,
+                          SoundEffect::cleanDone, SoundEffect::cleanDone, SoundEffect::attention,
+                          SoundEffect::attention, SoundEffect::toast, SoundEffect::toast}));
 }
 
 TEST_F(SettingsPanels, TheAdvancedButtonsResetTheRecordAndClearTheScanCache) {
@@ -242,10 +243,10 @@ TEST_F(SettingsPanels, TheSectionOutlivesThePageAndAWriteElsewhereReachesTheRows
 }
 
 TEST_F(SettingsPanels, TheAboutLinksOpenTheirPages) {
-  for (const QString& key : {QStringLiteral("website"), QStringLiteral("documentation"),
-                             QStringLiteral("support"), QStringLiteral("licenses"),
-                             QStringLiteral("privacyPolicy"), QStringLiteral("eula"),
-                             QStringLiteral("unknown")}) {
+  for (const QString& key :
+       {QStringLiteral("website"), QStringLiteral("documentation"), QStringLiteral("support"),
+        QStringLiteral("licenses"), QStringLiteral("privacyPolicy"), QStringLiteral("eula"),
+        QStringLiteral("unknown")}) {
     scope->activateLink(key);
   }
   EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://zelmortarvo.com"),

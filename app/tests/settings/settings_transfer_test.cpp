@@ -65,10 +65,11 @@ TEST_F(SettingsTransfer, ExportWritesStrangeThemesAsDarkAndListsOneEntryPerLine)
   const QByteArray json =
       settingsExportJson(buildSettingsExport(preferences, QDateTime::currentDateTime()));
   EXPECT_TRUE(json.contains("  \"theme_mode\": \"dark\",\n"));
-  EXPECT_TRUE(json.contains("  \"cleaner_excluded_files\": [\n"
-                            "    \"/home/ada/a \\\"b\\\".txt\",\n"
-                            "    \"/c\"\n"
-                            "  ],\n"));
+  EXPECT_TRUE(
+      json.contains("  \"cleaner_excluded_files\": [\n"
+                    "    \"/home/ada/a \\\"b\\\".txt\",\n"
+                    "    \"/c\"\n"
+                    "  ],\n"));
   EXPECT_TRUE(QJsonDocument::fromJson(json).isObject());
 }
 

@@ -150,8 +150,10 @@ TEST_F(SettingsPage, TheAboutDialogOpensALegalDocumentOverTheWindow) {
   click("about.dialog.legal.eula");
   ASSERT_TRUE(pumpUntil([&] { return find("legal.text") != nullptr; }));
   EXPECT_EQ(find("about.dialog.version"), nullptr);  // the dialog closed first
-  EXPECT_TRUE(find("legal.text")->property("text").toString().contains(
-      QStringLiteral("End User License Agreement")));
+  EXPECT_TRUE(find("legal.text")
+                  ->property("text")
+                  .toString()
+                  .contains(QStringLiteral("End User License Agreement")));
   page.picture("legal", "eula");
   click("legal.back");
   EXPECT_EQ(find("page-legal"), nullptr);
@@ -159,6 +161,13 @@ TEST_F(SettingsPage, TheAboutDialogOpensALegalDocumentOverTheWindow) {
 
   click("settings.about.link.privacyPolicy");
   ASSERT_TRUE(pumpUntil([&] { return find("legal.text") != nullptr; }));
+  // The document's own colours (code, rules, links) follow the theme.
+  const QString darkText = find("legal.text")->property("text").toString();
+  ShellScope::shared().setDark(false);
+  pump();
+  EXPECT_NE(find("legal.text")->property("text").toString(), darkText);
+  ShellScope::shared().setDark(true);
+  pump();
   page.picture("legal", "privacy-policy");
   page.view->resize(900, 600);
   pump();
@@ -169,12 +178,12 @@ TEST_F(SettingsPage, TheAboutDialogOpensALegalDocumentOverTheWindow) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
-TEST_F(SettingsPage, TheApplicationMenusAboutOpensAgainAfterItWasClosed) {
+TEST_F(SettingsPage, TheApplicationMenusAboutAndF1OpenTheDialogAgainAfterItWasClosed) {
   ShellScope::shared().pages()->requestAbout();
   ASSERT_TRUE(pumpUntil([&] { return find("about.dialog.version") != nullptr; }));
   click("about.dialog.close");
   EXPECT_EQ(find("about.dialog.version"), nullptr);
-  ShellScope::shared().pages()->requestAbout();  // a second time opens it again
+  QTest::keyClick(page.view.get(), Qt::Key_F1);  // F1 opens it again
   ASSERT_TRUE(pumpUntil([&] { return find("about.dialog.version") != nullptr; }));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }

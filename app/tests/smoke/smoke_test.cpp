@@ -90,7 +90,9 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
     EXPECT_NE(find(QStringLiteral("nav-") + name), nullptr) << name.toStdString();
     QQuickItem* page = find(QStringLiteral("page-") + name);
     ASSERT_NE(page, nullptr) << name.toStdString();
-    if (page->objectName() != QLatin1String("page-cleaner")) {  // the pages still shown as frames
+    const bool built = page->objectName() == QLatin1String("page-cleaner") ||
+                       page->objectName() == QLatin1String("page-settings");
+    if (!built) {  // the pages still shown as frames
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());
     }
   }

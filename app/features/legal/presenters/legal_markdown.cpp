@@ -67,8 +67,7 @@ void styleBlocks(QTextDocument& document, const MarkdownStyle& style) {
     QTextBlockFormat format = block.blockFormat();
     const int heading = format.headingLevel();
     const bool quote = format.intProperty(QTextFormat::BlockQuoteLevel) > 0;
-    const bool code = format.hasProperty(QTextFormat::BlockCodeFence) ||
-                      format.nonBreakableLines();
+    const bool code = format.hasProperty(QTextFormat::BlockCodeFence) || format.nonBreakableLines();
     format.setLineHeight(heading > 0 ? 140 : 160, QTextBlockFormat::ProportionalHeight);
     if (code) format.setBackground(style.codeSurface);
     QTextCursor(block).setBlockFormat(format);

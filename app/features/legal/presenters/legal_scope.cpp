@@ -85,9 +85,9 @@ LegalDocumentView LegalDocumentPresenter::view() const {
 QString LegalDocumentPresenter::html() const {
   const std::optional<LegalDocument>& document = notifier().state().document;
   if (!document) return QString();
-  return legalMarkdownHtml(document->markdown, MarkdownStyle{textColor_, secondaryColor_,
-                                                             linkColor_, borderColor_,
-                                                             codeSurface_, monoFamily_});
+  return legalMarkdownHtml(document->markdown,
+                           MarkdownStyle{textColor_, secondaryColor_, linkColor_, borderColor_,
+                                         codeSurface_, monoFamily_});
 }
 
 }  // namespace zt::app::legal

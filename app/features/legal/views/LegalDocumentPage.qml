@@ -12,14 +12,17 @@ Rectangle {
     readonly property legalDocumentView view: presenter.view
     color: Zm.theme.baseColor
 
+    // The theme reaches items only, so the presenter takes its colours through the page.
+    readonly property var theme: Zm.theme
+
     LegalDocumentPresenter {
         id: presenter
         document: root.argument
-        textColor: Zm.theme.textPrimary
-        secondaryColor: Zm.theme.textSecondary
-        linkColor: Zm.theme.primaryColor
-        borderColor: Zm.theme.borderColor
-        codeSurface: Zm.theme.nestedSurface
+        textColor: root.theme.textPrimary
+        secondaryColor: root.theme.textSecondary
+        linkColor: root.theme.primaryColor
+        borderColor: root.theme.borderColor
+        codeSurface: root.theme.nestedSurface
         monoFamily: ZmFonts.mono
     }
     Rectangle {

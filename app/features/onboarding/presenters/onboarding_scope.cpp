@@ -35,8 +35,7 @@ OnboardingScope::OnboardingScope(OnboardingServices services, QObject* parent)
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
           &OnboardingScope::changed);
   if (services_.themeMode) {
-    connect(services_.themeMode, &ThemeModeNotifier::stateChanged, this,
-            &OnboardingScope::changed);
+    connect(services_.themeMode, &ThemeModeNotifier::stateChanged, this, &OnboardingScope::changed);
   }
   if (services_.locale)
     connect(services_.locale, &LocaleNotifier::localeChanged, this, &OnboardingScope::changed);

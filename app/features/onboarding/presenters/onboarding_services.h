@@ -3,7 +3,6 @@
 #include <QString>
 #include <functional>
 
-
 namespace zt::app {
 enum class TarvoPermission;
 class LocaleNotifier;

@@ -25,7 +25,8 @@ QString forwardLabel(OnboardingStep step, const AppLocalizations& l10n) {
 
 }  // namespace
 
-OnboardingFrameView onboardingFrameView(const OnboardingState& state, const AppLocalizations& l10n) {
+OnboardingFrameView onboardingFrameView(const OnboardingState& state,
+                                        const AppLocalizations& l10n) {
   OnboardingFrameView view;
   const int index = static_cast<int>(state.step);
   view.step = index;
@@ -121,8 +122,8 @@ PreferencesView preferencesView(const OnboardingState& state,
   view.title = l10n.onboarding_preferencesTitle();
   view.subtitle = l10n.onboarding_preferencesSubtitle();
   view.toggles = {
-      item(QStringLiteral("notifications"), kit::ZmGlyph::Bell,
-           l10n.onboarding_prefNotifications(), l10n.onboarding_prefNotificationsDesc()),
+      item(QStringLiteral("notifications"), kit::ZmGlyph::Bell, l10n.onboarding_prefNotifications(),
+           l10n.onboarding_prefNotificationsDesc()),
       item(QStringLiteral("soundEffects"), kit::ZmGlyph::Volume2,
            l10n.onboarding_prefSoundEffects(), l10n.onboarding_prefSoundEffectsDesc()),
       item(QStringLiteral("launchAtLogin"), kit::ZmGlyph::Power,

@@ -14,8 +14,8 @@ OnboardingNotifier::OnboardingNotifier(OnboardingServices& services, QObject* pa
 
 void OnboardingNotifier::begin() {
   const PreferencesService& p = *services_.preferences;
-  state_ = OnboardingState{OnboardingStep::welcome, p.notifications(), p.soundEffects(),
-                           p.deleteToTrash(), p.autoScanSchedule() != 0, false};
+  state_ = OnboardingState{OnboardingStep::welcome, p.notifications(),         p.soundEffects(),
+                           p.deleteToTrash(),       p.autoScanSchedule() != 0, false};
   emit stateChanged();
 }
 

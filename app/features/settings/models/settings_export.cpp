@@ -51,8 +51,7 @@ QList<SettingsExportEntry> buildSettingsExport(const PreferencesService& p, cons
       {QStringLiteral("reduce_motion"), p.reduceMotion()},
       {QStringLiteral("cleaner_excluded_categories"), textList(p.excludedCategories())},
       {QStringLiteral("cleaner_excluded_files"), textList(p.excludedFiles())},
-      {QStringLiteral("exported_at"),
-       now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
+      {QStringLiteral("exported_at"), now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))},
       {QStringLiteral("app"), QStringLiteral("zelmor_tarvo")},
       {QStringLiteral("version"), QStringLiteral("1.0.0")},
   };

@@ -111,8 +111,8 @@ Verdict check(const ImportRule& rule, const QJsonValue& value) {
       if (!isWholeNumber(value)) return wrongType();
       const int number = value.toInt();
       if (number >= rule.minimum && number <= rule.maximum) return {};
-      return Verdict{
-          false, ImportError{ImportProblem::outOfRange, key, rule.minimum, rule.maximum}};
+      return Verdict{false,
+                     ImportError{ImportProblem::outOfRange, key, rule.minimum, rule.maximum}};
     }
     case Kind::address:
       if (!value.isString()) return wrongType();

@@ -18,8 +18,15 @@ namespace zt::app::settings {
 // An import reads at most this much of a file.
 inline constexpr qint64 kImportLimitBytes = 1024 * 1024;
 
-enum class ImportProblem { tooLarge, unreadable, notJson, notSettings, wrongType, outOfRange,
-                           notAnAddress };
+enum class ImportProblem {
+  tooLarge,
+  unreadable,
+  notJson,
+  notSettings,
+  wrongType,
+  outOfRange,
+  notAnAddress
+};
 
 // Why an import changed nothing, with the key at fault where there is one.
 struct ImportError {

@@ -14,8 +14,8 @@ enum class SettingsSection { account, general, scanning, security, network, adva
 
 // The section list in display order.
 inline constexpr std::array<SettingsSection, 7> kSectionOrder{
-    SettingsSection::general,  SettingsSection::scanning, SettingsSection::security,
-    SettingsSection::network,  SettingsSection::advanced, SettingsSection::account,
+    SettingsSection::general, SettingsSection::scanning, SettingsSection::security,
+    SettingsSection::network, SettingsSection::advanced, SettingsSection::account,
     SettingsSection::about};
 
 // The section's name in the element keys ("general", …).

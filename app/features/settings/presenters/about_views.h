@@ -71,8 +71,8 @@ struct FamilyLabels {
 
  public:
   QString pageTitle, familyTitle, subtitle, back, desktopHeading, mobileHeading, ideHeading,
-      install, learnMore, getOnStore, openMarketplace, comingSoon, ideCardTitle,
-      ideCardDescription, promoTitle, promoSubtitle;
+      install, learnMore, getOnStore, openMarketplace, comingSoon, ideCardTitle, ideCardDescription,
+      promoTitle, promoSubtitle;
   bool operator==(const FamilyLabels&) const = default;
 };
 

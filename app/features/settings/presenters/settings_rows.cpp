@@ -24,8 +24,7 @@ SettingsRow divider(const QString& key) {
   return row;
 }
 
-SettingsRow toggle(const QString& key, const QString& title, const QString& description,
-                   bool on) {
+SettingsRow toggle(const QString& key, const QString& title, const QString& description, bool on) {
   SettingsRow row;
   row.key = key;
   row.kind = SettingsRowKind::toggle;
@@ -129,9 +128,9 @@ QList<SettingsRow> generalRows(const SettingsValues& v, const AppLocalizations& 
              l10n.settings_soundEffectsDesc(), v.soundEffects),
       preview,
       divider(QStringLiteral("general.divider2")),
-      header(QStringLiteral("general.metricsHeader"),
-             l10n.settings_metricsWidget() + QStringLiteral(" (") + l10n.common_beta() +
-                 QLatin1Char(')')),
+      header(QStringLiteral("general.metricsHeader"), l10n.settings_metricsWidget() +
+                                                          QStringLiteral(" (") +
+                                                          l10n.common_beta() + QLatin1Char(')')),
   };
   return rows + metrics;
 }
@@ -162,7 +161,8 @@ QList<SettingsRow> scanningRows(const SettingsValues& v, const AppLocalizations&
 
 QList<SettingsRow> securityRows(const SettingsValues& v, const AppLocalizations& l10n) {
   QList<SettingsChoice> keep;
-  for (int days : kQuarantineKeepChoices) keep.append({QString::number(days), l10n.settings_days(days)});
+  for (int days : kQuarantineKeepChoices)
+    keep.append({QString::number(days), l10n.settings_days(days)});
   // A period set outside the choices (by hand in the store) shows as what it is.
   if (std::none_of(std::begin(kQuarantineKeepChoices), std::end(kQuarantineKeepChoices),
                    [&](int days) { return days == v.quarantineKeepDays; }) &&

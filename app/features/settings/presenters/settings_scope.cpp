@@ -71,8 +71,7 @@ QList<SettingsRow> SettingsScope::rowList() const {
 }
 
 AccountView SettingsScope::account() const {
-  return accountView(services_.auth ? services_.auth->state() : account::AuthState{},
-                     catalogue());
+  return accountView(services_.auth ? services_.auth->state() : account::AuthState{}, catalogue());
 }
 
 AboutSectionView SettingsScope::about() const {

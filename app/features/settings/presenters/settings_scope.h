@@ -28,16 +28,16 @@ class SettingsScope : public QObject {
   QML_NAMED_ELEMENT(Settings)
   QML_SINGLETON
   // The section list and the key of the section shown ("general", …).
-  Q_PROPERTY(QList<zt::app::settings::SettingsSectionItem> sections READ sections NOTIFY
-                 pageChanged)
+  Q_PROPERTY(
+      QList<zt::app::settings::SettingsSectionItem> sections READ sections NOTIFY pageChanged)
   Q_PROPERTY(QString sectionKey READ sectionKey NOTIFY pageChanged)
   // The rows of the panel shown; none for Account and About.
   Q_PROPERTY(zt::app::settings::SettingsRowsModel* rows READ rowsModel CONSTANT)
   Q_PROPERTY(zt::app::settings::AccountView account READ account NOTIFY accountChanged)
   Q_PROPERTY(zt::app::settings::AboutSectionView about READ about NOTIFY pageChanged)
   Q_PROPERTY(zt::app::settings::AboutDialogView aboutDialog READ aboutDialog NOTIFY pageChanged)
-  Q_PROPERTY(zt::app::settings::SettingsConfirmView resetConfirm READ resetConfirm NOTIFY
-                 pageChanged)
+  Q_PROPERTY(
+      zt::app::settings::SettingsConfirmView resetConfirm READ resetConfirm NOTIFY pageChanged)
   // The update settings card the About section shows; empty while this build has none.
   Q_PROPERTY(QUrl updateCard READ updateCard CONSTANT)
 

@@ -45,9 +45,7 @@ SettingsServices SettingsServices::fromScope(ProviderScope& scope) {
   services.files = std::make_unique<DiskSettingsFiles>();
   ScanCache& scanCache = scope.read(scanCacheProvider);
   services.clearScanCache = [&scanCache] { scanCache.clear(); };
-  services.logFolder = [] {
-    return LogService::instance().logDirectoryPath().value_or(QString());
-  };
+  services.logFolder = [] { return LogService::instance().logDirectoryPath().value_or(QString()); };
   services.openUrl = [](const QUrl& url) { return kit::DesktopOpener::current().openUrl(url); };
   services.showLicenses = [] { pages().push(PushedPage::openSourceLicenses); };
   services.showLegalDocument = [](const QString& name) {

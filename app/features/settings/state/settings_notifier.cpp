@@ -152,9 +152,8 @@ void SettingsNotifier::press(const QString& key) {
     if (services_.missionRecord) services_.missionRecord->reset();
   } else if (key == QLatin1String("advanced.clearScanCache")) {
     if (services_.clearScanCache) services_.clearScanCache();
-    services_.feedback->success([](const AppLocalizations& l10n) {
-      return l10n.notification_cacheCleaned();
-    });
+    services_.feedback->success(
+        [](const AppLocalizations& l10n) { return l10n.notification_cacheCleaned(); });
   }
 }
 

@@ -20,7 +20,9 @@ class SettingsRowsModel : public KeyedListModel {
 
   using KeyedListModel::KeyedListModel;
 
-  int rowCount(const QModelIndex& parent = {}) const override { return countOf(rows_.size(), parent); }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return countOf(rows_.size(), parent);
+  }
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override { return {{RowRole, "row"}}; }
 

@@ -54,7 +54,8 @@ void SettingsTransferNotifier::importFrom(const QString& path) {
       return l10n.settings_importFailed(importErrorText(error, l10n));
     });
   };
-  const std::variant<QByteArray, ImportError> bytes = services_.files->read(path, kImportLimitBytes);
+  const std::variant<QByteArray, ImportError> bytes =
+      services_.files->read(path, kImportLimitBytes);
   if (const auto* error = std::get_if<ImportError>(&bytes)) return fail(*error);
   const std::variant<SettingsImport, ImportError> checked =
       readSettingsImport(std::get<QByteArray>(bytes));

@@ -12,7 +12,7 @@ namespace zt::app::settings {
 struct SettingsValues {
   // General
   QString themeMode = QStringLiteral("dark");  // "dark", "light" or "system"
-  QString languageCode;                         // empty: follows the system
+  QString languageCode;                        // empty: follows the system
   std::optional<login_item::LoginItemState> loginItem;
   bool sidebarExpanded = true;
   bool notifications = true;
