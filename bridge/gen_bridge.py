@@ -9,6 +9,9 @@ Reads bridge/bridge.schema and writes, into an output folder:
   zt_bridge/core_dispatch.cpp    decoding of each call, the handler call, the reply
   zt_bridge/client_operations.h  operation table and content hash of the client
   zt_bridge/client_records.h/.cpp client records (Qt types) and their codec
+  zt_bridge/app_records.h        the client records under the names App uses (zt::app)
+  zt_bridge/core_lib_api.h/.cpp  CoreLibApi: one method per operation, over App's call handler
+  zt_bridge/client_api.h/.cpp    the client functions (zt::app::api), one per operation offered
 
 Usage:
   gen_bridge.py --schema bridge.schema --out <folder>   generate
@@ -22,6 +25,13 @@ import sys
 
 PRIMITIVES = ("bool", "byte", "u16", "i32", "u32", "u64", "f32", "text")
 MODES = ("sync", "async", "stream")
+# The values a parameter of each type may be fixed to (`name: type = value`).
+FIXABLE_RANGES = {"byte": (0, 2 ** 8 - 1), "u16": (0, 2 ** 16 - 1),
+                  "i32": (-(2 ** 31), 2 ** 31 - 1), "u32": (0, 2 ** 32 - 1),
+                  "u64": (0, 2 ** 64 - 1)}
+# Flags after an operation's result: the client offers no function for an operation marked
+# @no_client_function (CoreLibApi still has its method).
+OPERATION_FLAGS = ("no_client_function",)
 CPP_KEYWORDS = {
     "and", "auto", "bool", "break", "case", "catch", "char", "class", "const", "continue",
     "default", "delete", "do", "double", "else", "enum", "explicit", "export", "extern",
@@ -93,7 +103,7 @@ def parse_type(text, where):
 
 
 class Operation:
-    def __init__(self, op_id, name, mode, params, result, error, line):
+    def __init__(self, op_id, name, mode, params, result, error, line, fixed=None, flags=()):
         self.id = op_id
         self.name = name
         self.mode = mode
@@ -101,6 +111,15 @@ class Operation:
         self.result = result  # WireType or None
         self.error = error  # WireType or None
         self.line = line
+        # Parameters the client sends with one value at every call: name -> value text.
+        # They are not part of the client function's signature; the wire is unchanged, so
+        # they are not part of the content hash either.
+        self.fixed = dict(fixed or {})
+        self.flags = tuple(flags)
+
+    @property
+    def client_function(self):
+        return "no_client_function" not in self.flags
 
     @property
     def sink(self):
@@ -140,7 +159,8 @@ class Schema:
 
 
 OP_LINE = re.compile(
-    r"op\s+(\d+)\s+([a-z][a-z0-9_]*)\s+(\w+)\s*\((.*)\)\s*->\s*([^!]+?)\s*(?:!\s*(.+))?$")
+    r"op\s+(\d+)\s+([a-z][a-z0-9_]*)\s+(\w+)\s*\((.*)\)\s*->\s*([^!@]+?)\s*"
+    r"(?:!\s*([^@]+?)\s*)?((?:@\w+\s*)*)$")
 
 
 def parse_schema(text):
@@ -166,16 +186,23 @@ def parse_schema(text):
             match = OP_LINE.fullmatch(line.strip())
             if not match:
                 raise SchemaError(f"{where}: cannot read the operation")
-            op_id, name, mode, params_text, result_text, error_text = match.groups()
+            op_id, name, mode, params_text, result_text, error_text, flags_text = match.groups()
             params = []
+            fixed = {}
             for param in filter(None, (p.strip() for p in params_text.split(","))):
                 if ":" not in param:
                     raise SchemaError(f"{where}: a parameter is '<name>: <type>'")
                 pname, ptype = param.split(":", 1)
-                params.append((pname.strip(), parse_type(ptype, where)))
+                pname = pname.strip()
+                if "=" in ptype:
+                    ptype, value = ptype.split("=", 1)
+                    fixed[pname] = value.strip()
+                params.append((pname, parse_type(ptype, where)))
             result = None if result_text.strip() == "none" else parse_type(result_text, where)
             error = parse_type(error_text, where) if error_text else None
-            operations.append(Operation(int(op_id), name, mode, params, result, error, number))
+            flags = [flag.lstrip("@") for flag in flags_text.split()]
+            operations.append(Operation(int(op_id), name, mode, params, result, error, number,
+                                        fixed, flags))
         elif line.startswith("record "):
             parts = line.split()
             if len(parts) != 2:
@@ -228,6 +255,12 @@ def validate(schema):
             raise SchemaError(f"{where}: only a stream operation takes a sink")
         if op.error is not None and op.result is None:
             raise SchemaError(f"{where}: an operation with an error reply needs a result")
+        for flag in op.flags:
+            if flag not in OPERATION_FLAGS:
+                raise SchemaError(f"{where}: unknown flag @{flag}")
+        types = dict(op.params)
+        for pname, value in op.fixed.items():
+            check_fixed_value(types[pname], value, f"{where}, parameter {pname}")
         for wire_type in [t for _, t in op.params] + [op.result, op.error]:
             if wire_type is None:
                 continue
@@ -250,6 +283,20 @@ def validate(schema):
                 if ref not in schema.records:
                     raise SchemaError(f"{where}: unknown record {ref}")
     check_no_held_cycle(schema)
+
+
+def check_fixed_value(wire_type, value, where):
+    if wire_type.kind == "bool":
+        if value not in ("true", "false"):
+            raise SchemaError(f"{where}: a bool is fixed to true or false, not '{value}'")
+        return
+    if wire_type.kind not in FIXABLE_RANGES:
+        raise SchemaError(f"{where}: only a bool or an integer can be fixed, not {wire_type}")
+    if not re.fullmatch(r"-?[0-9]+", value):
+        raise SchemaError(f"{where}: '{value}' is not a whole number")
+    low, high = FIXABLE_RANGES[wire_type.kind]
+    if not low <= int(value) <= high:
+        raise SchemaError(f"{where}: {value} is outside the range of {wire_type}")
 
 
 def check_no_held_cycle(schema):
@@ -741,6 +788,168 @@ namespace zt::bridge::client {{
 """
 
 
+# ---------------------------------------------------------------------------------------
+# App's client layer: CoreLibApi and the client functions, over App's call machinery
+# (app/core/bridge: CallHandler, CoreLib, BridgeStream).
+
+
+def api_type(t):
+    """The client type as the client functions spell it (QStringList for a list of texts)."""
+    if t.kind == "list":
+        return "QStringList" if t.inner.kind == "text" else f"QList<{api_type(t.inner)}>"
+    if t.kind == "optional":
+        return f"std::optional<{api_type(t.inner)}>"
+    return client_type(t)
+
+
+def api_result(op):
+    if op.mode == "stream":
+        return f"BridgeStream<{op.sink[1].inner.record}>"
+    value = api_type(op.result) if op.result else "void"
+    return value if op.mode == "sync" else f"QFuture<{value}>"
+
+
+def api_params(op):
+    """The parameters a caller passes: every one but the sink and the fixed ones."""
+    return [(n, t) for n, t in op.params if t.kind != "sink" and n not in op.fixed]
+
+
+def api_signature(op, qualifier=""):
+    params = ", ".join(f"{api_type(t)} {camel(n)}" if is_plain(t)
+                       else f"const {api_type(t)}& {camel(n)}" for n, t in api_params(op))
+    return f"{api_result(op)} {qualifier}{camel(op.name)}({params})"
+
+
+def fixed_note(op, indent=""):
+    if not op.fixed:
+        return ""
+    values = ", ".join(f"{camel(n)} {v}" for n, v in op.fixed.items())
+    return f"{indent}// Always sends {values}.\n"
+
+
+def call_arguments(op):
+    args = []
+    for name, t in op.params:
+        if t.kind == "sink":
+            continue
+        if name in op.fixed:
+            value = op.fixed[name]
+            args.append(value if t.kind == "bool" else f"{client_type(t)}{{{value}}}")
+        else:
+            args.append(camel(name))
+    return ", ".join(args)
+
+
+def api_includes(*extra):
+    headers = sorted(["QFuture", "QList", "QString", "QStringList", "optional", *extra],
+                     key=lambda name: (not name.startswith("Q"), name))
+    return "".join(f"#include <{name}>\n" for name in headers)
+
+
+def emit_app_records(schema):
+    names = "\n".join(f"using bridge::client::{name};" for name in sorted(schema.records))
+    return f"""{BANNER}#pragma once
+
+// The records that cross the bridge, under the names of namespace zt::app.
+
+#include "zt_bridge/client_records.h"
+
+namespace zt::app {{
+
+using bridge::client::saturatedToSigned;
+
+{names}
+
+}}  // namespace zt::app
+"""
+
+
+def emit_core_lib_api_h(schema):
+    methods = "\n".join(f"{fixed_note(op, '  ')}  {api_signature(op)};"
+                         for op in schema.operations)
+    return f"""{BANNER}#pragma once
+
+{api_includes("memory")}
+#include "core/bridge/bridge_stream.h"
+#include "core/bridge/call_handler.h"
+#include "zt_bridge/app_records.h"
+
+namespace zt::app {{
+
+// One method per core operation, with the parameters in wire order. Synchronous operations
+// return their value, asynchronous ones a future that completes on the event loop,
+// streaming ones their stream of progress items.
+class CoreLibApi {{
+ public:
+  explicit CoreLibApi(std::shared_ptr<CoreLibBinding> binding) : handler_(std::move(binding)) {{}}
+
+  CallHandler& handler() {{ return handler_; }}
+
+{methods}
+
+ private:
+  CallHandler handler_;
+}};
+
+}}  // namespace zt::app
+"""
+
+
+def emit_core_lib_api_cpp(schema):
+    calls = {"sync": "callSync", "async": "callAsync", "stream": "callStream"}
+    bodies = "\n".join(
+        f"{api_signature(op, 'CoreLibApi::')} {{\n"
+        f"  return handler_.{calls[op.mode]}<op::{pascal(op.name)}>({call_arguments(op)});\n}}\n"
+        for op in schema.operations)
+    return f"""{BANNER}#include "zt_bridge/core_lib_api.h"
+
+namespace zt::app {{
+
+namespace op = bridge::client::op;
+
+{bodies}
+}}  // namespace zt::app
+"""
+
+
+def emit_client_api_h(schema):
+    functions = "\n".join(f"{fixed_note(op)}{api_signature(op)};"
+                           for op in schema.operations if op.client_function)
+    return f"""{BANNER}#pragma once
+
+// The client functions: one per operation that the client offers, each the method of the
+// same name of the installed CoreLibApi (see app/bridge/api.h).
+
+{api_includes()}
+#include "core/bridge/bridge_stream.h"
+#include "zt_bridge/app_records.h"
+
+namespace zt::app::api {{
+
+{functions}
+
+}}  // namespace zt::app::api
+"""
+
+
+def emit_client_api_cpp(schema):
+    bodies = "\n".join(
+        f"{api_signature(op)} {{\n"
+        f"  return CoreLib::instance().api().{camel(op.name)}"
+        f"({', '.join(camel(n) for n, _ in api_params(op))});\n}}\n"
+        for op in schema.operations if op.client_function)
+    return f"""{BANNER}#include "zt_bridge/client_api.h"
+
+#include "core/bridge/core_lib.h"
+#include "zt_bridge/core_lib_api.h"
+
+namespace zt::app::api {{
+
+{bodies}
+}}  // namespace zt::app::api
+"""
+
+
 OUTPUTS = {
     "zt_bridge/core_operations.h": emit_core_operations,
     "zt_bridge/core_records.h": emit_core_records_h,
@@ -750,6 +959,11 @@ OUTPUTS = {
     "zt_bridge/client_operations.h": emit_client_operations,
     "zt_bridge/client_records.h": emit_client_records_h,
     "zt_bridge/client_records.cpp": emit_client_records_cpp,
+    "zt_bridge/app_records.h": emit_app_records,
+    "zt_bridge/core_lib_api.h": emit_core_lib_api_h,
+    "zt_bridge/core_lib_api.cpp": emit_core_lib_api_cpp,
+    "zt_bridge/client_api.h": emit_client_api_h,
+    "zt_bridge/client_api.cpp": emit_client_api_cpp,
 }
 
 

@@ -39,8 +39,13 @@ function(zt_add_test_dirs)
       ZT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       ZT_BINARY_DIR="${CMAKE_BINARY_DIR}")
     zt_warnings(${target})
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${ARG_ENV}" TIMEOUT 600)
+    # Each test runs with a fresh home and XDG folders of its own under the build tree, so
+    # no test reads or writes the real user's preferences, caches or Trash.
+    set(home ${CMAKE_BINARY_DIR}/test-home/${target})
+    add_test(NAME ${target} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run_in_fresh_home.sh ${home}
+      $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES TIMEOUT 600 ENVIRONMENT
+      "${ARG_ENV};HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;XDG_STATE_HOME=${home}/.local/state")
   endforeach()
 endfunction()
 

@@ -1,6 +1,7 @@
 """Checks of the bridge schema and of the generator's validation."""
 
 import os
+import re
 import sys
 import unittest
 
@@ -94,6 +95,65 @@ class SchemaTest(unittest.TestCase):
             self.assertNotEqual(changed, schema_text())
             self.assertNotEqual(load_text(changed).content_hash(), base)
         self.assertTrue(-(2 ** 31) <= base < 2 ** 31)
+
+
+
+class ClientLayerTest(unittest.TestCase):
+    """The client functions and CoreLibApi generated for App."""
+
+    def test_fixed_parameters_leave_the_signature_but_not_the_wire(self):
+        schema = load_text(schema_text())
+        header = gen_bridge.emit_client_api_h(schema)
+        methods = gen_bridge.emit_core_lib_api_cpp(schema)
+        cases = [
+            ("runTraceroute(const QString& target);",
+             "callAsync<op::RunTraceroute>(target, quint8{30});"),
+            ("scanLargeFiles(const QString& root, quint64 minSize);",
+             "callAsync<op::ScanLargeFiles>(root, minSize, quint32{500});"),
+            ("scanPorts(const QString& target, const QList<quint16>& ports, quint32 timeoutMs);",
+             "callAsync<op::ScanPorts>(target, ports, timeoutMs, quint32{100});"),
+        ]
+        for declaration, call in cases:
+            self.assertIn(declaration, header)
+            self.assertIn(call, methods)
+        unfixed = schema_text().replace("max_hops: byte = 30", "max_hops: byte")
+        self.assertEqual(load_text(unfixed).content_hash(), schema.content_hash())
+
+    def test_a_fixed_value_must_fit_its_type(self):
+        line = "op 29 kill_process                        async  (pid: u32, force: bool) -> bool"
+        cases = [
+            ("(pid: u32 = 4294967296, force: bool)", "outside the range of u32"),
+            ("(pid: u32 = -1, force: bool)", "outside the range of u32"),
+            ("(pid: u32 = 0x10, force: bool)", "not a whole number"),
+            ("(pid: u32, force: bool = 1)", "true or false"),
+        ]
+        for params, message in cases:
+            text = schema_text().replace(line, line.replace("(pid: u32, force: bool)", params))
+            with self.subTest(params), self.assertRaisesRegex(gen_bridge.SchemaError, message):
+                load_text(text)
+        text = schema_text().replace("(app_path: text)", "(app_path: text = x)")
+        with self.assertRaisesRegex(gen_bridge.SchemaError, "only a bool or an integer"):
+            load_text(text)
+        fixed = schema_text().replace(line, line.replace("force: bool", "force: bool = true"))
+        self.assertIn("callAsync<op::KillProcess>(pid, true);",
+                      gen_bridge.emit_core_lib_api_cpp(load_text(fixed)))
+
+    def test_the_client_offers_a_function_for_every_operation_not_marked(self):
+        schema = load_text(schema_text())
+        header = gen_bridge.emit_client_api_h(schema)
+        offered = {gen_bridge.camel(op.name) for op in schema.operations if op.client_function}
+        declared = set(re.findall(r"\b([a-z][A-Za-z]*)\(", header))
+        self.assertEqual(declared, offered)
+        self.assertEqual(len(offered), 43)
+        self.assertNotIn("initApp", declared)
+        methods = gen_bridge.emit_core_lib_api_h(schema)
+        for op in schema.operations:
+            self.assertIn(f" {gen_bridge.camel(op.name)}(", methods)
+
+    def test_an_unknown_flag_is_refused(self):
+        text = schema_text().replace("-> none @no_client_function", "-> none @internal")
+        with self.assertRaisesRegex(gen_bridge.SchemaError, "unknown flag @internal"):
+            load_text(text)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,5 @@
 #include "core/bridge/bridge_service.h"
 
-#include "bridge/api.h"
 #include "core/bridge/bridge_errors.h"
 #include "core/bridge/core_lib.h"
 #include "core/bridge/core_library_locator.h"
@@ -17,6 +16,10 @@ QFuture<void> doInitialize() {
     return failedFuture(std::current_exception());
   }
 }
+
+// The installed CoreLibApi (the not-initialised BridgeStateError without one), as the
+// client functions reach it.
+CoreLibApi& coreApi() { return CoreLib::instance().api(); }
 
 // Completes on the event loop: the continuation runs where the source completes.
 template <class T, class Function>
@@ -42,9 +45,9 @@ QFuture<void> BridgeService::initialize() {
 }
 
 QFuture<ScanResultData> BridgeService::scanJunkFilesReporting(JunkScanReportingRequest request) {
-  auto stream =
-      api::scanJunkFilesReporting(request.categories, request.minAgeHours, request.includeHidden,
-                                  request.downloadsOldDays, request.cancelToken.value_or(0));
+  auto stream = coreApi().scanJunkFilesReporting(request.categories, request.minAgeHours,
+                                                 request.includeHidden, request.downloadsOldDays,
+                                                 request.cancelToken.value_or(0));
   ProgressDrain<JunkScanProgressData, ScanResultData> drain;
   drain.resultOf = [](const JunkScanProgressData& item) { return item.result(); };
   drain.onProgress = std::move(request.onProgress);
@@ -53,13 +56,13 @@ QFuture<ScanResultData> BridgeService::scanJunkFilesReporting(JunkScanReportingR
 }
 
 QFuture<ScanResultData> BridgeService::scanJunkFiles(const JunkScanRequest& request) {
-  return api::scanJunkFiles(request.categories, request.minAgeHours, request.includeHidden,
-                            request.downloadsOldDays);
+  return coreApi().scanJunkFiles(request.categories, request.minAgeHours, request.includeHidden,
+                                 request.downloadsOldDays);
 }
 
 QFuture<CleanResultData> BridgeService::cleanJunkFiles(CleanRequest request) {
   auto stream =
-      api::cleanJunkFiles(request.paths, request.toTrash, request.cancelToken.value_or(0));
+      coreApi().cleanJunkFiles(request.paths, request.toTrash, request.cancelToken.value_or(0));
   ProgressDrain<CleanProgressData, CleanResultData> drain;
   drain.resultOf = [](const CleanProgressData& item) { return item.result(); };
   drain.onProgress = std::move(request.onProgress);
@@ -79,7 +82,8 @@ QFuture<CleanResultData> BridgeService::cleanJunkFiles(CleanRequest request) {
 }
 
 QFuture<QList<IdleProjectData>> BridgeService::scanProjects(ProjectScanRequest request) {
-  auto stream = api::scanProjects(request.roots, request.idleDays, request.cancelToken.value_or(0));
+  auto stream =
+      coreApi().scanProjects(request.roots, request.idleDays, request.cancelToken.value_or(0));
   ProgressDrain<ProjectScanProgressData, QList<IdleProjectData>> drain;
   drain.resultOf = [](const ProjectScanProgressData& item) { return item.projects(); };
   drain.onProgress = std::move(request.onProgress);
@@ -89,14 +93,14 @@ QFuture<QList<IdleProjectData>> BridgeService::scanProjects(ProjectScanRequest r
 
 QFuture<DuplicateScanResultData> BridgeService::findDuplicates(
     const DuplicateScanRequest& request) {
-  return api::findDuplicates(request.path,
-                             static_cast<quint64>(qMax<qint64>(request.minSizeBytes, 0)),
-                             request.includeHidden);
+  return coreApi().findDuplicates(request.path,
+                                  static_cast<quint64>(qMax<qint64>(request.minSizeBytes, 0)),
+                                  request.includeHidden);
 }
 
 QFuture<QList<LargeFileData>> BridgeService::scanLargeFiles(const QString& root,
                                                             qint64 minSizeBytes) {
-  return api::scanLargeFiles(root, static_cast<quint64>(qMax<qint64>(minSizeBytes, 0)));
+  return coreApi().scanLargeFiles(root, static_cast<quint64>(qMax<qint64>(minSizeBytes, 0)));
 }
 
 QFuture<ToolCommandResultData> BridgeService::runToolCommand(const JunkFileEntry& item,
@@ -105,7 +109,7 @@ QFuture<ToolCommandResultData> BridgeService::runToolCommand(const JunkFileEntry
     throw BridgeArgumentError(QStringLiteral("The junk item ") + item.path() +
                               QStringLiteral(" is not removed by a tool command"));
   }
-  return afterSuccess(api::runToolCommand(*item.toolCommand()),
+  return afterSuccess(coreApi().runToolCommand(*item.toolCommand()),
                       [label, paths = junkItemPaths(item)](const ToolCommandResultData& r) {
                         std::optional<QString> failure;
                         if (!r.succeeded())
@@ -122,25 +126,11 @@ QFuture<UninstallResultData> BridgeService::uninstallApp(const QString& appName,
                                                          bool toTrash) {
   const QString action =
       appName.isEmpty() ? QStringLiteral("Uninstall") : QStringLiteral("Uninstall ") + appName;
-  return afterSuccess(api::uninstallApp(appName, appPath, leftoverPaths, toTrash),
+  return afterSuccess(coreApi().uninstallApp(appName, appPath, leftoverPaths, toTrash),
                       [action](const UninstallResultData& r) {
                         DeletionLog::record(action, r.failures(), r.removedPaths(),
                                             QStringLiteral("Apps"), r.movedToTrash());
                       });
 }
-
-SystemInfo BridgeService::getSystemInfo() { return api::getSystemInfo(); }
-quint64 BridgeService::newScanToken() { return api::newScanToken(); }
-void BridgeService::cancelScan(quint64 token) { api::cancelScan(token); }
-void BridgeService::setCleanerProjectRoots(const QStringList& roots) {
-  api::setCleanerProjectRoots(roots);
-}
-std::optional<QString> BridgeService::deletionRefusal(const QString& path) {
-  return api::deletionRefusal(path);
-}
-QFuture<std::optional<QString>> BridgeService::linuxUninstallPlan(const QString& appPath) {
-  return api::linuxUninstallPlan(appPath);
-}
-QFuture<SecurityAuditData> BridgeService::runSecurityAudit() { return api::runSecurityAudit(); }
 
 }  // namespace zt::app

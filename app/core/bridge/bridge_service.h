@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "bridge/records.h"
+#include "zt_bridge/app_records.h"
 
 namespace zt::app {
 
@@ -54,9 +54,12 @@ struct DuplicateScanRequest {
   bool includeHidden = false;
 };
 
-// The pages' convenience layer over the client functions: defaults, progress streams
-// drained into one result, scan tokens, and a deletion-log entry for everything that
-// deletes. Stateless apart from the one-time start of the bridge. Runs on the event loop.
+// What the pages need of an operation beyond its client function (bridge/api.h): named
+// arguments with defaults, optional cancel tokens, progress streams drained into one
+// result, and a deletion-log entry for everything that deletes. Built on the installed
+// CoreLibApi, below the client functions; an operation that needs none of this has no
+// member here. Stateless apart from the one-time start of the bridge. Runs on the event
+// loop.
 class BridgeService {
  public:
   // Loads the core library, checks the handshake and runs init_app, once per process:
@@ -79,13 +82,6 @@ class BridgeService {
                                                        const QString& label);
   static QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
                                                    const QStringList& leftoverPaths, bool toTrash);
-  static SystemInfo getSystemInfo();
-  static quint64 newScanToken();
-  static void cancelScan(quint64 token);
-  static void setCleanerProjectRoots(const QStringList& roots);
-  static std::optional<QString> deletionRefusal(const QString& path);
-  static QFuture<std::optional<QString>> linuxUninstallPlan(const QString& appPath);
-  static QFuture<SecurityAuditData> runSecurityAudit();
 };
 
 }  // namespace zt::app

@@ -3,9 +3,9 @@
 #include <QFuture>
 #include <memory>
 
-#include "core/bridge/core_lib_api.h"
 #include "core/bridge/core_lib_binding.h"
 #include "core/bridge/dynamic_library.h"
+#include "zt_bridge/core_lib_api.h"
 
 namespace zt::app {
 

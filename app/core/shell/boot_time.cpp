@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/bridge/bridge_service.h"
+#include "bridge/api.h"
 #include "core/shell/window_config.h"
 
 namespace zt::app {
@@ -15,7 +15,7 @@ BootTimeProvider& BootTimeProvider::shared() {
   static auto* provider = [] {
     auto* p = new BootTimeProvider([]() -> std::optional<qint64> {
       try {
-        const quint64 uptime = BridgeService::getSystemInfo().uptime();
+        const quint64 uptime = api::getSystemInfo().uptime();
         return static_cast<qint64>(std::min<quint64>(uptime, std::numeric_limits<qint64>::max()));
       } catch (...) {
         return std::nullopt;

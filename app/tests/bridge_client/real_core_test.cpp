@@ -34,18 +34,18 @@ TEST(RealCore, StartsOnceThenHandsOutScanTokensFromOne) {
   ASSERT_TRUE(CoreLib::instance().isInitialized());
 
   EXPECT_EQ(api::newScanToken(), 1u);
-  EXPECT_EQ(BridgeService::newScanToken(), 2u);
+  EXPECT_EQ(api::newScanToken(), 2u);
 }
 
 TEST(RealCore, SynchronousOperationsReachTheCore) {
   ASSERT_TRUE(CoreLib::instance().isInitialized());
   EXPECT_NO_THROW(api::cancelScan(2));
-  EXPECT_NO_THROW(BridgeService::cancelScan(0));
+  EXPECT_NO_THROW(api::cancelScan(0));
 
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   EXPECT_EQ(api::setAppDataDir(folder.path()), QStringList{});
-  EXPECT_NO_THROW(BridgeService::setCleanerProjectRoots({folder.path()}));
+  EXPECT_NO_THROW(api::setCleanerProjectRoots({folder.path()}));
 
   try {
     api::setAppDataDir(QStringLiteral("relative/folder"));
@@ -56,7 +56,7 @@ TEST(RealCore, SynchronousOperationsReachTheCore) {
 }
 
 TEST(RealCore, ProbesAnswerWithThisMachinesFigures) {
-  const SystemInfo info = BridgeService::getSystemInfo();
+  const SystemInfo info = api::getSystemInfo();
   EXPECT_GT(info.cpuCores(), 0u);
   EXPECT_GT(info.memoryTotal(), 0u);
 
@@ -65,7 +65,7 @@ TEST(RealCore, ProbesAnswerWithThisMachinesFigures) {
 }
 
 TEST(RealCore, OperationsWithABodyAnswer) {
-  EXPECT_EQ(BridgeService::deletionRefusal(QStringLiteral("/usr")), QStringLiteral("protected"));
+  EXPECT_EQ(api::deletionRefusal(QStringLiteral("/usr")), QStringLiteral("protected"));
 
   // No category asked for: nothing on this machine is read.
   const ScanResultData scan = testing::valueOf(BridgeService::scanJunkFiles({}));

@@ -79,8 +79,9 @@ TEST_F(HandshakeTest, InitialisingTwiceFailsAndChangesNothing) {
 
 TEST_F(HandshakeTest, AFailedInitAppLeavesTheBridgeUsable) {
   FakeCore& fake = FakeCore::instance();
-  fake.setReply(27, testing::replyBytes(3, QStringLiteral("init failed")));
-  fake.setReply(31, testing::replyBytes(0, quint64{41}));
+  fake.setReply(bridge::client::op::InitApp::kId,
+                testing::replyBytes(3, QStringLiteral("init failed")));
+  fake.setReply(bridge::client::op::NewScanToken::kId, testing::replyBytes(0, quint64{41}));
   CoreLib coreLib;
   const auto error =
       errorOf<CorePanic>(coreLib.init(systemLibraryLoader().open(QStringLiteral(ZT_FAKE_CORE))));

@@ -7,8 +7,8 @@
 #include "bridge/api.h"
 #include "core/bridge/argument_buffer.h"
 #include "core/bridge/bridge_errors.h"
-#include "core/bridge/core_lib_api.h"
 #include "fake_core.h"
+#include "zt_bridge/core_lib_api.h"
 
 namespace zt::app {
 namespace {
@@ -18,11 +18,13 @@ using testing::FakeCore;
 using testing::replyBytes;
 using testing::wireBytes;
 
-constexpr int32_t kDeletionRefusal = 7;
-constexpr int32_t kEncryptFile = 9;
-constexpr int32_t kGetDnsConfig = 20;
-constexpr int32_t kNewScanToken = 31;
-constexpr int32_t kSetAppDataDir = 47;
+namespace op = bridge::client::op;
+
+constexpr int32_t kDeletionRefusal = op::DeletionRefusal::kId;
+constexpr int32_t kEncryptFile = op::EncryptFile::kId;
+constexpr int32_t kGetDnsConfig = op::GetDnsConfig::kId;
+constexpr int32_t kNewScanToken = op::NewScanToken::kId;
+constexpr int32_t kSetAppDataDir = op::SetAppDataDir::kId;
 
 class RepliesTest : public ::testing::Test {
  protected:
@@ -110,28 +112,30 @@ TEST_F(RepliesTest, ArgumentsGoInWireOrderWithTheFixedValues) {
   };
   const auto text = [](const char* value) { return QString::fromUtf8(value); };
   const Case cases[] = {
-      {"findAppLeftovers", [&] { api::findAppLeftovers(text("com.x"), text("X")); }, 10,
-       wireBytes(text("com.x"), text("X"))},
-      {"killProcess", [] { api::killProcess(42, true); }, 29, wireBytes(quint32{42}, true)},
-      {"setStartupItemEnabled", [&] { api::setStartupItemEnabled(text("/p"), false); }, 49,
-       wireBytes(text("/p"), false)},
+      {"findAppLeftovers", [&] { api::findAppLeftovers(text("com.x"), text("X")); },
+       op::FindAppLeftovers::kId, wireBytes(text("com.x"), text("X"))},
+      {"killProcess", [] { api::killProcess(42, true); }, op::KillProcess::kId,
+       wireBytes(quint32{42}, true)},
+      {"setStartupItemEnabled", [&] { api::setStartupItemEnabled(text("/p"), false); },
+       op::SetStartupItemEnabled::kId, wireBytes(text("/p"), false)},
       {"findDuplicates",
-       [&] { api::findDuplicates(longPath, std::numeric_limits<quint64>::max(), true); }, 11,
-       wireBytes(longPath, std::numeric_limits<quint64>::max(), true)},
-      {"scanLargeFiles", [&] { api::scanLargeFiles(text("/r"), 5); }, 39,
+       [&] { api::findDuplicates(longPath, std::numeric_limits<quint64>::max(), true); },
+       op::FindDuplicates::kId, wireBytes(longPath, std::numeric_limits<quint64>::max(), true)},
+      {"scanLargeFiles", [&] { api::scanLargeFiles(text("/r"), 5); }, op::ScanLargeFiles::kId,
        wireBytes(text("/r"), quint64{5}, quint32{500})},
-      {"runTraceroute", [&] { api::runTraceroute(text("host")); }, 34,
+      {"runTraceroute", [&] { api::runTraceroute(text("host")); }, op::RunTraceroute::kId,
        wireBytes(text("host"), quint8{30})},
       {"scanPorts",
        [&] {
          api::scanPorts(text("h"), {22, 65535}, 1000);
        },
-       45, wireBytes(text("h"), QList<quint16>{22, 65535}, quint32{1000}, quint32{100})},
+       op::ScanPorts::kId,
+       wireBytes(text("h"), QList<quint16>{22, 65535}, quint32{1000}, quint32{100})},
       {"shredFiles",
        [&] {
          api::shredFiles({text("/a"), text("/é")}, 3);
        },
-       50, wireBytes(QStringList{text("/a"), text("/é")}, quint32{3})},
+       op::ShredFiles::kId, wireBytes(QStringList{text("/a"), text("/é")}, quint32{3})},
   };
   for (const Case& c : cases) {
     c.call();

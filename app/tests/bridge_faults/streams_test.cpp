@@ -11,6 +11,7 @@
 #include "core/bridge/bridge_service.h"
 #include "core/bridge/port_registry.h"
 #include "fake_core.h"
+#include "zt_bridge/client_operations.h"
 
 namespace zt::app {
 namespace {
@@ -22,6 +23,7 @@ using testing::LogCapture;
 using testing::replyBytes;
 using testing::valueOf;
 using testing::wireBytes;
+namespace op = bridge::client::op;
 
 // ---- Ports ------------------------------------------------------------------------------
 
@@ -247,13 +249,15 @@ TEST_F(StreamsTest, ACleanThatFailsAfterRemovalsStillLeavesALogLine) {
 
 TEST_F(StreamsTest, UninstallAndToolCommandsAreLogged) {
   LogCapture log;
-  fake.setReply(51, replyBytes(0, UninstallResultData(5, 1, 0, {}, {"/Applications/X.app"}, true)));
+  fake.setReply(op::UninstallApp::kId,
+                replyBytes(0, UninstallResultData(5, 1, 0, {}, {"/Applications/X.app"}, true)));
   const auto uninstall =
       valueOf(BridgeService::uninstallApp(QString(), "/Applications/X.app", {}, true));
   EXPECT_EQ(uninstall.removedCount(), 1u);
 
-  fake.setReply(33, replyBytes(0, ToolCommandResultData("docker image rm abc", "docker", false,
-                                                        std::nullopt, 1, 0, QString())));
+  fake.setReply(op::RunToolCommand::kId,
+                replyBytes(0, ToolCommandResultData("docker image rm abc", "docker", false,
+                                                    std::nullopt, 1, 0, QString())));
   const JunkFileEntry item("/var/lib/docker/abc", 10, 0, "Image", "dockerImage", {}, 0,
                            std::nullopt, {"/var/lib/docker/abc-layers"},
                            ToolCommandData("docker", "image rm", {"abc"}, std::nullopt, 10));
@@ -271,7 +275,7 @@ TEST_F(StreamsTest, UninstallAndToolCommandsAreLogged) {
 
 TEST_F(StreamsTest, FindDuplicatesSendsItsDefaults) {
   BridgeService::findDuplicates({.path = QStringLiteral("/d")});
-  EXPECT_EQ(fake.lastFunction(), 11);
+  EXPECT_EQ(fake.lastFunction(), op::FindDuplicates::kId);
   EXPECT_EQ(fake.lastArguments(), wireBytes(QStringLiteral("/d"), quint64{1048576}, false));
 }
 

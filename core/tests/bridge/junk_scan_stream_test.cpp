@@ -99,7 +99,8 @@ class JunkScanStream : public ::testing::Test {
 }  // namespace
 
 TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
-  const auto log = home.file(".local/state/log/app.log", 30, days_ago(5));
+  const std::int64_t logModified = days_ago(5);
+  const auto log = home.file(".local/state/log/app.log", 30, logModified);
   home.file("Library/Mail/V10/box/msg", 70, days_ago(1));
   const Bytes arguments =
       concat({textList({"appCache", "logs", "windowsOld", "mail"}), u32Bytes(24), Bytes{0},
@@ -115,7 +116,11 @@ TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
   const auto last = decoded<zt::bridge::JunkScanProgressData>(items[items.size() - 2]);
   ASSERT_TRUE(last.result);
   EXPECT_EQ(last.currentPath, "");
-  EXPECT_EQ(last.entriesRead, first.entriesRead);  // the counter of the last record sent
+  // The final record carries the counter of the last intermediate record sent (a slow
+  // scan may send more than one).
+  const auto lastSent = decoded<zt::bridge::JunkScanProgressData>(items[items.size() - 3]);
+  EXPECT_FALSE(lastSent.result);
+  EXPECT_EQ(last.entriesRead, lastSent.entriesRead);
   const auto& result = *last.result;
   ASSERT_EQ(result.categories.size(), 3u);
   EXPECT_EQ(result.categories[0].category, "userCache");
@@ -125,7 +130,7 @@ TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
   EXPECT_EQ(entry.path, log.string());
   EXPECT_EQ(entry.description, "User logs: app.log");
   EXPECT_EQ(entry.descriptionCode, "userLogs");
-  EXPECT_EQ(entry.modified, static_cast<std::uint64_t>(days_ago(5)));
+  EXPECT_EQ(entry.modified, static_cast<std::uint64_t>(logModified));
   EXPECT_EQ(result.categories[2].category, "mail");
   EXPECT_EQ(result.categories[2].files.at(0).description, "Mail.app data (V10)");
   EXPECT_EQ(result.totalBytes, 100u);

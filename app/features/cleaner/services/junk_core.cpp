@@ -1,5 +1,7 @@
 #include "features/cleaner/services/junk_core.h"
 
+#include "bridge/api.h"
+
 namespace zt::app::cleaner {
 
 QFuture<ScanResultData> BridgeJunkCore::scanJunkFiles(const JunkScanRequest& request) {
@@ -19,15 +21,15 @@ QFuture<ToolCommandResultData> BridgeJunkCore::runToolCommand(const JunkFile& it
   return BridgeService::runToolCommand(junkFileToEntry(item), label);
 }
 
-quint64 BridgeJunkCore::newScanToken() { return BridgeService::newScanToken(); }
+quint64 BridgeJunkCore::newScanToken() { return api::newScanToken(); }
 
-void BridgeJunkCore::cancelScan(quint64 token) { BridgeService::cancelScan(token); }
+void BridgeJunkCore::cancelScan(quint64 token) { api::cancelScan(token); }
 
 void BridgeJunkCore::setCleanerProjectRoots(const QStringList& roots) {
-  BridgeService::setCleanerProjectRoots(roots);
+  api::setCleanerProjectRoots(roots);
 }
 
-SystemInfo BridgeJunkCore::systemInfo() { return BridgeService::getSystemInfo(); }
+SystemInfo BridgeJunkCore::systemInfo() { return api::getSystemInfo(); }
 
 std::optional<qint64> startupDiskFree(JunkCore& core) {
   try {
