@@ -35,8 +35,7 @@ struct PreferenceWorld {
   app::LocaleNotifier locale{store};
   zmkit::MethodMessenger messenger;
   app::login_item::LaunchAtLogin launchAtLogin{QStringLiteral("linux"), environment,
-                                               QStringLiteral("/opt/zt/zelmor-tarvo"),
-                                               messenger};
+                                               QStringLiteral("/opt/zt/zelmor-tarvo"), messenger};
   app::login_item::LaunchAtLoginNotifier launchAtLoginNotifier{
       launchAtLogin, [this](bool on) { preferences.setLaunchAtLogin(on); }};
 };
