@@ -1,6 +1,7 @@
 #include "support/page_view_test.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 
 #include "core/shell/shell_scope.h"
@@ -58,7 +59,24 @@ QQuickItem* PageView::find(const QString& name) const {
 void PageView::click(const QString& name) {
   QQuickItem* item = find(name);
   ASSERT_NE(item, nullptr) << name.toStdString();
-  const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  // A control still sliding in (a pager, an entrance) is clicked once it has come to rest,
+  // as a user would: a loaded machine stretches the animation over many event rounds.
+  QPointer<QQuickItem> target(item);
+  const auto centreNow = [&] {
+    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+  };
+  QPointF centre = centreNow();
+  pumpUntil([&] {
+    if (!target) return true;
+    QThread::msleep(20);
+    pump(1);
+    if (!target) return true;
+    const QPointF now = centreNow();
+    const bool resting = now == centre;
+    centre = now;
+    return resting;
+  });
+  ASSERT_FALSE(target.isNull()) << name.toStdString();
   QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
   pump();
 }
