@@ -42,8 +42,13 @@ std::unique_ptr<RootApplication> startRootApplication() {
   registerStartResources(environment);
   if (startOutcome().bridgeError) return nullptr;
   const AppServices& services = AppServices::shared();
-  return std::make_unique<RootApplication>(sharedProviderScope(), services.preferences(),
-                                           services.activity(), WindowReadyGate::shared(),
+  // The pages set the theme, motion and language the window follows.
+  ProviderScope& scope = sharedProviderScope();
+  scope.overrideWithValue(themeModeProvider, services.themeMode());
+  scope.overrideWithValue(reduceMotionProvider, services.reduceMotion());
+  scope.overrideWithValue(localeProvider, services.locale());
+  return std::make_unique<RootApplication>(scope, services.preferences(), services.activity(),
+                                           WindowReadyGate::shared(),
                                            zmkit::MethodMessenger::shared(), environment);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "core/log/log.h"
 #include "core/preferences/locale_notifier.h"
 #include "core/preferences/preference_key_value_store.h"
 #include "core/preferences/preferences_service.h"
@@ -94,6 +95,29 @@ void AppServices::bindProcessScopes() {
                        locale->setLocale(scope.explicitLanguage());
                    });
   scope.setExplicitLanguage(locale->languageCode());
+
+  QObject::connect(&preferences_, &PreferencesService::changed, bindings_.get(),
+                   [this](const QString& key) { followPreference(key); });
+}
+
+// A key written through the preference service (by a settings panel, an import or a reset)
+// reaches what holds its value at once.
+void AppServices::followPreference(const QString& key) {
+  if (key == ThemeModeNotifier::kKey) {
+    themeMode_->reload();
+  } else if (key == ReduceMotionNotifier::kKey) {
+    reduceMotion_->reload();
+  } else if (key == QLatin1String("sidebar_expanded")) {
+    ShellScope::shared().sidebar()->set(preferences_.sidebarExpanded());
+  } else if (key == QLatin1String("ambient_layer")) {
+    ShellScope::shared().ambient()->reload();
+  } else if (key == QLatin1String("notifications")) {
+    NotificationService::instance().setEnabled(preferences_.notifications());
+  } else if (key == QLatin1String("sound_effects")) {
+    SoundService::instance().syncFromPreferences(preferences_.soundEffects());
+  } else if (key == QLatin1String("debug_logging")) {
+    Log::setLevel(preferences_.debugLogging() ? LogLevel::Debug : LogLevel::Info);
+  }
 }
 
 void AppServices::setNotifications(bool on) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class QObject;
@@ -55,6 +56,7 @@ class AppServices {
 
  private:
   void bindProcessScopes();
+  void followPreference(const QString& key);
 
   PreferencesService& preferences_;
   std::unique_ptr<SystemAppearance> appearance_;

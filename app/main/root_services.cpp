@@ -17,7 +17,6 @@
 #include "core/providers/app_providers.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
-#include "core/router/nav_item.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "core/startup/window_ready_gate.h"
@@ -52,6 +51,13 @@ RootServices::~RootServices() {
 
 void RootServices::start() {
   gate_.whenReady(this, [this] { startServices(); });
+  // The download watch follows its switch at once, wherever it is turned.
+  connect(&preferences_, &PreferencesService::changed, this, [this](const QString& key) {
+    if (servicesStarted_ && key == QLatin1String("malware_scan_on_download") &&
+        steps_.syncDownloadWatch) {
+      steps_.syncDownloadWatch(preferences_.malwareScanOnDownload());
+    }
+  });
 }
 
 void RootServices::startServices() {
@@ -94,8 +100,8 @@ RootApplication::RootApplication(ProviderScope& scope, PreferencesService& prefe
     Log::warning(QStringLiteral("Another copy is running: links go to it"),
                  QStringLiteral("DeepLink"));
   }
-  appMenu_ = std::make_unique<AppMenuHandler>(
-      messenger, [] { ShellScope::shared().router()->go(nav_item::route(NavItem::settings)); });
+  appMenu_ = std::make_unique<AppMenuHandler>(messenger,
+                                              [] { ShellScope::shared().pages()->requestAbout(); });
   services_ = std::make_unique<RootServices>(preferences, gate, platformSteps());
   services_->start();
 }

@@ -40,7 +40,8 @@ struct RootServiceSteps {
 // Starts the root application's services once the window is ready, in this order: battery
 // history, the audit on launch (when its preference is on), sign-in and deep links, the
 // update checks, the privacy audit on launch (when on), the scheduled scan and the download
-// watch as its preference says. None is awaited.
+// watch as its preference says. None is awaited. Once started, the download watch follows
+// every change of its preference.
 class RootServices : public QObject {
   Q_OBJECT
  public:

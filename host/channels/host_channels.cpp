@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QProcessEnvironment>
 
 #include "background_apps/linux_background_apps.h"
 #include "channels/channel_names.h"
@@ -62,8 +63,9 @@ LinuxHost::LinuxHost(QString executablePath) : parts_(std::make_unique<Parts>())
   handlers_.diskUtility =
       std::make_shared<DiskUtilityHandler>(std::make_shared<LinuxDiskSource>(runner));
   handlers_.sound = std::make_shared<SoundHandler>(std::make_shared<QtSoundPlayer>());
-  handlers_.loginItem = std::make_shared<LoginItemHandler>(std::make_shared<XdgAutostartLoginItem>(
-      XdgAutostartLoginItem::defaultConfigHome(), std::move(executablePath)));
+  handlers_.loginItem = std::make_shared<LoginItemHandler>(
+      std::make_shared<XdgAutostartLoginItem>(zmkit::XdgAutostartEntry::forProcess(
+          QProcessEnvironment::systemEnvironment(), executablePath)));
 }
 
 LinuxHost::~LinuxHost() = default;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "services/method_channel.h"
+#include "services/xdg_autostart_entry.h"
 
 namespace zt::host {
 
@@ -17,28 +18,21 @@ class LoginItem {
   virtual QString unregisterItem() = 0;
 };
 
-// An XDG autostart entry, $XDG_CONFIG_HOME/autostart/zelmor-tarvo.desktop (default
-// ~/.config/autostart), that starts the executable at login. An entry switched off by the
-// desktop (Hidden=true or X-GNOME-Autostart-enabled=false) counts as not registered;
-// without a known executable the item is "notFound".
+// The application's XDG autostart entry, the same file App's start-at-login switch keeps
+// (zmkit::XdgAutostartEntry). An entry switched off by the desktop or starting another
+// program counts as not registered; without a known executable the item is "notFound".
 class XdgAutostartLoginItem final : public LoginItem {
  public:
-  XdgAutostartLoginItem(QString configHome, QString executablePath);
-  static QString defaultConfigHome();
+  explicit XdgAutostartLoginItem(zmkit::XdgAutostartEntry entry) : entry_(std::move(entry)) {}
 
   QString status() override;
   QString registerItem() override;
   QString unregisterItem() override;
-  QString entryPath() const;
+  QString entryPath() const { return entry_.path(); }
 
  private:
-  QString configHome_;
-  QString executablePath_;
+  zmkit::XdgAutostartEntry entry_;
 };
-
-// The Exec value of a desktop entry for one program path: quoted, with the characters the
-// desktop-entry format reserves escaped.
-QString desktopExecValue(const QString& programPath);
 
 // The "zelmor_tarvo/login_item" channel: "status", "register", "unregister" → status text.
 class LoginItemHandler {

@@ -7,8 +7,8 @@
 
 namespace zt::app {
 
-// Answers the host's application menu on "zelmor_tarvo/app_menu": "showAbout" opens the
-// About page; any other method is answered with nothing. Installed for the life of the
+// Answers the host's application menu on "zelmor_tarvo/app_menu": "showAbout" shows the
+// About dialog; any other method is answered with nothing. Installed for the life of the
 // root application.
 class AppMenuHandler {
  public:

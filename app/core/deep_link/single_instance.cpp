@@ -8,7 +8,7 @@
 #include <QSaveFile>
 
 #include "core/deep_link/deep_link_service.h"
-#include "core/login_item/launch_at_login.h"
+#include "services/xdg_autostart_entry.h"
 
 namespace zt::app::deep_link {
 namespace {
@@ -66,7 +66,7 @@ bool SingleInstance::handOver(const QString& name, const QUrl& link, int timeout
 
 QString schemeHandlerDesktopEntry(const QString& program) {
   return QStringLiteral("[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=") +
-         login_item::quoteExec(program) +
+         zmkit::XdgAutostartEntry::quotedProgram(program) +
          QStringLiteral(
              " %u\nIcon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nNoDisplay=true\n"
              "MimeType=x-scheme-handler/zelmortarvo;\n");

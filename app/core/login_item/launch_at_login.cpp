@@ -13,7 +13,6 @@
 namespace zt::app::login_item {
 namespace {
 
-const QString kEntryFile = QStringLiteral("zelmor_tarvo.zelmor_tarvo.desktop");
 const QString kAgentFile = QStringLiteral("zelmor_tarvo.plist");
 
 bool writeFile(const QString& path, const QString& text) {
@@ -61,33 +60,6 @@ std::optional<LoginItemState> nativeLoginItemState(const QVariant& answer) {
   return LoginItemState::unavailable;
 }
 
-QString quoteExec(const QString& program) {
-  QString text = program;
-  text.replace(QLatin1Char('%'), QStringLiteral("%%"));
-  static const QString kReserved = QStringLiteral("\"'\\><~|&;$*?#()`");
-  const bool needsQuotes = std::any_of(
-      text.cbegin(), text.cend(), [](QChar c) { return c.isSpace() || kReserved.contains(c); });
-  if (!needsQuotes) return text;
-  QString escaped;
-  for (QChar c : text) {
-    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-        c == QLatin1Char('\\')) {
-      escaped += QLatin1Char('\\');
-    }
-    escaped += c;
-  }
-  QString quoted = QLatin1Char('"') + escaped + QLatin1Char('"');
-  quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  return quoted;
-}
-
-QString autostartEntry(const QString& program) {
-  return QStringLiteral("[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=") +
-         quoteExec(program) +
-         QStringLiteral(
-             "\nIcon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
-}
-
 QString launchAgentPlist(const QString& executable) {
   QString bundle = executable;
   const qsizetype at = executable.indexOf(QStringLiteral(".app/Contents/MacOS/"));
@@ -129,15 +101,10 @@ QString LaunchAtLogin::home() const {
   return home.isEmpty() ? environment_.value(QStringLiteral("USERPROFILE")) : home;
 }
 
-QString LaunchAtLogin::program() const {
-  const QString image = environment_.value(QStringLiteral("APPIMAGE"));
-  return image.isEmpty() ? executable_ : image;
-}
+QString LaunchAtLogin::autostartFile() const { return autostartEntry().path(); }
 
-QString LaunchAtLogin::autostartFile() const {
-  QString config = environment_.value(QStringLiteral("XDG_CONFIG_HOME"));
-  if (config.isEmpty()) config = home() + QStringLiteral("/.config");
-  return config + QStringLiteral("/autostart/") + kEntryFile;
+zmkit::XdgAutostartEntry LaunchAtLogin::autostartEntry() const {
+  return zmkit::XdgAutostartEntry::forProcess(environment_, executable_);
 }
 
 QString LaunchAtLogin::launchAgentFile() const {
@@ -157,21 +124,21 @@ QFuture<LoginItemState> LaunchAtLogin::setEnabled(bool enabled) const {
 }
 
 LoginItemState LaunchAtLogin::linuxState() const {
-  QFile file(autostartFile());
-  if (!file.exists()) return LoginItemState::off;
-  if (!file.open(QIODevice::ReadOnly)) return LoginItemState::unavailable;
-  QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-  for (QString& line : lines) line = line.trimmed();
-  const bool launches = lines.contains(QStringLiteral("Exec=") + quoteExec(program()));
-  const bool hidden = lines.contains(QStringLiteral("Hidden=true")) ||
-                      lines.contains(QStringLiteral("X-GNOME-Autostart-enabled=false"));
-  return launches && !hidden ? LoginItemState::on : LoginItemState::off;
+  switch (autostartEntry().state()) {
+    case zmkit::XdgAutostartEntry::State::on:
+      return LoginItemState::on;
+    case zmkit::XdgAutostartEntry::State::off:
+      return LoginItemState::off;
+    case zmkit::XdgAutostartEntry::State::unreadable:
+      break;
+  }
+  return LoginItemState::unavailable;
 }
 
 LoginItemState LaunchAtLogin::linuxSet(bool enabled) const {
-  const bool done =
-      enabled ? writeFile(autostartFile(), autostartEntry(program())) : removeFile(autostartFile());
-  return done ? linuxState() : LoginItemState::unavailable;
+  const zmkit::XdgAutostartEntry entry = autostartEntry();
+  const QString error = enabled ? entry.write() : entry.remove();
+  return error.isEmpty() ? linuxState() : LoginItemState::unavailable;
 }
 
 LoginItemState LaunchAtLogin::launchAgentState() const {

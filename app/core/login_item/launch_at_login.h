@@ -8,15 +8,17 @@
 #include <optional>
 
 #include "services/method_channel.h"
+#include "services/xdg_autostart_entry.h"
 
 namespace zt::app::login_item {
 
 enum class LoginItemState { on, off, needsApproval, unavailable };
 
-// Starts the application when the user logs in: an XDG autostart entry on Linux; on macOS
-// the host's login item, or a per-user launch agent where the host has none. The branch
-// follows the platform name given at construction; an unknown name is `unavailable`
-// throughout. Nothing here fails its caller: every error reads as `unavailable`.
+// Starts the application when the user logs in: the XDG autostart entry on Linux (the one
+// the host's login-item channel keeps too); on macOS the host's login item, or a per-user
+// launch agent where the host has none. The branch follows the platform name given at
+// construction; an unknown name is `unavailable` throughout. Nothing here fails its
+// caller: every error reads as `unavailable`.
 class LaunchAtLogin {
  public:
   LaunchAtLogin(QString platform, QProcessEnvironment environment, QString executable,
@@ -37,7 +39,7 @@ class LaunchAtLogin {
   LoginItemState launchAgentState() const;
   bool writeLaunchAgent(bool enabled) const;
   QString home() const;
-  QString program() const;
+  zmkit::XdgAutostartEntry autostartEntry() const;
 
   QString platform_;
   QProcessEnvironment environment_;
@@ -49,9 +51,6 @@ inline const QString kLoginItemChannel = QStringLiteral("zelmor_tarvo/login_item
 
 // The host's answer as a state; nullopt for "unsupported" (the caller falls back).
 std::optional<LoginItemState> nativeLoginItemState(const QVariant& answer);
-// A program quoted for an "Exec=" line of a desktop entry.
-QString quoteExec(const QString& program);
-QString autostartEntry(const QString& program);
 // The launch agent of a macOS build running from `executable`.
 QString launchAgentPlist(const QString& executable);
 

@@ -93,7 +93,8 @@ const QStringList& PreferencesService::resetKeys() {
   return keys;
 }
 
-PreferencesService::PreferencesService(PreferenceStore& store) : store_(store) {
+PreferencesService::PreferencesService(PreferenceStore& store, QObject* parent)
+    : QObject(parent), store_(store) {
   for (const QString& key : kRetiredKeys) {
     if (store_.contains(key)) store_.remove(key);
   }
@@ -127,71 +128,70 @@ ThemeModePreference PreferencesService::themeMode() const {
   if (name == QLatin1String("system")) return ThemeModePreference::System;
   return ThemeModePreference::Dark;
 }
+QString PreferencesService::themeModeName(ThemeModePreference mode) {
+  switch (mode) {
+    case ThemeModePreference::Light:
+      return QStringLiteral("light");
+    case ThemeModePreference::System:
+      return QStringLiteral("system");
+    case ThemeModePreference::Dark:
+      break;
+  }
+  return QStringLiteral("dark");
+}
+
 void PreferencesService::setThemeMode(ThemeModePreference mode) {
-  const char* name = mode == ThemeModePreference::Light    ? "light"
-                     : mode == ThemeModePreference::System ? "system"
-                                                           : "dark";
-  store_.setValue(kThemeMode, QString::fromLatin1(name));
+  write(kThemeMode, themeModeName(mode));
 }
 
 bool PreferencesService::sidebarExpanded() const { return readBool(kSidebarExpanded, true); }
-void PreferencesService::setSidebarExpanded(bool value) {
-  store_.setValue(kSidebarExpanded, value);
-}
+void PreferencesService::setSidebarExpanded(bool value) { write(kSidebarExpanded, value); }
 bool PreferencesService::launchAtLogin() const { return readBool(kLaunchAtLogin, false); }
-void PreferencesService::setLaunchAtLogin(bool value) { store_.setValue(kLaunchAtLogin, value); }
+void PreferencesService::setLaunchAtLogin(bool value) { write(kLaunchAtLogin, value); }
 bool PreferencesService::notifications() const { return readBool(kNotifications, true); }
-void PreferencesService::setNotifications(bool value) { store_.setValue(kNotifications, value); }
+void PreferencesService::setNotifications(bool value) { write(kNotifications, value); }
 bool PreferencesService::soundEffects() const { return readBool(kSoundEffects, false); }
-void PreferencesService::setSoundEffects(bool value) { store_.setValue(kSoundEffects, value); }
+void PreferencesService::setSoundEffects(bool value) { write(kSoundEffects, value); }
 int PreferencesService::scanDepth() const { return readInt(kScanDepth, 1); }
-void PreferencesService::setScanDepth(int value) { store_.setValue(kScanDepth, value); }
+void PreferencesService::setScanDepth(int value) { write(kScanDepth, value); }
 bool PreferencesService::includeHiddenFiles() const { return readBool(kIncludeHiddenFiles, false); }
-void PreferencesService::setIncludeHiddenFiles(bool value) {
-  store_.setValue(kIncludeHiddenFiles, value);
-}
+void PreferencesService::setIncludeHiddenFiles(bool value) { write(kIncludeHiddenFiles, value); }
 int PreferencesService::downloadsOldDays() const { return readInt(kDownloadsOldDays, 7); }
-void PreferencesService::setDownloadsOldDays(int days) { store_.setValue(kDownloadsOldDays, days); }
+void PreferencesService::setDownloadsOldDays(int days) { write(kDownloadsOldDays, days); }
 int PreferencesService::autoScanSchedule() const { return readInt(kAutoScanSchedule, 0); }
-void PreferencesService::setAutoScanSchedule(int value) {
-  store_.setValue(kAutoScanSchedule, value);
-}
+void PreferencesService::setAutoScanSchedule(int value) { write(kAutoScanSchedule, value); }
 bool PreferencesService::deleteToTrash() const { return readBool(kDeleteToTrash, true); }
-void PreferencesService::setDeleteToTrash(bool value) { store_.setValue(kDeleteToTrash, value); }
+void PreferencesService::setDeleteToTrash(bool value) { write(kDeleteToTrash, value); }
 bool PreferencesService::realtimeMonitoring() const { return readBool(kRealtimeMonitoring, false); }
-void PreferencesService::setRealtimeMonitoring(bool value) {
-  store_.setValue(kRealtimeMonitoring, value);
-}
+void PreferencesService::setRealtimeMonitoring(bool value) { write(kRealtimeMonitoring, value); }
 bool PreferencesService::malwareScanOnDownload() const {
   return readBool(kMalwareScanOnDownload, false);
 }
 void PreferencesService::setMalwareScanOnDownload(bool value) {
-  store_.setValue(kMalwareScanOnDownload, value);
+  write(kMalwareScanOnDownload, value);
 }
 bool PreferencesService::privacyAuditOnLaunch() const {
   return readBool(kPrivacyAuditOnLaunch, false);
 }
 void PreferencesService::setPrivacyAuditOnLaunch(bool value) {
-  store_.setValue(kPrivacyAuditOnLaunch, value);
+  write(kPrivacyAuditOnLaunch, value);
 }
 bool PreferencesService::auditOnLaunch() const { return readBool(kAuditOnLaunch, false); }
-void PreferencesService::setAuditOnLaunch(bool value) { store_.setValue(kAuditOnLaunch, value); }
+void PreferencesService::setAuditOnLaunch(bool value) { write(kAuditOnLaunch, value); }
 QString PreferencesService::defaultScanRange() const { return readString(kDefaultScanRange, {}); }
 void PreferencesService::setDefaultScanRange(const QString& value) {
-  store_.setValue(kDefaultScanRange, value);
+  write(kDefaultScanRange, value);
 }
 int PreferencesService::portScanTimeout() const { return readInt(kPortScanTimeout, 5); }
-void PreferencesService::setPortScanTimeout(int seconds) {
-  store_.setValue(kPortScanTimeout, seconds);
-}
+void PreferencesService::setPortScanTimeout(int seconds) { write(kPortScanTimeout, seconds); }
 bool PreferencesService::showManufacturerInfo() const {
   return readBool(kShowManufacturerInfo, true);
 }
 void PreferencesService::setShowManufacturerInfo(bool value) {
-  store_.setValue(kShowManufacturerInfo, value);
+  write(kShowManufacturerInfo, value);
 }
 bool PreferencesService::debugLogging() const { return readBool(kDebugLogging, false); }
-void PreferencesService::setDebugLogging(bool value) { store_.setValue(kDebugLogging, value); }
+void PreferencesService::setDebugLogging(bool value) { write(kDebugLogging, value); }
 
 QString PreferencesService::reduceMotion() const {
   const QString value = readString(kReduceMotion, QStringLiteral("system"));
@@ -200,53 +200,47 @@ QString PreferencesService::reduceMotion() const {
 }
 void PreferencesService::setReduceMotion(const QString& value) {
   if (value == QLatin1String("system")) {
-    store_.remove(kReduceMotion);
+    erase(kReduceMotion);
   } else {
-    store_.setValue(kReduceMotion, value);
+    write(kReduceMotion, value);
   }
 }
 
 QStringList PreferencesService::excludedCategories() const { return readList(kExcludedCategories); }
 void PreferencesService::setExcludedCategories(const QStringList& ids) {
-  store_.setValue(kExcludedCategories, ids);
+  write(kExcludedCategories, ids);
 }
 QStringList PreferencesService::excludedFiles() const { return readList(kExcludedFiles); }
 void PreferencesService::setExcludedFiles(const QStringList& paths) {
-  store_.setValue(kExcludedFiles, paths);
+  write(kExcludedFiles, paths);
 }
 QStringList PreferencesService::projectRoots() const { return readList(kProjectRoots); }
 void PreferencesService::setProjectRoots(const QStringList& folders) {
-  store_.setValue(kProjectRoots, folders);
+  write(kProjectRoots, folders);
 }
 int PreferencesService::projectIdleDays() const { return readInt(kProjectIdleDays, 30); }
-void PreferencesService::setProjectIdleDays(int days) { store_.setValue(kProjectIdleDays, days); }
+void PreferencesService::setProjectIdleDays(int days) { write(kProjectIdleDays, days); }
 int PreferencesService::quarantineKeepDays() const { return readInt(kQuarantineKeepDays, 30); }
-void PreferencesService::setQuarantineKeepDays(int days) {
-  store_.setValue(kQuarantineKeepDays, days);
-}
+void PreferencesService::setQuarantineKeepDays(int days) { write(kQuarantineKeepDays, days); }
 bool PreferencesService::ambientLayer() const { return readBool(kAmbientLayer, true); }
-void PreferencesService::setAmbientLayer(bool value) { store_.setValue(kAmbientLayer, value); }
+void PreferencesService::setAmbientLayer(bool value) { write(kAmbientLayer, value); }
 bool PreferencesService::hasCompletedOnboarding() const {
   return readBool(kHasCompletedOnboarding, false);
 }
-void PreferencesService::setHasCompletedOnboarding() {
-  store_.setValue(kHasCompletedOnboarding, true);
-}
+void PreferencesService::setHasCompletedOnboarding() { write(kHasCompletedOnboarding, true); }
 
 std::optional<double> PreferencesService::windowWidth() const { return readDouble(kWindowWidth); }
 std::optional<double> PreferencesService::windowHeight() const { return readDouble(kWindowHeight); }
 std::optional<double> PreferencesService::windowX() const { return readDouble(kWindowX); }
 std::optional<double> PreferencesService::windowY() const { return readDouble(kWindowY); }
 void PreferencesService::setWindowBounds(double width, double height, double x, double y) {
-  store_.setValue(kWindowWidth, width);
-  store_.setValue(kWindowHeight, height);
-  store_.setValue(kWindowX, x);
-  store_.setValue(kWindowY, y);
+  write(kWindowWidth, width);
+  write(kWindowHeight, height);
+  write(kWindowX, x);
+  write(kWindowY, y);
 }
 bool PreferencesService::windowMaximized() const { return readBool(kWindowMaximized, false); }
-void PreferencesService::setWindowMaximized(bool value) {
-  store_.setValue(kWindowMaximized, value);
-}
+void PreferencesService::setWindowMaximized(bool value) { write(kWindowMaximized, value); }
 
 QString PreferencesService::portalUrl() const {
   return readString(kPortalPreferenceKey, kDefaultPortalUrl);
@@ -258,6 +252,23 @@ void PreferencesService::keepSoundForEarlierProfiles() {
 
 void PreferencesService::resetAllSettings() {
   for (const QString& key : resetKeys()) store_.remove(key);
+  // The sound switch shows off after a reset; stored so, the next start cannot turn it on.
+  store_.setValue(kSoundEffects, false);
+  for (const QString& key : resetKeys()) emit changed(key);
+}
+
+void PreferencesService::keepSoundAsShown() {
+  if (!store_.contains(kSoundEffects)) setSoundEffects(soundEffects());
+}
+
+void PreferencesService::write(const QString& key, const QVariant& value) {
+  store_.setValue(key, value);
+  emit changed(key);
+}
+
+void PreferencesService::erase(const QString& key) {
+  store_.remove(key);
+  emit changed(key);
 }
 
 }  // namespace zt::app

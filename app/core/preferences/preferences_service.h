@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,10 +13,13 @@ enum class ThemeModePreference { Light, Dark, System };
 
 // The typed front of the preference store: one getter and setter per preference with its
 // key and default. A stored value of the wrong type reads as the default (with a warning).
-// Creating the service removes retired keys.
-class PreferencesService {
+// Creating the service removes retired keys. Every write through the service, a reset and
+// an import included, is announced with `changed(key)`: whatever holds a value read from
+// here re-reads that key, so the change reaches it without a restart.
+class PreferencesService : public QObject {
+  Q_OBJECT
  public:
-  explicit PreferencesService(PreferenceStore& store);
+  explicit PreferencesService(PreferenceStore& store, QObject* parent = nullptr);
 
   static const QString kDefaultPortalUrl;
   // The keys `resetAllSettings` removes, in order.
@@ -23,6 +27,8 @@ class PreferencesService {
 
   PreferenceStore& store() const { return store_; }
 
+  // "light", "dark" or "system".
+  static QString themeModeName(ThemeModePreference mode);
   ThemeModePreference themeMode() const;
   void setThemeMode(ThemeModePreference mode);
   bool sidebarExpanded() const;
@@ -87,11 +93,20 @@ class PreferencesService {
   // An earlier profile that finished onboarding before the sound preference existed keeps
   // its sounds on.
   void keepSoundForEarlierProfiles();
+  // Stores the sound switch as it shows now when it was never stored, so a later start does
+  // not take the profile for an earlier one and turn sounds on behind a switch shown off.
+  void keepSoundAsShown();
   // Removes the user's settings; keeps onboarding, language, window, records, account and
-  // update keys.
+  // update keys. The sound switch is stored off, as it then shows.
   void resetAllSettings();
 
+ signals:
+  // A key was written or removed through the service.
+  void changed(const QString& key);
+
  private:
+  void write(const QString& key, const QVariant& value);
+  void erase(const QString& key);
   bool readBool(const QString& key, bool fallback) const;
   int readInt(const QString& key, int fallback) const;
   std::optional<double> readDouble(const QString& key) const;

@@ -1,18 +1,30 @@
 #include "core/providers/app_providers.h"
 
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QProcessEnvironment>
+
 #include "core/account/auth_notifier.h"
 #include "core/account/auth_service.h"
 #include "core/data_folder/tarvo_data_dir.h"
 #include "core/deep_link/deep_link_service.h"
+#include "core/login_item/launch_at_login.h"
+#include "core/preferences/locale_notifier.h"
 #include "core/preferences/preference_key_value_store.h"
 #include "core/preferences/preference_store.h"
 #include "core/preferences/preferences_service.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/health_score.h"
 #include "core/records/mission_record_notifier.h"
+#include "core/shell/services/first_scan_request.h"
 #include "core/shell/services/notification_service.h"
 #include "core/shell/services/platform_paths.h"
+#include "core/shell/services/scan_cache.h"
 #include "core/shell/services/sound_service.h"
+#include "core/shell/services/tarvo_platform.h"
+#include "core/theme/reduce_motion_notifier.h"
+#include "core/theme/system_appearance.h"
+#include "core/theme/theme_mode_notifier.h"
 #include "services/secure_store_backend.h"
 
 namespace zt::app {
@@ -89,6 +101,55 @@ const Provider<PlatformPaths> platformPathsProvider{
     QStringLiteral("platformPaths"), [](ProviderScope&) {
       return std::make_shared<PlatformPaths>(&PlatformPaths::processEnvironment);
     }};
+
+namespace {
+
+// The system's appearance for notifiers made without the start's.
+SystemAppearance& fallbackAppearance() {
+  static PortalAppearance appearance;
+  return appearance;
+}
+
+}  // namespace
+
+const Provider<ThemeModeNotifier> themeModeProvider{
+    QStringLiteral("themeMode"), [](ProviderScope& scope) {
+      return std::make_shared<ThemeModeNotifier>(scope.read(keyValueStoreProvider),
+                                                 fallbackAppearance());
+    }};
+
+const Provider<ReduceMotionNotifier> reduceMotionProvider{
+    QStringLiteral("reduceMotion"), [](ProviderScope& scope) {
+      return std::make_shared<ReduceMotionNotifier>(scope.read(keyValueStoreProvider),
+                                                    fallbackAppearance());
+    }};
+
+const Provider<LocaleNotifier> localeProvider{
+    QStringLiteral("locale"), [](ProviderScope& scope) {
+      return std::make_shared<LocaleNotifier>(scope.read(sharedPreferencesProvider));
+    }};
+
+const Provider<login_item::LaunchAtLogin> launchAtLoginServiceProvider{
+    QStringLiteral("launchAtLoginService"), [](ProviderScope&) {
+      return std::make_shared<login_item::LaunchAtLogin>(platformName(),
+                                                         QProcessEnvironment::systemEnvironment(),
+                                                         QCoreApplication::applicationFilePath());
+    }};
+
+const Provider<login_item::LaunchAtLoginNotifier> launchAtLoginProvider{
+    QStringLiteral("launchAtLogin"), [](ProviderScope& scope) {
+      PreferencesService& preferences = scope.read(preferencesServiceProvider);
+      return std::make_shared<login_item::LaunchAtLoginNotifier>(
+          scope.read(launchAtLoginServiceProvider),
+          [&preferences](bool on) { preferences.setLaunchAtLogin(on); });
+    }};
+
+const Provider<ScanCache> scanCacheProvider{
+    QStringLiteral("scanCache"), [](ProviderScope&) { return std::make_shared<ScanCache>(); }};
+
+const Provider<FirstScanRequest> firstScanRequestProvider{
+    QStringLiteral("firstScanRequest"),
+    [](ProviderScope&) { return std::make_shared<FirstScanRequest>(); }};
 
 ProviderScope& sharedProviderScope() {
   static ProviderScope* scope = new ProviderScope();

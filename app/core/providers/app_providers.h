@@ -8,12 +8,17 @@ class SecureStoreBackend;
 
 namespace zt::app {
 
+class FirstScanRequest;
 class KeyValueStore;
+class LocaleNotifier;
 class NotificationService;
 class PlatformPaths;
 class PreferenceStore;
 class PreferencesService;
+class ReduceMotionNotifier;
+class ScanCache;
 class SoundService;
+class ThemeModeNotifier;
 
 namespace account {
 class AuthNotifier;
@@ -22,6 +27,10 @@ class AuthService;
 namespace deep_link {
 class DeepLinkService;
 }
+namespace login_item {
+class LaunchAtLogin;
+class LaunchAtLoginNotifier;
+}  // namespace login_item
 namespace records {
 class ActivityNotifier;
 class HealthScoreNotifier;
@@ -48,6 +57,19 @@ extern const Provider<records::HealthScoreNotifier> healthScoreProvider;
 extern const Provider<SoundService> soundServiceProvider;
 extern const Provider<NotificationService> notificationServiceProvider;
 extern const Provider<PlatformPaths> platformPathsProvider;
+// The theme mode, reduced motion and interface language the window follows. The start
+// installs the ones the window binds to; without it each is made over the preference store.
+extern const Provider<ThemeModeNotifier> themeModeProvider;
+extern const Provider<ReduceMotionNotifier> reduceMotionProvider;
+extern const Provider<LocaleNotifier> localeProvider;
+// Start at login: the one service for this platform and the switch's state, which stores
+// `launch_at_login` after every change.
+extern const Provider<login_item::LaunchAtLogin> launchAtLoginServiceProvider;
+extern const Provider<login_item::LaunchAtLoginNotifier> launchAtLoginProvider;
+// The scan results the pages hold, which the settings can forget.
+extern const Provider<ScanCache> scanCacheProvider;
+// Onboarding's ask for the dashboard's first smart scan.
+extern const Provider<FirstScanRequest> firstScanRequestProvider;
 
 // The scope of the running application (made on first use, disposed by the root services).
 ProviderScope& sharedProviderScope();

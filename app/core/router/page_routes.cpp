@@ -11,7 +11,12 @@ constexpr const char* kModuleRoot = "qrc:/App/";
 constexpr std::pair<NavItem, const char*> kPages[] = {
     {NavItem::cleaner, "features/cleaner/views/CleanerPage.qml"},
     {NavItem::monitor, "features/monitor/views/MonitorPage.qml"},
+    {NavItem::settings, "features/settings/views/SettingsPage.qml"},
 };
+
+QUrl inModule(const char* path) {
+  return QUrl(QString::fromLatin1(kModuleRoot) + QString::fromLatin1(path));
+}
 
 }  // namespace
 
@@ -24,6 +29,22 @@ QString componentPath(NavItem item) {
 
 QUrl componentUrl(NavItem item) {
   return QUrl(QString::fromLatin1(kModuleRoot) + componentPath(item));
+}
+
+QUrl onboardingUrl() { return inModule("features/onboarding/views/OnboardingPage.qml"); }
+
+QUrl aboutDialogUrl() { return inModule("features/settings/views/AboutTarvoDialog.qml"); }
+
+QUrl pushedPageUrl(PushedPage page) {
+  switch (page) {
+    case PushedPage::legalDocument:
+      return inModule("features/legal/views/LegalDocumentPage.qml");
+    case PushedPage::openSourceLicenses:
+      return inModule("features/settings/views/LicensesPage.qml");
+    case PushedPage::productFamily:
+      return inModule("features/settings/views/FamilyPage.qml");
+  }
+  return QUrl();
 }
 
 }  // namespace zt::app::page_routes

@@ -5,6 +5,13 @@
 
 #include "core/router/nav_item.h"
 
+namespace zt::app {
+
+// The pages that open over the whole window, above onboarding or the shell.
+enum class PushedPage { legalDocument, openSourceLicenses, productFamily };
+
+}  // namespace zt::app
+
 namespace zt::app::page_routes {
 
 // The route table: the page component each navigation item opens, as a QML file of the
@@ -15,5 +22,11 @@ QUrl componentUrl(NavItem item);
 
 // The frame of the pages that are not built yet: the page's title alone.
 inline constexpr const char* kPageFramePath = "shared/widgets/shell/PageFrame.qml";
+
+// The pages outside the sidebar: onboarding, which fills the window on its own; the About
+// dialog, which shows over any page; and the pages pushed over the window.
+QUrl onboardingUrl();
+QUrl aboutDialogUrl();
+QUrl pushedPageUrl(PushedPage page);
 
 }  // namespace zt::app::page_routes

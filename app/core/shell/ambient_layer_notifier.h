@@ -21,6 +21,8 @@ class AmbientLayerNotifier : public QObject {
   explicit AmbientLayerNotifier(ShellSettings& settings, QObject* parent = nullptr);
   bool enabled() const { return m_enabled; }
   Q_INVOKABLE void set(bool on);
+  // Takes up the stored preference again after it was written elsewhere.
+  void reload();
 
  signals:
   void stateChanged();

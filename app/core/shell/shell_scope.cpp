@@ -77,6 +77,10 @@ QString ShellScope::pageTitle() const {
 
 QUrl ShellScope::page() const { return page_routes::componentUrl(m_router.currentItem()); }
 
+QUrl ShellScope::onboardingPage() { return page_routes::onboardingUrl(); }
+
+QUrl ShellScope::aboutDialog() { return page_routes::aboutDialogUrl(); }
+
 QColor ShellScope::sectionMarker() const {
   return nav_item::marker(m_router.currentItem(), m_dark);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/router/nav_marks_notifier.h"
+#include "core/router/page_stack.h"
 #include "core/router/router_notifier.h"
 #include "core/shell/ambient_layer_notifier.h"
 #include "theme/zm_glyph.h"
@@ -33,6 +34,11 @@ class ShellScope : public QObject {
   Q_PROPERTY(zt::app::SidebarExpandedNotifier* sidebar READ sidebar CONSTANT)
   // The ambient layer switch.
   Q_PROPERTY(zt::app::AmbientLayerNotifier* ambient READ ambient CONSTANT)
+  // The pages pushed over the window and the About dialog's request.
+  Q_PROPERTY(zt::app::PageStack* pages READ pages CONSTANT)
+  // The onboarding page and the About dialog, from the route table.
+  Q_PROPERTY(QUrl onboardingPage READ onboardingPage CONSTANT)
+  Q_PROPERTY(QUrl aboutDialog READ aboutDialog CONSTANT)
   // Whether the shell is drawn dark; the root binds it to the theme in force.
   Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
   // The sidebar's headed groups with their rows (see shell_texts::sidebarGroups).
@@ -69,6 +75,9 @@ class ShellScope : public QObject {
   NavMarksNotifier* marks() { return &m_marks; }
   SidebarExpandedNotifier* sidebar() { return &m_sidebar; }
   AmbientLayerNotifier* ambient() { return &m_ambient; }
+  PageStack* pages() { return &m_pages; }
+  static QUrl onboardingPage();
+  static QUrl aboutDialog();
   bool dark() const { return m_dark; }
   void setDark(bool dark);
   QVariantList sidebarGroups() const;
@@ -97,6 +106,7 @@ class ShellScope : public QObject {
   NavMarksNotifier m_marks;
   SidebarExpandedNotifier m_sidebar;
   AmbientLayerNotifier m_ambient;
+  PageStack m_pages;
   bool m_dark = true;
 };
 

@@ -34,6 +34,14 @@ bool ReduceMotionNotifier::reducedNow() const {
   return m_appearance && m_appearance->animationsDisabled();
 }
 
+void ReduceMotionNotifier::reload() {
+  const QString stored = parse(m_store.string(kKey));
+  current() = stored;
+  if (stored == m_state) return;
+  m_state = stored;
+  emit stateChanged();
+}
+
 void ReduceMotionNotifier::set(const QString& value) {
   const QString parsed = parse(value);
   current() = parsed;

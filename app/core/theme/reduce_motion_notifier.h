@@ -35,6 +35,8 @@ class ReduceMotionNotifier : public QObject {
   bool reducedNow() const;
   int tabSwitch() const { return reducedNow() ? 0 : 180; }
   Q_INVOKABLE void set(const QString& value);
+  // Takes up the stored choice again after it was written elsewhere (an import, a reset).
+  void reload();
 
  signals:
   void stateChanged();

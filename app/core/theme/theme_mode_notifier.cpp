@@ -23,6 +23,13 @@ bool ThemeModeNotifier::effectiveDark() const {
   return m_mode == QLatin1String("dark");
 }
 
+void ThemeModeNotifier::reload() {
+  const QString stored = parse(m_store.string(kKey));
+  if (stored == m_mode) return;
+  m_mode = stored;
+  emit stateChanged();
+}
+
 void ThemeModeNotifier::setThemeMode(const QString& mode) {
   const QString parsed = parse(mode);
   if (parsed != m_mode) {

@@ -30,6 +30,8 @@ class ThemeModeNotifier : public QObject {
   bool effectiveDark() const;
   // Switches at once, then stores the mode's name.
   Q_INVOKABLE void setThemeMode(const QString& mode);
+  // Takes up the stored mode again after it was written elsewhere (an import, a reset).
+  void reload();
 
  signals:
   void stateChanged();

@@ -24,6 +24,16 @@ QFileDialog* makeDialog(const QString& prompt, QFileDialog::FileMode mode) {
   return dialog;
 }
 
+// Opens the dialog; its answer is the first chosen file, or nothing when cancelled.
+void openForOneFile(QFileDialog* dialog, FileChooser::PathAnswer answer) {
+  QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
+    const QStringList chosen =
+        result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+    answer(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first()));
+  });
+  dialog->open();
+}
+
 }  // namespace
 
 FileChooser& FileChooser::current() { return *slot(); }
@@ -34,12 +44,7 @@ void FileChooser::install(std::unique_ptr<FileChooser> chooser) {
 
 void DialogFileChooser::pickFile(const QString& prompt, PathAnswer answer) {
   QFileDialog* dialog = makeDialog(prompt, QFileDialog::ExistingFile);
-  QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
-    const QStringList chosen =
-        result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
-    answer(chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.first()));
-  });
-  dialog->open();
+  openForOneFile(dialog, std::move(answer));
 }
 
 void DialogFileChooser::pickFolder(const QString& prompt, PathAnswer answer) {
@@ -66,6 +71,21 @@ void DialogFileChooser::pickFiles(const QString& prompt, PathsAnswer answer) {
                                        : QStringList());
   });
   dialog->open();
+}
+
+void DialogFileChooser::pickSaveFile(const QString& prompt, const QString& defaultName,
+                                     PathAnswer answer) {
+  QFileDialog* dialog = makeDialog(prompt, QFileDialog::AnyFile);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->selectFile(defaultName);
+  openForOneFile(dialog, std::move(answer));
+}
+
+void DialogFileChooser::pickFileOfType(const QString& prompt, const QString& typeLabel,
+                                       const QString& extension, PathAnswer answer) {
+  QFileDialog* dialog = makeDialog(prompt, QFileDialog::ExistingFile);
+  dialog->setNameFilter(QStringLiteral("%1 (*.%2)").arg(typeLabel, extension));
+  openForOneFile(dialog, std::move(answer));
 }
 
 namespace file_picker {
@@ -110,6 +130,22 @@ QString filesScript(const QString& prompt) {
       QStringLiteral("end repeat"),
       QStringLiteral("set AppleScript's text item delimiters to linefeed\nreturn paths as text")}
       .join(QLatin1Char('\n'));
+}
+
+QString saveFileScript(const QString& prompt, const QString& defaultName) {
+  return QStringLiteral(
+             "set filePath to POSIX path of (choose file name with prompt %1 default name %2)\n"
+             "return filePath")
+      .arg(appleScriptString(prompt), appleScriptString(defaultName));
+}
+
+QString fileOfTypesScript(const QString& prompt, const QStringList& extensions) {
+  QStringList types;
+  for (const QString& extension : extensions) types << appleScriptString(extension);
+  return QStringLiteral(
+             "set filePath to POSIX path of (choose file of type {%1} with prompt %2)\n"
+             "return filePath")
+      .arg(types.join(QStringLiteral(", ")), appleScriptString(prompt));
 }
 
 std::optional<QString> parseFileAnswer(const QString& output) {

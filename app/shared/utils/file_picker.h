@@ -25,6 +25,13 @@ class FileChooser {
     pickFolder(prompt, std::move(answer));
   }
   virtual void pickFiles(const QString& prompt, PathsAnswer answer) = 0;
+  // Where to save a new file, suggesting `defaultName`; an existing file chosen there is
+  // replaced (the chooser asks first where the desktop does).
+  virtual void pickSaveFile(const QString& prompt, const QString& defaultName,
+                            PathAnswer answer) = 0;
+  // An existing file whose name ends in ".<extension>", the filter named by `typeLabel`.
+  virtual void pickFileOfType(const QString& prompt, const QString& typeLabel,
+                              const QString& extension, PathAnswer answer) = 0;
 
   // The process-wide chooser (Qt's dialogs unless replaced, e.g. by a test fake).
   static FileChooser& current();
@@ -39,6 +46,9 @@ class DialogFileChooser : public FileChooser {
   void pickFolderIn(const QString& prompt, const QString& initialDirectory,
                     PathAnswer answer) override;
   void pickFiles(const QString& prompt, PathsAnswer answer) override;
+  void pickSaveFile(const QString& prompt, const QString& defaultName, PathAnswer answer) override;
+  void pickFileOfType(const QString& prompt, const QString& typeLabel, const QString& extension,
+                      PathAnswer answer) override;
 };
 
 namespace file_picker {
@@ -52,6 +62,8 @@ QString appleScriptString(const QString& text);
 QString fileScript(const QString& prompt);
 QString folderScript(const QString& prompt);
 QString filesScript(const QString& prompt);
+QString saveFileScript(const QString& prompt, const QString& defaultName);
+QString fileOfTypesScript(const QString& prompt, const QStringList& extensions);
 // Reading the runner's answer (only called for exit code 0).
 std::optional<QString> parseFileAnswer(const QString& output);
 std::optional<QString> parseFolderAnswer(const QString& output);

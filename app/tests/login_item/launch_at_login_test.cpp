@@ -1,5 +1,5 @@
-// Start at login: the XDG autostart entry in a temporary home, and the macOS branch
-// against a fake login-item channel.
+// Start at login: the XDG autostart entry in a temporary home, shared with the host's
+// login-item channel, and the macOS branch against a fake login-item channel.
 
 #include "core/login_item/launch_at_login.h"
 
@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "channels/channel_names.h"
+#include "login_item/login_item.h"
 #include "support/qt_app.h"
 
 namespace zt::app::login_item {
@@ -45,14 +47,6 @@ class LaunchAtLoginTest : public ::testing::Test {
   MethodMessenger messenger;
 };
 
-TEST(QuoteExec, FollowsTheDesktopEntryRules) {
-  EXPECT_EQ(quoteExec("/opt/app/run"), "/opt/app/run");
-  EXPECT_EQ(quoteExec("/opt/100%/run"), "/opt/100%%/run");
-  EXPECT_EQ(quoteExec("/opt/my app/run"), "\"/opt/my app/run\"");
-  EXPECT_EQ(quoteExec("/opt/$x/run"), "\"/opt/\\\\$x/run\"");
-  EXPECT_EQ(quoteExec("/opt/a\"b"), "\"/opt/a\\\\\"b\"");
-}
-
 TEST_F(LaunchAtLoginTest, LinuxWritesAndRemovesTheAutostartEntry) {
   const LaunchAtLogin login = service("linux", "/opt/my app/zelmor-tarvo");
   const QString file = home.path() + "/.config/autostart/zelmor_tarvo.zelmor_tarvo.desktop";
@@ -81,6 +75,43 @@ TEST_F(LaunchAtLoginTest, LinuxReadsAnEntryTheUserSwitchedOffOrThatStartsAnother
   const LaunchAtLogin image = service("linux");
   EXPECT_EQ(await(image.setEnabled(true)), LoginItemState::on);
   EXPECT_TRUE(readAll(image.autostartFile()).contains("Exec=/home/u/Zelmor.AppImage\n"));
+}
+
+// The host's channel and the settings switch keep one entry: each sees what the other did,
+// and the autostart folder never holds a second one.
+TEST_F(LaunchAtLoginTest, LinuxSharesItsEntryWithTheHostsLoginItemChannel) {
+  const QString program = "/opt/my app/zelmor-tarvo";
+  MethodMessenger hostSide;
+  auto item = std::make_shared<host::XdgAutostartLoginItem>(
+      zmkit::XdgAutostartEntry::forProcess(environment, program));
+  hostSide.setHandler(host::channel::kLoginItem,
+                      [item](const MethodCall& call, const MethodResult& result) {
+                        host::LoginItemHandler(item).route(call, result);
+                      });
+  const auto ask = [&](const QString& method) {
+    QString answer;
+    bool answered = false;
+    hostSide.invokeMethod(host::channel::kLoginItem, method, {},
+                          [&](const zmkit::MethodReply& reply) {
+                            answer = reply.value.toString();
+                            answered = true;
+                          });
+    while (!answered) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return answer;
+  };
+  const LaunchAtLogin login = service("linux", program);
+  EXPECT_EQ(item->entryPath(), login.autostartFile());
+
+  EXPECT_EQ(ask("register"), "enabled");
+  EXPECT_EQ(await(login.state()), LoginItemState::on);
+  EXPECT_EQ(await(login.setEnabled(false)), LoginItemState::off);
+  EXPECT_EQ(ask("status"), "notRegistered");
+  EXPECT_EQ(await(login.setEnabled(true)), LoginItemState::on);
+  EXPECT_EQ(ask("status"), "enabled");
+  EXPECT_EQ(QDir(home.path() + "/.config/autostart").entryList(QDir::Files),
+            QStringList{"zelmor_tarvo.zelmor_tarvo.desktop"});
+  EXPECT_EQ(ask("unregister"), "notRegistered");
+  EXPECT_EQ(await(login.state()), LoginItemState::off);
 }
 
 TEST_F(LaunchAtLoginTest, AnUnknownPlatformIsUnavailable) {

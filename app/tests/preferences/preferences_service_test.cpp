@@ -100,6 +100,32 @@ TEST(PreferencesService, EarlierProfilesKeepTheirSounds) {
   EXPECT_FALSE(preferences.soundEffects());
 }
 
+TEST(PreferencesService, OnboardingStoresTheSoundSwitchAsShown) {
+  MemoryPreferenceStore store;
+  PreferencesService preferences(store);
+  preferences.keepSoundAsShown();
+  preferences.setHasCompletedOnboarding();
+  preferences.keepSoundForEarlierProfiles();
+  EXPECT_FALSE(preferences.soundEffects());
+  preferences.setSoundEffects(true);
+  preferences.keepSoundAsShown();  // a stored choice stays
+  EXPECT_TRUE(preferences.soundEffects());
+}
+
+TEST(PreferencesService, EveryWriteIsAnnounced) {
+  MemoryPreferenceStore store;
+  PreferencesService preferences(store);
+  QStringList announced;
+  QObject::connect(&preferences, &PreferencesService::changed,
+                   [&](const QString& key) { announced << key; });
+  preferences.setPortScanTimeout(9);
+  preferences.setReduceMotion(QStringLiteral("system"));
+  preferences.setQuarantineKeepDays(7);
+  EXPECT_EQ(announced,
+            (QStringList{QStringLiteral("port_scan_timeout"), QStringLiteral("reduce_motion"),
+                         QStringLiteral("quarantine_keep_days")}));
+}
+
 TEST(PreferencesService, ResetRemovesSettingsButKeepsOnboardingLanguageAndWindow) {
   MemoryPreferenceStore store;
   PreferencesService preferences(store);
@@ -113,10 +139,20 @@ TEST(PreferencesService, ResetRemovesSettingsButKeepsOnboardingLanguageAndWindow
   store.setValue(QStringLiteral("accent_color"), 5);
   store.setValue(QStringLiteral("metrics_refresh_ms"), 500);
   store.setValue(QStringLiteral("activity_log"), QStringLiteral("[]"));
+  preferences.setSoundEffects(true);
+  QStringList announced;
+  QObject::connect(&preferences, &PreferencesService::changed,
+                   [&](const QString& key) { announced << key; });
   preferences.resetAllSettings();
+  EXPECT_EQ(announced, PreferencesService::resetKeys());
   for (const QString& key : PreferencesService::resetKeys()) {
+    if (key == QLatin1String("sound_effects")) continue;
     EXPECT_FALSE(store.contains(key)) << key.toStdString();
   }
+  // Stored off as the switch then shows, so the next start keeps it off.
+  EXPECT_EQ(store.value(QStringLiteral("sound_effects")), QVariant(false));
+  preferences.keepSoundForEarlierProfiles();
+  EXPECT_FALSE(preferences.soundEffects());
   EXPECT_EQ(preferences.scanDepth(), 1);
   EXPECT_TRUE(preferences.deleteToTrash());
   EXPECT_TRUE(preferences.excludedFiles().isEmpty());

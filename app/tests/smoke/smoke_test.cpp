@@ -80,9 +80,10 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
     EXPECT_NE(find(QStringLiteral("nav-") + name), nullptr) << name.toStdString();
     QQuickItem* page = find(QStringLiteral("page-") + name);
     ASSERT_NE(page, nullptr) << name.toStdString();
-    // The pages still shown as frames carry the shell's title.
-    if (page->objectName() != QLatin1String("page-cleaner") &&
-        page->objectName() != QLatin1String("page-monitor")) {
+    const bool built = page->objectName() == QLatin1String("page-cleaner") ||
+                       page->objectName() == QLatin1String("page-monitor") ||
+                       page->objectName() == QLatin1String("page-settings");
+    if (!built) {  // the pages still shown as frames
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());
     }
   }

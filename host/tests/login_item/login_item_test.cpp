@@ -22,27 +22,27 @@ QString readAll(const QString& path) {
 class XdgLoginItem : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    item = std::make_shared<XdgAutostartLoginItem>(XdgAutostartLoginItem::defaultConfigHome(),
-                                                   "/opt/Zelmor Tarvo/zelmor-tarvo");
+    environment.insert("HOME", "/nonexistent-home");
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    item = std::make_shared<XdgAutostartLoginItem>(
+        zmkit::XdgAutostartEntry::forProcess(environment, kProgram));
     messenger.setHandler(channel::kLoginItem,
                          [this](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
                            LoginItemHandler(item).route(c, r);
                          });
   }
-  void TearDown() override { qputenv("XDG_CONFIG_HOME", saved); }
   QString call(const QString& method) {
     return test::callChannel(messenger, channel::kLoginItem, method).value.toString();
   }
+  static inline const QString kProgram = QStringLiteral("/opt/Zelmor Tarvo/zelmor-tarvo");
   QTemporaryDir config;
-  QByteArray saved;
+  QProcessEnvironment environment;
   std::shared_ptr<XdgAutostartLoginItem> item;
   zmkit::MethodMessenger messenger;
 };
 
 TEST_F(XdgLoginItem, RegisterWritesTheAutostartEntryAndUnregisterRemovesIt) {
-  EXPECT_EQ(item->entryPath(), config.filePath("autostart/zelmor-tarvo.desktop"));
+  EXPECT_EQ(item->entryPath(), config.filePath("autostart/zelmor_tarvo.zelmor_tarvo.desktop"));
   EXPECT_EQ(call("status"), "notRegistered");
   EXPECT_EQ(call("register"), "enabled");
   const QString entry = readAll(item->entryPath());
@@ -59,7 +59,8 @@ TEST_F(XdgLoginItem, AnEntrySwitchedOffByTheDesktopIsNotRegisteredAndRegisterRes
   QFile file(item->entryPath());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(
-      "[Desktop Entry]\nType=Application\nExec=zelmor-tarvo\nX-GNOME-Autostart-enabled=false\n");
+      "[Desktop Entry]\nType=Application\nExec=\"/opt/Zelmor Tarvo/zelmor-tarvo\"\n"
+      "X-GNOME-Autostart-enabled=false\n");
   file.close();
   EXPECT_EQ(call("status"), "notRegistered");
   EXPECT_EQ(call("register"), "enabled");
@@ -67,16 +68,10 @@ TEST_F(XdgLoginItem, AnEntrySwitchedOffByTheDesktopIsNotRegisteredAndRegisterRes
 }
 
 TEST_F(XdgLoginItem, UnknownExecutableIsNotFound) {
-  item = std::make_shared<XdgAutostartLoginItem>(config.path(), QString());
+  item = std::make_shared<XdgAutostartLoginItem>(zmkit::XdgAutostartEntry(
+      config.filePath("autostart/") + zmkit::XdgAutostartEntry::kFileName, QString()));
   EXPECT_EQ(call("register"), "notFound");
   EXPECT_FALSE(QFile::exists(item->entryPath()));
-}
-
-TEST(DesktopExec, ReservedCharactersAreEscaped) {
-  EXPECT_EQ(desktopExecValue("/usr/bin/zt"), "\"/usr/bin/zt\"");
-  EXPECT_EQ(desktopExecValue("/a \"b\" $c `d` 100%"),
-            "\"/a \\\\\"b\\\\\" \\\\$c \\\\`d\\\\` 100%%\"");
-  EXPECT_EQ(desktopExecValue("/back\\slash"), "\"/back\\\\\\\\slash\"");
 }
 
 }  // namespace

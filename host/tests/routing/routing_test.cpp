@@ -311,13 +311,15 @@ TEST_F(Routing, SoundArgumentTable) {
 
 TEST_F(Routing, LoginItemRegistersOnlyWhenNeeded) {
   EXPECT_EQ(call(channel::kLoginItem, "status").value, QVariant("notRegistered"));
+  // Unregistering always removes the entry: one the desktop switched off, or one that
+  // starts another copy, reads as not registered and must still go.
   EXPECT_EQ(call(channel::kLoginItem, "unregister").value, QVariant("notRegistered"));
-  EXPECT_EQ(loginItem->unregistrations, 0);
+  EXPECT_EQ(loginItem->unregistrations, 1);
   EXPECT_EQ(call(channel::kLoginItem, "register").value, QVariant("enabled"));
   EXPECT_EQ(call(channel::kLoginItem, "register").value, QVariant("enabled"));
   EXPECT_EQ(loginItem->registrations, 1);
   EXPECT_EQ(call(channel::kLoginItem, "unregister").value, QVariant("notRegistered"));
-  EXPECT_EQ(loginItem->unregistrations, 1);
+  EXPECT_EQ(loginItem->unregistrations, 2);
 }
 
 TEST_F(Routing, WifiWithoutInterfaceAnswersEmptyListAndNull) {

@@ -14,14 +14,14 @@ TarvoPlatform currentPlatform() {
 #endif
 }
 
-QString platformTextArgument() {
-  switch (currentPlatform()) {
+QString platformName(TarvoPlatform platform) {
+  switch (platform) {
     case TarvoPlatform::macOS:
       return QStringLiteral("macos");
     case TarvoPlatform::windows:
       return QStringLiteral("windows");
     case TarvoPlatform::linux:
-      return QStringLiteral("linux");
+      break;
   }
   return QStringLiteral("linux");
 }

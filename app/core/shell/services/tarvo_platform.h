@@ -8,9 +8,8 @@ namespace zt::app {
 enum class TarvoPlatform { macOS, windows, linux };
 
 TarvoPlatform currentPlatform();
-
-// The platform argument of the catalogue's platform-dependent texts: "macos", "windows" or
-// "linux".
-QString platformTextArgument();
+// The platform's name as the catalogue's platform selects and the login item take it:
+// "macos", "windows" or "linux".
+QString platformName(TarvoPlatform platform = currentPlatform());
 
 }  // namespace zt::app

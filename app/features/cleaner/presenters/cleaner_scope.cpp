@@ -6,6 +6,7 @@
 #include "core/providers/app_providers.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
+#include "core/shell/services/scan_cache.h"
 #include "features/cleaner/models/junk_glyphs.h"
 #include "l10n/localization_scope.h"
 
@@ -51,6 +52,7 @@ CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
     connect(services_.missionRecord, &records::MissionRecordNotifier::stateChanged, this,
             &CleanerScope::cleanChanged);
   }
+  if (services_.scanCache) services_.scanCache->add(this, [this] { scan_->reset(); });
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this, [this] {
     emit scanChanged();
     emit scanningChanged();

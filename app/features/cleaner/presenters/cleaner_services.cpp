@@ -37,6 +37,7 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
   services.devToolCaches = devTools->asCategoryScan();
   services.activity = &activity;
   services.missionRecord = &mission;
+  services.scanCache = &scope.read(scanCacheProvider);
   services.openTrash = &cleaner::openTrash;
   services.home = &platform_utils::homeDirectory;
   services.keepAlive = {cloud, devTools};

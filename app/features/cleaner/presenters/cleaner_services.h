@@ -14,6 +14,7 @@
 
 namespace zt::app {
 class ProviderScope;
+class ScanCache;
 namespace records {
 class ActivityNotifier;
 class MissionRecordNotifier;
@@ -38,6 +39,8 @@ struct CleanerServices {
   // The record stores the views read; absent ones read as empty.
   records::ActivityNotifier* activity = nullptr;
   records::MissionRecordNotifier* missionRecord = nullptr;
+  // Where the held junk-scan result is offered for forgetting (the settings' scan cache).
+  ScanCache* scanCache = nullptr;
   // Shows the Trash of a home folder (nothing without one).
   std::function<void(const std::optional<QString>&)> openTrash;
   std::function<std::optional<QString>()> home;

@@ -8,7 +8,7 @@
 
 namespace zt::app::cleaner {
 
-QString platformTextArgument() { return app::platformTextArgument(); }
+QString platformTextArgument() { return platformName(); }
 
 std::optional<QString> homeForDisplay() {
   for (const char* name : {"HOME", "USERPROFILE"}) {

@@ -83,7 +83,7 @@ MonitorScope* MonitorScope::create(QQmlEngine*, QJSEngine*) {
   return scope;
 }
 
-QString MonitorScope::platform() const { return platformTextArgument(); }
+QString MonitorScope::platform() const { return platformName(); }
 
 std::shared_ptr<MetricsStreamNotifier> MonitorScope::watchMetrics() {
   const bool fresh = !metrics_.current();

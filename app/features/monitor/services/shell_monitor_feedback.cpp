@@ -17,9 +17,7 @@ void ShellMonitorFeedback::processTerminated(qint64 pid) {
 
 void ShellMonitorFeedback::metricsExported(const QString& path) {
   const kit::ActionEntry reveal{
-      [] {
-        return LocalizationScope::shared().tr()->files_revealInFileManager(platformTextArgument());
-      },
+      [] { return LocalizationScope::shared().tr()->files_revealInFileManager(platformName()); },
       [path] { platform_utils::revealInFileManager(path); }};
   notifications_.successOf(
       [path](const AppLocalizations& l10n) { return l10n.monitor_metricsExported(path); },

@@ -1,0 +1,128 @@
+// A first start from a fresh home folder: the window opens on onboarding, the user clicks
+// through the five steps and lands on the dashboard; what was chosen is in the settings
+// file. Pictures of every step in dark and light (build/artifacts/onboarding).
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/preferences/locale_notifier.h"
+#include "core/preferences/preference_store.h"
+#include "core/preferences/preferences_service.h"
+#include "core/providers/app_providers.h"
+#include "core/shell/shell_scope.h"
+#include "core/theme/reduce_motion_notifier.h"
+#include "core/theme/system_appearance.h"
+#include "core/theme/theme_mode_notifier.h"
+#include "features/onboarding/presenters/onboarding_scope.h"
+#include "l10n/localization_scope.h"
+#include "main/app_services.h"
+#include "support/page_view_test.h"
+#include "support/warning_collector.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::onboarding {
+namespace {
+
+using zt::test::pump;
+using zt::test::pumpUntil;
+
+class OnboardingPage : public zt::test::PageViewTest {
+ protected:
+  // Every folder the application reads or writes lies in a fresh temporary home.
+  static void SetUpTestSuite() {
+    home = new QTemporaryDir;
+    const QString root = home->path();
+    qputenv("HOME", root.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root + "/.config").toUtf8());
+    qputenv("XDG_DATA_HOME", (root + "/.local/share").toUtf8());
+    qputenv("XDG_CACHE_HOME", (root + "/.cache").toUtf8());
+    qputenv("XDG_STATE_HOME", (root + "/.local/state").toUtf8());
+    PageViewTest::SetUpTestSuite();
+    store = new SettingsPreferenceStore;
+    preferences = new PreferencesService(*store);
+    AppServices::install(
+        std::make_unique<AppServices>(*preferences, std::make_unique<FakeAppearance>()));
+    const AppServices& services = AppServices::shared();
+    ProviderScope& scope = sharedProviderScope();
+    scope.overrideWithValue(sharedPreferencesProvider, static_cast<PreferenceStore&>(*store));
+    scope.overrideWithValue(preferencesServiceProvider, *preferences);
+    scope.overrideWithValue(themeModeProvider, services.themeMode());
+    scope.overrideWithValue(reduceMotionProvider, services.reduceMotion());
+    scope.overrideWithValue(localeProvider, services.locale());
+  }
+
+  static inline QTemporaryDir* home = nullptr;
+  static inline SettingsPreferenceStore* store = nullptr;
+  static inline PreferencesService* preferences = nullptr;
+};
+
+TEST_F(OnboardingPage, AFreshStartClicksThroughTheFiveStepsToTheDashboard) {
+  openRoot(QSize(1200, 780));
+  RouterNotifier& router = *ShellScope::shared().router();
+  EXPECT_EQ(router.location(), QStringLiteral("/onboarding"));
+  ASSERT_NE(find("page-onboarding"), nullptr) << zt::test::warningText();
+  EXPECT_EQ(find("app-shell"), nullptr);
+  EXPECT_EQ(find("onboarding.back"), nullptr);  // nothing behind the first step
+  EXPECT_EQ(find("onboarding.counter")->property("text").toString(), QStringLiteral("1 of 5"));
+  picture("onboarding", "1-welcome");
+
+  // The language applies at once, and following the system again brings English back.
+  QQuickItem* language = find("onboarding.language");
+  ASSERT_NE(language, nullptr);
+  QMetaObject::invokeMethod(language, "chosen", Q_ARG(QVariant, QVariant(QStringLiteral("de"))));
+  pump();
+  EXPECT_EQ(find("onboarding.counter")->property("text").toString(), QStringLiteral("1 von 5"));
+  QMetaObject::invokeMethod(language, "chosen",
+                            Q_ARG(QVariant, QVariant(QStringLiteral("system"))));
+  pump();
+
+  click("onboarding.forward");
+  ASSERT_NE(find("onboarding.step.permissions"), nullptr);
+  EXPECT_NE(find("onboarding.back"), nullptr);
+  picture("onboarding", "2-permissions");
+
+  click("onboarding.forward");
+  ASSERT_NE(find("onboarding.step.appearance"), nullptr);
+  click("onboarding.theme.light");
+  EXPECT_EQ(preferences->themeMode(), ThemeModePreference::Light);
+  EXPECT_FALSE(ShellScope::shared().dark());
+  click("onboarding.theme.dark");
+  picture("onboarding", "3-appearance");
+
+  click("onboarding.forward");
+  ASSERT_NE(find("onboarding.step.preferences"), nullptr);
+  click("onboarding.pref.notifications.switch");
+  click("onboarding.pref.autoScan.switch");
+  EXPECT_FALSE(preferences->notifications());
+  EXPECT_EQ(preferences->autoScanSchedule(), 2);
+  picture("onboarding", "4-preferences");
+
+  click("onboarding.forward");
+  ASSERT_NE(find("onboarding.step.ready"), nullptr);
+  EXPECT_EQ(find("onboarding.forward"), nullptr);  // no way further but out
+  EXPECT_EQ(find("onboarding.skip"), nullptr);
+  picture("onboarding", "5-ready");
+
+  click("onboarding.ready.dashboard");
+  ASSERT_TRUE(pumpUntil([&] { return find("page-dashboard") != nullptr; }));
+  EXPECT_EQ(router.location(), QStringLiteral("/"));
+  EXPECT_NE(find("app-shell"), nullptr);
+  router.go(QStringLiteral("/onboarding"));  // done for good
+  pump();
+  EXPECT_EQ(router.location(), QStringLiteral("/"));
+
+  // What the user chose is in the settings file of the fresh home.
+  const SettingsPreferenceStore reread;
+  EXPECT_EQ(reread.value(QStringLiteral("has_completed_onboarding")).toString(),
+            QStringLiteral("true"));
+  EXPECT_EQ(reread.value(QStringLiteral("sound_effects")).toString(), QStringLiteral("false"));
+  EXPECT_EQ(reread.value(QStringLiteral("notifications")).toString(), QStringLiteral("false"));
+  EXPECT_EQ(reread.value(QStringLiteral("theme_mode")).toString(), QStringLiteral("dark"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::onboarding

@@ -1,0 +1,217 @@
+// Export, import and reset of the settings against a store in memory.
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "features/settings/models/settings_export.h"
+#include "settings_fixture.h"
+
+namespace zt::app::settings::testing {
+namespace {
+
+const QString kTarget = QStringLiteral("/home/ada/zelmor-tarvo-settings.json");
+
+class SettingsTransfer : public SettingsFixture {
+ protected:
+  void importText(const QByteArray& text) {
+    files->disk[kTarget] = text;
+    files->importFile = kTarget;
+    transfer().importSettings();
+  }
+  QMap<QString, QVariant> storedValues() const {
+    QMap<QString, QVariant> values;
+    for (const QString& key : PreferencesService::resetKeys()) {
+      if (store.contains(key)) values[key] = store.value(key);
+    }
+    return values;
+  }
+};
+
+TEST_F(SettingsTransfer, ExportOfAnEmptyStoreWritesEveryDefaultInTheFixedOrder) {
+  files->exportTarget = kTarget;
+  transfer().exportSettings();
+  EXPECT_EQ(files->suggestedName, QStringLiteral("zelmor-tarvo-settings.json"));
+  EXPECT_EQ(files->prompts, QStringList{QStringLiteral("Export settings")});
+  EXPECT_EQ(QString::fromUtf8(files->disk.value(kTarget)),
+            QStringLiteral("{\n"
+                           "  \"theme_mode\": \"dark\",\n"
+                           "  \"sidebar_expanded\": true,\n"
+                           "  \"launch_at_login\": false,\n"
+                           "  \"notifications\": true,\n"
+                           "  \"sound_effects\": false,\n"
+                           "  \"scan_depth\": 1,\n"
+                           "  \"include_hidden_files\": false,\n"
+                           "  \"auto_scan_schedule\": 0,\n"
+                           "  \"delete_to_trash\": true,\n"
+                           "  \"realtime_monitoring\": false,\n"
+                           "  \"malware_scan_on_download\": false,\n"
+                           "  \"privacy_audit_on_launch\": false,\n"
+                           "  \"default_scan_range\": \"\",\n"
+                           "  \"port_scan_timeout\": 5,\n"
+                           "  \"show_manufacturer_info\": true,\n"
+                           "  \"debug_logging\": false,\n"
+                           "  \"reduce_motion\": \"system\",\n"
+                           "  \"cleaner_excluded_categories\": [],\n"
+                           "  \"cleaner_excluded_files\": [],\n"
+                           "  \"exported_at\": \"2026-12-16T09:30:05.120\",\n"
+                           "  \"app\": \"zelmor_tarvo\",\n"
+                           "  \"version\": \"1.0.0\"\n"
+                           "}"));
+  EXPECT_EQ(feedback->successes, QStringList{QStringLiteral("Settings exported")});
+}
+
+TEST_F(SettingsTransfer, ExportWritesStrangeThemesAsDarkAndListsOneEntryPerLine) {
+  store.setValue(QStringLiteral("theme_mode"), QStringLiteral("sepia"));
+  preferences.setExcludedFiles({QStringLiteral("/home/ada/a \"b\".txt"), QStringLiteral("/c")});
+  const QByteArray json =
+      settingsExportJson(buildSettingsExport(preferences, QDateTime::currentDateTime()));
+  EXPECT_TRUE(json.contains("  \"theme_mode\": \"dark\",\n"));
+  EXPECT_TRUE(
+      json.contains("  \"cleaner_excluded_files\": [\n"
+                    "    \"/home/ada/a \\\"b\\\".txt\",\n"
+                    "    \"/c\"\n"
+                    "  ],\n"));
+  EXPECT_TRUE(QJsonDocument::fromJson(json).isObject());
+}
+
+TEST_F(SettingsTransfer, ExportThatCannotWriteSaysWhyAndACancelledDialogSaysNothing) {
+  transfer().exportSettings();  // the dialog was cancelled
+  EXPECT_TRUE(feedback->successes.isEmpty());
+  EXPECT_TRUE(feedback->errors.isEmpty());
+  files->exportTarget = kTarget;
+  files->writeError = QStringLiteral("Permission denied");
+  transfer().exportSettings();
+  EXPECT_EQ(feedback->errors, QStringList{QStringLiteral("Export failed: Permission denied")});
+}
+
+TEST_F(SettingsTransfer, ExportThenImportRoundTripsEveryPreference) {
+  preferences.setThemeMode(ThemeModePreference::Light);
+  preferences.setSidebarExpanded(false);
+  preferences.setNotifications(false);
+  preferences.setSoundEffects(true);
+  preferences.setScanDepth(2);
+  preferences.setIncludeHiddenFiles(true);
+  preferences.setAutoScanSchedule(3);
+  preferences.setDeleteToTrash(false);
+  preferences.setRealtimeMonitoring(true);
+  preferences.setMalwareScanOnDownload(true);
+  preferences.setPrivacyAuditOnLaunch(true);
+  preferences.setDefaultScanRange(QStringLiteral("192.168.4.0/24"));
+  preferences.setPortScanTimeout(12);
+  preferences.setShowManufacturerInfo(false);
+  preferences.setDebugLogging(true);
+  preferences.setReduceMotion(QStringLiteral("on"));
+  preferences.setExcludedCategories({QStringLiteral("logs"), QStringLiteral("mail")});
+  preferences.setExcludedFiles({QStringLiteral("/home/ada/keep.iso")});
+  files->exportTarget = kTarget;
+  transfer().exportSettings();
+  const QMap<QString, QVariant> exported = storedValues();
+  const QByteArray file = files->disk.value(kTarget);
+
+  preferences.resetAllSettings();
+  ASSERT_NE(storedValues(), exported);
+  importText(file);
+  // launch_at_login is written by the import and again by the login item's answer.
+  QMap<QString, QVariant> imported = storedValues();
+  imported.remove(QStringLiteral("launch_at_login"));
+  EXPECT_EQ(imported, exported);
+  EXPECT_EQ(feedback->successes.last(), QStringLiteral("Imported 19 settings"));
+  EXPECT_EQ(themeMode.state(), QStringLiteral("light"));
+  EXPECT_EQ(reduceMotion.state(), QStringLiteral("on"));
+  EXPECT_EQ(feedback->toasts, false);
+  EXPECT_EQ(feedback->sounds, true);
+}
+
+TEST_F(SettingsTransfer, ABadFileChangesNothingAndNamesTheKeyAtFault) {
+  preferences.setScanDepth(2);
+  preferences.setNotifications(false);
+  const QMap<QString, QVariant> before = storedValues();
+  const struct {
+    QByteArray file;
+    QString error;
+  } cases[] = {
+      {R"({"theme_mode": "light", "notifications": true, "scan_depth": "2"})",
+       "Import failed: scan_depth holds a value of the wrong type."},
+      {R"({"notifications": true, "scan_depth": 7})",
+       "Import failed: scan_depth must lie between 0 and 2."},
+      {R"({"auto_scan_schedule": 4})",
+       "Import failed: auto_scan_schedule must lie between 0 and 3."},
+      {R"({"port_scan_timeout": 0})",
+       "Import failed: port_scan_timeout must lie between 1 and 30."},
+      {R"({"port_scan_timeout": 5.5})",
+       "Import failed: port_scan_timeout holds a value of the wrong type."},
+      {R"({"default_scan_range": "10.0.0.0/24; rm -rf ~"})",
+       "Import failed: default_scan_range must be an IP address or a network range."},
+      {R"({"sidebar_expanded": null})",
+       "Import failed: sidebar_expanded holds a value of the wrong type."},
+      {R"({"cleaner_excluded_files": ["/a", 3]})",
+       "Import failed: cleaner_excluded_files holds a value of the wrong type."},
+      {R"(["notifications", true])", "Import failed: The file holds no settings."},
+      {"{\"notifications\": tru", "Import failed: The file is not valid JSON."},
+      {QByteArray(1024 * 1024 + 1, ' '), "Import failed: The file is larger than 1 MiB."},
+  };
+  for (const auto& c : cases) {
+    feedback->errors.clear();
+    importText(c.file);
+    EXPECT_EQ(feedback->errors, QStringList{c.error}) << c.file.left(60).toStdString();
+    EXPECT_EQ(storedValues(), before) << c.file.left(60).toStdString();
+  }
+  EXPECT_TRUE(feedback->successes.isEmpty());
+  EXPECT_FALSE(QFile::exists(launchAtLogin.autostartFile()));
+}
+
+TEST_F(SettingsTransfer, ImportCountsWhatItWroteAndSkipsUnknownNames) {
+  const struct {
+    QByteArray file;
+    QString toast;
+  } cases[] = {
+      {R"({"exported_at": "x", "app": "other", "version": "9"})", "Imported 0 settings"},
+      {R"({"theme_mode": "sepia", "reduce_motion": 1, "debug_logging": true})",
+       "Imported 1 setting"},
+      {R"({"reduce_motion": "system", "default_scan_range": "", "scan_depth": 0})",
+       "Imported 3 settings"},
+      {R"({"default_scan_range": "fd00::/64", "port_scan_timeout": 30})", "Imported 2 settings"},
+  };
+  for (const auto& c : cases) {
+    importText(c.file);
+    EXPECT_EQ(feedback->successes.last(), c.toast) << c.file.toStdString();
+  }
+  EXPECT_TRUE(feedback->errors.isEmpty());
+  EXPECT_FALSE(store.contains(QStringLiteral("reduce_motion")));
+  EXPECT_EQ(preferences.themeMode(), ThemeModePreference::Dark);
+  EXPECT_EQ(preferences.defaultScanRange(), QStringLiteral("fd00::/64"));
+}
+
+TEST_F(SettingsTransfer, ImportedStartAtLoginRegistersTheLoginItem) {
+  importText(R"({"launch_at_login": true})");
+  ASSERT_TRUE(::zt::app::testing::spinUntil(
+      [&] { return launchAtLoginNotifier.state() == login_item::LoginItemState::on; }));
+  EXPECT_TRUE(QFile::exists(launchAtLogin.autostartFile()));
+  EXPECT_TRUE(preferences.launchAtLogin());
+}
+
+TEST_F(SettingsTransfer, ResetWritesTheDefaultsButKeepsLanguageAndOnboarding) {
+  locale.setLocale(QStringLiteral("fr"));
+  preferences.setHasCompletedOnboarding();
+  themeMode.setThemeMode(QStringLiteral("light"));
+  reduceMotion.set(QStringLiteral("on"));
+  ambient.set(false);
+  preferences.setPortScanTimeout(20);
+  preferences.setSoundEffects(true);
+  QStringList announced;
+  QObject::connect(&preferences, &PreferencesService::changed,
+                   [&](const QString& key) { announced << key; });
+  transfer().resetAll();
+  EXPECT_EQ(announced, PreferencesService::resetKeys());
+  EXPECT_EQ(preferences.portScanTimeout(), 5);
+  EXPECT_EQ(themeMode.state(), QStringLiteral("dark"));
+  EXPECT_EQ(reduceMotion.state(), QStringLiteral("system"));
+  EXPECT_TRUE(preferences.ambientLayer());
+  EXPECT_EQ(store.value(QStringLiteral("sound_effects")), QVariant(false));
+  EXPECT_EQ(feedback->sounds, false);
+  EXPECT_EQ(store.value(QStringLiteral("app_locale")).toString(), QStringLiteral("fr"));
+  EXPECT_TRUE(preferences.hasCompletedOnboarding());
+  EXPECT_EQ(feedback->successes, QStringList{QStringLiteral("Settings reset to defaults")});
+}
+
+}  // namespace
+}  // namespace zt::app::settings::testing

@@ -1,0 +1,192 @@
+// The settings page inside the shell over a store in memory: every section, the reset
+// question, the About dialog and a legal document, each pictured in dark and light
+// (build/artifacts/settings and build/artifacts/legal); fails on any QML warning.
+#include <QQuickItem>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/legal/presenters/legal_scope.h"
+#include "settings/settings_fixture.h"
+#include "support/page_view_test.h"
+#include "support/warning_collector.h"
+#include "theme/zm_motion.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::settings::testing {
+namespace {
+
+using zt::test::pump;
+using zt::test::pumpUntil;
+
+class SettingsPage : public SettingsFixture {
+ protected:
+  static void SetUpTestSuite() {
+    SettingsFixture::SetUpTestSuite();
+    kit::ZmMotion::instance()->setAnimationsDisabled(true);
+    auto shell = std::make_shared<MemoryShellSettings>();
+    ShellScope::setShared(std::make_unique<ShellScope>(shell));
+    legal::LegalServices legalServices;
+    legalServices.assets = std::make_shared<legal::BundledLegalAssets>();
+    legalServices.language = [] { return QStringLiteral("en"); };
+    legalServices.openUrl = [](const QUrl&) { return false; };
+    legal::LegalScope::setShared(std::make_unique<legal::LegalScope>(std::move(legalServices)));
+  }
+  static void TearDownTestSuite() {
+    SettingsScope::setShared(nullptr);
+    kit::ZmMotion::instance()->setAnimationsDisabled(false);
+  }
+
+  // The About links push their pages over the window as the application's do.
+  void adjust(SettingsServices& services) override {
+    services.showLegalDocument = [](const QString& name) {
+      ShellScope::shared().pages()->push(PushedPage::legalDocument, name);
+    };
+    services.showLicenses = [] {
+      ShellScope::shared().pages()->push(PushedPage::openSourceLicenses);
+    };
+  }
+
+  void SetUp() override {
+    SettingsFixture::SetUp();
+    zt::test::startCollectingWarnings();
+    SettingsScope::setShared(std::move(scope));
+    page.open(QSize(1200, 780));
+    ShellScope::shared().router()->go(QStringLiteral("/settings"));
+    pump();
+  }
+  void TearDown() override {
+    ShellScope::shared().pages()->clear();
+    page.close();
+    zt::test::stopCollectingWarnings();
+  }
+
+  SettingsScope& settings() { return SettingsScope::shared(); }
+  QQuickItem* find(const QString& name) const { return page.find(name); }
+  void click(const QString& name) { page.click(name); }
+
+  zt::test::PageView page;
+};
+
+TEST_F(SettingsPage, EverySectionOpensFromTheListWithItsRows) {
+  ASSERT_NE(find("page-settings"), nullptr) << zt::test::warningText();
+  const struct {
+    QString section;
+    QString element;  // an element only that section shows
+  } cases[] = {
+      {"general", "settings.general.theme.segments"},
+      {"scanning", "settings.scanning.scanDepth.dropdown"},
+      {"security", "settings.security.quarantineKeep.dropdown"},
+      {"network", "settings.network.portScanTimeout.slider"},
+      {"advanced", "settings.advanced.resetAll.button"},
+      {"account", "settings.account.signIn"},
+      {"about", "settings.about.openDialog"},
+  };
+  for (const auto& c : cases) {
+    click("settings.section." + c.section);
+    EXPECT_EQ(settings().sectionKey(), c.section);
+    EXPECT_NE(find(c.element), nullptr) << c.section.toStdString();
+    page.picture("settings", c.section);
+  }
+  // Leaving the page and coming back shows the section last chosen.
+  ShellScope::shared().router()->go(QStringLiteral("/cleaner"));
+  pump();
+  ShellScope::shared().router()->go(QStringLiteral("/settings"));
+  pump();
+  EXPECT_NE(find("settings.about.openDialog"), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(SettingsPage, TheControlsStoreWhatTheUserSets) {
+  click("settings.general.notifications.switch");
+  EXPECT_FALSE(preferences.notifications());
+  EXPECT_EQ(feedback->toasts, false);
+  click("settings.general.theme.segments");  // the middle segment: light
+  EXPECT_EQ(themeMode.state(), QStringLiteral("light"));
+
+  click("settings.section.network");
+  click("settings.network.defaultScanRange.field");
+  for (const char key : std::string(" 192.168.1.0/24 ")) QTest::keyClick(page.view.get(), key);
+  QTest::keyClick(page.view.get(), Qt::Key_Return);
+  pump();
+  EXPECT_EQ(preferences.defaultScanRange(), QStringLiteral("192.168.1.0/24"));
+  click("settings.network.portScanTimeout.slider");  // the middle of 1 to 30 seconds
+  EXPECT_GE(preferences.portScanTimeout(), 15);
+  EXPECT_LE(preferences.portScanTimeout(), 16);
+  find("settings.network.portScanTimeout.slider")->forceActiveFocus();
+  QTest::keyClick(page.view.get(), Qt::Key_End);
+  pump();
+  EXPECT_EQ(preferences.portScanTimeout(), 30);
+  EXPECT_EQ(find("settings.network.portScanTimeout.value")->property("text").toString(),
+            QStringLiteral("30s"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(SettingsPage, ResettingAsksFirstAndOnlyTheResetButtonGoesOn) {
+  preferences.setPortScanTimeout(20);
+  click("settings.section.advanced");
+  click("settings.advanced.resetAll.button");
+  ASSERT_NE(find("settings.resetDialog.message"), nullptr);
+  page.picture("settings", "reset-question");
+  click("settings.resetDialog.cancel");
+  EXPECT_EQ(preferences.portScanTimeout(), 20);
+  click("settings.advanced.resetAll.button");
+  click("settings.resetDialog.confirm");
+  EXPECT_EQ(preferences.portScanTimeout(), 5);
+  EXPECT_EQ(feedback->successes, QStringList{QStringLiteral("Settings reset to defaults")});
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(SettingsPage, TheAboutDialogOpensALegalDocumentOverTheWindow) {
+  click("settings.section.about");
+  click("settings.about.openDialog");
+  ASSERT_TRUE(pumpUntil([&] { return find("about.dialog.version") != nullptr; }));
+  EXPECT_EQ(find("about.dialog.version")->property("text").toString(),
+            QStringLiteral("Version 1.0.0"));
+  page.picture("settings", "about-dialog");
+  click("about.dialog.legal.eula");
+  ASSERT_TRUE(pumpUntil([&] { return find("legal.text") != nullptr; }));
+  EXPECT_EQ(find("about.dialog.version"), nullptr);  // the dialog closed first
+  EXPECT_TRUE(find("legal.text")
+                  ->property("text")
+                  .toString()
+                  .contains(QStringLiteral("End User License Agreement")));
+  page.picture("legal", "eula");
+  click("legal.back");
+  EXPECT_EQ(find("page-legal"), nullptr);
+  EXPECT_NE(find("page-settings"), nullptr);
+
+  click("settings.about.link.privacyPolicy");
+  ASSERT_TRUE(pumpUntil([&] { return find("legal.text") != nullptr; }));
+  // The document's own colours (code, rules, links) follow the theme.
+  const QString darkText = find("legal.text")->property("text").toString();
+  ShellScope::shared().setDark(false);
+  pump();
+  EXPECT_NE(find("legal.text")->property("text").toString(), darkText);
+  ShellScope::shared().setDark(true);
+  pump();
+  page.picture("legal", "privacy-policy");
+  page.view->resize(900, 600);
+  pump();
+  page.picture("legal", "privacy-policy-900x600");
+  click("legal.back");
+  click("settings.about.link.licenses");
+  EXPECT_NE(find("page-licenses"), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(SettingsPage, TheApplicationMenusAboutAndF1OpenTheDialogAgainAfterItWasClosed) {
+  ShellScope::shared().pages()->requestAbout();
+  ASSERT_TRUE(pumpUntil([&] { return find("about.dialog.version") != nullptr; }));
+  click("about.dialog.close");
+  EXPECT_EQ(find("about.dialog.version"), nullptr);
+  QTest::keyClick(page.view.get(), Qt::Key_F1);  // F1 opens it again
+  ASSERT_TRUE(pumpUntil([&] { return find("about.dialog.version") != nullptr; }));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::settings::testing

@@ -1,0 +1,99 @@
+#include "support/page_view_test.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTest>
+
+#include "core/shell/shell_scope.h"
+#include "main/app_entry.h"
+#include "support/qt_app.h"
+#include "support/warning_collector.h"
+#include "theme/zm_motion.h"
+
+namespace zt::test {
+namespace {
+
+QQuickItem* findShown(QQuickItem* item, const QString& name) {
+  if (!item || !item->isVisible()) return nullptr;
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findShown(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PageViewTest::SetUpTestSuite() {
+  ensureQtApp();
+  kit::ZmMotion::instance()->setAnimationsDisabled(true);
+}
+
+void PageViewTest::TearDownTestSuite() { kit::ZmMotion::instance()->setAnimationsDisabled(false); }
+
+void PageViewTest::SetUp() { startCollectingWarnings(); }
+
+void PageViewTest::TearDown() {
+  page.close();
+  stopCollectingWarnings();
+}
+
+void PageView::close() {
+  view.reset();
+  pump();
+}
+
+void PageView::open(QSize size) {
+  view = std::make_unique<QQuickView>();
+  app::prepareEngine(*view->engine());
+  view->setSource(QUrl(QString::fromLatin1(app::kRootQmlUrl)));
+  view->resize(size);
+  view->show();
+  pump();
+}
+
+QQuickItem* PageView::find(const QString& name) const {
+  return findShown(view->contentItem(), name);
+}
+
+void PageView::click(const QString& name) {
+  QQuickItem* item = find(name);
+  ASSERT_NE(item, nullptr) << name.toStdString();
+  // A control still sliding in (a pager, an entrance) is clicked once it has come to rest,
+  // as a user would: a loaded machine stretches the animation over many event rounds.
+  QPointer<QQuickItem> target(item);
+  const auto centreNow = [&] {
+    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+  };
+  QPointF centre = centreNow();
+  pumpUntil([&] {
+    if (!target) return true;
+    QThread::msleep(20);
+    pump(1);
+    if (!target) return true;
+    const QPointF now = centreNow();
+    const bool resting = now == centre;
+    centre = now;
+    return resting;
+  });
+  ASSERT_FALSE(target.isNull()) << name.toStdString();
+  QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  pump();
+}
+
+void PageView::picture(const QString& folder, const QString& name) {
+  const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/") + folder;
+  QDir().mkpath(out);
+  for (bool dark : {true, false}) {
+    app::ShellScope::shared().setDark(dark);
+    pump(6);
+    const QString file =
+        QStringLiteral("%1/%2-%3.png")
+            .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
+  }
+  app::ShellScope::shared().setDark(true);
+  pump(4);
+}
+
+}  // namespace zt::test

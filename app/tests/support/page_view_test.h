@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSize>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+namespace zt::test {
+
+// Runs the event loop a few rounds, deleting what asked to be deleted.
+inline void pump(int rounds = 10) {
+  for (int i = 0; i < rounds; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(2);
+  }
+}
+
+// Pumps until `done` holds or five seconds pass; answers `done()`.
+inline bool pumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 5000) pump(1);
+  return done();
+}
+
+// The application's root view offscreen, driven as a user would: finds elements by key,
+// clicks them with the mouse and pictures the window in dark and light.
+class PageView {
+ public:
+  // Loads the root view at `size`; the routes go through the shell scope in force.
+  void open(QSize size);
+  void close();
+  // The shown element with the key, or null.
+  QQuickItem* find(const QString& name) const;
+  // A left click in the middle of the shown element.
+  void click(const QString& name);
+  // Saves build/artifacts/<folder>/<name>-dark.png and -light.png.
+  void picture(const QString& folder, const QString& name);
+
+  std::unique_ptr<QQuickView> view;
+};
+
+// A view test: the Qt application and animations off for the suite, warnings collected
+// from SetUp to TearDown, and one page view.
+class PageViewTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  void openRoot(QSize size) { page.open(size); }
+  QQuickItem* find(const QString& name) const { return page.find(name); }
+  void click(const QString& name) { page.click(name); }
+  void picture(const QString& folder, const QString& name) { page.picture(folder, name); }
+
+  PageView page;
+};
+
+}  // namespace zt::test
