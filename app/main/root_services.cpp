@@ -21,6 +21,7 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "core/startup/window_ready_gate.h"
+#include "features/security/state/audit_providers.h"
 #include "licenses/license_registry.h"
 
 namespace zt::app {
@@ -114,6 +115,7 @@ RootServiceSteps RootApplication::platformSteps() {
     links_->deliverTo(scope_.read(deepLinkServiceProvider));
   };
   steps.startAppUpdates = [this] { startAppUpdates(scope_.read(appUpdateControllerProvider)); };
+  steps.runAudit = [this] { scope_.read(security::auditProvider).runAudit(); };
   return steps;
 }
 
