@@ -34,7 +34,9 @@ void expectCheck(const AuditCheckData& check, const Expected& expected) {
   } else {
     EXPECT_FALSE(check.fixAction().has_value()) << check.fixAction()->toStdString();
   }
-  if (expected.severity >= 0) EXPECT_EQ(check.severity(), expected.severity);
+  if (expected.severity >= 0) {
+    EXPECT_EQ(check.severity(), expected.severity);
+  }
 }
 
 class LinuxAuditTest : public ::testing::Test {

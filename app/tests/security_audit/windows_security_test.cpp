@@ -75,7 +75,9 @@ TEST_P(WindowsValueTest, StatusAndCodedValue) {
   EXPECT_EQ(c.actual.status, c.status);
   EXPECT_EQ(c.actual.value.code, QString::fromLatin1(c.code));
   EXPECT_EQ(c.actual.value.args, c.args);
-  if (c.text) EXPECT_EQ(c.actual.value.text, QString::fromUtf8(c.text));
+  if (c.text) {
+    EXPECT_EQ(c.actual.value.text, QString::fromUtf8(c.text));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

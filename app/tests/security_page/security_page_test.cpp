@@ -250,7 +250,7 @@ TEST_F(SecurityPage, AuditTabThroughEveryStateWithPictures) {
             QStringLiteral("Every protection is on"));
   EXPECT_EQ(find(QStringLiteral("security.audit.projection")), nullptr);
   EXPECT_EQ(find(QStringLiteral("security.audit.checkRow")), nullptr);
-  EXPECT_TRUE(zt::test::warningText().isEmpty()) << zt::test::warningText().toStdString();
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
 TEST_F(SecurityPage, RowActionsCopyTextsAndOpenSettingsLinks) {
@@ -274,7 +274,7 @@ TEST_F(SecurityPage, RowActionsCopyTextsAndOpenSettingsLinks) {
   scope.copy(1, QStringLiteral("description"));
   EXPECT_EQ(desktop->copied,
             (QStringList{"Windows Firewall", "Firewall is off", "English description"}));
-  EXPECT_TRUE(zt::test::warningText().isEmpty()) << zt::test::warningText().toStdString();
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
 // The real Linux check set on this machine: reads its files and asks its tools, changes
@@ -294,7 +294,7 @@ TEST_F(SecurityPage, LiveLinuxAuditOfThisMachine) {
     std::cout << c.id().toStdString() << ": " << int(c.status()) << " "
               << c.valueCode().toStdString() << " (" << c.currentValue().toStdString() << ")\n";
   }
-  EXPECT_TRUE(zt::test::warningText().isEmpty()) << zt::test::warningText().toStdString();
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
 }  // namespace
