@@ -90,7 +90,9 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
     EXPECT_NE(find(QStringLiteral("nav-") + name), nullptr) << name.toStdString();
     QQuickItem* page = find(QStringLiteral("page-") + name);
     ASSERT_NE(page, nullptr) << name.toStdString();
-    if (page->objectName() != QLatin1String("page-cleaner")) {  // the pages still shown as frames
+    static const QStringList kBuiltPages = {QStringLiteral("page-cleaner"),
+                                            QStringLiteral("page-security")};
+    if (!kBuiltPages.contains(page->objectName())) {  // the pages still shown as frames
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());
     }
   }
