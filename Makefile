@@ -1,6 +1,7 @@
 # The two everyday commands: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
 BENCH_BUILD ?= build-bench
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
 # One ccache for every clone on this machine: paths are made relative to the clone and
@@ -10,7 +11,7 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE ?= 8G
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test sanitize bench clean
 
 setup:
 	@bash scripts/setup
@@ -19,7 +20,7 @@ configure: setup
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 
 build: configure
-	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS); \
+	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS) || exit $$?; \
 	  echo "build time: $$(( $$(date +%s) - start )) s"
 
 run: build
@@ -28,10 +29,18 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The core, the bridge codecs and their tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a tree of their own (the Qt application stays out).
+sanitize: setup
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZT_SANITIZE=ON >/dev/null
+	@start=$$(date +%s); cmake --build $(SANITIZE_BUILD) -j $(JOBS); \
+	  echo "sanitizer build time: $$(( $$(date +%s) - start )) s"
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_BUILD_BENCH=ON -DZT_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@bash bench/run $(BENCH_BUILD)
 
 clean:
-	@rm -rf $(BUILD) $(BENCH_BUILD)
+	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import ZmKit
 import App
 
-// The routed root: onboarding fills the window on its own, every other page sits in the shell.
+// The routed root: onboarding fills the window on its own, every other page sits in the shell;
+// toasts show above both and above every dialog.
 Item {
     id: root
     objectName: "app-root"
@@ -20,6 +21,7 @@ Item {
             page: Shell.router.inShell ? shell : onboarding
         }
     }
+    NotificationToastLayer {}
     Component { id: shell; AppShell {} }
     Component { id: onboarding; PageFrame {} }
 }

@@ -2,7 +2,8 @@
 
 // Deterministic bench data: a tree of about 100,000 files and 3 GiB in nested folders with
 // about 10 % exact copies, near-copies that differ only in the last byte, hidden folders,
-// symbolic links and empty files; and a 1 GiB file.
+// symbolic links and empty files; a 1 GiB file; and, on request, a second tree of a few hundred
+// files of 1 to 200 MiB where large files dominate.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -22,6 +23,7 @@ struct Data {
   std::filesystem::path tree;
   std::filesystem::path scratch;
   std::filesystem::path bigFile;
+  std::filesystem::path largeTree;  // see generate_large_files
   std::size_t fileCount = 0;
   std::uint64_t totalBytes = 0;
 };
@@ -36,9 +38,15 @@ struct SplitMix {
   }
 };
 
-// `size` bytes made from `seed`; `flipLast` changes only the last byte.
+// How a file differs from the one its seed and size make.
+enum class Change { None, LastByte, HeadByte };
+
+inline constexpr std::uint64_t kHeadBytes = 4096;
+
+// `size` bytes made from `seed`; LastByte changes only the last byte, HeadByte one byte of the
+// first 4 KiB.
 inline void write_pattern_file(const std::string& path, std::uint64_t size, std::uint64_t seed,
-                               bool flipLast = false) {
+                               Change change = Change::None) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;
   std::vector<std::uint64_t> block(kMiB / 8);
@@ -48,24 +56,41 @@ inline void write_pattern_file(const std::string& path, std::uint64_t size, std:
     for (auto& word : block) word = rng.next();
     const std::size_t chunk = left < kMiB ? left : kMiB;
     auto* bytes = reinterpret_cast<unsigned char*>(block.data());
-    if (flipLast && chunk == left) bytes[chunk - 1] ^= 0xff;
+    if (change == Change::LastByte && chunk == left) bytes[chunk - 1] ^= 0xff;
+    if (change == Change::HeadByte && left == size) {
+      bytes[seed % (chunk < kHeadBytes ? chunk : kHeadBytes)] ^= 0xff;
+    }
     if (::write(fd, bytes, chunk) != static_cast<ssize_t>(chunk)) break;
     left -= chunk;
   }
   ::close(fd);
 }
 
-// The file count and bytes of data generated earlier.
-inline Data counted(Data data) {
+struct TreeSize {
+  std::size_t files = 0;
+  std::uint64_t bytes = 0;
+};
+
+// The regular files below a folder, links not followed.
+inline TreeSize measure_tree(const std::filesystem::path& tree) {
   namespace fs = std::filesystem;
+  TreeSize size;
   std::error_code error;
-  for (auto it = fs::recursive_directory_iterator(data.tree, error);
+  for (auto it = fs::recursive_directory_iterator(tree, error);
        !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
     if (!it->is_symlink() && it->is_regular_file()) {
-      data.fileCount += 1;
-      data.totalBytes += it->file_size();
+      size.files += 1;
+      size.bytes += it->file_size();
     }
   }
+  return size;
+}
+
+// The file count and bytes of data generated earlier.
+inline Data counted(Data data) {
+  const auto size = measure_tree(data.tree);
+  data.fileCount = size.files;
+  data.totalBytes = size.bytes;
   return data;
 }
 
@@ -84,6 +109,7 @@ inline Data generate(const std::filesystem::path& reuse = {}, std::size_t files 
   data.tree = data.root / "tree";
   data.scratch = data.root / "scratch";
   data.bigFile = data.scratch / "big-1gib.bin";
+  data.largeTree = data.root / "large-tree";
   const auto complete = data.root / "complete";
   if (fs::exists(complete)) return counted(data);
   std::error_code ignored;
@@ -115,7 +141,7 @@ inline Data generate(const std::filesystem::path& reuse = {}, std::size_t files 
     } else {
       file.size = rng.next() % (24 * 1024);
     }
-    write_pattern_file(path, file.size, file.seed, flip);
+    write_pattern_file(path, file.size, file.seed, flip ? Change::LastByte : Change::None);
     if (file.size > 0 && !flip) made.push_back(file);
     data.fileCount += 1;
     data.totalBytes += file.size;
@@ -132,6 +158,57 @@ inline Data generate(const std::filesystem::path& reuse = {}, std::size_t files 
   write_pattern_file(data.bigFile.string(), 1024 * kMiB, 99);
   write_pattern_file(complete.string(), 0, 0);
   return data;
+}
+
+// The tree where large files dominate, in data.largeTree: about 200 files of 1 to 200 MiB
+// (2.3 GiB, most of it in a few files) with exact copies, same-size near-copies that differ only
+// in the last byte and same-size files that differ in one byte of the first 4 KiB; a 200 MiB
+// file has one of each. Only the smaller files are copied again, which keeps the tree small.
+// Kept as it is when an earlier run completed it.
+inline void generate_large_files(const Data& data, std::size_t files = 200) {
+  namespace fs = std::filesystem;
+  const auto complete = data.root / "large-complete";
+  if (fs::exists(complete)) return;
+  std::error_code ignored;
+  fs::remove_all(data.largeTree, ignored);
+  struct Made {
+    std::uint64_t seed;
+    std::uint64_t size;
+  };
+  const Made largest{7, 200 * kMiB};
+  const std::pair<const char*, Change> largestKin[] = {{"largest.bin", Change::None},
+                                                       {"largest copy.bin", Change::None},
+                                                       {"largest near.bin", Change::LastByte},
+                                                       {"largest head.bin", Change::HeadByte}};
+  fs::create_directories(data.largeTree / "top");
+  for (const auto& [name, change] : largestKin) {
+    write_pattern_file((data.largeTree / "top" / name).string(), largest.size, largest.seed,
+                       change);
+  }
+  std::vector<Made> made;
+  SplitMix rng{2024};
+  for (std::size_t i = 0; i < files; ++i) {
+    const auto folder =
+        data.largeTree / ("g" + std::to_string(i % 6)) / ("h" + std::to_string((i / 6) % 4));
+    fs::create_directories(folder);
+    const auto path = (folder / ("f" + std::to_string(i) + ".bin")).string();
+    const auto roll = rng.next() % 100;
+    Made file{};
+    Change change = Change::None;
+    if (roll < 55 || made.empty()) {
+      const auto band = rng.next() % 100;
+      const auto [low, high] = band < 90   ? std::pair{1 * kMiB, 8 * kMiB}
+                               : band < 98 ? std::pair{8 * kMiB, 32 * kMiB}
+                                           : std::pair{32 * kMiB, 200 * kMiB};
+      file = {rng.next(), low + rng.next() % (high - low)};
+    } else {
+      file = made[rng.next() % made.size()];
+      change = roll >= 87 ? Change::HeadByte : roll >= 75 ? Change::LastByte : Change::None;
+    }
+    write_pattern_file(path, file.size, file.seed, change);
+    if (change == Change::None) made.push_back(file);
+  }
+  write_pattern_file(complete.string(), 0, 0);
 }
 
 inline void remove(const Data& data) {

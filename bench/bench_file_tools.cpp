@@ -3,15 +3,10 @@
 // is the peer's time divided by ours (higher is better).
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,16 +14,17 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "bench_peers.h"
 #include "engines/security_engine.h"
 #include "zt_bridge/core_records.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using zt::bench::kMiB;
+using zt::bench::median;
+constexpr double kDuplicatesGoal = 2.0;
 
 struct Timings {
   std::vector<double> peer;
@@ -38,47 +34,6 @@ struct Timings {
 std::map<std::string, Timings>& timings() {
   static std::map<std::string, Timings> all;
   return all;
-}
-
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const auto n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-std::string find_program(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  std::size_t pos = 0;
-  while (pos <= dirs.size()) {
-    auto end = dirs.find(':', pos);
-    if (end == std::string::npos) end = dirs.size();
-    const auto candidate = fs::path(dirs.substr(pos, end - pos)) / name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    pos = end + 1;
-  }
-  return {};
-}
-
-// Runs a peer with its output discarded, in `cwd`; the wall time in seconds.
-double run_peer(const std::vector<std::string>& argv, const fs::path& cwd) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-  std::vector<char*> args;
-  for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  const auto start = Clock::now();
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return -1;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 template <class Work>
@@ -94,6 +49,7 @@ struct Comparison {
   std::function<void()> ours;
   std::function<void()> prepare = [] {};
   int runs = 5;
+  double goal = 0;  // the least ratio asked for; 0: none
 };
 
 std::filesystem::path reused_data_folder() {
@@ -103,8 +59,34 @@ std::filesystem::path reused_data_folder() {
 
 const zt::bench::Data& data() {
   // ZT_BENCH_DATA names a folder that keeps the data between runs.
-  static zt::bench::Data generated = zt::bench::generate(reused_data_folder());
+  static zt::bench::Data generated = [] {
+    auto made = zt::bench::generate(reused_data_folder());
+    zt::bench::generate_large_files(made);
+    return made;
+  }();
   return generated;
+}
+
+// The duplicate finder against both peers on one tree, at 1 MiB and at every size. Hidden
+// files are left out on every side, as the finder's own default does.
+void add_duplicate_comparisons(std::vector<Comparison>& out, const std::string& label,
+                               const std::string& tree) {
+  auto ours = [tree](std::uint64_t minSize) {
+    return [tree, minSize] {
+      benchmark::DoNotOptimize(zt::files::find_duplicate_files(tree, minSize, false));
+    };
+  };
+  // rmlint replaces a named output file by a new one, so its summary goes to standard
+  // output (already sent to /dev/null), never to /dev/null by name.
+  auto add = [&](const std::string& what, std::vector<std::string> peer, std::uint64_t minSize) {
+    out.push_back({"duplicates " + label + " " + what, std::move(peer), ours(minSize), [] {}, 5,
+                   kDuplicatesGoal});
+  };
+  add("1 MiB vs jdupes -A -X size+=:1M", {"jdupes", "-r", "-A", "-X", "size+=:1M", tree}, kMiB);
+  add("1 MiB vs rmlint --size 1MB",
+      {"rmlint", "-T", "df", "--size", "1MB", "-o", "summary:stdout", tree}, kMiB);
+  add("every size vs jdupes -A", {"jdupes", "-r", "-A", tree}, 0);
+  add("every size vs rmlint", {"rmlint", "-T", "df", "-o", "summary:stdout", tree}, 0);
 }
 
 std::vector<Comparison> comparisons() {
@@ -112,18 +94,10 @@ std::vector<Comparison> comparisons() {
   const std::string tree = d.tree.string();
   const std::string big = d.bigFile.string();
   const std::string shredTarget = (d.scratch / "shred-me.bin").string();
-  return {
-      {"find_duplicates 1 MiB vs jdupes -r -X size+=:1M",
-       {"jdupes", "-r", "-X", "size+=:1M", tree},
-       [tree] { benchmark::DoNotOptimize(zt::files::find_duplicate_files(tree, kMiB, false)); }},
-      // rmlint replaces a named output file by a new one, so its summary goes to standard
-      // output (already sent to /dev/null), never to /dev/null by name.
-      {"find_duplicates 1 MiB vs rmlint -T df",
-       {"rmlint", "-T", "df", "-o", "summary:stdout", tree},
-       [tree] { benchmark::DoNotOptimize(zt::files::find_duplicate_files(tree, kMiB, false)); }},
-      {"find_duplicates every size vs jdupes -r",
-       {"jdupes", "-r", tree},
-       [tree] { benchmark::DoNotOptimize(zt::files::find_duplicate_files(tree, 0, false)); }},
+  std::vector<Comparison> all;
+  add_duplicate_comparisons(all, "bench tree", tree);
+  add_duplicate_comparisons(all, "large files", d.largeTree.string());
+  std::vector<Comparison> others = {
       {"scan_disk_usage vs gdu -n",
        {"gdu", "-n", "--no-progress", tree},
        [tree] { benchmark::DoNotOptimize(zt::files::build_disk_usage_tree(tree)); }},
@@ -141,6 +115,8 @@ std::vector<Comparison> comparisons() {
        [shredTarget] { zt::bench::write_pattern_file(shredTarget, 256 * kMiB, 7); },
        3},
   };
+  for (auto& comparison : others) all.push_back(std::move(comparison));
+  return all;
 }
 
 void run_comparison(benchmark::State& state, const Comparison& comparison,
@@ -153,7 +129,7 @@ void run_comparison(benchmark::State& state, const Comparison& comparison,
       comparison.prepare();
       auto argv = comparison.peer;
       argv[0] = peerPath;
-      record.peer.push_back(run_peer(argv, data().scratch));
+      record.peer.push_back(zt::bench::run_peer(argv, data().scratch).seconds);
     };
     auto ourRun = [&] {
       comparison.prepare();
@@ -179,16 +155,21 @@ void run_comparison(benchmark::State& state, const Comparison& comparison,
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  std::printf("generating the bench data (about 100,000 files, 3 GiB, and a 1 GiB file)...\n");
+  std::printf(
+      "generating the bench data (about 100,000 files, 3 GiB; a 1 GiB file; about 200 files of "
+      "1-200 MiB, 2.3 GiB)...\n");
   const auto& d = data();
   std::printf("data in %s: %zu files, %.2f GiB\n", d.root.c_str(), d.fileCount,
               static_cast<double>(d.totalBytes) / (1024.0 * kMiB));
+  const auto large = zt::bench::measure_tree(d.largeTree);
+  std::printf("large files in %s: %zu files, %.2f GiB\n", d.largeTree.c_str(), large.files,
+              static_cast<double>(large.bytes) / (1024.0 * kMiB));
   std::vector<std::string> skipped;
   const auto all = comparisons();
   for (const auto& comparison : all) {
     std::string peerPath;
     if (!comparison.peer.empty()) {
-      peerPath = find_program(comparison.peer[0]);
+      peerPath = zt::bench::find_program(comparison.peer[0]);
       if (peerPath.empty()) {
         skipped.push_back(comparison.name + ": " + comparison.peer[0] + " is not installed");
         continue;
@@ -202,8 +183,12 @@ int main(int argc, char** argv) {
         ->Iterations(comparison.runs)
         ->Unit(benchmark::kMillisecond);
   }
+  const std::string loadBefore = zt::bench::load_average();
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("\n== ratios (peer time / our time, medians; higher is better)\n");
+  std::printf(
+      "\n== ratios (peer time / our time, medians; higher is better); load average %s before, "
+      "%s after\n",
+      loadBefore.c_str(), zt::bench::load_average().c_str());
   for (const auto& comparison : all) {
     const auto found = timings().find(comparison.name);
     if (found == timings().end()) continue;
@@ -212,8 +197,12 @@ int main(int argc, char** argv) {
       std::printf("%-55s ours %.3f s\n", comparison.name.c_str(), ours);
     } else {
       const double peer = median(found->second.peer);
-      std::printf("%-55s %.2f  (peer %.3f s, ours %.3f s)\n", comparison.name.c_str(),
-                  ours > 0 ? peer / ours : 0.0, peer, ours);
+      const double ratio = ours > 0 ? peer / ours : 0.0;
+      std::printf("%-60s %.2f  (peer %.3f s, ours %.3f s)%s\n", comparison.name.c_str(), ratio,
+                  peer, ours,
+                  comparison.goal == 0       ? ""
+                  : ratio >= comparison.goal ? "  goal met"
+                                             : "  goal missed");
     }
   }
   for (const auto& line : skipped) std::printf("skipped %s\n", line.c_str());

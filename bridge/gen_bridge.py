@@ -6,7 +6,8 @@ Reads bridge/bridge.schema and writes, into an output folder:
   zt_bridge/core_operations.h    operation table and content hash of the core (std only)
   zt_bridge/core_records.h/.cpp  core records (namespace zt::bridge) and their codec
   zt_bridge/operation_handlers.h one handler per operation (namespace zt::operations)
-  zt_bridge/core_dispatch.cpp    decoding of each call, the handler call, the reply
+  zt_bridge/core_arguments.h/.cpp the arguments of each operation and their decoding
+  zt_bridge/core_dispatch.cpp    per call: the decoded arguments, the handler call, the reply
   zt_bridge/client_operations.h  operation table and content hash of the client
   zt_bridge/client_records.h/.cpp client records (Qt types) and their codec
   zt_bridge/app_records.h        the client records under the names App uses (zt::app)
@@ -538,24 +539,99 @@ using namespace zt::bridge;
 """
 
 
-def emit_decode_params(op, indent="  "):
-    lines = []
+def arguments_struct(op):
+    return f"{pascal(op.name)}Arguments"
+
+
+def argument_fields(op):
+    """(field name, core type) of an operation's arguments record; a sink is its port."""
+    return [(f"{name}_port", "std::int64_t") if t.kind == "sink" else (name, core_type(t))
+            for name, t in op.params]
+
+
+def emit_decode_arguments(op):
+    lines = [f"{arguments_struct(op)} decode_{op.name}_arguments(WireReader& in) {{",
+             f"  {arguments_struct(op)} arguments;"]
     for name, t in op.params:
         if t.kind == "sink":
-            lines.append(f"{indent}const std::int64_t {name}_port = in.read_sink_port();")
+            lines.append(f"  arguments.{name}_port = in.read_sink_port();")
         else:
-            lines.append(f"{indent}{core_type(t)} {name}{{}};")
-            lines.append(f"{indent}decode(in, {name});")
-    lines.append(f"{indent}in.expect_end();")
+            lines.append(f"  decode(in, arguments.{name});")
+    lines.append("  in.expect_end();")
+    lines.append("  return arguments;")
+    lines.append("}")
+    return "\n".join(lines) + "\n"
+
+
+def emit_core_arguments_h(schema):
+    structs = []
+    for op in schema.operations:
+        fields = "".join(f"  {cpp} {name}{{}};\n" for name, cpp in argument_fields(op))
+        structs.append(f"struct {arguments_struct(op)} {{\n{fields}}};\n"
+                       f"{arguments_struct(op)} decode_{op.name}_arguments(WireReader& in);\n")
+    body = "\n".join(structs)
+    return f"""{BANNER}#pragma once
+
+// The arguments of every operation as the core decodes them from a call's buffer: each
+// decoder reads the parameters in wire order and checks that exactly the call's length was
+// used, throwing WireError otherwise. A stream's sink stays a port number here; the
+// dispatch opens the stream only once the whole call has decoded.
+
+#include <cstdint>
+
+#include "zt_bridge/core_operations.h"
+#include "zt_bridge/core_records.h"
+
+namespace zt::bridge {{
+
+{body}
+// Decodes the arguments of the operation with id i + 1 and drops them: nothing runs and
+// no stream opens. Used to check decoding on its own.
+using ArgumentCheck = void (*)(WireReader& in);
+extern const ArgumentCheck kArgumentChecks[kOperationCount];
+
+}}  // namespace zt::bridge
+"""
+
+
+def emit_core_arguments_cpp(schema):
+    decoders = "\n".join(emit_decode_arguments(op) for op in schema.operations)
+    rows = "\n".join(f"    [](WireReader& in) {{ static_cast<void>(decode_{op.name}_arguments(in)); }},"
+                     for op in schema.operations)
+    return f"""{BANNER}#include "zt_bridge/core_arguments.h"
+
+namespace zt::bridge {{
+
+{decoders}
+const ArgumentCheck kArgumentChecks[kOperationCount] = {{
+{rows}
+}};
+
+}}  // namespace zt::bridge
+"""
+
+
+def emit_decode_params(op, indent="  "):
+    if not op.params:
+        return f"{indent}static_cast<void>(decode_{op.name}_arguments(in));"
+    lines = [f"{indent}auto arguments = decode_{op.name}_arguments(in);"]
     # The stream opens only once the whole call has decoded, so a call that fails to
     # decode sends nothing to the stream's port.
     if op.sink:
-        lines.append(f"{indent}auto {op.sink[0]} = ProgressSink::open({op.sink[0]}_port);")
+        lines.append(f"{indent}auto {op.sink[0]} = ProgressSink::open(arguments.{op.sink[0]}_port);")
     return "\n".join(lines)
 
 
+def call_argument(op, name, t):
+    if t.kind == "sink":
+        return f"std::move({name})"
+    if is_plain(t):
+        return f"arguments.{name}"
+    return f"std::move(arguments.{name})"
+
+
 def emit_call_and_reply(op, indent):
-    args = ", ".join(f"std::move({n})" if not is_plain(t) else n for n, t in op.params)
+    args = ", ".join(call_argument(op, n, t) for n, t in op.params)
     call = f"zt::operations::{op.name}({args})"
     lines = []
     if op.error is not None:
@@ -591,8 +667,12 @@ def emit_dispatch_cpp(schema):
                          + "\n".join(body) + "\n}\n")
             rows.append(f"    {{run_{op.name}, nullptr}},")
         else:
-            captures = ", ".join(["port"] + [n if is_plain(t) else f"{n} = std::move({n})"
-                                             for n, t in op.params])
+            captures = ["port"]
+            if op.params:
+                captures.append("arguments = std::move(arguments)")
+            if op.sink:
+                captures.append(f"{op.sink[0]} = std::move({op.sink[0]})")
+            captures = ", ".join(captures)
             inner = emit_call_and_reply(op, "    ") + ["    post_reply(port, std::move(out));"]
             body = (emit_decode_params(op)
                     + f"\n  return [{captures}]() mutable {{\n" + "\n".join(inner) + "\n  };")
@@ -606,6 +686,7 @@ def emit_dispatch_cpp(schema):
 #include <utility>
 
 #include "bridge/posting.h"
+#include "zt_bridge/core_arguments.h"
 #include "zt_bridge/operation_handlers.h"
 
 namespace zt::bridge {{
@@ -955,6 +1036,8 @@ OUTPUTS = {
     "zt_bridge/core_records.h": emit_core_records_h,
     "zt_bridge/core_records.cpp": emit_core_records_cpp,
     "zt_bridge/operation_handlers.h": emit_handlers_h,
+    "zt_bridge/core_arguments.h": emit_core_arguments_h,
+    "zt_bridge/core_arguments.cpp": emit_core_arguments_cpp,
     "zt_bridge/core_dispatch.cpp": emit_dispatch_cpp,
     "zt_bridge/client_operations.h": emit_client_operations,
     "zt_bridge/client_records.h": emit_client_records_h,

@@ -2,6 +2,8 @@
 
 function(zt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    # clang does not know every GCC warning named below
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-unknown-warning-option>
     -Wno-error=deprecated-declarations
     # GCC 12 reports bogus overlaps in std::string at -O3 (GCC bug 105651), and at -O3
     # also uninitialised reads inside std::optional and dangling pointers inside
@@ -44,8 +46,10 @@ function(zt_add_test_dirs)
     set(home ${CMAKE_BINARY_DIR}/test-home/${target})
     add_test(NAME ${target} COMMAND ${CMAKE_SOURCE_DIR}/cmake/run_in_fresh_home.sh ${home}
       $<TARGET_FILE:${target}>)
-    set_tests_properties(${target} PROPERTIES TIMEOUT 600 ENVIRONMENT
-      "${ARG_ENV};HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;XDG_STATE_HOME=${home}/.local/state")
+    set(environment ${ARG_ENV} HOME=${home} XDG_CONFIG_HOME=${home}/.config
+      XDG_CACHE_HOME=${home}/.cache XDG_DATA_HOME=${home}/.local/share
+      XDG_STATE_HOME=${home}/.local/state ${ZT_SANITIZER_TEST_ENV})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 600 ENVIRONMENT "${environment}")
   endforeach()
 endfunction()
 

@@ -21,6 +21,8 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "core/startup/window_ready_gate.h"
+#include "features/app_update/services/app_update_providers.h"
+#include "features/monitor/state/battery_charge_history.h"
 #include "features/security/state/audit_providers.h"
 #include "licenses/license_registry.h"
 
@@ -110,6 +112,9 @@ RootApplication::~RootApplication() {
 
 RootServiceSteps RootApplication::platformSteps() {
   RootServiceSteps steps;
+  steps.startBatteryHistory = [this] {
+    scope_.read(monitor::batteryChargeHistoryProvider).start();
+  };
   steps.initializeAuth = [this] {
     scope_.read(authProvider).initialize(links_->initialLink());
     links_->deliverTo(scope_.read(deepLinkServiceProvider));

@@ -29,8 +29,10 @@ class WireFormatError : public std::runtime_error {
 class WireReader {
  public:
   WireReader(const uchar* data, qsizetype size) : data_(data), size_(size) {}
+  // Reads `bytes` in place: they must outlive the reader, so a temporary is refused.
   explicit WireReader(const QByteArray& bytes)
       : WireReader(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()) {}
+  explicit WireReader(QByteArray&&) = delete;
 
   quint8 readU8();
   quint16 readU16();

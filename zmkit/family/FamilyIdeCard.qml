@@ -45,7 +45,7 @@ AppCard {
                 model: root.rows
                 delegate: HoverWidget {
                     required property var modelData
-                    radius: 4
+                    radius: DesktopTokens.borderRadiusSm
                     width: link.implicitWidth + 8
                     height: 22
                     onTapped: ZmDesktop.openAddress(root.installUrl)

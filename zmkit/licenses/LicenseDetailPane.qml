@@ -20,7 +20,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 12
             Rectangle {
-                width: 32; height: 32; radius: 4
+                width: 32; height: 32; radius: DesktopTokens.borderRadiusSm
                 color: Qt.alpha(Zm.theme.primaryColor, 0.10)
                 border.color: Qt.alpha(Zm.theme.primaryColor, 0.25)
                 ZmIcon { anchors.centerIn: parent; glyph: ZmGlyph.Package; size: 16; color: Zm.theme.primaryColor }
@@ -47,7 +47,7 @@ Item {
                 objectName: "license-copy"
                 width: copyRow.implicitWidth + 24
                 height: copyRow.implicitHeight + 14
-                radius: 4
+                radius: DesktopTokens.borderRadiusSm
                 anchors.verticalCenter: parent.verticalCenter
                 color: copyArea.containsMouse ? Qt.alpha(Zm.theme.primaryColor, 0.08) : Zm.theme.baseColor
                 Behavior on color { ColorAnimation { duration: ZmMotion.duration(120); easing.type: Easing.OutCubic } }
@@ -104,7 +104,7 @@ Item {
         anchors.bottomMargin: 16
         width: confirmText.implicitWidth + 24
         height: 32
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: Zm.theme.chromeColor
         ZmLabel { id: confirmText; anchors.centerIn: parent; text: root.confirmation; font.family: Qt.application.font.family; font.pixelSize: 12; color: Zm.theme.textPrimary }
     }

@@ -18,7 +18,7 @@ Rectangle {
                 x: 12; y: 12
                 width: parent.width - 24
                 height: 32
-                radius: 4
+                radius: DesktopTokens.borderRadiusSm
                 color: Zm.theme.baseColor
                 border.width: search.activeFocus ? 1.2 : 1
                 border.color: search.activeFocus ? Zm.theme.primaryColor : Zm.theme.borderColor
@@ -126,11 +126,11 @@ Rectangle {
                         x: 6; y: 1
                         width: parent.width - 12
                         height: 48
-                        radius: 4
+                        radius: DesktopTokens.borderRadiusSm
                         onTapped: root.viewer.selectedPackage = row.modelData.name
                         Rectangle {
                             anchors.fill: parent
-                            radius: 4
+                            radius: DesktopTokens.borderRadiusSm
                             visible: row.selected
                             color: Zm.theme.selectedOverlay
                             border.color: Qt.alpha(Zm.theme.primaryColor, 0.45)

@@ -48,7 +48,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: countText.implicitWidth + 20
             height: countText.implicitHeight + 8
-            radius: 4
+            radius: DesktopTokens.borderRadiusSm
             color: Qt.alpha(Zm.theme.primaryColor, 0.10)
             border.color: Qt.alpha(Zm.theme.primaryColor, 0.25)
             ZmLabel {

@@ -12,7 +12,7 @@ Flow {
         model: root.notification ? root.notification.actions : []
         delegate: HoverWidget {
             required property var modelData
-            radius: 4
+            radius: DesktopTokens.borderRadiusSm
             width: label.implicitWidth + 16
             height: 26
             onTapped: NotificationHub.runAction(root.notification, modelData)

@@ -11,9 +11,13 @@ Item {
     signal tapped()
     width: 26
     height: 26
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: tooltip
+    Accessible.onPressAction: root.tapped()
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: area.pressed ? Zm.theme.pressOverlay : area.containsMouse ? Zm.theme.kitHoverOverlay : "transparent"
     }
     ZmIcon {
@@ -28,6 +32,13 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
+    }
+    ZmFocusRing { visible: root.activeFocus }
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            if (!event.isAutoRepeat) root.tapped()
+            event.accepted = true
+        }
     }
     ZmToolTip { visible: area.containsMouse && root.tooltip !== ""; text: root.tooltip }
 }

@@ -17,6 +17,8 @@ Item {
         : severity === ZmNotificationSeverity.Error ? ZmGlyph.AlertOctagon : ZmGlyph.Info
 
     implicitHeight: card.height
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: notification ? notification.title : ""
     opacity: 0
     transform: Translate { id: slide; x: 24 }
     Component.onCompleted: entrance.start()
@@ -35,11 +37,19 @@ Item {
     }
     HoverHandler { id: hover }
 
+    ZmShadow {
+        objectName: "zm-toast-shadow"
+        target: card
+        shadows: AppShadows.popover
+        radius: card.radius
+        fill: card.color
+    }
     Rectangle {
         id: card
+        objectName: "zm-toast-card"
         width: root.width
         height: Math.max(body.implicitHeight + 20, 40) + (countdown.timed ? 2 : 0)
-        radius: 6
+        radius: DesktopTokens.borderRadiusMd
         color: Zm.theme.surfaceColor
         clip: true
         border.width: 1
@@ -84,6 +94,8 @@ Item {
                     TextEdit {
                         id: titleText
                         objectName: "zm-toast-title"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         width: parent.width
                         readOnly: true
                         selectByMouse: true
@@ -104,6 +116,8 @@ Item {
                         TextEdit {
                             id: detailText
                             objectName: "zm-toast-detail"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             width: parent.width
                             readOnly: true
                             selectByMouse: true

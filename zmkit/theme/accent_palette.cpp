@@ -13,14 +13,24 @@ QString ResolvedAccent::toString() const {
 
 namespace accent_palette {
 
+namespace {
+
+bool isHexDigit(QChar c) {
+  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+         (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+         (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+}  // namespace
+
 std::optional<QColor> parseHex(const QString& text) {
   QString digits = text;
   digits.remove(QLatin1Char('#'));
   digits = digits.trimmed();
   if (digits.size() != 6 && digits.size() != 8) return std::nullopt;
-  bool ok = false;
-  const quint32 value = digits.toUInt(&ok, 16);
-  if (!ok) return std::nullopt;
+  // Digits only: the number parser would also take a sign or a "0x" prefix.
+  if (!std::all_of(digits.begin(), digits.end(), isHexDigit)) return std::nullopt;
+  const quint32 value = digits.toUInt(nullptr, 16);
   return digits.size() == 6 ? argb(0xFF000000u | value) : argb(value);
 }
 

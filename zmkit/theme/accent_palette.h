@@ -20,7 +20,8 @@ namespace accent_palette {
 
 inline constexpr double kMinimumContrast = 4.5;
 
-// "#RRGGBB", "RRGGBB" or "AARRGGBB" (every '#' removed, blanks trimmed); nothing otherwise.
+// "#RRGGBB", "RRGGBB" or "AARRGGBB" (every '#' removed, blanks trimmed): exactly six or
+// eight hex digits; nothing otherwise.
 std::optional<QColor> parseHex(const QString& text);
 
 // White or black, whichever contrasts more with `colour` (a tie gives white).

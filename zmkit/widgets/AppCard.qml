@@ -29,14 +29,14 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: root.selected ? Qt.tint(root.surfaceFill, Qt.alpha(Zm.theme.primaryColor, 0.10)) : root.surfaceFill
         border.width: root.selected ? 1.5 : 0
         border.color: Zm.theme.primaryColor
     }
     HoverWidget {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         visible: root.clickable
         onTapped: root.tapped()
     }

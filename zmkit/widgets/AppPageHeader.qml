@@ -31,7 +31,9 @@ Item {
         spacing: 2
         ZmLabel {
             width: parent.width
+            objectName: "app-page-header-title"
             text: root.title
+            Accessible.role: Accessible.Heading
             font.family: Qt.application.font.family
             font.pixelSize: 16
             font.weight: Font.DemiBold

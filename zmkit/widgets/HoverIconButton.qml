@@ -13,10 +13,14 @@ Item {
 
     implicitWidth: size + 16
     implicitHeight: size + 16
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: tooltip
+    Accessible.onPressAction: root.tapped()
 
     Rectangle {
         anchors.fill: parent
-        radius: 2
+        radius: DesktopTokens.borderRadiusXs
         color: area.pressed ? Zm.theme.pressOverlay
              : area.containsMouse ? Zm.theme.kitHoverOverlay : "transparent"
     }
@@ -31,6 +35,13 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
+    }
+    ZmFocusRing { visible: root.activeFocus }
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            if (!event.isAutoRepeat) root.tapped()
+            event.accepted = true
+        }
     }
     ZmToolTip { visible: root.tooltip !== "" && area.containsMouse; text: root.tooltip }
 }

@@ -39,11 +39,18 @@ Item {
         windowHeight: root.windowHeight
     }
 
+    ZmShadow {
+        objectName: "zm-dialog-shadow"
+        target: box
+        shadows: AppShadows.modal
+        radius: box.radius
+        fill: box.color
+    }
     Rectangle {
         id: box
         objectName: "zm-dialog-box"
         anchors.fill: parent
-        radius: 6
+        radius: DesktopTokens.borderRadiusMd
         color: Zm.theme.isDark ? "#2B2F36" : "#FFFFFF"
         clip: true
 

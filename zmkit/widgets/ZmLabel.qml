@@ -1,11 +1,16 @@
 import QtQuick
 import ZmKit
 
-// Text in one of the theme's text styles; `color` and `font` may still be overridden.
+// Text in one of the theme's text styles; `color` and `font` may still be overridden. It is
+// static text in the accessibility tree, named by its text; a heading sets
+// `Accessible.role: Accessible.Heading`, a control's own label `Accessible.ignored: true`
+// (the control carries the name).
 Text {
     id: root
     objectName: "zm-label"
     property var textStyle: Zm.theme.bodyMedium
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 
     color: textStyle.color
     font.family: textStyle.family !== "" ? textStyle.family : Qt.application.font.family

@@ -32,13 +32,13 @@ T.ToolTip {
         Rectangle {
             x: 0; y: 3
             width: parent.width; height: parent.height
-            radius: 4
+            radius: DesktopTokens.borderRadiusSm
             color: root.c.tooltipShadow
             opacity: 0.5
         }
         Rectangle {
             anchors.fill: parent
-            radius: 4
+            radius: DesktopTokens.borderRadiusSm
             color: root.c.tooltipBox
         }
     }

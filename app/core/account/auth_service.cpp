@@ -10,6 +10,7 @@
 #include "core/log/log.h"
 #include "core/theme/key_value_store.h"
 #include "services/desktop_opener.h"
+#include "services/safe_url.h"
 
 namespace zt::app::account {
 namespace {
@@ -23,7 +24,6 @@ const QString kTokenPresentKey = QStringLiteral("auth_token_present");
 const QString kAccountKey = QStringLiteral("auth_user_account");
 const QString kRememberKey = QStringLiteral("auth_remember_me");
 const QString kTokenExpiryKey = QStringLiteral("auth_token_expires_at");
-const QString kPortalKey = QStringLiteral("zelmor_portal_url");
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -50,13 +50,7 @@ std::optional<QString> textField(const QJsonObject& object, const char* key) {
 
 }  // namespace
 
-bool isAllowedPortal(const QUrl& url) {
-  if (!url.isValid() || url.host().isEmpty()) return false;
-  if (url.scheme() == QStringLiteral("https")) return true;
-  const QString host = url.host();
-  return url.scheme() == QStringLiteral("http") &&
-         (host == QStringLiteral("127.0.0.1") || host == QStringLiteral("localhost"));
-}
+bool isAllowedPortal(const QUrl& url) { return kit::isSecureOrLoopbackUrl(url); }
 
 QString randomUrlSafeToken() {
   std::array<quint32, 8> words{};
@@ -78,7 +72,7 @@ AuthService::AuthService(KeyValueStore& preferences,
       secure_(std::move(keyring)),
       clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); }),
       base_(kDefaultPortal) {
-  if (const auto portal = preferences_.string(kPortalKey)) setPlatformUrl(*portal);
+  if (const auto portal = preferences_.string(kPortalPreferenceKey)) setPlatformUrl(*portal);
 }
 
 bool AuthService::setPlatformUrl(const QString& url) {
@@ -86,11 +80,12 @@ bool AuthService::setPlatformUrl(const QString& url) {
   if (!trimmed.startsWith(QStringLiteral("https://")) &&
       !trimmed.startsWith(QStringLiteral("http://")))
     return false;
-  QUrl parsed(trimmed);
-  if (!isAllowedPortal(parsed)) {
+  std::optional<QUrl> accepted = acceptedPortalAddress(trimmed);
+  if (!accepted) {
     Log::warning(QStringLiteral("Portal address ignored: only https:// is accepted"), kTag);
     return false;
   }
+  QUrl parsed = *accepted;
   if (parsed.path().endsWith(QLatin1Char('/'))) parsed.setPath(parsed.path().chopped(1));
   base_ = parsed;
   return true;

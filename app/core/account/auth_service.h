@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/account/portal_address.h"
 #include "core/account/user_account.h"
 #include "services/secure_store.h"
 
@@ -31,7 +32,7 @@ class AuthService {
   template <typename T>
   using Done = std::function<void(T)>;
 
-  static inline const QString kDefaultPortal = QStringLiteral("https://account.zelmortarvo.com");
+  static inline const QString kDefaultPortal = zt::app::kDefaultPortal;
   static constexpr std::chrono::seconds kStateLifetime{600};
   static constexpr std::chrono::seconds kTransferTimeout{30};
 
@@ -83,7 +84,7 @@ class AuthService {
   bool migrated_ = false;
 };
 
-// Whether a portal address may be used: https://, or http:// on 127.0.0.1 or localhost.
+// Whether a portal address may be used: https://, or http:// on the loopback host.
 bool isAllowedPortal(const QUrl& url);
 // 32 random bytes in unpadded URL-safe Base64.
 QString randomUrlSafeToken();

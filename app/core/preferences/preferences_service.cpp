@@ -1,5 +1,6 @@
 #include "core/preferences/preferences_service.h"
 
+#include "core/account/portal_address.h"
 #include "core/log/log.h"
 #include "core/preferences/typed_preference.h"
 
@@ -37,7 +38,6 @@ const QString kWindowHeight = QStringLiteral("window_height");
 const QString kWindowX = QStringLiteral("window_x");
 const QString kWindowY = QStringLiteral("window_y");
 const QString kWindowMaximized = QStringLiteral("window_maximized");
-const QString kPortalUrl = QStringLiteral("zelmor_portal_url");
 
 const QStringList kRetiredKeys{QStringLiteral("send_analytics")};
 
@@ -56,8 +56,7 @@ T orDefault(const PreferenceStore& store, const QString& key,
 
 }  // namespace
 
-const QString PreferencesService::kDefaultPortalUrl =
-    QStringLiteral("https://account.zelmortarvo.com");
+const QString PreferencesService::kDefaultPortalUrl = kDefaultPortal;
 
 const QStringList& PreferencesService::resetKeys() {
   static const QStringList keys{kThemeMode,
@@ -249,7 +248,9 @@ void PreferencesService::setWindowMaximized(bool value) {
   store_.setValue(kWindowMaximized, value);
 }
 
-QString PreferencesService::portalUrl() const { return readString(kPortalUrl, kDefaultPortalUrl); }
+QString PreferencesService::portalUrl() const {
+  return readString(kPortalPreferenceKey, kDefaultPortalUrl);
+}
 
 void PreferencesService::keepSoundForEarlierProfiles() {
   if (!store_.contains(kSoundEffects) && hasCompletedOnboarding()) setSoundEffects(true);

@@ -1,7 +1,5 @@
 #include "core/providers/app_providers.h"
 
-#include <QJSEngine>
-
 #include "core/account/auth_notifier.h"
 #include "core/account/auth_service.h"
 #include "core/data_folder/tarvo_data_dir.h"
@@ -19,9 +17,6 @@
 
 namespace zt::app {
 namespace {
-
-// The version this build reports to the update service.
-const QString kAppVersion = QStringLiteral(ZT_APP_VERSION);
 
 // A reference to an instance owned elsewhere: by the scope, which disposes newest first so
 // the user goes before what it uses, or by the process.
@@ -77,13 +72,6 @@ const Provider<records::MissionRecordNotifier> missionRecordProvider{
                                                               &scope.read(activityProvider));
     }};
 
-// No update service is built in: the controller keeps the bar hidden until one is given.
-const Provider<AppUpdateController> appUpdateControllerProvider{
-    QStringLiteral("appUpdateController"), [](ProviderScope& scope) {
-      return std::make_shared<AppUpdateController>(scope.read(sharedPreferencesProvider), nullptr,
-                                                   kAppVersion);
-    }};
-
 const Provider<records::HealthScoreNotifier> healthScoreProvider{
     QStringLiteral("healthScore"), [](ProviderScope& scope) {
       return std::make_shared<records::HealthScoreNotifier>(scope.read(sharedPreferencesProvider));
@@ -105,16 +93,6 @@ const Provider<PlatformPaths> platformPathsProvider{
 ProviderScope& sharedProviderScope() {
   static ProviderScope* scope = new ProviderScope();
   return *scope;
-}
-
-AppProviders* AppProviders::create(QQmlEngine*, QJSEngine*) {
-  static AppProviders* providers = new AppProviders(sharedProviderScope());
-  QJSEngine::setObjectOwnership(providers, QJSEngine::CppOwnership);
-  return providers;
-}
-
-AppUpdateController* AppProviders::appUpdate() const {
-  return &scope_.read(appUpdateControllerProvider);
 }
 
 }  // namespace zt::app

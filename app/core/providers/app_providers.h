@@ -1,14 +1,6 @@
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
-
-#include <QObject>
-
-#include "core/app_update/app_update_controller.h"
 #include "core/providers/provider_scope.h"
-
-class QJSEngine;
-class QQmlEngine;
 
 namespace zt::kit {
 class SecureStoreBackend;
@@ -49,7 +41,6 @@ extern const Provider<account::AuthNotifier> authProvider;
 extern const Provider<records::ActivityNotifier> activityProvider;
 // Kept in `mission_record.json` of the data folder; in memory only without one.
 extern const Provider<records::MissionRecordNotifier> missionRecordProvider;
-extern const Provider<AppUpdateController> appUpdateControllerProvider;
 // The last health score, kept in the preference store.
 extern const Provider<records::HealthScoreNotifier> healthScoreProvider;
 // The shell's sound effects and toasts (the process's own services unless overridden), and
@@ -60,24 +51,5 @@ extern const Provider<PlatformPaths> platformPathsProvider;
 
 // The scope of the running application (made on first use, disposed by the root services).
 ProviderScope& sharedProviderScope();
-
-// The provider scope's instances that views read, for QML.
-class AppProviders : public QObject {
-  Q_OBJECT
-  QML_NAMED_ELEMENT(Providers)
-  QML_SINGLETON
-  // The application update's state, watched by the update bar.
-  Q_PROPERTY(zt::app::AppUpdateController* appUpdate READ appUpdate CONSTANT)
-
- public:
-  explicit AppProviders(ProviderScope& scope, QObject* parent = nullptr)
-      : QObject(parent), scope_(scope) {}
-  static AppProviders* create(QQmlEngine* engine, QJSEngine* script);
-
-  AppUpdateController* appUpdate() const;
-
- private:
-  ProviderScope& scope_;
-};
 
 }  // namespace zt::app

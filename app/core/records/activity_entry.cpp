@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "l10n/app_localizations.h"
+#include "services/os_name.h"
 #include "shared/utils/formatters.h"
 
 namespace zt::app::records {
@@ -25,16 +26,6 @@ std::optional<std::size_t> indexOf(const std::array<const char*, N>& names, cons
     if (name == QLatin1StringView(names[i])) return i;
   }
   return std::nullopt;
-}
-
-QString platformName() {
-#if defined(Q_OS_MACOS)
-  return QStringLiteral("macos");
-#elif defined(Q_OS_WIN)
-  return QStringLiteral("windows");
-#else
-  return QStringLiteral("linux");
-#endif
 }
 
 // An integer argument: integers as they are, other numbers truncated, anything else absent.
@@ -93,7 +84,7 @@ std::optional<QString> wordMaintenance(const QVariantMap& args, const AppLocaliz
   const auto name = textArg(args, "action");
   const auto action = name ? maintenanceActionFromName(*name) : std::nullopt;
   if (!action) return std::nullopt;
-  return l10n.activity_maintenanceCompleted(maintenanceTitle(*action, l10n, platformName()));
+  return l10n.activity_maintenanceCompleted(maintenanceTitle(*action, l10n, kit::runningOsName()));
 }
 
 }  // namespace

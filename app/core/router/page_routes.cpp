@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kModuleRoot = "qrc:/App/";
 constexpr std::pair<NavItem, const char*> kPages[] = {
     {NavItem::cleaner, "features/cleaner/views/CleanerPage.qml"},
+    {NavItem::monitor, "features/monitor/views/MonitorPage.qml"},
     {NavItem::security, "features/security/views/SecurityPage.qml"},
 };
 

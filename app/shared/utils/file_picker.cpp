@@ -43,7 +43,13 @@ void DialogFileChooser::pickFile(const QString& prompt, PathAnswer answer) {
 }
 
 void DialogFileChooser::pickFolder(const QString& prompt, PathAnswer answer) {
+  pickFolderIn(prompt, QString(), std::move(answer));
+}
+
+void DialogFileChooser::pickFolderIn(const QString& prompt, const QString& initialDirectory,
+                                     PathAnswer answer) {
   QFileDialog* dialog = makeDialog(prompt, QFileDialog::Directory);
+  if (!initialDirectory.isEmpty()) dialog->setDirectory(initialDirectory);
   QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, answer](int result) {
     const QStringList chosen =
         result == QDialog::Accepted ? dialog->selectedFiles() : QStringList();

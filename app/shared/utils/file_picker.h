@@ -17,6 +17,13 @@ class FileChooser {
   virtual ~FileChooser() = default;
   virtual void pickFile(const QString& prompt, PathAnswer answer) = 0;
   virtual void pickFolder(const QString& prompt, PathAnswer answer) = 0;
+  // A folder chooser that opens in `initialDirectory`; choosers that cannot start elsewhere
+  // open where they always do.
+  virtual void pickFolderIn(const QString& prompt, const QString& initialDirectory,
+                            PathAnswer answer) {
+    (void)initialDirectory;
+    pickFolder(prompt, std::move(answer));
+  }
   virtual void pickFiles(const QString& prompt, PathsAnswer answer) = 0;
 
   // The process-wide chooser (Qt's dialogs unless replaced, e.g. by a test fake).
@@ -29,6 +36,8 @@ class DialogFileChooser : public FileChooser {
  public:
   void pickFile(const QString& prompt, PathAnswer answer) override;
   void pickFolder(const QString& prompt, PathAnswer answer) override;
+  void pickFolderIn(const QString& prompt, const QString& initialDirectory,
+                    PathAnswer answer) override;
   void pickFiles(const QString& prompt, PathsAnswer answer) override;
 };
 

@@ -3,7 +3,7 @@ import ZmKit
 import App
 
 // The ambient layer behind a page: faint orbits in the section accent that turn once every
-// 120 s while the window is shown and animations are on.
+// 120 s while the window is on screen and animations are on.
 Item {
     id: root
     objectName: "section-background"
@@ -11,10 +11,10 @@ Item {
     property bool enabled: true
     property string section: "dashboard"
     property real turn: 0
-    readonly property bool windowShown: Window.window ? Window.window.visibility !== Window.Minimized
-                                                        && Window.window.visibility !== Window.Hidden : true
-    readonly property bool running: enabled && Qt.application.state === Qt.ApplicationActive
-                                    && windowShown && !ZmMotion.animationsDisabled
+    readonly property bool running: AmbientMotion.runs(enabled, Qt.application.state,
+                                                       Window.window ? Window.window.visibility
+                                                                     : Window.Windowed,
+                                                       ZmMotion.animationsDisabled)
 
     Item {
         id: orbitBox

@@ -17,6 +17,12 @@ Item {
     // Width the tab needs without cutting its label.
     readonly property real naturalWidth: metrics.advanceWidth + 16 + 6 + 32 + (trailing !== "" ? 40 : 0)
     height: tabHeight
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTab
+    Accessible.name: trailing !== "" ? label + " " + trailing : label
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: root.clicked()
 
     TextMetrics {
         id: metrics
@@ -36,6 +42,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         ZmLabel {
+            Accessible.ignored: true
             width: Math.min(implicitWidth, root.width - 16 - 6 - 16 - (trailingText.visible ? trailingText.width + 4 : 0))
             text: root.label
             textStyle: Zm.theme.labelLarge
@@ -46,6 +53,7 @@ Item {
         }
         ZmLabel {
             id: trailingText
+            Accessible.ignored: true
             visible: root.trailing !== ""
             text: root.trailing
             textStyle: Zm.theme.labelMedium
@@ -53,9 +61,16 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: DesktopTokens.borderRadiusSm }
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
+    }
+    Keys.onPressed: (event) => {
+        if (TarvoControls.activates(event.key, false)) {
+            if (!event.isAutoRepeat) root.clicked()
+            event.accepted = true
+        }
     }
 }

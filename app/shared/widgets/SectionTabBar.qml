@@ -22,6 +22,7 @@ Item {
     }
 
     implicitHeight: tabHeight + 1
+    Accessible.role: Accessible.PageTabList
 
     Flickable {
         anchors.fill: parent

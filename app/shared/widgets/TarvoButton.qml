@@ -19,6 +19,9 @@ Item {
     signal clicked()
 
     activeFocusOnTab: enabled
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (root.enabled) root.clicked()
     implicitHeight: kind === "text" ? 28 : 32
     implicitWidth: row.implicitWidth + (kind === "text" ? 4 : 28)
 
@@ -27,12 +30,12 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: root.fill
     }
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: root.c.buttonOverlay(root.styleKind, root.enabled, root.hovered, root.pressed, root.activeFocus)
     }
     Row {
@@ -47,6 +50,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         ZmLabel {
+            Accessible.ignored: true
             text: root.text
             textStyle: root.c.buttonLabelStyle
             color: root.label
@@ -54,7 +58,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: DesktopTokens.borderRadiusSm }
     MouseArea {
         id: area
         anchors.fill: parent

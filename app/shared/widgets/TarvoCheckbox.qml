@@ -12,6 +12,8 @@ Item {
     property bool partial: false
     property real size: 18
     property string label: ""
+    // The name in the accessibility tree when the box shows no label of its own.
+    property string semanticLabel: ""
     readonly property var c: Zm.theme.components
     readonly property bool marked: checked || partial
     signal toggled(bool newValue)
@@ -24,7 +26,7 @@ Item {
     implicitHeight: Math.max(size, text.implicitHeight)
     activeFocusOnTab: enabled
     Accessible.role: Accessible.CheckBox
-    Accessible.name: label
+    Accessible.name: label !== "" ? label : semanticLabel
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.onPressAction: activate()
@@ -42,7 +44,7 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 2
+            radius: DesktopTokens.borderRadiusXs
             color: root.c.checkboxFillColour(root.marked, root.enabled)
             border.width: 1.5
             border.color: root.c.checkboxBorderColour(root.marked, root.enabled)
@@ -56,10 +58,11 @@ Item {
             size: Math.round(root.size * 0.8)
             color: root.c.checkboxMark
         }
-        TarvoFocusRing { visible: root.activeFocus; target: box; cornerRadius: 2 }
+        TarvoFocusRing { visible: root.activeFocus; target: box; cornerRadius: DesktopTokens.borderRadiusXs }
     }
     ZmLabel {
         id: text
+        Accessible.ignored: true
         visible: root.label !== ""
         x: root.size + 8
         anchors.verticalCenter: parent.verticalCenter

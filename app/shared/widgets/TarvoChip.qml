@@ -30,13 +30,13 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: root.c.chipFillColour(root.selected, root.enabled)
         Behavior on color { ColorAnimation { duration: ZmMotion.duration(120) } }
     }
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         visible: root.enabled
         color: root.c.overlay(area.containsMouse, area.pressed)
     }
@@ -53,6 +53,7 @@ Item {
         }
         ZmLabel {
             id: text
+            Accessible.ignored: true
             width: Math.min(implicitWidth, Math.max(0, root.width - 2 * root.c.chipPaddingH - root.iconRoom))
             text: root.label
             textStyle: root.c.chipLabelStyle
@@ -61,7 +62,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: DesktopTokens.borderRadiusSm }
     MouseArea {
         id: area
         anchors.fill: parent

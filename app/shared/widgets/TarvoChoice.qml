@@ -23,11 +23,13 @@ Item {
     Accessible.role: Accessible.RadioButton
     Accessible.checked: selected
     Accessible.name: semanticLabel
+    Accessible.checkable: true
+    Accessible.onPressAction: if (root.tappable) root.tapped()
 
-    Rectangle { anchors.fill: parent; radius: 4; color: root.s.surface }
+    Rectangle { anchors.fill: parent; radius: DesktopTokens.borderRadiusSm; color: root.s.surface }
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         visible: root.tappable
         color: area.pressed ? root.s.statePressed : area.containsMouse ? root.s.stateHover : "transparent"
     }
@@ -41,12 +43,12 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: "transparent"
         border.width: root.selected ? 2 : 1
         border.color: root.selected ? Zm.theme.primaryColor : root.s.line
     }
-    TarvoFocusRing { visible: root.activeFocus && root.tappable; target: root; cornerRadius: 4 }
+    TarvoFocusRing { visible: root.activeFocus && root.tappable; target: root; cornerRadius: DesktopTokens.borderRadiusSm }
     MouseArea {
         id: area
         anchors.fill: parent

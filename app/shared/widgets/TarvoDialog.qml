@@ -21,7 +21,17 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     Zm.theme: parent ? parent.Zm.theme : ZmThemes.fallback
-    background: Item {}
+    // The content draws the box in the dialog background; the shadow falls around it.
+    background: Item {
+        Item { id: silhouette; anchors.fill: parent }
+        ZmShadow {
+            objectName: "tarvo-dialog-shadow"
+            target: silhouette
+            shadows: AppShadows.modal
+            radius: DesktopTokens.borderRadiusMd
+            fill: root.Zm.theme.dialogBackground
+        }
+    }
     Overlay.modal: Rectangle { color: root.Zm.theme.components.barrier }
 
     function finish(value) {

@@ -13,6 +13,8 @@ Item {
     property bool changeable: true
     property int icon: ZmGlyph.ChevronDown
     property bool expanded: false
+    // What is chosen here, for the accessibility tree; the current item's label without it.
+    property string accessibleName: ""
     readonly property var s: Zm.theme.surfaces
     readonly property var c: Zm.theme.components
     readonly property int currentIndex: {
@@ -24,10 +26,15 @@ Item {
     implicitWidth: expanded ? 240 : Math.max(120, label.implicitWidth + 20 + 24)
     implicitHeight: 32
     activeFocusOnTab: changeable
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: accessibleName !== "" ? accessibleName : label.text
+    Accessible.description: label.text
+    Accessible.onPressAction: if (root.changeable) menu.open()
 
-    Rectangle { anchors.fill: parent; radius: 4; color: root.s.well }
+    Rectangle { anchors.fill: parent; radius: DesktopTokens.borderRadiusSm; color: root.s.well }
     ZmLabel {
         id: label
+        Accessible.ignored: true
         x: 10
         width: parent.width - 20 - 18
         anchors.verticalCenter: parent.verticalCenter
@@ -45,7 +52,7 @@ Item {
         color: root.s.inkMuted
     }
     // Only the keyboard gives focus (a click opens the menu without taking it).
-    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: DesktopTokens.borderRadiusSm }
     MouseArea {
         anchors.fill: parent
         enabled: root.changeable
@@ -71,11 +78,19 @@ Item {
                 model: root.items
                 delegate: Rectangle {
                     required property var modelData
+                    Accessible.role: Accessible.MenuItem
+                    Accessible.name: modelData.label
+                    Accessible.onPressAction: choose()
+                    function choose() {
+                        menu.close()
+                        root.chosen(modelData.value)
+                    }
                     width: menu.width - 8
                     height: 32
-                    radius: 2
+                    radius: DesktopTokens.borderRadiusXs
                     color: root.c.menuItemBackground(itemArea.containsMouse, itemArea.pressed)
                     ZmLabel {
+                        Accessible.ignored: true
                         x: 10
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.label
@@ -86,10 +101,7 @@ Item {
                         id: itemArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: {
-                            menu.close()
-                            root.chosen(parent.modelData.value)
-                        }
+                        onClicked: parent.choose()
                     }
                 }
             }

@@ -14,7 +14,7 @@ Item {
 
     implicitWidth: column.implicitWidth + 40
     implicitHeight: column.implicitHeight + 80
-    Accessible.role: root.error ? Accessible.AlertMessage : Accessible.StaticText
+    Accessible.role: root.error ? Accessible.AlertMessage : Accessible.Grouping
     Accessible.name: title
 
     Column {
@@ -32,6 +32,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.title
+            Accessible.role: Accessible.Heading
             textStyle: Zm.theme.titleMedium
             font.pixelSize: 18
             lineHeight: 24

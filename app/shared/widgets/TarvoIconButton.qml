@@ -15,10 +15,13 @@ Item {
     width: 28
     height: 28
     activeFocusOnTab: enabled
+    Accessible.role: Accessible.Button
+    Accessible.name: tooltip
+    Accessible.onPressAction: if (root.enabled) root.clicked()
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: root.enabled ? root.c.overlay(area.containsMouse, area.pressed, root.activeFocus) : "transparent"
     }
     ZmIcon {
@@ -27,7 +30,7 @@ Item {
         size: 16
         color: root.c.iconButtonColour(root.enabled, area.containsMouse, area.pressed)
     }
-    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: DesktopTokens.borderRadiusSm }
     MouseArea {
         id: area
         anchors.fill: parent

@@ -24,11 +24,13 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: semanticLabel !== "" ? semanticLabel : label
+    Accessible.checkable: true
     Accessible.checked: selected
+    Accessible.onPressAction: root.tapped()
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: root.selected ? Zm.theme.selectedWash : area.pressed ? root.s.statePressed
              : area.containsMouse ? root.s.stateHover : "transparent"
     }
@@ -53,6 +55,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         ZmLabel {
+            Accessible.ignored: true
             width: parent.width - 32 - (trailingLoader.item ? trailingLoader.width + 8 : 0)
             text: root.label
             textStyle: Zm.theme.bodyMedium
@@ -83,7 +86,7 @@ Item {
             sourceComponent: root.expanded ? null : root.conditionGlyph
         }
     }
-    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: DesktopTokens.borderRadiusSm }
     MouseArea {
         id: area
         anchors.fill: parent

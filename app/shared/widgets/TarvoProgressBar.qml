@@ -21,14 +21,14 @@ Item {
         id: track
         width: root.still ? root.width - working.width - 8 : root.width
         height: 4
-        radius: 2
+        radius: DesktopTokens.borderRadiusXs
         anchors.verticalCenter: parent.verticalCenter
         color: Zm.theme.components.progressTrack
         clip: true
         Rectangle {
             visible: root.determinate || root.still
             height: parent.height
-            radius: 2
+            radius: DesktopTokens.borderRadiusXs
             width: parent.width * (root.still ? 1 / 3 : Math.max(0, Math.min(1, Number(root.value) || 0)))
             color: Zm.theme.components.progress
         }
@@ -36,7 +36,7 @@ Item {
             id: runner
             visible: !root.determinate && !root.still
             height: parent.height
-            radius: 2
+            radius: DesktopTokens.borderRadiusXs
             width: parent.width * 0.3
             color: Zm.theme.components.progress
             NumberAnimation on x {

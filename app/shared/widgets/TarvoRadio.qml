@@ -47,7 +47,7 @@ Item {
         Rectangle {
             objectName: "tarvo-radio-dot"
             anchors.centerIn: parent
-            width: 8; height: 8; radius: 4
+            width: 8; height: 8; radius: DesktopTokens.borderRadiusSm
             visible: root.selected
             color: root.mark
         }

@@ -10,6 +10,9 @@ Item {
     objectName: "tarvo-segmented-control"
     property var segments: []
     property var value
+    // What the segments choose, for the accessibility tree; the chosen segment's label
+    // without it.
+    property string semanticLabel: ""
     readonly property var c: Zm.theme.components
     readonly property int currentIndex: TarvoControls.segmentIndexOf(segments, value)
     readonly property var enabledFlags: segments.map(s => root.enabled && s.enabled !== false)
@@ -24,10 +27,12 @@ Item {
     implicitHeight: 32
     activeFocusOnTab: enabled
     Accessible.role: Accessible.PageTabList
+    Accessible.name: semanticLabel !== "" ? semanticLabel
+                   : currentIndex >= 0 ? segments[currentIndex].label : ""
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: DesktopTokens.borderRadiusSm
         color: root.c.segmentFillColour(false)
     }
     Row {
@@ -56,13 +61,13 @@ Item {
 
                 Rectangle {
                     anchors.fill: parent
-                    radius: 4
+                    radius: DesktopTokens.borderRadiusSm
                     color: root.c.segmentFillColour(segment.selected)
                     Behavior on color { ColorAnimation { duration: ZmMotion.duration(120) } }
                 }
                 Rectangle {
                     anchors.fill: parent
-                    radius: 4
+                    radius: DesktopTokens.borderRadiusSm
                     visible: segment.live
                     color: root.c.overlay(hover.containsMouse, hover.pressed)
                 }
@@ -78,6 +83,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     ZmLabel {
+                        Accessible.ignored: true
                         text: segment.modelData.label
                         textStyle: root.c.segmentLabelStyle
                         color: segment.content
@@ -95,7 +101,7 @@ Item {
             }
         }
     }
-    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: DesktopTokens.borderRadiusSm }
     Keys.onPressed: (event) => {
         const next = TarvoControls.segmentAfterKey(root.enabledFlags, root.currentIndex, event.key)
         if (next >= 0) {

@@ -42,7 +42,7 @@ Item {
                 required property int index
                 width: root.width * Math.max(0, Math.min(1, modelData))
                 height: index === 0 ? 14 : 12
-                radius: 2
+                radius: DesktopTokens.borderRadiusXs
                 color: Zm.theme.surfaces.well
             }
         }

@@ -53,13 +53,13 @@ Item {
         objectName: "tarvo-slider-thumb"
         width: root.c.sliderThumbWidth
         height: root.c.sliderThumbHeight
-        radius: 2
+        radius: DesktopTokens.borderRadiusXs
         x: root.thumbX - width / 2
         anchors.verticalCenter: parent.verticalCenter
         color: root.c.sliderThumbColour(root.enabled)
         Behavior on color { ColorAnimation { duration: ZmMotion.duration(120) } }
     }
-    TarvoFocusRing { visible: root.activeFocus; target: thumb; cornerRadius: 2 }
+    TarvoFocusRing { visible: root.activeFocus; target: thumb; cornerRadius: DesktopTokens.borderRadiusXs }
     MouseArea {
         id: area
         anchors.fill: parent

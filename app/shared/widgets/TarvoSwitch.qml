@@ -8,6 +8,8 @@ Item {
     id: root
     objectName: "tarvo-switch"
     property bool value: false
+    // What the switch turns on or off, for the accessibility tree (its label sits beside it).
+    property string semanticLabel: ""
     readonly property var c: Zm.theme.components
     signal toggled(bool newValue)
 
@@ -17,6 +19,8 @@ Item {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: value
+    Accessible.name: semanticLabel
+    Accessible.onPressAction: root.toggled(!root.value)
 
     Rectangle {
         id: track
@@ -36,7 +40,7 @@ Item {
         objectName: "tarvo-switch-thumb"
         width: 14
         height: 14
-        radius: 6
+        radius: DesktopTokens.borderRadiusMd
         y: 3
         x: root.value ? 17 : 3
         color: root.c.switchThumb(root.value)

@@ -24,6 +24,7 @@
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
+#include "features/cleaner/services/dev_tools_cache_service.h"
 #include "main/app_entry.h"
 #include "support/bridge_test_support.h"
 #include "support/qt_app.h"
@@ -83,16 +84,21 @@ QStringList trashedPaths(const QString& trash) {
   return paths;
 }
 
-TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
-  zt::test::ensureQtApp();
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  const QString root = QDir(home.path()).canonicalPath();
+// Points HOME and the XDG base folders at the temporary `root`.
+void useAsHome(const QString& root) {
   qputenv("HOME", QFile::encodeName(root));
   qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/.local/share")));
   qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/.cache")));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/.config")));
   qputenv("XDG_STATE_HOME", QFile::encodeName(root + QStringLiteral("/.local/state")));
+}
+
+TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = QDir(home.path()).canonicalPath();
+  useAsHome(root);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                      root + QStringLiteral("/.config"));
   oldFile(root, QStringLiteral(".cache/fixture-viewer/thumbs/a.bin"), 65536, 3);
@@ -173,6 +179,55 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
   DeletionLog::setSinks({}, {});
   CleanerScope::setShared(nullptr);
+}
+
+// The developer-tools category against the real core: the editors' and IDEs' caches come
+// from the interface's scan, the rest of the XDG cache from the core's, and no file is
+// offered twice.
+TEST(CleanerEndToEnd, EditorCachesAreOfferedOnceBesideTheCoresScans) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = QDir(home.path()).canonicalPath();
+  useAsHome(root);
+  const struct {
+    const char* relative;
+    ScanCategory category;
+  } fixture[] = {
+      {".cache/JetBrains/IntelliJIdea2024.1/caches/a.bin", ScanCategory::devTools},
+      {".cache/Google/AndroidStudio2023.3/b.bin", ScanCategory::devTools},
+      {".cache/zed/db/c.bin", ScanCategory::devTools},
+      {".config/Code/CachedData/1a/d.bin", ScanCategory::devTools},
+      {".config/Cursor/Cache/Cache_Data/e.bin", ScanCategory::devTools},
+      {".cache/fixture-viewer/f.bin", ScanCategory::userCache},
+  };
+  for (const auto& f : fixture) oldFile(root, QString::fromUtf8(f.relative), 4096, 3);
+  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
+      << "the core did not start";
+
+  BridgeJunkCore core;
+  MemoryPreferences preferences;
+  const DevToolsCacheService devTools(
+      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), TarvoPlatform::linux);
+  JunkCategoryScanner scanner(core, preferences, {}, devTools.asCategoryScan());
+  QList<CategoryResult> results;
+  for (const ScanCategory category : {ScanCategory::userCache, ScanCategory::devTools}) {
+    const QFuture<QList<CategoryResult>> scanned = scanner.scanCategory(category, 7, false);
+    ASSERT_TRUE(pumpUntil([&] { return scanned.isFinished(); }));
+    results += scanned.result();
+  }
+  for (const auto& f : fixture) {
+    const QString path = root + QLatin1Char('/') + QString::fromUtf8(f.relative);
+    QList<ScanCategory> offeredBy;
+    for (const CategoryResult& result : results) {
+      for (const JunkFile& item : result.files) {
+        if (path == item.path || path.startsWith(item.path + QLatin1Char('/'))) {
+          offeredBy << result.category;
+        }
+      }
+    }
+    EXPECT_EQ(offeredBy, QList<ScanCategory>{f.category}) << f.relative;
+  }
 }
 
 }  // namespace

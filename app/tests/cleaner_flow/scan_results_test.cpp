@@ -103,9 +103,20 @@ TEST_F(ScanResultsTest, SelectAllSkipsDownloadKindsTheFilterHides) {
                  item("/d/a.zip", 1, DeletionRisk::caution, QStringLiteral("archive"))}),
        category(C::userCache, {item("/c", 1, DeletionRisk::caution)})}));
   prefs.files = {"/c"};
-  notifier.selectAll({QStringLiteral("installer")});
+  notifier.setHiddenDownloadKinds([] { return QSet<QString>{QStringLiteral("installer")}; });
+  notifier.selectAll();
   EXPECT_EQ(notifier.state().selectedFilePaths(), (QStringList{"/d/a.zip", "/c"}));
   EXPECT_TRUE(prefs.files.isEmpty());
+}
+
+TEST_F(ScanResultsTest, DefaultSelectionSkipsDownloadKindsTheFilterHides) {
+  notifier.setHiddenDownloadKinds([] { return QSet<QString>{QStringLiteral("archive")}; });
+  notifier.setResults(
+      resultOf({category(C::downloads, {item("/d/a.zip", 1, DeletionRisk::safe, "archive"),
+                                        item("/d/b.dmg", 1, DeletionRisk::safe, "installer")}),
+                category(C::userCache, {item("/c/a.zip", 1, DeletionRisk::safe, "archive")})}));
+  // Only downloads are filtered by kind; a cache item with the same group stays selected.
+  EXPECT_EQ(notifier.state().selectedFilePaths(), (QStringList{"/d/b.dmg", "/c/a.zip"}));
 }
 
 TEST_F(ScanResultsTest, MergeReplacesOnlyRescannedCategoriesAndKeepsSelection) {

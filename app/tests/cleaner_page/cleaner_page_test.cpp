@@ -3,24 +3,17 @@
 // fails on any QML warning.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "cleaner_flow/fakes.h"
 #include "core/preferences/preference_store.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
-#include "core/router/shell_settings.h"
-#include "core/shell/shell_scope.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
-#include "main/app_entry.h"
-#include "support/qt_app.h"
+#include "support/shell_view_test.h"
+#include "support/view_driver.h"
 #include "support/warning_collector.h"
-#include "theme/zm_motion.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
@@ -30,27 +23,8 @@ namespace {
 
 using namespace testing;
 
-void pump(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QThread::msleep(2);
-  }
-}
-
-bool pumpUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) pump(1);
-  return done();
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name && item->isVisible()) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
+using zt::test::pump;
+using zt::test::pumpUntil;
 
 // A core whose answer to one category's scan and to one clean batch waits until released,
 // so the scanning and cleaning views can be pictured mid-way.
@@ -108,20 +82,15 @@ class GatedCore : public FakeJunkCore {
   std::unique_ptr<QPromise<CleanResultData>> cleanGate;
 };
 
-class CleanerPage : public ::testing::Test {
+class CleanerPage : public zt::test::ShellViewTest {
  protected:
-  static void SetUpTestSuite() {
-    zt::test::ensureQtApp();
-    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
-    kit::ZmMotion::instance()->setAnimationsDisabled(true);
-  }
   static void TearDownTestSuite() {
     CleanerScope::setShared(nullptr);
-    kit::ZmMotion::instance()->setAnimationsDisabled(false);
+    ShellViewTest::TearDownTestSuite();
   }
 
   void SetUp() override {
-    zt::test::startCollectingWarnings();
+    ShellViewTest::SetUp();
     core = new GatedCore;
     core->home = QStringLiteral("/home/ada");
     preferences = new MemoryPreferences;
@@ -141,42 +110,10 @@ class CleanerPage : public ::testing::Test {
     };
     services.home = [] { return std::optional<QString>(QStringLiteral("/home/ada")); };
     CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
-
-    view = std::make_unique<QQuickView>();
-    prepareEngine(*view->engine());
-    view->setSource(QUrl(QString::fromLatin1(kRootQmlUrl)));
-    view->resize(1440, 900);
-    view->show();
-    ShellScope::shared().router()->go(QStringLiteral("/cleaner"));
-    pump();
-  }
-  void TearDown() override {
-    view.reset();
-    pump();
-    zt::test::stopCollectingWarnings();
+    openShell(QStringLiteral("/cleaner"), QSize(1440, 900));
   }
 
-  QQuickItem* find(const QString& name) const { return findItem(view->contentItem(), name); }
-  void click(const QString& name) {
-    QQuickItem* item = find(name);
-    ASSERT_NE(item, nullptr) << name.toStdString();
-    QMetaObject::invokeMethod(item, "clicked");
-    pump();
-  }
-  void picture(const QString& name) {
-    const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/cleaner");
-    QDir().mkpath(out);
-    for (bool dark : {true, false}) {
-      ShellScope::shared().setDark(dark);
-      pump(6);
-      const QString file =
-          QStringLiteral("%1/%2-%3.png")
-              .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
-      EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
-    }
-    ShellScope::shared().setDark(true);
-    pump(4);
-  }
+  void picture(const QString& name) { ShellViewTest::picture(QStringLiteral("cleaner"), name); }
 
   void offerJunk() {
     core->scans[QStringLiteral("logs")] = {
@@ -209,7 +146,6 @@ class CleanerPage : public ::testing::Test {
   std::unique_ptr<records::ActivityNotifier> activity;
   std::unique_ptr<records::MissionRecordNotifier> mission;
   QStringList trashOpenedFor;
-  std::unique_ptr<QQuickView> view;
 };
 
 TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
@@ -342,6 +278,41 @@ TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
   ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
   pump();
   EXPECT_EQ(find(QStringLiteral("cleaner.stopScan")), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+QRectF sceneRect(QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The category list's total stays whole beside or above its buttons at the default window
+// size and larger.
+TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
+  offerJunk();
+  scope().runScan();
+  ASSERT_TRUE(pumpUntil([&] { return scope().resultsNotifier()->hasResults(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  for (const QSize size : {QSize(900, 600), QSize(1024, 700), QSize(1200, 780), QSize(1440, 900)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+    view->resize(size);
+    pump();
+    QQuickItem* list = find(QStringLiteral("cleaner.junk.categoryList"));
+    QQuickItem* total = find(QStringLiteral("cleaner.junk.categoryTotal"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->property("text").toString(), scope().junkTab()->categoryList()->headerText());
+    EXPECT_FALSE(total->property("truncated").toBool());
+    EXPECT_GE(total->width(), total->implicitWidth());
+    const QRectF text = sceneRect(total);
+    EXPECT_TRUE(sceneRect(list).contains(text));
+    for (const char* button : {"cleaner.junk.selectAll", "cleaner.junk.deselectAll"}) {
+      QQuickItem* item = find(QString::fromLatin1(button));
+      ASSERT_NE(item, nullptr) << button;
+      EXPECT_FALSE(sceneRect(item).intersects(text)) << button;
+      EXPECT_TRUE(sceneRect(list).contains(sceneRect(item))) << button;
+    }
+    if (size == QSize(900, 600)) picture(QStringLiteral("results-900x600"));
+  }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -184,6 +184,8 @@ class TableFileSystem : public CacheFileSystem {
     walk->left = files;
     return walk;
   }
+  std::unique_ptr<CacheWalk> list(const QString& folder) const override { return walk(folder); }
+  std::optional<QString> readText(const QString&) const override { return std::nullopt; }
   CacheFileStatus status(const QString& path) const override {
     if (path == unreadable) throw std::runtime_error("gone");
     return CacheFileStatus{5, kNow.addDays(-1)};

@@ -57,6 +57,31 @@ TEST_F(DownloadFilterTest, SelectAllLeavesHiddenKindsUnselected) {
   EXPECT_TRUE(results.state().isFileSelected(QStringLiteral("/d/a.dmg")));
 }
 
+TEST_F(DownloadFilterTest, ANewFullScanLeavesHiddenKindsUnselected) {
+  core.scans[QStringLiteral("downloads")] = {
+      categoryRecord(QStringLiteral("downloads"),
+                     {entry(QStringLiteral("/d/new.iso"), 700, 0, QStringLiteral("installer")),
+                      entry(QStringLiteral("/d/new.zip"), 70, 0, QStringLiteral("archive")),
+                      entry(QStringLiteral("/d/untagged"), 7)})};
+  core.scans[QStringLiteral("userCache")] = {
+      categoryRecord(QStringLiteral("userCache"), {entry(QStringLiteral("/c/new"), 1)})};
+  filter.setEnabled(DownloadKind::installer, false);
+  waitFor(scan.runScan());
+  const ScanResultsState& state = results.state();
+  ASSERT_TRUE(state.result.has_value());
+  EXPECT_FALSE(state.isFileSelected(QStringLiteral("/d/new.iso")));
+  EXPECT_TRUE(state.isFileSelected(QStringLiteral("/d/new.zip")));
+  EXPECT_TRUE(state.isFileSelected(QStringLiteral("/d/untagged")));  // no kind, never hidden
+  EXPECT_TRUE(state.isFileSelected(QStringLiteral("/c/new")));
+  EXPECT_TRUE(state.isCategorySelected(C::downloads));
+  EXPECT_FALSE(prefs.files.contains(QStringLiteral("/d/new.iso")));  // hidden, not excluded
+
+  // Shown again, the kind's files are picked by the next scan's default selection.
+  filter.reset();
+  waitFor(scan.runScan());
+  EXPECT_TRUE(results.state().isFileSelected(QStringLiteral("/d/new.iso")));
+}
+
 TEST_F(DownloadFilterTest, TickingTheDownloadsCategoryLeavesHiddenKindsUnselected) {
   filter.setEnabled(DownloadKind::archive, false);
   list.deselectAll();

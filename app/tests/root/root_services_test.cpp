@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <future>
 
+#include "app_update/fake_update_backend.h"
 #include "core/account/auth_notifier.h"
 #include "core/data_folder/tarvo_data_dir.h"
 #include "core/deep_link/launch_links.h"
@@ -20,6 +21,7 @@
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
 #include "core/startup/window_ready_gate.h"
+#include "features/app_update/services/app_update_providers.h"
 #include "features/security/state/audit_providers.h"
 #include "security_audit/fakes.h"
 #include "services/method_channel.h"
@@ -118,6 +120,14 @@ class RootApplicationTest : public ::testing::Test {
     scope.overrideWith(secureStoreBackendProvider, [](ProviderScope&) {
       return std::make_shared<kit::FakeSecureStoreBackend>();
     });
+    // The update checks ask a scripted backend, never the portal.
+    scope.overrideWith(appUpdateDependenciesProvider, [this](ProviderScope&) {
+      auto dependencies = std::make_shared<AppUpdateDependencies>();
+      dependencies->backend = updates;
+      dependencies->preferences =
+          std::make_shared<kit::UpdatePreferences>(std::make_shared<kit::MemoryUpdateStore>());
+      return dependencies;
+    });
     environment.arguments = {"/usr/bin/zelmor-tarvo"};
     environment.program = "/usr/bin/zelmor-tarvo";
     environment.socketName = folder.filePath("zt.sock");
@@ -137,6 +147,7 @@ class RootApplicationTest : public ::testing::Test {
   zmkit::MethodMessenger messenger;
   ProviderScope scope;
   RootApplication::Environment environment;
+  std::shared_ptr<kit::FakeUpdateBackend> updates = std::make_shared<kit::FakeUpdateBackend>();
 };
 
 TEST_F(RootApplicationTest, ALinkHandedOverBeforeTheWindowShowsReachesSignInOnceItStarts) {
@@ -174,6 +185,16 @@ TEST_F(RootApplicationTest, ASecondCopyWithoutALinkOrWithoutARunningCopyStartsIt
   EXPECT_FALSE(deep_link::handOverLaunchLink({"/usr/bin/zelmor-tarvo"}, environment.socketName));
   EXPECT_FALSE(deep_link::handOverLaunchLink(
       {"/usr/bin/zelmor-tarvo", "zelmortarvo://auth-callback?code=x"}, environment.socketName));
+}
+
+TEST_F(RootApplicationTest, TheUpdateChecksStartOnceTheWindowIsReady) {
+  LogCapture log;
+  auto root = start();
+  EXPECT_TRUE(updates->checks.empty());
+  gate.open();
+  EXPECT_EQ(updates->checks.size(), 1u);  // never checked before: at once
+  updates->answer(std::nullopt);
+  EXPECT_EQ(scope.read(appUpdateControllerProvider).state().status, kit::UpdateStatus::upToDate);
 }
 
 TEST_F(RootApplicationTest, TheMissionRecordLivesInTheDataFolder) {

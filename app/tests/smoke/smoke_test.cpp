@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "core/bridge/bridge_service.h"
 #include "core/preferences/preference_store.h"
 #include "core/providers/app_providers.h"
 #include "core/router/nav_item.h"
@@ -17,6 +18,7 @@
 #include "core/shell/shell_scope.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
+#include "support/view_driver.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
@@ -27,23 +29,8 @@ namespace {
 
 using zt::app::ShellScope;
 
-void pump(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QThread::msleep(2);
-  }
-}
-
-// Items below `item` by object name, through the visual tree (repeated delegates have no
-// object parent).
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
+using zt::test::findItem;
+using zt::test::pump;
 
 class Smoke : public ::testing::Test {
  protected:
@@ -56,6 +43,9 @@ class Smoke : public ::testing::Test {
     settings = std::make_shared<zt::app::MemoryShellSettings>();
     ShellScope::setShared(std::make_unique<ShellScope>(settings));
     zt::kit::ZmMotion::instance()->setAnimationsDisabled(true);
+    // The pages that read the core on opening find it started, as in the application.
+    const QFuture<void> core = zt::app::BridgeService::initialize();
+    while (!core.isFinished()) QCoreApplication::processEvents();
   }
   void SetUp() override {
     zt::test::startCollectingWarnings();
@@ -91,8 +81,10 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
     QQuickItem* page = find(QStringLiteral("page-") + name);
     ASSERT_NE(page, nullptr) << name.toStdString();
     static const QStringList kBuiltPages = {QStringLiteral("page-cleaner"),
+                                            QStringLiteral("page-monitor"),
                                             QStringLiteral("page-security")};
-    if (!kBuiltPages.contains(page->objectName())) {  // the pages still shown as frames
+    // The pages still shown as frames carry the shell's title.
+    if (!kBuiltPages.contains(page->objectName())) {
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());
     }
   }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QWindow>
 #include <map>
 
 #include "core/theme/chart_style.h"
 #include "core/theme/reduce_motion_notifier.h"
 #include "core/theme/theme_mode_notifier.h"
+#include "shared/widgets/ambient_motion.h"
 #include "shared/widgets/painters.h"
 #include "shared/widgets/skeleton_pulse.h"
 #include "support/qt_app.h"
@@ -151,6 +153,33 @@ TEST(PainterGeometry, OrbitsPerSection) {
   EXPECT_FALSE(unknown.dot);
   EXPECT_EQ(painter_geometry::orbitsFor(QStringLiteral("settings")).firstTilt, 0);
   EXPECT_TRUE(painter_geometry::orbitsFor(QStringLiteral("settings")).dot);
+}
+
+TEST(AmbientMotion, MovesWhileTheWindowIsOnScreenFocusedOrNot) {
+  struct Case {
+    bool enabled;
+    Qt::ApplicationState application;
+    QWindow::Visibility visibility;
+    bool animationsDisabled;
+    bool runs;
+  };
+  const Case cases[] = {
+      {true, Qt::ApplicationActive, QWindow::Windowed, false, true},
+      {true, Qt::ApplicationInactive, QWindow::Windowed, false, true},
+      {true, Qt::ApplicationInactive, QWindow::Maximized, false, true},
+      {true, Qt::ApplicationActive, QWindow::Minimized, false, false},
+      {true, Qt::ApplicationInactive, QWindow::Minimized, false, false},
+      {true, Qt::ApplicationActive, QWindow::Hidden, false, false},
+      {true, Qt::ApplicationHidden, QWindow::Windowed, false, false},
+      {true, Qt::ApplicationSuspended, QWindow::Windowed, false, false},
+      {true, Qt::ApplicationActive, QWindow::Windowed, true, false},
+      {false, Qt::ApplicationActive, QWindow::Windowed, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AmbientMotion::runs(c.enabled, c.application, c.visibility, c.animationsDisabled),
+              c.runs)
+        << c.application << " " << c.visibility << " " << c.animationsDisabled;
+  }
 }
 
 TEST(SkeletonPulse, FullAtEndsAndDimmestInTheMiddle) {

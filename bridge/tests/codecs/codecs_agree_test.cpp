@@ -113,10 +113,15 @@ TEST(ClientWire, RepliesThatDoNotHoldTheirValueFail) {
   const QByteArray invalidUtf8("\x02\x00\x00\x00\xC3\x28", 6);
   client::WireReader badText(invalidUtf8);
   EXPECT_THROW(badText.readText(), client::WireFormatError);
-  client::WireReader shortRecord(QByteArray("\x05\x00\x00\x00ab", 6));
+  // A text counted as 5 bytes that holds 2, written as bytes: in a string literal the escape
+  // "\x00ab" would be the one byte 0xab.
+  const char shortText[] = {0x05, 0x00, 0x00, 0x00, 'a', 'b'};
+  const QByteArray shortRecordBytes(shortText, sizeof shortText);
+  client::WireReader shortRecord(shortRecordBytes);
   EXPECT_THROW(client::read<client::PlatformInfo>(shortRecord), client::WireFormatError);
-  client::WireReader two(QByteArray("\x02", 1));
-  EXPECT_TRUE(client::read<bool>(two));
+  const QByteArray two("\x02", 1);
+  client::WireReader twoReader(two);
+  EXPECT_TRUE(client::read<bool>(twoReader));
 }
 
 TEST(ClientWire, WriterGrowsThroughItsAllocator) {

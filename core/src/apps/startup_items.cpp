@@ -116,7 +116,7 @@ void remember_daemons(const std::vector<bridge::StartupItemData>& items) {
 std::uint32_t current_user_id() {
   const auto output = successful_output(command::Command("id", {"-u"}));
   if (!output) return kDefaultUid;
-  std::string_view text = trim(*output);
+  const std::string text = trim(*output);
   std::string digits(text.starts_with('+') ? text.substr(1) : text);
   std::uint32_t uid = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), uid);

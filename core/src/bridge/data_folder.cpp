@@ -4,6 +4,7 @@
 #include <shared_mutex>
 
 #include "bridge/utf8.h"
+#include "operations/request_path.h"
 #include "platform/environment.h"
 #include "zt_bridge/operation_handlers.h"
 
@@ -11,7 +12,6 @@ namespace zt::bridge {
 namespace {
 
 constexpr const char* kApplicationFolder = "zelmor_tarvo";
-constexpr std::size_t kLongestPath = 4096;
 
 // Kept until the process ends (never destroyed, so late threads can still read it).
 struct FolderState {
@@ -52,10 +52,6 @@ std::string default_data_folder() {
   return {};
 }
 
-bool is_acceptable_data_folder(const std::string& path) {
-  return !path.empty() && path.size() <= kLongestPath && path.front() == '/';
-}
-
 }  // namespace zt::bridge
 
 namespace zt::operations {
@@ -67,7 +63,7 @@ std::string get_app_data_dir() {
 
 Outcome<std::vector<std::string>, std::string> set_app_data_dir(std::string path) {
   using Answer = Outcome<std::vector<std::string>, std::string>;
-  if (!bridge::is_acceptable_data_folder(path)) return Answer::failure("Invalid data folder.");
+  if (!is_valid_request_path(path)) return Answer::failure("Invalid data folder.");
   bridge::store_data_folder(std::move(path));
   return Answer::success({});
 }

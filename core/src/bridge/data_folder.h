@@ -14,7 +14,4 @@ void store_data_folder(std::string path);
 // $HOME/.local/share/zelmor_tarvo, else "" (the platform reports no such folder).
 std::string default_data_folder();
 
-// A data folder is accepted with 1 to 4096 UTF-8 bytes beginning with "/".
-bool is_acceptable_data_folder(const std::string& path);
-
 }  // namespace zt::bridge

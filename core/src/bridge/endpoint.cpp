@@ -17,23 +17,32 @@
 namespace zt::bridge {
 namespace {
 
-// Owns an argument buffer from the moment a dispatch entry receives it.
+// Owns an argument buffer from the moment a dispatch entry receives it. A negative capacity
+// or length breaks the contract like any other mismatch: the call does not decode.
 class ArgumentBuffer {
  public:
   ArgumentBuffer(std::uint8_t* data, std::int32_t capacity, std::int32_t length)
-      : data_(data),
-        capacity_(data == nullptr || capacity < 0 ? 0 : static_cast<std::size_t>(capacity)),
-        length_(length < 0 ? 0 : static_cast<std::size_t>(length)) {}
+      : data_(data), capacity_(capacity), length_(length) {}
   ~ArgumentBuffer() { std::free(data_); }
   ArgumentBuffer(const ArgumentBuffer&) = delete;
   ArgumentBuffer& operator=(const ArgumentBuffer&) = delete;
 
-  WireReader reader() const { return WireReader(data_, capacity_, length_); }
+  WireReader reader() const {
+    if (capacity_ < 0) throw negative("capacity", capacity_);
+    if (length_ < 0) throw negative("length", length_);
+    return WireReader(data_, data_ == nullptr ? 0 : static_cast<std::size_t>(capacity_),
+                      static_cast<std::size_t>(length_));
+  }
 
  private:
+  static WireError negative(const char* what, std::int32_t value) {
+    return WireError("the call carries a negative " + std::string(what) + " (" +
+                     std::to_string(value) + ")");
+  }
+
   std::uint8_t* data_;
-  std::size_t capacity_;
-  std::size_t length_;
+  std::int32_t capacity_;
+  std::int32_t length_;
 };
 
 const OperationGlue& select_operation(std::int32_t id, bool synchronous) {

@@ -70,9 +70,8 @@ std::optional<std::uint64_t> size_field(const json& record, std::string_view key
 }
 
 std::optional<std::uint64_t> count_field(const json& record, std::string_view key) {
-  std::string_view text = json_field_text(record, key);
-  auto owned = std::string(text);
-  std::string_view digits = owned;
+  const std::string text = json_field_text(record, key);
+  std::string_view digits = text;
   if (digits.starts_with('+')) digits.remove_prefix(1);
   if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "operations/request_path.h"
 #include "zt_bridge/operation_handlers.h"
 
 namespace zt::cleaner {
@@ -32,7 +33,7 @@ std::vector<std::string> project_roots() {
 namespace zt::operations {
 
 void set_cleaner_project_roots(std::vector<std::string> roots) {
-  cleaner::store_project_roots(std::move(roots));
+  cleaner::store_project_roots(without_nul_paths(std::move(roots)));
 }
 
 }  // namespace zt::operations

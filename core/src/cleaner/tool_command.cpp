@@ -165,7 +165,10 @@ ToolCommandRun run_tool_command_with(const ToolCommand& command,
                     ToolCommandOutcome::BadName);
 
   const bool countOk = action->takesTargets ? !command.targets.empty() : command.targets.empty();
-  if (!countOk ||
+  // A measured folder holding a NUL byte names no folder: it would be measured by the part
+  // before the NUL.
+  const bool measurable = !command.measuredPath || !helpers::holds_nul_byte(*command.measuredPath);
+  if (!countOk || !measurable ||
       !std::all_of(command.targets.begin(), command.targets.end(),
                    [](const std::string& t) { return is_valid_tool_argument(t); }) ||
       !simctl_arguments_allowed(command)) {

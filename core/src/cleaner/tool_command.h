@@ -55,7 +55,8 @@ class ToolCommandEnvironment : public ToolEnvironment {
                               std::chrono::milliseconds timeLimit) = 0;
 };
 
-// Runs one allow-listed command through the given hooks.
+// Runs one allow-listed command through the given hooks. A target that fails its name check,
+// or a measured folder holding a NUL byte, answers bad name before any hook is asked.
 ToolCommandRun run_tool_command_with(const ToolCommand& command,
                                      ToolCommandEnvironment& environment);
 

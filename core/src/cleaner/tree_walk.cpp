@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "deletion/path_components.h"
+#include "helpers/path_text.h"
 
 namespace zt::cleaner {
 namespace fs = std::filesystem;
@@ -34,7 +35,8 @@ bool strictly_inside(const fs::path& inner, const fs::path& outer) {
 bool walk_tree(const fs::path& root, const WalkOptions& options,
                const std::function<WalkStep(const WalkEntry&)>& visit) {
   struct stat rootInfo {};
-  const bool rootReadable = ::stat(root.c_str(), &rootInfo) == 0;
+  const bool rootReadable =
+      !helpers::holds_nul_byte(root.native()) && ::stat(root.c_str(), &rootInfo) == 0;
   if (options.yieldRoot &&
       visit(WalkEntry{root, 0, rootReadable ? &rootInfo : nullptr}) == WalkStep::Stop) {
     return false;

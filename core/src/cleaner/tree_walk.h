@@ -31,7 +31,8 @@ enum class WalkStep { Continue, Stop };
 
 // Walks the tree at `root` depth-first in listing order: the root first (followed when it is
 // a link), then every entry below it; links below the root are never descended into.
-// Unreadable folders and entries are passed over. Answers false when the visitor stopped it.
+// Unreadable folders and entries are passed over; a root holding a NUL byte counts as
+// unreadable. Answers false when the visitor stopped it.
 bool walk_tree(const std::filesystem::path& root, const WalkOptions& options,
                const std::function<WalkStep(const WalkEntry&)>& visit);
 

@@ -122,7 +122,7 @@ std::vector<fs::path> find_pinning_projects(const std::vector<std::string>& root
     if (holds_pin_file(folder)) projects.push_back(folder);
     for (const auto& child : list_subfolders_sorted(folder)) {
       if (!report_scan_entry(child)) return false;
-      const auto& name = child.filename().native();
+      const std::string name = child.filename().native();
       if (name.starts_with('.') || name == "node_modules" || !deletion::may_search_folder(child)) {
         continue;
       }

@@ -98,7 +98,8 @@ std::optional<std::string> containing_form(const std::vector<PathComponents>& fo
 
 std::optional<std::string> protected_location(const std::filesystem::path& path, bool homeItself) {
   const auto& text = path.native();
-  if (!is_absolute_text(text)) {
+  // A path holding a NUL byte names no file (the system would act on the part before it).
+  if (!is_absolute_text(text) || helpers::holds_nul_byte(text)) {
     return text;
   }
   const auto forms = path_forms(text, false);

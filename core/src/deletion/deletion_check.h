@@ -10,7 +10,8 @@ namespace zt::deletion {
 
 // The answer of the deletion check. Every user treats anything but Deletable as a refusal.
 enum class DeletionVerdict : std::uint8_t {
-  Protected = 0,   // a protected system location, something containing one, or not absolute
+  Protected = 0,   // a protected system location, something containing one, not absolute, or
+                   // holding a NUL byte
   DataRoot = 1,    // exactly one of the user's fixed data folders
   OwnAppData = 2,  // inside a data folder of this application
   Deletable = 3,
@@ -20,8 +21,8 @@ enum class DeletionVerdict : std::uint8_t {
 // it. A path at or below a protected system root gives that root ("/usr"); a path that is or
 // contains the home folder, a protected root, "/home", "/Users" or the home folder of any
 // account in the user database gives its own normalised form ("/" for the file-system
-// root); a path that does not begin with "/" gives itself. Both the path as written and its
-// real path are judged.
+// root); a path that does not begin with "/" or that holds a NUL byte gives itself, without
+// any look at the file system. Both the path as written and its real path are judged.
 std::optional<std::string> protected_system_root(const std::filesystem::path& path);
 
 // The full verdict: protected locations first, then the user's fixed data folders, then the

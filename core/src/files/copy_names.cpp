@@ -1,5 +1,6 @@
 // Recognising the copy among duplicates: names made by "duplicate" commands, transient places.
 
+#include <tbb/parallel_for.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -110,9 +111,10 @@ std::vector<std::filesystem::path> transient_roots() {
   return roots;
 }
 
-bool is_transient_location(const std::string& path,
-                           const std::vector<std::filesystem::path>& roots) {
-  const auto canonical = canonical_or_same(path);
+namespace {
+
+bool is_transient(const std::filesystem::path& canonical, const std::string& path,
+                  const std::vector<std::filesystem::path>& roots) {
   for (const auto& root : roots) {
     if (lies_below(canonical, root)) return true;
   }
@@ -121,8 +123,45 @@ bool is_transient_location(const std::string& path,
                      [](const auto& part) { return is_trash_component(part.native()); });
 }
 
+}  // namespace
+
+bool is_transient_location(const std::string& path,
+                           const std::vector<std::filesystem::path>& roots) {
+  return is_transient(canonical_or_same(path), path, roots);
+}
+
+TransientPlaces::TransientPlaces(std::vector<std::filesystem::path> roots,
+                                 const std::vector<const std::string*>& files)
+    : roots_(std::move(roots)) {
+  for (const std::string* file : files) {
+    folders_.try_emplace(std::filesystem::path(*file).parent_path().native());
+  }
+  std::vector<std::pair<const std::string, std::filesystem::path>*> unresolved;
+  for (auto& folder : folders_) unresolved.push_back(&folder);
+  tbb::parallel_for(std::size_t{0}, unresolved.size(), [&](std::size_t i) {
+    std::error_code error;
+    unresolved[i]->second = std::filesystem::canonical(unresolved[i]->first, error);
+    if (error) unresolved[i]->second.clear();
+  });
+}
+
+bool TransientPlaces::contains(const std::string& path) const {
+  const std::filesystem::path written(path);
+  const auto folder = folders_.find(written.parent_path().native());
+  if (folder == folders_.end() || folder->second.empty()) {
+    return is_transient_location(path, roots_);
+  }
+  return is_transient(folder->second / written.filename(), path, roots_);
+}
+
 std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
                             const std::vector<std::filesystem::path>& roots) {
+  return choose_original(
+      files, [&](const std::string& path) { return is_transient_location(path, roots); });
+}
+
+std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
+                            const std::function<bool(const std::string&)>& isTransient) {
   struct Key {
     bool settled;    // not in a transient place
     bool plainName;  // not named like a copy
@@ -139,8 +178,7 @@ std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
     return order == 0 ? 0 : (order < 0 ? 1 : -1);
   };
   auto keyOf = [&](const bridge::DuplicateFileData& file) {
-    return Key{!is_transient_location(file.path, roots), !looks_like_copy(file.path), file.modified,
-               &file.path};
+    return Key{!isTransient(file.path), !looks_like_copy(file.path), file.modified, &file.path};
   };
   std::size_t best = 0;
   Key bestKey = keyOf(files.front());

@@ -1,4 +1,5 @@
-// The duplicate finder: files of equal size, then equal first 4 KiB, then equal content.
+// The duplicate finder: files of equal size, then equal first 4 KiB, then equal content. Two
+// names of one file (hard links) are one file.
 
 #include "files/duplicates.h"
 
@@ -13,8 +14,8 @@
 
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
-#include "files/hash.h"
 #include "files/parallel_walk.h"
+#include "files/same_content.h"
 #include "helpers/path_text.h"
 #include "operations/request_path.h"
 
@@ -22,30 +23,37 @@ namespace zt::files {
 namespace {
 
 // Paths that share a key, in the order they were met; keys in the order first met.
-template <class Key, class Hash = std::hash<Key>>
+template <class Key, class Value>
 class OrderedGroups {
  public:
-  void add(const Key& key, std::string path) {
+  void add(const Key& key, Value value) {
     auto [it, inserted] = index_.try_emplace(key, groups_.size());
     if (inserted) groups_.push_back({key, {}});
-    groups_[it->second].second.push_back(std::move(path));
+    groups_[it->second].second.push_back(std::move(value));
   }
-  std::vector<std::pair<Key, std::vector<std::string>>>& groups() { return groups_; }
+  std::vector<std::pair<Key, std::vector<Value>>>& groups() { return groups_; }
 
  private:
-  std::unordered_map<Key, std::size_t, Hash> index_;
-  std::vector<std::pair<Key, std::vector<std::string>>> groups_;
+  std::unordered_map<Key, std::size_t> index_;
+  std::vector<std::pair<Key, std::vector<Value>>> groups_;
 };
 
-struct SizeDigest {
+// A file that may have a copy: one name of it, met in the walk.
+struct Candidate {
   std::uint64_t size;
-  std::string digest;
-  bool operator==(const SizeDigest&) const = default;
+  std::string path;
+  dev_t device;
+  ino_t inode;
+  nlink_t links;  // names the file has, wherever they are
+  std::uint64_t modified;
 };
-struct SizeDigestHash {
-  std::size_t operator()(const SizeDigest& key) const {
-    return std::hash<std::string>()(key.digest) ^ (key.size * 0x9e3779b97f4a7c15ULL);
-  }
+
+// The names of one size; every file is there once, under the first of its names met.
+struct SameSize {
+  std::uint64_t size = 0;
+  std::vector<std::string> paths;
+  std::vector<nlink_t> links;
+  std::vector<std::uint64_t> modified;
 };
 
 // Candidates kept in memory from the first walk at most (a few dozen MB of paths); a larger
@@ -69,16 +77,15 @@ class DuplicateScan {
     tbb::enumerable_thread_specific<SizeCounts> countsPerThread;
     std::atomic<std::size_t> kept{0};
     std::atomic<bool> tooMany{false};
-    auto candidates = walk_candidates<Candidate>(
-        [&](const files::WalkEntry& entry, std::uint64_t size, std::vector<Candidate>& out) {
-          ++countsPerThread.local()[size];
-          if (tooMany.load(std::memory_order_relaxed)) return;
-          if (kept.fetch_add(1, std::memory_order_relaxed) >= maxKeptCandidates_) {
-            tooMany.store(true);
-            return;
-          }
-          out.emplace_back(size, helpers::lossy_utf8(entry.path()));
-        });
+    auto candidates = walk_candidates([&](Candidate&& candidate, std::vector<Candidate>& out) {
+      ++countsPerThread.local()[candidate.size];
+      if (tooMany.load(std::memory_order_relaxed)) return;
+      if (kept.fetch_add(1, std::memory_order_relaxed) >= maxKeptCandidates_) {
+        tooMany.store(true);
+        return;
+      }
+      out.push_back(std::move(candidate));
+    });
     SizeCounts sizeCounts;
     for (const auto& counts : countsPerThread) {
       for (const auto& [size, count] : counts) sizeCounts[size] += count;
@@ -89,100 +96,138 @@ class DuplicateScan {
     }
     if (repeated.empty()) return {};
     if (tooMany.load()) {
-      candidates = walk_candidates<Candidate>(
-          [&](const files::WalkEntry& entry, std::uint64_t size, std::vector<Candidate>& out) {
-            if (repeated.contains(size)) out.emplace_back(size, helpers::lossy_utf8(entry.path()));
-          });
+      candidates = walk_candidates([&](Candidate&& candidate, std::vector<Candidate>& out) {
+        if (repeated.contains(candidate.size)) out.push_back(std::move(candidate));
+      });
     }
-    OrderedGroups<std::uint64_t> bySize;
-    for (auto& [size, path] : candidates) {
-      if (repeated.contains(size)) bySize.add(size, std::move(path));
-    }
-    auto byHead = group_by_digest(bySize.groups(), files::hash_file_head_sha256);
-    auto byContent = group_by_digest(byHead, files::hash_file_sha256);
-    return build_result(byContent);
+    return build_result(group_contents(same_sizes(candidates, repeated)));
   }
 
  private:
-  using Candidate = std::pair<std::uint64_t, std::string>;
-
-  // Walks the folder and hands every candidate with its size to `use`, which may append
-  // findings; the findings come back in walk order.
-  template <class Finding, class Use>
-  std::vector<Finding> walk_candidates(Use&& use) {
-    auto visit = [&](const files::WalkEntry& entry, std::vector<Finding>& out) {
+  // Walks the folder and hands every candidate to `use`, which may append it to the findings;
+  // the findings come back in walk order.
+  template <class Use>
+  std::vector<Candidate> walk_candidates(Use&& use) {
+    auto visit = [&](const files::WalkEntry& entry, std::vector<Candidate>& out) {
       if (!includeHidden_ && entry.depth() > 0 && entry.name().starts_with('.')) {
         return files::WalkControl::SkipSubtree;  // nothing below a dot-folder qualifies
       }
       if (!entry.is_regular()) return files::WalkControl::Continue;
       const auto status = entry.stat_no_follow();
       if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_) {
-        use(entry, static_cast<std::uint64_t>(status->st_size), out);
+        use(Candidate{static_cast<std::uint64_t>(status->st_size),
+                      helpers::lossy_utf8(entry.path()), status->st_dev, status->st_ino,
+                      status->st_nlink, files::unix_seconds(status->st_mtim)},
+            out);
       }
       return files::WalkControl::Continue;
     };
-    return files::walk_tree_parallel<Finding>(root_, files::WalkOptions{}, visit).findings;
+    return files::walk_tree_parallel<Candidate>(root_, files::WalkOptions{}, visit).findings;
   }
 
-  // Splits every group of two or more paths by a digest computed in parallel; files whose
-  // digest fails are dropped, and groups left with one path disappear.
-  template <class Key, class Digest>
-  std::vector<std::pair<SizeDigest, std::vector<std::string>>> group_by_digest(
-      std::vector<std::pair<Key, std::vector<std::string>>>& groups, Digest digest) {
-    std::vector<std::pair<std::uint64_t, const std::string*>> work;
-    for (const auto& [key, paths] : groups) {
-      if (paths.size() < 2) continue;
-      for (const auto& path : paths) work.emplace_back(size_of(key), &path);
+  // The repeated sizes in the order first met, each with the first name of each of its files;
+  // sizes left with one file are dropped.
+  static std::vector<SameSize> same_sizes(std::vector<Candidate>& candidates,
+                                          const std::unordered_set<std::uint64_t>& repeated) {
+    struct FileId {
+      dev_t device;
+      ino_t inode;
+      bool operator==(const FileId&) const = default;
+    };
+    struct FileIdHash {
+      std::size_t operator()(const FileId& id) const {
+        return std::hash<std::uint64_t>()(id.inode) ^ (id.device * 0x9e3779b97f4a7c15ULL);
+      }
+    };
+    std::unordered_set<FileId, FileIdHash> seen;
+    OrderedGroups<std::uint64_t, Candidate*> bySize;
+    for (auto& candidate : candidates) {
+      if (!repeated.contains(candidate.size)) continue;
+      // A file with more than one name is kept under the first name met.
+      if (candidate.links > 1 && !seen.insert({candidate.device, candidate.inode}).second) {
+        continue;
+      }
+      bySize.add(candidate.size, &candidate);
     }
-    std::vector<std::optional<std::string>> digests(work.size());
-    tbb::parallel_for(std::size_t{0}, work.size(),
-                      [&](std::size_t i) { digests[i] = digest(*work[i].second); });
-    OrderedGroups<SizeDigest, SizeDigestHash> split;
-    for (std::size_t i = 0; i < work.size(); ++i) {
-      if (digests[i]) split.add({work[i].first, std::move(*digests[i])}, *work[i].second);
+    std::vector<SameSize> sizes;
+    for (auto& [size, files] : bySize.groups()) {
+      if (files.size() < 2) continue;
+      SameSize same{size, {}, {}, {}};
+      for (Candidate* file : files) {
+        same.paths.push_back(std::move(file->path));
+        same.links.push_back(file->links);
+        same.modified.push_back(file->modified);
+      }
+      sizes.push_back(std::move(same));
     }
-    std::vector<std::pair<SizeDigest, std::vector<std::string>>> kept;
-    for (auto& group : split.groups()) {
-      if (group.second.size() >= 2) kept.push_back(std::move(group));
-    }
-    return kept;
+    return sizes;
   }
 
-  static std::uint64_t size_of(std::uint64_t size) { return size; }
-  static std::uint64_t size_of(const SizeDigest& key) { return key.size; }
+  struct FoundGroup {
+    const SameSize* files;
+    files::ContentGroup content;
+  };
 
-  bridge::DuplicateScanResultData build_result(
-      std::vector<std::pair<SizeDigest, std::vector<std::string>>>& groups) {
-    const auto roots = transient_roots();
+  // Splits every size by content on several threads, the sizes with the most bytes to read
+  // first, so that the longest work does not start last; the groups come back in the order of
+  // their sizes.
+  static std::vector<FoundGroup> group_contents(const std::vector<SameSize>& sizes) {
+    std::vector<std::size_t> order(sizes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto bytes = [&](std::size_t i) { return sizes[i].size * sizes[i].paths.size(); };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return bytes(a) > bytes(b); });
+    std::vector<std::vector<files::ContentGroup>> perSize(sizes.size());
+    std::atomic<std::size_t> next{0};
+    tbb::parallel_for(std::size_t{0}, sizes.size(), [&](std::size_t) {
+      const std::size_t i = order[next.fetch_add(1)];
+      perSize[i] = files::same_content_groups(sizes[i].size, sizes[i].paths);
+    });
+    std::vector<FoundGroup> found;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      for (auto& content : perSize[i]) found.push_back({&sizes[i], std::move(content)});
+    }
+    return found;
+  }
+
+  bridge::DuplicateScanResultData build_result(std::vector<FoundGroup> found) {
+    std::vector<const std::string*> everyFile;
+    for (const auto& group : found) {
+      for (const std::size_t m : group.content.members) everyFile.push_back(&group.files->paths[m]);
+    }
+    const TransientPlaces transient(transient_roots(), everyFile);
     bridge::DuplicateScanResultData result;
-    result.groups.resize(groups.size());
-    tbb::parallel_for(std::size_t{0}, groups.size(), [&](std::size_t i) {
-      auto& [key, paths] = groups[i];
-      bridge::DuplicateGroupData group{key.digest, key.size, duplicate_file_records(paths)};
-      group.files[choose_original(group.files, roots)].keep = true;
+    result.groups.resize(found.size());
+    std::vector<std::uint64_t> freed(found.size());
+    tbb::parallel_for(std::size_t{0}, found.size(), [&](std::size_t i) {
+      const SameSize& files = *found[i].files;
+      const auto& members = found[i].content.members;
+      bridge::DuplicateGroupData group{std::move(found[i].content.digest), files.size, {}};
+      for (const std::size_t m : members) {
+        group.files.push_back({files.paths[m], files.modified[m], false});
+      }
+      const std::size_t original = choose_original(
+          group.files, [&](const std::string& path) { return transient.contains(path); });
+      group.files[original].keep = true;
+      // Removing a copy frees its space only when it was the file's last name.
+      for (std::size_t m = 0; m < members.size(); ++m) {
+        if (m != original && files.links[members[m]] == 1) freed[i] += files.size;
+      }
       result.groups[i] = std::move(group);
     });
-    for (const auto& group : result.groups) {
-      result.wastedBytes += (group.files.size() - 1) * group.size;
+    std::vector<std::size_t> order(found.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return freed[a] > freed[b]; });
+    std::vector<bridge::DuplicateGroupData> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t i : order) {
+      sorted.push_back(std::move(result.groups[i]));
+      result.wastedBytes += freed[i];
     }
-    std::stable_sort(result.groups.begin(), result.groups.end(), [](const auto& a, const auto& b) {
-      return (a.files.size() - 1) * a.size > (b.files.size() - 1) * b.size;
-    });
+    result.groups = std::move(sorted);
     result.groupCount = static_cast<std::uint32_t>(result.groups.size());
     return result;
-  }
-
-  static std::vector<bridge::DuplicateFileData> duplicate_file_records(
-      const std::vector<std::string>& paths) {
-    std::vector<bridge::DuplicateFileData> records;
-    records.reserve(paths.size());
-    for (const auto& path : paths) {
-      struct stat status {};
-      const std::uint64_t modified =
-          ::stat(path.c_str(), &status) == 0 ? files::unix_seconds(status.st_mtim) : 0;
-      records.push_back({path, modified, false});
-    }
-    return records;
   }
 
   std::string root_;

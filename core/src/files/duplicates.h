@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "zt_bridge/core_records.h"
@@ -23,11 +25,26 @@ std::vector<std::filesystem::path> transient_roots();
 bool is_transient_location(const std::string& path,
                            const std::vector<std::filesystem::path>& roots);
 
+// is_transient_location for the regular files of one scan, each of their folders resolved
+// once: a regular file's canonical form is its folder's joined with its name.
+class TransientPlaces {
+ public:
+  TransientPlaces(std::vector<std::filesystem::path> roots,
+                  const std::vector<const std::string*>& files);
+  bool contains(const std::string& path) const;
+
+ private:
+  std::vector<std::filesystem::path> roots_;
+  std::unordered_map<std::string, std::filesystem::path> folders_;  // empty: unresolved
+};
+
 // The index of the file that looks like the original: outside transient places, not named
 // like a copy, most recently modified, shortest path, first in byte order; a complete tie
 // goes to the later file.
 std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
                             const std::vector<std::filesystem::path>& roots);
+std::size_t choose_original(const std::vector<bridge::DuplicateFileData>& files,
+                            const std::function<bool(const std::string&)>& isTransient);
 
 // The duplicate scan with a limit on the candidates its first walk keeps in memory; past the
 // limit the folder is walked a second time. The answer is the same whatever the limit.

@@ -8,16 +8,21 @@
 
 namespace zt::files {
 
-helpers::Result<helpers::UniqueFd, int> open_regular_file(const std::string& path) {
-  // Non-blocking so that opening a FIFO cannot hang; cleared again for a regular file.
+helpers::Result<helpers::UniqueFd, int> open_regular_file_for_scan(const std::string& path) {
+  // Non-blocking so that opening a FIFO cannot hang.
   helpers::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) return errno;
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return errno;
   if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  return fd;
+}
+
+helpers::Result<helpers::UniqueFd, int> open_regular_file(const std::string& path) {
+  auto fd = open_regular_file_for_scan(path);
   // Of the flags that F_SETFL changes, only O_NONBLOCK was asked for: clearing them all
   // clears it without reading them first.
-  ::fcntl(fd.get(), F_SETFL, 0);
+  if (fd) ::fcntl(fd->get(), F_SETFL, 0);
   return fd;
 }
 
@@ -33,6 +38,19 @@ ssize_t read_fully(int fd, void* buffer, std::size_t size) {
   std::size_t total = 0;
   while (total < size) {
     const ssize_t n = read_once(fd, bytes + total, size - total);
+    if (n < 0) return -1;
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(total);
+}
+
+ssize_t pread_fully(int fd, void* buffer, std::size_t size, std::uint64_t offset) {
+  auto* bytes = static_cast<unsigned char*>(buffer);
+  std::size_t total = 0;
+  while (total < size) {
+    const ssize_t n = ::pread(fd, bytes + total, size - total, static_cast<off_t>(offset + total));
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) return -1;
     if (n == 0) break;
     total += static_cast<std::size_t>(n);

@@ -22,11 +22,19 @@ namespace zt::files {
 // regular file; otherwise the error number (EINVAL for something that is not a regular file).
 helpers::Result<helpers::UniqueFd, int> open_regular_file(const std::string& path);
 
+// The same for scans that open very many files: the descriptor stays non-blocking, which
+// reads of a regular file ignore, and that saves a call per file.
+helpers::Result<helpers::UniqueFd, int> open_regular_file_for_scan(const std::string& path);
+
 // One read, retried when a signal interrupts it. -1 with errno set on failure.
 ssize_t read_once(int fd, void* buffer, std::size_t size);
 
 // Reads until `size` bytes, the end of the file or an error; the count read, or -1.
 ssize_t read_fully(int fd, void* buffer, std::size_t size);
+
+// Reads from `offset` until `size` bytes, the end of the file or an error; the count read, or
+// -1.
+ssize_t pread_fully(int fd, void* buffer, std::size_t size, std::uint64_t offset);
 
 // Writes everything, continuing short writes and retrying interrupted ones; false with errno
 // set on failure (ENOSPC-like EIO when a write makes no progress).

@@ -2,6 +2,7 @@
 // find_duplicates, the disk walks scan_large_files and scan_disk_usage, and shred_files.
 
 #include "engines/security_engine.h"
+#include "helpers/path_text.h"
 #include "operations/blocking_operation.h"
 #include "operations/request_path.h"
 #include "zt_bridge/operation_handlers.h"
@@ -18,14 +19,20 @@ DiskNodeData placeholder_node(const std::string& root) {
 
 std::vector<FileIntegrityEntry> compute_file_integrity(std::vector<std::string> paths) {
   return run_blocking_operation(
-      [paths = std::move(paths)] { return files::compute_integrity_baseline(paths); },
+      [paths = without_nul_paths(std::move(paths))] {
+        return files::compute_integrity_baseline(paths);
+      },
       std::vector<FileIntegrityEntry>{});
 }
 
 std::vector<IntegrityChangeData> check_file_integrity(std::vector<FileIntegrityEntry> baseline,
                                                       std::vector<std::string> paths) {
+  // A recorded path holding a NUL byte names no file, so there is nothing to compare it with.
+  std::erase_if(baseline, [](const FileIntegrityEntry& entry) {
+    return helpers::holds_nul_byte(entry.path);
+  });
   return run_blocking_operation(
-      [baseline = std::move(baseline), paths = std::move(paths)] {
+      [baseline = std::move(baseline), paths = without_nul_paths(std::move(paths))] {
         return files::compare_integrity_baseline(baseline, paths);
       },
       std::vector<IntegrityChangeData>{});

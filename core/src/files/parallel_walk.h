@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "files/walker.h"
+#include "helpers/path_text.h"
 #include "helpers/unique_fd.h"
 
 namespace zt::files {
@@ -97,7 +98,7 @@ class ParallelWalk {
   ParallelWalkResult<Finding> run(const std::string& root) {
     ParallelWalkResult<Finding> result;
     struct stat status {};
-    if (::stat(root.c_str(), &status) != 0) return result;
+    if (helpers::holds_nul_byte(root) || ::stat(root.c_str(), &status) != 0) return result;
     const EntryKind kind = kind_of(status.st_mode);
     const std::size_t offset = static_cast<std::size_t>(last_component(root).data() - root.data());
     const WalkControl control = visit_(WalkEntry(root, offset, 0, kind, -1), result.findings);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/pseudo_file_systems.h"
+#include "helpers/path_text.h"
 #include "helpers/unique_fd.h"
 
 namespace zt::files {
@@ -81,7 +82,7 @@ class Walker {
 
   bool run(const std::string& root) {
     struct stat status {};
-    if (::stat(root.c_str(), &status) != 0) return true;
+    if (helpers::holds_nul_byte(root) || ::stat(root.c_str(), &status) != 0) return true;
     const EntryKind kind = kind_of_mode(status.st_mode);
     const WalkControl control = visit_(WalkEntry(root, last_offset(root), 0, kind, -1));
     if (control == WalkControl::Stop) return false;

@@ -65,7 +65,8 @@ struct WalkOptions {
 using WalkVisitor = std::function<WalkControl(const WalkEntry&)>;
 
 // Walks `root`. A root that is a folder is produced first (depth 0) and then entered; a root
-// of any other kind is produced alone. A root that cannot be read produces nothing.
+// of any other kind is produced alone. A root that cannot be read, or that holds a NUL byte
+// (the system would read the folder before it instead), produces nothing.
 // Answers false when the visitor stopped the walk.
 bool walk_tree(const std::string& root, const WalkOptions& options, const WalkVisitor& visit);
 

@@ -27,4 +27,6 @@ std::vector<std::pair<std::string, std::uint64_t>> sized_path_texts(
   return out;
 }
 
+bool holds_nul_byte(std::string_view path) { return path.find('\0') != std::string_view::npos; }
+
 }  // namespace zt::helpers

@@ -21,4 +21,8 @@ std::vector<std::string> path_texts(const std::vector<std::filesystem::path>& pa
 std::vector<std::pair<std::string, std::uint64_t>> sized_path_texts(
     const std::vector<std::pair<std::filesystem::path, std::uint64_t>>& paths);
 
+// True when a path holds a NUL byte. No file name can, and every system call would act on
+// the part before it, so such a path names no file at all.
+bool holds_nul_byte(std::string_view path);
+
 }  // namespace zt::helpers

@@ -5,6 +5,7 @@
 #include "engines/security_engine.h"
 #include "operations/blocking_operation.h"
 #include "operations/elapsed.h"
+#include "operations/request_path.h"
 #include "security/heuristics.h"
 #include "zt_bridge/operation_handlers.h"
 
@@ -22,9 +23,10 @@ namespace {
 
 MalwareScanResultData malware_scan(std::vector<std::string> paths, std::uint64_t token) {
   const ElapsedTimer timer;
-  auto outcome = run_blocking_operation(
-      [paths = std::move(paths), token] { return security::scan_malware_heuristics(paths, token); },
-      security::MalwareScanOutcome{});
+  auto outcome =
+      run_blocking_operation([paths = without_nul_paths(std::move(paths)),
+                              token] { return security::scan_malware_heuristics(paths, token); },
+                             security::MalwareScanOutcome{});
   const auto duration = timer.millis();
   bridge::forget_scan_token(token);
   return MalwareScanResultData{outcome.filesScanned, std::move(outcome.threats), duration};

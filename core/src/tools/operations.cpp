@@ -3,6 +3,7 @@
 // error reply.
 
 #include "engines/security_engine.h"
+#include "helpers/path_text.h"
 #include "operations/blocking_operation.h"
 #include "operations/encryptor_failure.h"
 #include "tools/file_cipher.h"
@@ -43,6 +44,8 @@ Outcome<Data, EncryptorFailureData> run_encryptor(std::string input, std::string
 }  // namespace
 
 ChecksumResultData compute_file_checksums(std::string path) {
+  // A path holding a NUL byte names no file: answered like one that cannot be read.
+  if (helpers::holds_nul_byte(path)) return ChecksumResultData{};
   return run_blocking_operation([path = std::move(path)] { return tools::compute_checksums(path); },
                                 ChecksumResultData{});
 }

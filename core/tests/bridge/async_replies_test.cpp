@@ -167,6 +167,10 @@ TEST(Messaging, BufferResizeKeepsTheBytesAndZeroesTheRest) {
 // The allocator's own accounting tells whether the core gave a delivered buffer back: a block
 // this large is always mapped on its own, and the mapped total drops by it when it is freed.
 TEST(Messaging, DeliveredOutputWithoutAWaitingOperationIsFreed) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer's allocator keeps no such accounting; its leak check "
+                  "reports a buffer that is never freed at exit";
+#endif
   LoadedCore& core = LoadedCore::shared();
   constexpr std::int32_t kLarge = 64 << 20;
   const std::pair<std::int32_t, std::int32_t> deliveries[] = {

@@ -12,6 +12,11 @@
 #include <set>
 #include <stdexcept>
 
+// Under LeakSanitizer: its tracer crashes at exit while it follows the thread-local storage
+// of the library loaded with dlopen through the intercepted __tls_get_addr. Without that
+// interception the leak check itself still runs.
+extern "C" const char* __lsan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace zt::testing {
 namespace {
 

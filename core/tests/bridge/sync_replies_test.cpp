@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "loaded_core.h"
@@ -121,6 +122,29 @@ TEST(SyncReplies, OneByteOfDataIsAPanicAndTheOperationDoesNotRun) {
               std::string::npos)
         << report;
   }
+}
+
+TEST(SyncReplies, ANegativeLengthOrCapacityIsAPanicAndTheOperationDoesNotRun) {
+  LoadedCore& core = LoadedCore::shared();
+  const std::uint64_t before = tokenOf(core.callSync(kNewScanToken, {}));
+  struct Call {
+    std::int32_t capacity;
+    std::int32_t length;
+    const char* report;
+  };
+  for (const Call& call : {Call{8, -1, "the call carries a negative length (-1)"},
+                           Call{8, INT32_MIN, "the call carries a negative length (-2147483648)"},
+                           Call{-1, 0, "the call carries a negative capacity (-1)"}}) {
+    const zt_sync_reply answer =
+        core.dispatchSync(kNewScanToken, core.bufferNew(8), call.capacity, call.length);
+    const Bytes bytes(answer.data, answer.data + answer.length);
+    core.freeSyncReply(answer.data, answer.length);
+    ASSERT_GT(bytes.size(), 5u);
+    EXPECT_EQ(bytes[0], 3);
+    const std::string report(bytes.begin() + 5, bytes.end());
+    EXPECT_TRUE(report.starts_with(call.report)) << report;
+  }
+  EXPECT_EQ(tokenOf(core.callSync(kNewScanToken, {})), before + 1);
 }
 
 TEST(SyncReplies, SystemInfoAnswersThisMachineOnTheCallersThread) {

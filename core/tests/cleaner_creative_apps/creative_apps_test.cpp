@@ -78,14 +78,15 @@ class CreativeApps : public ::testing::Test {
 
 TEST_F(CreativeApps, MediaCacheIsOneItemAndARecentFolderWithholdsIt) {
   const std::string common = "Library/Application Support/Adobe/Common/";
-  f.file(common + "Media Cache Files/a.cfa", 10, days_ago(5));
+  const auto fiveDaysAgo = days_ago(5);  // read once: a slow run may cross a second
+  f.file(common + "Media Cache Files/a.cfa", 10, fiveDaysAgo);
   f.file(common + "Media Cache/b.pek", 20, days_ago(6));
   auto items = scan().items;
   ASSERT_EQ(describe(items), (Texts{"adobeMediaCache"}));
   EXPECT_EQ(items[0].path, f.home() / (common + "Media Cache Files"));
   EXPECT_EQ(items[0].paths, (std::vector<fs::path>{f.home() / (common + "Media Cache")}));
   EXPECT_EQ(items[0].size, 30u);
-  EXPECT_EQ(items[0].modified, static_cast<std::uint64_t>(days_ago(5)));
+  EXPECT_EQ(items[0].modified, static_cast<std::uint64_t>(fiveDaysAgo));
   f.file(common + "Media Cache Files/new.cfa", 1, days_ago(1.0 / 24));
   EXPECT_TRUE(scan().items.empty());
   EXPECT_EQ(probes, 1);  // only the first scan found something to gate

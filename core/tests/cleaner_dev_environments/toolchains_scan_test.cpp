@@ -198,8 +198,9 @@ TEST_F(GradleAndJetBrains, RunningDaemonsKeepTheirDistributionAndLogs) {
   f.file(".gradle/wrapper/dists/gradle-8.5-all/abc/gradle.zip", 100, days_ago(40));
   f.file(".gradle/daemon/8.5/daemon-1.out.log", 5, days_ago(40));
   f.file(".gradle/daemon/8.4/daemon-456.out.log", 7, days_ago(3));
-  f.file(".gradle/daemon/8.4/daemon-123.out.log", 5, days_ago(2));
-  f.file(".gradle/daemon/8.4/registry.bin", 50, days_ago(2));
+  const auto twoDaysAgo = days_ago(2);  // read once: a slow run may cross a second
+  f.file(".gradle/daemon/8.4/daemon-123.out.log", 5, twoDaysAgo);
+  f.file(".gradle/daemon/8.4/registry.bin", 50, twoDaysAgo);
   processes = {{"java", "org.gradle.launcher.daemon.bootstrap.GradleDaemon", "8.5"}};
   const auto items = scan();
   ASSERT_EQ(describe(items), (Texts{"gradleDaemonLogs|8.4"}));
@@ -207,7 +208,7 @@ TEST_F(GradleAndJetBrains, RunningDaemonsKeepTheirDistributionAndLogs) {
   EXPECT_EQ(items[0].paths,
             (std::vector<fs::path>{f.home() / ".gradle/daemon/8.4/daemon-456.out.log"}));
   EXPECT_EQ(items[0].size, 12u);
-  EXPECT_EQ(items[0].modified, static_cast<std::uint64_t>(days_ago(2)));
+  EXPECT_EQ(items[0].modified, static_cast<std::uint64_t>(twoDaysAgo));
 }
 
 TEST_F(GradleAndJetBrains, SupersededJetBrainsVersionsNameTheNewest) {
@@ -227,13 +228,14 @@ TEST_F(GradleAndJetBrains, SupersededJetBrainsVersionsNameTheNewest) {
 TEST_F(GradleAndJetBrains, LinuxJetBrainsFoldersTakeTheirDataFolderAlong) {
   f.file(".config/JetBrains/GoLand2023.3/a", 10, days_ago(10));
   f.file(".config/JetBrains/GoLand2024.1/a", 10, days_ago(1));
-  f.file(".local/share/JetBrains/GoLand2023.3/plugins/p", 5, days_ago(5));
+  const auto fiveDaysAgo = days_ago(5);  // read once: a slow run may cross a second
+  f.file(".local/share/JetBrains/GoLand2023.3/plugins/p", 5, fiveDaysAgo);
   auto ctx = context();
   ctx.platform = HostPlatform::Linux;
   const auto items = scan_jetbrains_old_versions(ctx);
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].size, 15u);
-  EXPECT_EQ(items[0].modified, static_cast<std::uint64_t>(days_ago(5)));
+  EXPECT_EQ(items[0].modified, static_cast<std::uint64_t>(fiveDaysAgo));
   EXPECT_EQ(items[0].paths,
             (std::vector<fs::path>{f.home() / ".local/share/JetBrains/GoLand2023.3"}));
 }

@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <mutex>
 
-#include "bridge/posting.h"
-#include "bridge/wire.h"
+#include "support/posted_records.h"
 #include "support/scan_fixture.h"
-#include "zt_bridge/core_records.h"
 #include "zt_bridge/operation_handlers.h"
 
 namespace {
@@ -143,43 +140,15 @@ TEST_F(IdleProjectsTest, TheHomeFolderIsAProjectRoot) {
 }
 
 // The bridge operation: progress records while it walks, then the idle projects.
-std::mutex gLock;
-std::vector<std::vector<std::uint8_t>> gPosted;
-
-bool record_post(std::int64_t, zt_message* message) {
-  {
-    std::lock_guard lock(gLock);
-    gPosted.emplace_back(message->data, message->data + message->length);
-  }
-  if (message->finalizer != nullptr) message->finalizer(message->owner);
-  return true;
-}
-
-template <class Record>
-std::vector<Record> posted_records() {
-  std::lock_guard lock(gLock);
-  std::vector<Record> records;
-  for (const auto& bytes : gPosted) {
-    if (bytes.size() < 2 || bytes[0] != bridge::kReplySuccess) continue;
-    bridge::WireReader in(bytes.data(), bytes.size(), bytes.size());
-    in.read_u8();
-    Record record;
-    bridge::decode(in, record);
-    records.push_back(std::move(record));
-  }
-  return records;
-}
-
 TEST_F(IdleProjectsTest, TheBridgeOperationStreamsProgressAndListsTheIdleProject) {
-  bridge::store_post_function(&record_post);
-  gPosted.clear();
+  zts::catch_posted_messages();
   file("code/crab/Cargo.toml", 10, 40);
   file("code/crab/target/a", 300, 40);
   file("code/crab/target/b", 200, 40);
   age("code/crab/target", 40);
   age("code/crab", 40);
   operations::scan_projects({at("code"), "not-absolute"}, 30, 0, bridge::ProgressSink::open(77));
-  const auto records = posted_records<operations::ProjectScanProgressData>();
+  const auto records = zts::posted_records<operations::ProjectScanProgressData>();
   ASSERT_GE(records.size(), 2u);
   EXPECT_FALSE(records.front().projects);
   EXPECT_FALSE(records.front().currentPath.empty());
@@ -197,16 +166,16 @@ TEST_F(IdleProjectsTest, TheBridgeOperationStreamsProgressAndListsTheIdleProject
 }
 
 TEST_F(IdleProjectsTest, TheCleanOperationEndsWithTheResultRecord) {
-  bridge::store_post_function(&record_post);
-  gPosted.clear();
+  zts::catch_posted_messages();
   const auto doomed = file("doomed", 42, 1);
   operations::clean_junk_files({doomed.string(), "/usr/share", at("missing")}, false, 0,
                                bridge::ProgressSink::open(78));
-  const auto records = posted_records<operations::CleanProgressData>();
-  ASSERT_EQ(records.size(), 2u);
+  const auto records = zts::posted_records<operations::CleanProgressData>();
+  // A slow run may send a progress record for a later item as well.
+  ASSERT_GE(records.size(), 2u);
   EXPECT_EQ(records[0].currentPath, doomed.string());
   EXPECT_EQ(records[0].itemsDone, 0u);
-  const auto& last = records[1];
+  const auto& last = records.back();
   EXPECT_EQ(last.bytesFreed, 42u);
   EXPECT_EQ(last.itemsDone, 3u);
   ASSERT_TRUE(last.result);

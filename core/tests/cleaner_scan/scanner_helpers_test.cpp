@@ -16,14 +16,15 @@ TEST(FolderSize, CountsRegularFilesOnlyAndFollowsOnlyTheRootLink) {
   testing::ScanFixture fixture;
   const auto folder = fixture.folder("tree");
   fixture.file("tree/ten", 10, days_ago(3));
-  fixture.file("tree/sub/five", 5, days_ago(2));
+  const auto twoDaysAgo = days_ago(2);  // read once: a slow run may cross a second
+  fixture.file("tree/sub/five", 5, twoDaysAgo);
   const auto big = fixture.file("elsewhere/big", 1000, days_ago(1));
   fs::create_symlink(big, folder / "link-to-big");
   fs::create_symlink(folder, fixture.home() / "link-to-tree");
 
   const auto size = folder_size_and_newest(folder);
   EXPECT_EQ(size.bytes, 15u);
-  EXPECT_EQ(size.newest.seconds, days_ago(2));
+  EXPECT_EQ(size.newest.seconds, twoDaysAgo);
   EXPECT_TRUE(size.complete);
   EXPECT_EQ(folder_size_and_newest(fixture.home() / "link-to-tree").bytes, 15u);
   EXPECT_EQ(folder_size_and_newest(big).bytes, 1000u);

@@ -101,6 +101,8 @@ TEST(ToolCommand, ArgumentRulesGiveBadName) {
       cmd("xcrun", "simctl delete", {"booted"}),
       cmd("xcrun", "simctl delete", {"unavailable", "unavailable"}),
       cmd("xcrun", "simctl runtime delete", {"{0A1B2C3D-0000-0000-0000-000000000000}"}),
+      cmd("docker", "image rm", {std::string("a\0b", 3)}),
+      ToolCommand{"go", "clean -modcache", {}, std::string("/tmp\0/go/pkg/mod", 16), 0},
   };
   for (const auto& command : cases) {
     EXPECT_EQ(run_tool_command_with(command, env).outcome, Outcome::BadName) << command.action;

@@ -114,6 +114,64 @@ TEST_F(DuplicatesTest, GroupsWithMostWasteComeFirst) {
   EXPECT_EQ(result.wastedBytes, 9'000'000u + 5'000'000u);
 }
 
+// Two names of one file are one file: they never pair up, and removing a copy frees its space
+// only when it was the file's last name.
+TEST_F(DuplicatesTest, HardLinksAreOneFile) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> copies;  // separate files with the same content
+    std::vector<std::string> names;   // more names of the first copy, inside the tree or not
+    const char* newest;               // the copy that becomes the original
+    std::size_t groupFiles;           // 0: no group
+    std::uint64_t wasted;
+  };
+  constexpr std::uint64_t kSize = 3000;
+  const Case cases[] = {
+      {"two names only", {"a/file"}, {"b/link"}, "a/file", 0, 0},
+      {"three names only", {"a/file"}, {"b/link", "c/link"}, "a/file", 0, 0},
+      {"names of one file and a copy; the linked file stays",
+       {"a/file", "c/copy"},
+       {"b/link"},
+       "a/file",
+       2,
+       kSize},
+      {"names of one file and a copy; the copy stays",
+       {"a/file", "c/copy"},
+       {"b/link"},
+       "c/copy",
+       2,
+       0},
+      {"a name outside the tree", {"a/file", "c/copy"}, {"../outside"}, "c/copy", 2, 0},
+      {"two copies", {"a/file", "c/copy"}, {}, "c/copy", 2, kSize},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(at(""));
+    fs::remove_all(dir_.path() / "outside");
+    for (const auto& copy : c.copies) {
+      testing::write_sized(at(copy), kSize);
+      testing::set_times(at(copy), copy == c.newest ? 2000 : 1000, copy == c.newest ? 2000 : 1000);
+    }
+    for (const auto& name : c.names) {
+      fs::create_directories(at(name).parent_path());
+      fs::create_hard_link(at(c.copies.front()), at(name));
+    }
+    const auto result = find_duplicate_files(root(), 0, false);
+    EXPECT_EQ(result.wastedBytes, c.wasted) << c.what;
+    if (c.groupFiles == 0) {
+      EXPECT_EQ(result.groupCount, 0u) << c.what;
+      continue;
+    }
+    ASSERT_EQ(result.groupCount, 1u) << c.what;
+    const auto& files = result.groups[0].files;
+    EXPECT_EQ(files.size(), c.groupFiles) << c.what;
+    const bool copyStays = std::string(c.newest) == "c/copy";
+    for (const auto& file : files) {
+      EXPECT_EQ(file.keep, (file.path == at("c/copy").string()) == copyStays)
+          << c.what << ": " << file.path;
+    }
+  }
+}
+
 TEST_F(DuplicatesTest, InvalidOrMissingRootsGiveTheEmptyResult) {
   for (const std::string& path : {std::string(), std::string("relative/path"),
                                   "/" + std::string(4096, 'a'), root() + "/missing"}) {
@@ -150,6 +208,22 @@ TEST_F(DuplicatesTest, TheOriginalIsChosenByPlaceNameAndTime) {
   // Inside a Trash folder counts as transient.
   EXPECT_EQ(pair(home / "Trash/x.pdf", 3000, home / "Documents/x.pdf", 1000),
             (home / "Documents/x.pdf").string());
+}
+
+// Transient places are judged by where a file really is, also when the chosen folder is a
+// link to the home folder.
+TEST_F(DuplicatesTest, ARootReachedThroughALinkStillKnowsDownloads) {
+  const auto home = dir_.path() / "home";
+  dir_.write("home/Downloads/report.pdf", "same bytes");
+  dir_.write("home/Documents/report.pdf", "same bytes");
+  testing::set_times(home / "Downloads/report.pdf", 2000, 2000);
+  testing::set_times(home / "Documents/report.pdf", 1000, 1000);
+  fs::create_directory_symlink(home, dir_.path() / "home-link");
+  const auto result = find_duplicate_files((dir_.path() / "home-link").string(), 0, false);
+  ASSERT_EQ(result.groupCount, 1u);
+  for (const auto& file : result.groups[0].files) {
+    EXPECT_EQ(file.keep, file.path.find("Documents") != std::string::npos) << file.path;
+  }
 }
 
 TEST(ChooseOriginal, CompleteTieGoesToTheLaterFileAndShorterPathsWin) {

@@ -25,6 +25,9 @@ TEST(RequestPath, AcceptsOneTo4096BytesBeginningWithASlash) {
   EXPECT_FALSE(is_valid_request_path(""));
   EXPECT_FALSE(is_valid_request_path("relative/path"));
   EXPECT_FALSE(is_valid_request_path(" /leading-space"));
+  // The system would act on the part before a NUL byte.
+  EXPECT_FALSE(is_valid_request_path(std::string("/tmp\0/x", 7)));
+  EXPECT_FALSE(is_valid_request_path(std::string("/\0", 2)));
 }
 
 TEST(ElapsedMillis, TruncatesToWholeMilliseconds) {

@@ -3,35 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "bridge/posting.h"
 #include "bridge/scan_tokens.h"
+#include "support/posted_records.h"
 
 namespace {
 
 using namespace zt;
 using Bytes = std::vector<std::uint8_t>;
 
-struct Posted {
-  std::int64_t port;
-  Bytes bytes;
-  bool operator==(const Posted&) const = default;
-};
-
-std::mutex gLock;
-std::vector<Posted> gPosted;
-
-bool record_post(std::int64_t port, zt_message* message) {
-  {
-    std::lock_guard lock(gLock);
-    gPosted.push_back({port, Bytes(message->data, message->data + message->length)});
-  }
-  if (message->finalizer != nullptr) message->finalizer(message->owner);
-  return true;
-}
+using Posted = zt::testing::PostedMessage;
 
 template <class Record>
 Posted item(std::int64_t port, const Record& record) {
@@ -41,17 +24,10 @@ Posted item(std::int64_t port, const Record& record) {
   return {port, Bytes(out.data(), out.data() + out.size())};
 }
 
-class ProgressStream : public testing::Test {
+class ProgressStream : public ::testing::Test {
  protected:
-  ProgressStream() {
-    bridge::store_post_function(&record_post);
-    std::lock_guard lock(gLock);
-    gPosted.clear();
-  }
-  std::vector<Posted> posted() {
-    std::lock_guard lock(gLock);
-    return gPosted;
-  }
+  ProgressStream() { zt::testing::catch_posted_messages(); }
+  std::vector<Posted> posted() { return zt::testing::posted_messages(); }
 };
 
 constexpr std::int64_t kPort = 5150;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <ios>
 
 #include "theme/accent_palette.h"
 #include "theme/app_tokens.h"
@@ -20,21 +20,30 @@ TEST(Contrast, FollowsWcagDefinition) {
   EXPECT_LT(contrast(argb(0xFFF4A62A), Qt::white), 4.5);
 }
 
-TEST(ForegroundOn, PicksStrongerAndPrefersWhiteOnTie) {
-  EXPECT_EQ(ap::foregroundOn(Qt::black), QColor(Qt::white));
-  EXPECT_EQ(ap::foregroundOn(Qt::white), QColor(Qt::black));
-  // A grey whose contrast against white equals that against black: luminance sqrt(1.05*0.05)-0.05.
-  const double target = std::sqrt(1.05 * 0.05) - 0.05;
-  QColor tie;
-  double best = 1e9;
-  for (int v = 0; v < 256; ++v) {
-    const QColor grey(v, v, v);
-    const double diff = std::abs(relativeLuminance(grey) - target);
-    if (diff < best) best = diff, tie = grey;
-  }
-  const bool whiteWins = contrast(tie, Qt::white) >= contrast(tie, Qt::black);
-  EXPECT_EQ(ap::foregroundOn(tie), whiteWins ? QColor(Qt::white) : QColor(Qt::black));
+struct ForegroundCase {
+  quint32 colour;
+  quint32 expected;
+};
+
+class ForegroundOn : public ::testing::TestWithParam<ForegroundCase> {};
+
+TEST_P(ForegroundOn, PicksTheStrongerOfWhiteAndBlack) {
+  EXPECT_EQ(ap::foregroundOn(argb(GetParam().colour)).rgba(), GetParam().expected)
+      << std::hex << GetParam().colour;
 }
+
+// The tie lies at a luminance of sqrt(1.05 * 0.05) - 0.05 (about 0.17913), between the greys
+// 0x75 (0.17789: 4.61 against white, 4.56 against black) and 0x76 (0.18116: 4.54 against
+// 4.62). No colour of eight or sixteen bits per channel lands on it exactly, so the two greys
+// around it pin the side on which white wins.
+INSTANTIATE_TEST_SUITE_P(Cases, ForegroundOn,
+                         ::testing::Values(ForegroundCase{0xFF000000, 0xFFFFFFFF},
+                                           ForegroundCase{0xFFFFFFFF, 0xFF000000},
+                                           ForegroundCase{0xFF757575, 0xFFFFFFFF},
+                                           ForegroundCase{0xFF767676, 0xFF000000},
+                                           ForegroundCase{0xFFF4A62A, 0xFF000000},
+                                           ForegroundCase{0xFF2C6D86, 0xFFFFFFFF},
+                                           ForegroundCase{0x00757575, 0xFFFFFFFF}));
 
 struct HexCase {
   const char* text;
@@ -56,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HexCase{"F4A62A", 0xFFF4A62A}, HexCase{"#F4A62A", 0xFFF4A62A},
                       HexCase{"##F4A62A", 0xFFF4A62A}, HexCase{"  #f4a62a ", 0xFFF4A62A},
                       HexCase{"80F4A62A", 0x80F4A62A}, HexCase{"F4A62", std::nullopt},
-                      HexCase{"GGGGGG", std::nullopt}, HexCase{"", std::nullopt}));
+                      HexCase{"GGGGGG", std::nullopt}, HexCase{"", std::nullopt},
+                      HexCase{"0xF4A62A", std::nullopt}, HexCase{"0XF4A62A", std::nullopt},
+                      HexCase{"+F4A62A", std::nullopt}, HexCase{"+0F4A62A", std::nullopt},
+                      HexCase{"-0F4A62A", std::nullopt}, HexCase{"F4A 62A", std::nullopt},
+                      HexCase{"F4A62A0", std::nullopt}, HexCase{"F4A62A00F", std::nullopt}));
 
 TEST(Resolve, EmptyBlankAndMonoGiveMonochrome) {
   for (const char* text : {"", "   ", "mono"}) {

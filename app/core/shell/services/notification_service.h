@@ -26,8 +26,8 @@ class NotificationService {
   void setLiveContext(QQuickItem* anchor) { m_context = anchor; }
 
   // Each returns the posted notification, or null when the switch is off.
-  kit::ZmNotification* successOf(Text text) {
-    return post(std::move(text), kit::Severity::Success);
+  kit::ZmNotification* successOf(Text text, const QList<kit::ActionEntry>& actions = {}) {
+    return post(std::move(text), kit::Severity::Success, actions);
   }
   kit::ZmNotification* infoOf(Text text) { return post(std::move(text), kit::Severity::Info); }
   kit::ZmNotification* warningOf(Text text, const QList<kit::ActionEntry>& actions = {}) {

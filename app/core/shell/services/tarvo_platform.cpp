@@ -14,4 +14,16 @@ TarvoPlatform currentPlatform() {
 #endif
 }
 
+QString platformTextArgument() {
+  switch (currentPlatform()) {
+    case TarvoPlatform::macOS:
+      return QStringLiteral("macos");
+    case TarvoPlatform::windows:
+      return QStringLiteral("windows");
+    case TarvoPlatform::linux:
+      return QStringLiteral("linux");
+  }
+  return QStringLiteral("linux");
+}
+
 }  // namespace zt::app

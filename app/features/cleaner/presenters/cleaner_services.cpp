@@ -5,6 +5,7 @@
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
 #include "features/cleaner/services/cloud_cache_service.h"
+#include "features/cleaner/services/dev_tools_cache_service.h"
 #include "features/cleaner/services/shell_cleaner_feedback.h"
 #include "features/cleaner/services/trash_opener.h"
 #include "shared/utils/platform_utils.h"
@@ -31,11 +32,14 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
   };
   auto cloud = std::make_shared<CloudCacheService>(scope.read(platformPathsProvider));
   services.cloudCaches = cloud->asCategoryScan();
+  auto devTools = std::make_shared<DevToolsCacheService>(
+      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), currentPlatform());
+  services.devToolCaches = devTools->asCategoryScan();
   services.activity = &activity;
   services.missionRecord = &mission;
   services.openTrash = &cleaner::openTrash;
   services.home = &platform_utils::homeDirectory;
-  services.keepAlive = {cloud};
+  services.keepAlive = {cloud, devTools};
   return services;
 }
 

@@ -8,17 +8,7 @@
 
 namespace zt::app::cleaner {
 
-QString platformTextArgument() {
-  switch (currentPlatform()) {
-    case TarvoPlatform::macOS:
-      return QStringLiteral("macos");
-    case TarvoPlatform::windows:
-      return QStringLiteral("windows");
-    case TarvoPlatform::linux:
-      return QStringLiteral("linux");
-  }
-  return QStringLiteral("linux");
-}
+QString platformTextArgument() { return app::platformTextArgument(); }
 
 std::optional<QString> homeForDisplay() {
   for (const char* name : {"HOME", "USERPROFILE"}) {

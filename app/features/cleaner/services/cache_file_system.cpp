@@ -1,6 +1,7 @@
 #include "features/cleaner/services/cache_file_system.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
 
@@ -10,15 +11,15 @@ namespace {
 
 class LocalCacheWalk : public CacheWalk {
  public:
-  explicit LocalCacheWalk(const QString& folder)
+  LocalCacheWalk(const QString& folder, QDirIterator::IteratorFlags flags)
       : iterator_(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories) {}
+                  flags) {}
 
   std::optional<CacheEntry> next() override {
     if (!iterator_.hasNext()) return std::nullopt;
     const QString path = iterator_.next();
     const QFileInfo info = iterator_.fileInfo();
-    return CacheEntry{path, info.isFile() && !info.isSymLink()};
+    return CacheEntry{path, info.isFile() && !info.isSymLink(), info.isDir() && !info.isSymLink()};
   }
 
  private:
@@ -37,7 +38,17 @@ bool LocalCacheFileSystem::folderExists(const QString& path) const {
 }
 
 std::unique_ptr<CacheWalk> LocalCacheFileSystem::walk(const QString& folder) const {
-  return std::make_unique<LocalCacheWalk>(folder);
+  return std::make_unique<LocalCacheWalk>(folder, QDirIterator::Subdirectories);
+}
+
+std::unique_ptr<CacheWalk> LocalCacheFileSystem::list(const QString& folder) const {
+  return std::make_unique<LocalCacheWalk>(folder, QDirIterator::NoIteratorFlags);
+}
+
+std::optional<QString> LocalCacheFileSystem::readText(const QString& path) const {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QString::fromUtf8(file.readAll());
 }
 
 CacheFileStatus LocalCacheFileSystem::status(const QString& path) const {

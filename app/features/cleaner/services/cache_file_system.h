@@ -11,6 +11,7 @@ namespace zt::app::cleaner {
 struct CacheEntry {
   QString path;
   bool plainFile = false;  // a regular file, not a folder and not a symbolic link
+  bool folder = false;     // a folder, not a symbolic link to one
 };
 
 struct CacheFileStatus {
@@ -35,6 +36,10 @@ class CacheFileSystem {
   virtual bool folderExists(const QString& path) const = 0;
   // Lists a folder and everything below it, without following symbolic links.
   virtual std::unique_ptr<CacheWalk> walk(const QString& folder) const = 0;
+  // Lists only the folder's own entries, without following symbolic links.
+  virtual std::unique_ptr<CacheWalk> list(const QString& folder) const = 0;
+  // A small file's whole text as UTF-8; nothing when it is missing or cannot be read.
+  virtual std::optional<QString> readText(const QString& path) const = 0;
   // The status of a file without following a final link; throws std::runtime_error with
   // the reason when it cannot be read.
   virtual CacheFileStatus status(const QString& path) const = 0;
@@ -46,6 +51,8 @@ class LocalCacheFileSystem : public CacheFileSystem {
   bool exists(const QString& path) const override;
   bool folderExists(const QString& path) const override;
   std::unique_ptr<CacheWalk> walk(const QString& folder) const override;
+  std::unique_ptr<CacheWalk> list(const QString& folder) const override;
+  std::optional<QString> readText(const QString& path) const override;
   CacheFileStatus status(const QString& path) const override;
 };
 

@@ -3,7 +3,11 @@
 namespace zt::app::cleaner {
 
 DownloadFilterNotifier::DownloadFilterNotifier(ScanResultsNotifier& results, QObject* parent)
-    : QObject(parent), results_(results) {}
+    : QObject(parent), results_(results) {
+  results_.setHiddenDownloadKinds([this] { return hiddenKindIds(); });
+}
+
+DownloadFilterNotifier::~DownloadFilterNotifier() { results_.setHiddenDownloadKinds({}); }
 
 QStringList DownloadFilterNotifier::enabledKindIds() const {
   QStringList ids;

@@ -23,12 +23,15 @@ class DownloadFilterNotifier : public QObject {
   Q_PROPERTY(bool allEnabled READ allEnabled NOTIFY stateChanged)
 
  public:
+  // Tells `results` which download kinds are hidden, for its default selection and Select
+  // All, for as long as this filter lives.
   explicit DownloadFilterNotifier(ScanResultsNotifier& results, QObject* parent = nullptr);
+  ~DownloadFilterNotifier() override;
 
   const DownloadKindSet& state() const { return state_; }
   QStringList enabledKindIds() const;
   bool allEnabled() const { return state_.size() == kDownloadKinds.size(); }
-  // Ids of the switched-off kinds, for Select All to leave out.
+  // Ids of the switched-off kinds, which selecting by default or all leaves out.
   QSet<QString> hiddenKindIds() const;
 
   void toggle(DownloadKind kind);

@@ -70,7 +70,7 @@ QString JunkCategoryListModel::selectedBytesText() const {
 }
 QString JunkCategoryListModel::noResultsText() const { return catalogue_().cleaner_noResults(); }
 
-void JunkCategoryListModel::selectAll() { results_.selectAll(filter_.hiddenKindIds()); }
+void JunkCategoryListModel::selectAll() { results_.selectAll(); }
 
 void JunkCategoryListModel::deselectAll() { results_.deselectAll(); }
 

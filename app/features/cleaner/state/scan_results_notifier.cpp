@@ -21,6 +21,12 @@ bool selectedByDefault(ScanCategory category, DeletionRisk risk) {
   return true;
 }
 
+bool hiddenByFilter(const CategoryResult& entry, const JunkFile& file,
+                    const QSet<QString>& hiddenKinds) {
+  return entry.category == ScanCategory::downloads && file.group &&
+         hiddenKinds.contains(*file.group);
+}
+
 QSet<QString> toSet(const QStringList& list) { return QSet<QString>(list.begin(), list.end()); }
 
 QStringList itemPaths(const ScanResult& result, ScanCategory category) {
@@ -48,6 +54,7 @@ void ScanResultsNotifier::publish(ScanResultsState state) {
 void ScanResultsNotifier::setResults(const ScanResult& result) {
   const QSet<QString> excludedCategories = toSet(preferences_.excludedCategories());
   const QSet<QString> excludedFiles = toSet(preferences_.excludedFiles());
+  const QSet<QString> hiddenKinds = hiddenDownloadKinds();
   ScanResultsState next;
   next.result = result;
   QSet<QString> allPaths;
@@ -57,6 +64,7 @@ void ScanResultsNotifier::setResults(const ScanResult& result) {
       allPaths.insert(file.path);
       if (categoryExcluded || excludedFiles.contains(file.path)) continue;
       if (!selectedByDefault(entry.category, file.risk)) continue;
+      if (hiddenByFilter(entry, file, hiddenKinds)) continue;
       next.selectedFiles.insert(file.path);
       next.selectedCategories.insert(entry.category);
     }
@@ -160,15 +168,14 @@ void ScanResultsNotifier::setFilesSelected(const QStringList& paths, bool select
   preferences_.setExcludedFiles(files);
 }
 
-void ScanResultsNotifier::selectAll(const QSet<QString>& hiddenDownloadKinds) {
+void ScanResultsNotifier::selectAll() {
   if (!state_.result) return;
+  const QSet<QString> hiddenKinds = hiddenDownloadKinds();
   ScanResultsState next = state_;
   next.selectedFiles.clear();
   for (const CategoryResult& entry : next.result->categories) {
     for (const JunkFile& file : entry.files) {
-      const bool hidden = entry.category == ScanCategory::downloads && file.group &&
-                          hiddenDownloadKinds.contains(*file.group);
-      if (!hidden) next.selectedFiles.insert(file.path);
+      if (!hiddenByFilter(entry, file, hiddenKinds)) next.selectedFiles.insert(file.path);
     }
   }
   next.selectedCategories = recomputeCategorySelection(*next.result, next.selectedFiles);

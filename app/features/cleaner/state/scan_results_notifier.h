@@ -21,6 +21,8 @@ class ScanResultsNotifier : public QObject {
  public:
   // Whether something exists at a path, without following a final link.
   using PathExists = std::function<bool(const QString&)>;
+  // Ids of the download kinds the downloads filter hides.
+  using HiddenDownloadKinds = std::function<QSet<QString>()>;
 
   explicit ScanResultsNotifier(CleanerPreferences& preferences, PathExists exists = {},
                                QObject* parent = nullptr);
@@ -30,12 +32,16 @@ class ScanResultsNotifier : public QObject {
   qint64 selectedFileCount() const { return state_.selectedFileCount(); }
   qint64 selectedBytes() const { return state_.selectedBytes(); }
 
+  // Neither the default selection of a new result nor Select All picks a download whose
+  // kind `hidden` names. Without a source nothing is hidden.
+  void setHiddenDownloadKinds(HiddenDownloadKinds hidden) { hidden_ = std::move(hidden); }
+
   void setResults(const ScanResult& result);
   void mergeResults(const ScanResult& result, const CategorySet& only, bool keepEmptied);
   void toggleCategory(ScanCategory category);
   void setFilesSelected(const QStringList& paths, bool selected);
   // Selects everything but the downloads whose kind the downloads filter hides.
-  void selectAll(const QSet<QString>& hiddenDownloadKinds = {});
+  void selectAll();
   void deselectAll();
   void clear();
 
@@ -45,11 +51,13 @@ class ScanResultsNotifier : public QObject {
  private:
   void publish(ScanResultsState state);
   void pruneExcludedFiles(const QSet<QString>& resultPaths);
+  QSet<QString> hiddenDownloadKinds() const { return hidden_ ? hidden_() : QSet<QString>(); }
   static CategorySet recomputeCategorySelection(const ScanResult& result,
                                                 const QSet<QString>& selectedFiles);
 
   CleanerPreferences& preferences_;
   PathExists exists_;
+  HiddenDownloadKinds hidden_;
   ScanResultsState state_;
 };
 

@@ -19,8 +19,18 @@ SelectedRowBar {
 
     selected: current
     height: 40
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: semanticLabel
+    Accessible.checkable: true
+    Accessible.checked: current
+    Accessible.onPressAction: root.tapped()
+    Keys.onPressed: (event) => {
+        if (TarvoControls.activates(event.key, false)) {
+            if (!event.isAutoRepeat) root.tapped()
+            event.accepted = true
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -35,6 +45,7 @@ SelectedRowBar {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
     }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 8 }
     Row {
         x: 10
         width: parent.width - 20
@@ -43,6 +54,7 @@ SelectedRowBar {
         TarvoCheckbox {
             anchors.verticalCenter: parent.verticalCenter
             size: 20
+            semanticLabel: root.text
             checked: root.ticked
             onToggled: root.toggled()
         }
@@ -53,6 +65,7 @@ SelectedRowBar {
             color: Zm.theme.textSecondary
         }
         ZmLabel {
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 20 - 18 - sizeText.width - 30
             text: root.text
@@ -62,6 +75,7 @@ SelectedRowBar {
         }
         ZmLabel {
             id: sizeText
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             text: root.size
             textStyle: Zm.theme.bodySmall

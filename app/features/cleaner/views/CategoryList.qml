@@ -20,24 +20,28 @@ Item {
         color: root.s.inkMuted
         wrapMode: Text.Wrap
     }
+    // The total never shortens: when the row cannot hold it beside the buttons, the buttons
+    // move to a line of their own below it.
     Item {
         id: header
+        readonly property bool stacked: total.implicitWidth + buttons.implicitWidth + 16 + 12 + 8 > width
         visible: root.list.hasResults
         width: parent.width
-        height: 44
+        height: stacked ? 44 + buttons.implicitHeight : 44
         ZmLabel {
+            id: total
+            objectName: "cleaner.junk.categoryTotal"
             x: 16
-            width: parent.width - 32 - buttons.width
-            anchors.verticalCenter: parent.verticalCenter
+            y: 22 - height / 2
             text: root.list.headerText
             textStyle: Zm.theme.labelLarge
-            elide: Text.ElideRight
         }
         Row {
             id: buttons
             anchors.right: parent.right
             anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
+            y: header.stacked ? 38 : 22 - height / 2
+            spacing: 12
             TarvoButton {
                 objectName: "cleaner.junk.selectAll"
                 kind: "text"

@@ -9,18 +9,24 @@ Column {
     property DownloadFilterBarModel bar
     spacing: 8
 
+    // The title and the age controls share a row when both fit, else the controls go below.
     Item {
+        id: header
+        readonly property bool oneRow: title.implicitWidth + 16 + controls.implicitWidth <= width
         width: parent.width
-        height: 32
+        height: oneRow ? 32 : 32 + controls.implicitHeight
         ZmLabel {
-            anchors.verticalCenter: parent.verticalCenter
+            id: title
+            height: 32
+            verticalAlignment: Text.AlignVCenter
             text: root.bar.titleText
             textStyle: Zm.theme.labelSmall
             font.weight: Font.DemiBold
         }
         Row {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            id: controls
+            x: header.oneRow ? header.width - width : 0
+            y: header.oneRow ? (32 - height) / 2 : 32
             spacing: 10
             TarvoButton {
                 objectName: "cleaner.junk.downloads.showAll"

@@ -14,7 +14,7 @@ TarvoDialog {
         objectName: "cleaner.junk.confirm.box"
         implicitWidth: 460
         implicitHeight: column.implicitHeight + 48
-        radius: 6
+        radius: DesktopTokens.borderRadiusMd
         color: Zm.theme.dialogBackground
         Accessible.role: Accessible.Dialog
         Accessible.name: root.view.title

@@ -31,6 +31,7 @@ Item {
             visible: !root.nested
             anchors.verticalCenter: parent.verticalCenter
             size: 20
+            semanticLabel: root.name
             checked: root.selected
             onToggled: root.toggled()
         }

@@ -16,6 +16,20 @@ Item {
     signal toggleExpanded()
     signal toggleSelection()
 
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.checkable: true
+    Accessible.checked: expanded
+    Accessible.onPressAction: root.toggleExpanded()
+    Keys.onPressed: (event) => {
+        if (TarvoControls.activates(event.key, false)) {
+            if (!event.isAutoRepeat) root.toggleExpanded()
+            event.accepted = true
+        }
+    }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 0 }
+
     Rectangle {
         anchors.fill: parent
         color: area.containsMouse ? Zm.theme.hoverOverlay : root.expanded ? Zm.theme.selectedWash : "transparent"
@@ -38,6 +52,7 @@ Item {
             size: 20
             checked: root.checkState === Qt.Checked
             partial: root.checkState === Qt.PartiallyChecked
+            semanticLabel: root.label
             onToggled: root.toggleSelection()
         }
         StatusGlyph {

@@ -38,7 +38,7 @@ TarvoCard {
                         visible: !phase.waiting
                         width: 12
                         height: 12
-                        radius: 6
+                        radius: DesktopTokens.borderRadiusMd
                         color: phase.running ? Zm.theme.primaryColor : root.s.ink
                     }
                 }

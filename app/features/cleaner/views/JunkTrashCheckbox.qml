@@ -20,6 +20,7 @@ Item {
         TarvoCheckbox {
             anchors.verticalCenter: parent.verticalCenter
             size: 18
+            semanticLabel: root.label
             checked: root.checked
             onToggled: root.flipped()
         }
@@ -30,6 +31,7 @@ Item {
             color: Zm.theme.surfaces.inkMuted
         }
         ZmLabel {
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             textStyle: Zm.theme.bodySmall

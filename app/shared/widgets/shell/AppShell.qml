@@ -22,6 +22,7 @@ Rectangle {
         Column {
             objectName: "shell-top-bars"
             width: parent.width
+            UpdateNotificationListener { objectName: "update-notification-listener" }
             ToastAnchor { objectName: "toast-anchor" }
             TarvoUpdateBar { width: parent.width }
         }
@@ -51,4 +52,5 @@ Rectangle {
             }
         }
     }
+    UpdateDialogHost {}
 }

@@ -1,0 +1,75 @@
+#include "features/cleaner/services/dev_tool_places.h"
+
+#include "features/cleaner/models/dev_tool_names.h"
+
+namespace zt::app::cleaner {
+namespace {
+
+DevToolPlaces macPlaces(const QString& home) {
+  const QString library = home + QStringLiteral("/Library");
+  const QString caches = library + QStringLiteral("/Caches");
+  const QString support = library + QStringLiteral("/Application Support");
+  DevToolPlaces places;
+  places.dockerMarks = {library + QStringLiteral("/Containers/com.docker.docker"),
+                        QStringLiteral("/Applications/Docker.app")};
+  places.dockerFolders = {library + QStringLiteral("/Containers/com.docker.docker/Data/log"),
+                          caches + QStringLiteral("/com.docker.docker"),
+                          library + QStringLiteral("/Group Containers/group.com.docker/cache")};
+  for (const EditorFolder& editor : editorFolders()) {
+    const QString base = support + QLatin1Char('/') + editor.folder + QLatin1Char('/');
+    QStringList subs{QStringLiteral("CachedData"), QStringLiteral("Cache/Cache_Data")};
+    if (editor.folder != QLatin1String("Code - Insiders")) {
+      subs << QStringLiteral("CachedExtensionVSIXs");
+    }
+    subs << QStringLiteral("logs");
+    if (editor.folder == QLatin1String("Code")) subs << QStringLiteral("User/workspaceStorage");
+    for (const QString& sub : subs) places.editorPaths.append({base + sub, editor.tool});
+  }
+  for (const char* vendor : {"JetBrains", "Google"}) {
+    const QString name = QString::fromLatin1(vendor);
+    places.ideCacheRoots.append({caches + QLatin1Char('/') + name, name});
+    places.ideLogRoots.append({library + QStringLiteral("/Logs/") + name, name});
+  }
+  places.zedFolders = {caches + QStringLiteral("/Zed")};
+  places.netBeansCacheRoot = caches + QStringLiteral("/NetBeans");
+  places.netBeansUserRoot = support + QStringLiteral("/NetBeans");
+  return places;
+}
+
+// Exactly the folders the core's user-cache scan leaves to this scan, so each is counted
+// once: the JetBrains and Android Studio caches (their logs live inside them), Zed's and
+// NetBeans' caches, and the editors' CachedData and Cache folders; beside them the older
+// NetBeans user folders of ~/.netbeans, which no core scan reads.
+DevToolPlaces linuxPlaces(const UserFolders& folders) {
+  DevToolPlaces places;
+  for (const EditorFolder& editor : editorFolders()) {
+    const QString base = folders.config + QLatin1Char('/') + editor.folder + QLatin1Char('/');
+    for (const char* sub : {"CachedData", "Cache"}) {
+      places.editorPaths.append({base + QLatin1String(sub), editor.tool});
+    }
+  }
+  for (const char* vendor : {"JetBrains", "Google"}) {
+    const QString name = QString::fromLatin1(vendor);
+    places.ideCacheRoots.append({folders.cache + QLatin1Char('/') + name, name});
+  }
+  places.zedFolders = {folders.cache + QStringLiteral("/zed")};
+  places.netBeansCacheRoot = folders.cache + QStringLiteral("/netbeans");
+  places.netBeansUserRoot = folders.home + QStringLiteral("/.netbeans");
+  return places;
+}
+
+}  // namespace
+
+DevToolPlaces devToolPlaces(TarvoPlatform platform, const UserFolders& folders) {
+  switch (platform) {
+    case TarvoPlatform::macOS:
+      return macPlaces(folders.home);
+    case TarvoPlatform::linux:
+      return linuxPlaces(folders);
+    case TarvoPlatform::windows:
+      break;
+  }
+  return {};
+}
+
+}  // namespace zt::app::cleaner

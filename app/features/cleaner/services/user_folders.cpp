@@ -1,0 +1,21 @@
+#include "features/cleaner/services/user_folders.h"
+
+namespace zt::app::cleaner {
+namespace {
+
+QString baseFolder(const PlatformPaths::Environment& environment, const char* variable,
+                   const QString& fallback) {
+  const std::optional<QString> value = environment(variable);
+  if (value && value->startsWith(QLatin1Char('/'))) return *value;
+  return fallback;
+}
+
+}  // namespace
+
+UserFolders UserFolders::fromEnvironment(const PlatformPaths::Environment& environment) {
+  const QString home = PlatformPaths(environment).home();
+  return {home, baseFolder(environment, "XDG_CACHE_HOME", home + QStringLiteral("/.cache")),
+          baseFolder(environment, "XDG_CONFIG_HOME", home + QStringLiteral("/.config"))};
+}
+
+}  // namespace zt::app::cleaner

@@ -1,0 +1,111 @@
+#include "features/monitor/state/background_apps_notifier.h"
+
+#include "core/log/error_text.h"
+
+namespace zt::app::monitor {
+
+BackgroundAppsNotifier::BackgroundAppsNotifier(BackgroundAppsHost& host, MonitorFeedback& feedback,
+                                               qint64 ownPid, QObject* parent)
+    : QObject(parent), host_(host), feedback_(feedback), ownPid_(ownPid) {}
+
+BackgroundAppsNotifier::~BackgroundAppsNotifier() { *alive_ = false; }
+
+void BackgroundAppsNotifier::publish(BackgroundAppsState state) {
+  state_ = std::move(state);
+  emit stateChanged();
+}
+
+bool BackgroundAppsNotifier::mayQuit(qint64 pid) const { return pid > 1 && pid != ownPid_; }
+
+QFuture<void> BackgroundAppsNotifier::refresh() { return refreshOnce().future(); }
+
+LoopTask<> BackgroundAppsNotifier::refreshOnce() {
+  const std::shared_ptr<bool> alive = alive_;
+  BackgroundAppsState loading = state_;
+  loading.isLoading = true;
+  loading.error.reset();
+  publish(std::move(loading));
+  try {
+    const QFuture<QVariantList> answer = host_.list();
+    const QVariantList maps = co_await awaitFuture(answer);
+    if (!*alive) co_return;
+    publish(BackgroundAppsState{backgroundAppsFrom(maps), false, std::nullopt});
+  } catch (...) {
+    if (!*alive) co_return;
+    BackgroundAppsState failed = state_;
+    failed.isLoading = false;
+    failed.error = exceptionText(std::current_exception());
+    publish(std::move(failed));
+  }
+}
+
+QFuture<bool> BackgroundAppsNotifier::quitApp(const BackgroundApp& app, bool force) {
+  return quitFlow(app, force).future();
+}
+
+LoopTask<bool> BackgroundAppsNotifier::quitFlow(BackgroundApp app, bool force) {
+  if (!mayQuit(app.pid)) co_return false;
+  const std::shared_ptr<bool> alive = alive_;
+  bool quit = false;
+  try {
+    const QFuture<bool> answer = host_.quit(app.pid, force);
+    quit = co_await awaitFuture(answer);
+  } catch (...) {
+    co_return false;
+  }
+  if (!quit || !*alive) co_return quit;
+  feedback_.addActivity(records::ActivityEntry::backgroundAppQuit(app.name, app.memoryBytes));
+  const QFuture<void> reread = refresh();
+  co_await awaitFuture(reread);
+  co_return true;
+}
+
+QFuture<bool> BackgroundAppsNotifier::activateApp(qint64 pid) { return activateFlow(pid).future(); }
+
+LoopTask<bool> BackgroundAppsNotifier::activateFlow(qint64 pid) {
+  const std::shared_ptr<bool> alive = alive_;
+  bool activated = false;
+  try {
+    const QFuture<bool> answer = host_.activate(pid);
+    activated = co_await awaitFuture(answer);
+  } catch (...) {
+    co_return false;
+  }
+  if (!activated || !*alive) co_return activated;
+  const QFuture<void> reread = refresh();
+  co_await awaitFuture(reread);
+  co_return true;
+}
+
+QFuture<void> BackgroundAppsNotifier::quitAll() { return quitAllFlow().future(); }
+
+LoopTask<> BackgroundAppsNotifier::quitAllFlow() {
+  const std::shared_ptr<bool> alive = alive_;
+  const QList<BackgroundApp> apps = state_.apps;
+  qint64 quitCount = 0;
+  qint64 freedBytes = 0;
+  bool failed = false;
+  for (const BackgroundApp& app : apps) {
+    if (!mayQuit(app.pid)) continue;
+    try {
+      const QFuture<bool> answer = host_.quit(app.pid, false);
+      if (co_await awaitFuture(answer)) {
+        ++quitCount;
+        freedBytes += app.memoryBytes;
+      }
+    } catch (...) {
+      failed = true;  // the remaining applications are not asked
+      break;
+    }
+    if (!*alive) co_return;
+  }
+  if (!*alive) co_return;
+  if (quitCount > 0) {
+    feedback_.addActivity(records::ActivityEntry::backgroundAppsQuit(quitCount, freedBytes));
+  }
+  if (failed) co_return;
+  const QFuture<void> reread = refresh();
+  co_await awaitFuture(reread);
+}
+
+}  // namespace zt::app::monitor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "features/monitor/models/background_app.h"
+
+namespace zt::app::monitor {
+
+// The applications without a visible window, largest memory first; a failed refresh keeps
+// the list and holds its error's text (never shown).
+struct BackgroundAppsState {
+  QList<BackgroundApp> apps;
+  bool isLoading = false;
+  std::optional<QString> error;
+
+  qint64 totalMemoryBytes() const {
+    qint64 total = 0;
+    for (const BackgroundApp& app : apps) total += app.memoryBytes;
+    return total;
+  }
+};
+
+}  // namespace zt::app::monitor

@@ -1,0 +1,282 @@
+// Opens the monitor page inside the application's shell with a fake core, host channel and
+// system readings, walks its five tabs, ends a process and exports, and takes pictures of
+// every tab in dark and light at 1280 × 820 and 900 × 600 (build/artifacts/monitor); fails
+// on any QML warning.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/monitor/presenters/monitor_scope.h"
+#include "main/app_entry.h"
+#include "monitor/monitor_fakes.h"
+#include "support/qt_app.h"
+#include "support/warning_collector.h"
+#include "theme/zm_motion.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::monitor {
+namespace {
+
+using namespace testing;
+
+void pump(int rounds = 10) {
+  for (int i = 0; i < rounds; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(2);
+  }
+}
+
+bool pumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 5000) pump(1);
+  return done();
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name && item->isVisible()) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+void offerMachine(FakeServices& fakes) {
+  QList<double> cores;
+  for (int i = 0; i < 8; ++i) cores << 4.0 + i * 9.5;
+  fakes.core->metrics = metricsRecord(23.4, 9126805504ull, 16496541696ull, 18432, 1572864, cores,
+                                      QStringLiteral("wlp2s0"));
+  fakes.core->processes = {
+      processRecord(1, QStringLiteral("systemd"), 0.0, 13107200, QStringLiteral("root"), 1,
+                    QStringLiteral("Sleeping")),
+      processRecord(812, QStringLiteral("firefox"), 14.2, 1288490188, QStringLiteral("ada"), 92),
+      processRecord(1933, QStringLiteral("Web Content"), 6.1, 402653184, QStringLiteral("ada"), 31),
+      processRecord(2210, QStringLiteral("pipewire"), 0.4, 18874368, QStringLiteral("ada"), 3,
+                    QStringLiteral("Sleeping")),
+      processRecord(2451, QStringLiteral("code"), 3.3, 734003200, QStringLiteral("ada"), 40,
+                    QStringLiteral("Idle")),
+      processRecord(3001, QStringLiteral("defunct-helper"), 0, 0, QStringLiteral("ada"),
+                    std::nullopt, QStringLiteral("Zombie"))};
+  fakes.core->battery = batteryRecord(76.4, false, false);
+  fakes.core->disks = {
+      DiskHealthData(QStringLiteral("nvme0n1"), QStringLiteral("Samsung SSD 980 PRO 1TB"),
+                     QStringLiteral("NVMe"), 1000204886016ull, QStringLiteral("Healthy"), 41.0,
+                     1834, 3.0),
+      DiskHealthData(QStringLiteral("sda"), QStringLiteral("WDC WD20EZRZ"), QStringLiteral("HDD"),
+                     2000398934016ull, QStringLiteral("Warning"), 52.0, 27110, std::nullopt)};
+  GpuInfo gpu;
+  gpu.name = QStringLiteral("Radeon RX 6600");
+  gpu.vendor = QStringLiteral("AMD");
+  gpu.vramMb = 8192;
+  fakes.gpus->list = {gpu};
+  ExtraReadings readings;
+  readings.memory = MemoryBreakdown{5368709120, 3221225472, std::nullopt, 268435456};
+  readings.gpuLoad = 18;
+  readings.bytesWrittenSinceStart = 48318382080;
+  readings.cores = CoreSplit{6, 8};
+  readings.adapterWatts = 65;
+  fakes.extra->readings = readings;
+  fakes.report->figures = BatteryElectrical{11.94, -1480.0};
+  fakes.host->apps = {appMap(2210, QStringLiteral("Syncthing"), 612368384, 1.2, 90000),
+                      appMap(2315, QStringLiteral("Nextcloud"), 201326592, 0.3, 3599, true),
+                      appMap(2420, QStringLiteral("KeePassXC"), 98566144, 0.0, 7260)};
+}
+
+class MonitorPage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    zt::test::ensureQtApp();
+    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+    kit::ZmMotion::instance()->setAnimationsDisabled(true);
+  }
+  static void TearDownTestSuite() {
+    MonitorScope::setShared(nullptr);
+    kit::ZmMotion::instance()->setAnimationsDisabled(false);
+  }
+
+  void SetUp() override {
+    zt::test::startCollectingWarnings();
+    offerMachine(fakes);
+    MonitorServices services = fakes.take(documents.path() + QStringLiteral("/Documents"));
+    services.clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(14, 30, 5)); };
+    MonitorScope::setShared(std::make_unique<MonitorScope>(std::move(services)));
+  }
+  void open() {
+    view = std::make_unique<QQuickView>();
+    prepareEngine(*view->engine());
+    view->setSource(QUrl(QString::fromLatin1(kRootQmlUrl)));
+    view->resize(1280, 820);
+    view->show();
+    ShellScope::shared().router()->go(QStringLiteral("/monitor"));
+    pump();
+  }
+  void TearDown() override {
+    view.reset();
+    pump();
+    MonitorScope::setShared(nullptr);
+    zt::test::stopCollectingWarnings();
+  }
+
+  MonitorScope& scope() { return MonitorScope::shared(); }
+  QQuickItem* find(const QString& name) const { return findItem(view->contentItem(), name); }
+  void click(const QString& name) {
+    QQuickItem* item = find(name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    QMetaObject::invokeMethod(item, "clicked");
+    pump();
+  }
+  void showTab(const QString& key) {
+    click(QStringLiteral("section-tab-") + key);
+    pump();
+  }
+  void picture(const QString& name) {
+    const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/monitor");
+    QDir().mkpath(out);
+    for (const QSize size : {QSize(1280, 820), QSize(900, 600)}) {
+      view->resize(size);
+      for (bool dark : {true, false}) {
+        ShellScope::shared().setDark(dark);
+        pump(8);
+        const QString file = QStringLiteral("%1/%2-%3x%4-%5.png")
+                                 .arg(out, name)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
+      }
+    }
+    view->resize(1280, 820);
+    ShellScope::shared().setDark(true);
+    pump(4);
+  }
+
+  FakeServices fakes;
+  QTemporaryDir documents;
+  std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
+  open();
+  ASSERT_NE(find(QStringLiteral("page-monitor")), nullptr) << zt::test::warningText();
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("monitor.cpu")) != nullptr; }));
+  // Several samples so that the charts draw lines.
+  QList<double> cores;
+  for (int i = 0; i < 8; ++i) cores << 4.0 + i * 9.5;
+  for (int i = 0; i < 6; ++i) {
+    fakes.core->metrics =
+        metricsRecord(10 + i * 7, 8126805504ull + i * 200000000ull, 16496541696ull, 4096 * (i + 1),
+                      262144 * (6 - i), cores, QStringLiteral("wlp2s0"));
+    scope().metricsStream()->poll();
+  }
+  ASSERT_TRUE(pumpUntil([&] { return scope().extraReadings().state().latest.has_value(); }));
+  pump();
+  EXPECT_NE(find(QStringLiteral("monitor.gpu.card")), nullptr);
+  EXPECT_NE(find(QStringLiteral("monitor.gpu.load")), nullptr);
+  EXPECT_NE(find(QStringLiteral("section-tab-monitor.tab.battery")), nullptr);
+  picture(QStringLiteral("overview"));
+
+  showTab(QStringLiteral("monitor.tab.processes"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("monitor.processes.row.812")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("monitor.processes.end")), nullptr);
+  scope().tapProcess(812);
+  pump();
+  ASSERT_NE(find(QStringLiteral("monitor.processes.end")), nullptr);
+  picture(QStringLiteral("processes"));
+
+  showTab(QStringLiteral("monitor.tab.background"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("monitor.background.card.2210")) != nullptr; }));
+  picture(QStringLiteral("background-apps"));
+
+  showTab(QStringLiteral("monitor.tab.battery"));
+  ASSERT_NE(find(QStringLiteral("monitor.battery.charge")), nullptr);
+  EXPECT_NE(find(QStringLiteral("monitor.battery.now")), nullptr);
+  picture(QStringLiteral("battery"));
+
+  showTab(QStringLiteral("monitor.tab.disks"));
+  ASSERT_NE(find(QStringLiteral("monitor.disks.card")), nullptr);
+  EXPECT_NE(find(QStringLiteral("monitor.disks.written")), nullptr);
+  picture(QStringLiteral("disk-health"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(MonitorPage, TheEndDialogConfirmsAndTheListIsReadAgain) {
+  open();
+  showTab(QStringLiteral("monitor.tab.processes"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("monitor.processes.row.2451")) != nullptr; }));
+  scope().tapProcess(2451);
+  pump();
+  QQuickItem* dialog = nullptr;
+  QMetaObject::invokeMethod(find(QStringLiteral("monitor.processes.end")), "endRequested",
+                            Q_ARG(bool, true));
+  pump();
+  dialog = find(QStringLiteral("monitor.confirm.body"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->property("text").toString().contains(QStringLiteral("\"code\" (PID 2451)")));
+  picture(QStringLiteral("end-process-dialog"));
+  const int reads = fakes.core->processCalls;
+  click(QStringLiteral("monitor.confirm.ok"));
+  ASSERT_TRUE(pumpUntil([&] { return !fakes.feedback->terminated.isEmpty(); }));
+  EXPECT_EQ(fakes.core->kills, (QList<std::pair<quint32, bool>>{{2451, true}}));
+  EXPECT_GT(fakes.core->processCalls, reads);
+  EXPECT_FALSE(scope().processList()->state().selectedPid.has_value());
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(MonitorPage, TheBatteryTabAppearsWithTheFirstBatteryAndTheSelectedPositionStays) {
+  fakes.core->holdBattery = true;
+  open();
+  EXPECT_EQ(find(QStringLiteral("section-tab-monitor.tab.battery")), nullptr);
+  showTab(QStringLiteral("monitor.tab.disks"));
+  ASSERT_NE(find(QStringLiteral("monitor.disks")), nullptr);
+  fakes.core->heldBattery.release(batteryRecord(55));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return find(QStringLiteral("section-tab-monitor.tab.battery")) != nullptr; }));
+  pump();
+  EXPECT_NE(find(QStringLiteral("monitor.battery")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("monitor.disks")), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(MonitorPage, ExportWritesTheFileAndLeavingThePageStopsEveryTimer) {
+  open();
+  ASSERT_TRUE(pumpUntil([&] { return scope().metricsStream() != nullptr; }));
+  ASSERT_TRUE(pumpUntil([&] { return scope().metricsStream()->state().current.has_value(); }));
+  click(QStringLiteral("monitor.export"));
+  ASSERT_TRUE(pumpUntil([&] { return !fakes.feedback->exported.isEmpty(); }));
+  QFile file(fakes.feedback->exported[0]);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("## CPU History (last 1 data points)"));
+  EXPECT_TRUE(fakes.feedback->exported[0].endsWith(
+      QStringLiteral("/Documents/ZelmorTarvo/exports/metrics_20261216_143005.csv")));
+
+  ShellScope::shared().router()->go(QStringLiteral("/cleaner"));
+  ASSERT_TRUE(pumpUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return find(QStringLiteral("page-monitor")) == nullptr && scope().metricsStream() == nullptr;
+  }));
+  EXPECT_EQ(scope().metricsStream(), nullptr);
+  EXPECT_EQ(scope().processList(), nullptr);
+  EXPECT_EQ(scope().batteryNotifier(), nullptr);
+  const int reads = fakes.extra->reads;
+  QThread::msleep(50);
+  pump();
+  EXPECT_EQ(fakes.extra->reads, reads);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::monitor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSize>
+#include <memory>
+
+namespace zt::test {
+
+// A view test inside the application's shell: the root view offscreen on a shell in memory
+// with animations off, warnings collected from SetUp to TearDown; finds and clicks elements
+// by key and pictures the window in dark and light.
+class ShellViewTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  // Loads the root view at `size` and goes to `route`.
+  void openShell(const QString& route, QSize size);
+  // The shown element with the key, or null.
+  QQuickItem* find(const QString& name) const;
+  void click(const QString& name);
+  // Saves build/artifacts/<folder>/<name>-dark.png and -light.png.
+  void picture(const QString& folder, const QString& name);
+
+  std::unique_ptr<QQuickView> view;
+};
+
+}  // namespace zt::test

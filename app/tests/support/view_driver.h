@@ -1,0 +1,43 @@
+#pragma once
+
+// Driving an offscreen view in tests: letting the event loop run, waiting for a condition
+// and finding elements by their key.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QThread>
+#include <functional>
+
+namespace zt::test {
+
+// Runs the event loop a few rounds, deleting what asked to be deleted.
+inline void pump(int rounds = 10) {
+  for (int i = 0; i < rounds; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(2);
+  }
+}
+
+// Pumps until `done` holds or five seconds pass; answers `done()`.
+inline bool pumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 5000) pump(1);
+  return done();
+}
+
+// The first element below `item` with the object name, through the visual tree (repeated
+// delegates have no object parent); with `shownOnly`, hidden elements and what they hold
+// are passed over.
+inline QQuickItem* findItem(QQuickItem* item, const QString& name, bool shownOnly = false) {
+  if (!item || (shownOnly && !item->isVisible())) return nullptr;
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findItem(child, name, shownOnly)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace zt::test

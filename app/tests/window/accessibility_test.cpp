@@ -1,0 +1,293 @@
+// The shell and the cleaner page through the accessibility tree, as a screen reader sees
+// them in-process: every control has a role, a name and a press action that does what a
+// click does, the texts of the idle view are in the tree, headings are marked, and Tab
+// moves the focus with its ring from control to control.
+#include <QAccessible>
+#include <QSet>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/router/nav_item.h"
+#include "window/window_fixture.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::window_test {
+namespace {
+
+using cleaner::CleanerScope;
+
+QRectF sceneRect(QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The visible nodes of the tree below `node`, depth first.
+void collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& out) {
+  if (!node || node->state().invisible) return;
+  out << node;
+  for (int i = 0; i < node->childCount(); ++i) collect(node->child(i), out);
+}
+
+QList<QAccessibleInterface*> treeOf(QQuickView& view) {
+  QList<QAccessibleInterface*> nodes;
+  collect(QAccessible::queryAccessibleInterface(&view), nodes);
+  return nodes;
+}
+
+QAccessibleInterface* nodeOf(QQuickView& view, QObject* object) {
+  for (QAccessibleInterface* node : treeOf(view)) {
+    if (node->object() == object) return node;
+  }
+  return nullptr;
+}
+
+bool isBelow(QObject* object, QQuickItem* ancestor) {
+  auto* item = qobject_cast<QQuickItem*>(object);
+  return item && (item == ancestor || ancestor->isAncestorOf(item));
+}
+
+// The visible items below `item` that the keyboard reaches.
+void focusable(QQuickItem* item, QList<QQuickItem*>& out) {
+  if (!item->isVisible()) return;
+  if (item->activeFocusOnTab() && item->isEnabled()) out << item;
+  for (QQuickItem* child : item->childItems()) focusable(child, out);
+}
+
+// Whether a focus ring shows on the control.
+bool hasVisibleRing(QQuickItem* item) {
+  const QList<QQuickItem*> children = item->findChildren<QQuickItem*>();
+  for (QQuickItem* child : children) {
+    const QString name = child->objectName();
+    if ((name == QLatin1String("tarvo-focus-ring") || name == QLatin1String("zm-focus-ring")) &&
+        child->isVisible()) {
+      // Around the control itself or around its box (a checkbox's), never beside it.
+      return sceneRect(item).contains(sceneRect(child).center());
+    }
+  }
+  return false;
+}
+
+class Accessibility : public WindowTest {
+ public:
+  const QStringList& scanned() const { return core->scanned; }
+
+ protected:
+  void press(const QString& name) {
+    QQuickItem* item = find(name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    QAccessibleInterface* node = nodeOf(*view, item);
+    ASSERT_NE(node, nullptr) << name.toStdString() << " is not in the tree";
+    ASSERT_NE(node->actionInterface(), nullptr) << name.toStdString();
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    pump(20);
+  }
+  void click(const QString& name) {
+    QQuickItem* item = find(name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, sceneRect(item).center().toPoint());
+    pump(20);
+  }
+};
+
+// One control: where it is, what the tree says it is, and what pressing it does.
+struct ControlCase {
+  const char* route;
+  const char* name;
+  QAccessible::Role role;
+  // The name the tree gives; without one, the control's visible label is part of it.
+  std::function<QString()> expectedName;
+  std::function<bool(const Accessibility&)> done;
+};
+
+CleanerScope& cleanerScope() { return CleanerScope::shared(); }
+
+QList<ControlCase> controlCases() {
+  QList<ControlCase> cases;
+  for (int i = 0; i < nav_item::kCount; ++i) {
+    const NavItem item = nav_item::fromIndex(i);
+    const QString route = nav_item::route(item);
+    // Each sidebar row opens its page, from a page other than its own.
+    cases << ControlCase{route == QLatin1String("/settings") ? "/" : "/settings",
+                         nullptr,
+                         QAccessible::Button,
+                         {},
+                         [route](const Accessibility&) {
+                           return ShellScope::shared().router()->location() == route;
+                         }};
+  }
+  cases << ControlCase{"/cleaner", "cleaner.junk.scanButton", QAccessible::Button,
+                       [] { return cleanerScope().idle().scanButton; },
+                       [](const Accessibility& test) { return !test.scanned().isEmpty(); }};
+  cases << ControlCase{
+      "/cleaner", "cleaner.junk.idle.preset.2", QAccessible::RadioButton,
+      [] { return cleanerScope().idle().presets.value(2).label; },
+      [](const Accessibility&) { return cleanerScope().idle().presets.value(2).selected; }};
+  cases << ControlCase{"/cleaner", "tarvo-segment-0", QAccessible::PageTab,
+                       [] { return cleanerScope().header().presets.value(0).label; },
+                       [](const Accessibility&) {
+                         return cleanerScope().scanNotifier()->state().preset ==
+                                cleaner::ScanPreset::quick;
+                       }};
+  cases << ControlCase{
+      "/cleaner", "sidebar-collapse", QAccessible::Button,
+      [] { return ShellScope::shared().collapseTooltip(); },
+      [](const Accessibility&) { return !ShellScope::shared().sidebar()->expanded(); }};
+  return cases;
+}
+
+QString navName(int index) {
+  return QStringLiteral("nav-") + nav_item::name(nav_item::fromIndex(index));
+}
+
+struct ControlRun {
+  int index;
+  bool byPress;
+};
+
+class PressAndClick : public Accessibility, public ::testing::WithParamInterface<ControlRun> {
+ protected:
+  void TearDown() override {
+    ShellScope::shared().sidebar()->set(true);
+    Accessibility::TearDown();
+  }
+};
+
+TEST_P(PressAndClick, DoTheSame) {
+  const int index = GetParam().index;
+  const ControlCase control = controlCases().value(index);
+  const QString name = control.name ? QString::fromLatin1(control.name) : navName(index);
+  SCOPED_TRACE(name.toStdString());
+  go(QString::fromLatin1(control.route));
+  QQuickItem* item = find(name);
+  ASSERT_NE(item, nullptr);
+  QAccessibleInterface* node = nodeOf(*view, item);
+  ASSERT_NE(node, nullptr) << "not in the tree";
+  EXPECT_EQ(node->role(), control.role);
+  if (control.expectedName) {
+    EXPECT_FALSE(control.expectedName().isEmpty());
+    EXPECT_EQ(node->text(QAccessible::Name), control.expectedName());
+  } else {
+    const QString label = item->property("label").toString();
+    EXPECT_FALSE(label.isEmpty());
+    EXPECT_TRUE(node->text(QAccessible::Name).contains(label))
+        << node->text(QAccessible::Name).toStdString();
+  }
+  ASSERT_NE(node->actionInterface(), nullptr);
+  EXPECT_TRUE(
+      node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  ASSERT_FALSE(control.done(*this));
+  if (GetParam().byPress) {
+    press(name);
+  } else {
+    click(name);
+  }
+  EXPECT_TRUE(control.done(*this));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+std::vector<ControlRun> controlRuns() {
+  std::vector<ControlRun> runs;
+  for (int i = 0; i < controlCases().size(); ++i)
+    runs.push_back({i, true}), runs.push_back({i, false});
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PressAndClick, ::testing::ValuesIn(controlRuns()),
+                         [](const auto& info) {
+                           return std::to_string(info.param.index) +
+                                  (info.param.byPress ? "_press" : "_click");
+                         });
+
+// Every control the keyboard reaches is in the tree with a role, a name and, where it is
+// pressed, the press action.
+TEST_F(Accessibility, EveryControlOfTheShellAndTheCleanerHasARoleANameAndAnAction) {
+  go(QStringLiteral("/cleaner"));
+  QList<QQuickItem*> controls;
+  for (const char* part : {"custom-title-bar", "shell-top-bars", "app-sidebar", "page-cleaner"}) {
+    QQuickItem* root = find(QString::fromLatin1(part));
+    ASSERT_NE(root, nullptr) << part;
+    focusable(root, controls);
+  }
+  ASSERT_GT(controls.size(), nav_item::kCount);
+  static const QSet<QAccessible::Role> pressed{QAccessible::Button, QAccessible::CheckBox,
+                                               QAccessible::RadioButton, QAccessible::PageTab,
+                                               QAccessible::ComboBox};
+  for (QQuickItem* control : controls) {
+    const std::string name = control->objectName().toStdString();
+    QAccessibleInterface* node = nodeOf(*view, control);
+    ASSERT_NE(node, nullptr) << name << " is not in the tree";
+    EXPECT_NE(node->role(), QAccessible::NoRole) << name;
+    EXPECT_NE(node->role(), QAccessible::Client) << name;
+    EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << name;
+    if (pressed.contains(node->role())) {
+      ASSERT_NE(node->actionInterface(), nullptr) << name;
+      EXPECT_TRUE(node->actionInterface()->actionNames().contains(
+          QAccessibleActionInterface::pressAction()))
+          << name;
+    }
+  }
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(Accessibility, TheIdleCleanerShowsItsTextsAndHeadingsInTheTree) {
+  go(QStringLiteral("/cleaner"));
+  QQuickItem* page = find(QStringLiteral("page-cleaner"));
+  ASSERT_NE(page, nullptr);
+  QSet<QString> texts;
+  QSet<QString> headings;
+  for (QAccessibleInterface* node : treeOf(*view)) {
+    if (!isBelow(node->object(), page)) continue;
+    texts << node->text(QAccessible::Name);
+    if (node->role() == QAccessible::Heading) headings << node->text(QAccessible::Name);
+  }
+  const cleaner::JunkIdleView idle = cleanerScope().idle();
+  QStringList expected{idle.scanTitle, idle.scanDescription, idle.scanButton, idle.footLine};
+  for (const cleaner::ScanPresetItem& preset : idle.presets) {
+    expected << preset.label << preset.description;
+  }
+  for (const QString& text : expected) {
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+  }
+  EXPECT_TRUE(headings.contains(cleanerScope().header().title));
+  EXPECT_TRUE(headings.contains(idle.scanTitle));
+  // The sidebar's group headings are headings too.
+  int sidebarHeadings = 0;
+  for (QAccessibleInterface* node : treeOf(*view)) {
+    if (node->role() == QAccessible::Heading && node->object() &&
+        node->object()->objectName().startsWith(QLatin1String("sidebar-group"))) {
+      ++sidebarHeadings;
+    }
+  }
+  EXPECT_GT(sidebarHeadings, 0);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Tab walks every control once around, each showing its focus ring while it has the focus.
+TEST_F(Accessibility, TabMovesTheFocusThroughTheShellAndThePageWithItsRing) {
+  go(QStringLiteral("/cleaner"));
+  view->requestActivate();
+  pump();
+  QStringList visited;
+  for (int i = 0; i < 200; ++i) {
+    QTest::keyClick(view.get(), Qt::Key_Tab);
+    pump(2);
+    QQuickItem* focused = view->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    if (focused == view->contentItem()) continue;
+    const QString name = focused->objectName();
+    if (visited.contains(name) && name == visited.first()) break;
+    visited << name;
+    EXPECT_TRUE(focused->isVisible()) << name.toStdString();
+    EXPECT_TRUE(hasVisibleRing(focused)) << name.toStdString() << " shows no focus ring";
+  }
+  for (const char* expected : {"nav-cleaner", "nav-dashboard", "sidebar-collapse",
+                               "cleaner.junk.idle.preset.0", "cleaner.junk.scanButton"}) {
+    EXPECT_TRUE(visited.contains(QString::fromLatin1(expected)))
+        << expected << " never takes the focus; visited: " << visited.join(", ").toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace zt::app::window_test
