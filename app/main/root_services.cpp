@@ -22,6 +22,7 @@
 #include "core/startup/window_ready_gate.h"
 #include "features/app_update/services/app_update_providers.h"
 #include "features/monitor/state/battery_charge_history.h"
+#include "features/security/state/audit_providers.h"
 #include "licenses/license_registry.h"
 
 namespace zt::app {
@@ -125,6 +126,7 @@ RootServiceSteps RootApplication::platformSteps() {
     links_->deliverTo(scope_.read(deepLinkServiceProvider));
   };
   steps.startAppUpdates = [this] { startAppUpdates(scope_.read(appUpdateControllerProvider)); };
+  steps.runAudit = [this] { scope_.read(security::auditProvider).runAudit(); };
   return steps;
 }
 

@@ -12,6 +12,7 @@ constexpr std::pair<NavItem, const char*> kPages[] = {
     {NavItem::cleaner, "features/cleaner/views/CleanerPage.qml"},
     {NavItem::monitor, "features/monitor/views/MonitorPage.qml"},
     {NavItem::settings, "features/settings/views/SettingsPage.qml"},
+    {NavItem::security, "features/security/views/SecurityPage.qml"},
 };
 
 QUrl inModule(const char* path) {

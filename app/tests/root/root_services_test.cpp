@@ -22,6 +22,8 @@
 #include "core/records/mission_record_notifier.h"
 #include "core/startup/window_ready_gate.h"
 #include "features/app_update/services/app_update_providers.h"
+#include "features/security/state/audit_providers.h"
+#include "security_audit/fakes.h"
 #include "services/method_channel.h"
 #include "services/secure_store_backend.h"
 #include "support/bridge_test_support.h"
@@ -211,6 +213,34 @@ TEST_F(RootApplicationTest, TheSharedServicesAreTheScopesAndTheRootAnswersTheApp
   root.reset();
   EXPECT_FALSE(messenger.hasHandler("zelmor_tarvo/app_menu"));
   EXPECT_FALSE(scope.has(missionRecordProvider));
+}
+
+TEST_F(RootApplicationTest, TheAuditRunsOnLaunchOnlyWhenItsPreferenceIsOn) {
+  for (bool on : {false, true}) {
+    ProviderScope launchScope;
+    launchScope.overrideWith(secureStoreBackendProvider, [](ProviderScope&) {
+      return std::make_shared<kit::FakeSecureStoreBackend>();
+    });
+    int runs = 0;
+    MemoryPreferenceStore historyStore;
+    security::AuditHistoryNotifier history(historyStore);
+    launchScope.overrideWith(security::auditProvider, [&](ProviderScope&) {
+      return std::make_shared<security::AuditNotifier>(
+          [&runs] {
+            ++runs;
+            return readyFuture(SecurityAuditData({}, 0));
+          },
+          std::make_shared<security::testing::FakeAuditFeedback>(), history);
+    });
+    preferences.setAuditOnLaunch(on);
+    WindowReadyGate launchGate;
+    auto root = std::make_unique<RootApplication>(launchScope, preferences, activity, launchGate,
+                                                  messenger, environment);
+    EXPECT_EQ(runs, 0);  // nothing before the window is ready
+    launchGate.open();
+    EXPECT_EQ(runs, on ? 1 : 0);
+    root.reset();
+  }
 }
 
 }  // namespace

@@ -80,10 +80,11 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
     EXPECT_NE(find(QStringLiteral("nav-") + name), nullptr) << name.toStdString();
     QQuickItem* page = find(QStringLiteral("page-") + name);
     ASSERT_NE(page, nullptr) << name.toStdString();
-    const bool built = page->objectName() == QLatin1String("page-cleaner") ||
-                       page->objectName() == QLatin1String("page-monitor") ||
-                       page->objectName() == QLatin1String("page-settings");
-    if (!built) {  // the pages still shown as frames
+    static const QStringList kBuiltPages = {
+        QStringLiteral("page-cleaner"), QStringLiteral("page-monitor"),
+        QStringLiteral("page-security"), QStringLiteral("page-settings")};
+    // The pages still shown as frames carry the shell's title.
+    if (!kBuiltPages.contains(page->objectName())) {
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());
     }
   }

@@ -1,0 +1,366 @@
+#include "features/security/services/linux_security_service.h"
+
+#include <QRegularExpression>
+
+namespace zt::app::security {
+
+namespace {
+
+const CheckIdentity kFirewall{QStringLiteral("linux_firewall"), QStringLiteral("Firewall"),
+                              QStringLiteral("A firewall protects against unauthorized network "
+                                             "connections"),
+                              2};
+const QString kSshId = QStringLiteral("ssh_config");
+const QString kSshName = QStringLiteral("SSH Server");
+const QString kSshPlainDescription = QStringLiteral("SSH server should be configured securely");
+const CheckIdentity kSshHardened{
+    kSshId, kSshName,
+    QStringLiteral("SSH server should disable root login and prefer key-based auth"), 2};
+const CheckIdentity kAutoUpdates{QStringLiteral("linux_auto_updates"),
+                                 QStringLiteral("Automatic Updates"),
+                                 QStringLiteral("Automatic security updates keep your system "
+                                                "patched"),
+                                 1};
+const CheckIdentity kDiskEncryption{QStringLiteral("disk_encryption"),
+                                    QStringLiteral("Disk Encryption"),
+                                    QStringLiteral("Full-disk encryption protects your data if "
+                                                   "your device is lost or stolen"),
+                                    2};
+const CheckIdentity kFail2ban{QStringLiteral("fail2ban"), QStringLiteral("Fail2ban"),
+                              QStringLiteral("Fail2ban protects against brute-force attacks by "
+                                             "banning suspicious IPs"),
+                              1};
+const CheckIdentity kMac{QStringLiteral("mac"), QStringLiteral("Mandatory Access Control"),
+                         QStringLiteral("SELinux/AppArmor provides mandatory access controls "
+                                        "beyond standard permissions"),
+                         1};
+const CheckIdentity kRootLogin{QStringLiteral("root_login"), QStringLiteral("Root Account"),
+                               QStringLiteral("Direct root login should be disabled; use sudo "
+                                              "instead"),
+                               1};
+const CheckIdentity kPendingUpdates{
+    QStringLiteral("pending_updates"), QStringLiteral("Pending Security Updates"),
+    QStringLiteral("Security updates should be installed promptly"), 1};
+
+const QString kSshdConfig = QStringLiteral("/etc/ssh/sshd_config");
+const QString kAutoUpgradesFile = QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades");
+const QString kAppArmorProfiles = QStringLiteral("/sys/kernel/security/apparmor/profiles");
+const QString kPasswd = QStringLiteral("/etc/passwd");
+const QString kInstallFail2ban = QStringLiteral("Install fail2ban for brute-force protection");
+const QString kUpgradeApt = QStringLiteral("Run: sudo apt upgrade");
+// dnf check-update: 0 nothing to update, 100 updates listed, anything else an error.
+constexpr int kDnfUpdatesListed = 100;
+// Six or more pending security updates make the check a failure.
+constexpr int kCriticalSecurityUpdates = 6;
+
+CodedValue coded(const char* code, const char* text, QStringList args = {}) {
+  return {QString::fromLatin1(code), std::move(args), QString::fromUtf8(text)};
+}
+
+// A record without description, as the checks give when their source could not be read.
+AuditCheckData fallbackCheck(const CheckIdentity& identity) {
+  return unreadableCheck({identity.id, identity.name, QString(), identity.severity});
+}
+
+// A probe that exists but could not give its answer.
+bool unreadable(const ProbeResult& probe) {
+  return probe.outcome != ProbeResult::Outcome::missing && !probe.usable();
+}
+
+// The first value of an sshd_config keyword at the start of a line ("" when absent).
+std::optional<QString> sshSetting(const QString& text, const QString& keyword) {
+  const QRegularExpression pattern(QStringLiteral("^%1\\s+(\\S+)").arg(keyword),
+                                   QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch match = pattern.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1);
+}
+
+qsizetype linesContaining(const QString& text, const QString& needle) {
+  qsizetype count = 0;
+  for (const QStringView line : QStringView(text).split(u'\n')) {
+    if (line.contains(needle, Qt::CaseInsensitive)) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+LinuxSecurityService::LinuxSecurityService(ProbeRunner& runner, SystemFiles files)
+    : runner_(runner), files_(std::move(files)) {}
+
+QFuture<SecurityAuditData> LinuxSecurityService::runAudit() { return audit().future(); }
+
+LoopTask<SecurityAuditData> LinuxSecurityService::audit() {
+  // All eight start at once; their records keep this order whatever order they end in.
+  const QList<QFuture<AuditCheckData>> running = {
+      checkFirewall().future(),    checkSshConfig().future(),
+      checkAutoUpdates().future(), checkDiskEncryption().future(),
+      checkFail2ban().future(),    checkMandatoryAccessControl().future(),
+      checkRootLogin().future(),   checkPendingUpdates().future(),
+  };
+  QList<AuditCheckData> checks;
+  for (const QFuture<AuditCheckData>& check : running) {
+    QFuture<AuditCheckData> waiting = check;
+    checks.append(co_await awaitFuture(waiting));
+  }
+  co_return scoredAudit(checks);
+}
+
+LoopTask<AuditCheckData> LinuxSecurityService::checkFirewall() {
+  QFuture<ProbeResult> ufwRun = runner_.run(QStringLiteral("ufw"), {QStringLiteral("status")});
+  const ProbeResult ufw = co_await awaitFuture(ufwRun);
+  if (ufw.usable()) {
+    if (ufw.output.toLower().contains(QStringLiteral("status: active"))) {
+      co_return auditCheck(kFirewall, 0, coded("ufwActive", "UFW active"));
+    }
+    co_return auditCheck(kFirewall, 2, coded("ufwInactive", "UFW inactive"),
+                         QStringLiteral("Run: sudo ufw enable"));
+  }
+  QFuture<ProbeResult> firewalldRun =
+      runner_.run(QStringLiteral("firewall-cmd"), {QStringLiteral("--state")});
+  const ProbeResult firewalld = co_await awaitFuture(firewalldRun);
+  if (firewalld.usable()) {
+    if (firewalld.output.trimmed().toLower() == QStringLiteral("running")) {
+      co_return auditCheck(kFirewall, 0, coded("firewalldRunning", "firewalld running"));
+    }
+    co_return auditCheck(kFirewall, 2, coded("firewalldNotRunning", "firewalld not running"),
+                         QStringLiteral("Run: sudo systemctl start firewalld"));
+  }
+  QFuture<ProbeResult> iptablesRun =
+      runner_.run(QStringLiteral("iptables"), {QStringLiteral("-L"), QStringLiteral("-n")});
+  const ProbeResult iptables = co_await awaitFuture(iptablesRun);
+  if (iptables.usable() && iptables.output.split(u'\n').size() > 8) {
+    co_return auditCheck(kFirewall, 0, coded("iptablesRules", "iptables rules configured"));
+  }
+  // Only a clear answer says there is no firewall: a firewall tool that is installed but
+  // would not answer (not allowed, out of time) leaves the question open.
+  if (!iptables.usable() && (unreadable(ufw) || unreadable(firewalld) || unreadable(iptables))) {
+    co_return unreadableCheck(kFirewall);
+  }
+  co_return auditCheck(kFirewall, 1, coded("noFirewall", "No firewall detected"),
+                       QStringLiteral("Install and enable ufw or firewalld"));
+}
+
+CheckValue LinuxSecurityService::sshConfigValue(const QString& text) {
+  const bool rootLogin = sshSetting(text, QStringLiteral("PermitRootLogin")) == u"yes";
+  const std::optional<QString> password =
+      sshSetting(text, QStringLiteral("PasswordAuthentication"));
+  const bool passwordAuth = !password || *password == u"yes";
+  if (rootLogin && passwordAuth) {
+    return {2, coded("sshRootLoginAndPasswordAuth", "Root login permitted, Password auth enabled")};
+  }
+  if (rootLogin) return {2, coded("sshRootLogin", "Root login permitted")};
+  if (passwordAuth) return {1, coded("sshPasswordAuth", "Password auth enabled")};
+  return {0, coded("sshSecure", "Secure configuration")};
+}
+
+LoopTask<AuditCheckData> LinuxSecurityService::checkSshConfig() {
+  if (!files_.exists(kSshdConfig)) {
+    co_return auditCheck({kSshId, kSshName, kSshPlainDescription, 1}, 0,
+                         coded("sshNotInstalled", "SSH server not installed"));
+  }
+  const std::optional<QString> text = files_.read(kSshdConfig);
+  if (!text) co_return unreadableCheck({kSshId, kSshName, kSshPlainDescription, 2});
+  const CheckValue value = sshConfigValue(*text);
+  std::optional<QString> fix;
+  if (value.status != 0) {
+    fix = QStringLiteral(
+        "Edit /etc/ssh/sshd_config: set PermitRootLogin no, PasswordAuthentication no");
+  }
+  co_return auditCheck(kSshHardened, value.status, value.value, fix);
+}
+
+LoopTask<AuditCheckData> LinuxSecurityService::checkAutoUpdates() {
+  if (files_.exists(kAutoUpgradesFile)) {
+    const std::optional<QString> text = files_.read(kAutoUpgradesFile);
+    if (!text) co_return unreadableCheck(kAutoUpdates);
+    if (text->contains(QStringLiteral("Unattended-Upgrade \"1\"")) ||
+        text->contains(QStringLiteral("Update-Package-Lists \"1\""))) {
+      co_return auditCheck(kAutoUpdates, 0,
+                           coded("unattendedUpgrades", "Unattended-upgrades enabled"));
+    }
+    co_return auditCheck(kAutoUpdates, 1,
+                         coded("autoUpdatesPartial", "Auto-updates not fully configured"),
+                         QStringLiteral("Run: sudo dpkg-reconfigure unattended-upgrades"));
+  }
+  QFuture<ProbeResult> timerRun =
+      runner_.run(QStringLiteral("systemctl"),
+                  {QStringLiteral("is-active"), QStringLiteral("dnf-automatic.timer")});
+  const ProbeResult timer = co_await awaitFuture(timerRun);
+  if (timer.usable()) {
+    co_return auditCheck(kAutoUpdates, 0, coded("dnfAutomatic", "dnf-automatic active"));
+  }
+  if (!timer.finished()) co_return unreadableCheck(kAutoUpdates);
+  co_return auditCheck(kAutoUpdates, 1,
+                       coded("noAutoUpdateService", "No automatic update service detected"),
+                       QStringLiteral("Install and configure unattended-upgrades (Debian/Ubuntu) "
+                                      "or dnf-automatic (Fedora)"));
+}
+
+LoopTask<AuditCheckData> LinuxSecurityService::checkDiskEncryption() {
+  QFuture<ProbeResult> lsblkRun = runner_.run(
+      QStringLiteral("lsblk"),
+      {QStringLiteral("-o"), QStringLiteral("NAME,TYPE,FSTYPE"), QStringLiteral("--noheadings")});
+  const ProbeResult lsblk = co_await awaitFuture(lsblkRun);
+  if (!lsblk.usable()) co_return fallbackCheck(kDiskEncryption);
+  if (lsblk.output.toLower().contains(QStringLiteral("crypto_luks"))) {
+    co_return auditCheck(kDiskEncryption, 0, coded("luksDetected", "LUKS encryption detected"));
+  }
+  co_return auditCheck(kDiskEncryption, 2,
+                       coded("noEncryptedPartitions", "No encrypted partitions"),
+                       QStringLiteral("Consider encrypting with LUKS during system installation"));
+}
+
+std::optional<LinuxPackageManager> LinuxSecurityService::packageManager(
+    const std::function<bool(const QString&)>& exists) {
+  static const std::pair<LinuxPackageManager, const char*> kManagers[] = {
+      {LinuxPackageManager::apt, "/usr/bin/apt-get"},
+      {LinuxPackageManager::dnf, "/usr/bin/dnf"},
+      {LinuxPackageManager::zypper, "/usr/bin/zypper"},
+      {LinuxPackageManager::pacman, "/usr/bin/pacman"},
+  };
+  for (const auto& [manager, path] : kManagers) {
+    if (exists(QString::fromLatin1(path))) return manager;
+  }
+  return std::nullopt;
+}
+
+QString LinuxSecurityService::fail2banFix(bool installed,
+                                          std::optional<LinuxPackageManager> manager) {
+  if (installed) return QStringLiteral("Run: sudo systemctl enable --now fail2ban");
+  if (!manager) return kInstallFail2ban;
+  switch (*manager) {
+    case LinuxPackageManager::apt:
+      return QStringLiteral(
+          "Run: sudo apt install fail2ban && sudo systemctl enable --now fail2ban");
+    case LinuxPackageManager::dnf:
+      return QStringLiteral(
+          "Run: sudo dnf install fail2ban && sudo systemctl enable --now fail2ban");
+    case LinuxPackageManager::zypper:
+      return QStringLiteral(
+          "Run: sudo zypper install fail2ban && sudo systemctl enable --now fail2ban");
+    case LinuxPackageManager::pacman:
+      return QStringLiteral("Run: sudo pacman -S fail2ban && sudo systemctl enable --now fail2ban");
+  }
+  return kInstallFail2ban;
+}
+
+LoopTask<AuditCheckData> LinuxSecurityService::checkFail2ban() {
+  QFuture<ProbeResult> serviceRun = runner_.run(
+      QStringLiteral("systemctl"), {QStringLiteral("is-active"), QStringLiteral("fail2ban")});
+  const ProbeResult service = co_await awaitFuture(serviceRun);
+  const bool active = service.usable() && service.output.trimmed() == u"active";
+  if (active) co_return auditCheck(kFail2ban, 0, coded("active", "Active"));
+  const auto exists = [this](const QString& path) { return files_.exists(path); };
+  const bool installed = exists(QStringLiteral("/usr/bin/fail2ban-client")) ||
+                         exists(QStringLiteral("/usr/sbin/fail2ban-client"));
+  // Installed, but whether it runs could not be asked.
+  if (installed && !service.finished()) co_return unreadableCheck(kFail2ban);
+  const QString fix = fail2banFix(installed, packageManager(exists));
+  if (installed) co_return auditCheck(kFail2ban, 1, coded("notRunning", "Not Running"), fix);
+  co_return auditCheck(kFail2ban, 1, coded("notInstalled", "Not installed"), fix);
+}
+
+LoopTask<AuditCheckData> LinuxSecurityService::checkMandatoryAccessControl() {
+  QFuture<ProbeResult> selinuxRun = runner_.run(QStringLiteral("getenforce"), {});
+  const ProbeResult selinux = co_await awaitFuture(selinuxRun);
+  if (selinux.usable()) {
+    const QString mode = selinux.output.trimmed();
+    const CodedValue value{
+        QStringLiteral("selinuxMode"), {mode}, QStringLiteral("SELinux: ") + mode};
+    if (mode.toLower() == u"enforcing") co_return auditCheck(kMac, 0, value);
+    co_return auditCheck(kMac, 1, value,
+                         QStringLiteral("Set SELinux to enforcing in /etc/selinux/config"));
+  }
+  if (files_.exists(kAppArmorProfiles)) {
+    const std::optional<QString> profiles = files_.read(kAppArmorProfiles);
+    // The list is readable by root only on most systems: not allowed is not "no profiles".
+    if (!profiles) co_return unreadableCheck(kMac);
+    const qsizetype enforce = linesContaining(*profiles, QStringLiteral("(enforce)"));
+    const qsizetype complain = linesContaining(*profiles, QStringLiteral("(complain)"));
+    if (enforce + complain > 0) {
+      const QString e = QString::number(enforce);
+      const QString c = QString::number(complain);
+      const CodedValue value{QStringLiteral("apparmorProfiles"),
+                             {e, c},
+                             QStringLiteral("AppArmor: %1 enforce, %2 complain").arg(e, c)};
+      if (enforce >= 1) co_return auditCheck(kMac, 0, value);
+      co_return auditCheck(kMac, 1, value,
+                           QStringLiteral("Move AppArmor profiles to enforce mode (aa-enforce)"));
+    }
+  }
+  if (unreadable(selinux)) co_return unreadableCheck(kMac);
+  co_return auditCheck(kMac, 1, coded("noMac", "No MAC system detected"),
+                       QStringLiteral("Consider enabling AppArmor or SELinux"));
+}
+
+LoopTask<AuditCheckData> LinuxSecurityService::checkRootLogin() {
+  const std::optional<QString> passwd = files_.read(kPasswd);
+  if (!passwd) co_return fallbackCheck(kRootLogin);
+  QString rootLine;
+  for (const QString& line : passwd->split(u'\n')) {
+    if (line.startsWith(QStringLiteral("root:"))) {
+      rootLine = line;
+      break;
+    }
+  }
+  const QString shell = rootLine.trimmed();
+  const bool shellLocked =
+      shell.endsWith(QStringLiteral("/nologin")) || shell.endsWith(QStringLiteral("/false"));
+  const auto restricted = [] {
+    return auditCheck(kRootLogin, 0, coded("rootLoginRestricted", "Root login restricted"));
+  };
+  if (shellLocked) co_return restricted();
+  QFuture<ProbeResult> statusRun =
+      runner_.run(QStringLiteral("passwd"), {QStringLiteral("-S"), QStringLiteral("root")});
+  const ProbeResult status = co_await awaitFuture(statusRun);
+  // Without the password status (it needs root) the answer is open.
+  if (!status.usable()) co_return fallbackCheck(kRootLogin);
+  if (status.output.contains(QStringLiteral(" L "))) co_return restricted();
+  co_return auditCheck(kRootLogin, 1, coded("rootLoginPossible", "Root login may be possible"),
+                       QStringLiteral("Run: sudo passwd -l root"));
+}
+
+CodedValue LinuxSecurityService::pendingUpdatesValue(int count, bool security) {
+  const QString n = QString::number(count);
+  const QString plural = count == 1 ? QString() : QStringLiteral("s");
+  if (count == 0) return coded("upToDate", "System up to date");
+  if (security) {
+    return {QStringLiteral("securityUpdatesAvailable"),
+            {n},
+            QStringLiteral("%1 security update%2 available").arg(n, plural)};
+  }
+  return {QStringLiteral("updatesAvailable"),
+          {n},
+          QStringLiteral("%1 update%2 available").arg(n, plural)};
+}
+
+LoopTask<AuditCheckData> LinuxSecurityService::checkPendingUpdates() {
+  QFuture<ProbeResult> aptRun =
+      runner_.run(QStringLiteral("apt"), {QStringLiteral("list"), QStringLiteral("--upgradable")});
+  const ProbeResult apt = co_await awaitFuture(aptRun);
+  if (apt.usable()) {
+    const int count = static_cast<int>(linesContaining(apt.output, QStringLiteral("security")));
+    const CodedValue value = pendingUpdatesValue(count, true);
+    if (count == 0) co_return auditCheck(kPendingUpdates, 0, value);
+    const bool critical = count >= kCriticalSecurityUpdates;
+    CheckIdentity identity = kPendingUpdates;
+    identity.severity = critical ? 2 : 1;
+    co_return auditCheck(identity, critical ? 2 : 1, value, kUpgradeApt);
+  }
+  QFuture<ProbeResult> dnfRun = runner_.run(
+      QStringLiteral("dnf"), {QStringLiteral("check-update"), QStringLiteral("--security")});
+  const ProbeResult dnf = co_await awaitFuture(dnfRun);
+  if (!dnf.finished() || (dnf.exitCode != 0 && dnf.exitCode != kDnfUpdatesListed)) {
+    co_return fallbackCheck(kPendingUpdates);
+  }
+  const int count =
+      dnf.exitCode == 0 ? 0 : static_cast<int>(linesContaining(dnf.output, QStringLiteral(".")));
+  const CodedValue value = pendingUpdatesValue(count, false);
+  if (count == 0) co_return auditCheck(kPendingUpdates, 0, value);
+  co_return auditCheck(kPendingUpdates, 1, value,
+                       QStringLiteral("Run: sudo dnf upgrade --security"));
+}
+
+}  // namespace zt::app::security

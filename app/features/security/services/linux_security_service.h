@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "features/security/models/audit_check_builder.h"
+#include "features/security/services/probe_runner.h"
+#include "features/security/services/system_files.h"
+#include "shared/utils/loop_task.h"
+
+namespace zt::app::security {
+
+enum class LinuxPackageManager { apt, dnf, zypper, pacman };
+
+// The Linux check set: eight protections read with the distribution's query tools and
+// configuration files. It only reads; fixes are instructions for the user. A probe that
+// cannot read its source (not allowed, not installed where the answer depends on it, out of
+// time) makes its check "could not check", never a pass or a failure.
+class LinuxSecurityService {
+ public:
+  LinuxSecurityService(ProbeRunner& runner, SystemFiles files);
+
+  // The eight checks in their fixed order, scored. Never fails.
+  QFuture<SecurityAuditData> runAudit();
+
+  static CheckValue sshConfigValue(const QString& text);
+  static CodedValue pendingUpdatesValue(int count, bool security);
+  static std::optional<LinuxPackageManager> packageManager(
+      const std::function<bool(const QString&)>& exists);
+  static QString fail2banFix(bool installed, std::optional<LinuxPackageManager> manager);
+
+ private:
+  LoopTask<SecurityAuditData> audit();
+  LoopTask<AuditCheckData> checkFirewall();
+  LoopTask<AuditCheckData> checkSshConfig();
+  LoopTask<AuditCheckData> checkAutoUpdates();
+  LoopTask<AuditCheckData> checkDiskEncryption();
+  LoopTask<AuditCheckData> checkFail2ban();
+  LoopTask<AuditCheckData> checkMandatoryAccessControl();
+  LoopTask<AuditCheckData> checkRootLogin();
+  LoopTask<AuditCheckData> checkPendingUpdates();
+
+  ProbeRunner& runner_;
+  SystemFiles files_;
+};
+
+}  // namespace zt::app::security

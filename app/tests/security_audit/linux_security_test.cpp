@@ -1,0 +1,415 @@
+// The Linux check set against recorded tool output and fixture trees of system files.
+
+#include <gtest/gtest.h>
+
+#include "features/security/services/linux_security_service.h"
+#include "security_audit/fakes.h"
+#include "support/bridge_test_support.h"
+
+namespace zt::app::security {
+namespace {
+
+using testing::exited;
+using testing::FakeProbeRunner;
+using testing::FixtureTree;
+using testing::outcome;
+using zt::app::testing::valueOf;
+using Outcome = ProbeResult::Outcome;
+
+constexpr int kFirewall = 0, kSsh = 1, kAutoUpdates = 2, kDisk = 3, kFail2ban = 4, kMac = 5,
+              kRoot = 6, kPending = 7;
+
+struct Expected {
+  int status;
+  const char* code;
+  std::optional<const char*> fix = std::nullopt;
+  int severity = -1;  // -1: not checked
+};
+
+void expectCheck(const AuditCheckData& check, const Expected& expected) {
+  EXPECT_EQ(check.status(), expected.status) << check.id().toStdString();
+  EXPECT_EQ(check.valueCode(), QString::fromLatin1(expected.code)) << check.id().toStdString();
+  if (expected.fix) {
+    EXPECT_EQ(check.fixAction(), QString::fromLatin1(*expected.fix));
+  } else {
+    EXPECT_FALSE(check.fixAction().has_value()) << check.fixAction()->toStdString();
+  }
+  if (expected.severity >= 0) {
+    EXPECT_EQ(check.severity(), expected.severity);
+  }
+}
+
+class LinuxAuditTest : public ::testing::Test {
+ protected:
+  SecurityAuditData run() {
+    LinuxSecurityService service(runner, SystemFiles(tree.root()));
+    return valueOf(service.runAudit());
+  }
+  AuditCheckData check(int index) { return run().checks().at(index); }
+
+  FakeProbeRunner runner;
+  FixtureTree tree;
+};
+
+// ---- firewall ---------------------------------------------------------------------------
+
+struct FirewallCase {
+  const char* name;
+  std::vector<std::pair<const char*, ProbeResult>> probes;
+  Expected expected;
+};
+
+class FirewallTest : public LinuxAuditTest, public ::testing::WithParamInterface<FirewallCase> {};
+
+TEST_P(FirewallTest, FirstUsableProbeDecides) {
+  for (const auto& [line, result] : GetParam().probes)
+    runner.answer(QString::fromLatin1(line), result);
+  expectCheck(check(kFirewall), GetParam().expected);
+}
+
+const QString kEightLines = QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8");
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, FirewallTest,
+    ::testing::Values(
+        FirewallCase{"ufwActive",
+                     {{"ufw status", exited(0, "Status: active\n\nTo Action From\n")}},
+                     {0, "ufwActive"}},
+        FirewallCase{
+            "ufwCapitalised", {{"ufw status", exited(0, "STATUS: ACTIVE\n")}}, {0, "ufwActive"}},
+        FirewallCase{"ufwInactive",
+                     {{"ufw status", exited(0, "Status: inactive\n")}},
+                     {2, "ufwInactive", "Run: sudo ufw enable"}},
+        FirewallCase{"firewalldRunning",
+                     {{"firewall-cmd --state", exited(0, "running\n")}},
+                     {0, "firewalldRunning"}},
+        FirewallCase{"firewalldOther",
+                     {{"firewall-cmd --state", exited(0, "stopping\n")}},
+                     {2, "firewalldNotRunning", "Run: sudo systemctl start firewalld"}},
+        FirewallCase{"iptablesNineLines",
+                     {{"iptables -L -n", exited(0, kEightLines.toLatin1() + "\n")}},
+                     {0, "iptablesRules"}},
+        FirewallCase{"iptablesEightPieces",
+                     {{"iptables -L -n", exited(0, kEightLines.toLatin1())}},
+                     {1, "noFirewall", "Install and enable ufw or firewalld"}},
+        FirewallCase{
+            "noToolInstalled", {}, {1, "noFirewall", "Install and enable ufw or firewalld"}},
+        // ufw needs root: its refusal is no answer, and neither is a denied iptables.
+        FirewallCase{"ufwNotAllowed",
+                     {{"ufw status", exited(1, "ERROR: You need to be root to run this script\n")},
+                      {"iptables -L -n", exited(4)}},
+                     {1, "unavailable"}},
+        FirewallCase{
+            "ufwTimedOut", {{"ufw status", outcome(Outcome::timedOut)}}, {1, "unavailable"}},
+        FirewallCase{"iptablesNotAllowed", {{"iptables -L -n", exited(4)}}, {1, "unavailable"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- SSH server -------------------------------------------------------------------------
+
+struct SshCase {
+  const char* name;
+  const char* config;
+  int status;
+  const char* code;
+};
+
+class SshConfigTest : public LinuxAuditTest, public ::testing::WithParamInterface<SshCase> {};
+
+TEST_P(SshConfigTest, ReadsTheFirstActiveSettings) {
+  tree.write(QStringLiteral("/etc/ssh/sshd_config"), GetParam().config);
+  const AuditCheckData ssh = check(kSsh);
+  EXPECT_EQ(ssh.status(), GetParam().status);
+  EXPECT_EQ(ssh.valueCode(), QString::fromLatin1(GetParam().code));
+  EXPECT_EQ(ssh.severity(), 2);
+  EXPECT_EQ(ssh.fixAction().has_value(), GetParam().status != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configs, SshConfigTest,
+    ::testing::Values(
+        SshCase{"commentedRootLogin", "#PermitRootLogin yes\nPasswordAuthentication no\n", 0,
+                "sshSecure"},
+        SshCase{"noPasswordLine", "# PermitRootLogin yes\n", 1, "sshPasswordAuth"},
+        SshCase{"rootLoginCapitalYes", "PermitRootLogin Yes\nPasswordAuthentication no\n", 0,
+                "sshSecure"},
+        SshCase{"rootLoginProhibitPassword",
+                "PermitRootLogin prohibit-password\nPasswordAuthentication no\n", 0, "sshSecure"},
+        SshCase{"rootLogin", "PermitRootLogin yes\nPasswordAuthentication no\n", 2, "sshRootLogin"},
+        SshCase{"both", "PermitRootLogin yes\nPasswordAuthentication yes\n", 2,
+                "sshRootLoginAndPasswordAuth"},
+        SshCase{"firstLineWins", "PasswordAuthentication no\nPasswordAuthentication yes\n", 0,
+                "sshSecure"},
+        SshCase{"indentedIsNotALineStart", "PasswordAuthentication no\n  PermitRootLogin yes\n", 0,
+                "sshSecure"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinuxAuditTest, SshServerAbsentOrUnreadable) {
+  expectCheck(check(kSsh), {0, "sshNotInstalled", std::nullopt, 1});
+  tree.makeUnreadable(QStringLiteral("/etc/ssh/sshd_config"));
+  expectCheck(check(kSsh), {1, "unavailable", std::nullopt, 2});
+}
+
+// ---- automatic updates ------------------------------------------------------------------
+
+TEST_F(LinuxAuditTest, AutomaticUpdates) {
+  const QString file = QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades");
+  const char* dnf = "systemctl is-active dnf-automatic.timer";
+  runner.answer(QString::fromLatin1(dnf), exited(3, "inactive\n"));
+  expectCheck(check(kAutoUpdates), {1, "noAutoUpdateService",
+                                    "Install and configure unattended-upgrades (Debian/Ubuntu) or "
+                                    "dnf-automatic (Fedora)"});
+  runner.answer(QString::fromLatin1(dnf), exited(0, "active\n"));
+  expectCheck(check(kAutoUpdates), {0, "dnfAutomatic"});
+  runner.answer(QString::fromLatin1(dnf), outcome(Outcome::missing));
+  expectCheck(check(kAutoUpdates), {1, "unavailable"});
+
+  tree.write(
+      file,
+      "APT::Periodic::Update-Package-Lists \"1\";\nAPT::Periodic::Unattended-Upgrade \"0\";\n");
+  expectCheck(check(kAutoUpdates), {0, "unattendedUpgrades"});
+  tree.write(file, "APT::Periodic::Update-Package-Lists \"0\";\n");
+  expectCheck(check(kAutoUpdates),
+              {1, "autoUpdatesPartial", "Run: sudo dpkg-reconfigure unattended-upgrades"});
+}
+
+// ---- disk encryption --------------------------------------------------------------------
+
+TEST_F(LinuxAuditTest, DiskEncryption) {
+  const QString lsblk = QStringLiteral("lsblk -o NAME,TYPE,FSTYPE --noheadings");
+  expectCheck(check(kDisk), {1, "unavailable"});
+  EXPECT_TRUE(check(kDisk).description().isEmpty());
+  runner.answer(lsblk, exited(0, "sda disk\n└─sda1 part crypto_LUKS\n"));
+  expectCheck(check(kDisk), {0, "luksDetected"});
+  runner.answer(lsblk, exited(0, "vda disk\n└─vda1 part ext4\n"));
+  expectCheck(check(kDisk), {2, "noEncryptedPartitions",
+                             "Consider encrypting with LUKS during system installation"});
+}
+
+// ---- fail2ban ---------------------------------------------------------------------------
+
+TEST_F(LinuxAuditTest, Fail2ban) {
+  const QString service = QStringLiteral("systemctl is-active fail2ban");
+  runner.answer(service, exited(3, "inactive\n"));
+  expectCheck(check(kFail2ban), {1, "notInstalled", "Install fail2ban for brute-force protection"});
+  tree.write(QStringLiteral("/usr/bin/dnf"), "");
+  expectCheck(check(kFail2ban),
+              {1, "notInstalled",
+               "Run: sudo dnf install fail2ban && sudo systemctl enable --now fail2ban"});
+  tree.write(QStringLiteral("/usr/sbin/fail2ban-client"), "");
+  expectCheck(check(kFail2ban), {1, "notRunning", "Run: sudo systemctl enable --now fail2ban"});
+  runner.answer(service, outcome(Outcome::timedOut));
+  expectCheck(check(kFail2ban), {1, "unavailable"});
+  runner.answer(service, exited(0, "active\n"));
+  expectCheck(check(kFail2ban), {0, "active"});
+}
+
+TEST(LinuxFixTexts, PackageManagerAndFail2banFix) {
+  const auto only = [](const char* path) {
+    return [path](const QString& p) { return p == QString::fromLatin1(path); };
+  };
+  EXPECT_EQ(LinuxSecurityService::packageManager(only("/usr/bin/apt-get")),
+            LinuxPackageManager::apt);
+  EXPECT_EQ(LinuxSecurityService::packageManager(only("/usr/bin/zypper")),
+            LinuxPackageManager::zypper);
+  EXPECT_EQ(LinuxSecurityService::packageManager(only("/usr/bin/pacman")),
+            LinuxPackageManager::pacman);
+  EXPECT_EQ(LinuxSecurityService::packageManager(only("/usr/bin/apt")), std::nullopt);
+  EXPECT_EQ(LinuxSecurityService::packageManager([](const QString&) { return true; }),
+            LinuxPackageManager::apt);
+  EXPECT_EQ(LinuxSecurityService::fail2banFix(false, LinuxPackageManager::pacman),
+            QStringLiteral("Run: sudo pacman -S fail2ban && sudo systemctl enable --now fail2ban"));
+  EXPECT_EQ(
+      LinuxSecurityService::fail2banFix(false, LinuxPackageManager::zypper),
+      QStringLiteral("Run: sudo zypper install fail2ban && sudo systemctl enable --now fail2ban"));
+  EXPECT_EQ(LinuxSecurityService::fail2banFix(true, LinuxPackageManager::apt),
+            QStringLiteral("Run: sudo systemctl enable --now fail2ban"));
+}
+
+// ---- mandatory access control -----------------------------------------------------------
+
+TEST_F(LinuxAuditTest, MandatoryAccessControl) {
+  const QString profiles = QStringLiteral("/sys/kernel/security/apparmor/profiles");
+  expectCheck(check(kMac), {1, "noMac", "Consider enabling AppArmor or SELinux"});
+  tree.write(profiles, "/usr/bin/man (complain)\nlsb_release (complain)\n");
+  AuditCheckData mac = check(kMac);
+  expectCheck(mac, {1, "apparmorProfiles", "Move AppArmor profiles to enforce mode (aa-enforce)"});
+  EXPECT_EQ(mac.valueArgs(), (QStringList{"0", "2"}));
+  tree.write(profiles, "/usr/bin/man (enforce)\nlsb_release (complain)\n");
+  mac = check(kMac);
+  expectCheck(mac, {0, "apparmorProfiles"});
+  EXPECT_EQ(mac.currentValue(), QStringLiteral("AppArmor: 1 enforce, 1 complain"));
+  tree.write(profiles, "");
+  expectCheck(check(kMac), {1, "noMac", "Consider enabling AppArmor or SELinux"});
+
+  runner.answer(QStringLiteral("getenforce"), exited(0, "Permissive\n"));
+  mac = check(kMac);
+  expectCheck(mac, {1, "selinuxMode", "Set SELinux to enforcing in /etc/selinux/config"});
+  EXPECT_EQ(mac.valueArgs(), QStringList{"Permissive"});
+  runner.answer(QStringLiteral("getenforce"), exited(0, "Enforcing\n"));
+  expectCheck(check(kMac), {0, "selinuxMode"});
+}
+
+TEST_F(LinuxAuditTest, AppArmorListNotAllowedIsNotNoProfiles) {
+  tree.makeUnreadable(QStringLiteral("/sys/kernel/security/apparmor/profiles"));
+  expectCheck(check(kMac), {1, "unavailable"});
+}
+
+// ---- root account -----------------------------------------------------------------------
+
+struct RootCase {
+  const char* name;
+  const char* passwd;  // nullptr: no /etc/passwd
+  std::optional<ProbeResult> status;
+  Expected expected;
+};
+
+class RootLoginTest : public LinuxAuditTest, public ::testing::WithParamInterface<RootCase> {};
+
+TEST_P(RootLoginTest, ShellOrPasswordLocks) {
+  if (GetParam().passwd) tree.write(QStringLiteral("/etc/passwd"), GetParam().passwd);
+  if (GetParam().status) runner.answer(QStringLiteral("passwd -S root"), *GetParam().status);
+  expectCheck(check(kRoot), GetParam().expected);
+}
+
+const char* kBashRoot = "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1::/:/usr/sbin/nologin\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RootLoginTest,
+    ::testing::Values(RootCase{"nologinShell",
+                               "root:x:0:0:root:/root:/usr/sbin/nologin\n",
+                               exited(0, "root P 01/01/2024 0 99999 7 -1\n"),
+                               {0, "rootLoginRestricted"}},
+                      RootCase{"falseShell",
+                               "root:x:0:0:root:/root:/bin/false",
+                               std::nullopt,
+                               {0, "rootLoginRestricted"}},
+                      RootCase{"passwordLocked",
+                               kBashRoot,
+                               exited(0, "root L 01/01/2024 0 99999 7 -1\n"),
+                               {0, "rootLoginRestricted"}},
+                      RootCase{"passwordSet",
+                               kBashRoot,
+                               exited(0, "root P 01/01/2024 0 99999 7 -1\n"),
+                               {1, "rootLoginPossible", "Run: sudo passwd -l root"}},
+                      RootCase{"noRootLine",
+                               "daemon:x:1:1::/:/usr/sbin/nologin\n",
+                               exited(0, "root P\n"),
+                               {1, "rootLoginPossible", "Run: sudo passwd -l root"}},
+                      // The password status needs root; a refusal is no answer.
+                      RootCase{"statusNotAllowed", kBashRoot, exited(1, ""), {1, "unavailable"}},
+                      RootCase{"statusToolMissing", kBashRoot, std::nullopt, {1, "unavailable"}},
+                      RootCase{"noPasswdFile", nullptr, exited(0, "root L\n"), {1, "unavailable"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- pending security updates -----------------------------------------------------------
+
+QString aptListing(int security, int other) {
+  QString text = QStringLiteral("Listing...\n");
+  for (int i = 0; i < security; ++i) {
+    text += QStringLiteral("lib%1/stable-security 1.2 amd64 [upgradable from: 1.1]\n").arg(i);
+  }
+  for (int i = 0; i < other; ++i) {
+    text += QStringLiteral("tool%1/stable-updates 2.0 amd64 [upgradable from: 1.9]\n").arg(i);
+  }
+  return text;
+}
+
+struct PendingCase {
+  const char* name;
+  std::optional<ProbeResult> apt;
+  std::optional<ProbeResult> dnf;
+  Expected expected;
+  QStringList args = {};
+};
+
+class PendingUpdatesTest : public LinuxAuditTest,
+                           public ::testing::WithParamInterface<PendingCase> {};
+
+TEST_P(PendingUpdatesTest, CountsByThePackageTool) {
+  if (GetParam().apt) runner.answer(QStringLiteral("apt list --upgradable"), *GetParam().apt);
+  if (GetParam().dnf) runner.answer(QStringLiteral("dnf check-update --security"), *GetParam().dnf);
+  const AuditCheckData pending = check(kPending);
+  expectCheck(pending, GetParam().expected);
+  EXPECT_EQ(pending.valueArgs(), GetParam().args);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PendingUpdatesTest,
+    ::testing::Values(
+        PendingCase{
+            "aptNone", exited(0, aptListing(0, 4)), std::nullopt, {0, "upToDate", std::nullopt, 1}},
+        PendingCase{"aptFive",
+                    exited(0, aptListing(5, 2)),
+                    std::nullopt,
+                    {1, "securityUpdatesAvailable", "Run: sudo apt upgrade", 1},
+                    {"5"}},
+        PendingCase{"aptSix",
+                    exited(0, aptListing(6, 0)),
+                    std::nullopt,
+                    {2, "securityUpdatesAvailable", "Run: sudo apt upgrade", 2},
+                    {"6"}},
+        // Neither tool: nothing says the system is up to date.
+        PendingCase{
+            "noPackageTool", std::nullopt, std::nullopt, {1, "unavailable", std::nullopt, 1}},
+        PendingCase{
+            "aptFailsNoDnf", exited(100, "E: lists locked"), std::nullopt, {1, "unavailable"}},
+        PendingCase{"aptTimedOut", outcome(Outcome::timedOut), std::nullopt, {1, "unavailable"}},
+        PendingCase{"dnfNothing",
+                    std::nullopt,
+                    exited(0, "Last metadata expiration check: 0:10:00 ago.\n"),
+                    {0, "upToDate", std::nullopt, 1}},
+        PendingCase{"dnfListed",
+                    std::nullopt,
+                    exited(100, "\nopenssl.x86_64  3.0.9  updates\ncurl.x86_64  8.2  updates\n"),
+                    {1, "updatesAvailable", "Run: sudo dnf upgrade --security", 1},
+                    {"2"}},
+        PendingCase{"dnfError",
+                    std::nullopt,
+                    exited(1, "Error: Failed to download metadata"),
+                    {1, "unavailable"}},
+        PendingCase{"dnf101", std::nullopt, exited(101, ""), {1, "unavailable"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LinuxValues, PendingUpdatesText) {
+  EXPECT_EQ(LinuxSecurityService::pendingUpdatesValue(1, true).text,
+            QStringLiteral("1 security update available"));
+  EXPECT_EQ(LinuxSecurityService::pendingUpdatesValue(3, true).text,
+            QStringLiteral("3 security updates available"));
+  EXPECT_EQ(LinuxSecurityService::pendingUpdatesValue(1, false).text,
+            QStringLiteral("1 update available"));
+  EXPECT_EQ(LinuxSecurityService::pendingUpdatesValue(0, false).code, QStringLiteral("upToDate"));
+}
+
+// ---- the whole run ----------------------------------------------------------------------
+
+TEST_F(LinuxAuditTest, WorkedExampleScoresEightyEight) {
+  runner.answer(QStringLiteral("ufw status"), exited(0, "Status: active\n"));
+  tree.write(QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades"),
+             "APT::Periodic::Unattended-Upgrade \"1\";\n");
+  runner.answer(QStringLiteral("lsblk -o NAME,TYPE,FSTYPE --noheadings"),
+                exited(0, "sda1 part crypto_LUKS\n"));
+  runner.answer(QStringLiteral("systemctl is-active fail2ban"), exited(3, "inactive\n"));
+  tree.write(QStringLiteral("/sys/kernel/security/apparmor/profiles"), "a (enforce)\n");
+  tree.write(QStringLiteral("/etc/passwd"), "root:x:0:0:root:/root:/usr/sbin/nologin\n");
+  runner.answer(QStringLiteral("apt list --upgradable"), exited(0, aptListing(3, 0)));
+  const SecurityAuditData audit = run();
+  QStringList ids;
+  for (const AuditCheckData& c : audit.checks()) ids << c.id();
+  EXPECT_EQ(ids,
+            (QStringList{"linux_firewall", "ssh_config", "linux_auto_updates", "disk_encryption",
+                         "fail2ban", "mac", "root_login", "pending_updates"}));
+  EXPECT_EQ(audit.score(), 88u);
+}
+
+TEST_F(LinuxAuditTest, HungProbeLeavesOnlyItsCheckOpen) {
+  // A hung probe is the runner's to end (it reports a time-out); the others are not held up.
+  runner.answer(QStringLiteral("lsblk -o NAME,TYPE,FSTYPE --noheadings"),
+                outcome(Outcome::timedOut));
+  runner.answer(QStringLiteral("ufw status"), exited(0, "Status: active\n"));
+  const SecurityAuditData audit = run();
+  expectCheck(audit.checks().at(kDisk), {1, "unavailable"});
+  expectCheck(audit.checks().at(kFirewall), {0, "ufwActive"});
+}
+
+}  // namespace
+}  // namespace zt::app::security

@@ -1,0 +1,301 @@
+// Opens the security page inside the application's shell, walks the audit tab through its
+// states and takes pictures of every view in dark and light (build/artifacts/security),
+// then runs the live Linux audit of this machine; fails on any QML warning.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPromise>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QThread>
+#include <QtQml/QQmlExtensionPlugin>
+#include <iostream>
+
+#include "core/preferences/preference_store.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/security/models/audit_check_builder.h"
+#include "features/security/presenters/security_scope.h"
+#include "features/security/services/linux_security_service.h"
+#include "main/app_entry.h"
+#include "security_audit/fakes.h"
+#include "support/qt_app.h"
+#include "support/warning_collector.h"
+#include "theme/zm_motion.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::security {
+namespace {
+
+void pump(int rounds = 10) {
+  for (int i = 0; i < rounds; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(2);
+  }
+}
+
+bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < limitMs) pump(1);
+  return done();
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name && item->isVisible()) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+int countItems(QQuickItem* item, const QString& name) {
+  int count = item->objectName() == name && item->isVisible() ? 1 : 0;
+  for (QQuickItem* child : item->childItems()) count += countItems(child, name);
+  return count;
+}
+
+class RecordingDesktop final : public SecurityDesktop {
+ public:
+  void copy(const QString& text) override { copied << text; }
+  void openLink(const QUrl& link) override { opened << link; }
+  QStringList copied;
+  QList<QUrl> opened;
+};
+
+AuditCheckData check(const char* id, quint8 severity, quint8 status, const char* code,
+                     std::optional<const char*> fix = std::nullopt, QStringList args = {}) {
+  std::optional<QString> fixAction;
+  if (fix) fixAction = QString::fromUtf8(*fix);
+  return auditCheck({QString::fromLatin1(id), QStringLiteral("English name"),
+                     QStringLiteral("English description"), severity},
+                    status, {QString::fromLatin1(code), args, QStringLiteral("English value")},
+                    fixAction);
+}
+
+SecurityAuditData sampleAudit() {
+  return scoredAudit({
+      check("linux_firewall", 2, 0, "ufwActive"),
+      check("ssh_config", 2, 2, "sshRootLogin",
+            "Edit /etc/ssh/sshd_config: set PermitRootLogin no, PasswordAuthentication no"),
+      check("linux_auto_updates", 1, 0, "unattendedUpgrades"),
+      check("disk_encryption", 2, 2, "noEncryptedPartitions",
+            "Consider encrypting with LUKS during system installation"),
+      check("fail2ban", 1, 1, "notInstalled",
+            "Run: sudo apt install fail2ban && sudo systemctl enable --now fail2ban"),
+      check("mac", 1, 0, "apparmorProfiles", std::nullopt, {"31", "2"}),
+      check("root_login", 1, 1, "unavailable"),
+      check("pending_updates", 1, 1, "securityUpdatesAvailable", "Run: sudo apt upgrade", {"3"}),
+  });
+}
+
+class SecurityPage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    zt::test::ensureQtApp();
+    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+    kit::ZmMotion::instance()->setAnimationsDisabled(true);
+  }
+  static void TearDownTestSuite() {
+    SecurityScope::setShared(nullptr);
+    kit::ZmMotion::instance()->setAnimationsDisabled(false);
+  }
+
+  void SetUp() override {
+    zt::test::startCollectingWarnings();
+    feedback = std::make_shared<testing::FakeAuditFeedback>();
+    history = std::make_unique<AuditHistoryNotifier>(store, [this] { return now; });
+    audit = std::make_unique<AuditNotifier>([this] { return runner(); }, feedback, *history);
+    desktop = std::make_shared<RecordingDesktop>();
+    SecurityServices services{audit.get(), history.get(), desktop, [this] { return now.date(); }};
+    SecurityScope::setShared(std::make_unique<SecurityScope>(std::move(services)));
+
+    view = std::make_unique<QQuickView>();
+    prepareEngine(*view->engine());
+    view->setSource(QUrl(QString::fromLatin1(kRootQmlUrl)));
+    view->resize(1440, 900);
+    view->show();
+    ShellScope::shared().router()->go(QStringLiteral("/security"));
+    pump();
+  }
+  void TearDown() override {
+    view.reset();
+    pump();
+    SecurityScope::setShared(nullptr);
+    zt::test::stopCollectingWarnings();
+  }
+
+  // A run whose result waits until finished.
+  QFuture<SecurityAuditData> heldRun() {
+    gate = std::make_shared<QPromise<SecurityAuditData>>();
+    gate->start();
+    return gate->future();
+  }
+  void release(const SecurityAuditData& result) {
+    gate->addResult(result);
+    gate->finish();
+    ASSERT_TRUE(pumpUntil([&] { return audit->state().status != AuditStatus::scanning; }));
+    pump();
+  }
+  void releaseFailure() {
+    gate->setException(std::make_exception_ptr(std::runtime_error("core gone")));
+    gate->finish();
+    ASSERT_TRUE(pumpUntil([&] { return audit->state().status == AuditStatus::error; }));
+    pump();
+  }
+
+  QQuickItem* find(const QString& name) const { return findItem(view->contentItem(), name); }
+  void click(const QString& name) {
+    QQuickItem* item = find(name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    QMetaObject::invokeMethod(item, "clicked");
+    pump();
+  }
+  void picture(const QString& name) {
+    const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/security");
+    QDir().mkpath(out);
+    for (bool dark : {true, false}) {
+      ShellScope::shared().setDark(dark);
+      pump(6);
+      const QString file =
+          QStringLiteral("%1/%2-%3.png")
+              .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
+      EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
+    }
+    ShellScope::shared().setDark(true);
+    pump(4);
+  }
+
+  std::function<QFuture<SecurityAuditData>()> runner = [this] { return heldRun(); };
+  std::shared_ptr<QPromise<SecurityAuditData>> gate;
+  QDateTime now{QDate(2026, 12, 16), QTime(10, 0)};
+  MemoryPreferenceStore store;
+  std::shared_ptr<testing::FakeAuditFeedback> feedback;
+  std::unique_ptr<AuditHistoryNotifier> history;
+  std::unique_ptr<AuditNotifier> audit;
+  std::shared_ptr<RecordingDesktop> desktop;
+  std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(SecurityPage, AuditTabThroughEveryStateWithPictures) {
+  ASSERT_NE(find(QStringLiteral("page-security")), nullptr) << zt::test::warningText();
+  ASSERT_NE(find(QStringLiteral("security.audit.empty")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("security.runFullCheck")), nullptr);  // no result yet
+  picture(QStringLiteral("empty"));
+
+  click(QStringLiteral("security.audit.run"));
+  ASSERT_NE(find(QStringLiteral("security.audit.running")), nullptr);
+  picture(QStringLiteral("running"));
+  releaseFailure();
+  ASSERT_NE(find(QStringLiteral("security.audit.failed")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("security.runFullCheck")), nullptr);
+  picture(QStringLiteral("failed"));
+
+  history->record(64);
+  now = now.addDays(1);
+  click(QStringLiteral("security.audit.retry"));
+  release(sampleAudit());
+  ASSERT_NE(find(QStringLiteral("security.audit.result")), nullptr) << zt::test::warningText();
+  EXPECT_EQ(countItems(view->contentItem(), QStringLiteral("security.audit.checkRow")), 5);
+  EXPECT_EQ(countItems(view->contentItem(), QStringLiteral("auditCheckRow.fix")), 4);
+  EXPECT_EQ(find(QStringLiteral("security.audit.headline"))->property("text").toString(),
+            QStringLiteral("2 protections are off"));
+  // The first of needs you is the most severe failure: the SSH server (in result order).
+  EXPECT_EQ(find(QStringLiteral("security.audit.projection"))->property("text").toString(),
+            QStringLiteral("Fixing SSH Server brings the score to 67."));
+  ASSERT_NE(find(QStringLiteral("security.audit.historyChart")), nullptr);
+  QQuickItem* fullCheck = find(QStringLiteral("security.runFullCheck"));
+  ASSERT_NE(fullCheck, nullptr);
+  EXPECT_TRUE(fullCheck->isEnabled());
+  picture(QStringLiteral("result"));
+
+  view->resize(899, 700);
+  pump();
+  QQuickItem* score = find(QStringLiteral("security.audit.score"));
+  QQuickItem* passed = find(QStringLiteral("security.audit.passed"));
+  ASSERT_NE(score, nullptr);
+  ASSERT_NE(passed, nullptr);
+  EXPECT_LT(score->y(), passed->y());  // narrow: the cards come first
+  picture(QStringLiteral("result-narrow"));
+  view->resize(900, 600);
+  pump();
+  picture(QStringLiteral("result-900"));
+  view->resize(1440, 900);
+  pump();
+
+  // The SSH row's Fix shows the instruction with the two lines to set.
+  ASSERT_TRUE(SecurityScope::shared().prepareFix(1));
+  click(QStringLiteral("auditCheckRow.fix"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("auditFixDialog.command")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("auditFixDialog.command"))->property("text").toString(),
+            QStringLiteral("PermitRootLogin no\nPasswordAuthentication no"));
+  picture(QStringLiteral("fix-dialog"));
+  click(QStringLiteral("auditFixDialog.copy"));
+  EXPECT_EQ(desktop->copied.value(0),
+            QStringLiteral("PermitRootLogin no\nPasswordAuthentication no"));
+  click(QStringLiteral("auditFixDialog.close"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("auditFixDialog.command")) == nullptr; }));
+
+  // While a new audit runs the header button stays, locked; the tab shows the indicator.
+  click(QStringLiteral("security.runFullCheck"));
+  ASSERT_NE(find(QStringLiteral("security.audit.running")), nullptr);
+  fullCheck = find(QStringLiteral("security.runFullCheck"));
+  ASSERT_NE(fullCheck, nullptr);
+  EXPECT_FALSE(fullCheck->isEnabled());
+  release(scoredAudit({check("linux_firewall", 2, 0, "ufwActive")}));
+  EXPECT_EQ(find(QStringLiteral("security.audit.headline"))->property("text").toString(),
+            QStringLiteral("Every protection is on"));
+  EXPECT_EQ(find(QStringLiteral("security.audit.projection")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("security.audit.checkRow")), nullptr);
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(SecurityPage, RowActionsCopyTextsAndOpenSettingsLinks) {
+  gate.reset();
+  runner = [] {
+    return readyFuture(scoredAudit({
+        check("windows_firewall", 2, 2, "firewallOff", "ms-settings:windowsdefender"),
+        check("mystery", 1, 1, "sparkly", "Do the thing"),
+    }));
+  };
+  click(QStringLiteral("security.audit.run"));
+  ASSERT_TRUE(pumpUntil([&] { return audit->state().status == AuditStatus::complete; }));
+  SecurityScope& scope = SecurityScope::shared();
+  EXPECT_FALSE(scope.prepareFix(0));  // a settings link is opened, no dialog
+  EXPECT_EQ(desktop->opened, QList<QUrl>{QUrl(QStringLiteral("ms-settings:windowsdefender"))});
+  ASSERT_TRUE(scope.prepareFix(1));
+  EXPECT_FALSE(scope.fix().hasCommand);
+  EXPECT_EQ(scope.fix().text, QStringLiteral("Do the thing"));
+  scope.copy(0, QStringLiteral("name"));
+  scope.copy(0, QStringLiteral("value"));
+  scope.copy(1, QStringLiteral("description"));
+  EXPECT_EQ(desktop->copied,
+            (QStringList{"Windows Firewall", "Firewall is off", "English description"}));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+// The real Linux check set on this machine: reads its files and asks its tools, changes
+// nothing. Whatever the machine answers, all eight checks come back and the tab shows them.
+TEST_F(SecurityPage, LiveLinuxAuditOfThisMachine) {
+  ProcessProbeRunner probes;
+  LinuxSecurityService service(probes, SystemFiles());
+  runner = [&service] { return service.runAudit(); };
+  click(QStringLiteral("security.audit.run"));
+  ASSERT_TRUE(pumpUntil([&] { return audit->state().status != AuditStatus::scanning; }, 120000));
+  ASSERT_EQ(audit->state().status, AuditStatus::complete);
+  ASSERT_EQ(audit->state().result->checks().size(), 8);
+  pump();
+  ASSERT_NE(find(QStringLiteral("security.audit.result")), nullptr);
+  picture(QStringLiteral("live-linux"));
+  for (const AuditCheckData& c : audit->state().result->checks()) {
+    std::cout << c.id().toStdString() << ": " << int(c.status()) << " "
+              << c.valueCode().toStdString() << " (" << c.currentValue().toStdString() << ")\n";
+  }
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::security
