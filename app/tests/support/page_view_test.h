@@ -11,24 +11,9 @@
 #include <functional>
 #include <memory>
 
+#include "support/view_driver.h"
+
 namespace zt::test {
-
-// Runs the event loop a few rounds, deleting what asked to be deleted.
-inline void pump(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QThread::msleep(2);
-  }
-}
-
-// Pumps until `done` holds or five seconds pass; answers `done()`.
-inline bool pumpUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) pump(1);
-  return done();
-}
 
 // The application's root view offscreen, driven as a user would: finds elements by key,
 // clicks them with the mouse and pictures the window in dark and light.

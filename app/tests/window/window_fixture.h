@@ -21,25 +21,14 @@
 #include "features/cleaner/presenters/cleaner_scope.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
+#include "support/view_driver.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
 namespace zt::app::window_test {
 
-inline void pump(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QThread::msleep(2);
-  }
-}
-
-inline bool pumpUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) pump(1);
-  return done();
-}
+using zt::test::pump;
+using zt::test::pumpUntil;
 
 // The first visible item named `name` below `item`, through the visual tree.
 inline QQuickItem* findVisible(QQuickItem* item, const QString& name) {
