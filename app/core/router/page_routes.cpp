@@ -36,6 +36,10 @@ QUrl onboardingUrl() { return inModule("features/onboarding/views/OnboardingPage
 
 QUrl aboutDialogUrl() { return inModule("features/settings/views/AboutTarvoDialog.qml"); }
 
+QUrl updateSettingsCardUrl() {
+  return inModule("features/app_update/views/UpdateSettingsCard.qml");
+}
+
 QUrl pushedPageUrl(PushedPage page) {
   switch (page) {
     case PushedPage::legalDocument:

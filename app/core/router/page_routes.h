@@ -28,5 +28,7 @@ inline constexpr const char* kPageFramePath = "shared/widgets/shell/PageFrame.qm
 QUrl onboardingUrl();
 QUrl aboutDialogUrl();
 QUrl pushedPageUrl(PushedPage page);
+// The update card the About settings show.
+QUrl updateSettingsCardUrl();
 
 }  // namespace zt::app::page_routes

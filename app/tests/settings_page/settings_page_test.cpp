@@ -97,6 +97,7 @@ TEST_F(SettingsPage, EverySectionOpensFromTheListWithItsRows) {
   ShellScope::shared().router()->go(QStringLiteral("/settings"));
   pump();
   EXPECT_NE(find("settings.about.openDialog"), nullptr);
+  EXPECT_NE(find("update-settings-card"), nullptr);  // the About section holds the update card
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -5,6 +5,7 @@
 #include "core/log/log_service.h"
 #include "core/preferences/preferences_service.h"
 #include "core/providers/app_providers.h"
+#include "core/router/page_routes.h"
 #include "core/shell/services/scan_cache.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
@@ -56,6 +57,7 @@ SettingsServices SettingsServices::fromScope(ProviderScope& scope) {
   services.platform = platformName();
   services.version = kAppVersion;
   services.portal = portalAddress(services.preferences->portalUrl());
+  services.updateCard = page_routes::updateSettingsCardUrl();
   return services;
 }
 
