@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "core/router/page_routes.h"
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/legal/presenters/legal_scope.h"
@@ -48,6 +49,7 @@ class SettingsPage : public SettingsFixture {
     services.showLicenses = [] {
       ShellScope::shared().pages()->push(PushedPage::openSourceLicenses);
     };
+    services.updateCard = page_routes::updateSettingsCardUrl();
   }
 
   void SetUp() override {

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QThread>
 #include <memory>
 
 #include "cleaner_flow/fakes.h"
+#include "core/bridge/bridge_service.h"
 #include "core/preferences/preference_store.h"
 #include "core/providers/app_providers.h"
 #include "core/records/activity_notifier.h"
@@ -48,6 +50,9 @@ class WindowTest : public ::testing::Test {
     sharedProviderScope().overrideWithValue<PreferenceStore>(sharedPreferencesProvider, store);
     ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
     kit::ZmMotion::instance()->setAnimationsDisabled(true);
+    // The pages that read the core on opening find it started, as in the application.
+    const QFuture<void> started = BridgeService::initialize();
+    while (!started.isFinished()) QCoreApplication::processEvents();
   }
   static void TearDownTestSuite() {
     cleaner::CleanerScope::setShared(nullptr);
