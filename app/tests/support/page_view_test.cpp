@@ -81,7 +81,7 @@ void PageView::click(const QString& name) {
   pump();
 }
 
-void PageView::picture(const QString& folder, const QString& name) {
+void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QString& name) {
   const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/") + folder;
   QDir().mkpath(out);
   for (bool dark : {true, false}) {
@@ -90,10 +90,14 @@ void PageView::picture(const QString& folder, const QString& name) {
     const QString file =
         QStringLiteral("%1/%2-%3.png")
             .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
-    EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
+    EXPECT_TRUE(window.grabWindow().save(file)) << file.toStdString();
   }
   app::ShellScope::shared().setDark(true);
   pump(4);
+}
+
+void PageView::picture(const QString& folder, const QString& name) {
+  pictureInBothThemes(*view, folder, name);
 }
 
 }  // namespace zt::test

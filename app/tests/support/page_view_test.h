@@ -15,6 +15,10 @@
 
 namespace zt::test {
 
+// Saves the window as <folder>/<name>-dark.png and -light.png under build/artifacts/, then
+// leaves the shell dark again.
+void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QString& name);
+
 // The application's root view offscreen, driven as a user would: finds elements by key,
 // clicks them with the mouse and pictures the window in dark and light.
 class PageView {

@@ -5,6 +5,7 @@
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "main/app_entry.h"
+#include "support/page_view_test.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
@@ -51,18 +52,7 @@ void ShellViewTest::click(const QString& name) {
 }
 
 void ShellViewTest::picture(const QString& folder, const QString& name) {
-  const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/") + folder;
-  QDir().mkpath(out);
-  for (bool dark : {true, false}) {
-    app::ShellScope::shared().setDark(dark);
-    pump(6);
-    const QString file =
-        QStringLiteral("%1/%2-%3.png")
-            .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
-    EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
-  }
-  app::ShellScope::shared().setDark(true);
-  pump(4);
+  pictureInBothThemes(*view, folder, name);
 }
 
 }  // namespace zt::test
