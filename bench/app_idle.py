@@ -24,7 +24,10 @@ PAGE_SIZE = os.sysconf("SC_PAGE_SIZE")
 SCREEN = (1600, 1000)
 WINDOW = (1280, 780)  # the window's size on a fresh HOME, centred on the screen
 # Where a sidebar row sits in the window on a fresh HOME (the sidebar expanded).
-SIDEBAR_ROWS = {"monitor": (60, 0)}
+SIDEBAR_ROWS = {"monitor": (60, 279)}
+# Each start runs in a network namespace of its own with only the loopback interface up
+# (the X server is reached through its socket file).
+LOOPBACK_ONLY = ["unshare", "--net", "sh", "-c", 'ip link set lo up && exec "$0" "$@"']
 
 
 def load_average():
@@ -128,7 +131,9 @@ def fresh_home(root, reduce_motion):
     folder = os.path.join(env["XDG_CONFIG_HOME"], "zelmor_tarvo")
     os.makedirs(folder)
     with open(os.path.join(folder, "preferences.conf"), "w") as f:
-        f.write("[General]\nzt.has_completed_onboarding=true\n")
+        # The update check asks a loopback address that answers nothing.
+        f.write("[General]\nzt.has_completed_onboarding=true\n"
+                "zt.zelmor_portal_url=https://127.0.0.1:9\n")
         if reduce_motion:
             f.write("zt.reduce_motion=on\n")
     return env
@@ -150,7 +155,7 @@ def run_once(target, options, scratch):
             env["ZELMOR_TARVO_FRAME_LOG"] = "1"
         log = open(log_path, "w")
         started = time.monotonic()
-        process = subprocess.Popen(target["command"], env=env, stdout=subprocess.DEVNULL, stderr=log,
+        process = subprocess.Popen(LOOPBACK_ONLY + target["command"], env=env, stdout=subprocess.DEVNULL, stderr=log,
                                    start_new_session=True)
         figures = {"load": load_average()}
         try:
