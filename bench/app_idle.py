@@ -299,6 +299,8 @@ def main():
          "reduce_motion": True},
         {"name": "zelmor-tarvo monitor", "kind": "app", "command": [options.executable],
          "page": "monitor"},
+        {"name": "zelmor-tarvo monitor, reduce motion", "kind": "app",
+         "command": [options.executable], "page": "monitor", "reduce_motion": True},
     ]
     peer = shutil.which("stacer")
     if peer:
