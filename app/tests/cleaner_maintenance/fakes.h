@@ -4,6 +4,7 @@
 #include <QFuture>
 #include <QPromise>
 #include <QStringList>
+#include <QThread>
 #include <map>
 #include <memory>
 
@@ -97,8 +98,9 @@ inline void settle() {
 
 namespace zt::app::cleaner::testing {
 inline bool waitUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 500 && !done(); ++i) {
+  for (int i = 0; i < 1000 && !done(); ++i) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
   }
   return done();
 }

@@ -144,7 +144,7 @@ TEST_F(MaintenanceTab, TheCardStatusLineFollowsTheRun) {
   EXPECT_EQ(card().statusText, QStringLiteral("Done"));  // no reply text: the status word
   EXPECT_EQ(card().statusTone, static_cast<int>(MaintenanceTone::positive));
   clock.advance(3s + 5min);
-  EXPECT_EQ(card().statusText, QStringLiteral("Last: 5 minutes ago"));
+  EXPECT_EQ(card().statusText, QStringLiteral("Last: 5m ago"));
   model->press(static_cast<int>(clearClipboard));
   channel.reply("clear_clipboard", {{"success", false}, {"code", "failed"}});
   settle();

@@ -87,21 +87,6 @@ class GatedCore : public FakeJunkCore {
 class CleanerPage : public zt::test::ShellViewTest {
  protected:
   static void TearDownTestSuite() {
-    services.scanBrowserData = [this] { return readyFuture(browserData); };
-    services.processNames = [this] { return readyFuture(processes); };
-    services.lockedBrowsers = [] { return QSet<BrowserKind>(); };
-    services.scanProjects = [this](ProjectScanRequest request) {
-      if (request.onProgress) {
-        request.onProgress(ProjectScanProgressData(
-            48213, QStringLiteral("/home/ada/code/engine/src"), std::nullopt));
-      }
-      projectGate = std::make_shared<QPromise<QList<IdleProjectData>>>();
-      projectGate->start();
-      return projectGate->future();
-    };
-    services.chooseFolder = [](const QString&, std::function<void(std::optional<QString>)> answer) {
-      answer(QStringLiteral("/home/ada/code"));
-    };
     CleanerScope::setShared(nullptr);
     ShellViewTest::TearDownTestSuite();
   }
@@ -135,6 +120,21 @@ class CleanerPage : public zt::test::ShellViewTest {
     services.measureCleanable = [] {
       return CleanableSizes{{MaintenanceActionType::cleanPackageCache, 734003200},
                             {MaintenanceActionType::removeOldSnaps, 0}};
+    };
+    services.scanBrowserData = [this] { return readyFuture(browserData); };
+    services.processNames = [this] { return readyFuture(processes); };
+    services.lockedBrowsers = [] { return QSet<BrowserKind>(); };
+    services.scanProjects = [this](ProjectScanRequest request) {
+      if (request.onProgress) {
+        request.onProgress(ProjectScanProgressData(
+            48213, QStringLiteral("/home/ada/code/engine/src"), std::nullopt));
+      }
+      projectGate = std::make_shared<QPromise<QList<IdleProjectData>>>();
+      projectGate->start();
+      return projectGate->future();
+    };
+    services.chooseFolder = [](const QString&, std::function<void(std::optional<QString>)> answer) {
+      answer(QStringLiteral("/home/ada/code"));
     };
     CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
     openShell(QStringLiteral("/cleaner"), QSize(1440, 900));

@@ -109,6 +109,7 @@ TEST_F(ProjectsFlow, FoldersAreNormalisedKeptOnceAndChangesWaitForRunningWork) {
   EXPECT_EQ(scanRequests.last().idleDays, 90u);
   notifier->setIdleDays(7);  // a scan runs: ignored
   EXPECT_EQ(state().idleDays, 90);
+  answer({});
 }
 
 TEST_F(ProjectsFlow, RemovingAFolderKeepsProjectsAnotherStillCovers) {
