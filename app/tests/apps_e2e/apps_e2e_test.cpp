@@ -67,7 +67,8 @@ TEST(AppsEndToEnd, ScansAnswerAndAnUninstallGoesToTheTrash) {
   ASSERT_TRUE(settle(done));
   ASSERT_EQ(uninstall.state().status, UninstallStatus::complete)
       << uninstall.state().errorMessage.value_or(QString()).toStdString();
-  EXPECT_TRUE(uninstall.state().appRemoved()) << uninstall.state().result->failures().join('\n').toStdString();
+  EXPECT_TRUE(uninstall.state().appRemoved())
+      << uninstall.state().result->failures().join('\n').toStdString();
   EXPECT_FALSE(QFileInfo::exists(app));
   EXPECT_FALSE(QFileInfo::exists(leftover));
   EXPECT_TRUE(QFileInfo::exists(root + "/.local/share/Trash/files/Tool.app"));

@@ -40,8 +40,8 @@ class ViewCore final : public AppsCore {
   QFuture<std::optional<QString>> linuxUninstallPlan(const QString&) override {
     return readyFuture(std::optional<QString>(QStringLiteral("deb:sound-studio")));
   }
-  QFuture<UninstallResultData> uninstallApp(const QString&, const QString&, const QStringList& paths,
-                                            bool) override {
+  QFuture<UninstallResultData> uninstallApp(const QString&, const QString&,
+                                            const QStringList& paths, bool) override {
     removed = paths;
     uninstall = std::make_shared<QPromise<UninstallResultData>>();
     uninstall->start();
@@ -214,7 +214,8 @@ class AppsPage : public zt::test::PageViewTest {
   }
   void startStudioUninstall() {
     AppsScope::shared().appAction(studioPath, 4);
-    ASSERT_TRUE(pumpUntil([&] { return uninstall->state().status == UninstallStatus::confirming; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return uninstall->state().status == UninstallStatus::confirming; }));
     pump(20);
   }
 
@@ -223,7 +224,8 @@ class AppsPage : public zt::test::PageViewTest {
   QString studioPath;
   std::optional<bool> running = false;
   std::shared_ptr<ViewCore> core = std::make_shared<ViewCore>();
-  std::shared_ptr<testing::FakeAppsFeedback> feedback = std::make_shared<testing::FakeAppsFeedback>();
+  std::shared_ptr<testing::FakeAppsFeedback> feedback =
+      std::make_shared<testing::FakeAppsFeedback>();
   std::shared_ptr<RecordingDesktop> desktop = std::make_shared<RecordingDesktop>();
   std::shared_ptr<ViewAddons> addonService = std::make_shared<ViewAddons>();
   std::shared_ptr<ViewExtensions> extensionService = std::make_shared<ViewExtensions>();
@@ -236,7 +238,7 @@ class AppsPage : public zt::test::PageViewTest {
 };
 
 TEST_F(AppsPage, InstalledListAndTheWideSheet) {
-  openApps(QSize(1440, 900));
+  openApps(QSize(1600, 900));
   ASSERT_NE(find(QStringLiteral("page-apps")), nullptr);
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.installed.row.Sound Studio")); }));
   EXPECT_NE(find(QStringLiteral("apps.installed.sources")), nullptr);

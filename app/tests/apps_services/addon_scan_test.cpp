@@ -86,8 +86,8 @@ TEST(AddonPropertyList, StatusRules) {
       {R"({"Label":"a.b.absent","Disabled":"yes"})", {}, AddonStatus::unknown},
   };
   for (const Case& c : cases) {
-    const auto addon =
-        addonFromPropertyList(plistOf(c.json), "/p.plist", AddonType::userAgent, running, c.overrides);
+    const auto addon = addonFromPropertyList(plistOf(c.json), "/p.plist", AddonType::userAgent,
+                                             running, c.overrides);
     ASSERT_TRUE(addon) << c.json;
     EXPECT_EQ(addon->status, c.expected) << c.json;
   }
@@ -104,16 +104,16 @@ TEST(AddonPropertyList, KeysAndSkippedFiles) {
   EXPECT_TRUE(keepDict->isApple);
   EXPECT_EQ(keepDict->startInterval, 3600);
   EXPECT_EQ(keepDict->displayName, "Tool");
-  const auto keepFalse =
-      addonFromPropertyList(plistOf(R"({"Label":"a.b.c","KeepAlive":false})"), "/p", AddonType::userAgent, {}, {});
+  const auto keepFalse = addonFromPropertyList(plistOf(R"({"Label":"a.b.c","KeepAlive":false})"),
+                                               "/p", AddonType::userAgent, {}, {});
   EXPECT_FALSE(keepFalse->keepAlive);
   EXPECT_EQ(keepFalse->startInterval, std::nullopt);
 
-  for (const char* skipped : {R"({"Label":""})", R"({"Program":"/bin/x"})", R"({"Label":5})",
-                              R"({"Label":"a.b.c","StartInterval":3600.5})",
-                              R"({"Label":"a.b.c","StartInterval":"3600"})",
-                              R"({"Label":"a.b.c","Program":7})",
-                              R"({"Label":"a.b.c","ProgramArguments":[7]})"}) {
+  for (const char* skipped :
+       {R"({"Label":""})", R"({"Program":"/bin/x"})", R"({"Label":5})",
+        R"({"Label":"a.b.c","StartInterval":3600.5})",
+        R"({"Label":"a.b.c","StartInterval":"3600"})", R"({"Label":"a.b.c","Program":7})",
+        R"({"Label":"a.b.c","ProgramArguments":[7]})"}) {
     EXPECT_FALSE(addonFromPropertyList(plistOf(skipped), "/p", AddonType::userAgent, {}, {}))
         << skipped;
   }

@@ -16,14 +16,15 @@ const AppLocalizations& en() { return *lookupAppLocalizations(QStringLiteral("en
 const AppLocalizations& de() { return *lookupAppLocalizations(QStringLiteral("de")); }
 
 InstalledAppData appWith(const QString& bundleId, const QString& publisher) {
-  return InstalledAppData(QStringLiteral("Tool"), bundleId, QStringLiteral("/Applications/Tool.app"),
-                          QString(), 0, std::nullopt, 2, publisher);
+  return InstalledAppData(QStringLiteral("Tool"), bundleId,
+                          QStringLiteral("/Applications/Tool.app"), QString(), 0, std::nullopt, 2,
+                          publisher);
 }
 
 TEST(AppLabels, SourceCodesAndUnknownCodes) {
-  const QList<QPair<int, QString>> cases{{0, "App Store"}, {1, "Homebrew"},       {2, "Direct"},
-                                         {3, "Microsoft Store"}, {4, "MSIX"},     {5, "System package"},
-                                         {6, "Snap"},      {7, "Flatpak"},        {9, "Direct"}};
+  const QList<QPair<int, QString>> cases{
+      {0, "App Store"},      {1, "Homebrew"}, {2, "Direct"},  {3, "Microsoft Store"}, {4, "MSIX"},
+      {5, "System package"}, {6, "Snap"},     {7, "Flatpak"}, {9, "Direct"}};
   for (const auto& [code, label] : cases) {
     EXPECT_EQ(appSourceLabel(static_cast<quint8>(code), en()), label) << code;
   }
@@ -42,16 +43,21 @@ TEST(AppLabels, Publisher) {
       {"org.lower.app.extra", "", QString("Lower")},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(appPublisher(appWith(c.bundleId, c.publisher)), c.expected) << c.bundleId.toStdString();
+    EXPECT_EQ(appPublisher(appWith(c.bundleId, c.publisher)), c.expected)
+        << c.bundleId.toStdString();
   }
 }
 
 TEST(AppLabels, Initials) {
-  const QList<QPair<QString, QString>> cases{
-      {"Visual Studio Code", "VS"}, {"my_tool", "MT"}, {"Xcode", "XC"},
-      {"x", "X"},                   {"", ""},         {"-tool", "-T"},
-      {"  spaced  name ", "SN"}};
-  for (const auto& [name, initials] : cases) EXPECT_EQ(initialsOf(name), initials) << name.toStdString();
+  const QList<QPair<QString, QString>> cases{{"Visual Studio Code", "VS"},
+                                             {"my_tool", "MT"},
+                                             {"Xcode", "XC"},
+                                             {"x", "X"},
+                                             {"", ""},
+                                             {"-tool", "-T"},
+                                             {"  spaced  name ", "SN"}};
+  for (const auto& [name, initials] : cases)
+    EXPECT_EQ(initialsOf(name), initials) << name.toStdString();
 }
 
 TEST(AppLabels, SizesPastTheSignedRangeAreHeld) {
@@ -118,7 +124,8 @@ TEST(StartupTexts, Descriptions) {
   for (const auto& [core, shown] : cases) {
     EXPECT_EQ(localizedStartupDescription(core, en()), shown) << core.toStdString();
   }
-  EXPECT_EQ(localizedStartupDescription("Launch agent | Keep alive", de()), "Launch agent | Bleibt aktiv");
+  EXPECT_EQ(localizedStartupDescription("Launch agent | Keep alive", de()),
+            "Launch agent | Bleibt aktiv");
   EXPECT_EQ(localizedStartupDescription("Runs at login | Every 3600s", de()),
             "Startet bei der Anmeldung | Jede Stunde");
 }
@@ -140,7 +147,8 @@ TEST(LinuxPlan, Texts) {
   EXPECT_EQ(linuxPlanText(true, std::nullopt, en()),
             "Tarvo cannot tell what installed this app, so it does not remove it. Use the tool "
             "that installed it.");
-  EXPECT_EQ(linuxPlanText(true, QString("deb:editor"), en()), "Removes the package editor with apt");
+  EXPECT_EQ(linuxPlanText(true, QString("deb:editor"), en()),
+            "Removes the package editor with apt");
   EXPECT_EQ(linuxPlanText(true, QString("flatpak:org.example.Editor"), en()),
             "Removes the Flatpak org.example.Editor");
   EXPECT_EQ(linuxPlanText(true, QString("appimage:/home/a/Apps/Editor.AppImage"), en()),

@@ -2,11 +2,11 @@
 // names, switched-off extensions, Firefox's extensions.json and a refused folder.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 #include "apps_services/fake_runner.h"
 #include "features/apps/services/browser_extension_service.h"
@@ -31,14 +31,15 @@ class ExtensionScanTest : public ::testing::Test {
   QString firefox() const { return home.path() + "/firefox"; }
 
   BrowserExtensionService service() {
-    BrowserExtensionService::Places places{
-        home.path(), [this](BrowserKind browser) -> QString {
-          if (browser == BrowserKind::chrome) return chrome();
-          if (browser == BrowserKind::firefox) return firefox();
-          if (browser == BrowserKind::brave) return home.path() + "/brave";
-          return {};
-        }};
-    return BrowserExtensionService(runner, places, [this](const QString& line) { warnings << line; });
+    BrowserExtensionService::Places places{home.path(), [this](BrowserKind browser) -> QString {
+                                             if (browser == BrowserKind::chrome) return chrome();
+                                             if (browser == BrowserKind::firefox) return firefox();
+                                             if (browser == BrowserKind::brave)
+                                               return home.path() + "/brave";
+                                             return {};
+                                           }};
+    return BrowserExtensionService(runner, places,
+                                   [this](const QString& line) { warnings << line; });
   }
 
   ExtensionScan scan() {

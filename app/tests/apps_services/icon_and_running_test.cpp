@@ -55,18 +55,20 @@ TEST_F(IconServiceTest, IconFileNamesWithAndWithoutExtension) {
   for (const QString& value : {QStringLiteral("AppIcon"), QStringLiteral("AppIcon.icns")}) {
     const QString app = bundle("Tool" + value);
     touch(app + "/Contents/Resources/AppIcon.icns");
-    runner->answers.insert("defaults read " + app + "/Contents/Info.plist CFBundleIconFile", value + "\n");
+    runner->answers.insert("defaults read " + app + "/Contents/Info.plist CFBundleIconFile",
+                           value + "\n");
     const std::optional<QString> icon = iconOf(app);
     ASSERT_TRUE(icon) << value.toStdString();
     EXPECT_EQ(*icon, service.targetFor(app));
     EXPECT_TRUE(QFileInfo::exists(*icon));
-    EXPECT_TRUE(runner->calls.last().contains(app + "/Contents/Resources/AppIcon.icns --out " + *icon + "."));
+    EXPECT_TRUE(runner->calls.last().contains(app + "/Contents/Resources/AppIcon.icns --out " +
+                                              *icon + "."));
   }
   // The PNG sits in a folder of the user's alone, named by the path's SHA-256, with no
   // partial file left behind.
-  EXPECT_EQ(QFileInfo(folder).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                               QFileDevice::WriteGroup | QFileDevice::WriteOther |
-                                               QFileDevice::ExeGroup | QFileDevice::ExeOther),
+  EXPECT_EQ(QFileInfo(folder).permissions() &
+                (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                 QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther),
             QFileDevice::Permissions());
   EXPECT_EQ(QFileInfo(service.targetFor("/x")).fileName().size(), 64 + 4);
   EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
@@ -77,7 +79,8 @@ TEST_F(IconServiceTest, FailuresAreRemembered) {
   QDir().mkpath(missingPlist);
   EXPECT_EQ(iconOf(missingPlist), std::nullopt);
   const QString noIcon = bundle("NoIcon");
-  runner->answers.insert("defaults read " + noIcon + "/Contents/Info.plist CFBundleIconFile", "Gone");
+  runner->answers.insert("defaults read " + noIcon + "/Contents/Info.plist CFBundleIconFile",
+                         "Gone");
   EXPECT_EQ(iconOf(noIcon), std::nullopt);
   const qsizetype calls = runner->calls.size();
   const QFuture<std::optional<QString>> again = service.getIconPath(noIcon);
@@ -97,7 +100,8 @@ TEST_F(IconServiceTest, PngOfAnEarlierRunIsReused) {
 TEST_F(IconServiceTest, FailedConversionLeavesNoFile) {
   const QString app = bundle("Broken");
   touch(app + "/Contents/Resources/AppIcon.icns");
-  runner->answers.insert("defaults read " + app + "/Contents/Info.plist CFBundleIconFile", "AppIcon");
+  runner->answers.insert("defaults read " + app + "/Contents/Info.plist CFBundleIconFile",
+                         "AppIcon");
   runner->onRun = [](const QString& program, const QStringList& arguments) {
     if (program == u"sips") touch(arguments.last());  // wrote part of a file, then failed
   };

@@ -27,7 +27,8 @@ LeftoverFileData leftover(const QString& path, quint64 size, const QString& cate
 
 TEST(InstalledAppsState, SearchAndSort) {
   InstalledAppsState state;
-  state.apps = {app("zeta", "/A/z.app", 5, "org.z.zeta"), app("Alpha", "/A/a.app", 50, "com.a.alpha"),
+  state.apps = {app("zeta", "/A/z.app", 5, "org.z.zeta"),
+                app("Alpha", "/A/a.app", 50, "com.a.alpha"),
                 app("Mid tool", "/A/m.app", 20, "net.m.mid", 2, "Spaced Maker")};
   auto names = [](const QList<InstalledAppData>& apps) {
     QStringList out;
@@ -131,15 +132,17 @@ TEST_F(UninstallTest, EveryLeftoverTickedButLooseNameMatches) {
         leftover("/h/Library/Caches/tool-helper-cache", 7, "cache")});
   const UninstallState& state = notifier.state();
   EXPECT_EQ(state.status, UninstallStatus::confirming);
-  EXPECT_EQ(state.selectedPaths,
-            (QStringList{"/h/Library/Application Support/com.example.tool", "/h/Library/Caches/Tool",
-                         "/h/Library/Caches/ToolkitShared", "/h/Library/Caches/SomethingToolish",
-                         "/h/Library/Cookies/com.example.tool.binarycookies",
-                         "/h/Library/Caches/tool-helper-cache"}));
+  EXPECT_EQ(
+      state.selectedPaths,
+      (QStringList{"/h/Library/Application Support/com.example.tool", "/h/Library/Caches/Tool",
+                   "/h/Library/Caches/ToolkitShared", "/h/Library/Caches/SomethingToolish",
+                   "/h/Library/Cookies/com.example.tool.binarycookies",
+                   "/h/Library/Caches/tool-helper-cache"}));
 }
 
 TEST_F(UninstallTest, WordOnlyMatchesStartUnticked) {
-  const InstalledAppData studio = app("Sound Studio", "/Applications/Sound Studio.app", 1, "com.vendor.soundstudio");
+  const InstalledAppData studio =
+      app("Sound Studio", "/Applications/Sound Studio.app", 1, "com.vendor.soundstudio");
   loadInstalled({studio});
   UninstallNotifier& notifier = make();
   open(notifier, studio,
@@ -196,7 +199,8 @@ TEST_F(UninstallTest, ResultWithoutTheBundleIsNotRemoved) {
   UninstallNotifier& notifier = make();
   open(notifier, tool, {});
   QFuture<void> done = notifier.confirmUninstall();
-  core->uninstall.answer(UninstallResultData(0, 0, 1, {"\tBlocked: /Applications/Tool.app (protected)"}, {}, true));
+  core->uninstall.answer(
+      UninstallResultData(0, 0, 1, {"\tBlocked: /Applications/Tool.app (protected)"}, {}, true));
   ASSERT_TRUE(settle(done));
   EXPECT_FALSE(notifier.state().appRemoved());
   EXPECT_EQ(feedback->events, QStringList{"activity Tool 0 warning"});

@@ -73,7 +73,10 @@ class FakeAppsCore : public AppsCore {
 class FakeAppsFeedback : public AppsFeedback {
  public:
   void addUninstallActivity(const QString& appName, qint64 freedBytes, bool warning) override {
-    events << QStringLiteral("activity %1 %2 %3").arg(appName).arg(freedBytes).arg(warning ? "warning" : "success");
+    events << QStringLiteral("activity %1 %2 %3")
+                  .arg(appName)
+                  .arg(freedBytes)
+                  .arg(warning ? "warning" : "success");
   }
   void notify(AppsToast kind, AppsToastText) override {
     events << (kind == AppsToast::success ? "toast success" : "toast error");

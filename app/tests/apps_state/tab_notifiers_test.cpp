@@ -86,9 +86,9 @@ SystemAddon addon(const QString& label, AddonType type, bool apple = false) {
 
 TEST(SystemAddonsState, HidingFilterSearchAndGroups) {
   SystemAddonsState state;
-  state.addons = {addon("com.apple.a", AddonType::systemAgent, true),
-                  addon("com.x.sync", AddonType::userAgent), addon("com.y.helper", AddonType::globalDaemon),
-                  addon("com.z.updater", AddonType::userAgent)};
+  state.addons = {
+      addon("com.apple.a", AddonType::systemAgent, true), addon("com.x.sync", AddonType::userAgent),
+      addon("com.y.helper", AddonType::globalDaemon), addon("com.z.updater", AddonType::userAgent)};
   EXPECT_EQ(state.filteredAddons().size(), 3);
   EXPECT_EQ(state.countOf(AddonType::systemAgent), 1);
   const QList<AddonGroup> groups = state.groupedAddons();
@@ -156,7 +156,8 @@ TEST(BrowserExtensionsState, ChipsGroupsAndSearch) {
                       extension("Notes", BrowserKind::chrome, "Work"),
                       extension("Reader", BrowserKind::firefox, "abc.default"),
                       extension("Pass", BrowserKind::chrome, "Person 1")};
-  EXPECT_EQ(state.detectedBrowsers(), (QList<BrowserKind>{BrowserKind::chrome, BrowserKind::firefox}));
+  EXPECT_EQ(state.detectedBrowsers(),
+            (QList<BrowserKind>{BrowserKind::chrome, BrowserKind::firefox}));
   const QList<ExtensionGroup> groups = state.groupedExtensions();
   ASSERT_EQ(groups.size(), 3);
   EXPECT_EQ(groups.at(0).title, "Chrome · Person 1");
@@ -192,7 +193,8 @@ TEST(BrowserExtensionsNotifier, ScanClearsTheFilterAndLogsFailures) {
   QFuture<void> scan = notifier.scan();
   EXPECT_TRUE(notifier.state().isLoading);
   EXPECT_EQ(notifier.state().filterBrowser, std::nullopt);
-  service->promise->addResult({{extension("A", BrowserKind::chrome, "Default")}, {BrowserKind::safari}});
+  service->promise->addResult(
+      {{extension("A", BrowserKind::chrome, "Default")}, {BrowserKind::safari}});
   service->promise->finish();
   ASSERT_TRUE(settle(scan));
   EXPECT_EQ(notifier.state().extensions.size(), 1);

@@ -56,10 +56,9 @@ QList<LeftoverGroup> groupByFirstAppearance(const QList<LeftoverFileData>& lefto
 
 QList<LeftoverGroup> groupByCategoryCode(const QList<LeftoverFileData>& leftovers) {
   QList<LeftoverGroup> groups = groupByFirstAppearance(leftovers);
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const LeftoverGroup& a, const LeftoverGroup& b) {
-                     return a.category < b.category;
-                   });
+  std::stable_sort(
+      groups.begin(), groups.end(),
+      [](const LeftoverGroup& a, const LeftoverGroup& b) { return a.category < b.category; });
   return groups;
 }
 

@@ -36,8 +36,8 @@ std::optional<QString> partPhrase(const QString& part, const AppLocalizations& l
 
 // The catalogue's plurals take an int; counts past its range are held at its ends.
 int heldToInt(qint64 value) {
-  return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
-                                             std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ QList<SystemAddon> parseSystemExtensions(const QString& text) {
         fields.at(4).isEmpty() ? resolveAddonDisplayName(label, std::nullopt) : fields.at(4);
     addon.type = AddonType::systemExtension;
     addon.status = fields.at(5).contains(QStringLiteral("activated")) ? AddonStatus::active
-                                                                       : AddonStatus::inactive;
+                                                                      : AddonStatus::inactive;
     addon.isApple = isVendorLabel(label);
     addons.append(addon);
   }

@@ -49,7 +49,10 @@ AppsScope::AppsScope(AppsServices services, QObject* parent)
       contents_(*services_.core) {
   connect(&contents_, &PackageContents::stateChanged, this, &AppsScope::contentsChanged);
   connect(services_.installed, &InstalledAppsNotifier::stateChanged, this, [this] {
-    if (!services_.installed->state().isLoading) rows_.forgetLeftovers();
+    // A finished scan may have changed what each application leaves behind.
+    const bool loading = services_.installed->state().isLoading;
+    if (scanning_ && !loading) rows_.forgetLeftovers();
+    scanning_ = loading;
     refreshRows();
     emit changed();
   });
@@ -234,7 +237,8 @@ void AppsScope::appAction(const QString& path, int action) {
 }
 
 void AppsScope::refreshRows() {
-  rows_.setApps(shownApps(services_.installed->state(), sourceFilter_), selectedBundleId_, catalogue());
+  rows_.setApps(shownApps(services_.installed->state(), sourceFilter_), selectedBundleId_,
+                catalogue());
 }
 
 void AppsScope::togglePath(const QString& path) { services_.uninstall->togglePath(path); }
@@ -378,8 +382,7 @@ void AppsScope::selectExtension(int index) {
   const QList<BrowserExtension>& extensions = services_.extensions->state().extensions;
   if (index < 0 || index >= extensions.size()) return;
   const QString path = extensions.at(index).path;
-  selectedExtensionPath_ =
-      selectedExtensionPath_ == path ? std::nullopt : std::optional(path);
+  selectedExtensionPath_ = selectedExtensionPath_ == path ? std::nullopt : std::optional(path);
   emit changed();
 }
 

@@ -4,8 +4,8 @@
 
 #include <QColor>
 #include <QHash>
-#include <QSet>
 #include <QObject>
+#include <QSet>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -172,6 +172,7 @@ class AppsScope : public QObject {
   std::optional<QString> selectedStartupId_;
   std::optional<QString> selectedAddonLabel_;
   std::optional<QString> selectedExtensionPath_;
+  bool scanning_ = false;
   std::optional<bool> running_;
   QString runningPath_;
   quint64 runningAsk_ = 0;

@@ -70,8 +70,8 @@ void completedTexts(UninstallSheetView& v, const UninstallState& s, const AppsVi
   const bool removed = s.appRemoved();
   v.warning = failures > 0 || !removed;
   if (removed) {
-    v.completeTitle = failures > 0 ? c.l.apps_uninstallSheet_completeWarnings()
-                                   : c.l.apps_uninstallComplete();
+    v.completeTitle =
+        failures > 0 ? c.l.apps_uninstallSheet_completeWarnings() : c.l.apps_uninstallComplete();
     v.completeLine = c.l.apps_uninstallSheet_removed(s.appName);
     v.freedText = c.l.apps_uninstallSheet_freed(formatBytes(cappedSize(s.result->freedBytes())));
   } else {
@@ -80,7 +80,8 @@ void completedTexts(UninstallSheetView& v, const UninstallState& s, const AppsVi
     v.explanation = c.l.apps_uninstallSheet_keptExplanation();
   }
   if (failures > 0) {
-    v.errorTitle = c.l.apps_uninstallSheet_errorCount(static_cast<int>(std::min<quint32>(failures, INT_MAX)));
+    v.errorTitle =
+        c.l.apps_uninstallSheet_errorCount(static_cast<int>(std::min<quint32>(failures, INT_MAX)));
     v.errorText = s.result->failures().mid(0, 5).join(u'\n');
   }
 }
@@ -131,7 +132,8 @@ QColor appsAccent(bool dark) { return dark ? QColor(0xFFCA91A3) : QColor(0xFF8A5
 AppsHeaderView appsHeaderView(const InstalledAppsState& installed, const AppsViewContext& c) {
   AppsHeaderView v;
   v.title = c.l.apps_title();
-  if (!installed.apps.isEmpty()) v.subtitle = c.l.apps_installedApps(heldInt(installed.apps.size()));
+  if (!installed.apps.isEmpty())
+    v.subtitle = c.l.apps_installedApps(heldInt(installed.apps.size()));
   v.tabs = {{kit::ZmGlyph::LayoutGrid, c.l.apps_tabInstalled(), QStringLiteral("installed")},
             {kit::ZmGlyph::Rocket, c.l.apps_startupItems(), QStringLiteral("startup")},
             {kit::ZmGlyph::Puzzle, c.l.apps_extensionsTab(), QStringLiteral("extensions")},
@@ -179,12 +181,12 @@ InstalledListView installedListView(const InstalledAppsState& installed,
     v.chips.append(choice(code, appSourceLabel(code, c.l), sourceFilter == code));
   }
   v.showEmpty = shownApps(installed, sourceFilter).isEmpty();
-  v.emptyText = installed.searchQuery.isEmpty() ? c.l.apps_noApps()
-                                                : c.l.apps_noMatch(installed.searchQuery);
+  v.emptyText =
+      installed.searchQuery.isEmpty() ? c.l.apps_noApps() : c.l.apps_noMatch(installed.searchQuery);
   const UninstallStatus status = uninstall.status;
   v.sheetVisible = status == UninstallStatus::confirming ||
-                   status == UninstallStatus::uninstalling ||
-                   status == UninstallStatus::complete || uninstall.uninstallFailed;
+                   status == UninstallStatus::uninstalling || status == UninstallStatus::complete ||
+                   uninstall.uninstallFailed;
   v.contentsLabel = c.l.apps_contents();
   v.uninstallLabel = c.l.apps_uninstall();
   v.menu = {choice(kit::ZmGlyph::ExternalLink, c.l.apps_openApp()),
@@ -220,8 +222,9 @@ UninstallSheetView uninstallSheetView(const UninstallState& s, std::optional<boo
   v.running = running == std::optional<bool>(true);
   v.planText = linuxPlanText(s.linuxPlanRead, s.linuxPlan, c.l).value_or(QString());
   v.planWarning = s.planMissing();
-  v.totalText = formatBytes(std::min(s.appSize, std::numeric_limits<qint64>::max() - s.totalLeftoverSize()) +
-                            s.totalLeftoverSize());
+  v.totalText =
+      formatBytes(std::min(s.appSize, std::numeric_limits<qint64>::max() - s.totalLeftoverSize()) +
+                  s.totalLeftoverSize());
   v.showEmpty = s.leftovers.isEmpty();
   if (s.dataKeptForOtherInstall) {
     v.emptyIcon = kit::ZmGlyph::Layers2;
@@ -259,15 +262,16 @@ AppsListTabView startupTabView(const StartupState& state, const std::optional<QS
   } else {
     v.mode = QStringLiteral("list");
   }
-  v.countText = c.l.apps_startupView_enabledCount(state.enabledCount(), heldInt(state.items.size()));
+  v.countText =
+      c.l.apps_startupView_enabledCount(state.enabledCount(), heldInt(state.items.size()));
   for (int kind = 0; kind <= 3; ++kind) {
     bool titled = false;
     for (int i = 0; i < state.items.size(); ++i) {
       const StartupItemData& item = state.items.at(i);
       if (item.kind() != kind) continue;
       if (!titled) {
-        v.rows.append(headerRow(countedTitle(startupSectionTitle(kind, c),
-                                             state.itemsOfKind(kind).size())));
+        v.rows.append(
+            headerRow(countedTitle(startupSectionTitle(kind, c), state.itemsOfKind(kind).size())));
         titled = true;
       }
       AppsListRow row;
@@ -312,7 +316,8 @@ AppsListTabView addonsTabView(const SystemAddonsState& state,
     const auto type = static_cast<AddonType>(t);
     const int count = state.countOf(type);
     if (count == 0) continue;
-    v.chips.append(choice(t, countedTitle(addonTypeLabel(type, c.l), count), state.filterType == type));
+    v.chips.append(
+        choice(t, countedTitle(addonTypeLabel(type, c.l), count), state.filterType == type));
   }
   v.hasSwitch = true;
   v.switchLabel = c.l.apps_addon_hideVendor(c.platform);
@@ -379,7 +384,8 @@ AppsListTabView extensionsTabView(const BrowserExtensionsState& state,
   v.noticeAction = c.l.apps_extOpenFullDiskAccess();
   const QList<BrowserExtension> shown = state.filteredExtensions();
   v.countText = c.l.apps_extCount(heldInt(shown.size()));
-  v.chips.append(choice(-1, c.l.apps_filterAll(heldInt(state.extensions.size())), !state.filterBrowser));
+  v.chips.append(
+      choice(-1, c.l.apps_filterAll(heldInt(state.extensions.size())), !state.filterBrowser));
   for (BrowserKind browser : state.detectedBrowsers()) {
     v.chips.append(choice(static_cast<int>(browser),
                           countedTitle(browserDisplayName(browser), state.countOf(browser)),
@@ -416,13 +422,14 @@ PackageDialogView packageDialogView(const PackageContentsState& s, const AppsVie
   if (s.leftoversLoading) {
     external += QStringLiteral("...");
   } else if (s.leftovers && !s.leftovers->isEmpty()) {
-    external += QStringLiteral(" (") + QString::number(s.leftovers->size()) + QStringLiteral(" · ") +
-                formatBytes(totalSize(*s.leftovers)) + u')';
+    external += QStringLiteral(" (") + QString::number(s.leftovers->size()) +
+                QStringLiteral(" · ") + formatBytes(totalSize(*s.leftovers)) + u')';
   }
-  v.tabs = {{kit::ZmGlyph::Package,
-             c.l.apps_pkgContentsTab(c.platform) + QStringLiteral(" (") + formatBytes(s.size) + u')',
-             QStringLiteral("bundle")},
-            {kit::ZmGlyph::Layers2, external, QStringLiteral("external")}};
+  v.tabs = {
+      {kit::ZmGlyph::Package,
+       c.l.apps_pkgContentsTab(c.platform) + QStringLiteral(" (") + formatBytes(s.size) + u')',
+       QStringLiteral("bundle")},
+      {kit::ZmGlyph::Layers2, external, QStringLiteral("external")}};
   v.canGoUp = s.pathSegments.size() >= 2;
   v.upLabel = c.l.common_back();
   v.crumbs = s.pathSegments;
@@ -450,11 +457,12 @@ PackageDialogView packageDialogView(const PackageContentsState& s, const AppsVie
   const qsizetype at = v.footerPath.indexOf(s.bundlePath);
   if (at >= 0 && !s.bundlePath.isEmpty()) v.footerPath.replace(at, s.bundlePath.size(), s.name);
   const QList<LeftoverFileData> leftovers = s.leftovers.value_or(QList<LeftoverFileData>{});
-  v.externalMode = s.leftoversLoading ? QStringLiteral("loading")
+  v.externalMode = s.leftoversLoading    ? QStringLiteral("loading")
                    : leftovers.isEmpty() ? QStringLiteral("empty")
                                          : QStringLiteral("list");
   v.externalMessage = c.l.apps_pkgNoExternalData();
-  v.externalSummary = c.l.apps_pkgLocations(heldInt(leftovers.size()), formatBytes(totalSize(leftovers)));
+  v.externalSummary =
+      c.l.apps_pkgLocations(heldInt(leftovers.size()), formatBytes(totalSize(leftovers)));
   for (const LeftoverGroup& group : groupByCategoryCode(leftovers)) {
     ExternalSectionView section;
     section.label = dialogCategoryLabel(group.category, c.l);

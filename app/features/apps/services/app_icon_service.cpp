@@ -31,8 +31,8 @@ QFuture<std::optional<QString>> AppIconService::getIconPath(const QString& bundl
 
 bool AppIconService::prepareFolder() const {
   if (!QDir().mkpath(folder_)) return false;
-  return QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner);
+  return QFile::setPermissions(
+      folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 LoopTask<std::optional<QString>> AppIconService::lookUp(QString bundlePath) {
@@ -42,8 +42,9 @@ LoopTask<std::optional<QString>> AppIconService::lookUp(QString bundlePath) {
   const QString info = bundlePath + QStringLiteral("/Contents/Info.plist");
   if (!QFileInfo::exists(info)) co_return remember(bundlePath, std::nullopt);
 
-  QFuture<std::optional<QString>> read = runner_->run(
-      QStringLiteral("defaults"), {QStringLiteral("read"), info, QStringLiteral("CFBundleIconFile")});
+  QFuture<std::optional<QString>> read =
+      runner_->run(QStringLiteral("defaults"),
+                   {QStringLiteral("read"), info, QStringLiteral("CFBundleIconFile")});
   const std::optional<QString> iconFile = co_await awaitFuture(read);
   if (!iconFile) co_return remember(bundlePath, std::nullopt);
   QString iconName = iconFile->trimmed();
@@ -61,21 +62,22 @@ QFuture<std::optional<QString>> AppIconService::convert(QString icon, QString ta
   const QString partial =
       target + u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
   QFuture<std::optional<QString>> run = runner_->run(
-      QStringLiteral("sips"), {QStringLiteral("-s"), QStringLiteral("format"), QStringLiteral("png"),
-                               QStringLiteral("-Z"), QStringLiteral("128"), icon,
-                               QStringLiteral("--out"), partial});
-  return run.then([partial, target](const std::optional<QString>& output) -> std::optional<QString> {
-    if (!output || !QFileInfo::exists(partial)) {
-      QFile::remove(partial);
-      return std::nullopt;
-    }
-    if (QFileInfo::exists(target) || QFile::rename(partial, target)) {
-      QFile::remove(partial);
-      return target;
-    }
-    QFile::remove(partial);
-    return std::nullopt;
-  });
+      QStringLiteral("sips"),
+      {QStringLiteral("-s"), QStringLiteral("format"), QStringLiteral("png"), QStringLiteral("-Z"),
+       QStringLiteral("128"), icon, QStringLiteral("--out"), partial});
+  return run.then(
+      [partial, target](const std::optional<QString>& output) -> std::optional<QString> {
+        if (!output || !QFileInfo::exists(partial)) {
+          QFile::remove(partial);
+          return std::nullopt;
+        }
+        if (QFileInfo::exists(target) || QFile::rename(partial, target)) {
+          QFile::remove(partial);
+          return target;
+        }
+        QFile::remove(partial);
+        return std::nullopt;
+      });
 }
 
 std::optional<QString> AppIconService::remember(const QString& bundlePath,

@@ -25,9 +25,7 @@ QFuture<UninstallResultData> BridgeAppsCore::uninstallApp(const QString& appName
   return BridgeService::uninstallApp(appName, appPath, leftoverPaths, toTrash);
 }
 
-QFuture<QList<StartupItemData>> BridgeAppsCore::getStartupItems() {
-  return api::getStartupItems();
-}
+QFuture<QList<StartupItemData>> BridgeAppsCore::getStartupItems() { return api::getStartupItems(); }
 
 QFuture<bool> BridgeAppsCore::setStartupItemEnabled(const QString& path, bool enabled) {
   return api::setStartupItemEnabled(path, enabled);

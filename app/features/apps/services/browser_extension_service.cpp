@@ -167,8 +167,8 @@ std::optional<BrowserExtension> chromiumExtension(BrowserKind browser, const QSt
     if (description.isString()) {
       extension.description = description.toString();
       if (isMessageReference(*extension.description)) {
-        extension.description = resolveChromiumMessage(
-            versionText, messageName(*extension.description), defaultLocale);
+        extension.description =
+            resolveChromiumMessage(versionText, messageName(*extension.description), defaultLocale);
       }
     }
     const QJsonValue version = manifest->value(u"version");
@@ -214,7 +214,8 @@ BrowserExtension firefoxExtension(const QJsonObject& entry, const QString& profi
   if (!active.isUndefined() && !active.isBool()) throw std::runtime_error("not a flag");
   extension.active = active.toBool(true);
   const QJsonValue size = entry.value(u"size");
-  if (!size.isUndefined() && !size.isNull() && !size.isDouble()) throw std::runtime_error("not a size");
+  if (!size.isUndefined() && !size.isNull() && !size.isDouble())
+    throw std::runtime_error("not a size");
   if (size.isDouble()) extension.size = size.toInteger();
   extension.permissions = textsOf(entry.value(u"userPermissions").toObject().value(u"permissions"));
   extension.path = optionalText(entry, u"path").value_or(QString());
@@ -360,7 +361,8 @@ LoopTask<ExtensionScan> BrowserExtensionService::gather() {
                               BrowserKind::arc, BrowserKind::opera, BrowserKind::vivaldi}) {
     const QString folder = places_.dataFolder(browser);
     if (folder.isEmpty()) continue;
-    pending.append({browser, runOffLoop([browser, folder] { return scanChromium(browser, folder); })});
+    pending.append(
+        {browser, runOffLoop([browser, folder] { return scanChromium(browser, folder); })});
   }
   const QString firefox = places_.dataFolder(BrowserKind::firefox);
   if (!firefox.isEmpty()) {
@@ -421,7 +423,8 @@ LoopTask<QString> BrowserExtensionService::safariName(QString path, QString id) 
   }
   if (bundle.endsWith(QStringLiteral(".app"))) {
     const QString info = bundle + QStringLiteral("/Contents/Info.plist");
-    for (const QString& key : {QStringLiteral("CFBundleDisplayName"), QStringLiteral("CFBundleName")}) {
+    for (const QString& key :
+         {QStringLiteral("CFBundleDisplayName"), QStringLiteral("CFBundleName")}) {
       QFuture<std::optional<QString>> read =
           runner_->run(QStringLiteral("defaults"), {QStringLiteral("read"), info, key});
       const std::optional<QString> name = co_await awaitFuture(read);

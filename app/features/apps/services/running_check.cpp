@@ -1,6 +1,7 @@
 #include "features/apps/services/running_check.h"
 
 #include <QFileInfo>
+
 #include "shared/utils/loop_task.h"
 
 namespace zt::app::apps {
@@ -21,10 +22,11 @@ RunningCheck processRunningCheck(std::shared_ptr<ProgramRunner> runner, bool bun
     if (bundlePath.isEmpty() || !QFileInfo::exists(bundlePath)) {
       return readyFuture(std::optional<bool>());
     }
-    const QString inside = bundles ? bundlePath + QStringLiteral("/Contents/MacOS/")
-                               : bundlePath;
+    const QString inside = bundles ? bundlePath + QStringLiteral("/Contents/MacOS/") : bundlePath;
     // pgrep answers output (status 0) only when some command line matched.
-    return runner->run(QStringLiteral("pgrep"), {QStringLiteral("-f"), QStringLiteral("--"), literalPattern(inside)})
+    return runner
+        ->run(QStringLiteral("pgrep"),
+              {QStringLiteral("-f"), QStringLiteral("--"), literalPattern(inside)})
         .then([](const std::optional<QString>& output) -> std::optional<bool> {
           return output.has_value();
         });

@@ -101,8 +101,8 @@ LoopTask<QList<SystemAddon>> SystemAddonService::scan() {
       scanFolder(root + QStringLiteral("/Library/LaunchAgents"), AddonType::globalAgent, running,
                  overrides)
           .future(),
-      scanFolder(root + QStringLiteral("/Library/LaunchDaemons"), AddonType::globalDaemon,
-                 running, overrides)
+      scanFolder(root + QStringLiteral("/Library/LaunchDaemons"), AddonType::globalDaemon, running,
+                 overrides)
           .future(),
       scanFolder(root + QStringLiteral("/System/Library/LaunchAgents"), AddonType::systemAgent,
                  running, overrides)
@@ -126,8 +126,8 @@ LoopTask<SystemAddonService::Running> SystemAddonService::runningServices() {
 LoopTask<SystemAddonService::Overrides> SystemAddonService::disabledOverrides() {
   Overrides overrides;
   for (const QString& domain : {QStringLiteral("system"), QStringLiteral("gui/") + places_.uid}) {
-    QFuture<std::optional<QString>> printed = runner_->run(
-        QStringLiteral("launchctl"), {QStringLiteral("print-disabled"), domain});
+    QFuture<std::optional<QString>> printed =
+        runner_->run(QStringLiteral("launchctl"), {QStringLiteral("print-disabled"), domain});
     const std::optional<QString> output = co_await awaitFuture(printed);
     if (!output) continue;
     overrides.insert(parseDisabledOverrides(*output));
@@ -136,13 +136,12 @@ LoopTask<SystemAddonService::Overrides> SystemAddonService::disabledOverrides() 
 }
 
 LoopTask<QList<SystemAddon>> SystemAddonService::scanFolder(QString folder, AddonType type,
-                                                            Running running,
-                                                            Overrides overrides) {
+                                                            Running running, Overrides overrides) {
   QList<SystemAddon> addons;
   const QDir dir(folder);
   if (!dir.exists()) co_return addons;
-  const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System,
-                                                QDir::Unsorted);
+  const QFileInfoList files =
+      dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
   for (const QFileInfo& file : files) {
     if (!file.filePath().endsWith(QStringLiteral(".plist"))) continue;
     QFuture<std::optional<QJsonObject>> read = readPropertyList(file.filePath()).future();
@@ -157,10 +156,9 @@ LoopTask<QList<SystemAddon>> SystemAddonService::scanFolder(QString folder, Addo
 }
 
 LoopTask<std::optional<QJsonObject>> SystemAddonService::readPropertyList(QString path) {
-  QFuture<std::optional<QString>> converted = runner_->run(
-      QStringLiteral("plutil"),
-      {QStringLiteral("-convert"), QStringLiteral("json"), QStringLiteral("-o"), QStringLiteral("-"),
-       path});
+  QFuture<std::optional<QString>> converted =
+      runner_->run(QStringLiteral("plutil"), {QStringLiteral("-convert"), QStringLiteral("json"),
+                                              QStringLiteral("-o"), QStringLiteral("-"), path});
   const std::optional<QString> output = co_await awaitFuture(converted);
   if (!output) co_return std::nullopt;
   const QJsonDocument document = QJsonDocument::fromJson(output->toUtf8());

@@ -48,9 +48,8 @@ class SystemAddonService {
 };
 
 // One job from its property list, or none when the file is to be skipped.
-std::optional<SystemAddon> addonFromPropertyList(const QJsonObject& plist, const QString& path,
-                                                 AddonType type,
-                                                 const QHash<QString, std::optional<qint64>>& running,
-                                                 const QHash<QString, bool>& overrides);
+std::optional<SystemAddon> addonFromPropertyList(
+    const QJsonObject& plist, const QString& path, AddonType type,
+    const QHash<QString, std::optional<qint64>>& running, const QHash<QString, bool>& overrides);
 
 }  // namespace zt::app::apps

@@ -18,7 +18,8 @@ QString leftoverKey(const InstalledAppData& app) { return app.bundleId() + u'\n'
 QString detailOf(const InstalledAppData& app) {
   const QString version = app.version().isEmpty() ? QString() : u'v' + app.version();
   const QString publisher = appPublisher(app).value_or(QString());
-  if (!version.isEmpty() && !publisher.isEmpty()) return version + QStringLiteral("  · ") + publisher;
+  if (!version.isEmpty() && !publisher.isEmpty())
+    return version + QStringLiteral("  · ") + publisher;
   return version + publisher;
 }
 
@@ -46,7 +47,9 @@ void AppListModel::forgetLeftovers() {
   leftoversAsked_.clear();
 }
 
-int AppListModel::rowCount(const QModelIndex& parent) const { return countOf(rows_.size(), parent); }
+int AppListModel::rowCount(const QModelIndex& parent) const {
+  return countOf(rows_.size(), parent);
+}
 
 QVariant AppListModel::data(const QModelIndex& index, int role) const {
   const Row* row = rowAt(rows_, index);
@@ -81,9 +84,15 @@ QVariant AppListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> AppListModel::roleNames() const {
-  return {{KeyRole, "key"},         {BundleIdRole, "bundleId"}, {NameRole, "name"},
-          {DetailRole, "detail"},   {SourceRole, "source"},     {SizeRole, "sizeText"},
-          {LeftoverRole, "leftoverText"}, {InitialsRole, "initials"}, {IconRole, "iconSource"},
+  return {{KeyRole, "key"},
+          {BundleIdRole, "bundleId"},
+          {NameRole, "name"},
+          {DetailRole, "detail"},
+          {SourceRole, "source"},
+          {SizeRole, "sizeText"},
+          {LeftoverRole, "leftoverText"},
+          {InitialsRole, "initials"},
+          {IconRole, "iconSource"},
           {SelectedRole, "selected"}};
 }
 
@@ -91,9 +100,9 @@ QString AppListModel::sizeText(const Row& row) const {
   requestLeftovers(row.app);
   const qint64 app = cappedSize(row.app.size());
   const qint64 leftovers = leftoverBytes_.value(leftoverKey(row.app));
-  const qint64 total =
-      leftovers > std::numeric_limits<qint64>::max() - app ? std::numeric_limits<qint64>::max()
-                                                           : app + leftovers;
+  const qint64 total = leftovers > std::numeric_limits<qint64>::max() - app
+                           ? std::numeric_limits<qint64>::max()
+                           : app + leftovers;
   return total >= 1 ? formatBytes(total) : QString();
 }
 
@@ -109,11 +118,12 @@ void AppListModel::requestLeftovers(const InstalledAppData& app) const {
   QPointer<AppListModel> self(const_cast<AppListModel*>(this));
   const quint64 generation = generation_;
   core_.findAppLeftovers(app.bundleId(), app.name())
-      .then(self, [self, key, generation](const QList<LeftoverFileData>& found) {
-        if (!self || self->generation_ != generation) return;
-        self->leftoverBytes_.insert(key, totalSize(found));
-        self->refreshRowsOf([&](const Row& row) { return leftoverKey(row.app) == key; });
-      })
+      .then(self,
+            [self, key, generation](const QList<LeftoverFileData>& found) {
+              if (!self || self->generation_ != generation) return;
+              self->leftoverBytes_.insert(key, totalSize(found));
+              self->refreshRowsOf([&](const Row& row) { return leftoverKey(row.app) == key; });
+            })
       .onFailed([] {});
 }
 

@@ -17,9 +17,8 @@ std::shared_ptr<ProgramRunner> runnerWithin(int milliseconds) {
 
 }  // namespace
 
-const Provider<AppsCore> appsCoreProvider{QStringLiteral("appsCore"), [](ProviderScope&) {
-                                            return std::make_shared<BridgeAppsCore>();
-                                          }};
+const Provider<AppsCore> appsCoreProvider{
+    QStringLiteral("appsCore"), [](ProviderScope&) { return std::make_shared<BridgeAppsCore>(); }};
 
 const Provider<AppsFeedback> appsFeedbackProvider{
     QStringLiteral("appsFeedback"), [](ProviderScope& scope) {
@@ -35,7 +34,8 @@ const Provider<AppIconService> appIconServiceProvider{
 
 const Provider<RunningCheck> runningCheckProvider{
     QStringLiteral("runningCheck"), [](ProviderScope&) {
-      return std::make_shared<RunningCheck>(processRunningCheck(runnerWithin(5000), currentPlatform() == TarvoPlatform::macOS));
+      return std::make_shared<RunningCheck>(
+          processRunningCheck(runnerWithin(5000), currentPlatform() == TarvoPlatform::macOS));
     }};
 
 const Provider<SystemAddonService> systemAddonServiceProvider{

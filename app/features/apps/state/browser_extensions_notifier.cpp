@@ -17,10 +17,9 @@ QList<BrowserKind> BrowserExtensionsState::detectedBrowsers() const {
 }
 
 int BrowserExtensionsState::countOf(BrowserKind browser) const {
-  return static_cast<int>(std::count_if(extensions.cbegin(), extensions.cend(),
-                                        [browser](const BrowserExtension& e) {
-                                          return e.browser == browser;
-                                        }));
+  return static_cast<int>(
+      std::count_if(extensions.cbegin(), extensions.cend(),
+                    [browser](const BrowserExtension& e) { return e.browser == browser; }));
 }
 
 QList<BrowserExtension> BrowserExtensionsState::filteredExtensions() const {

@@ -18,9 +18,8 @@ QList<FileEntry> listFolder(const QString& folder) {
   if (!dir.exists() || !dir.isReadable()) {
     throw std::runtime_error("cannot list " + folder.toStdString());
   }
-  const QFileInfoList items =
-      dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDir::Unsorted);
+  const QFileInfoList items = dir.entryInfoList(
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
   QList<FileEntry> entries;
   for (const QFileInfo& item : items) {
     const QFileInfo target(item.canonicalFilePath());
@@ -138,8 +137,7 @@ LoopTask<void> PackageContents::loadLeftovers() {
   const quint64 session = session_;
   QList<LeftoverFileData> found;
   try {
-    QFuture<QList<LeftoverFileData>> search =
-        core_.findAppLeftovers(state_.bundleId, state_.name);
+    QFuture<QList<LeftoverFileData>> search = core_.findAppLeftovers(state_.bundleId, state_.name);
     found = co_await awaitFuture(search);
   } catch (...) {
     found.clear();

@@ -8,8 +8,8 @@
 namespace zt::app::apps {
 
 int StartupState::enabledCount() const {
-  return static_cast<int>(std::count_if(items.cbegin(), items.cend(),
-                                        [](const StartupItemData& item) { return item.enabled(); }));
+  return static_cast<int>(std::count_if(
+      items.cbegin(), items.cend(), [](const StartupItemData& item) { return item.enabled(); }));
 }
 
 QList<StartupItemData> StartupState::itemsOfKind(int kind) const {
@@ -81,8 +81,8 @@ LoopTask<bool> StartupNotifier::toggle(StartupItemData item) {
   if (switched && !failure) {
     for (StartupItemData& each : done.items) {
       if (each.id() != item.id()) continue;
-      each = StartupItemData(each.id(), each.name(), each.path(), each.kind(), wanted, each.impact(),
-                             each.description(), each.readOnly());
+      each = StartupItemData(each.id(), each.name(), each.path(), each.kind(), wanted,
+                             each.impact(), each.description(), each.readOnly());
     }
   }
   publish(std::move(done));
