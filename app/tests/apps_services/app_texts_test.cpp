@@ -12,8 +12,14 @@
 namespace zt::app::apps {
 namespace {
 
-const AppLocalizations& en() { return *lookupAppLocalizations(QStringLiteral("en")); }
-const AppLocalizations& de() { return *lookupAppLocalizations(QStringLiteral("de")); }
+const AppLocalizations& en() {
+  static const std::unique_ptr<AppLocalizations> catalogue = lookupAppLocalizations("en");
+  return *catalogue;
+}
+const AppLocalizations& de() {
+  static const std::unique_ptr<AppLocalizations> catalogue = lookupAppLocalizations("de");
+  return *catalogue;
+}
 
 InstalledAppData appWith(const QString& bundleId, const QString& publisher) {
   return InstalledAppData(QStringLiteral("Tool"), bundleId,

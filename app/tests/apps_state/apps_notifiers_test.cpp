@@ -82,6 +82,10 @@ TEST_F(InstalledAppsTest, OneScanAtATimeAndFailuresKeepTheList) {
 
 class UninstallTest : public ::testing::Test {
  protected:
+  void TearDown() override {
+    core->closeOpenCalls();
+    zt::app::testing::drainEvents();
+  }
   UninstallNotifier& make(UninstallNotifier::Options options = {}) {
     made = std::make_unique<UninstallNotifier>(core, installed, feedback, std::move(options));
     return *made;

@@ -24,6 +24,10 @@ class FakeAppsCore : public AppsCore {
       promise->addResult(std::move(value));
       promise->finish();
     }
+    // Answers a call the test left open, so nothing waits on it past the test.
+    void closeIfOpen() {
+      if (promise && !promise->future().isFinished()) answer(T{});
+    }
     void fail(const char* what) {
       promise->setException(std::make_exception_ptr(std::runtime_error(what)));
       promise->finish();
@@ -57,6 +61,16 @@ class FakeAppsCore : public AppsCore {
   QFuture<bool> setStartupItemEnabled(const QString& path, bool enabled) override {
     calls << "switch " + path + (enabled ? " on" : " off");
     return switched.start();
+  }
+
+  ~FakeAppsCore() override { closeOpenCalls(); }
+  void closeOpenCalls() {
+    apps.closeIfOpen();
+    leftovers.closeIfOpen();
+    plan.closeIfOpen();
+    uninstall.closeIfOpen();
+    startup.closeIfOpen();
+    switched.closeIfOpen();
   }
 
   Pending<QList<InstalledAppData>> apps;

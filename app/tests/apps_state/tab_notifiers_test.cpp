@@ -124,7 +124,7 @@ TEST(SystemAddonsNotifier, ScanKeepsTheChoicesAndLateAnswersAreDropped) {
   notifier->setSearch("x");
   QFuture<void> scan = notifier->scan();
   EXPECT_TRUE(notifier->state().isLoading);
-  service->promise->addResult({addon("com.x.sync", AddonType::userAgent)});
+  service->promise->addResult(QList<SystemAddon>{addon("com.x.sync", AddonType::userAgent)});
   service->promise->finish();
   ASSERT_TRUE(settle(scan));
   EXPECT_FALSE(notifier->state().hideApple);
@@ -194,7 +194,7 @@ TEST(BrowserExtensionsNotifier, ScanClearsTheFilterAndLogsFailures) {
   EXPECT_TRUE(notifier.state().isLoading);
   EXPECT_EQ(notifier.state().filterBrowser, std::nullopt);
   service->promise->addResult(
-      {{extension("A", BrowserKind::chrome, "Default")}, {BrowserKind::safari}});
+      ExtensionScan{{extension("A", BrowserKind::chrome, "Default")}, {BrowserKind::safari}});
   service->promise->finish();
   ASSERT_TRUE(settle(scan));
   EXPECT_EQ(notifier.state().extensions.size(), 1);
