@@ -15,6 +15,12 @@ Item {
     property int menuIndex: -1
     property var menuEntries: []
     signal refresh()
+
+    function menuItems(entries) {
+        const items = []
+        for (let i = 0; i < entries.length; ++i) items.push({ label: entries[i].label })
+        return items
+    }
     signal filter(int value)
     signal search(string text)
     signal switchToggled()
@@ -220,7 +226,7 @@ Item {
     TarvoMenu {
         id: contextMenu
         objectName: root.objectName + ".menu"
-        items: root.menuEntries.map(entry => ({ label: entry.label, icon: ZmGlyph.ChevronRight }))
+        items: root.menuItems(root.menuEntries)
         onChosen: (index) => root.menuChosen(root.menuIndex, root.menuEntries[index].value)
     }
 }

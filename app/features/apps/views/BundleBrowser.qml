@@ -43,31 +43,32 @@ Item {
                 Repeater {
                     model: root.view.crumbs
                     delegate: Row {
+                        id: crumb
                         required property string modelData
                         required property int index
                         readonly property bool last: index === root.view.crumbs.length - 1
                         spacing: 4
                         anchors.verticalCenter: parent.verticalCenter
                         ZmIcon {
-                            visible: index > 0
+                            visible: crumb.index > 0
                             glyph: ZmGlyph.ChevronRight
                             size: 12
                             color: Zm.theme.textSecondary
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         ZmLabel {
-                            objectName: "apps.contents.crumb." + index
+                            objectName: "apps.contents.crumb." + crumb.index
                             text: modelData
                             textStyle: Zm.theme.bodySmall
-                            font.weight: parent.last ? Font.Bold : Font.Normal
-                            color: parent.last ? Zm.theme.textPrimary : Zm.theme.textSecondary
-                            Accessible.role: parent.last ? Accessible.StaticText : Accessible.Link
-                            Accessible.onPressAction: if (!parent.last) Apps.contentsCrumb(index)
+                            font.weight: crumb.last ? Font.Bold : Font.Normal
+                            color: crumb.last ? Zm.theme.textPrimary : Zm.theme.textSecondary
+                            Accessible.role: crumb.last ? Accessible.StaticText : Accessible.Link
+                            Accessible.onPressAction: if (!crumb.last) Apps.contentsCrumb(crumb.index)
                             MouseArea {
                                 anchors.fill: parent
-                                enabled: !parent.parent.last
+                                enabled: !crumb.last
                                 cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                onClicked: Apps.contentsCrumb(index)
+                                onClicked: Apps.contentsCrumb(crumb.index)
                             }
                         }
                     }

@@ -13,6 +13,15 @@ Item {
     readonly property bool listShown: view.mode === "list" && (!view.sheetVisible || side)
     property string menuPath: ""
 
+    // The menu's entries as the menu takes them: the glyph travels as the value, the
+    // critical colour as the selection.
+    function menuItems(entries) {
+        const items = []
+        for (let i = 0; i < entries.length; ++i)
+            items.push({ label: entries[i].label, icon: entries[i].value, critical: entries[i].selected })
+        return items
+    }
+
     Component.onCompleted: Qt.callLater(Apps.tabShown, 0)
 
     AppsStatePanel {
@@ -142,7 +151,7 @@ Item {
     TarvoMenu {
         id: contextMenu
         objectName: "apps.installed.menu"
-        items: root.view.menu.map(entry => ({ label: entry.label, icon: entry.value, critical: entry.selected }))
+        items: root.menuItems(root.view.menu)
         onChosen: (index) => Apps.appAction(root.menuPath, index)
     }
     PackageContentsDialog {

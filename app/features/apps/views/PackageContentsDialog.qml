@@ -33,7 +33,7 @@ TarvoDialog {
             height: 32
             ZmIcon {
                 id: headerIcon
-                glyph: ZmGlyph.Package
+                glyph: ZmGlyph.AppWindow
                 size: 20
                 color: Zm.theme.textSecondary
                 anchors.verticalCenter: parent.verticalCenter
