@@ -1,6 +1,6 @@
 // The applications page's calls against the real core library on a temporary home: the
-// scans answer, and an uninstall of an application folder in the home moves it and the
-// ticked leftover to the temporary home's Trash and is reported as removed.
+// scans answer, and an uninstall of an application folder in the home moves it and its
+// ticked cache to the temporary home's Trash and is reported as removed.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -53,7 +53,7 @@ TEST(AppsEndToEnd, ScansAnswerAndAnUninstallGoesToTheTrash) {
 
   const QString app = root + "/Applications/Tool.app";
   write(app + "/Contents/MacOS/tool");
-  const QString leftover = root + "/leftovers/tool-cache";
+  const QString leftover = root + "/Library/Caches/com.example.tool";
   write(leftover + "/blob");
 
   auto feedback = std::make_shared<testing::FakeAppsFeedback>();
@@ -62,7 +62,7 @@ TEST(AppsEndToEnd, ScansAnswerAndAnUninstallGoesToTheTrash) {
   QFuture<void> started = uninstall.startUninstall(tool);
   ASSERT_TRUE(settle(started));
   ASSERT_EQ(uninstall.state().status, UninstallStatus::confirming);
-  uninstall.togglePath(leftover);  // the user ticks a leftover of their own choosing
+  if (!uninstall.state().selectedPaths.contains(leftover)) uninstall.togglePath(leftover);
   QFuture<void> done = uninstall.confirmUninstall();
   ASSERT_TRUE(settle(done));
   ASSERT_EQ(uninstall.state().status, UninstallStatus::complete)
