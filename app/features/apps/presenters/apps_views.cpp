@@ -86,10 +86,11 @@ void completedTexts(UninstallSheetView& v, const UninstallState& s, const AppsVi
   }
 }
 
-AppsListRow headerRow(QString title) {
+AppsListRow headerRow(QString title, QString badge = {}) {
   AppsListRow row;
   row.header = true;
   row.title = std::move(title);
+  row.badge = std::move(badge);
   return row;
 }
 
@@ -270,8 +271,8 @@ AppsListTabView startupTabView(const StartupState& state, const std::optional<QS
       const StartupItemData& item = state.items.at(i);
       if (item.kind() != kind) continue;
       if (!titled) {
-        v.rows.append(
-            headerRow(countedTitle(startupSectionTitle(kind, c), state.itemsOfKind(kind).size())));
+        v.rows.append(headerRow(startupSectionTitle(kind, c),
+                                QString::number(state.itemsOfKind(kind).size())));
         titled = true;
       }
       AppsListRow row;

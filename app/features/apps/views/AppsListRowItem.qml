@@ -39,8 +39,18 @@ Item {
             font.weight: Font.DemiBold
             color: Zm.theme.textSecondary
         }
-        Rectangle {
+        AppBadge {
+            id: sectionCount
             anchors.left: sectionTitle.right
+            anchors.leftMargin: 6
+            anchors.verticalCenter: sectionTitle.verticalCenter
+            visible: root.row.badge !== ""
+            width: visible ? implicitWidth : 0
+            label: root.row.badge
+            tone: "neutral"
+        }
+        Rectangle {
+            anchors.left: sectionCount.right
             anchors.leftMargin: 8
             anchors.right: parent.right
             anchors.verticalCenter: sectionTitle.verticalCenter
