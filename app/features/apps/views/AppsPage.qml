@@ -40,6 +40,16 @@ Item {
         x: 24
         width: parent.width - 48
         sourceComponent: [installed, startup, extensions, addons][Apps.selectedTab]
+        // A newly chosen tab fades in over 180 ms (at once with animations off).
+        onLoaded: tabEntrance.restart()
+    }
+    NumberAnimation {
+        id: tabEntrance
+        target: tab.item
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: ZmMotion.duration(180)
     }
     Component {
         id: installed
