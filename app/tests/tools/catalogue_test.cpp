@@ -76,9 +76,8 @@ TEST(ToolCatalogue, MissingProgramsAreProbedOnLinuxOnly) {
 
 TEST(ToolsPageView, HeaderCountsSeventeenToolsUnderFourHeadings) {
   const ToolsPageView view =
-      toolsPageView(english(), TarvoPlatform::linux, [](const QString& program) {
-        return program != QStringLiteral("lsusb");
-      });
+      toolsPageView(english(), TarvoPlatform::linux,
+                    [](const QString& program) { return program != QStringLiteral("lsusb"); });
   EXPECT_EQ(view.title, QStringLiteral("Tools"));
   EXPECT_EQ(view.subtitle, QStringLiteral("17 tools"));
   ASSERT_EQ(view.sections.size(), 4);

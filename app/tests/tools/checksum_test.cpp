@@ -101,8 +101,7 @@ TEST_F(Checksum, AHashPastedWhileComputingIsJudgedWhenTheDigestsArrive) {
   EXPECT_EQ(notifier.state().compareResult, std::nullopt);
   core.checksum.answer(emptyFileDigests());
   zt::test::pump(3);
-  EXPECT_EQ(notifier.state().compareResult,
-            (CompareResult{ChecksumAlgorithm::sha256, true}));
+  EXPECT_EQ(notifier.state().compareResult, (CompareResult{ChecksumAlgorithm::sha256, true}));
 }
 
 TEST_F(Checksum, ChoosingAnotherFileDropsTheVerdictUntilTheFieldIsEdited) {

@@ -1,9 +1,10 @@
 // The file encryptor against a fake core: output proposals, password strength, failure
 // classification, the flow's states and the refusal to replace a file by decrypting.
+#include "features/tools/models/encryptor.h"
+
 #include <gtest/gtest.h>
 
 #include "core/log/log.h"
-#include "features/tools/models/encryptor.h"
 #include "features/tools/presenters/encryptor_tool_view.h"
 #include "features/tools/state/encryptor_notifier.h"
 #include "support/qt_app.h"
@@ -42,9 +43,9 @@ TEST(EncryptorModel, RatesPasswordsByLengthAndCharacterClasses) {
   const Case cases[] = {
       {"", PasswordStrength::none},
       {"a", PasswordStrength::weak},
-      {"abcdefgh", PasswordStrength::weak},      // 8 long, lower case: 2
-      {"abcdefghA1", PasswordStrength::fair},    // 8 long and three classes: 4
-      {"abcdefghA1!", PasswordStrength::good},   // 8 long and four classes: 5
+      {"abcdefgh", PasswordStrength::weak},        // 8 long, lower case: 2
+      {"abcdefghA1", PasswordStrength::fair},      // 8 long and three classes: 4
+      {"abcdefghA1!", PasswordStrength::good},     // 8 long and four classes: 5
       {"abcdefgA1!xy", PasswordStrength::strong},  // 12 long and four classes: 6
       {"abcdefgA1!xyzuvw", PasswordStrength::strong},
   };
@@ -119,9 +120,10 @@ TEST_F(Encryptor, EncryptsTheChosenFileAndShowsTheResult) {
   EXPECT_FALSE(view().modesEnabled);
   EXPECT_FALSE(view().fileBar.chooseEnabled);
   ASSERT_EQ(core.calls.size(), 1);
-  EXPECT_EQ(core.calls.at(0),
-            (QStringList{QStringLiteral("encrypt"), QStringLiteral("/docs/report.pdf"),
-                         QStringLiteral("/docs/report.pdf.encrypted"), QStringLiteral("abcdefgh")}));
+  EXPECT_EQ(
+      core.calls.at(0),
+      (QStringList{QStringLiteral("encrypt"), QStringLiteral("/docs/report.pdf"),
+                   QStringLiteral("/docs/report.pdf.encrypted"), QStringLiteral("abcdefgh")}));
   core.encrypted.answer(
       EncryptResultData(QStringLiteral("/docs/report.pdf.encrypted"), 2048, 2120, 812));
   zt::test::pump(3);

@@ -1,8 +1,9 @@
 // The environment variables tool: reading `env` output, path variables, and the fall-back
 // to this process's environment with the reason when the login shell does not answer.
+#include "features/tools/models/env_vars.h"
+
 #include <gtest/gtest.h>
 
-#include "features/tools/models/env_vars.h"
 #include "features/tools/presenters/env_vars_presenter.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
@@ -14,14 +15,14 @@ namespace {
 const AppLocalizations& english() { return testing::RecordingDesktop::english(); }
 
 TEST(EnvOutput, CollectsMultiLineValuesAndDropsWhatComesBefore) {
-  const QList<EnvVariable> variables = parseEnvOutput(QStringLiteral(
-      "Welcome to the machine\r\n"
-      "PATH=/usr/bin:/bin\n"
-      "NOTE=first line\n"
-      "second line\n"
-      "third=looks like a variable\n"
-      "home=/home/a\n"
-      "home=/home/b\n"));
+  const QList<EnvVariable> variables =
+      parseEnvOutput(QStringLiteral("Welcome to the machine\r\n"
+                                    "PATH=/usr/bin:/bin\n"
+                                    "NOTE=first line\n"
+                                    "second line\n"
+                                    "third=looks like a variable\n"
+                                    "home=/home/a\n"
+                                    "home=/home/b\n"));
   ASSERT_EQ(variables.size(), 4);
   EXPECT_EQ(variables.at(0), EnvVariable("home", "/home/b"));
   EXPECT_EQ(variables.at(1), EnvVariable("NOTE", "first line\nsecond line"));
@@ -57,7 +58,8 @@ class EnvVars : public ::testing::Test {
   }
 
   std::shared_ptr<testing::RecordedRunner> runner;
-  std::shared_ptr<testing::RecordingDesktop> desktop = std::make_shared<testing::RecordingDesktop>();
+  std::shared_ptr<testing::RecordingDesktop> desktop =
+      std::make_shared<testing::RecordingDesktop>();
   ToolsServices services;
 };
 

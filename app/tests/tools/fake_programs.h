@@ -31,7 +31,8 @@ class FakePrograms {
                  "printf 'HOME=/home/ada\\nLANG=en_GB.UTF-8\\nPATH=/usr/local/bin:/usr/bin:/bin::"
                  "/home/ada/.cargo/bin\\nEDITOR=vim\\nGREETING=first line\\nsecond line\\n"
                  "SHELL=/bin/bash\\nXDG_DATA_DIRS=/usr/share:/usr/local/share\\n'\n");
-    writeProgram("powershell", "[ -f \"$DIR/ps-error\" ] && { cat \"$DIR/ps-error\" >&2; exit 1; }\nexit 0\n");
+    writeProgram("powershell",
+                 "[ -f \"$DIR/ps-error\" ] && { cat \"$DIR/ps-error\" >&2; exit 1; }\nexit 0\n");
   }
   ~FakePrograms() { qputenv("PATH", savedPath_); }
 
@@ -52,7 +53,9 @@ class FakePrograms {
   QString loginShell() const { return path("loginshell"); }
 
  private:
-  QString path(const char* name) const { return QDir(folder_.path()).filePath(QString::fromLatin1(name)); }
+  QString path(const char* name) const {
+    return QDir(folder_.path()).filePath(QString::fromLatin1(name));
+  }
   void write(const char* name, const QByteArray& content) {
     QFile file(path(name));
     if (file.open(QIODevice::WriteOnly)) file.write(content);
@@ -65,11 +68,11 @@ class FakePrograms {
     QFile file(path(name));
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write("#!/bin/sh\nDIR='" + QFile::encodeName(folder_.path()) + "'\n");
-    file.write("{ printf '%s' '" + QByteArray(name) +
-               "'; for a in \"$@\"; do printf '|%s' \"$a\"; done; printf '\\n'; } >> \"$DIR/calls\"\n");
+    file.write(
+        "{ printf '%s' '" + QByteArray(name) +
+        "'; for a in \"$@\"; do printf '|%s' \"$a\"; done; printf '\\n'; } >> \"$DIR/calls\"\n");
     file.write(body);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                        QFileDevice::ExeOwner);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
   QTemporaryDir folder_;

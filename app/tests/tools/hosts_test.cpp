@@ -117,11 +117,11 @@ class Hosts : public ::testing::Test {
     file.write(kFixture);
     file.close();
     elevation = std::make_shared<testing::FakeElevation>();
-    notifier = std::make_unique<HostsNotifier>(HostsAccess{path, elevation, [this] {
-                                                             ++flushes;
-                                                             return QtFuture::makeReadyFuture(
-                                                                 flushAnswer);
-                                                           }});
+    notifier =
+        std::make_unique<HostsNotifier>(HostsAccess{path, elevation, [this] {
+                                                      ++flushes;
+                                                      return QtFuture::makeReadyFuture(flushAnswer);
+                                                    }});
     notifier->loadHosts();
   }
   std::optional<QString> errorText() const { return notifier->state().errorText(english()); }

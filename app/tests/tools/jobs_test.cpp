@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-#include "fake_programs.h"
 #include "core/shell/services/tarvo_platform.h"
+#include "fake_programs.h"
 #include "features/tools/models/job_schedule.h"
 #include "features/tools/models/scheduled_job.h"
 #include "features/tools/presenters/jobs_tool_view.h"
@@ -116,18 +116,20 @@ TEST(LaunchAgentPlist, SchedulesComeFromTheFirstKeyThatApplies) {
       {calendar(integer("Hour", 3)), "StartCalendarInterval: Hour=3", "Every day at 3:00 AM"},
       {calendar(integer("Weekday", 0) + integer("Hour", 10)),
        "StartCalendarInterval: Weekday=0, Hour=10", "Every Sunday at 10:00 AM"},
-      {calendar(integer("Month", 13) + integer("Day", 1)),
-       "StartCalendarInterval: Month=13, Day=1", "Custom schedule"},
+      {calendar(integer("Month", 13) + integer("Day", 1)), "StartCalendarInterval: Month=13, Day=1",
+       "Custom schedule"},
       {calendar(QString()), "StartCalendarInterval", "Custom schedule"},
-      {calendar(integer("Month", 3) + integer("Hour", 9)),
-       "StartCalendarInterval: Month=3, Hour=9", "Every day at 9:00 AM"},
+      {calendar(integer("Month", 3) + integer("Hour", 9)), "StartCalendarInterval: Month=3, Hour=9",
+       "Every day at 9:00 AM"},
       {plist(QStringLiteral("<key>StartCalendarInterval</key><array><dict>") + integer("Hour", 1) +
              QStringLiteral("</dict></array>")),
        "", "No schedule defined"},
-      {plist(integer("StartInterval", 60) + QStringLiteral("<key>StartCalendarInterval</key><dict>") +
-             integer("Hour", 1) + QStringLiteral("</dict>")),
+      {plist(integer("StartInterval", 60) +
+             QStringLiteral("<key>StartCalendarInterval</key><dict>") + integer("Hour", 1) +
+             QStringLiteral("</dict>")),
        "StartInterval: 60", "Every minute"},
-      {plist(QStringLiteral("<key>RunAtLoad</key><true/>")), "RunAtLoad", "At login / system start"},
+      {plist(QStringLiteral("<key>RunAtLoad</key><true/>")), "RunAtLoad",
+       "At login / system start"},
       {plist(QStringLiteral("<key>KeepAlive</key><dict/>")), "KeepAlive",
        "Always running (keep alive)"},
   };
@@ -162,9 +164,9 @@ class Jobs : public ::testing::Test {
   void SetUp() override {
     zt::test::ensureQtApp();
     programs.setCrontab(kTable);
-    notifier = std::make_unique<ScheduledJobsNotifier>(
-        std::make_shared<ProcessProgramRunner>(), TarvoPlatform::linux,
-        JobsPlaces{{}, temporary.path()});
+    notifier = std::make_unique<ScheduledJobsNotifier>(std::make_shared<ProcessProgramRunner>(),
+                                                       TarvoPlatform::linux,
+                                                       JobsPlaces{{}, temporary.path()});
   }
   void settle(QFuture<void> future) {
     ASSERT_TRUE(zt::test::pumpUntil([&] { return future.isFinished(); }));
@@ -193,7 +195,7 @@ TEST_F(Jobs, ListsTheCrontabAndTheUsersTimers) {
   ASSERT_EQ(jobs.size(), 5);
   EXPECT_EQ(jobs.at(0).name, QStringLiteral("backup"));
   EXPECT_EQ(jobs.at(1).name, QStringLiteral("backup.timer"));
-  EXPECT_FALSE(jobs.at(2).enabled);  // cleanup.timer
+  EXPECT_FALSE(jobs.at(2).enabled);                       // cleanup.timer
   EXPECT_EQ(jobs.at(3).name, QStringLiteral("command"));  // the commented header
   EXPECT_EQ(jobs.at(4).name, QStringLiteral("poll"));
   EXPECT_FALSE(jobs.at(4).enabled);
@@ -202,7 +204,8 @@ TEST_F(Jobs, ListsTheCrontabAndTheUsersTimers) {
   EXPECT_EQ(programs.calls().at(1),
             QStringLiteral("systemctl|--user|list-units|--type=timer|--all|--plain|--no-legend|"
                            "--no-pager"));
-  const JobsToolView view = jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish);
+  const JobsToolView view =
+      jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish);
   EXPECT_EQ(view.chips.at(1).label, QStringLiteral("Crontab 3"));
   EXPECT_EQ(view.chips.at(2).label, QStringLiteral("systemd timer 2"));
 }
@@ -225,7 +228,8 @@ TEST_F(Jobs, SwitchingALineWritesItBackAndReloads) {
   EXPECT_EQ(programs.crontab(), kTable);
   const QStringList calls = programs.calls();
   const auto installs = std::count_if(calls.begin(), calls.end(), [](const QString& call) {
-    return call.startsWith(QStringLiteral("crontab|/")) && call.contains(QStringLiteral("/zelmor_"));
+    return call.startsWith(QStringLiteral("crontab|/")) &&
+           call.contains(QStringLiteral("/zelmor_"));
   });
   EXPECT_EQ(installs, 2);
   EXPECT_TRUE(QDir(temporary.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
@@ -234,7 +238,8 @@ TEST_F(Jobs, SwitchingALineWritesItBackAndReloads) {
 TEST_F(Jobs, ALineChangedElsewhereIsLeftAloneAndTheListReloaded) {
   settle(notifier->loadJobs());
   const int backup = indexOf(QStringLiteral("backup"));
-  programs.setCrontab(QByteArray(kTable).replace("/usr/bin/backup --full", "/usr/bin/backup --quick"));
+  programs.setCrontab(
+      QByteArray(kTable).replace("/usr/bin/backup --full", "/usr/bin/backup --quick"));
   settle(notifier->toggleJob(backup));
   EXPECT_TRUE(programs.crontab().contains("0 3 * * * /usr/bin/backup --quick"));
   EXPECT_FALSE(programs.crontab().contains("# 0 3"));

@@ -15,8 +15,6 @@
 namespace zt::app::tools {
 namespace {
 
-const AppLocalizations& english() { return testing::RecordingDesktop::english(); }
-
 const char kKextstat[] =
     "Index Refs Address            Size       Wired      Name (Version) UUID <Linked Against>\n"
     "  1  142 0xffffff7f80a00000 0x12000    0x12000    com.apple.driver.AppleACPIPlatform (6.1) "
@@ -27,7 +25,8 @@ const char kKextstat[] =
 TEST(KextListing, ReadsExtensionLinesAndGuessesTheBundlePath) {
   const auto noFolders = [](const QString&) { return false; };
   const std::optional<KextEntry> apple = parseKextLine(
-      QStringLiteral("1 142 0xffffff7f80a00000 0x12000 0x12000 com.apple.driver.AppleACPIPlatform (6.1)"),
+      QStringLiteral(
+          "1 142 0xffffff7f80a00000 0x12000 0x12000 com.apple.driver.AppleACPIPlatform (6.1)"),
       noFolders);
   ASSERT_TRUE(apple.has_value());
   EXPECT_EQ(apple->name, QStringLiteral("AppleACPIPlatform"));
@@ -42,17 +41,17 @@ TEST(KextListing, ReadsExtensionLinesAndGuessesTheBundlePath) {
   ASSERT_TRUE(vendor.has_value());
   EXPECT_EQ(vendor->path, QStringLiteral("/Library/Extensions/Audio.kext"));
   EXPECT_FALSE(vendor->vendor.has_value());
-  EXPECT_FALSE(parseKextLine(QStringLiteral("3 0 0xffff zzz 0x5000 com.broken.Line (1.0)"),
-                             noFolders)
-                   .has_value());
+  EXPECT_FALSE(
+      parseKextLine(QStringLiteral("3 0 0xffff zzz 0x5000 com.broken.Line (1.0)"), noFolders)
+          .has_value());
 }
 
 TEST(KextListing, ProcModulesTellKernelModulesFromOutsideOnes) {
-  const QList<KextEntry> modules = sortedKexts(parseProcModules(QStringLiteral(
-      "nvidia 56918016 115 nvidia_modeset, Live 0x0000000000000000 (POE)\n"
-      "ext4 1028096 1 - Live 0x0000000000000000\n"
-      "vboxdrv 634880 2 vboxnetadp,vboxnetflt, Live 0x0000000000000000 (OE)\n"
-      "Bluetooth 2 0 - Live 0x0\n")));
+  const QList<KextEntry> modules = sortedKexts(parseProcModules(
+      QStringLiteral("nvidia 56918016 115 nvidia_modeset, Live 0x0000000000000000 (POE)\n"
+                     "ext4 1028096 1 - Live 0x0000000000000000\n"
+                     "vboxdrv 634880 2 vboxnetadp,vboxnetflt, Live 0x0000000000000000 (OE)\n"
+                     "Bluetooth 2 0 - Live 0x0\n")));
   ASSERT_EQ(modules.size(), 4);
   EXPECT_EQ(modules.at(0).name, QStringLiteral("Bluetooth"));
   EXPECT_EQ(modules.at(1).name, QStringLiteral("ext4"));
@@ -62,8 +61,7 @@ TEST(KextListing, ProcModulesTellKernelModulesFromOutsideOnes) {
   EXPECT_FALSE(modules.at(2).isSystem);  // nvidia
   EXPECT_FALSE(modules.at(3).isSystem);  // vboxdrv
   EXPECT_EQ(filteredKexts(modules, KextFilterMode::thirdParty, QString()).size(), 2);
-  EXPECT_EQ(filteredKexts(modules, KextFilterMode::all, QStringLiteral("EXT")),
-            QList<int>{1});
+  EXPECT_EQ(filteredKexts(modules, KextFilterMode::all, QStringLiteral("EXT")), QList<int>{1});
   EXPECT_TRUE(filteredKexts(modules, KextFilterMode::thirdParty, QStringLiteral("ext4")).isEmpty());
 }
 

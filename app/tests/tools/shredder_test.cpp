@@ -32,8 +32,8 @@ TEST_F(Shredder, ListsEachExistingFileOnce) {
   notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/folder"), QStringLiteral("/d/a")});
   notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/b")});
   ASSERT_EQ(notifier.state().files.size(), 2);
-  EXPECT_EQ(notifier.state().files.at(0), (ShredFile{QStringLiteral("/d/a"), QStringLiteral("a"),
-                                                     1024}));
+  EXPECT_EQ(notifier.state().files.at(0),
+            (ShredFile{QStringLiteral("/d/a"), QStringLiteral("a"), 1024}));
   EXPECT_EQ(view().summary, QStringLiteral("2 files, 4.0 KB, 3 passes"));
   EXPECT_TRUE(view().canShred);
   notifier.removeFile(0);
@@ -76,8 +76,8 @@ TEST_F(Shredder, ShredsTheListAndReportsWhatFailed) {
   EXPECT_EQ(core.shredPasses, 1u);
   EXPECT_EQ(view().screen, QStringLiteral("shredding"));
   EXPECT_EQ(view().overwriting, QStringLiteral("Overwriting with random data (1 pass)"));
-  core.shredded.answer(ShredResultData(
-      1, 1024, 1, {QStringLiteral("\tBlocked: /d/b (protected location)")}));
+  core.shredded.answer(
+      ShredResultData(1, 1024, 1, {QStringLiteral("\tBlocked: /d/b (protected location)")}));
   zt::test::pump(3);
   const ShredderToolView shown = view();
   EXPECT_EQ(shown.screen, QStringLiteral("result"));
@@ -109,7 +109,8 @@ TEST_F(Shredder, TheConfirmationNamesCountSizeAndPasses) {
   notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/b")});
   const ShredConfirmView confirm = view().confirm;
   EXPECT_EQ(confirm.title, QStringLiteral("Confirm Secure Shred"));
-  EXPECT_EQ(confirm.files, QStringLiteral("You are about to permanently destroy 2 files (4.0 KB)."));
+  EXPECT_EQ(confirm.files,
+            QStringLiteral("You are about to permanently destroy 2 files (4.0 KB)."));
   EXPECT_EQ(confirm.passes,
             QStringLiteral("Each file will be overwritten 3 times with random data before "
                            "deletion."));

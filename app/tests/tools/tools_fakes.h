@@ -112,8 +112,7 @@ class ScriptedChooser final : public FileChooser {
   void pickSaveFile(const QString&, const QString&, PathAnswer answer) override {
     answer(std::nullopt);
   }
-  void pickFileOfType(const QString&, const QString&, const QString&,
-                      PathAnswer answer) override {
+  void pickFileOfType(const QString&, const QString&, const QString&, PathAnswer answer) override {
     answer(std::nullopt);
   }
 
@@ -148,7 +147,8 @@ class FakeElevation final : public Elevation {
 // and records every call with its time limit.
 class RecordedRunner final : public ProgramRunner {
  public:
-  QFuture<std::optional<QString>> run(const QString& program, const QStringList& arguments) override {
+  QFuture<std::optional<QString>> run(const QString& program,
+                                      const QStringList& arguments) override {
     const ProgramOutcome outcome = answer(program, arguments, 0);
     return QtFuture::makeReadyFuture(outcome.succeeded() ? std::optional<QString>(outcome.output)
                                                          : std::nullopt);

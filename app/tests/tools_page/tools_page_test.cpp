@@ -10,8 +10,8 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "core/router/shell_settings.h"
-#include "core/shell/shell_scope.h"
 #include "core/shell/services/tarvo_platform.h"
+#include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
@@ -172,7 +172,8 @@ TEST_F(ToolsPage, TheFileEncryptorWalksFromFormToResultAndError) {
   ASSERT_NE(find(QStringLiteral("tools.encryptor.form")), nullptr);
   EXPECT_EQ(find(QStringLiteral("tools.encryptor.output"))->property("text").toString(),
             QStringLiteral("/docs/report.pdf.encrypted"));
-  find(QStringLiteral("tools.encryptor.password"))->setProperty("text", QStringLiteral("Tr0ub4dor&3x"));
+  find(QStringLiteral("tools.encryptor.password"))
+      ->setProperty("text", QStringLiteral("Tr0ub4dor&3x"));
   pump();
   EXPECT_NE(find(QStringLiteral("tools.encryptor.strength")), nullptr);
   picture(QStringLiteral("tools"), QStringLiteral("encryptor-form"));
@@ -227,14 +228,17 @@ TEST_F(ToolsPage, TheQuickShredderAsksBeforeItDestroysAnything) {
   picture(QStringLiteral("tools"), QStringLiteral("shredder-list"));
 
   click(QStringLiteral("tools.shredder.shred"));
-  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.cancel")) != nullptr; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.cancel")) != nullptr; }));
   picture(QStringLiteral("tools"), QStringLiteral("shredder-confirm"));
   click(QStringLiteral("tools.shredConfirm.cancel"));
-  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.cancel")) == nullptr; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.cancel")) == nullptr; }));
   EXPECT_TRUE(core->shredPaths.isEmpty());
 
   click(QStringLiteral("tools.shredder.shred"));
-  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.confirm")) != nullptr; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.confirm")) != nullptr; }));
   click(QStringLiteral("tools.shredConfirm.confirm"));
   ASSERT_TRUE(pumpUntil([&] { return !core->shredPaths.isEmpty(); }));
   EXPECT_EQ(core->shredPaths, (QStringList{first, second}));
@@ -252,7 +256,8 @@ TEST_F(ToolsPage, TheQuickShredderAsksBeforeItDestroysAnything) {
   chooser.files = {first};
   click(QStringLiteral("tools.shredder.pick"));
   click(QStringLiteral("tools.shredder.shred"));
-  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.confirm")) != nullptr; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.confirm")) != nullptr; }));
   click(QStringLiteral("tools.shredConfirm.confirm"));
   pump();
   core->shredded.fail("the core stopped answering");
@@ -265,9 +270,10 @@ TEST_F(ToolsPage, TheHostsEditorEditsAndSavesTheFixtureThroughThePrompt) {
   {
     QFile file(folder.filePath(QStringLiteral("hosts")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("# Static table lookup for hostnames.\n127.0.0.1\tlocalhost\n"
-               "127.0.1.1\tworkstation\n::1     localhost ip6-localhost ip6-loopback\n\n"
-               "# Blocked trackers\n0.0.0.0 ads.example.com # tracker\n#10.0.0.6 scanner\n");
+    file.write(
+        "# Static table lookup for hostnames.\n127.0.0.1\tlocalhost\n"
+        "127.0.1.1\tworkstation\n::1     localhost ip6-localhost ip6-loopback\n\n"
+        "# Blocked trackers\n0.0.0.0 ads.example.com # tracker\n#10.0.0.6 scanner\n");
   }
   openTool(QStringLiteral("hostsEditor"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.hosts.list")) != nullptr; }))
@@ -328,12 +334,14 @@ TEST_F(ToolsPage, TheScheduledJobsListSwitchAndDeleteThroughTheStandInPrograms) 
 
   programs.clearCalls();
   click(QStringLiteral("tools.jobs.switch.0"));  // backup
-  ASSERT_TRUE(pumpUntil([&] { return programs.crontab().contains("# 0 3 * * * /usr/bin/backup"); }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return programs.crontab().contains("# 0 3 * * * /usr/bin/backup"); }));
   EXPECT_EQ(programs.calls().value(0), QStringLiteral("crontab|-l"));
   EXPECT_TRUE(programs.calls().value(1).startsWith(QStringLiteral("crontab|") + folder.path() +
                                                    QStringLiteral("/zelmor_")));
 
-  ASSERT_TRUE(pumpUntil([&] { return !find(QStringLiteral("tools.jobs.switch.0"))->property("value").toBool(); }));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return !find(QStringLiteral("tools.jobs.switch.0"))->property("value").toBool(); }));
   QMetaObject::invokeMethod(ToolsScope::shared().jobs(), "remove", Q_ARG(int, 3));  // rotate-logs
   ASSERT_TRUE(pumpUntil([&] { return !programs.crontab().contains("rotate-logs"); }));
 
@@ -357,7 +365,8 @@ TEST_F(ToolsPage, TheEnvironmentComesFromTheLoginShell) {
   openTool(QStringLiteral("envVars"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.env.row.PATH")) != nullptr; }))
       << zt::test::warningText();
-  EXPECT_EQ(textOf(QStringLiteral("tools.env.source")), QStringLiteral("Source: Login shell (loginshell)"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.env.source")),
+            QStringLiteral("Source: Login shell (loginshell)"));
   click(QStringLiteral("tools.env.row.PATH"));
   picture(QStringLiteral("tools"), QStringLiteral("env-list"));
   qputenv("SHELL", folder.filePath(QStringLiteral("no-such-shell")).toUtf8());
@@ -372,11 +381,12 @@ TEST_F(ToolsPage, TheKernelModulesListAndOpen) {
   {
     QFile file(folder.filePath(QStringLiteral("modules")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("nvidia 56918016 115 nvidia_modeset, Live 0x0 (POE)\n"
-               "ext4 1028096 1 - Live 0x0\n"
-               "snd_hda_intel 57344 3 - Live 0x0\n"
-               "vboxdrv 634880 2 vboxnetadp, Live 0x0 (OE)\n"
-               "btrfs 1916928 0 - Live 0x0\n");
+    file.write(
+        "nvidia 56918016 115 nvidia_modeset, Live 0x0 (POE)\n"
+        "ext4 1028096 1 - Live 0x0\n"
+        "snd_hda_intel 57344 3 - Live 0x0\n"
+        "vboxdrv 634880 2 vboxnetadp, Live 0x0 (OE)\n"
+        "btrfs 1916928 0 - Live 0x0\n");
   }
   openTool(QStringLiteral("kernelExtensions"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.kext.list")) != nullptr; }))

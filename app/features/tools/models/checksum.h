@@ -24,7 +24,6 @@ struct CompareResult {
 // An expected hash as compared: trimmed and in lower case.
 QString normalizeExpectedHash(const QString& text);
 // The verdict for a normalised expected hash; none when its length names no algorithm.
-std::optional<CompareResult> compareHash(const QString& expected,
-                                         const ChecksumResultData& result);
+std::optional<CompareResult> compareHash(const QString& expected, const ChecksumResultData& result);
 
 }  // namespace zt::app::tools

@@ -52,10 +52,10 @@ PasswordStrength passwordStrength(const QString& password) {
   if (password.isEmpty()) return PasswordStrength::none;
   int score = 0;
   for (qsizetype length : {8, 12, 16}) score += password.size() >= length ? 1 : 0;
-  static const QRegularExpression kClasses[] = {
-      QRegularExpression(QStringLiteral("[a-z]")), QRegularExpression(QStringLiteral("[A-Z]")),
-      QRegularExpression(QStringLiteral("[0-9]")),
-      QRegularExpression(QStringLiteral("[^a-zA-Z0-9]"))};
+  static const QRegularExpression kClasses[] = {QRegularExpression(QStringLiteral("[a-z]")),
+                                                QRegularExpression(QStringLiteral("[A-Z]")),
+                                                QRegularExpression(QStringLiteral("[0-9]")),
+                                                QRegularExpression(QStringLiteral("[^a-zA-Z0-9]"))};
   for (const QRegularExpression& characterClass : kClasses) {
     score += password.contains(characterClass) ? 1 : 0;
   }
@@ -93,8 +93,8 @@ EncryptorError classifyFailure(const QString& text) {
   if (lower.contains(QLatin1String("invalid file format"))) {
     return EncryptorError::notEncryptedByTarvo;
   }
-  if (containsAny(lower, {"too small", "truncated", "unexpected end of file",
-                          "invalid chunk size"}) ||
+  if (containsAny(lower,
+                  {"too small", "truncated", "unexpected end of file", "invalid chunk size"}) ||
       lower.contains(kShortRead)) {
     return EncryptorError::damaged;
   }

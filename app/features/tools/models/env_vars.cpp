@@ -45,7 +45,8 @@ QList<EnvVariable> parseEnvOutput(const QString& text) {
   }
   if (collecting) values.insert(name, value);
   QList<EnvVariable> variables;
-  for (auto it = values.cbegin(); it != values.cend(); ++it) variables.append({it.key(), it.value()});
+  for (auto it = values.cbegin(); it != values.cend(); ++it)
+    variables.append({it.key(), it.value()});
   return sortedByName(variables);
 }
 

@@ -29,11 +29,11 @@ JobSchedule calendarSchedule(const QString& body) {
   const std::optional<int> minute = plistInt(body, QStringLiteral("Minute"));
   if (month && day) {
     if (*month < 1 || *month > 12) return JobSchedule::of(JobSchedule::Kind::customCalendar);
-    return JobSchedule::yearly(*month, QString::number(*day), hour.value_or(0),
-                               minute.value_or(0));
+    return JobSchedule::yearly(*month, QString::number(*day), hour.value_or(0), minute.value_or(0));
   }
   if (!weekday) {
-    if (day) return JobSchedule::monthly(QString::number(*day), hour.value_or(0), minute.value_or(0));
+    if (day)
+      return JobSchedule::monthly(QString::number(*day), hour.value_or(0), minute.value_or(0));
     if (hour) return JobSchedule::daily(*hour, minute.value_or(0));
     if (minute) return JobSchedule::everyHours(1, *minute);
     return JobSchedule::of(JobSchedule::Kind::customCalendar);
@@ -112,9 +112,9 @@ std::optional<int> plistInt(const QString& xml, const QString& key) {
 }
 
 QStringList plistProgramArguments(const QString& xml) {
-  const QRegularExpressionMatch array =
-      keyPattern(QStringLiteral("ProgramArguments"), QStringLiteral("</key>\\s*<array>(.*?)</array>"))
-          .match(xml);
+  const QRegularExpressionMatch array = keyPattern(QStringLiteral("ProgramArguments"),
+                                                   QStringLiteral("</key>\\s*<array>(.*?)</array>"))
+                                            .match(xml);
   QStringList items;
   if (!array.hasMatch()) return items;
   static const QRegularExpression kItem(QStringLiteral("<string>([^<]*)</string>"));

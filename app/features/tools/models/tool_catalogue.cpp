@@ -12,8 +12,8 @@ namespace {
 using kit::ZmGlyph::Value;
 
 ToolDefinition row(ToolId id, Value icon, ToolSection section, QStringList programs = {}) {
-  return ToolDefinition{id, static_cast<int>(icon), section, true, true, true, std::move(programs),
-                        {}};
+  return ToolDefinition{id,   static_cast<int>(icon), section, true, true,
+                        true, std::move(programs),    {}};
 }
 
 struct Texts {
@@ -30,8 +30,8 @@ const Texts kTexts[] = {
      "fileEncryptor"},
     {&AppLocalizations::tools_nameFileShredder, &AppLocalizations::tools_descFileShredder,
      "fileShredder"},
-    {&AppLocalizations::tools_namePermissionsEditor,
-     &AppLocalizations::tools_descPermissionsEditor, "permissionsEditor"},
+    {&AppLocalizations::tools_namePermissionsEditor, &AppLocalizations::tools_descPermissionsEditor,
+     "permissionsEditor"},
     {&AppLocalizations::tools_nameScheduledJobs, &AppLocalizations::tools_descScheduledJobs,
      "scheduledJobs"},
     {&AppLocalizations::tools_nameHostsEditor, &AppLocalizations::tools_descHostsEditor,
@@ -39,13 +39,11 @@ const Texts kTexts[] = {
     {&AppLocalizations::tools_nameStartupScripts, &AppLocalizations::tools_descStartupScripts,
      "startupScripts"},
     {&AppLocalizations::tools_nameEnvVars, &AppLocalizations::tools_descEnvVars, "envVars"},
-    {&AppLocalizations::tools_nameKernelExtensions,
-     &AppLocalizations::tools_descKernelExtensions, "kernelExtensions"},
+    {&AppLocalizations::tools_nameKernelExtensions, &AppLocalizations::tools_descKernelExtensions,
+     "kernelExtensions"},
     {&AppLocalizations::tools_namePingTool, &AppLocalizations::tools_descPingTool, "pingTool"},
-    {&AppLocalizations::tools_nameWakeOnLan, &AppLocalizations::tools_descWakeOnLan,
-     "wakeOnLan"},
-    {&AppLocalizations::tools_nameSpeedTest, &AppLocalizations::tools_descSpeedTest,
-     "speedTest"},
+    {&AppLocalizations::tools_nameWakeOnLan, &AppLocalizations::tools_descWakeOnLan, "wakeOnLan"},
+    {&AppLocalizations::tools_nameSpeedTest, &AppLocalizations::tools_descSpeedTest, "speedTest"},
     {&AppLocalizations::tools_nameSslChecker, &AppLocalizations::tools_descSslChecker,
      "sslChecker"},
     {&AppLocalizations::tools_nameDiskBenchmark, &AppLocalizations::tools_descDiskBenchmark,

@@ -65,8 +65,8 @@ ChecksumToolView checksumToolView(const ChecksumState& state, const AppLocalizat
     const QString label = algorithmLabel(state.compareResult->algorithm);
     view.badge = state.compareResult->matches ? l10n.toolChecksum_match(label)
                                               : l10n.toolChecksum_mismatch(label);
-    view.badgeTone = state.compareResult->matches ? QStringLiteral("success")
-                                                  : QStringLiteral("error");
+    view.badgeTone =
+        state.compareResult->matches ? QStringLiteral("success") : QStringLiteral("error");
   }
   return view;
 }

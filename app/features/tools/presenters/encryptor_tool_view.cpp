@@ -54,8 +54,7 @@ void describeStrength(PasswordStrength strength, const AppLocalizations& l10n,
 
 void describeResult(const EncryptorState& state, bool encrypting, const AppLocalizations& l10n,
                     EncryptorToolView& view) {
-  view.resultTitle =
-      encrypting ? l10n.toolEncrypt_encryptedOk() : l10n.toolEncrypt_decryptedOk();
+  view.resultTitle = encrypting ? l10n.toolEncrypt_encryptedOk() : l10n.toolEncrypt_decryptedOk();
   view.completed = l10n.tools_completedIn(
       static_cast<int>(std::min<quint64>(state.durationMs.value_or(0), INT_MAX)));
   view.stats = {
@@ -85,8 +84,8 @@ EncryptorToolView encryptorToolView(const EncryptorState& state, const AppLocali
   view.idleTitle = encrypting ? l10n.toolEncrypt_pickEncrypt() : l10n.toolEncrypt_idleDecrypt();
   view.idleHint = l10n.toolEncrypt_idleHint();
   view.passwordLabel = l10n.toolEncrypt_password();
-  view.passwordHint = encrypting ? l10n.toolEncrypt_passwordHintEncrypt()
-                                 : l10n.toolEncrypt_passwordHintDecrypt();
+  view.passwordHint =
+      encrypting ? l10n.toolEncrypt_passwordHintEncrypt() : l10n.toolEncrypt_passwordHintDecrypt();
   view.passwordVisible = state.passwordVisible;
   if (encrypting) describeStrength(state.passwordStrength, l10n, view);
   view.outputLabel = l10n.toolEncrypt_outputPath();
@@ -99,8 +98,7 @@ EncryptorToolView encryptorToolView(const EncryptorState& state, const AppLocali
   view.processing = encrypting ? l10n.toolEncrypt_encrypting() : l10n.toolEncrypt_decrypting();
   view.derivingKey = l10n.toolEncrypt_derivingKey();
   if (state.status == EncryptorStatus::error) {
-    view.errorText =
-        encryptorErrorText(state.error, state.errorMessage.value_or(QString()), l10n);
+    view.errorText = encryptorErrorText(state.error, state.errorMessage.value_or(QString()), l10n);
   }
   if (state.status == EncryptorStatus::done) describeResult(state, encrypting, l10n, view);
   return view;

@@ -25,9 +25,10 @@ EnvVarsToolView envVarsToolView(const EnvVarsState& state, const AppLocalization
   view.reloadTip = l10n.toolHosts_reload();
   view.loading = state.loading;
   view.fromShell = state.fromShell;
-  view.source = l10n.toolEnv_source(
-      state.fromShell ? l10n.toolEnv_sourceLoginShell(state.shell.mid(state.shell.lastIndexOf(QLatin1Char('/')) + 1))
-                      : l10n.toolEnv_sourceProcess());
+  view.source =
+      l10n.toolEnv_source(state.fromShell ? l10n.toolEnv_sourceLoginShell(state.shell.mid(
+                                                state.shell.lastIndexOf(QLatin1Char('/')) + 1))
+                                          : l10n.toolEnv_sourceProcess());
   if (state.failure && !state.fromShell) view.warning = state.failure->text(l10n);
   view.copyTip = l10n.toolEnv_copyValue();
   const QString query = state.query.toLower();
@@ -43,8 +44,9 @@ EnvVarsToolView envVarsToolView(const EnvVarsState& state, const AppLocalization
     }
     view.rows.append(row);
   }
-  view.count = state.loading ? QStringLiteral("…")
-                             : QStringLiteral("%1 / %2").arg(view.rows.size()).arg(state.entries.size());
+  view.count = state.loading
+                   ? QStringLiteral("…")
+                   : QStringLiteral("%1 / %2").arg(view.rows.size()).arg(state.entries.size());
   return view;
 }
 
@@ -80,8 +82,8 @@ LoopTask<void> EnvVarsPresenter::run() {
   QPointer<EnvVarsPresenter> alive(this);
   QString shell = qEnvironmentVariable("SHELL");
   if (shell.isEmpty()) shell = QStringLiteral("/bin/zsh");
-  QFuture<ProgramOutcome> running =
-      services_.runner->execute(shell, {QStringLiteral("-ilc"), QStringLiteral("env")}, kShellLimitMs);
+  QFuture<ProgramOutcome> running = services_.runner->execute(
+      shell, {QStringLiteral("-ilc"), QStringLiteral("env")}, kShellLimitMs);
   const ProgramOutcome outcome = co_await awaitFuture(running);
   if (!alive) co_return;
   std::optional<EnvShellFailure> failure;
@@ -89,7 +91,8 @@ LoopTask<void> EnvVarsPresenter::run() {
   if (!outcome.started) {
     failure = EnvShellFailure{EnvShellFailure::Kind::error, 0, outcome.errorOutput};
   } else if (outcome.timedOut) {
-    failure = EnvShellFailure{EnvShellFailure::Kind::timedOut, 0, shell + QStringLiteral(" -ilc env")};
+    failure =
+        EnvShellFailure{EnvShellFailure::Kind::timedOut, 0, shell + QStringLiteral(" -ilc env")};
   } else if (outcome.exitCode != 0 || outcome.output.isEmpty()) {
     failure = EnvShellFailure{EnvShellFailure::Kind::exited, outcome.exitCode,
                               outcome.errorOutput.trimmed()};

@@ -7,8 +7,7 @@
 
 namespace zt::app::tools {
 
-HostsPresenter::HostsPresenter(const ToolsServices& services, HostsAccess access,
-                               QObject* parent)
+HostsPresenter::HostsPresenter(const ToolsServices& services, HostsAccess access, QObject* parent)
     : QObject(parent), services_(services), notifier_(std::move(access)) {
   connect(&notifier_, &HostsNotifier::stateChanged, this, &HostsPresenter::reportErrors);
   connect(&notifier_, &HostsNotifier::stateChanged, this, &HostsPresenter::changed);

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <optional>
 
-#include "features/tools/presenters/hosts_tool_view.h"
 #include "features/tools/presenters/error_toast.h"
+#include "features/tools/presenters/hosts_tool_view.h"
 #include "features/tools/presenters/tools_services.h"
 #include "features/tools/state/hosts_notifier.h"
 

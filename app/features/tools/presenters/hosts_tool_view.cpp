@@ -14,7 +14,8 @@ HostsRowView rowOf(const HostsEntry& entry, int index) {
     row.kind = QStringLiteral("entry");
     row.ip = entry.ip;
     row.hostname = entry.hostname;
-    if (entry.comment && !entry.comment->isEmpty()) row.comment = QStringLiteral("# ") + *entry.comment;
+    if (entry.comment && !entry.comment->isEmpty())
+      row.comment = QStringLiteral("# ") + *entry.comment;
     row.enabled = entry.enabled;
     row.system = entry.isSystemEntry();
   } else {
@@ -51,8 +52,7 @@ HostsToolView hostsToolView(const HostsState& state, const AppLocalizations& l10
     view.body = QStringLiteral("loading");
   } else if (view.rows.isEmpty()) {
     view.body = QStringLiteral("empty");
-    view.emptyText =
-        state.searchQuery.isEmpty() ? l10n.toolHosts_none() : l10n.toolHosts_noMatch();
+    view.emptyText = state.searchQuery.isEmpty() ? l10n.toolHosts_none() : l10n.toolHosts_noMatch();
   } else {
     view.body = QStringLiteral("list");
   }

@@ -10,12 +10,12 @@ QList<JobDetailLine> detailsOf(const ScheduledJob& job, const QString& descripti
                                const AppLocalizations& l10n) {
   QList<JobDetailLine> lines;
   if (job.label) lines.append({l10n.toolJobs_detailLabel(), *job.label});
-  lines.append({l10n.toolJobs_detailCommand(),
-                job.command.isEmpty() ? l10n.common_unknown() : job.command});
+  lines.append(
+      {l10n.toolJobs_detailCommand(), job.command.isEmpty() ? l10n.common_unknown() : job.command});
   if (!job.scheduleText.isEmpty()) lines.append({l10n.toolJobs_detailSchedule(), job.scheduleText});
   lines.append({l10n.toolJobs_detailHuman(), description});
-  lines.append({l10n.toolJobs_detailStatus(),
-                job.enabled ? l10n.common_enabled() : l10n.common_disabled()});
+  lines.append(
+      {l10n.toolJobs_detailStatus(), job.enabled ? l10n.common_enabled() : l10n.common_disabled()});
   lines.append({l10n.toolJobs_detailSource(), jobSourceLabel(job.source, l10n)});
   if (job.lastExitStatus) {
     lines.append({l10n.toolJobs_detailLastRun(), l10n.toolJobs_exitCode(*job.lastExitStatus)});

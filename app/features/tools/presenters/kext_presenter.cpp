@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include "core/shell/services/tarvo_platform.h"
 #include "core/log/error_text.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/formatters.h"
 
@@ -37,8 +37,9 @@ QList<KextEntry> parseListing(const QString& output, bool skipHeader) {
 }
 
 KextRowView rowOf(const KextEntry& entry, const AppLocalizations& l10n) {
-  KextRowView row{entry.name, entry.bundleId, entry.version, formatBytes(entry.sizeBytes),
-                  entry.isSystem, {}, entry.path};
+  KextRowView row{
+      entry.name, entry.bundleId, entry.version, formatBytes(entry.sizeBytes), entry.isSystem,
+      {},         entry.path};
   row.details << l10n.toolKext_detailBundleId() << entry.bundleId;
   if (!entry.version.isEmpty()) row.details << l10n.toolKext_detailVersion() << entry.version;
   row.details << l10n.toolKext_detailPath() << entry.path;

@@ -89,8 +89,8 @@ class KextPresenter : public QObject {
   Q_PROPERTY(zt::app::tools::KextToolView view READ view NOTIFY changed)
 
  public:
-  KextPresenter(const ToolsServices& services, QString modulesPath = QStringLiteral("/proc/modules"),
-                QObject* parent = nullptr);
+  KextPresenter(const ToolsServices& services,
+                QString modulesPath = QStringLiteral("/proc/modules"), QObject* parent = nullptr);
 
   KextToolView view() const;
   const KextState& state() const { return state_; }

@@ -21,8 +21,8 @@ void describeResult(const ShredResultData& result, const AppLocalizations& l10n,
                     ShredderToolView& view) {
   view.completeTitle = l10n.toolShred_complete();
   view.destroyed = l10n.files_shredDestroyedCount(saturatedInt(result.shreddedCount()));
-  view.overwritten = l10n.files_shredOverwritten(
-      formatBytesBigInt(QString::number(result.bytesOverwritten())));
+  view.overwritten =
+      l10n.files_shredOverwritten(formatBytesBigInt(QString::number(result.bytesOverwritten())));
   if (result.failedCount() > 0) {
     view.failuresTitle = l10n.files_shredErrors(saturatedInt(result.failedCount()));
     view.failures = result.errors().join(QLatin1Char('\n'));

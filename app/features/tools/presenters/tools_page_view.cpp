@@ -45,8 +45,8 @@ ToolsPageView toolsPageView(const AppLocalizations& l10n, TarvoPlatform platform
   int available = 0;
   const QLocale locale(l10n.localeName());
   for (const auto& [section, definitions] : ToolDefinition::grouped()) {
-    ToolSectionView sectionView{sectionKey(section), locale.toUpper(sectionLabel(section, l10n)),
-                                {}};
+    ToolSectionView sectionView{
+        sectionKey(section), locale.toUpper(sectionLabel(section, l10n)), {}};
     for (const ToolDefinition& definition : definitions) {
       if (!definition.isAvailable(platform)) continue;
       ++available;

@@ -1,7 +1,7 @@
 #include "features/tools/presenters/tools_services.h"
 
-#include "core/shell/services/tarvo_platform.h"
 #include "core/native/native_channels.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "features/tools/presenters/jobs_presenter.h"
 #include "shared/utils/file_picker.h"
 
@@ -13,7 +13,8 @@ namespace {
 
 // The host's maintenance channel flushes on Linux (through its own administrator prompt).
 QFuture<ElevationResult> flushThroughMaintenance() {
-  return native::PrivilegedActionChannel().runAction(QStringLiteral("flush_dns"))
+  return native::PrivilegedActionChannel()
+      .runAction(QStringLiteral("flush_dns"))
       .then([](const QVariantMap& answer) {
         if (answer.value(QStringLiteral("success")).toBool()) {
           return ElevationResult{ElevationResult::Outcome::done, {}};

@@ -1,7 +1,7 @@
 #include "features/tools/services/elevation.h"
 
-#include "core/shell/services/tarvo_platform.h"
 #include "app_update/saved_file.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "shared/utils/file_picker.h"
 
 namespace zt::app::tools {

@@ -8,14 +8,12 @@ QFuture<ChecksumResultData> BridgeToolsCore::computeFileChecksums(const QString&
   return api::computeFileChecksums(path);
 }
 
-QFuture<EncryptResultData> BridgeToolsCore::encryptFile(const QString& input,
-                                                        const QString& output,
+QFuture<EncryptResultData> BridgeToolsCore::encryptFile(const QString& input, const QString& output,
                                                         const QString& password) {
   return api::encryptFile(input, output, password);
 }
 
-QFuture<DecryptResultData> BridgeToolsCore::decryptFile(const QString& input,
-                                                        const QString& output,
+QFuture<DecryptResultData> BridgeToolsCore::decryptFile(const QString& input, const QString& output,
                                                         const QString& password) {
   return api::decryptFile(input, output, password);
 }

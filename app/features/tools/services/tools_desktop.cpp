@@ -12,9 +12,7 @@ void SystemToolsDesktop::copy(const QString& text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
 }
 
-void SystemToolsDesktop::reveal(const QString& path) {
-  platform_utils::revealInFileManager(path);
-}
+void SystemToolsDesktop::reveal(const QString& path) { platform_utils::revealInFileManager(path); }
 
 void SystemToolsDesktop::notifySuccess(Text text) {
   NotificationService::instance().successOf(std::move(text));

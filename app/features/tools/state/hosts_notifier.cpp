@@ -43,8 +43,8 @@ std::optional<QString> writePrivateCopy(const QTemporaryDir& folder, const QStri
   }
   const QString path = folder.filePath(QStringLiteral("hosts"));
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-      file.write(content.toUtf8()) < 0 || !file.flush()) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(content.toUtf8()) < 0 ||
+      !file.flush()) {
     failure = file.errorString();
     return std::nullopt;
   }

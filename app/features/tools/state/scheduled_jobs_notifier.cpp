@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "core/shell/services/tarvo_platform.h"
 #include "core/log/error_text.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "features/tools/services/windows_tasks.h"
 #include "l10n/app_localizations.h"
 
@@ -233,9 +233,8 @@ LoopTask<QList<ScheduledJob>> ScheduledJobsNotifier::launchAgentJobs() {
 LoopTask<std::optional<ScheduledJob>> ScheduledJobsNotifier::launchAgent(QString file,
                                                                          int sequence) {
   QFuture<ProgramOutcome> converting = runner_->execute(
-      QStringLiteral("plutil"),
-      {QStringLiteral("-convert"), QStringLiteral("xml1"), QStringLiteral("-o"),
-       QStringLiteral("-"), file});
+      QStringLiteral("plutil"), {QStringLiteral("-convert"), QStringLiteral("xml1"),
+                                 QStringLiteral("-o"), QStringLiteral("-"), file});
   const ProgramOutcome converted = co_await awaitFuture(converting);
   QString xml = converted.output;
   if (!converted.succeeded() || xml.trimmed().isEmpty()) {
@@ -289,9 +288,8 @@ QFuture<std::optional<JobDeleteRefusal>> ScheduledJobsNotifier::deleteJob(int in
   switch (job.source) {
     case JobSource::launchd:
     case JobSource::systemdTimer:
-      return QtFuture::makeReadyFuture(
-          Answer(JobDeleteRefusal{true, job.path.value_or(job.label.value_or(job.name)),
-                                  job.source}));
+      return QtFuture::makeReadyFuture(Answer(
+          JobDeleteRefusal{true, job.path.value_or(job.label.value_or(job.name)), job.source}));
     case JobSource::taskScheduler:
       return deleteTask(job).future();
     case JobSource::crontab:
@@ -334,9 +332,9 @@ LoopTask<void> ScheduledJobsNotifier::change(ScheduledJob job, bool remove) {
         changing = toggleTimer(job).future();
         break;
       case JobSource::taskScheduler:
-        changing = runTaskScript(job, job.enabled ? QStringLiteral("Disable")
-                                                  : QStringLiteral("Enable"))
-                       .future();
+        changing =
+            runTaskScript(job, job.enabled ? QStringLiteral("Disable") : QStringLiteral("Enable"))
+                .future();
         break;
     }
     co_await awaitFuture(changing);
@@ -423,16 +421,18 @@ LoopTask<void> ScheduledJobsNotifier::runTaskScript(ScheduledJob job, QString ac
   file.close();
   const QString name = action == QLatin1String("Delete") ? job.label.value_or(job.name) : job.name;
   const QString folderPath = job.path.value_or(QString());
-  QFuture<ProgramOutcome> running = runner_->execute(
-      QStringLiteral("powershell"), windows_tasks::arguments(script, action, name, folderPath, false));
+  QFuture<ProgramOutcome> running =
+      runner_->execute(QStringLiteral("powershell"),
+                       windows_tasks::arguments(script, action, name, folderPath, false));
   const ProgramOutcome outcome = co_await awaitFuture(running);
   if (outcome.succeeded()) co_return;
   const QString error = outcome.errorOutput.trimmed();
   if (action == QLatin1String("Delete") || !windows_tasks::isAccessDenied(error)) {
     throw ScheduledJobsException(std::nullopt, windows_tasks::cleanError(error));
   }
-  QFuture<ProgramOutcome> elevating = runner_->execute(
-      QStringLiteral("powershell"), windows_tasks::arguments(script, action, name, folderPath, true));
+  QFuture<ProgramOutcome> elevating =
+      runner_->execute(QStringLiteral("powershell"),
+                       windows_tasks::arguments(script, action, name, folderPath, true));
   const ProgramOutcome elevated = co_await awaitFuture(elevating);
   if (elevated.succeeded()) co_return;
   const QString elevatedError = elevated.errorOutput.trimmed();
