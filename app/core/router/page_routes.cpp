@@ -14,6 +14,7 @@ constexpr std::pair<NavItem, const char*> kPages[] = {
     {NavItem::settings, "features/settings/views/SettingsPage.qml"},
     {NavItem::security, "features/security/views/SecurityPage.qml"},
     {NavItem::apps, "features/apps/views/AppsPage.qml"},
+    {NavItem::tools, "features/tools/views/ToolsPage.qml"},
 };
 
 QUrl inModule(const char* path) {
