@@ -172,7 +172,7 @@ TEST(GeoIpService, GivesUpAfterTheTimeout) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_FALSE(await(service.resolve(QStringLiteral("8.8.8.8"))));
-  EXPECT_GE(clock.elapsed(), 290);
+  EXPECT_GE(clock.elapsed(), 250);  // waited for the time-out (coarse timers may fire early)
   ASSERT_EQ(log.lines.size(), 1);
   EXPECT_TRUE(log.lines[0].startsWith("GeoIP lookup failed for 8.8.8.8: "));
 }

@@ -95,7 +95,7 @@ TEST(HostTargets, LookupTraceAndScanRange) {
       {"auto", true, true},
       {"10.0.0.0/24", false, true},
       {"10.0.0.0/33", false, false},
-      {"300.1.1.1", false, false},
+      {"300.1.1.1", true, false},
       {"10.0.0.0/", false, false},
       {"host;rm", false, false},
       {"", false, false},

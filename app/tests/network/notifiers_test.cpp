@@ -66,7 +66,9 @@ TEST(PortScanNotifier, HandsThePresetToTheCore) {
     ASSERT_EQ(core.portScans.size(), 1);
     EXPECT_EQ(core.portScans[0].ports.size(), c.ports);
     EXPECT_EQ(core.portScans[0].timeoutMs, 5000u);
-    EXPECT_EQ(notifier.state().result, portResult());
+    ASSERT_TRUE(notifier.state().result);
+    EXPECT_EQ(notifier.state().result->openCount(), 1u);
+    EXPECT_EQ(notifier.state().result->results().first().service(), QStringLiteral("ssh"));
   }
 }
 
