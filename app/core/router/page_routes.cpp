@@ -15,6 +15,7 @@ constexpr std::pair<NavItem, const char*> kPages[] = {
     {NavItem::security, "features/security/views/SecurityPage.qml"},
     {NavItem::apps, "features/apps/views/AppsPage.qml"},
     {NavItem::tools, "features/tools/views/ToolsPage.qml"},
+    {NavItem::network, "features/network/views/NetworkPage.qml"},
 };
 
 QUrl inModule(const char* path) {
