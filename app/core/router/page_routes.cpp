@@ -13,6 +13,7 @@ constexpr std::pair<NavItem, const char*> kPages[] = {
     {NavItem::monitor, "features/monitor/views/MonitorPage.qml"},
     {NavItem::settings, "features/settings/views/SettingsPage.qml"},
     {NavItem::security, "features/security/views/SecurityPage.qml"},
+    {NavItem::files, "features/files/views/FilesPage.qml"},
 };
 
 QUrl inModule(const char* path) {
