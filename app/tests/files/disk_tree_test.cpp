@@ -73,7 +73,8 @@ TEST(DiskTree, BackslashPathsAreWalkedLikeSlashes) {
 }
 
 TEST(FileTypes, LabelsAndColoursOfUnknownClassesAreOther) {
-  const AppLocalizations& en = *lookupAppLocalizations(QStringLiteral("en"));
+  const std::unique_ptr<AppLocalizations> catalogue = lookupAppLocalizations(QStringLiteral("en"));
+  const AppLocalizations& en = *catalogue;
   for (int fileClass : {8, 9, 255, -1}) EXPECT_EQ(fileTypeLabel(en, fileClass), "Other");
   EXPECT_EQ(fileTypeLabel(en, 6), "Applications");
   EXPECT_EQ(fileTypeColor(42, true), fileTypeColor(8, true));

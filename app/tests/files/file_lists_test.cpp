@@ -93,7 +93,8 @@ TEST(DiskVolumes, AValueOfTheWrongTypeFailsTheMap) {
 }
 
 TEST(DiskVolumes, TextsOfDisksAndVolumes) {
-  const AppLocalizations& en = *lookupAppLocalizations(QStringLiteral("en"));
+  const std::unique_ptr<AppLocalizations> catalogue = lookupAppLocalizations(QStringLiteral("en"));
+  const AppLocalizations& en = *catalogue;
   PhysicalDisk disk;
   disk.size = 2048;
   EXPECT_EQ(diskSizeLine(en, disk), "2.0 KB");
