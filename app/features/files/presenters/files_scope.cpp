@@ -87,7 +87,7 @@ void FilesScope::setSelectedTab(int tab) {
   emit changed();
 }
 
-void FilesScope::pageOpened() { setSelectedTab(kDiskMapTab); }
+void FilesScope::pageClosed() { setSelectedTab(kDiskMapTab); }
 
 // ---- Disk map ----------------------------------------------------------------------
 

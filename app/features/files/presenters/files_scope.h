@@ -114,8 +114,8 @@ class FilesScope : public QObject {
   DiskMapNotifier* diskMapNotifier() { return diskMap_.get(); }
 
   Q_INVOKABLE QColor accent(bool dark) const { return filesAccent(dark); }
-  // The page was built: it shows the disk map.
-  Q_INVOKABLE void pageOpened();
+  // The page was left: it opens on the disk map next time.
+  Q_INVOKABLE void pageClosed();
 
   // Disk map: its state lives from opening the tab to closing it.
   Q_INVOKABLE void openDiskMap();

@@ -10,7 +10,7 @@ Item {
     readonly property filesHeaderView header: Files.header
     readonly property color accent: Files.accent(Zm.theme.isDark)
 
-    Component.onCompleted: Files.pageOpened()
+    Component.onDestruction: Files.pageClosed()
 
     AppPageHeader {
         id: pageHeader
