@@ -1,13 +1,17 @@
-// The wipe level the user picks is the level the host's disk source receives: the disk
-// utility's client and the host's handler on one messenger.
+// The disk utility's client and the host's handler on one messenger: the wipe level the
+// user picks is the level the host's disk source receives, and this machine's disks are
+// listed through lsblk (read only; nothing is mounted or wiped).
 
 #include <gtest/gtest.h>
 
 #include <QMutex>
+#include <iostream>
 
 #include "channels/channel_names.h"
 #include "disks/disk_utility_handler.h"
+#include "disks/lsblk_disks.h"
 #include "features/files/state/disk_utility_notifier.h"
+#include "platform/command_runner.h"
 #include "support/bridge_test_support.h"
 
 namespace zt::app::files {
@@ -56,6 +60,28 @@ TEST(WipeLevelThroughTheChannel, EveryLevelReachesTheSourceAsChosen) {
   }
   QMutexLocker lock(&disks->mutex);
   EXPECT_EQ(disks->levels, (QList<qint64>{0, 1, 2, 3}));
+}
+
+TEST(WipeLevelThroughTheChannel, TheDisksOfThisMachineAreListed) {
+  auto runner = std::make_shared<host::ProcessCommandRunner>();
+  auto handler =
+      std::make_shared<host::DiskUtilityHandler>(std::make_shared<host::LinuxDiskSource>(*runner));
+  MethodMessenger messenger;
+  messenger.setHandler(native::kDiskUtilityChannel,
+                       [handler](const MethodCall& call, const MethodResult& result) {
+                         handler->route(call, result);
+                       });
+  DiskUtilityNotifier notifier{native::DiskUtilityChannel(messenger)};
+  ASSERT_TRUE(settle(notifier.loadDisks()));
+  EXPECT_FALSE(notifier.state().error.has_value());
+  for (const PhysicalDisk& disk : notifier.state().disks) {
+    std::cout << disk.deviceNode.toStdString() << " " << disk.name.toStdString() << " " << disk.size
+              << " bytes\n";
+    for (const Volume& volume : disk.volumes) {
+      std::cout << "  " << volume.deviceNode.toStdString() << " "
+                << volume.mountPoint.value_or(QStringLiteral("-")).toStdString() << "\n";
+    }
+  }
 }
 
 }  // namespace
