@@ -84,7 +84,7 @@ FilesHeaderView FilesScope::header() const { return filesHeaderView(tr()); }
 void FilesScope::setSelectedTab(int tab) {
   if (tab == selectedTab_) return;
   selectedTab_ = tab;
-  emit changed();
+  emit selectedTabChanged();
 }
 
 void FilesScope::pageClosed() { setSelectedTab(kDiskMapTab); }

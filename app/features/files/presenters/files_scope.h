@@ -57,7 +57,7 @@ class FilesScope : public QObject {
   QML_SINGLETON
   Q_PROPERTY(zt::app::files::FilesHeaderView header READ header NOTIFY changed)
   // The tab shown; the page opens on the disk map.
-  Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY changed)
+  Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
   Q_PROPERTY(zt::app::files::DiskMapView diskMap READ diskMap NOTIFY changed)
   // The node the treemap draws.
   Q_PROPERTY(zt::app::files::TreemapSource* treemap READ treemap CONSTANT)
@@ -179,6 +179,8 @@ class FilesScope : public QObject {
 
  signals:
   void changed();
+  // Apart from `changed`: the tab that is left calls back into the scope as it goes.
+  void selectedTabChanged();
 
  private:
   std::optional<DiskNodeData> currentChild(const QString& path) const;
