@@ -19,6 +19,10 @@ QVariantMap unknownMountPointResult() {
   return invalidArgumentsResult(QStringLiteral("Unknown mountPoint"));
 }
 
+// The free-space erase levels: 0 zero fill, 1 random fill, 2 DoD, 3 Gutmann.
+constexpr qint64 kLowestWipeLevel = 0;
+constexpr qint64 kHighestWipeLevel = 3;
+
 }  // namespace
 
 DiskUtilityHandler::DiskUtilityHandler(std::shared_ptr<DiskSource> source,
@@ -54,6 +58,9 @@ void DiskUtilityHandler::route(const zmkit::MethodCall& call, const zmkit::Metho
     const auto level = intArg(args, QStringLiteral("level"));
     if (!mountPoint || !level) {
       result.success(invalidArgumentsResult(QStringLiteral("Missing parameters")));
+    } else if (*level < kLowestWipeLevel || *level > kHighestWipeLevel) {
+      // Never a level other than the one the user chose.
+      result.success(invalidArgumentsResult(QStringLiteral("Invalid level")));
     } else {
       handleWipeFreeSpace(*mountPoint, *level, result);
     }
@@ -114,12 +121,12 @@ void DiskUtilityHandler::handleEjectDisk(const QString& deviceNode,
 
 void DiskUtilityHandler::handleWipeFreeSpace(const QString& mountPoint, qint64 level,
                                              const zmkit::MethodResult& result) {
-  answerOnBackground(
-      weak_from_this(), result, noResponseResult(), [mountPoint, level](DiskUtilityHandler& self) {
-        if (!listedMountPoints(self.source_->listDisks()).contains(mountPoint))
-          return unknownMountPointResult();
-        return self.source_->wipeFreeSpace(mountPoint, std::clamp<qint64>(level, 0, 3));
-      });
+  answerOnBackground(weak_from_this(), result, noResponseResult(),
+                     [mountPoint, level](DiskUtilityHandler& self) {
+                       if (!listedMountPoints(self.source_->listDisks()).contains(mountPoint))
+                         return unknownMountPointResult();
+                       return self.source_->wipeFreeSpace(mountPoint, level);
+                     });
 }
 
 void DiskUtilityHandler::handleRunBenchmark(const QString& mountPoint, qint64 fileSizeMB,

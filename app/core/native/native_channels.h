@@ -23,7 +23,7 @@ class DiskUtilityChannel {
   QFuture<QVariantMap> mountVolume(const QString& deviceNode) const;
   QFuture<QVariantMap> unmountVolume(const QString& deviceNode) const;
   QFuture<QVariantMap> ejectDisk(const QString& deviceNode) const;
-  // `level`: the free-space erase level the user chose, 1 to 4.
+  // `level`: the free-space erase level the user chose, 0 (zero fill) to 3 (Gutmann).
   QFuture<QVariantMap> wipeFreeSpace(const QString& mountPoint, int level) const;
 
  private:

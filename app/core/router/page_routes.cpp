@@ -16,6 +16,7 @@ constexpr std::pair<NavItem, const char*> kPages[] = {
     {NavItem::apps, "features/apps/views/AppsPage.qml"},
     {NavItem::tools, "features/tools/views/ToolsPage.qml"},
     {NavItem::network, "features/network/views/NetworkPage.qml"},
+    {NavItem::files, "features/files/views/FilesPage.qml"},
 };
 
 QUrl inModule(const char* path) {

@@ -83,7 +83,8 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
     static const QStringList kBuiltPages = {
         QStringLiteral("page-cleaner"), QStringLiteral("page-monitor"),
         QStringLiteral("page-security"), QStringLiteral("page-settings"),
-        QStringLiteral("page-apps"), QStringLiteral("page-tools")};
+        QStringLiteral("page-apps"), QStringLiteral("page-tools"),
+        QStringLiteral("page-network"), QStringLiteral("page-files")};
     // The pages still shown as frames carry the shell's title.
     if (!kBuiltPages.contains(page->objectName())) {
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());

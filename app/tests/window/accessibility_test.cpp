@@ -8,6 +8,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "core/router/nav_item.h"
+#include "features/files/presenters/files_scope.h"
 #include "window/window_fixture.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -128,6 +129,11 @@ QList<ControlCase> controlCases() {
                        [](const Accessibility&) {
                          return cleanerScope().scanNotifier()->state().preset ==
                                 cleaner::ScanPreset::quick;
+                       }};
+  cases << ControlCase{"/files", "section-tab-files.tab.duplicates", QAccessible::PageTab,
+                       [] { return files::FilesScope::shared().header().tabs.value(1).label; },
+                       [](const Accessibility&) {
+                         return files::FilesScope::shared().selectedTab() == files::kDuplicatesTab;
                        }};
   cases << ControlCase{
       "/cleaner", "sidebar-collapse", QAccessible::Button,

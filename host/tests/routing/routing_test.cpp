@@ -212,6 +212,8 @@ TEST_F(Routing, DiskUtilityArgumentTable) {
       {"wipeFreeSpace", QVariantMap{{"level", 2}}, "Missing parameters"},
       {"wipeFreeSpace", QVariantMap{{"mountPoint", "/media/usb"}, {"level", "2"}},
        "Missing parameters"},
+      {"wipeFreeSpace", QVariantMap{{"mountPoint", "/media/usb"}, {"level", -1}}, "Invalid level"},
+      {"wipeFreeSpace", QVariantMap{{"mountPoint", "/media/usb"}, {"level", 4}}, "Invalid level"},
       {"runBenchmark", QVariantMap{{"fileSizeMB", 8}}, "Missing mountPoint"},
       {"runBenchmark", QVariant(), "Missing mountPoint"},
   };
@@ -262,12 +264,13 @@ TEST_F(Routing, VolumeActionsReachOnlyListedDevices) {
   EXPECT_EQ(disks->calls, (QStringList{"mount /dev/sdb1", "eject /dev/sdb"}));
 }
 
-TEST_F(Routing, WipeLevelIsClamped) {
-  call(channel::kDiskUtility, "wipeFreeSpace",
-       QVariantMap{{"mountPoint", "/media/usb"}, {"level", -1}});
-  call(channel::kDiskUtility, "wipeFreeSpace",
-       QVariantMap{{"mountPoint", "/media/usb"}, {"level", 9}});
-  EXPECT_EQ(disks->calls, (QStringList{"wipe /media/usb 0", "wipe /media/usb 3"}));
+TEST_F(Routing, WipeLevelReachesTheSourceUnchanged) {
+  for (int level = 0; level <= 3; ++level) {
+    call(channel::kDiskUtility, "wipeFreeSpace",
+         QVariantMap{{"mountPoint", "/media/usb"}, {"level", level}});
+  }
+  EXPECT_EQ(disks->calls, (QStringList{"wipe /media/usb 0", "wipe /media/usb 1",
+                                       "wipe /media/usb 2", "wipe /media/usb 3"}));
 }
 
 TEST_F(Routing, BenchmarkSizeDefaultsAndRefusals) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+namespace zt::app {
+class AppLocalizations;
+}
+
+namespace zt::app::files {
+
+enum class VolumeFormat { apfs, apfsEncrypted, hfsPlus, exFAT, fat32, ntfs, other };
+
+// The free-space wipe levels, in the order the tab lists them.
+enum class WipeLevel { zeroFill, randomFill, dod, gutmann };
+// The number the host receives for a level: 0 zero fill, 1 random fill, 2 DoD, 3 Gutmann.
+int wipeLevelNumber(WipeLevel level);
+
+// One volume as the host lists it.
+struct Volume {
+  QString deviceNode;
+  std::optional<QString> name;
+  std::optional<QString> mountPoint;  // never empty
+  VolumeFormat format = VolumeFormat::other;
+  std::optional<QString> role;  // the host's text, never empty
+  qint64 totalSize = 0;
+  qint64 usedSize = 0;
+  qint64 freeSize = 0;
+  bool isMounted = false;
+  bool isEncrypted = false;
+  std::optional<QString> uuid;
+  bool isBootVolume = false;
+  bool isSystemVolume = false;
+  bool ejectable = false;
+
+  // Preboot, recovery, VM and EFI volumes: hidden by default, never picked by itself.
+  bool isSystemRole() const;
+  // Reads the host's map; throws ChannelTypeError for a value of the wrong type.
+  static Volume fromMap(const QVariantMap& map);
+  friend bool operator==(const Volume&, const Volume&) = default;
+};
+
+// One physical disk with its volumes.
+struct PhysicalDisk {
+  QString deviceNode;
+  QString name;
+  qint64 size = 0;
+  QString protocol;
+  bool isInternal = true;
+  QList<Volume> volumes;
+
+  static PhysicalDisk fromMap(const QVariantMap& map);
+  friend bool operator==(const PhysicalDisk&, const PhysicalDisk&) = default;
+};
+
+VolumeFormat volumeFormatOf(const QString& format, bool encrypted);
+
+// What the tab shows of a volume and a disk.
+QString volumeFormatName(const AppLocalizations& l10n, VolumeFormat format);
+QString volumeRoleText(const AppLocalizations& l10n, const QString& role);
+std::optional<QString> volumeRoleHint(const AppLocalizations& l10n,
+                                      const std::optional<QString>& role);
+QString diskSizeLine(const AppLocalizations& l10n, const PhysicalDisk& disk);
+
+}  // namespace zt::app::files

@@ -1,0 +1,130 @@
+#include "features/files/presenters/disk_utility_view.h"
+
+#include <algorithm>
+
+#include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
+#include "theme/zm_glyph.h"
+
+namespace zt::app::files {
+
+namespace {
+
+QString volumeName(const Volume& volume) {
+  return volume.name && !volume.name->isEmpty() ? *volume.name : volume.deviceNode;
+}
+
+int systemRoleCount(const QList<PhysicalDisk>& disks) {
+  int count = 0;
+  for (const PhysicalDisk& disk : disks) {
+    for (const Volume& volume : disk.volumes) count += volume.isSystemRole() ? 1 : 0;
+  }
+  return count;
+}
+
+QList<VolumeTreeRow> treeRows(const DiskUtilityState& state, bool showSystem,
+                              const AppLocalizations& l) {
+  QList<VolumeTreeRow> rows;
+  for (const PhysicalDisk& disk : state.disks) {
+    QList<VolumeTreeRow> volumes;
+    for (const Volume& volume : disk.volumes) {
+      if (!showSystem && volume.isSystemRole()) continue;
+      VolumeTreeRow row;
+      row.icon = volume.isMounted ? kit::ZmGlyph::HardDrive : kit::ZmGlyph::Disc;
+      row.title = volumeName(volume);
+      row.deviceNode = volume.deviceNode;
+      row.selected = state.selectedVolume && state.selectedVolume->deviceNode == volume.deviceNode;
+      row.systemRole = volume.isSystemRole();
+      row.hint = volumeRoleHint(l, volume.role).value_or(QString());
+      if (volume.totalSize > 0 && volume.isMounted) row.detail = formatBytes(volume.usedSize);
+      volumes.append(row);
+    }
+    if (volumes.isEmpty()) continue;
+    VolumeTreeRow heading;
+    heading.isDisk = true;
+    heading.icon = disk.isInternal ? kit::ZmGlyph::HardDrive : kit::ZmGlyph::Plug;
+    heading.title = disk.name.isEmpty() ? disk.deviceNode : disk.name;
+    heading.detail = diskSizeLine(l, disk);
+    heading.deviceNode = disk.deviceNode;
+    rows.append(heading);
+    rows.append(volumes);
+  }
+  return rows;
+}
+
+void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizations& l) {
+  view.volumeTitle = volume.name.value_or(volume.deviceNode);
+  view.details.append({l.files_volFormat(), volumeFormatName(l, volume.format)});
+  if (volume.isEncrypted) view.details.append({l.files_volEncryption(), l.files_volEncrypted()});
+  view.details.append(
+      {l.files_volMountPoint(), volume.mountPoint.value_or(l.files_volNotMounted())});
+  view.details.append({l.files_volDevice(), volume.deviceNode});
+  if (volume.role) view.details.append({l.files_volRole(), volumeRoleText(l, *volume.role)});
+  if (volume.uuid && !volume.uuid->isEmpty())
+    view.details.append({l.files_volUuid(), *volume.uuid});
+  view.showUsage = volume.totalSize > 0 && volume.isMounted;
+  if (view.showUsage) {
+    const double percent =
+        static_cast<double>(volume.usedSize) / static_cast<double>(volume.totalSize) * 100.0;
+    view.usedFraction = std::clamp(percent / 100.0, 0.0, 1.0);
+    view.usedText = l.files_volUsed(formatBytes(volume.usedSize));
+    view.freeText = l.files_volFree(formatBytes(volume.freeSize));
+    view.percentText = QString::number(percent, 'f', 1) + QLatin1Char('%');
+    view.usageLevel = usageLevelOf(percent);
+  }
+  view.showUnmount = volume.isMounted && !volume.isBootVolume && !volume.isSystemVolume;
+  view.showMount = !volume.isMounted;
+  view.showEject = volume.ejectable;
+  view.showWipe = volume.isMounted;
+  view.wipeDialogText = l.files_wipeDialogContent(volume.name.value_or(volume.deviceNode),
+                                                  formatBytes(volume.freeSize));
+}
+
+}  // namespace
+
+int usageLevelOf(double percent) {
+  if (percent > 90.0) return 2;
+  if (percent > 70.0) return 1;
+  return 0;
+}
+
+DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVolumes,
+                                const AppLocalizations& l) {
+  DiskUtilityView view;
+  view.loadingOnly = state.isLoadingDisks && state.disks.isEmpty();
+  view.title = l.files_diskUtilityTitle();
+  const int systemCount = systemRoleCount(state.disks);
+  view.showToggle = systemCount > 0 || showSystemVolumes;
+  view.toggleLabel =
+      showSystemVolumes ? l.files_hideSystemVolumes() : l.files_showSystemVolumes(systemCount);
+  view.refreshLabel = l.common_refresh();
+  view.rows = treeRows(state, showSystemVolumes, l);
+  view.noVolumes = l.files_noUserVolumes();
+  view.selectHint = l.files_selectVolumeForDetails();
+  view.mountLabel = l.files_volMount();
+  view.unmountLabel = l.files_volUnmount();
+  view.ejectLabel = l.files_volEject();
+  view.closeLabel = l.common_close();
+  view.cancelLabel = l.common_cancel();
+  view.okLabel = l.common_ok();
+  view.wipeTitle = l.files_wipeTitle();
+  view.wipeDescription = l.files_wipeDesc();
+  view.wipeNote = l.files_wipeSsdNote();
+  view.wipingText = l.files_wiping();
+  view.wipeDoneText = l.files_wipeComplete();
+  view.wipeStartLabel = l.files_wipeStart();
+  view.wipeLevels = {{l.files_wipeLevelZeroFillLabel(), l.files_wipeLevelZeroFillDesc()},
+                     {l.files_wipeLevelRandomLabel(), l.files_wipeLevelRandomDesc()},
+                     {l.files_wipeLevelDodLabel(), l.files_wipeLevelDodDesc()},
+                     {l.files_wipeLevelGutmannLabel(), l.files_wipeLevelGutmannDesc()}};
+  view.hasSelection = state.selectedVolume.has_value();
+  if (view.hasSelection) addDetails(view, *state.selectedVolume, l);
+  view.showError = state.error.has_value();
+  if (state.error) view.errorText = state.error->errorText(l);
+  view.wiping = state.wipe.isRunning;
+  view.wipeDone = !state.wipe.isRunning && state.wipe.isDone;
+  if (state.wipe.error) view.wipeErrorText = state.wipe.error->errorText(l);
+  return view;
+}
+
+}  // namespace zt::app::files

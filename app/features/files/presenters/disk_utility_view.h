@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QList>
+#include <QString>
+
+#include "features/files/state/disk_utility_state.h"
+
+namespace zt::app {
+class AppLocalizations;
+}
+
+namespace zt::app::files {
+
+// One row of the volume tree: a disk heading or one of its listed volumes.
+struct VolumeTreeRow {
+  Q_GADGET
+  QML_VALUE_TYPE(volumeTreeRow)
+  Q_PROPERTY(bool isDisk MEMBER isDisk)
+  Q_PROPERTY(int icon MEMBER icon)
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(QString detail MEMBER detail)
+  Q_PROPERTY(QString deviceNode MEMBER deviceNode)
+  Q_PROPERTY(bool selected MEMBER selected)
+  Q_PROPERTY(bool systemRole MEMBER systemRole)
+  Q_PROPERTY(QString hint MEMBER hint)
+
+ public:
+  bool isDisk = false;
+  int icon = 0;
+  QString title, detail, deviceNode;
+  bool selected = false, systemRole = false;
+  QString hint;
+  bool operator==(const VolumeTreeRow&) const = default;
+};
+
+// A label and its value in the detail panel.
+struct VolumeDetailRow {
+  Q_GADGET
+  QML_VALUE_TYPE(volumeDetailRow)
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString value MEMBER value)
+
+ public:
+  QString label, value;
+  bool operator==(const VolumeDetailRow&) const = default;
+};
+
+// One level of the wipe dialog.
+struct WipeLevelChoice {
+  Q_GADGET
+  QML_VALUE_TYPE(wipeLevelChoice)
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString description MEMBER description)
+
+ public:
+  QString label, description;
+  bool operator==(const WipeLevelChoice&) const = default;
+};
+
+// The disk utility tab as the state stands and whether system volumes are listed.
+struct DiskUtilityView {
+  Q_GADGET
+  QML_VALUE_TYPE(diskUtilityView)
+  Q_PROPERTY(bool loadingOnly MEMBER loadingOnly)
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(bool showToggle MEMBER showToggle)
+  Q_PROPERTY(QString toggleLabel MEMBER toggleLabel)
+  Q_PROPERTY(QString refreshLabel MEMBER refreshLabel)
+  Q_PROPERTY(QList<zt::app::files::VolumeTreeRow> rows MEMBER rows)
+  Q_PROPERTY(QString noVolumes MEMBER noVolumes)
+  Q_PROPERTY(bool hasSelection MEMBER hasSelection)
+  Q_PROPERTY(QString selectHint MEMBER selectHint)
+  Q_PROPERTY(QString volumeTitle MEMBER volumeTitle)
+  Q_PROPERTY(QList<zt::app::files::VolumeDetailRow> details MEMBER details)
+  Q_PROPERTY(bool showUsage MEMBER showUsage)
+  Q_PROPERTY(double usedFraction MEMBER usedFraction)
+  Q_PROPERTY(QString usedText MEMBER usedText)
+  Q_PROPERTY(QString freeText MEMBER freeText)
+  Q_PROPERTY(QString percentText MEMBER percentText)
+  Q_PROPERTY(int usageLevel MEMBER usageLevel)
+  Q_PROPERTY(bool showUnmount MEMBER showUnmount)
+  Q_PROPERTY(bool showMount MEMBER showMount)
+  Q_PROPERTY(bool showEject MEMBER showEject)
+  Q_PROPERTY(QString mountLabel MEMBER mountLabel)
+  Q_PROPERTY(QString unmountLabel MEMBER unmountLabel)
+  Q_PROPERTY(QString ejectLabel MEMBER ejectLabel)
+  Q_PROPERTY(bool showError MEMBER showError)
+  Q_PROPERTY(QString errorText MEMBER errorText)
+  Q_PROPERTY(QString closeLabel MEMBER closeLabel)
+  Q_PROPERTY(bool showWipe MEMBER showWipe)
+  Q_PROPERTY(QString wipeTitle MEMBER wipeTitle)
+  Q_PROPERTY(QString wipeDescription MEMBER wipeDescription)
+  Q_PROPERTY(QString wipeNote MEMBER wipeNote)
+  Q_PROPERTY(bool wiping MEMBER wiping)
+  Q_PROPERTY(QString wipingText MEMBER wipingText)
+  Q_PROPERTY(bool wipeDone MEMBER wipeDone)
+  Q_PROPERTY(QString wipeDoneText MEMBER wipeDoneText)
+  Q_PROPERTY(QString okLabel MEMBER okLabel)
+  Q_PROPERTY(QString wipeErrorText MEMBER wipeErrorText)
+  Q_PROPERTY(QString wipeDialogText MEMBER wipeDialogText)
+  Q_PROPERTY(QList<zt::app::files::WipeLevelChoice> wipeLevels MEMBER wipeLevels)
+  Q_PROPERTY(QString wipeStartLabel MEMBER wipeStartLabel)
+  Q_PROPERTY(QString cancelLabel MEMBER cancelLabel)
+
+ public:
+  bool loadingOnly = false;
+  QString title;
+  bool showToggle = false;
+  QString toggleLabel, refreshLabel;
+  QList<VolumeTreeRow> rows;
+  QString noVolumes;
+  bool hasSelection = false;
+  QString selectHint, volumeTitle;
+  QList<VolumeDetailRow> details;
+  bool showUsage = false;
+  double usedFraction = 0;
+  QString usedText, freeText, percentText;
+  int usageLevel = 0;  // 0 plain, 1 above 70 %, 2 above 90 %
+  bool showUnmount = false, showMount = false, showEject = false;
+  QString mountLabel, unmountLabel, ejectLabel;
+  bool showError = false;
+  QString errorText, closeLabel;
+  bool showWipe = false;
+  QString wipeTitle, wipeDescription, wipeNote;
+  bool wiping = false;
+  QString wipingText;
+  bool wipeDone = false;
+  QString wipeDoneText, okLabel, wipeErrorText, wipeDialogText;
+  QList<WipeLevelChoice> wipeLevels;
+  QString wipeStartLabel, cancelLabel;
+};
+
+DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVolumes,
+                                const AppLocalizations& l);
+
+// The used share: 0 up to 70 %, 1 above 70 %, 2 above 90 %.
+int usageLevelOf(double percent);
+
+}  // namespace zt::app::files

@@ -1,0 +1,425 @@
+#include "features/files/presenters/files_scope.h"
+
+#include <QFileInfo>
+#include <QJSEngine>
+#include <algorithm>
+#include <climits>
+
+#include "core/providers/app_providers.h"
+#include "core/shell/services/tarvo_platform.h"
+#include "features/files/models/disk_tree.h"
+#include "features/files/state/files_providers.h"
+#include "l10n/localization_scope.h"
+#include "shared/utils/formatters.h"
+
+namespace zt::app::files {
+namespace {
+
+std::unique_ptr<FilesScope>& sharedSlot() {
+  static std::unique_ptr<FilesScope> scope;
+  return scope;
+}
+
+}  // namespace
+
+std::optional<qint64> sizeOnDisk(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists() || info.isDir()) return std::nullopt;
+  return info.size();
+}
+
+FilesServices FilesServices::fromScope(ProviderScope& scope) {
+  FilesServices services;
+  services.core = &scope.read(filesCoreProvider);
+  services.feedback = &scope.read(filesFeedbackProvider);
+  services.duplicates = &scope.read(duplicatesProvider);
+  services.largeFiles = &scope.read(largeFilesProvider);
+  services.shredder = &scope.read(shredderProvider);
+  services.diskUtility = &scope.read(diskUtilityProvider);
+  services.startFolder = &files::startFolder;
+  services.platform = platformName();
+  services.fileSize = &sizeOnDisk;
+  return services;
+}
+
+FilesScope::FilesScope(FilesServices services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  connect(services_.duplicates, &DuplicatesNotifier::stateChanged, this,
+          &FilesScope::updateFinderRows);
+  connect(services_.largeFiles, &LargeFilesNotifier::stateChanged, this,
+          &FilesScope::updateFinderRows);
+  connect(services_.shredder, &ShredderNotifier::stateChanged, this, &FilesScope::changed);
+  connect(services_.diskUtility, &DiskUtilityNotifier::stateChanged, this, &FilesScope::changed);
+  connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
+          &FilesScope::updateFinderRows);
+  updateFinderRows();
+}
+
+void FilesScope::updateFinderRows() {
+  duplicateGroups_.update(services_.duplicates->state(), tr());
+  largeFileRows_.update(services_.largeFiles->state(), tr(), services_.platform);
+  emit changed();
+}
+
+FilesScope::~FilesScope() { *alive_ = false; }
+
+FilesScope& FilesScope::shared() {
+  std::unique_ptr<FilesScope>& slot = sharedSlot();
+  if (!slot) slot = std::make_unique<FilesScope>(FilesServices::fromScope(sharedProviderScope()));
+  return *slot;
+}
+
+void FilesScope::setShared(std::unique_ptr<FilesScope> scope) { sharedSlot() = std::move(scope); }
+
+FilesScope* FilesScope::create(QQmlEngine*, QJSEngine*) {
+  FilesScope* scope = &shared();
+  QJSEngine::setObjectOwnership(scope, QJSEngine::CppOwnership);
+  return scope;
+}
+
+const AppLocalizations& FilesScope::tr() const { return *LocalizationScope::shared().tr(); }
+
+FilesHeaderView FilesScope::header() const { return filesHeaderView(tr()); }
+
+void FilesScope::setSelectedTab(int tab) {
+  if (tab == selectedTab_) return;
+  selectedTab_ = tab;
+  emit selectedTabChanged();
+}
+
+void FilesScope::pageClosed() { setSelectedTab(kDiskMapTab); }
+
+// ---- Disk map ----------------------------------------------------------------------
+
+void FilesScope::openDiskMap() {
+  if (diskMap_) return;
+  diskMap_ = std::make_unique<DiskMapNotifier>(*services_.core, services_.startFolder());
+  connect(diskMap_.get(), &DiskMapNotifier::stateChanged, this, &FilesScope::diskMapChanged);
+  diskMapChanged();
+}
+
+void FilesScope::closeDiskMap() {
+  diskMap_.reset();
+  hoverLine_.clear();
+  menuNode_.reset();
+  treemap_.setNode(std::nullopt, {});
+  emit changed();
+}
+
+void FilesScope::diskMapChanged() {
+  std::optional<DiskNodeData> shown;
+  if (diskMap_ && diskMap_->state().status == DiskMapStatus::complete) {
+    shown = diskMap_->state().currentNode();
+  }
+  treemap_.setNode(shown, [](quint64 count) {
+    return LocalizationScope::shared().tr()->files_diskMapFileBucket(
+        static_cast<int>(std::min<quint64>(count, INT_MAX)));
+  });
+  emit changed();
+}
+
+DiskMapView FilesScope::diskMap() const {
+  if (!diskMap_) return diskMapView(DiskMapState{}, tr());
+  return diskMapView(diskMap_->state(), tr());
+}
+
+void FilesScope::scanDiskMap(const QString& path) {
+  if (!diskMap_) return;
+  diskMap_->setPath(path);
+  diskMap_->scan();
+}
+
+void FilesScope::stopDiskMap() {
+  if (diskMap_) diskMap_->stop();
+}
+
+std::optional<DiskNodeData> FilesScope::currentChild(const QString& path) const {
+  if (!diskMap_) return std::nullopt;
+  const std::optional<DiskNodeData> current = diskMap_->state().currentNode();
+  if (!current) return std::nullopt;
+  for (const DiskNodeData& child : current->children()) {
+    if (child.path() == path) return child;
+  }
+  return std::nullopt;
+}
+
+void FilesScope::openCell(const QString& path) {
+  if (const std::optional<DiskNodeData> node = currentChild(path)) {
+    diskMap_->drillInto(*node);
+    hoverCell(QString());
+  }
+}
+
+void FilesScope::hoverCell(const QString& path) {
+  const std::optional<DiskNodeData> node = currentChild(path);
+  const QString line = node ? files::hoverLine(*node, tr()) : QString();
+  if (line == hoverLine_) return;
+  hoverLine_ = line;
+  emit changed();
+}
+
+void FilesScope::drillUp() {
+  if (diskMap_) diskMap_->drillUp();
+}
+
+void FilesScope::drillToRoot() {
+  if (diskMap_) diskMap_->drillToRoot();
+}
+
+void FilesScope::drillToLevel(int index) {
+  if (diskMap_) diskMap_->drillToLevel(index);
+}
+
+void FilesScope::prepareCellMenu(const QString& path) {
+  menuNode_ = currentChild(path);
+  if (!menuNode_) return;
+  const AppLocalizations& l = tr();
+  cellMenu_ =
+      diskMapCellMenu(*menuNode_, diskMap_->trashRefusal(*menuNode_), l, services_.platform);
+  const QString item = menuNode_->name() + QStringLiteral(" (") +
+                       formatBytes(saturatedToSigned(menuNode_->size())) + QLatin1Char(')');
+  trashQuestion_ = l.files_moveToTrashConfirm(item, services_.platform);
+  emit changed();
+}
+
+QString FilesScope::trashTitle() const { return tr().common_moveToTrash(services_.platform); }
+
+QString FilesScope::trashConfirm() const { return tr().common_delete(); }
+
+QString FilesScope::cancelLabel() const { return tr().common_cancel(); }
+
+void FilesScope::revealCell() {
+  if (menuNode_) services_.feedback->reveal(revealPathOf(*menuNode_));
+}
+
+void FilesScope::copyCellPath() {
+  if (menuNode_ && !isFileBucket(*menuNode_)) services_.feedback->copy(menuNode_->path());
+}
+
+void FilesScope::trashCell() {
+  if (!menuNode_ || !diskMap_) return;
+  const DiskNodeData node = *menuNode_;
+  const QString platform = services_.platform;
+  FilesFeedback* feedback = services_.feedback;
+  const std::shared_ptr<bool> alive = alive_;
+  diskMap_->moveToTrash(node).then(
+      this, [this, alive, node, platform, feedback](const std::optional<QString>& reason) {
+        if (!*alive || !diskMap_) return;
+        hoverCell(QString());
+        if (!reason) return;
+        const QString name = node.name();
+        const QString text = *reason;
+        feedback->showError([name, platform, text](const AppLocalizations& l) {
+          return l.files_moveToTrashFailed(name, platform, text);
+        });
+      });
+}
+
+// ---- Duplicates --------------------------------------------------------------------
+
+DuplicatesView FilesScope::duplicates() const {
+  return duplicatesView(services_.duplicates->state(), tr(), services_.platform);
+}
+
+QString FilesScope::duplicatesDeleteTitle() const { return tr().files_dupDeleteTitle(); }
+
+void FilesScope::scanDuplicates(const QString& path) {
+  services_.duplicates->setPath(path);
+  services_.duplicates->scan();
+}
+
+void FilesScope::setDuplicatesPath(const QString& path) { services_.duplicates->setPath(path); }
+
+void FilesScope::setDuplicatesMinSize(qint64 bytes) {
+  services_.duplicates->setMinSizeBytes(bytes);
+}
+
+void FilesScope::setIncludeHidden(bool includeHidden) {
+  services_.duplicates->setIncludeHidden(includeHidden);
+}
+
+void FilesScope::toggleDuplicate(const QString& path) { services_.duplicates->toggleFile(path); }
+
+void FilesScope::selectGroup(int index) {
+  const std::optional<DuplicateScanResultData>& result = services_.duplicates->state().result;
+  if (result && index >= 0 && index < result->groups().size()) {
+    services_.duplicates->selectAllInGroup(result->groups().at(index));
+  }
+}
+
+void FilesScope::deselectGroup(int index) {
+  const std::optional<DuplicateScanResultData>& result = services_.duplicates->state().result;
+  if (result && index >= 0 && index < result->groups().size()) {
+    services_.duplicates->deselectAllInGroup(result->groups().at(index));
+  }
+}
+
+void FilesScope::prepareDuplicatesDelete(int index) {
+  const DuplicatesState& state = services_.duplicates->state();
+  duplicatesRestriction_.reset();
+  qsizetype count = state.selectedPaths.size();
+  if (index >= 0 && state.result && index < state.result->groups().size()) {
+    QSet<QString> only;
+    for (const DuplicateFileData& file : state.result->groups().at(index).files()) {
+      if (state.selectedPaths.contains(file.path())) only.insert(file.path());
+    }
+    count = only.size();
+    duplicatesRestriction_ = only;
+  }
+  duplicatesDeleteBody_ = tr().files_dupDeleteBody(services_.platform, static_cast<int>(count));
+  emit changed();
+}
+
+void FilesScope::deleteDuplicates() {
+  const QString platform = services_.platform;
+  FilesFeedback* feedback = services_.feedback;
+  DuplicatesNotifier* duplicates = services_.duplicates;
+  const std::shared_ptr<bool> alive = alive_;
+  duplicates->deleteSelected(duplicatesRestriction_)
+      .then(this, [alive, platform, feedback, duplicates](TrashMoveResult result) {
+        if (!*alive || result != TrashMoveResult::failed) return;
+        const QString text = duplicates->state().errorMessage.value_or(QString());
+        feedback->showError([platform, text](const AppLocalizations& l) {
+          return l.files_moveFilesToTrashFailed(platform, text);
+        });
+      });
+}
+
+// ---- Large files -------------------------------------------------------------------
+
+LargeFilesView FilesScope::largeFiles() const {
+  return largeFilesView(services_.largeFiles->state(), tr(), services_.platform);
+}
+
+void FilesScope::scanLargeFiles(const QString& path) {
+  services_.largeFiles->setPath(path);
+  services_.largeFiles->scan();
+}
+
+void FilesScope::setLargeFilesPath(const QString& path) { services_.largeFiles->setPath(path); }
+
+void FilesScope::setLargeFilesMinSize(qint64 bytes) {
+  services_.largeFiles->setMinSizeBytes(bytes);
+}
+
+void FilesScope::setLargeFilesKind(int kind) {
+  services_.largeFiles->setKind(kind < 0 ? std::nullopt : std::optional<int>(kind));
+}
+
+void FilesScope::sortLargeFiles(int column) {
+  if (column < 0 || column > static_cast<int>(LargeFileSort::modified)) return;
+  services_.largeFiles->setSort(static_cast<LargeFileSort>(column));
+}
+
+void FilesScope::revealPath(const QString& path) { services_.feedback->reveal(path); }
+
+void FilesScope::copyPath(const QString& path) { services_.feedback->copy(path); }
+
+void FilesScope::prepareLargeFileDelete(const QString& path) {
+  largeFilePath_ = path;
+  largeFileName_ = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  largeFileQuestion_ = tr().files_moveToTrashConfirm(largeFileName_, services_.platform);
+  emit changed();
+}
+
+void FilesScope::deleteLargeFile() {
+  if (largeFilePath_.isEmpty()) return;
+  const QString platform = services_.platform;
+  const QString name = largeFileName_;
+  FilesFeedback* feedback = services_.feedback;
+  LargeFilesNotifier* largeFiles = services_.largeFiles;
+  const std::shared_ptr<bool> alive = alive_;
+  largeFiles->deleteFile(largeFilePath_)
+      .then(this, [alive, platform, name, feedback, largeFiles](TrashMoveResult result) {
+        if (!*alive || result != TrashMoveResult::failed) return;
+        const QString text = largeFiles->state().errorMessage().value_or(QString());
+        feedback->showError([name, platform, text](const AppLocalizations& l) {
+          return l.files_moveToTrashFailed(name, platform, text);
+        });
+      });
+}
+
+// ---- Shredder ----------------------------------------------------------------------
+
+ShredderView FilesScope::shredder() const {
+  return shredderView(services_.shredder->state(), tr(), services_.platform);
+}
+
+void FilesScope::addShredderPaths(const QString& text) {
+  QList<ShredderFile> files;
+  for (const QString& path : enteredPaths(text)) {
+    if (const std::optional<qint64> size = services_.fileSize(path)) {
+      files.append(ShredderFile::of(path, *size));
+    }
+  }
+  if (!files.isEmpty()) services_.shredder->addFiles(files);
+}
+
+void FilesScope::removeShredderFile(const QString& path) { services_.shredder->removeFile(path); }
+
+void FilesScope::clearShredderFiles() { services_.shredder->clearFiles(); }
+
+void FilesScope::setShredderPasses(int passes) { services_.shredder->setPasses(passes); }
+
+void FilesScope::shred() { services_.shredder->shred(); }
+
+void FilesScope::resetShredder() { services_.shredder->reset(); }
+
+// ---- Disk utility ------------------------------------------------------------------
+
+DiskUtilityView FilesScope::diskUtility() const {
+  return diskUtilityView(services_.diskUtility->state(), showSystemVolumes_, tr());
+}
+
+void FilesScope::openDiskUtility() {
+  showSystemVolumes_ = false;
+  const DiskUtilityState& state = services_.diskUtility->state();
+  if (state.disks.isEmpty() && !state.isLoadingDisks) services_.diskUtility->loadDisks();
+  emit changed();
+}
+
+void FilesScope::toggleSystemVolumes() {
+  showSystemVolumes_ = !showSystemVolumes_;
+  emit changed();
+}
+
+void FilesScope::refreshDisks() { services_.diskUtility->loadDisks(); }
+
+void FilesScope::selectVolume(const QString& deviceNode) {
+  for (const PhysicalDisk& disk : services_.diskUtility->state().disks) {
+    for (const Volume& volume : disk.volumes) {
+      if (volume.deviceNode == deviceNode) {
+        services_.diskUtility->selectVolume(volume);
+        return;
+      }
+    }
+  }
+}
+
+void FilesScope::mountSelected() {
+  const std::optional<Volume>& volume = services_.diskUtility->state().selectedVolume;
+  if (volume) services_.diskUtility->mountVolume(volume->deviceNode);
+}
+
+void FilesScope::unmountSelected() {
+  const std::optional<Volume>& volume = services_.diskUtility->state().selectedVolume;
+  if (volume) services_.diskUtility->unmountVolume(volume->deviceNode);
+}
+
+void FilesScope::ejectSelected() {
+  const std::optional<Volume>& volume = services_.diskUtility->state().selectedVolume;
+  if (volume) services_.diskUtility->ejectDisk(volume->deviceNode);
+}
+
+void FilesScope::wipeSelected(int level) {
+  const std::optional<Volume>& volume = services_.diskUtility->state().selectedVolume;
+  if (!volume || level < 0 || level > static_cast<int>(WipeLevel::gutmann)) return;
+  services_.diskUtility->wipeFreeSpace(volume->mountPoint.value_or(QStringLiteral("/")),
+                                       static_cast<WipeLevel>(level));
+}
+
+void FilesScope::resetWipe() { services_.diskUtility->resetWipe(); }
+
+void FilesScope::clearDiskError() { services_.diskUtility->clearError(); }
+
+}  // namespace zt::app::files

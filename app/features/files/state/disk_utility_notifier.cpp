@@ -1,0 +1,179 @@
+#include "features/files/state/disk_utility_notifier.h"
+
+#include "core/log/error_text.h"
+#include "core/native/platform_error.h"
+
+namespace zt::app::files {
+
+namespace {
+
+using native::NativeResult;
+
+// The failed result of whatever the running catch block caught.
+NativeResult caughtResult() {
+  try {
+    throw;
+  } catch (const native::PlatformError& error) {
+    return NativeResult::exception(error);
+  } catch (...) {
+    return NativeResult::exception(exceptionText(std::current_exception()));
+  }
+}
+
+NativeResult resultOf(const QVariantMap& answer) {
+  if (std::optional<NativeResult> result = NativeResult::fromMap(answer)) return *result;
+  return NativeResult::exception(QStringLiteral("The host's answer could not be read"));
+}
+
+std::optional<Volume> firstMountedUserVolume(const QList<PhysicalDisk>& disks) {
+  for (const PhysicalDisk& disk : disks) {
+    for (const Volume& volume : disk.volumes) {
+      if (volume.isMounted && !volume.isSystemRole()) return volume;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+DiskUtilityNotifier::DiskUtilityNotifier(native::DiskUtilityChannel channel, QObject* parent)
+    : QObject(parent), channel_(channel) {}
+
+DiskUtilityNotifier::~DiskUtilityNotifier() { *alive_ = false; }
+
+void DiskUtilityNotifier::publish(DiskUtilityState state) {
+  state_ = std::move(state);
+  emit stateChanged();
+}
+
+QFuture<void> DiskUtilityNotifier::loadDisks() {
+  DiskUtilityState next = state_;
+  next.isLoadingDisks = true;
+  next.error.reset();
+  publish(std::move(next));
+  return loadFlow().future();
+}
+
+LoopTask<> DiskUtilityNotifier::loadFlow() {
+  const std::shared_ptr<bool> alive = alive_;
+  std::optional<QList<PhysicalDisk>> disks;
+  std::optional<NativeResult> failure;
+  try {
+    const QFuture<QVariantList> listing = channel_.listDisks();
+    const QVariantList maps = co_await awaitFuture(listing);
+    if (!*alive) co_return;
+    QList<PhysicalDisk> read;
+    for (const QVariant& map : maps) read.append(PhysicalDisk::fromMap(map.toMap()));
+    disks = std::move(read);
+  } catch (...) {
+    failure = caughtResult();
+  }
+  if (failure) {
+    failure->log(QStringLiteral("list"));
+    if (!*alive) co_return;
+    DiskUtilityState next = state_;
+    next.isLoadingDisks = false;
+    next.error = failure;
+    publish(std::move(next));
+    co_return;
+  }
+  DiskUtilityState next = state_;
+  next.disks = *disks;
+  next.isLoadingDisks = false;
+  if (!next.selectedVolume) next.selectedVolume = firstMountedUserVolume(next.disks);
+  publish(std::move(next));
+}
+
+void DiskUtilityNotifier::selectVolume(const Volume& volume) {
+  DiskUtilityState next = state_;
+  next.selectedVolume = volume;
+  publish(std::move(next));
+}
+
+QFuture<void> DiskUtilityNotifier::mountVolume(const QString& deviceNode) {
+  return actionFlow(
+             QStringLiteral("mount ") + deviceNode,
+             [this, deviceNode] { return channel_.mountVolume(deviceNode); }, false)
+      .future();
+}
+
+QFuture<void> DiskUtilityNotifier::unmountVolume(const QString& deviceNode) {
+  return actionFlow(
+             QStringLiteral("unmount ") + deviceNode,
+             [this, deviceNode] { return channel_.unmountVolume(deviceNode); }, false)
+      .future();
+}
+
+QFuture<void> DiskUtilityNotifier::ejectDisk(const QString& deviceNode) {
+  return actionFlow(
+             QStringLiteral("eject ") + deviceNode,
+             [this, deviceNode] { return channel_.ejectDisk(deviceNode); }, true)
+      .future();
+}
+
+LoopTask<> DiskUtilityNotifier::actionFlow(QString label, HostCall call, bool clearsSelection) {
+  const std::shared_ptr<bool> alive = alive_;
+  NativeResult result;
+  try {
+    const QFuture<QVariantMap> acting = call();
+    const QVariantMap answer = co_await awaitFuture(acting);
+    result = resultOf(answer);
+  } catch (...) {
+    result = caughtResult();
+  }
+  result.log(label);
+  if (!*alive) co_return;
+  if (result.success && clearsSelection) {
+    DiskUtilityState next = state_;
+    next.selectedVolume.reset();
+    publish(std::move(next));
+  }
+  const QFuture<void> reloading = loadDisks();
+  co_await awaitFuture(reloading);
+  if (!*alive || result.success) co_return;
+  // After the reload, which clears the error.
+  DiskUtilityState next = state_;
+  next.error = result;
+  publish(std::move(next));
+}
+
+QFuture<void> DiskUtilityNotifier::wipeFreeSpace(const QString& mountPoint, WipeLevel level) {
+  if (state_.wipe.isRunning) return QtFuture::makeReadyFuture();
+  DiskUtilityState next = state_;
+  next.wipe = WipeState{true, false, std::nullopt};
+  publish(std::move(next));
+  return wipeFlow(mountPoint, level).future();
+}
+
+LoopTask<> DiskUtilityNotifier::wipeFlow(QString mountPoint, WipeLevel level) {
+  const std::shared_ptr<bool> alive = alive_;
+  NativeResult result;
+  try {
+    const QFuture<QVariantMap> wiping = channel_.wipeFreeSpace(mountPoint, wipeLevelNumber(level));
+    const QVariantMap answer = co_await awaitFuture(wiping);
+    if (!*alive) co_return;
+    result = resultOf(answer);
+  } catch (...) {
+    result = caughtResult();
+  }
+  result.log(QStringLiteral("wipe free space ") + mountPoint);
+  if (!*alive) co_return;
+  DiskUtilityState next = state_;
+  next.wipe = WipeState{false, result.success,
+                        result.success ? std::nullopt : std::optional<NativeResult>(result)};
+  publish(std::move(next));
+}
+
+void DiskUtilityNotifier::resetWipe() {
+  DiskUtilityState next = state_;
+  next.wipe = WipeState{};
+  publish(std::move(next));
+}
+
+void DiskUtilityNotifier::clearError() {
+  DiskUtilityState next = state_;
+  next.error.reset();
+  publish(std::move(next));
+}
+
+}  // namespace zt::app::files

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "zt_bridge/app_records.h"
+
+namespace zt::app::files {
+
+enum class DuplicatesStatus { idle, scanning, complete, error };
+
+// The duplicate finder as the tab sees it. Immutable: every change makes a new value.
+struct DuplicatesState {
+  static constexpr qint64 kDefaultMinSize = 1048576;
+
+  DuplicatesStatus status = DuplicatesStatus::idle;
+  QString path;
+  qint64 minSizeBytes = kDefaultMinSize;
+  bool includeHidden = false;
+  std::optional<DuplicateScanResultData> result;  // kept once a search has succeeded
+  QStringList selectedPaths;                      // in the order they were chosen
+  std::optional<QString> errorMessage;
+  bool isDeleting = false;
+};
+
+}  // namespace zt::app::files

@@ -1,0 +1,82 @@
+import QtQuick
+import ZmKit
+import App
+
+// Disks and volumes: the tree on the left, the selected volume's details on the right.
+Item {
+    id: root
+    objectName: "files.diskUtility"
+    readonly property diskUtilityView view: Files.diskUtility
+
+    Component.onCompleted: Files.openDiskUtility()
+
+    TarvoSpinner {
+        objectName: "diskUtility.loading"
+        anchors.centerIn: parent
+        visible: root.view.loadingOnly
+        accessibleName: root.view.title
+    }
+    Item {
+        id: left
+        x: 24
+        width: 280
+        height: parent.height - 16
+        visible: !root.view.loadingOnly
+        Row {
+            id: heading
+            width: parent.width
+            spacing: 4
+            ZmLabel {
+                width: parent.width - 80
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.view.title
+                textStyle: Zm.theme.titleSmall
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+            }
+            TarvoIconButton {
+                objectName: "diskUtility.toggleSystem"
+                visible: root.view.showToggle
+                icon: ZmGlyph.EyeOff
+                tooltip: root.view.toggleLabel
+                onClicked: Files.toggleSystemVolumes()
+            }
+            TarvoIconButton {
+                objectName: "diskUtility.refresh"
+                icon: ZmGlyph.RefreshCw
+                tooltip: root.view.refreshLabel
+                onClicked: Files.refreshDisks()
+            }
+        }
+        AppCard {
+            anchors.top: heading.bottom
+            anchors.topMargin: 8
+            anchors.bottom: parent.bottom
+            width: parent.width
+            padding: 8
+            VolumeTree {
+                width: parent.width
+                height: parent.height
+                view: root.view
+            }
+        }
+    }
+    ZmLabel {
+        objectName: "diskUtility.selectHint"
+        anchors.centerIn: right
+        visible: !root.view.loadingOnly && !root.view.hasSelection
+        text: root.view.selectHint
+        textStyle: Zm.theme.bodyMedium
+        color: Zm.theme.textSecondary
+    }
+    VolumeDetailPanel {
+        id: right
+        anchors.left: left.right
+        anchors.leftMargin: 16
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        height: parent.height - 16
+        visible: !root.view.loadingOnly && root.view.hasSelection
+        view: root.view
+    }
+}

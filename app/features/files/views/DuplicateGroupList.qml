@@ -1,0 +1,55 @@
+import QtQuick
+import ZmKit
+import App
+
+// The summary with the delete button for the whole selection, and the group cards, built
+// as they scroll into view.
+Item {
+    id: root
+    required property duplicatesView view
+    signal deleteRequested(int index)
+
+    Row {
+        id: summary
+        spacing: 16
+        ZmLabel {
+            objectName: "duplicates.groups"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.view.groupsText
+            textStyle: Zm.theme.titleSmall
+        }
+        ZmLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.view.wastedText
+            textStyle: Zm.theme.bodyMedium
+            color: Zm.theme.textSecondary
+        }
+    }
+    TarvoButton {
+        objectName: "duplicatesTab.deleteAll"
+        anchors.right: parent.right
+        anchors.verticalCenter: summary.verticalCenter
+        visible: root.view.showDeleteAll
+        enabled: !root.view.deleting
+        busy: root.view.deleting
+        destructive: true
+        icon: ZmGlyph.Trash2
+        text: root.view.deleteAllLabel
+        onClicked: root.deleteRequested(-1)
+    }
+    ListView {
+        objectName: "duplicates.list"
+        anchors.top: summary.bottom
+        anchors.topMargin: 16
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        spacing: 10
+        model: Files.duplicateGroups
+        delegate: DuplicateGroupCard {
+            width: ListView.view.width
+            view: root.view
+            onDeleteRequested: root.deleteRequested(groupIndex)
+        }
+    }
+}

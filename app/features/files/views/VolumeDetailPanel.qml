@@ -1,0 +1,113 @@
+import QtQuick
+import ZmKit
+import App
+
+// The selected volume: its details, how full it is, its actions, the last failure and,
+// when mounted, the free-space wipe.
+Flickable {
+    id: root
+    objectName: "diskUtility.detail"
+    required property diskUtilityView view
+    contentHeight: column.implicitHeight + 16
+    clip: true
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 12
+        AppCard {
+            width: parent.width
+            height: card.implicitHeight + 32
+            Column {
+                id: card
+                width: parent.width
+                spacing: 8
+                Row {
+                    spacing: 8
+                    ZmIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: ZmGlyph.HardDrive
+                        size: 18
+                        color: Zm.theme.textSecondary
+                    }
+                    ZmLabel {
+                        objectName: "diskUtility.volumeTitle"
+                        text: root.view.volumeTitle
+                        textStyle: Zm.theme.titleSmall
+                        font.weight: Font.DemiBold
+                        Accessible.role: Accessible.Heading
+                    }
+                }
+                Repeater {
+                    model: root.view.details
+                    delegate: Row {
+                        required property volumeDetailRow modelData
+                        spacing: 8
+                        ZmLabel {
+                            width: 100
+                            text: modelData.label
+                            textStyle: Zm.theme.bodyMedium
+                            color: Zm.theme.textSecondary
+                        }
+                        ZmLabel {
+                            width: card.width - 108
+                            text: modelData.value
+                            textStyle: Zm.theme.bodyMedium
+                            font.weight: Font.Medium
+                            elide: Text.ElideMiddle
+                        }
+                    }
+                }
+                VolumeUsageBar {
+                    width: parent.width
+                    visible: root.view.showUsage
+                    view: root.view
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 8
+                    TarvoButton {
+                        objectName: "diskUtility.unmount"
+                        visible: root.view.showUnmount
+                        kind: "secondary"
+                        text: root.view.unmountLabel
+                        onClicked: Files.unmountSelected()
+                    }
+                    TarvoButton {
+                        objectName: "diskUtility.mount"
+                        visible: root.view.showMount
+                        kind: "secondary"
+                        text: root.view.mountLabel
+                        onClicked: Files.mountSelected()
+                    }
+                    TarvoButton {
+                        objectName: "diskUtility.eject"
+                        visible: root.view.showEject
+                        kind: "secondary"
+                        text: root.view.ejectLabel
+                        onClicked: Files.ejectSelected()
+                    }
+                }
+                AppAlert {
+                    objectName: "diskUtility.error"
+                    width: parent.width
+                    visible: root.view.showError
+                    tone: "error"
+                    message: root.view.errorText
+                    actions: [
+                        TarvoButton {
+                            kind: "text"
+                            text: root.view.closeLabel
+                            onClicked: Files.clearDiskError()
+                        }
+                    ]
+                }
+            }
+        }
+        WipeSection {
+            width: parent.width
+            visible: root.view.showWipe
+            view: root.view
+        }
+    }
+}

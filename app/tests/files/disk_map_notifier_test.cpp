@@ -1,0 +1,138 @@
+// The disk map state: scanning, drilling, refusals, moves to the Trash and Stop.
+
+#include "features/files/state/disk_map_notifier.h"
+
+#include <gtest/gtest.h>
+
+#include "files/fakes.h"
+#include "files/tree_fixtures.h"
+#include "support/bridge_test_support.h"
+
+namespace zt::app::files {
+namespace {
+
+using testing::bucket;
+using testing::cleanResult;
+using testing::FakeFilesCore;
+using testing::homeTree;
+using zt::app::testing::settle;
+using zt::app::testing::valueOf;
+
+class DiskMapNotifierTest : public ::testing::Test {
+ protected:
+  void scanned(const DiskNodeData& tree = homeTree()) {
+    const QFuture<void> scan = notifier.scan();
+    core.diskUsage.finish(tree);
+    ASSERT_TRUE(settle(scan));
+  }
+  const DiskNodeData& docs() const { return notifier.state().rootNode->children().at(0); }
+
+  FakeFilesCore core;
+  DiskMapNotifier notifier{core, QStringLiteral("/home/u")};
+};
+
+TEST_F(DiskMapNotifierTest, ScanKeepsTheTreeAndAFailureKeepsTheOldOne) {
+  EXPECT_EQ(notifier.state().path, "/home/u");
+  const QFuture<void> first = notifier.scan();
+  EXPECT_EQ(notifier.state().status, DiskMapStatus::scanning);
+  notifier.setPath("/elsewhere");
+  notifier.scan();  // ignored while scanning
+  core.diskUsage.finish(homeTree());
+  ASSERT_TRUE(settle(first));
+  EXPECT_EQ(core.calls, (QStringList{"diskUsage /home/u"}));
+  EXPECT_EQ(notifier.state().status, DiskMapStatus::complete);
+
+  const QFuture<void> second = notifier.scan();
+  EXPECT_EQ(core.calls.last(), "diskUsage /elsewhere");
+  core.diskUsage.fail("permission denied");
+  ASSERT_TRUE(settle(second));
+  EXPECT_EQ(notifier.state().status, DiskMapStatus::error);
+  EXPECT_TRUE(notifier.state().errorMessage->contains("permission denied"));
+  EXPECT_TRUE(notifier.state().rootNode);
+}
+
+TEST_F(DiskMapNotifierTest, DrillingOpensOnlyFoldersWithChildren) {
+  scanned();
+  notifier.drillInto(bucket("/home/u", 2, 500, 1));
+  notifier.drillInto(DiskNodeData("leaf", "/home/u/leaf", 4, true, 8, {}, 1));
+  EXPECT_TRUE(notifier.state().drillStack.isEmpty());
+  notifier.drillInto(docs());
+  notifier.drillInto(docs().children().at(1));
+  ASSERT_EQ(notifier.state().drillStack.size(), 2);
+  EXPECT_EQ(notifier.state().currentNode()->path(), "/home/u/docs/deep");
+  notifier.drillToLevel(2);
+  notifier.drillToLevel(-1);
+  EXPECT_EQ(notifier.state().drillStack.size(), 2);
+  notifier.drillToLevel(0);
+  EXPECT_EQ(notifier.state().currentNode()->path(), "/home/u/docs");
+  notifier.drillUp();
+  EXPECT_EQ(notifier.state().currentNode()->path(), "/home/u");
+  notifier.drillUp();
+  EXPECT_TRUE(notifier.state().drillStack.isEmpty());
+}
+
+TEST_F(DiskMapNotifierTest, RemovalRebuildsTheStackAgainstTheNewTree) {
+  scanned();
+  notifier.drillInto(docs());
+  notifier.drillInto(docs().children().at(1));
+  notifier.removeNode("/home/u/docs/deep/__filebucket_1__");
+  ASSERT_EQ(notifier.state().drillStack.size(), 2);
+  EXPECT_EQ(notifier.state().drillStack.at(0).size(), 300u);
+  EXPECT_EQ(notifier.state().drillStack.at(1).size(), 0u);
+  EXPECT_EQ(notifier.state().rootNode->size(), 800u);
+
+  notifier.removeNode("/home/u/docs");
+  EXPECT_TRUE(notifier.state().drillStack.isEmpty());
+  EXPECT_EQ(notifier.state().rootNode->size(), 500u);
+}
+
+TEST_F(DiskMapNotifierTest, RefusalsComeInTheirOrder) {
+  scanned();
+  EXPECT_EQ(notifier.trashRefusal(bucket("/home/u", 2, 500, 1)), "bucket");
+  EXPECT_EQ(notifier.trashRefusal(*notifier.state().rootNode), "scanRoot");
+  EXPECT_FALSE(notifier.trashRefusal(docs()));
+  core.refusal = "dataRoot";
+  EXPECT_EQ(notifier.trashRefusal(docs()), "dataRoot");
+  core.refusalFails = true;
+  EXPECT_EQ(notifier.trashRefusal(docs()), "protected");
+}
+
+TEST_F(DiskMapNotifierTest, AMoveShrinksTheTreeOnlyWhenTheCoreRemovedThePath) {
+  scanned();
+  QFuture<std::optional<QString>> move = notifier.moveToTrash(docs());
+  EXPECT_EQ(core.trashSource, "DiskMap");
+  EXPECT_EQ(core.trashAction, "Move to Trash from the Disk Map");
+  core.trash.finish(cleanResult(0));
+  EXPECT_EQ(valueOf(move), std::optional<QString>("nothing was removed"));
+  EXPECT_EQ(notifier.state().rootNode->size(), 1000u);
+
+  move = notifier.moveToTrash(docs());
+  core.trash.finish(cleanResult(0, {"\tBlocked: /home/u/docs (protected)"}));
+  EXPECT_EQ(valueOf(move), std::optional<QString>("\tBlocked: /home/u/docs (protected)"));
+
+  move = notifier.moveToTrash(docs());
+  core.trash.finish(cleanResult(1));
+  EXPECT_EQ(valueOf(move), std::nullopt);
+  EXPECT_EQ(notifier.state().rootNode->size(), 500u);
+
+  const QStringList callsBefore = core.calls;
+  EXPECT_EQ(valueOf(notifier.moveToTrash(bucket("/home/u", 2, 500, 1))),
+            std::optional<QString>("bucket"));
+  EXPECT_EQ(core.calls, callsBefore);
+}
+
+TEST_F(DiskMapNotifierTest, StopReturnsAtOnceAndDropsTheLateTree) {
+  const QFuture<void> scan = notifier.scan();
+  notifier.stop();
+  EXPECT_EQ(notifier.state().status, DiskMapStatus::idle);
+  core.diskUsage.finish(homeTree());
+  ASSERT_TRUE(settle(scan));
+  EXPECT_EQ(notifier.state().status, DiskMapStatus::idle);
+  EXPECT_FALSE(notifier.state().rootNode);
+  // A new scan after the stop is answered as usual.
+  scanned();
+  EXPECT_EQ(notifier.state().status, DiskMapStatus::complete);
+}
+
+}  // namespace
+}  // namespace zt::app::files

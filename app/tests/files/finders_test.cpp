@@ -1,0 +1,224 @@
+// The duplicate and large-file finders and the shredder against a fake core.
+
+#include <gtest/gtest.h>
+
+#include "features/files/state/duplicates_notifier.h"
+#include "features/files/state/large_files_notifier.h"
+#include "features/files/state/shredder_notifier.h"
+#include "files/fakes.h"
+#include "support/bridge_test_support.h"
+
+namespace zt::app::files {
+namespace {
+
+using testing::cleanResult;
+using testing::FakeFilesCore;
+using testing::FakeFilesFeedback;
+using zt::app::testing::LogCapture;
+using zt::app::testing::settle;
+using zt::app::testing::spinUntil;
+using zt::app::testing::valueOf;
+
+DuplicateGroupData group(const QString& hash, QStringList paths, int keeper) {
+  QList<DuplicateFileData> files;
+  for (int i = 0; i < paths.size(); ++i) files.append(DuplicateFileData(paths[i], 0, i == keeper));
+  return DuplicateGroupData(hash, 10, files);
+}
+
+DuplicateScanResultData resultOf(QList<DuplicateGroupData> groups) {
+  return DuplicateScanResultData(groups, 0, static_cast<quint32>(groups.size()));
+}
+
+class DuplicatesTest : public ::testing::Test {
+ protected:
+  void searched(const DuplicateScanResultData& result) {
+    const QFuture<void> scan = notifier.scan();
+    core.duplicates.finish(result);
+    ASSERT_TRUE(settle(scan));
+  }
+
+  FakeFilesCore core;
+  FakeFilesFeedback feedback;
+  DuplicatesNotifier notifier{core, feedback, QStringLiteral("/home/u")};
+  DuplicateGroupData a = group("a", {"/a1", "/a2", "/a3"}, 0);
+  DuplicateGroupData b = group("b", {"/b1", "/b2"}, -1);
+};
+
+TEST_F(DuplicatesTest, TheDefaultSelectionIsEveryFileButTheKeeper) {
+  notifier.setMinSizeBytes(1024);
+  notifier.setIncludeHidden(true);
+  searched(resultOf({a, b}));
+  EXPECT_EQ(core.lastDuplicateRequest.minSizeBytes, 1024);
+  EXPECT_TRUE(core.lastDuplicateRequest.includeHidden);
+  EXPECT_EQ(notifier.state().status, DuplicatesStatus::complete);
+  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/a2", "/a3", "/b1", "/b2"}));
+  searched(resultOf({}));
+  EXPECT_TRUE(notifier.state().selectedPaths.isEmpty());
+}
+
+TEST_F(DuplicatesTest, GroupSelectionNeverAddsTheKeeperButDeselectRemovesIt) {
+  searched(resultOf({a}));
+  notifier.toggleFile("/a1");
+  notifier.toggleFile("/a2");
+  notifier.selectAllInGroup(a);
+  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/a3", "/a1", "/a2"}));
+  notifier.deselectAllInGroup(a);
+  EXPECT_TRUE(notifier.state().selectedPaths.isEmpty());
+  notifier.selectAllInGroup(a);
+  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/a2", "/a3"}));
+}
+
+TEST_F(DuplicatesTest, NothingToMoveAndARemovalAlreadyRunning) {
+  searched(resultOf({a}));
+  EXPECT_EQ(valueOf(notifier.deleteSelected(QSet<QString>{"/elsewhere"})),
+            TrashMoveResult::nothingToMove);
+  const QFuture<TrashMoveResult> first = notifier.deleteSelected();
+  EXPECT_TRUE(notifier.state().isDeleting);
+  EXPECT_EQ(valueOf(notifier.deleteSelected()), TrashMoveResult::alreadyInProgress);
+  EXPECT_EQ(core.calls.filter("trash").size(), 1);
+  core.trash.finish(cleanResult(0));
+  EXPECT_EQ(valueOf(first), TrashMoveResult::failed);
+  EXPECT_EQ(notifier.state().errorMessage, "nothing was removed");
+  EXPECT_FALSE(notifier.state().isDeleting);
+  EXPECT_EQ(notifier.state().status, DuplicatesStatus::complete);
+  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/a2", "/a3"}));
+}
+
+// One group's removal keeps the user's choice elsewhere, less what the new search no
+// longer reports; files the new search would pick by default stay unpicked.
+TEST_F(DuplicatesTest, WhatCarriesOverAfterARemoval) {
+  const DuplicateGroupData c = group("c", {"/c1", "/c2", "/c3"}, 0);
+  searched(resultOf({a, b, c}));
+  notifier.toggleFile("/b1");  // the user keeps /b1 after all
+  const QFuture<TrashMoveResult> removal = notifier.deleteSelected(QSet<QString>{"/a2", "/a3"});
+  EXPECT_EQ(core.trashed, (QStringList{"/a2", "/a3"}));
+  EXPECT_EQ(core.trashSource, "Duplicates");
+  core.trash.finish(cleanResult(2, {}, 20));
+  ASSERT_TRUE(spinUntil([&] { return core.duplicates.waiting(); }));
+  // The new search no longer reports /c3.
+  core.duplicates.finish(resultOf({group("b", {"/b1", "/b2"}, -1), group("c", {"/c1", "/c2"}, 0)}));
+  EXPECT_EQ(valueOf(removal), TrashMoveResult::moved);
+  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/b2", "/c2"}));
+  EXPECT_EQ(feedback.duplicatesRemoved, (QList<std::pair<qint64, qint64>>{{2, 20}}));
+}
+
+TEST_F(DuplicatesTest, AFailedSearchKeepsTheLastResult) {
+  searched(resultOf({a}));
+  const QFuture<void> scan = notifier.scan();
+  core.duplicates.fail("core gone");
+  ASSERT_TRUE(settle(scan));
+  EXPECT_EQ(notifier.state().status, DuplicatesStatus::error);
+  EXPECT_TRUE(notifier.state().result);
+}
+
+LargeFileData largeFile(const QString& path, quint64 size, quint8 fileClass) {
+  return LargeFileData(path.mid(1), path, size, fileClass, 0, 0, false);
+}
+
+class LargeFilesTest : public ::testing::Test {
+ protected:
+  void searched(const QList<LargeFileData>& files) {
+    const QFuture<void> scan = notifier.scan();
+    core.largeFiles.finish(files);
+    ASSERT_TRUE(settle(scan));
+  }
+
+  FakeFilesCore core;
+  LargeFilesNotifier notifier{core, QStringLiteral("/home/u")};
+};
+
+TEST_F(LargeFilesTest, OrderAndFilterFollowTheUser) {
+  EXPECT_EQ(notifier.state().minSizeBytes(), 104857600);
+  notifier.setKind(2);
+  searched({largeFile("/a", 1, 2), largeFile("/b", 3, 5), largeFile("/c", 2, 2)});
+  EXPECT_EQ(core.calls, (QStringList{"largeFiles /home/u 104857600"}));
+  ASSERT_EQ(notifier.state().visible().size(), 2);
+  EXPECT_EQ(notifier.state().visible().at(0).path(), "/c");
+  EXPECT_EQ(notifier.state().kinds(), (QList<int>{2, 5}));
+  notifier.setSort(LargeFileSort::size);
+  EXPECT_TRUE(notifier.state().sortAscending());
+  notifier.setSort(LargeFileSort::name);
+  EXPECT_FALSE(notifier.state().sortAscending());
+  EXPECT_EQ(notifier.state().visible().at(0).path(), "/c");
+  notifier.setKind(std::nullopt);
+  EXPECT_EQ(notifier.state().visible().size(), 3);
+}
+
+TEST_F(LargeFilesTest, MovesRunSideBySideAndAFailureIsLogged) {
+  searched({largeFile("/a", 1, 2), largeFile("/b", 3, 5)});
+  LogCapture log;
+  const QFuture<TrashMoveResult> first = notifier.deleteFile("/a");
+  EXPECT_EQ(valueOf(notifier.deleteFile("/a")), TrashMoveResult::alreadyInProgress);
+  EXPECT_TRUE(notifier.state().isDeleting("/a"));
+  EXPECT_EQ(core.trashSource, "LargeFiles");
+  core.trash.finish(cleanResult(0));
+  EXPECT_EQ(valueOf(first), TrashMoveResult::failed);
+  EXPECT_FALSE(notifier.state().isDeleting("/a"));
+  EXPECT_EQ(notifier.state().files().size(), 2);
+  EXPECT_TRUE(
+      log.lines.contains("WARNING [LargeFiles] Failed to delete file /a: nothing was removed"));
+
+  const QFuture<TrashMoveResult> second = notifier.deleteFile("/b");
+  core.trash.finish(cleanResult(1));
+  EXPECT_EQ(valueOf(second), TrashMoveResult::moved);
+  ASSERT_EQ(notifier.state().files().size(), 1);
+  EXPECT_EQ(notifier.state().files().at(0).path(), "/a");
+}
+
+class ShredderTest : public ::testing::Test {
+ protected:
+  FakeFilesCore core;
+  ShredderNotifier notifier{core};
+};
+
+TEST_F(ShredderTest, AddingKeepsOnePerListedPath) {
+  notifier.addFiles({ShredderFile::of("/t/a", 4)});
+  notifier.addFiles(
+      {ShredderFile::of("/t/a", 4), ShredderFile::of("/t/b", 6), ShredderFile::of("/t/b", 6)});
+  ASSERT_EQ(notifier.state().selectedFiles.size(), 3);
+  EXPECT_EQ(notifier.state().selectedFiles.at(1).name, "b");
+  EXPECT_EQ(notifier.state().totalSizeBytes(), 16);
+  notifier.removeFile("/t/b");
+  EXPECT_EQ(notifier.state().selectedFiles.size(), 1);
+  EXPECT_EQ(ShredderFile::of("/t/dir/", 0).name, "");
+}
+
+TEST_F(ShredderTest, ShredClearsTheListAndResetRestoresThePasses) {
+  ASSERT_TRUE(settle(notifier.shred()));
+  EXPECT_TRUE(core.calls.isEmpty());
+  notifier.addFiles({ShredderFile::of("/t/a", 4)});
+  notifier.setPasses(7);
+  const QFuture<void> shred = notifier.shred();
+  notifier.shred();
+  EXPECT_EQ(core.calls, (QStringList{"shred /t/a"}));
+  EXPECT_EQ(core.passes, 7u);
+  core.shred.finish(ShredResultData(1, 4 * 7, 0, {}));
+  ASSERT_TRUE(settle(shred));
+  EXPECT_EQ(notifier.state().status, ShredderStatus::complete);
+  EXPECT_TRUE(notifier.state().selectedFiles.isEmpty());
+  EXPECT_EQ(notifier.state().passes, 7);
+  notifier.reset();
+  EXPECT_EQ(notifier.state().passes, 3);
+  EXPECT_FALSE(notifier.state().result);
+}
+
+TEST_F(ShredderTest, AFailedCallKeepsTheFilesForAnotherTry) {
+  notifier.addFiles({ShredderFile::of("/t/a", 4)});
+  const QFuture<void> shred = notifier.shred();
+  core.shred.fail("bridge not initialised");
+  ASSERT_TRUE(settle(shred));
+  EXPECT_EQ(notifier.state().status, ShredderStatus::error);
+  EXPECT_EQ(notifier.state().selectedFiles.size(), 1);
+  notifier.shred();
+  EXPECT_EQ(notifier.state().status, ShredderStatus::shredding);
+}
+
+TEST_F(ShredderTest, ANegativePassCountNeverReachesTheCoreAsAHugeNumber) {
+  notifier.addFiles({ShredderFile::of("/t/a", 4)});
+  notifier.setPasses(-1);
+  notifier.shred();
+  EXPECT_EQ(core.passes, 0u);
+}
+
+}  // namespace
+}  // namespace zt::app::files

@@ -1,0 +1,140 @@
+// The file tools against the real core library on a temporary home: the disk map of a
+// small tree, a move of one of its folders to the temporary Trash, and a shred of two
+// temporary files after the confirmation, all from the page in the shell.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/bridge/bridge_service.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/files/presenters/files_scope.h"
+#include "files/fakes.h"
+#include "files/page_services.h"
+#include "support/bridge_test_support.h"
+#include "support/page_view_test.h"
+#include "support/warning_collector.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::files {
+namespace {
+
+using testing::FakeFilesFeedback;
+using zt::test::pump;
+
+bool pumpLong(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 20000) pump(1);
+  return done();
+}
+
+void writeFile(const QString& path, qsizetype size) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(size, 'z'));
+}
+
+class FilesE2e : public zt::test::PageViewTest {
+ protected:
+  static void SetUpTestSuite() {
+    home = new QTemporaryDir;
+    const QString root = home->path();
+    qputenv("HOME", QFile::encodeName(root));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/.local/share"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + "/.cache"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/.config"));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(root + "/.local/state"));
+    PageViewTest::SetUpTestSuite();
+    ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr);
+    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+  }
+  static void TearDownTestSuite() {
+    PageViewTest::TearDownTestSuite();
+    delete home;
+  }
+
+  void SetUp() override {
+    PageViewTest::SetUp();
+    FilesScope::setShared(std::make_unique<FilesScope>(testing::pageServices(
+        {core, feedback, duplicates, largeFiles, shredder, diskUtility}, home->path() + "/tree")));
+    openRoot(QSize(1280, 800));
+    ShellScope::shared().router()->go(QStringLiteral("/files"));
+    pump();
+  }
+  void TearDown() override {
+    PageViewTest::TearDown();
+    FilesScope::setShared(nullptr);
+  }
+
+  static inline QTemporaryDir* home = nullptr;
+  BridgeFilesCore core;
+  FakeFilesFeedback feedback;
+  DuplicatesNotifier duplicates{core, feedback, QStringLiteral("/home/u")};
+  LargeFilesNotifier largeFiles{core, QStringLiteral("/home/u")};
+  ShredderNotifier shredder{core};
+  zmkit::MethodMessenger messenger;
+  DiskUtilityNotifier diskUtility{native::DiskUtilityChannel(messenger)};
+};
+
+TEST_F(FilesE2e, TheDiskMapOfATreeAndAMoveToTheTrash) {
+  const QString tree = home->path() + "/tree";
+  writeFile(tree + "/films/a.mkv", 300000);
+  writeFile(tree + "/films/b.mkv", 200000);
+  writeFile(tree + "/notes/n.txt", 1000);
+  writeFile(tree + "/photo.jpg", 50000);
+  click("diskMap.scan");
+  DiskMapNotifier* map = FilesScope::shared().diskMapNotifier();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(pumpLong([&] { return map->state().status != DiskMapStatus::scanning; }));
+  ASSERT_EQ(map->state().status, DiskMapStatus::complete)
+      << map->state().errorMessage->toStdString();
+  EXPECT_EQ(map->state().rootNode->fileCount(), 4u);
+  pump();
+  ASSERT_NE(find("diskMap.treemap"), nullptr) << zt::test::warningText();
+  EXPECT_EQ(find("diskMap.treemap")->property("cellCount").toInt(), 3);
+  picture("files", "e2e-disk-map");
+
+  FilesScope::shared().prepareCellMenu(tree + "/films");
+  ASSERT_TRUE(FilesScope::shared().cellMenu().trashEnabled);
+  FilesScope::shared().trashCell();
+  ASSERT_TRUE(pumpLong([&] { return map->state().rootNode->fileCount() == 2u; }));
+  EXPECT_FALSE(QFileInfo::exists(tree + "/films"));
+  EXPECT_TRUE(QFileInfo::exists(home->path() + "/.local/share/Trash/files/films"));
+  EXPECT_TRUE(feedback.errors.isEmpty());
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(FilesE2e, AShredOfTemporaryFilesAfterItsConfirmation) {
+  const QString a = home->path() + "/shred/a.txt", b = home->path() + "/shred/b.bin";
+  writeFile(a, 4096);
+  writeFile(b, 10000);
+  click("section-tab-files.tab.shredder");
+  FilesScope::shared().addShredderPaths(a + "\n" + b);
+  FilesScope::shared().setShredderPasses(1);
+  pump();
+  click("shredder.shred");
+  ASSERT_TRUE(pumpLong([&] { return find("shredConfirmDialog.confirm") != nullptr; }));
+  EXPECT_TRUE(QFileInfo::exists(a));  // nothing happens before the confirmation
+  click("shredConfirmDialog.confirm");
+  ASSERT_TRUE(pumpLong([&] { return shredder.state().status == ShredderStatus::complete; }));
+  EXPECT_EQ(shredder.state().result->shreddedCount(), 2u);
+  EXPECT_GE(shredder.state().result->bytesOverwritten(), 14096u);
+  EXPECT_FALSE(QFileInfo::exists(a));
+  EXPECT_FALSE(QFileInfo::exists(b));
+  pump();
+  picture("files", "e2e-shred-complete");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::files

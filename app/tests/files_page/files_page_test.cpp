@@ -1,0 +1,247 @@
+// Opens the files page inside the application's shell and walks its tabs: the disk map on
+// a generated tree (scan, drill, the cell menu, a move to the Trash), the shredder with its
+// confirmation, and the disk utility with a fake host; pictures of every view in dark and
+// light under build/artifacts/files. Fails on any QML warning.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/files/presenters/files_scope.h"
+#include "files/fakes.h"
+#include "files/page_services.h"
+#include "support/page_view_test.h"
+#include "support/warning_collector.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::files {
+namespace {
+
+using testing::cleanResult;
+using testing::FakeFilesCore;
+using testing::FakeFilesFeedback;
+using zmkit::MethodCall;
+using zmkit::MethodMessenger;
+using zmkit::MethodResult;
+using zt::test::pump;
+using zt::test::pumpUntil;
+
+DiskNodeData bucketOf(const QString& folder, quint8 fileClass, quint64 size, quint64 count) {
+  return DiskNodeData(QString::number(count) + " files",
+                      folder + "/__filebucket_" + QString::number(fileClass) + "__", size, false,
+                      fileClass, {}, count);
+}
+
+DiskNodeData folderOf(const QString& path, QList<DiskNodeData> children) {
+  quint64 size = 0, count = 0;
+  for (const DiskNodeData& child : children) {
+    size += child.size();
+    count += child.fileCount();
+  }
+  return DiskNodeData(path.section('/', -1), path, size, true, 8, std::move(children), count);
+}
+
+// A home folder of mixed content two levels deep.
+DiskNodeData generatedTree() {
+  const QString home = "/home/u";
+  QList<DiskNodeData> top;
+  const char* names[] = {"Videos", "Pictures", "Music", "Documents", "Projects", "Downloads"};
+  for (int a = 0; a < 6; ++a) {
+    const QString folder = home + "/" + names[a];
+    QList<DiskNodeData> inner;
+    for (int b = 0; b < 5; ++b) {
+      const QString sub = folder + "/part" + QString::number(b);
+      inner.append(folderOf(sub, {bucketOf(sub, static_cast<quint8>((a + b) % 9),
+                                           quint64(1 + (a * 5 + b) % 7) << 27, 3 + b)}));
+    }
+    inner.append(bucketOf(folder, static_cast<quint8>(a % 9), quint64(a + 1) << 26, 4));
+    top.append(folderOf(folder, inner));
+  }
+  top.append(bucketOf(home, 7, quint64(1) << 25, 12));
+  return folderOf(home, top);
+}
+
+class FilesPage : public zt::test::PageViewTest {
+ protected:
+  static void SetUpTestSuite() {
+    PageViewTest::SetUpTestSuite();
+    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+  }
+
+  void SetUp() override {
+    PageViewTest::SetUp();
+    messenger.setHandler(
+        native::kDiskUtilityChannel, [this](const MethodCall& call, const MethodResult& result) {
+          if (call.method == "listDisks")
+            result.success(disks);
+          else
+            result.success(QVariantMap{{"success", true}, {"code", "done"}, {"message", "done"}});
+        });
+    FilesScope::setShared(std::make_unique<FilesScope>(
+        testing::pageServices({core, feedback, duplicates, largeFiles, shredder, diskUtility},
+                              QStringLiteral("/home/u"))));
+    openRoot(QSize(1440, 900));
+    ShellScope::shared().router()->go(QStringLiteral("/files"));
+    pump();
+  }
+  void TearDown() override {
+    PageViewTest::TearDown();
+    FilesScope::setShared(nullptr);
+  }
+  void shot(const QString& name) { picture(QStringLiteral("files"), name); }
+  QQuickItem* treemap() { return find(QStringLiteral("diskMap.treemap")); }
+  // Clicks the middle of the treemap's cell with the path, with the given button.
+  void clickCell(const QString& path, Qt::MouseButton button = Qt::LeftButton) {
+    QQuickItem* map = treemap();
+    ASSERT_NE(map, nullptr);
+    QPointF centre;
+    QMetaObject::invokeMethod(map, "centreOf", Q_RETURN_ARG(QPointF, centre), Q_ARG(QString, path));
+    ASSERT_GE(centre.x(), 0) << path.toStdString();
+    QTest::mouseClick(page.view.get(), button, Qt::NoModifier, map->mapToScene(centre).toPoint());
+    pump();
+  }
+  QString text(const QString& name) { return find(name)->property("text").toString(); }
+
+  FakeFilesCore core;
+  FakeFilesFeedback feedback;
+  DuplicatesNotifier duplicates{core, feedback, QStringLiteral("/home/u")};
+  LargeFilesNotifier largeFiles{core, QStringLiteral("/home/u")};
+  ShredderNotifier shredder{core};
+  MethodMessenger messenger;
+  DiskUtilityNotifier diskUtility{native::DiskUtilityChannel(messenger)};
+  QVariantList disks{QVariantMap{
+      {"deviceNode", "/dev/nvme0n1"},
+      {"name", "Samsung SSD 980"},
+      {"size", qint64(500107862016)},
+      {"protocol", "NVMe"},
+      {"type", "ssd"},
+      {"volumes", QVariantList{QVariantMap{{"deviceNode", "/dev/nvme0n1p1"},
+                                           {"name", "EFI"},
+                                           {"mountPoint", "/boot/efi"},
+                                           {"isMounted", true},
+                                           {"role", "EFI"},
+                                           {"format", "vfat"},
+                                           {"totalSize", qint64(536870912)},
+                                           {"usedSize", qint64(6291456)},
+                                           {"freeSize", qint64(530579456)}},
+                               QVariantMap{{"deviceNode", "/dev/nvme0n1p2"},
+                                           {"name", "root"},
+                                           {"mountPoint", "/"},
+                                           {"isMounted", true},
+                                           {"format", "ext4"},
+                                           {"uuid", "3f1c9a7e-2b6d-4e0a-9c1f-77d2a5b0e913"},
+                                           {"totalSize", qint64(499570991104)},
+                                           {"usedSize", qint64(401870991104)},
+                                           {"freeSize", qint64(97700000000)}}}}}};
+};
+
+TEST_F(FilesPage, TheDiskMapScansDrillsAndMovesACellToTheTrash) {
+  ASSERT_NE(find("page-files"), nullptr) << zt::test::warningText();
+  for (const char* key : {"files.tab.diskMap", "files.tab.duplicates", "files.tab.largeFiles",
+                          "files.tab.shredder", "files.tab.diskUtility"}) {
+    EXPECT_NE(find("section-tab-" + QString::fromLatin1(key)), nullptr) << key;
+  }
+  ASSERT_NE(find("diskMap.empty"), nullptr);
+  EXPECT_EQ(text("diskMap.path"), "/home/u");
+  shot("disk-map-empty");
+
+  click("diskMap.scan");
+  ASSERT_NE(find("diskMap.scanning"), nullptr);
+  ASSERT_NE(find("diskMap.stop"), nullptr);
+  shot("disk-map-scanning");
+  core.diskUsage.finish(generatedTree());
+  ASSERT_TRUE(pumpUntil([&] { return find("diskMap.treemap") != nullptr; }));
+  pump();
+  EXPECT_EQ(treemap()->property("cellCount").toInt(), 7);
+  EXPECT_NE(find("diskMap.legend"), nullptr);
+  shot("disk-map");
+
+  clickCell("/home/u/Videos");
+  ASSERT_NE(find("diskMap.crumbs"), nullptr);
+  EXPECT_EQ(FilesScope::shared().diskMapNotifier()->state().drillStack.size(), 1);
+  shot("disk-map-drilled");
+
+  clickCell("/home/u/Videos/part2", Qt::RightButton);
+  // The menu is a pop-up above the page: what it offers is the scope's prepared menu.
+  ASSERT_TRUE(FilesScope::shared().cellMenu().showCopyAndTrash);
+  EXPECT_TRUE(FilesScope::shared().cellMenu().trashEnabled);
+  shot("disk-map-menu");
+  const quint64 before = FilesScope::shared().diskMapNotifier()->state().rootNode->size();
+  const quint64 moved =
+      FilesScope::shared().diskMapNotifier()->state().currentNode()->children().at(2).size();
+  FilesScope::shared().trashCell();
+  EXPECT_EQ(core.trashed, QStringList{"/home/u/Videos/part2"});
+  core.trash.finish(cleanResult(1));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return FilesScope::shared().diskMapNotifier()->state().rootNode->size() < before; }));
+  EXPECT_EQ(FilesScope::shared().diskMapNotifier()->state().rootNode->size(), before - moved);
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(FilesPage, TheShredderAsksBeforeItDestroys) {
+  QTemporaryDir folder;
+  const QString a = folder.filePath("a.txt"), b = folder.filePath("b.pdf");
+  for (const QString& path : {a, b}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, 'x'));
+  }
+  click("section-tab-files.tab.shredder");
+  ASSERT_NE(find("shredder.empty"), nullptr) << zt::test::warningText();
+  shot("shredder-empty");
+  FilesScope::shared().addShredderPaths(a + "\n\n  " + b + "\n" + folder.path() + "\n/missing");
+  pump();
+  EXPECT_EQ(shredder.state().selectedFiles.size(), 2);
+  EXPECT_EQ(text("shredder.summary"), "2 files, 4.0 KB, 3 passes");
+  shot("shredder-files");
+
+  click("shredder.shred");
+  ASSERT_TRUE(pumpUntil([&] { return find("shredConfirmDialog.body") != nullptr; }));
+  EXPECT_EQ(text("shredConfirmDialog.body"),
+            "You are about to permanently destroy 2 files (4.0 KB).");
+  shot("shredder-confirm");
+  click("shredConfirmDialog.confirm");
+  ASSERT_TRUE(pumpUntil([&] { return find("shredder.running") != nullptr; }));
+  EXPECT_EQ(core.calls.last(), "shred " + a + "," + b);
+  shot("shredder-running");
+  core.shred.finish(ShredResultData(1, 2048 * 3, 1, {"b.pdf: permission denied"}));
+  ASSERT_TRUE(pumpUntil([&] { return find("shredder.complete") != nullptr; }));
+  EXPECT_NE(find("shredder.errors"), nullptr);
+  shot("shredder-complete");
+  click("shredder.done");
+  EXPECT_EQ(shredder.state().status, ShredderStatus::idle);
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(FilesPage, TheDiskUtilityListsTheHostsVolumes) {
+  click("section-tab-files.tab.diskUtility");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.detail") != nullptr; }))
+      << zt::test::warningText();
+  EXPECT_EQ(text("diskUtility.volumeTitle"), "root");
+  EXPECT_EQ(text("diskUtility.percent"), "80.4%");
+  EXPECT_EQ(find("diskUtility.unmount"), nullptr);  // the boot volume
+  EXPECT_NE(find("diskUtility.toggleSystem"), nullptr);
+  shot("disk-utility");
+  click("diskUtility.wipeStart");
+  ASSERT_TRUE(pumpUntil([&] { return find("wipeLevelDialog.start") != nullptr; }));
+  shot("disk-utility-wipe-levels");
+  click("wipeLevelDialog.level3");
+  click("wipeLevelDialog.start");
+  ASSERT_TRUE(pumpUntil([&] { return diskUtility.state().wipe.isDone; }));
+  page.view->resize(900, 600);
+  pump();
+  shot("disk-utility-900");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::files
