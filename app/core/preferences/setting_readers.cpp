@@ -9,8 +9,7 @@
 namespace zt::app {
 
 ScanDepth smartScanDepth(const PreferencesService& preferences) {
-  return static_cast<ScanDepth>(
-      std::clamp(preferences.scanDepth(), kScanDepthMin, kScanDepthMax));
+  return static_cast<ScanDepth>(std::clamp(preferences.scanDepth(), kScanDepthMin, kScanDepthMax));
 }
 
 AutoScanSchedule autoScanScheduleOf(const PreferencesService& preferences) {

@@ -14,15 +14,19 @@ using namespace std::chrono_literals;
 // edit of the store (or an older copy's import) can leave there.
 TEST(SettingReaders, ScanDepthStaysWithinQuickToDeep) {
   const std::pair<QVariant, ScanDepth> cases[] = {
-      {QVariant(), ScanDepth::standard}, {0, ScanDepth::quick},
-      {1, ScanDepth::standard},          {2, ScanDepth::deep},
-      {7, ScanDepth::deep},              {-3, ScanDepth::quick},
+      {QVariant(), ScanDepth::standard},
+      {0, ScanDepth::quick},
+      {1, ScanDepth::standard},
+      {2, ScanDepth::deep},
+      {7, ScanDepth::deep},
+      {-3, ScanDepth::quick},
       {"two", ScanDepth::standard},
   };
   for (const auto& [stored, expected] : cases) {
     MemoryPreferenceStore store;
     if (stored.isValid()) store.setValue(QStringLiteral("scan_depth"), stored);
-    EXPECT_EQ(smartScanDepth(PreferencesService(store)), expected) << stored.toString().toStdString();
+    EXPECT_EQ(smartScanDepth(PreferencesService(store)), expected)
+        << stored.toString().toStdString();
   }
 }
 
@@ -47,9 +51,8 @@ TEST(SettingReaders, AutoScanScheduleGivesTheDueIntervalOrNone) {
 
 TEST(SettingReaders, QuarantineKeepsAtLeastADay) {
   const std::pair<QVariant, std::chrono::days> cases[] = {
-      {QVariant(), std::chrono::days(30)}, {7, std::chrono::days(7)},
-      {90, std::chrono::days(90)},         {45, std::chrono::days(45)},
-      {0, std::chrono::days(30)},          {-5, std::chrono::days(30)},
+      {QVariant(), std::chrono::days(30)}, {7, std::chrono::days(7)},  {90, std::chrono::days(90)},
+      {45, std::chrono::days(45)},         {0, std::chrono::days(30)}, {-5, std::chrono::days(30)},
   };
   for (const auto& [stored, expected] : cases) {
     MemoryPreferenceStore store;
