@@ -205,5 +205,44 @@ TEST_F(ControlInteraction, TabBarBringsTheChosenOrFocusedTabWholeIntoView) {
   EXPECT_TRUE(whole(5));
 }
 
+// Near the window's bottom edge the list still opens whole inside the window, and a keyboard
+// user moves through it from the chosen item, chooses, and is back on the drop-down.
+TEST_F(ControlInteraction, DropdownListStaysInTheWindowAndFollowsTheKeyboard) {
+  QQuickItem* dropdown = show(
+      "TarvoDropdown { x: 20; y: 300; value: 'es'; items: ["
+      "  {value: 'system', label: 'System'}, {value: 'es', label: 'Español'},"
+      "  {value: 'en', label: 'English'}, {value: 'fr', label: 'Français'},"
+      "  {value: 'de', label: 'Deutsch'}, {value: 'nl', label: 'Nederlands'},"
+      "  {value: 'pt', label: 'Português'}] }");
+  ASSERT_TRUE(dropdown);
+  view.resize(320, 360);
+  test::pump();
+  auto* menu = dropdown->findChild<QObject*>(QStringLiteral("tarvo-dropdown-menu"));
+  ASSERT_TRUE(menu);
+  QSignalSpy chosen(dropdown, SIGNAL(chosen(QVariant)));
+  auto entry = [&](int index) {
+    return test::findItem(view.contentItem(), QStringLiteral("tarvo-dropdown-item-%1").arg(index));
+  };
+
+  QTest::keyClick(&view, Qt::Key_Space);
+  ASSERT_TRUE(test::pumpUntil([&] { return menu->property("opened").toBool(); }));
+  const QPointF top =
+      dropdown->mapToScene(QPointF(menu->property("x").toReal(), menu->property("y").toReal()));
+  EXPECT_GE(top.y(), 0);
+  EXPECT_LE(top.y() + menu->property("height").toReal(), view.height());
+  ASSERT_TRUE(entry(6));
+  EXPECT_LE(entry(6)->mapToScene(QPointF(0, entry(6)->height())).y(), view.height());
+
+  ASSERT_TRUE(entry(1) && entry(1)->hasActiveFocus());
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down})
+    QTest::keyClick(&view, key);
+  EXPECT_TRUE(entry(3)->hasActiveFocus());
+  QTest::keyClick(&view, Qt::Key_Return);
+  ASSERT_EQ(chosen.count(), 1);
+  EXPECT_EQ(chosen.at(0).at(0).toString(), QStringLiteral("fr"));
+  EXPECT_TRUE(test::pumpUntil([&] { return !menu->property("visible").toBool(); }));
+  EXPECT_TRUE(dropdown->hasActiveFocus());
+}
+
 }  // namespace
 }  // namespace zt::app
