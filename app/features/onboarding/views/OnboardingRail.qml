@@ -4,7 +4,8 @@ import App
 
 // The five steps on a line: a dot for a finished step, a ring for the current one, a small
 // dimmed glyph for a step ahead, each with its label; the connectors before the current
-// step take the accent. Read out as the current step's label.
+// step take the accent. Read out as the current step's label. Where the labels of every
+// step do not fit the width, only the current step keeps its label.
 Item {
     id: root
     objectName: "onboarding.rail"
@@ -12,6 +13,16 @@ Item {
     property string semantics: ""
     readonly property color accent: Zm.theme.primaryColor
     readonly property color dim: Zm.theme.textHint
+    // The width the rail takes with every label shown.
+    readonly property real fullWidth: {
+        let total = 0
+        for (let i = 0; i < steps.length; ++i) {
+            const step = railSteps.itemAt(i)
+            if (step) total += step.fullWidth + (i > 0 ? row.spacing : 0)
+        }
+        return total
+    }
+    readonly property bool compact: fullWidth > width
 
     implicitHeight: 24
     clip: true
@@ -23,10 +34,13 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Repeater {
+            id: railSteps
             model: root.steps
             delegate: Row {
                 required property railStep modelData
                 required property int index
+                readonly property real fullWidth: (index > 0 ? 20 + spacing : 0) + 22 + spacing
+                                                  + stepLabel.implicitWidth
                 spacing: 8
                 Rectangle {
                     visible: index > 0
@@ -72,6 +86,9 @@ Item {
                     }
                 }
                 ZmLabel {
+                    id: stepLabel
+                    objectName: "onboarding.rail.label." + index
+                    visible: !root.compact || modelData.current
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.label
                     font.family: ZmFonts.mono
