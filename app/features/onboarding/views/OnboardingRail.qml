@@ -13,16 +13,7 @@ Item {
     property string semantics: ""
     readonly property color accent: Zm.theme.primaryColor
     readonly property color dim: Zm.theme.textHint
-    // The width the rail takes with every label shown.
-    readonly property real fullWidth: {
-        let total = 0
-        for (let i = 0; i < steps.length; ++i) {
-            const step = railSteps.itemAt(i)
-            if (step) total += step.fullWidth + (i > 0 ? row.spacing : 0)
-        }
-        return total
-    }
-    readonly property bool compact: fullWidth > width
+    readonly property bool compact: measure.implicitWidth > width
 
     implicitHeight: 24
     clip: true
@@ -34,13 +25,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Repeater {
-            id: railSteps
             model: root.steps
             delegate: Row {
                 required property railStep modelData
                 required property int index
-                readonly property real fullWidth: (index > 0 ? 20 + spacing : 0) + 22 + spacing
-                                                  + stepLabel.implicitWidth
                 spacing: 8
                 Rectangle {
                     visible: index > 0
@@ -86,7 +74,6 @@ Item {
                     }
                 }
                 ZmLabel {
-                    id: stepLabel
                     objectName: "onboarding.rail.label." + index
                     visible: !root.compact || modelData.current
                     anchors.verticalCenter: parent.verticalCenter
@@ -94,6 +81,28 @@ Item {
                     font.family: ZmFonts.mono
                     font.pixelSize: 11
                     color: modelData.current ? root.accent : root.dim
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+    // The rail with every label, laid out unseen: its width says whether all labels fit.
+    Row {
+        id: measure
+        opacity: 0
+        spacing: row.spacing
+        Repeater {
+            model: root.steps
+            delegate: Row {
+                required property railStep modelData
+                required property int index
+                spacing: 8
+                Item { visible: index > 0; width: 20; height: 1 }
+                Item { width: 22; height: 1 }
+                ZmLabel {
+                    text: modelData.label
+                    font.family: ZmFonts.mono
+                    font.pixelSize: 11
                     Accessible.ignored: true
                 }
             }
