@@ -33,7 +33,9 @@ TEST(AuditCheckText, TheEmptyTabNamesTheRunningSystemInEveryLanguage) {
       const QString body = l10n->audit_noAuditBody(os);
       EXPECT_TRUE(body.contains(os)) << code << " " << os.toStdString();
       for (const QString other : {"Linux", "Windows", "macOS"}) {
-        if (other != os) EXPECT_FALSE(body.contains(other)) << code << " " << os.toStdString();
+        if (other != os) {
+          EXPECT_FALSE(body.contains(other)) << code << " " << os.toStdString();
+        }
       }
     }
   }
