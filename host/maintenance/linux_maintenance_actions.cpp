@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "channels/result_map.h"
+#include "maintenance/snap_revisions.h"
+#include "maintenance/temp_folder_sweep.h"
 
 namespace zt::host {
 
@@ -35,6 +37,23 @@ QVariantMap LinuxMaintenanceActions::run(const QString& actionId) {
     return resultMap(true, QStringLiteral("clipboardCleared"), QStringLiteral("Clipboard cleared"));
   }
   if (actionId == QLatin1String("empty_trash")) return emptyTrash();
+  if (actionId == QLatin1String("clear_temp_files")) {
+    return clearTempFiles(tools_.tempFolder, tools_.owner, tools_.now());
+  }
+  if (actionId == QLatin1String("clear_journal_logs")) {
+    return privileged(tools_.journalctl, {QStringLiteral("--vacuum-time=7d")},
+                      QStringLiteral("journalCleaned"), QStringLiteral("Journal logs cleaned"));
+  }
+  if (actionId == QLatin1String("drop_caches")) {
+    return privileged(tools_.sysctl, {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
+                      QStringLiteral("pageCacheDropped"), QStringLiteral("Page cache dropped"));
+  }
+  if (actionId == QLatin1String("trim_ssd")) {
+    return privileged(tools_.fstrim, {QStringLiteral("-av")}, QStringLiteral("ssdTrimmed"),
+                      QStringLiteral("SSD TRIM completed"));
+  }
+  if (actionId == QLatin1String("clean_package_cache")) return cleanPackageCache();
+  if (actionId == QLatin1String("remove_old_snaps")) return removeOldSnaps();
   if (maintenanceActionIds().contains(actionId)) return notAvailableResult();
   return unknownActionResult(actionId);
 }
@@ -62,6 +81,64 @@ QVariantMap LinuxMaintenanceActions::emptyTrash() {
   if (!error.isEmpty()) return resultMap(false, QStringLiteral("failed"), error, error);
   return resultMap(true, QStringLiteral("trashEmptied"),
                    QStringLiteral("Trash emptied successfully"));
+}
+
+QVariantMap LinuxMaintenanceActions::privileged(const QString& tool, const QStringList& arguments,
+                                                const QString& code, const QString& message) {
+  if (tool.isEmpty()) return notAvailableResult();
+  return privileged_.run(tool, arguments, code, message);
+}
+
+QVariantMap LinuxMaintenanceActions::cleanPackageCache() {
+  const std::pair<const QString&, QStringList> managers[] = {
+      {tools_.aptGet, {QStringLiteral("clean")}},
+      {tools_.dnf, {QStringLiteral("clean"), QStringLiteral("packages")}},
+      {tools_.zypper,
+       {QStringLiteral("--non-interactive"), QStringLiteral("clean"), QStringLiteral("--all")}},
+      {tools_.pacman, {QStringLiteral("-Sc"), QStringLiteral("--noconfirm")}},
+  };
+  for (const auto& [tool, arguments] : managers) {
+    if (tool.isEmpty()) continue;
+    return privileged_.run(tool, arguments, QStringLiteral("packageCacheCleaned"),
+                           QStringLiteral("Package cache cleaned"));
+  }
+  return withArg(resultMap(false, QStringLiteral("commandNotFound"),
+                           QStringLiteral("No package manager is installed")),
+                 QStringLiteral("apt-get"));
+}
+
+QVariantMap LinuxMaintenanceActions::removeOldSnaps() {
+  if (tools_.snap.isEmpty()) {
+    return withArg(resultMap(false, QStringLiteral("commandNotFound"),
+                             QStringLiteral("snap is not installed")),
+                   QStringLiteral("snap"));
+  }
+  const CommandOutput listing =
+      runner_.run(tools_.snap, {QStringLiteral("list"), QStringLiteral("--all")});
+  const QVariantMap listed = resultFromCommand(listing);
+  if (!listed.value(QStringLiteral("success")).toBool()) return listed;
+  const auto revisions = disabledSnapRevisions(QString::fromUtf8(listing.standardOutput));
+  if (!revisions) {
+    const QString detail = QStringLiteral("snap list --all gave a table that could not be read");
+    return resultMap(false, QStringLiteral("failed"), detail, detail);
+  }
+  if (revisions->isEmpty()) {
+    return resultMap(true, QStringLiteral("noOldSnaps"),
+                     QStringLiteral("No old snap revision to remove"));
+  }
+  qint64 removed = 0;
+  for (const SnapRevision& revision : *revisions) {
+    const QVariantMap result = privileged_.run(tools_.snap,
+                                               {QStringLiteral("remove"), revision.name,
+                                                QStringLiteral("--revision=") + revision.revision},
+                                               QStringLiteral("done"));
+    // A dismissed prompt or a failure ends the run: the user decides again.
+    if (!result.value(QStringLiteral("success")).toBool()) return result;
+    ++removed;
+  }
+  return withNumber(resultMap(true, QStringLiteral("oldSnapsRemoved"),
+                              QStringLiteral("Removed %1 old snap revisions").arg(removed)),
+                    removed);
 }
 
 }  // namespace zt::host

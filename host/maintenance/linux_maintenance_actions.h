@@ -1,6 +1,11 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <QDir>
 #include <QString>
+#include <chrono>
+#include <functional>
 
 #include "maintenance/maintenance_actions.h"
 #include "platform/clipboard.h"
@@ -16,14 +21,29 @@ struct LinuxMaintenanceTools {
   QString fcCache = locateSystemTool(QStringLiteral("fc-cache"));
   QString sysctl = locateSystemTool(QStringLiteral("sysctl"));
   QString ip = locateSystemTool(QStringLiteral("ip"));
+  QString journalctl = locateSystemTool(QStringLiteral("journalctl"));
+  QString fstrim = locateSystemTool(QStringLiteral("fstrim"));
+  QString snap = locateSystemTool(QStringLiteral("snap"));
+  // The package managers in the order they are tried; the first installed one cleans.
+  QString aptGet = locateSystemTool(QStringLiteral("apt-get"));
+  QString dnf = locateSystemTool(QStringLiteral("dnf"));
+  QString zypper = locateSystemTool(QStringLiteral("zypper"));
+  QString pacman = locateSystemTool(QStringLiteral("pacman"));
   // systemd-resolved's varlink socket: present only while the resolver runs.
   QString resolvedSocket = QStringLiteral("/run/systemd/resolve/io.systemd.Resolve");
+  // The user's temporary folder ($TMPDIR when set, else /tmp) and the clock the one-day
+  // age of its entries is measured on.
+  QString tempFolder = QDir::tempPath();
+  uid_t owner = ::getuid();
+  std::function<std::chrono::system_clock::time_point()> now = &std::chrono::system_clock::now;
 };
 
 // The Linux form of the maintenance actions. Actions with an honest Linux equivalent run
 // it (DNS flush through systemd-resolved, dropping the page cache, the font cache, the
-// neighbour (ARP) table, the clipboard, the XDG Trash); the macOS-only ones (Spotlight,
-// Launch Services, Dock, Mail) answer "notAvailable".
+// neighbour (ARP) table, the clipboard, the XDG Trash, the journal, TRIM, the package
+// cache, old snap revisions, the user's stale temporary files); the macOS-only ones
+// (Spotlight, Launch Services, Dock, Mail) answer "notAvailable". What needs root runs one
+// fixed program with a fixed argument list through pkexec.
 class LinuxMaintenanceActions final : public MaintenanceActions {
  public:
   LinuxMaintenanceActions(CommandRunner& runner, PrivilegedRunner& privileged, Clipboard& clipboard,
@@ -34,6 +54,10 @@ class LinuxMaintenanceActions final : public MaintenanceActions {
   QVariantMap flushDns();
   QVariantMap clearFontCache();
   QVariantMap emptyTrash();
+  QVariantMap privileged(const QString& tool, const QStringList& arguments, const QString& code,
+                         const QString& message);
+  QVariantMap cleanPackageCache();
+  QVariantMap removeOldSnaps();
 
   CommandRunner& runner_;
   PrivilegedRunner& privileged_;

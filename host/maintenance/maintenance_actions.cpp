@@ -14,7 +14,13 @@ const QStringList& maintenanceActionIds() {
                                    QStringLiteral("clear_clipboard"),
                                    QStringLiteral("reset_dock"),
                                    QStringLiteral("rebuild_mail_index"),
-                                   QStringLiteral("empty_trash")};
+                                   QStringLiteral("empty_trash"),
+                                   QStringLiteral("clear_temp_files"),
+                                   QStringLiteral("clear_journal_logs"),
+                                   QStringLiteral("drop_caches"),
+                                   QStringLiteral("trim_ssd"),
+                                   QStringLiteral("clean_package_cache"),
+                                   QStringLiteral("remove_old_snaps")};
   return kIds;
 }
 

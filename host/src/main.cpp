@@ -8,8 +8,10 @@
 #include "main/app_entry.h"
 #include "main/root_services.h"
 #include "services/method_channel.h"
+#include "window/frame_log.h"
 #include "window/launch_preferences.h"
 #include "window/main_window.h"
+#include "window/scene_renderer.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
@@ -27,14 +29,14 @@ int main(int argc, char* argv[]) {
   zt::host::LinuxHost host(QApplication::applicationFilePath());
   zt::host::installHostChannels(messenger, host.handlers());
 
-  // Data folder, log, preferences and the core library, before the window loads App.
-  const QUrl appRoot = zt::app::startApplication();
   // Outlives the window: its services are torn down once the window is gone.
-  const auto rootApplication = zt::app::startRootApplication();
+  std::unique_ptr<zt::app::RootApplication> rootApplication;
 
+  zt::host::chooseSceneRenderer();
   zt::host::SettingsPreferenceReader preferences;
   zt::host::MainWindow window(zt::host::readLaunchPreferences(preferences), messenger);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/assets/app_icon.svg")));
+  zt::host::FrameLog* frameLog = zt::host::FrameLog::installWhenAsked(window, window.splash());
 
   // Linux desktops have no application menu of the host's own: the About action sits on
   // the standard help key of the main window.
@@ -42,7 +44,16 @@ int main(int argc, char* argv[]) {
   QShortcut about(QKeySequence::HelpContents, &window);
   QObject::connect(&about, &QShortcut::activated, [&appMenu] { appMenu.showAboutPanel(); });
 
-  window.launch(zt::app::prepareEngine, appRoot);
+  window.launch({[&rootApplication, frameLog] {
+                   if (frameLog) frameLog->mark(QStringLiteral("start"));
+                   // Data folder, log, preferences and the core library, behind the splash.
+                   const QUrl appRoot = zt::app::startApplication();
+                   rootApplication = zt::app::startRootApplication();
+                   if (frameLog) frameLog->mark(QStringLiteral("started"));
+                   return appRoot;
+                 },
+                 zt::app::prepareEngine});
+  if (frameLog) frameLog->mark(QStringLiteral("root-loaded"));
   zt::app::armWindowReady(window);
   return QApplication::exec();
 }

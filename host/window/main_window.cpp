@@ -56,8 +56,7 @@ void MainWindow::waitForFirstFrame() {
   loop.exec();
 }
 
-void MainWindow::launch(const std::function<void(QQmlEngine&)>& prepareEngine,
-                        const QUrl& rootUrl) {
+void MainWindow::launch(const AppLaunch& app) {
   styleForLaunch();
   const QRect launchFrame = geometry();
   const bool maximized = computeLaunchGeometry(preferences_, desktopScreens()).maximized;
@@ -78,7 +77,8 @@ void MainWindow::launch(const std::function<void(QQmlEngine&)>& prepareEngine,
   QTimer::singleShot(kSplashFailsafeMilliseconds, &splash_, &Splash::dismiss);
   waitForFirstFrame();
 
-  if (prepareEngine) prepareEngine(*engine());
+  const QUrl rootUrl = app.start ? app.start() : QUrl();
+  if (app.prepareEngine) app.prepareEngine(*engine());
   setSource(rootUrl);
   if (!maximized) setGeometry(launchFrame);
 }

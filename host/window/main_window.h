@@ -10,6 +10,13 @@
 
 namespace zt::host {
 
+// What the window starts once its splash is on screen: `start` runs App's slow start steps
+// and answers App's root view, `prepareEngine` readies the engine to load it.
+struct AppLaunch {
+  std::function<QUrl()> start;
+  std::function<void(QQmlEngine&)> prepareEngine;
+};
+
 // The one main window: styled from the saved preferences, covered by the launch splash
 // until App is ready, then showing App's root.
 class MainWindow : public QQuickView {
@@ -19,9 +26,9 @@ class MainWindow : public QQuickView {
   ~MainWindow() override;
 
   // The launch sequence: style and place the window, show it with the splash drawn,
-  // open the splash channel and arm the failsafe, then start App: `prepareEngine` readies
-  // the engine and `rootUrl` is App's root view.
-  void launch(const std::function<void(QQmlEngine&)>& prepareEngine, const QUrl& rootUrl);
+  // open the splash channel and arm the failsafe; only then start App (its start steps,
+  // the engine, its root view), so the splash is on screen while they run.
+  void launch(const AppLaunch& app);
 
   Splash& splash() { return splash_; }
   const LaunchPalette& palette() const { return palette_; }

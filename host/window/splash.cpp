@@ -35,6 +35,7 @@ bool Splash::present(QQuickWindow& window, QQmlEngine& engine, const SplashConte
   item->setParentItem(window.contentItem());
   item->setParent(window.contentItem());
   item_ = item;
+  emit presented();
   return true;
 }
 
@@ -51,6 +52,7 @@ void Splash::dismiss() {
     emit dismissed();
   });
   fade->start();
+  emit dismissing();
 }
 
 void Splash::route(const zmkit::MethodCall& call, const zmkit::MethodResult& result) {

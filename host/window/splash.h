@@ -46,6 +46,9 @@ class Splash : public QObject {
   void route(const zmkit::MethodCall& call, const zmkit::MethodResult& result);
 
  signals:
+  void presented();
+  // The fade has begun: the window's content shows through from here on.
+  void dismissing();
   void dismissed();
 
  private:

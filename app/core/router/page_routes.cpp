@@ -13,6 +13,9 @@ constexpr std::pair<NavItem, const char*> kPages[] = {
     {NavItem::monitor, "features/monitor/views/MonitorPage.qml"},
     {NavItem::settings, "features/settings/views/SettingsPage.qml"},
     {NavItem::security, "features/security/views/SecurityPage.qml"},
+    {NavItem::apps, "features/apps/views/AppsPage.qml"},
+    {NavItem::tools, "features/tools/views/ToolsPage.qml"},
+    {NavItem::network, "features/network/views/NetworkPage.qml"},
 };
 
 QUrl inModule(const char* path) {

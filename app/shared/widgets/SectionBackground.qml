@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // The ambient layer behind a page: faint orbits in the section accent that turn once every
-// 120 s while the window is on screen and animations are on.
+// 120 s while the window is on screen and animations are on. A timer moves them a step at a
+// time: an animation would redraw the whole window at the display's rate.
 Item {
     id: root
     objectName: "section-background"
@@ -27,15 +28,15 @@ Item {
             anchors.fill: parent
             section: root.section
             color: root.enabled ? Zm.theme.primaryColor : "transparent"
-            rotation: Math.floor(root.turn * 1800) / 1800 * 360
+            rotation: root.turn * 360
         }
     }
-    NumberAnimation on turn {
+    Timer {
+        objectName: "section-orbit-steps"
+        interval: AmbientMotion.stepInterval
+        repeat: true
         running: root.running
-        from: root.turn
-        to: root.turn + 1
-        duration: 120000
-        loops: Animation.Infinite
+        onTriggered: root.turn = AmbientMotion.nextTurn(root.turn)
     }
     Item { id: holder; anchors.fill: parent }
 }

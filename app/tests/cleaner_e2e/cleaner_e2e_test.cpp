@@ -22,8 +22,10 @@
 #include "core/bridge/bridge_service.h"
 #include "core/deletion_log/deletion_log.h"
 #include "core/router/shell_settings.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
+#include "features/cleaner/services/browser_cleanup_service.h"
 #include "features/cleaner/services/dev_tools_cache_service.h"
 #include "main/app_entry.h"
 #include "support/bridge_test_support.h"
@@ -228,6 +230,103 @@ TEST(CleanerEndToEnd, EditorCachesAreOfferedOnceBesideTheCoresScans) {
     }
     EXPECT_EQ(offeredBy, QList<ScanCategory>{f.category}) << f.relative;
   }
+}
+
+// The Projects tab against the real core: a project folder added through the chooser is
+// scanned, its build output goes to the temporary Trash and the project leaves the list.
+TEST(CleanerEndToEnd, AnIdleProjectsBuildOutputGoesToTheTrash) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = QDir(home.path()).canonicalPath();
+  useAsHome(root);
+  oldFile(root, QStringLiteral("code/engine/Cargo.toml"), 64, 60);
+  oldFile(root, QStringLiteral("code/engine/src/main.rs"), 256, 60);
+  oldFile(root, QStringLiteral("code/engine/target/debug/engine"), 65536, 60);
+  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
+      << "the core did not start";
+
+  auto* preferences = new MemoryPreferences;
+  CleanerServices services;
+  services.core = std::make_unique<BridgeJunkCore>();
+  services.preferences.reset(preferences);
+  services.feedback = std::make_unique<RecordingFeedback>();
+  services.chooseFolder = [&](const QString&, std::function<void(std::optional<QString>)> answer) {
+    answer(root + QStringLiteral("/code"));
+  };
+  CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
+  CleanerScope& scope = CleanerScope::shared();
+  ProjectsNotifier& projects = *scope.projectsNotifier();
+
+  scope.projects()->setShown(true);
+  scope.projects()->addFolder();
+  ASSERT_TRUE(pumpUntil([&] { return projects.state().projects.has_value(); }));
+  ASSERT_EQ(projects.state().projects->size(), 1);
+  const IdleProject found = projects.state().projects->first();
+  EXPECT_EQ(found.path, root + QStringLiteral("/code/engine"));
+  EXPECT_EQ(found.kinds, QStringList{QStringLiteral("rust")});
+  projects.selectAll();
+  const QFuture<void> cleaned = projects.cleanSelected();
+  ASSERT_TRUE(pumpUntil([&] { return cleaned.isFinished(); }));
+  EXPECT_TRUE(projects.state().projects->isEmpty());
+  EXPECT_EQ(projects.state().cleanedCount, 1);
+  EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/code/engine/target")));
+  EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/code/engine/src/main.rs")));
+  EXPECT_TRUE(trashedPaths(root + QStringLiteral("/.local/share/Trash"))
+                  .contains(root + QStringLiteral("/code/engine/target")));
+  CleanerScope::setShared(nullptr);
+}
+
+// The Browsers tab against the real core: two Chrome profiles and a Firefox profile give
+// the cards; cleaning cookies removes the database with its journal; a locked profile is
+// refused.
+TEST(CleanerEndToEnd, BrowserDataIsCleanedWithItsCompanionsUnlessTheBrowserRuns) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = QDir(home.path()).canonicalPath();
+  useAsHome(root);
+  const QString chrome = root + QStringLiteral("/.config/google-chrome");
+  const QString firefox = root + QStringLiteral("/.mozilla/firefox/xyz.default-release");
+  oldFile(root, QStringLiteral(".config/google-chrome/Default/Cookies"), 2048, 2);
+  oldFile(root, QStringLiteral(".config/google-chrome/Default/Cookies-journal"), 512, 2);
+  oldFile(root, QStringLiteral(".config/google-chrome/Profile 1/Cookies"), 1024, 2);
+  oldFile(root, QStringLiteral(".cache/google-chrome/Default/Cache/Cache_Data/f_1"), 8192, 2);
+  oldFile(root, QStringLiteral(".mozilla/firefox/xyz.default-release/cookies.sqlite"), 4096, 2);
+  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
+      << "the core did not start";
+
+  auto* preferences = new MemoryPreferences;
+  const BrowserCleanupService browsers(
+      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), TarvoPlatform::linux);
+  CleanerServices services;
+  services.core = std::make_unique<BridgeJunkCore>();
+  services.preferences.reset(preferences);
+  services.feedback = std::make_unique<RecordingFeedback>();
+  services.scanBrowserData = [&] { return browsers.scanBrowserDataAsync(); };
+  services.processNames = [] { return readyFuture(QStringList{QStringLiteral("bash")}); };
+  services.lockedBrowsers = [&] { return browsers.lockedBrowsers(); };
+  CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
+  BrowserCleanNotifier& notifier = *CleanerScope::shared().browserNotifier();
+
+  notifier.scan();
+  ASSERT_TRUE(pumpUntil([&] { return notifier.state().data && !notifier.state().isScanning; }));
+  ASSERT_EQ(notifier.state().data->size(), 2);
+  ASSERT_TRUE(QFile::link(QStringLiteral("host-1"), firefox + QStringLiteral("/lock")));
+  notifier.deselectAll();
+  notifier.toggleItem(QStringLiteral("chrome:cookies"));
+  notifier.toggleItem(QStringLiteral("firefox:cookies"));
+  const QFuture<void> cleaned = notifier.cleanSelected();
+  ASSERT_TRUE(pumpUntil([&] { return cleaned.isFinished(); }));
+  EXPECT_EQ(notifier.state().cleanedCount, 1);
+  EXPECT_EQ(notifier.state().refusedBrowsers, QList<BrowserKind>{BrowserKind::firefox});
+  for (const char* gone : {"/Default/Cookies", "/Default/Cookies-journal", "/Profile 1/Cookies"}) {
+    EXPECT_FALSE(QFileInfo::exists(chrome + QLatin1String(gone))) << gone;
+  }
+  EXPECT_TRUE(QFileInfo::exists(firefox + QStringLiteral("/cookies.sqlite")));
+  EXPECT_TRUE(QFileInfo::exists(
+      root + QStringLiteral("/.cache/google-chrome/Default/Cache/Cache_Data/f_1")));
+  CleanerScope::setShared(nullptr);
 }
 
 }  // namespace

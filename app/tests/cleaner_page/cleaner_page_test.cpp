@@ -7,9 +7,11 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "cleaner_flow/fakes.h"
+#include "cleaner_maintenance/fakes.h"
 #include "core/preferences/preference_store.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
@@ -109,6 +111,31 @@ class CleanerPage : public zt::test::ShellViewTest {
       trashOpenedFor << home.value_or(QString());
     };
     services.home = [] { return std::optional<QString>(QStringLiteral("/home/ada")); };
+    maintenanceChannel = new testing::FakeMaintenanceChannel;
+    clock = new testing::FakeAlarmClock;
+    services.maintenanceChannel.reset(maintenanceChannel);
+    services.clock.reset(clock);
+    services.store = &store;
+    services.platform = TarvoPlatform::linux;
+    services.measureCleanable = [] {
+      return CleanableSizes{{MaintenanceActionType::cleanPackageCache, 734003200},
+                            {MaintenanceActionType::removeOldSnaps, 0}};
+    };
+    services.scanBrowserData = [this] { return readyFuture(browserData); };
+    services.processNames = [this] { return readyFuture(processes); };
+    services.lockedBrowsers = [] { return QSet<BrowserKind>(); };
+    services.scanProjects = [this](ProjectScanRequest request) {
+      if (request.onProgress) {
+        request.onProgress(ProjectScanProgressData(
+            48213, QStringLiteral("/home/ada/code/engine/src"), std::nullopt));
+      }
+      projectGate = std::make_shared<QPromise<QList<IdleProjectData>>>();
+      projectGate->start();
+      return projectGate->future();
+    };
+    services.chooseFolder = [](const QString&, std::function<void(std::optional<QString>)> answer) {
+      answer(QStringLiteral("/home/ada/code"));
+    };
     CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
     openShell(QStringLiteral("/cleaner"), QSize(1440, 900));
   }
@@ -146,14 +173,21 @@ class CleanerPage : public zt::test::ShellViewTest {
   std::unique_ptr<records::ActivityNotifier> activity;
   std::unique_ptr<records::MissionRecordNotifier> mission;
   QStringList trashOpenedFor;
+  testing::FakeMaintenanceChannel* maintenanceChannel = nullptr;
+  BrowserScanResult browserData;
+  QStringList processes{QStringLiteral("bash")};
+  std::shared_ptr<QPromise<QList<IdleProjectData>>> projectGate;
+  testing::FakeAlarmClock* clock = nullptr;
 };
 
 TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   ASSERT_NE(find(QStringLiteral("page-cleaner")), nullptr) << zt::test::warningText();
   ASSERT_NE(find(QStringLiteral("cleaner.junk.idle")), nullptr);
   EXPECT_EQ(find(QStringLiteral("cleaner.stopScan")), nullptr);  // nothing runs on opening
-  EXPECT_NE(find(QStringLiteral("section-tab-cleaner.tab.junk")), nullptr);
-  EXPECT_EQ(find(QStringLiteral("section-tab-cleaner.tab.browsers")), nullptr);
+  for (const char* tab : {"junk", "browsers", "projects", "maintenance"}) {
+    EXPECT_NE(find(QStringLiteral("section-tab-cleaner.tab.") + QLatin1String(tab)), nullptr)
+        << tab;
+  }
   picture(QStringLiteral("idle"));
 
   offerJunk();
@@ -278,6 +312,180 @@ TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
   ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
   pump();
   EXPECT_EQ(find(QStringLiteral("cleaner.stopScan")), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(CleanerPage, TheMaintenanceTabRunsActionsWithPicturesOfEveryState) {
+  using namespace std::chrono_literals;
+  click(QStringLiteral("section-tab-cleaner.tab.maintenance"));
+  ASSERT_NE(find(QStringLiteral("cleaner.maintenance")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("cleaner.junk.idle")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("cleaner.presetSelector")), nullptr);  // junk tab only
+  ASSERT_TRUE(pumpUntil(
+      [&] { return find(QStringLiteral("cleaner.maintenance.clean_package_cache")) != nullptr; }));
+  pump();
+  QQuickItem* toFree = find(QStringLiteral("cleaner.maintenance.clean_package_cache.toFree"));
+  ASSERT_NE(toFree, nullptr);
+  EXPECT_EQ(toFree->property("label").toString(), QStringLiteral("700.0 MB to free"));
+  picture(QStringLiteral("maintenance"));
+
+  // A safe action without rights runs at once; its reply shows, then the last run.
+  click(QStringLiteral("cleaner.maintenance.clear_clipboard.run"));
+  EXPECT_EQ(maintenanceChannel->calls, QStringList{QStringLiteral("clear_clipboard")});
+  pump();
+  EXPECT_EQ(find(QStringLiteral("cleaner.maintenance.clear_clipboard.run")), nullptr);
+  picture(QStringLiteral("maintenance-running"));
+  maintenanceChannel->reply(QStringLiteral("clear_clipboard"),
+                            {{"success", true}, {"code", "clipboardCleared"}, {"arg", "xsel"}});
+  testing::settle();
+  pump();
+  auto statusText = [&](const char* id) {
+    QQuickItem* label = find(QStringLiteral("cleaner.maintenance.%1.statusText").arg(id));
+    return label ? label->property("text").toString() : QString();
+  };
+  EXPECT_EQ(statusText("clear_clipboard"), QStringLiteral("Clipboard cleared (xsel)"));
+  picture(QStringLiteral("maintenance-success"));
+  clock->advance(3s);
+  pump();
+  EXPECT_EQ(statusText("clear_clipboard"), QStringLiteral("Last: just now"));
+
+  // The temporary files are removed for good: the card asks first.
+  click(QStringLiteral("cleaner.maintenance.clear_temp_files.run"));
+  pump();
+  QQuickItem* detail = find(QStringLiteral("cleaner.maintenance.confirm.detail"));
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(detail->property("text").toString().startsWith(QStringLiteral("Deletes")));
+  EXPECT_EQ(maintenanceChannel->calls.size(), 1);
+  click(QStringLiteral("cleaner.maintenance.confirm.cancel"));
+  pump();
+  EXPECT_EQ(maintenanceChannel->calls.size(), 1);
+
+  click(QStringLiteral("cleaner.maintenance.trim_ssd.run"));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.maintenance.confirm.requires")), nullptr);
+  picture(QStringLiteral("maintenance-confirm"));
+  click(QStringLiteral("cleaner.maintenance.confirm.ok"));
+  pump();
+  EXPECT_EQ(maintenanceChannel->calls.last(), QStringLiteral("trim_ssd"));
+  clock->advance(300s);
+  pump();
+  EXPECT_TRUE(statusText("trim_ssd")
+                  .startsWith(QStringLiteral("TRIM SSD did not finish within 5 minutes")));
+  picture(QStringLiteral("maintenance-timed-out"));
+  view->resize(QSize(900, 600));
+  pump();
+  picture(QStringLiteral("maintenance-900x600"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+BrowserDataItem browserItem(BrowserKind browser, BrowserDataType type, qint64 size) {
+  return {browser, type, {QStringLiteral("/home/ada/.cache/") + browserName(browser)}, size};
+}
+
+TEST_F(CleanerPage, TheBrowsersTabScansOnceSelectsAndConfirmsWithPictures) {
+  using enum BrowserDataType;
+  browserData = {
+      {BrowserKind::chrome,
+       {browserItem(BrowserKind::chrome, cache, 734003200),
+        browserItem(BrowserKind::chrome, history, 52428800),
+        browserItem(BrowserKind::chrome, cookies, 2097152)}},
+      {BrowserKind::firefox,
+       {browserItem(BrowserKind::firefox, cache, 104857600),
+        browserItem(BrowserKind::firefox, sessions, 1048576)}},
+      {BrowserKind::brave, {browserItem(BrowserKind::brave, serviceWorkers, 3145728)}},
+  };
+  processes = {QStringLiteral("bash"), QStringLiteral("firefox")};
+  click(QStringLiteral("section-tab-cleaner.tab.browsers"));
+  ASSERT_NE(find(QStringLiteral("cleaner.browsers")), nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return scope().browserNotifier()->state().data.has_value(); }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.browsers.chrome")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("cleaner.browsers.chrome.subtitle"))->property("text").toString(),
+            QStringLiteral("3 data types · 752.0 MB · 1 selected"));
+  EXPECT_TRUE(find(QStringLiteral("cleaner.browsers.chrome.check"))->property("partial").toBool());
+  picture(QStringLiteral("browsers"));
+
+  scope().browsers()->toggleBrowser(static_cast<int>(BrowserKind::chrome));  // its header
+  pump();
+  EXPECT_EQ(scope().browserNotifier()->state().selectedItems.size(), 5);
+  click(QStringLiteral("cleaner.browsers.clean"));
+  pump();
+  QQuickItem* body = find(QStringLiteral("cleaner.browsers.confirm.body"));
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("5 items (")));
+  picture(QStringLiteral("browsers-confirm"));
+  click(QStringLiteral("cleaner.browsers.confirm.ok"));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().browserNotifier()->state().isCleaning; }));
+  pump();
+  EXPECT_EQ(scope().browserNotifier()->state().refusedBrowsers,
+            QList<BrowserKind>{BrowserKind::firefox});
+  ASSERT_NE(find(QStringLiteral("cleaner.browsers.refused")), nullptr);
+  picture(QStringLiteral("browsers-cleaned"));
+  view->resize(QSize(900, 600));
+  pump();
+  picture(QStringLiteral("browsers-900x600"));
+
+  // Coming back to the tab does not scan again.
+  const int before = static_cast<int>(core->cleanBatches.size());
+  click(QStringLiteral("section-tab-cleaner.tab.junk"));
+  click(QStringLiteral("section-tab-cleaner.tab.browsers"));
+  pump();
+  EXPECT_FALSE(scope().browserNotifier()->state().isScanning);
+  EXPECT_EQ(static_cast<int>(core->cleanBatches.size()), before);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(CleanerPage, TheProjectsTabAddsAFolderScansAndListsWithPictures) {
+  click(QStringLiteral("section-tab-cleaner.tab.projects"));
+  ASSERT_NE(find(QStringLiteral("cleaner.projects")), nullptr);
+  pump();
+  EXPECT_EQ(find(QStringLiteral("cleaner.projects.idle")), nullptr);
+  picture(QStringLiteral("projects-intro"));
+
+  click(QStringLiteral("cleaner.projects.addFolder"));
+  ASSERT_TRUE(pumpUntil([&] { return projectGate != nullptr; }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.projects.stop")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("cleaner.projects.entriesRead"))->property("text").toString(),
+            QStringLiteral("48,213 read"));
+  picture(QStringLiteral("projects-scanning"));
+
+  const quint64 lastWeek = static_cast<quint64>(QDateTime::currentSecsSinceEpoch() - 40 * 86400);
+  projectGate->addResult(QList<IdleProjectData>{
+      IdleProjectData(
+          QStringLiteral("/home/ada/code/engine"), {QStringLiteral("rust")},
+          {ProjectOutputData(QStringLiteral("/home/ada/code/engine/target"), 2147483648)},
+          2147483648, lastWeek),
+      IdleProjectData(
+          QStringLiteral("/home/ada/code/site"), {QStringLiteral("node"), QStringLiteral("next")},
+          {ProjectOutputData(QStringLiteral("/home/ada/code/site/node_modules"), 412090368),
+           ProjectOutputData(QStringLiteral("/home/ada/code/site/.next"), 73400320)},
+          485490688, lastWeek),
+      IdleProjectData(
+          QStringLiteral("/home/ada/code/notebook"), {QStringLiteral("python")},
+          {ProjectOutputData(QStringLiteral("/home/ada/code/notebook/.venv"), 301989888)},
+          301989888, lastWeek)});
+  projectGate->finish();
+  ASSERT_TRUE(pumpUntil([&] { return !scope().projectsNotifier()->state().isScanning; }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.projects.row./home/ada/code/engine")), nullptr);
+  EXPECT_NE(find(QStringLiteral("cleaner.projects.row./home/ada/code/notebook.venvNote")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("cleaner.projects.footer")), nullptr);  // nothing selected for you
+  scope().projects()->toggle(QStringLiteral("/home/ada/code/site"));    // its card
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.projects.footer")), nullptr);
+  picture(QStringLiteral("projects"));
+  preferences->trash = false;
+  click(QStringLiteral("cleaner.projects.clean"));
+  pump();
+  QQuickItem* body = find(QStringLiteral("cleaner.projects.confirm.body"));
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->property("text").toString().contains(QStringLiteral("deleted for good")));
+  picture(QStringLiteral("projects-confirm"));
+  click(QStringLiteral("cleaner.projects.confirm.cancel"));
+  view->resize(QSize(900, 600));
+  pump();
+  picture(QStringLiteral("projects-900x600"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -42,13 +42,12 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
 
 TEST(ApplicationLaunch, AFreshHomeOpensOnboardingAndTheHostReadsWhatAppWrites) {
   zt::test::startCollectingWarnings();
-  const QUrl root = startApplication();
-  ASSERT_EQ(root, QUrl(QString::fromLatin1(kRootQmlUrl)));  // the core library is at hand
-  ASSERT_TRUE(AppServices::isInstalled());
-
   host::SettingsPreferenceReader reader;
   host::MainWindow window(host::readLaunchPreferences(reader), zmkit::MethodMessenger::shared());
-  window.launch(prepareEngine, root);
+  QUrl root;
+  window.launch({[&root] { return root = startApplication(); }, prepareEngine});
+  ASSERT_EQ(root, QUrl(QString::fromLatin1(kRootQmlUrl)));  // the core library is at hand
+  ASSERT_TRUE(AppServices::isInstalled());
   armWindowReady(window);
   ASSERT_TRUE(pumpUntil([] { return WindowReadyGate::shared().isReady(); }));
   EXPECT_TRUE(pumpUntil([&] { return !window.splash().isShown(); })) << "the splash stays up";

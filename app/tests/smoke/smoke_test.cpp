@@ -82,7 +82,8 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
     ASSERT_NE(page, nullptr) << name.toStdString();
     static const QStringList kBuiltPages = {
         QStringLiteral("page-cleaner"), QStringLiteral("page-monitor"),
-        QStringLiteral("page-security"), QStringLiteral("page-settings")};
+        QStringLiteral("page-security"), QStringLiteral("page-settings"),
+        QStringLiteral("page-apps"), QStringLiteral("page-tools")};
     // The pages still shown as frames carry the shell's title.
     if (!kBuiltPages.contains(page->objectName())) {
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());

@@ -182,6 +182,25 @@ TEST(AmbientMotion, MovesWhileTheWindowIsOnScreenFocusedOrNot) {
   }
 }
 
+TEST(AmbientMotion, StepsOnTheGridOfStepsAndWrapsAtAFullTurn) {
+  const double step = 1.0 / AmbientMotion::kStepsPerTurn;
+  const int last = AmbientMotion::kStepsPerTurn - 1;
+  const struct {
+    double turn;
+    double next;
+  } cases[] = {
+      {0, step},
+      {step, 2 * step},
+      {0.5 * step, step},      // left between two steps: snaps to the next
+      {17 * step, 18 * step},  // a multiple that is not exact in binary
+      {last * step, 0},        // the last step closes the turn
+      {last * step + 0.5 * step, 0},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(AmbientMotion::nextTurn(c.turn), c.next, 1e-12) << c.turn;
+  EXPECT_EQ(AmbientMotion::stepInterval() * AmbientMotion::kStepsPerTurn,
+            AmbientMotion::kTurnMilliseconds);
+}
+
 TEST(SkeletonPulse, FullAtEndsAndDimmestInTheMiddle) {
   EXPECT_NEAR(SkeletonPulse::opacityAt(0), 1.0, 1e-6);
   EXPECT_NEAR(SkeletonPulse::opacityAt(1), 1.0, 1e-6);

@@ -8,11 +8,16 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 #include "channels/channel_names.h"
 #include "support/host_test_support.h"
+#include "window/frame_log.h"
 #include "window/main_window.h"
 #include "window/window_geometry.h"
 
@@ -35,7 +40,7 @@ TEST(MainWindowLaunch, SplashCoversAppUntilRemovedThenFades) {
   preferences.windowHeight = 700;
   MainWindow window(preferences, messenger);
   bool prepared = false;
-  window.launch([&](QQmlEngine&) { prepared = true; }, writeRoot(dir));
+  window.launch({[&] { return writeRoot(dir); }, [&](QQmlEngine&) { prepared = true; }});
   EXPECT_TRUE(prepared);
   ASSERT_NE(window.rootObject(), nullptr);
   EXPECT_EQ(window.rootObject()->objectName(), "test-root");
@@ -68,15 +73,83 @@ TEST(MainWindowLaunch, SplashCoversAppUntilRemovedThenFades) {
   EXPECT_EQ(again.kind, zmkit::MethodReply::Kind::Success);
 }
 
+TEST(MainWindowLaunch, SplashIsOnScreenBeforeAppsStartStepsRun) {
+  QTemporaryDir dir;
+  zmkit::MethodMessenger messenger;
+  MainWindow window(LaunchPreferences{}, messenger);
+  std::atomic<int> frames = 0;
+  QObject::connect(
+      &window, &QQuickWindow::frameSwapped, &window, [&] { ++frames; }, Qt::DirectConnection);
+  bool shown = false;
+  bool splashUp = false;
+  int framesBeforeStart = 0;
+  bool engineReadiedAfterStart = false;
+  window.launch({[&] {
+                   shown = window.isVisible();
+                   splashUp = window.splash().isShown();
+                   framesBeforeStart = frames;
+                   return writeRoot(dir);
+                 },
+                 [&](QQmlEngine&) { engineReadiedAfterStart = shown; }});
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(splashUp);
+  EXPECT_GE(framesBeforeStart, 1) << "the splash was drawn before the start steps ran";
+  EXPECT_TRUE(engineReadiedAfterStart);
+  ASSERT_NE(window.rootObject(), nullptr);
+  EXPECT_EQ(window.rootObject()->objectName(), "test-root");
+}
+
 TEST(MainWindowLaunch, SplashChannelOutlivesTheWindowWithoutCrashing) {
   QTemporaryDir dir;
   zmkit::MethodMessenger messenger;
   {
     MainWindow window(LaunchPreferences{}, messenger);
-    window.launch({}, writeRoot(dir));
+    window.launch({[&] { return writeRoot(dir); }, {}});
   }
   EXPECT_EQ(test::callChannel(messenger, channel::kSplash, "remove").kind,
             zmkit::MethodReply::Kind::NoHandler);
+}
+
+TEST(FrameLog, WritesEachFrameWithWhatShowsAndTheNamedMarks) {
+  QTemporaryDir dir;
+  zmkit::MethodMessenger messenger;
+  char* buffer = nullptr;
+  size_t size = 0;
+  std::FILE* out = open_memstream(&buffer, &size);
+  ASSERT_NE(out, nullptr);
+  {
+    MainWindow window(LaunchPreferences{}, messenger);
+    FrameLog log(window, window.splash(), out);
+    window.launch({[&] {
+                     log.mark(QStringLiteral("start"));
+                     return writeRoot(dir);
+                   },
+                   {}});
+    const int splashFrames = log.frames();
+    EXPECT_GE(splashFrames, 1);
+    window.splash().dismiss();
+    ASSERT_TRUE(test::waitUntil([&] { return log.frames() > splashFrames; }, 3000));
+    window.close();
+  }
+  std::fclose(out);
+  const QStringList lines =
+      QString::fromUtf8(buffer, qsizetype(size)).split('\n', Qt::SkipEmptyParts);
+  std::free(buffer);
+  ASSERT_GE(lines.size(), 3);
+  const QRegularExpression shape(
+      QStringLiteral(R"(^(frame \d+\.\d (splash|page)|mark \d+\.\d start)$)"));
+  for (const QString& line : lines) EXPECT_TRUE(shape.match(line).hasMatch()) << line.toStdString();
+  EXPECT_TRUE(lines.first().endsWith(" splash")) << "the first frame shows the splash";
+  EXPECT_EQ(lines.filter(QStringLiteral(" start")).size(), 1);
+  EXPECT_LT(lines.indexOf(QRegularExpression(".* splash")),
+            lines.indexOf(QRegularExpression(".* start")));
+  EXPECT_TRUE(lines.last().endsWith(" page")) << "frames after the dismissal show the page";
+  double previous = 0;
+  for (const QString& line : lines) {
+    const double ms = line.section(' ', 1, 1).toDouble();
+    EXPECT_GE(ms, previous) << "monotonic times";
+    previous = ms;
+  }
 }
 
 // Screenshots of the splash in both palettes, kept under <build>/artefacts.

@@ -7,6 +7,7 @@
 
 #include "window/launch_palette.h"
 #include "window/launch_preferences.h"
+#include "window/scene_renderer.h"
 #include "window/window_geometry.h"
 
 namespace zt::host {
@@ -126,6 +127,25 @@ TEST(LaunchGeometry, SavedPositionChoosesAndClampsItsScreen) {
   EXPECT_EQ(computeLaunchGeometry(saved, small).frame, QRectF(100, 400, 1000, 972));
   saved.windowMaximized = true;
   EXPECT_TRUE(computeLaunchGeometry(saved, small).maximized);
+}
+
+TEST(SceneRenderer, SoftwareWhereOpenGlWouldRunOnTheProcessor) {
+  const struct {
+    bool renderNode;
+    bool softwareOpenGl;
+    bool userChose;
+    bool software;
+  } cases[] = {
+      {true, false, false, false},  // a graphics card: OpenGL
+      {false, false, false, true},  // none (a virtual X server, a plain virtual machine)
+      {true, true, false, true},    // Mesa told to draw in software
+      {false, false, true, false},  // the user's QT_QUICK_BACKEND or QSG_RHI_BACKEND stands
+      {true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(prefersSoftwareRenderer({c.renderNode, c.softwareOpenGl, c.userChose}), c.software)
+        << c.renderNode << c.softwareOpenGl << c.userChose;
+  }
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ struct CleanerHeaderView {
   // The chosen preset's value.
   Q_PROPERTY(int preset MEMBER preset)
   Q_PROPERTY(bool presetsEnabled MEMBER presetsEnabled)
+  // The junk tab shows: the selector is there (else an empty space of its height).
+  Q_PROPERTY(bool showPresets MEMBER showPresets)
 
  public:
   QString title;
@@ -53,9 +55,12 @@ struct CleanerHeaderView {
   QList<ScanPresetItem> presets;
   int preset = 0;
   bool presetsEnabled = false;
+  bool showPresets = true;
 };
 
-CleanerHeaderView cleanerHeaderView(const ScanState& scan, const ViewContext& context);
+// The header over tab `tab` (0 junk, 1 browsers, 2 projects, 3 maintenance): the stop
+// button and the preset selector belong to the junk tab.
+CleanerHeaderView cleanerHeaderView(const ScanState& scan, int tab, const ViewContext& context);
 
 // The page's accent: a green, lighter on the dark theme.
 QColor cleanerAccent(bool dark);

@@ -3,11 +3,13 @@
 #include <QColor>
 #include <QJSEngine>
 
+#include "core/preferences/preference_store.h"
 #include "core/providers/app_providers.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
 #include "core/shell/services/scan_cache.h"
 #include "features/cleaner/models/junk_glyphs.h"
+#include "features/cleaner/services/browser_cleanup_service.h"
 #include "l10n/localization_scope.h"
 
 namespace zt::app::cleaner {
@@ -39,6 +41,9 @@ CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
   junkTab_ = std::make_unique<JunkTabModel>(JunkTabModel::Sources{
       *scan_, *results_, *clean_, *activeCategory_, *downloadFilter_, *downloadsOldDays_,
       *services_.preferences, services_.writeDeleteToTrash});
+  makeMaintenance();
+  makeBrowsers();
+  makeProjects();
 
   tick_.setInterval(1000);
   connect(&tick_, &QTimer::timeout, this, &CleanerScope::scanningChanged);
@@ -58,10 +63,81 @@ CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
     emit scanningChanged();
     emit idleChanged();
     emit cleanChanged();
+    emit maintenanceTab_->changed();
+    emit browsersTab_->changed();
+    emit projectsTab_->changed();
   });
 }
 
 CleanerScope::~CleanerScope() = default;
+
+void CleanerScope::makeMaintenance() {
+  if (!services_.maintenanceChannel) {
+    services_.maintenanceChannel = std::make_unique<NativeMaintenanceChannel>();
+  }
+  if (!services_.clock) services_.clock = std::make_unique<SystemAlarmClock>();
+  if (!services_.store) {
+    ownStore_ = std::make_unique<MemoryPreferenceStore>();
+    services_.store = ownStore_.get();
+  }
+  cleanable_ = std::make_unique<CleanableSizesNotifier>(
+      services_.measureCleanable ? services_.measureCleanable : [] { return CleanableSizes(); });
+  records::ActivityNotifier* activity = services_.activity;
+  maintenance_ = std::make_unique<MaintenanceNotifier>(MaintenanceNotifier::Services{
+      *services_.maintenanceChannel, *services_.clock, *services_.store,
+      [activity](MaintenanceActionType action, const QDateTime& at) {
+        if (activity)
+          activity->addActivity(records::ActivityEntry::maintenanceCompleted(action, at));
+      },
+      [this] { cleanable_->invalidate(); }});
+  maintenanceTab_ = std::make_unique<MaintenanceTabModel>(
+      *maintenance_, *cleanable_, *services_.clock, services_.platform, [this] {
+        ViewContext context = this->context();
+        context.now = services_.clock->now();  // the clock the last runs were taken on
+        return context;
+      });
+}
+
+void CleanerScope::makeBrowsers() {
+  BrowserCleanNotifier::Services browsers;
+  browsers.scanData = services_.scanBrowserData ? services_.scanBrowserData
+                                                : [] { return readyFuture(BrowserScanResult()); };
+  browsers.processNames =
+      services_.processNames ? services_.processNames : [] { return readyFuture(QStringList()); };
+  browsers.lockedBrowsers =
+      services_.lockedBrowsers ? services_.lockedBrowsers : [] { return QSet<BrowserKind>(); };
+  browsers.cleanFiles = [this](CleanRequest request) {
+    return services_.core->cleanJunkFiles(std::move(request));
+  };
+  browsers.deleteToTrash = [this] { return services_.preferences->deleteToTrash(); };
+  browsers.cleanPaths = &browserCleanPaths;
+  browsers_ = std::make_unique<BrowserCleanNotifier>(std::move(browsers));
+  browsersTab_ = std::make_unique<BrowsersTabModel>(*browsers_, [this] { return context(); });
+}
+
+void CleanerScope::makeProjects() {
+  ProjectsNotifier::Services projects;
+  projects.scan = services_.scanProjects ? services_.scanProjects : &BridgeService::scanProjects;
+  projects.cleanFiles = [this](CleanRequest request) {
+    return services_.core->cleanJunkFiles(std::move(request));
+  };
+  projects.newToken = [this] { return services_.core->newScanToken(); };
+  projects.cancelToken = [this](quint64 token) { services_.core->cancelScan(token); };
+  projects.writeRoots = services_.writeProjectRoots;
+  projects.writeIdleDays = services_.writeProjectIdleDays;
+  projects.deleteToTrash = [this] { return services_.preferences->deleteToTrash(); };
+  projects_ = std::make_unique<ProjectsNotifier>(
+      std::move(projects), services_.preferences->projectRoots(), services_.projectIdleDays);
+  projectsTab_ = std::make_unique<ProjectsTabModel>(
+      *projects_, services_.chooseFolder, [this] { return services_.preferences->deleteToTrash(); },
+      [this] { return context(); });
+}
+
+void CleanerScope::setCurrentTab(int tab) {
+  if (tab == currentTab_) return;
+  currentTab_ = tab;
+  emit scanChanged();
+}
 
 CleanerScope& CleanerScope::shared() {
   auto& slot = sharedSlot();
@@ -96,7 +172,7 @@ void CleanerScope::onScanState() {
 }
 
 CleanerHeaderView CleanerScope::header() const {
-  return cleanerHeaderView(scan_->state(), context());
+  return cleanerHeaderView(scan_->state(), currentTab_, context());
 }
 
 QColor CleanerScope::accent(bool dark) const { return cleanerAccent(dark); }

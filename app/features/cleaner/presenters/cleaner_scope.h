@@ -15,10 +15,12 @@
 #include "features/cleaner/presenters/junk_idle_view.h"
 #include "features/cleaner/presenters/junk_scanning_view.h"
 #include "features/cleaner/presenters/junk_summary_view.h"
+#include "features/cleaner/state/browsers_tab_model.h"
 #include "features/cleaner/state/clean_notifier.h"
 #include "features/cleaner/state/download_filter_notifier.h"
 #include "features/cleaner/state/downloads_old_days_notifier.h"
 #include "features/cleaner/state/junk_tab_model.h"
+#include "features/cleaner/state/maintenance_tab_model.h"
 #include "features/cleaner/state/scan_notifier.h"
 #include "features/cleaner/state/scan_results_notifier.h"
 #include "features/cleaner/state/selected_category_notifier.h"
@@ -40,6 +42,14 @@ class CleanerScope : public QObject {
   // The junk tab: which view it shows, the clean banner, the action bar and the models of
   // the results (category list, file detail panel, downloads filter bar).
   Q_PROPERTY(zt::app::cleaner::JunkTabModel* junkTab READ junkTab CONSTANT)
+  // The tab shown: 0 junk, 1 browsers, 2 projects, 3 maintenance.
+  Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY scanChanged)
+  // The browsers tab: the cards of the browsers' data, the selection and the clean.
+  Q_PROPERTY(zt::app::cleaner::BrowsersTabModel* browsers READ browsers CONSTANT)
+  // The projects tab: folders, threshold, the idle projects and their clean.
+  Q_PROPERTY(zt::app::cleaner::ProjectsTabModel* projects READ projects CONSTANT)
+  // The maintenance tab: the action cards and the confirmation.
+  Q_PROPERTY(zt::app::cleaner::MaintenanceTabModel* maintenance READ maintenance CONSTANT)
   // The idle view, the scanning view (refreshed every second while shown).
   Q_PROPERTY(zt::app::cleaner::JunkIdleView idle READ idle NOTIFY idleChanged)
   Q_PROPERTY(zt::app::cleaner::JunkScanningView scanning READ scanning NOTIFY scanningChanged)
@@ -65,6 +75,14 @@ class CleanerScope : public QObject {
   ScanResultsNotifier* resultsNotifier() { return results_.get(); }
   CleanNotifier* cleanNotifier() { return clean_.get(); }
   JunkTabModel* junkTab() { return junkTab_.get(); }
+  MaintenanceTabModel* maintenance() { return maintenanceTab_.get(); }
+  BrowsersTabModel* browsers() { return browsersTab_.get(); }
+  ProjectsTabModel* projects() { return projectsTab_.get(); }
+  ProjectsNotifier* projectsNotifier() { return projects_.get(); }
+  BrowserCleanNotifier* browserNotifier() { return browsers_.get(); }
+  MaintenanceNotifier* maintenanceNotifier() { return maintenance_.get(); }
+  int currentTab() const { return currentTab_; }
+  void setCurrentTab(int tab);
 
   CleanerHeaderView header() const;
   JunkIdleView idle() const;
@@ -107,6 +125,9 @@ class CleanerScope : public QObject {
  private:
   ViewContext context() const;
   void onScanState();
+  void makeMaintenance();
+  void makeBrowsers();
+  void makeProjects();
 
   CleanerServices services_;
   std::unique_ptr<JunkCategoryScanner> scanner_;
@@ -117,8 +138,17 @@ class CleanerScope : public QObject {
   std::unique_ptr<DownloadFilterNotifier> downloadFilter_;
   std::unique_ptr<DownloadsOldDaysNotifier> downloadsOldDays_;
   std::unique_ptr<JunkTabModel> junkTab_;
+  std::unique_ptr<BrowserCleanNotifier> browsers_;
+  std::unique_ptr<BrowsersTabModel> browsersTab_;
+  std::unique_ptr<ProjectsNotifier> projects_;
+  std::unique_ptr<ProjectsTabModel> projectsTab_;
+  std::unique_ptr<PreferenceStore> ownStore_;
+  std::unique_ptr<MaintenanceNotifier> maintenance_;
+  std::unique_ptr<CleanableSizesNotifier> cleanable_;
+  std::unique_ptr<MaintenanceTabModel> maintenanceTab_;
   QTimer tick_;
   CleanConfirmationView confirmation_;
+  int currentTab_ = 0;
 };
 
 }  // namespace zt::app::cleaner

@@ -1,13 +1,18 @@
 #include "features/cleaner/presenters/cleaner_services.h"
 
+#include "bridge/api.h"
 #include "core/preferences/preferences_service.h"
 #include "core/providers/app_providers.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/mission_record_notifier.h"
+#include "core/shell/services/tarvo_platform.h"
+#include "features/cleaner/services/browser_cleanup_service.h"
+#include "features/cleaner/services/cleanable_sizes.h"
 #include "features/cleaner/services/cloud_cache_service.h"
 #include "features/cleaner/services/dev_tools_cache_service.h"
 #include "features/cleaner/services/shell_cleaner_feedback.h"
 #include "features/cleaner/services/trash_opener.h"
+#include "shared/utils/file_picker.h"
 #include "shared/utils/platform_utils.h"
 
 namespace zt::app::cleaner {
@@ -40,7 +45,38 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
   services.scanCache = &scope.read(scanCacheProvider);
   services.openTrash = &cleaner::openTrash;
   services.home = &platform_utils::homeDirectory;
-  services.keepAlive = {cloud, devTools};
+  services.maintenanceChannel = std::make_unique<NativeMaintenanceChannel>();
+  services.clock = std::make_unique<SystemAlarmClock>();
+  services.store = &scope.read(sharedPreferencesProvider);
+  if (services.platform == TarvoPlatform::linux) {
+    services.measureCleanable = [] {
+      return measureLinuxCleanable(LocalCacheFileSystem(), QStringLiteral("/"));
+    };
+  }
+  auto browsers = std::make_shared<BrowserCleanupService>(
+      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), currentPlatform());
+  services.scanBrowserData = [browsers] { return browsers->scanBrowserDataAsync(); };
+  services.lockedBrowsers = [browsers] { return browsers->lockedBrowsers(); };
+  services.processNames = [] {
+    return api::getProcessList().then([](const QList<ProcessInfoData>& processes) {
+      QStringList names;
+      for (const ProcessInfoData& process : processes) names << process.name();
+      return names;
+    });
+  };
+  services.scanProjects = &BridgeService::scanProjects;
+  services.projectIdleDays = preferences.projectIdleDays();
+  services.writeProjectRoots = [&preferences](const QStringList& roots) {
+    preferences.setProjectRoots(roots);
+  };
+  services.writeProjectIdleDays = [&preferences](int days) {
+    preferences.setProjectIdleDays(days);
+  };
+  // The desktop's folder chooser shows no title.
+  services.chooseFolder = [](const QString&, std::function<void(std::optional<QString>)> answer) {
+    FileChooser::current().pickFolder(QString(), std::move(answer));
+  };
+  services.keepAlive = {cloud, devTools, browsers};
   return services;
 }
 

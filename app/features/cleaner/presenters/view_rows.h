@@ -35,4 +35,21 @@ struct JunkFigureTile {
   bool operator==(const JunkFigureTile&) const = default;
 };
 
+// The confirmation of a clean in the Browsers or Projects tab: title, body and the two
+// buttons.
+struct TabConfirmView {
+  Q_GADGET
+  QML_VALUE_TYPE(tabConfirmView)
+  Q_PROPERTY(QString title MEMBER title)
+  Q_PROPERTY(QString body MEMBER body)
+  Q_PROPERTY(QString cancelLabel MEMBER cancelLabel)
+  Q_PROPERTY(QString okLabel MEMBER okLabel)
+
+ public:
+  QString title;
+  QString body;
+  QString cancelLabel;
+  QString okLabel;
+};
+
 }  // namespace zt::app::cleaner

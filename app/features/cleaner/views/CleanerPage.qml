@@ -3,13 +3,13 @@ import ZmKit
 import App
 
 // The cleaner page: the header with the junk scan's stop button and depth selector, the
-// tab bar and the junk tab. Opening the page starts nothing.
+// tab bar and the four tabs. Opening the page starts nothing.
 Item {
     id: root
     objectName: "page-cleaner"
     readonly property cleanerHeaderView header: Cleaner.header
     readonly property color accent: Cleaner.accent(Zm.theme.isDark)
-    property int currentTab: 0
+    readonly property int currentTab: Cleaner.currentTab
 
     AppPageHeader {
         id: pageHeader
@@ -30,7 +30,13 @@ Item {
                 height: 40
                 onClicked: Cleaner.stopScan()
             },
+            Item {
+                visible: !root.header.showPresets
+                width: 1
+                height: 40
+            },
             ScanPresetSelector {
+                visible: root.header.showPresets
                 presets: root.header.presets
                 preset: root.header.preset
                 enabled: root.header.presetsEnabled
@@ -48,12 +54,52 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: root.currentTab
-        onCurrentIndexChanged: root.currentTab = currentIndex
+        onCurrentIndexChanged: Cleaner.currentTab = currentIndex
     }
-    JunkCleanerTab {
+    Item {
+        id: content
         anchors.top: tabBar.bottom
         anchors.topMargin: 12
         anchors.bottom: parent.bottom
         width: parent.width
+        // Each switch fades the new tab in.
+        opacity: 1
+        Connections {
+            target: Cleaner
+            function onScanChanged() {
+                if (content.shownTab === root.currentTab) return
+                content.shownTab = root.currentTab
+                fade.restart()
+            }
+        }
+        property int shownTab: root.currentTab
+        NumberAnimation {
+            id: fade
+            target: content
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: ZmMotion.duration(180)
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.currentTab === 0
+            sourceComponent: JunkCleanerTab {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.currentTab === 1
+            sourceComponent: BrowserCleanTab {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.currentTab === 2
+            sourceComponent: ProjectsTab {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.currentTab === 3
+            sourceComponent: MaintenanceTab {}
+        }
     }
 }

@@ -203,12 +203,22 @@ QList<SettingsRow> networkRows(const SettingsValues& v, const AppLocalizations& 
   timeout.value = l10n.settings_portScanTimeoutSeconds(v.portScanTimeout);
   timeout.semantics = l10n.settings_portScanTimeoutSemantics(v.portScanTimeout);
 
+  // Where the Connections tab's locations come from: said plainly, since addresses leave
+  // the machine for it.
+  SettingsRow geolocation;
+  geolocation.key = QStringLiteral("network.geolocation");
+  geolocation.kind = SettingsRowKind::info;
+  geolocation.title = l10n.settings_geolocation();
+  geolocation.description = l10n.settings_geolocationNote();
+  geolocation.value = QStringLiteral("HTTPS");
+
   return {
       header(QStringLiteral("network.header"), l10n.settings_network()),
       range,
       timeout,
       toggle(QStringLiteral("network.showManufacturerInfo"), l10n.settings_showManufacturerInfo(),
              l10n.settings_showManufacturerInfoDesc(), v.showManufacturerInfo),
+      geolocation,
   };
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zt::app {
+class AppLocalizations;
+}
+
+namespace zt::app::apps {
+
+// The line of the uninstall sheet that says how a Linux application is removed: nothing
+// until the plan was asked for; the "cannot tell" text when there is none; else the plan's
+// kind and target ("deb:editor", an AppImage by its file name). A plan without ":" says
+// nothing.
+std::optional<QString> linuxPlanText(bool planRead, const std::optional<QString>& plan,
+                                     const AppLocalizations& l);
+
+}  // namespace zt::app::apps

@@ -1,0 +1,96 @@
+#include "features/apps/state/apps_providers.h"
+
+#include "core/providers/app_providers.h"
+#include "core/shell/services/tarvo_platform.h"
+#include "features/apps/services/shell_apps_feedback.h"
+#include "shared/utils/platform_utils.h"
+
+namespace zt::app::apps {
+
+namespace {
+
+// Every tool the page runs is answered within five seconds (the add-on scan's
+// print-disabled within ten).
+std::shared_ptr<ProgramRunner> runnerWithin(int milliseconds) {
+  return std::make_shared<ProcessProgramRunner>(milliseconds);
+}
+
+}  // namespace
+
+const Provider<AppsCore> appsCoreProvider{
+    QStringLiteral("appsCore"), [](ProviderScope&) { return std::make_shared<BridgeAppsCore>(); }};
+
+const Provider<AppsFeedback> appsFeedbackProvider{
+    QStringLiteral("appsFeedback"), [](ProviderScope& scope) {
+      return std::make_shared<ShellAppsFeedback>(scope.read(activityProvider),
+                                                 scope.read(notificationServiceProvider));
+    }};
+
+const Provider<AppIconService> appIconServiceProvider{
+    QStringLiteral("appIconService"), [](ProviderScope&) {
+      return std::make_shared<AppIconService>(runnerWithin(5000),
+                                              AppIconService::defaultIconFolder());
+    }};
+
+const Provider<RunningCheck> runningCheckProvider{
+    QStringLiteral("runningCheck"), [](ProviderScope&) {
+      return std::make_shared<RunningCheck>(
+          processRunningCheck(runnerWithin(5000), currentPlatform() == TarvoPlatform::macOS));
+    }};
+
+const Provider<SystemAddonService> systemAddonServiceProvider{
+    QStringLiteral("systemAddonService"), [](ProviderScope&) {
+      return std::make_shared<SystemAddonService>(runnerWithin(10000),
+                                                  SystemAddonService::Places::fromEnvironment());
+    }};
+
+const Provider<BrowserExtensionService> browserExtensionServiceProvider{
+    QStringLiteral("browserExtensionService"), [](ProviderScope& scope) {
+      AppsFeedback& feedback = scope.read(appsFeedbackProvider);
+      return std::make_shared<BrowserExtensionService>(
+          runnerWithin(5000),
+          BrowserExtensionService::Places::forPlatform(
+              platform_utils::homeDirectory().value_or(QString()),
+              currentPlatform() == TarvoPlatform::macOS),
+          [&feedback](const QString& line) { feedback.logWarning(line); });
+    }};
+
+const Provider<InstalledAppsNotifier> installedAppsProvider{
+    QStringLiteral("installedApps"), [](ProviderScope& scope) {
+      return std::make_shared<InstalledAppsNotifier>(
+          std::shared_ptr<AppsCore>(&scope.read(appsCoreProvider), [](AppsCore*) {}));
+    }};
+
+const Provider<UninstallNotifier> uninstallProvider{
+    QStringLiteral("uninstall"), [](ProviderScope& scope) {
+      AppsCore& core = scope.read(appsCoreProvider);
+      UninstallNotifier::Options options;
+      options.isLinux = currentPlatform() == TarvoPlatform::linux;
+      options.linuxPlanOf = [&core](const QString& path) { return core.linuxUninstallPlan(path); };
+      return std::make_shared<UninstallNotifier>(
+          std::shared_ptr<AppsCore>(&core, [](AppsCore*) {}), scope.read(installedAppsProvider),
+          std::shared_ptr<AppsFeedback>(&scope.read(appsFeedbackProvider), [](AppsFeedback*) {}),
+          std::move(options));
+    }};
+
+const Provider<StartupNotifier> startupProvider{
+    QStringLiteral("startup"), [](ProviderScope& scope) {
+      return std::make_shared<StartupNotifier>(
+          std::shared_ptr<AppsCore>(&scope.read(appsCoreProvider), [](AppsCore*) {}));
+    }};
+
+const Provider<SystemAddonsNotifier> systemAddonsProvider{
+    QStringLiteral("systemAddons"), [](ProviderScope& scope) {
+      return std::make_shared<SystemAddonsNotifier>(std::shared_ptr<SystemAddonService>(
+          &scope.read(systemAddonServiceProvider), [](SystemAddonService*) {}));
+    }};
+
+const Provider<BrowserExtensionsNotifier> browserExtensionsProvider{
+    QStringLiteral("browserExtensions"), [](ProviderScope& scope) {
+      return std::make_shared<BrowserExtensionsNotifier>(
+          std::shared_ptr<BrowserExtensionService>(&scope.read(browserExtensionServiceProvider),
+                                                   [](BrowserExtensionService*) {}),
+          std::shared_ptr<AppsFeedback>(&scope.read(appsFeedbackProvider), [](AppsFeedback*) {}));
+    }};
+
+}  // namespace zt::app::apps

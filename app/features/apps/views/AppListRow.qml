@@ -1,0 +1,143 @@
+import QtQuick
+import ZmKit
+import App
+
+// One installed application: icon, name with version and publisher, source, size (with
+// its leftover data) and, while the pointer is over it, Contents and Uninstall.
+Item {
+    id: root
+    objectName: "apps.installed.row." + name
+    required property string key
+    required property string bundleId
+    required property string name
+    required property string detail
+    required property string source
+    required property string sizeText
+    required property string leftoverText
+    required property string initials
+    required property string iconSource
+    required property bool selected
+    property string contentsLabel: ""
+    property string uninstallLabel: ""
+    readonly property bool hovered: area.containsMouse || contentsButton.hovered || uninstallButton.hovered
+    signal contextRequested(string path, point at)
+    height: 56
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Row
+    Accessible.name: name
+    Accessible.selectable: true
+    Accessible.selected: selected
+    Accessible.onPressAction: Apps.toggleAppSelection(bundleId)
+    Keys.onSpacePressed: Apps.toggleAppSelection(bundleId)
+    Keys.onReturnPressed: Apps.toggleAppSelection(bundleId)
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: 4
+        radius: 6
+        color: root.selected ? Zm.theme.selectedWash : (root.hovered ? Zm.theme.hoverOverlay : "transparent")
+    }
+    TarvoFocusRing { visible: root.activeFocus; target: root }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: (mouse) => {
+            if (mouse.button === Qt.RightButton) root.contextRequested(root.key, Qt.point(mouse.x, mouse.y))
+            else Apps.toggleAppSelection(root.bundleId)
+        }
+    }
+    SelectedRowBar {
+        anchors.fill: parent
+        anchors.bottomMargin: 4
+        selected: root.selected
+        AppIconTile {
+            id: tile
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            source: root.iconSource
+            initials: root.initials
+        }
+        Column {
+            anchors.left: tile.right
+            anchors.leftMargin: 12
+            anchors.right: sourceLabel.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            ZmLabel {
+                width: parent.width
+                text: root.name
+                textStyle: Zm.theme.bodyMedium
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+            ZmLabel {
+                width: parent.width
+                visible: root.detail !== ""
+                text: root.detail
+                textStyle: Zm.theme.labelSmall
+                color: Zm.theme.textSecondary
+                elide: Text.ElideRight
+            }
+        }
+        ZmLabel {
+            id: sourceLabel
+            anchors.right: sizes.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.source
+            font.pixelSize: 10
+            font.weight: Font.Bold
+            color: Zm.theme.textSecondary
+        }
+        Column {
+            id: sizes
+            anchors.right: actions.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 100
+            ZmLabel {
+                width: parent.width
+                horizontalAlignment: Text.AlignRight
+                text: root.sizeText
+                textStyle: Zm.theme.bodySmall
+            }
+            ZmLabel {
+                width: parent.width
+                visible: root.leftoverText !== ""
+                horizontalAlignment: Text.AlignRight
+                text: root.leftoverText
+                textStyle: Zm.theme.labelSmall
+                color: Zm.theme.textSecondary
+            }
+        }
+        Row {
+            id: actions
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            opacity: root.hovered || root.activeFocus ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(100) } }
+            TarvoButton {
+                id: contentsButton
+                objectName: "apps.installed.contents"
+                kind: "text"
+                text: root.contentsLabel
+                height: 28
+                onClicked: Apps.appAction(root.key, 3)
+            }
+            TarvoButton {
+                id: uninstallButton
+                objectName: "apps.installed.uninstall"
+                kind: "filled"
+                destructive: true
+                text: root.uninstallLabel
+                height: 28
+                onClicked: Apps.appAction(root.key, 4)
+            }
+        }
+    }
+}

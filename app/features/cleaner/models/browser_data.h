@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <utility>
+
+#include "core/shell/services/platform_paths.h"
+#include "features/cleaner/models/browser_data_type.h"
+
+namespace zt::app::cleaner {
+
+inline constexpr std::array<BrowserKind, 8> kBrowsers{
+    BrowserKind::safari, BrowserKind::chrome, BrowserKind::firefox, BrowserKind::brave,
+    BrowserKind::edge,   BrowserKind::arc,    BrowserKind::opera,   BrowserKind::vivaldi,
+};
+
+// The value's name ("chrome") and the name people know the browser by ("Chrome").
+QString browserName(BrowserKind browser);
+QString browserDisplayName(BrowserKind browser);
+QString browserDataTypeName(BrowserDataType type);
+
+// One kind of data of one browser, with the paths that hold it and their bytes.
+struct BrowserDataItem {
+  BrowserKind browser = BrowserKind::chrome;
+  BrowserDataType type = BrowserDataType::cache;
+  QStringList paths;
+  qint64 size = 0;
+
+  // "chrome:cache": the item in the tab's selection.
+  QString key() const {
+    return browserName(browser) + QLatin1Char(':') + browserDataTypeName(type);
+  }
+  bool operator==(const BrowserDataItem&) const = default;
+};
+
+// The browsers with data, in browser order; each browser's items largest first.
+using BrowserScanResult = QList<std::pair<BrowserKind, QList<BrowserDataItem>>>;
+
+// The browsers whose process is among `names` (trimmed, lower case, one ".exe" dropped,
+// compared whole).
+QSet<BrowserKind> runningBrowsers(const QStringList& names);
+
+// The keys a new scan result starts selected with: caches and service workers.
+QSet<QString> defaultBrowserSelection(const BrowserScanResult& data);
+
+}  // namespace zt::app::cleaner

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "core/bridge/bridge_service.h"
+#include "features/cleaner/state/browser_clean_state.h"
+#include "shared/utils/loop_task.h"
+
+namespace zt::app::cleaner {
+
+// Scans the browsers' data and cleans the selected kinds through the core. The data of a
+// browser that runs (its process is listed, or its profile is locked) is never touched,
+// and when the running browsers cannot be told, nothing is cleaned at all.
+class BrowserCleanNotifier : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Services {
+    std::function<QFuture<BrowserScanResult>()> scanData;
+    // The names of the running processes; fails when they cannot be read.
+    std::function<QFuture<QStringList>()> processNames;
+    // The browsers whose profile lock is held.
+    std::function<QSet<BrowserKind>()> lockedBrowsers;
+    std::function<QFuture<CleanResultData>(CleanRequest)> cleanFiles;
+    std::function<bool()> deleteToTrash;
+    // The core's paths for one item; throws when a folder cannot be listed.
+    std::function<QStringList(const QStringList&)> cleanPaths;
+  };
+
+  explicit BrowserCleanNotifier(Services services, QObject* parent = nullptr);
+  ~BrowserCleanNotifier() override;
+
+  const BrowserCleanState& state() const { return state_; }
+
+  void scan();
+  void toggleItem(const QString& key);
+  void toggleAllForBrowser(BrowserKind browser);
+  void selectAll();
+  void deselectAll();
+  QFuture<void> cleanSelected();
+
+ signals:
+  void stateChanged();
+
+ private:
+  void publish(BrowserCleanState state);
+  LoopTask<> rescan();
+  LoopTask<> cleanFlow();
+  // The running processes' names; the text of why there are none when the list failed
+  // or came back empty.
+  LoopTask<std::pair<QStringList, QString>> processNames();
+
+  Services services_;
+  BrowserCleanState state_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace zt::app::cleaner

@@ -1,0 +1,129 @@
+import QtQuick
+import ZmKit
+import App
+
+// One maintenance action: its glyph (a spinner while it runs) and title, what it does, its
+// risk, sudo and reclaimable-size badges, the status line and the Run button.
+AppCard {
+    id: root
+    property maintenanceCardView card
+    property string runLabel: ""
+    property string sudoLabel: ""
+    readonly property var s: Zm.theme.surfaces
+    readonly property color toneColor: card.statusTone === 1 ? Zm.theme.primaryColor
+        : card.statusTone === 2 ? Zm.theme.statusSuccess
+        : card.statusTone === 3 ? Zm.theme.statusError : Zm.theme.textSecondary
+    signal runPressed()
+    objectName: card.key
+    padding: 14
+    implicitHeight: column.implicitHeight + 28
+    Accessible.role: Accessible.Grouping
+    Accessible.name: card.title
+
+    Column {
+        id: column
+        width: parent.width
+        height: parent.height
+        spacing: 6
+        Row {
+            width: parent.width
+            spacing: 8
+            Item {
+                width: 20
+                height: 20
+                ZmIcon {
+                    visible: !root.card.running
+                    glyph: root.card.icon
+                    size: 20
+                    color: Zm.theme.textSecondary
+                }
+                TarvoSpinner {
+                    visible: root.card.running
+                    anchors.centerIn: parent
+                    accessibleName: root.card.statusText
+                }
+            }
+            ZmLabel {
+                width: parent.width - 28
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.card.title
+                textStyle: Zm.theme.titleSmall
+                font.bold: true
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Accessible.role: Accessible.Heading
+            }
+        }
+        ZmLabel {
+            width: parent.width
+            text: root.card.description
+            textStyle: Zm.theme.bodySmall
+            color: root.s.inkMuted
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Flow {
+            width: parent.width
+            spacing: 6
+            AppBadge { label: root.card.riskLabel; tone: "neutral" }
+            Row {
+                visible: root.card.sudo
+                spacing: 3
+                ZmIcon { glyph: ZmGlyph.Lock; size: 12; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                AppBadge { label: root.sudoLabel; tone: "neutral" }
+            }
+            AppBadge {
+                objectName: root.card.key + ".toFree"
+                visible: root.card.toFree !== ""
+                label: root.card.toFree
+                tone: "info"
+            }
+        }
+        Item {
+            width: parent.width
+            height: 30
+            Row {
+                id: status
+                objectName: root.card.key + ".status"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (run.visible ? run.width + 8 : 0)
+                spacing: 6
+                ZmIcon {
+                    visible: root.card.statusIcon !== 0
+                    glyph: root.card.statusIcon
+                    size: 14
+                    color: root.toneColor
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                ZmLabel {
+                    id: statusText
+                    objectName: root.card.key + ".statusText"
+                    width: parent.width - (root.card.statusIcon !== 0 ? 20 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.card.statusText
+                    textStyle: Zm.theme.bodySmall
+                    color: root.toneColor
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    HoverHandler { id: statusHover }
+                    ZmToolTip {
+                        visible: statusHover.hovered && root.card.statusTooltip !== ""
+                        text: root.card.statusTooltip
+                    }
+                }
+            }
+            TarvoButton {
+                id: run
+                objectName: root.card.key + ".run"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !root.card.running
+                kind: "secondary"
+                height: 30
+                icon: ZmGlyph.Zap
+                text: root.runLabel
+                onClicked: root.runPressed()
+            }
+        }
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace zt::app::network {
+
+// A name or address that may be handed to a lookup or a trace: an IP address, or a host
+// name of letters, digits, dots, hyphens and underscores of at most 253 characters that
+// does not begin with "-" (so no tool can read it as an option).
+bool isValidHostTarget(const QString& target);
+
+// A device-scan range: "auto", an IPv4 address, or an IPv4 network with a prefix length
+// ("192.168.1.0/24").
+bool isValidScanRange(const QString& range);
+
+}  // namespace zt::app::network

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <optional>
+
+#include "bridge/records.h"
+
+namespace zt::app::network {
+
+// The devices of the map: the first router in the centre, every other device on the ring
+// (an exact duplicate of the router record is dropped; further routers stay on the ring).
+struct TopologyNodes {
+  std::optional<NetworkDeviceData> gateway;
+  QList<NetworkDeviceData> peripherals;
+};
+TopologyNodes topologyNodes(const QList<NetworkDeviceData>& devices);
+
+inline constexpr quint8 kRouterKind = 1;
+
+// Where the map draws: the centre, the orbit's radius, the positions of the peripherals
+// (the first straight above the centre, the others clockwise at equal angles) and the
+// dotted outer ring (radius 0 and no dots when it does not fit outside the orbit).
+struct TopologyGeometry {
+  QPointF center;
+  double radius = 0;
+  QList<QPointF> positions;
+  double ringRadius = 0;
+  int ringDots = 0;
+};
+TopologyGeometry topologyGeometry(QSizeF area, int peripheralCount);
+
+}  // namespace zt::app::network

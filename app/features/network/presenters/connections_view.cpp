@@ -1,0 +1,36 @@
+#include "features/network/presenters/connections_view.h"
+
+#include "l10n/app_localizations.h"
+#include "theme/zm_glyph.h"
+
+namespace zt::app::network {
+
+ConnectionsView connectionsView(const ConnectionsState& state, int sortColumn, bool ascending,
+                                const AppLocalizations& l10n) {
+  ConnectionsView view;
+  view.protocol = state.filterProtocol;
+  view.protocols = {{QString(), l10n.network_protocolAll()},
+                    {QStringLiteral("TCP"), QStringLiteral("TCP")},
+                    {QStringLiteral("UDP"), QStringLiteral("UDP")}};
+  view.state = state.filterState;
+  view.states = {{QString(), l10n.network_allStates()}};
+  for (const char* name : {"ESTABLISHED", "LISTEN", "CLOSE_WAIT", "TIME_WAIT"})
+    view.states.append({QString::fromLatin1(name), QString::fromLatin1(name)});
+  const auto filtered = state.filteredConnections();
+  view.polling = state.isPolling;
+  view.count = l10n.network_connectionCount(static_cast<int>(filtered.size()));
+  view.pollTooltip =
+      state.isPolling ? l10n.network_pauseAutoRefresh() : l10n.network_startAutoRefresh();
+  view.pollIcon = state.isPolling ? kit::ZmGlyph::Square : kit::ZmGlyph::Timer;
+  view.error = state.error.value_or(QString());
+  view.showTable = !filtered.isEmpty() || state.isLoading;
+  view.emptyText = state.connections.isEmpty() ? l10n.network_loadingConnections()
+                                               : l10n.network_noConnectionsMatch();
+  view.headers = columnHeaders(
+      {l10n.network_process(), l10n.network_colProto(), l10n.network_localAddress(),
+       l10n.network_remoteAddress(), l10n.network_colLocation(), l10n.network_state()},
+      sortColumn, ascending);
+  return view;
+}
+
+}  // namespace zt::app::network

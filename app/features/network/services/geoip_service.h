@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "features/network/models/geoip_info.h"
+
+class QNetworkAccessManager;
+
+namespace zt::app::network {
+
+// Looks public addresses up at an address-geolocation JSON service, one address per
+// request over HTTPS (certificates checked), requests spaced at least 100 ms apart, each
+// waiting at most 5 seconds for an answer of at most 64 KiB. Successful answers are kept,
+// at most 1000, the oldest leaving first. Every failure is a debug line under "GeoIP" and
+// no answer; a failed address is asked again next time.
+struct GeoIpOptions {
+  QUrl base = QUrl(QStringLiteral("https://ip-api.com"));
+  int spacingMs = 100;
+  int timeoutMs = 5000;
+  int cacheLimit = 1000;
+  qint64 maxAnswerBytes = 64 * 1024;
+};
+
+class GeoIpService {
+ public:
+  using Options = GeoIpOptions;
+
+  explicit GeoIpService(Options options = Options());
+  ~GeoIpService();
+
+  // None for private addresses (no request), for a text that is not an address and for
+  // every failure.
+  QFuture<std::optional<GeoIpInfo>> resolve(const QString& address);
+  // The addresses that got an answer; the others are left out. One request at a time.
+  QFuture<QMap<QString, GeoIpInfo>> resolveBatch(const QStringList& addresses);
+
+  int cachedCount() const { return static_cast<int>(order_.size()); }
+  bool isCached(const QString& address) const { return cache_.contains(address); }
+
+ private:
+  void putInCache(const QString& address, const GeoIpInfo& info);
+  QUrl requestUrl(const QString& canonical) const;
+
+  Options options_;
+  std::unique_ptr<QNetworkAccessManager> network_;
+  QHash<QString, GeoIpInfo> cache_;
+  QStringList order_;
+  std::optional<QElapsedTimer> lastRequest_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace zt::app::network

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "bridge/records.h"
+
+namespace zt::app::network {
+
+// The Wi-Fi tab's state for the whole run: the current connection (none when there is none
+// or it is unknown), the last scan and the last failure.
+struct WifiState {
+  std::optional<WifiInfoData> currentInfo;
+  QList<WifiNetworkData> nearbyNetworks;
+  bool isLoadingInfo = false;
+  bool isScanning = false;
+  std::optional<QString> error;
+};
+
+}  // namespace zt::app::network

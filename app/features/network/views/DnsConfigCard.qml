@@ -1,0 +1,44 @@
+import QtQuick
+import ZmKit
+import App
+
+// The DNS configuration: the servers and search domains, a reload button, or the note that
+// it could not be read.
+TarvoCard {
+    id: root
+    objectName: "network.dns.config"
+    property dnsView view
+    title: L10n.tr.network_dnsConfig
+    trailing: [
+        TarvoSpinner { visible: root.view.loadingConfig; width: 16; height: 16 },
+        TarvoIconButton {
+            objectName: "network.dns.reload"
+            visible: !root.view.loadingConfig
+            icon: ZmGlyph.RefreshCw
+            tooltip: L10n.tr.network_reloadDnsConfig
+            Accessible.role: Accessible.Button
+            Accessible.name: L10n.tr.network_reloadDnsConfig
+            Accessible.onPressAction: Network.reloadDnsConfig()
+            onClicked: Network.reloadDnsConfig()
+        }
+    ]
+    Column {
+        width: parent.width
+        spacing: 8
+        Repeater {
+            model: root.view.configRows
+            delegate: NetworkValueLine {
+                required property networkValueRow modelData
+                width: parent.width
+                wrap: true
+                label: modelData.label
+                value: modelData.value
+            }
+        }
+        ZmLabel {
+            visible: root.view.configUnavailable
+            text: L10n.tr.network_dnsConfigUnavailable
+            color: Zm.theme.textSecondary
+        }
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls
+import ZmKit
+import App
+
+// Wi-Fi: the refresh button, the error, the current connection (or the loading and
+// not-connected cards) beside the nearby networks. Read when the tab is made and on
+// Refresh or Scan only.
+Item {
+    id: root
+    objectName: "network.wifi"
+    readonly property wifiView view: Network.wifi
+
+    Component.onCompleted: Network.wifiShown()
+
+    Item {
+        id: header
+        width: parent.width
+        height: 36
+        ZmLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: L10n.tr.network_wifiInformation
+            textStyle: Zm.theme.titleMedium
+            Accessible.role: Accessible.Heading
+        }
+        TarvoButton {
+            objectName: "network.wifi.refresh"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            kind: "secondary"
+            icon: ZmGlyph.RefreshCw
+            busy: root.view.busy
+            enabled: !root.view.busy
+            text: L10n.tr.common_refresh
+            onClicked: Network.refreshWifi()
+        }
+    }
+    AppAlert {
+        id: alert
+        objectName: "network.wifi.error"
+        visible: root.view.error !== ""
+        anchors.top: header.bottom
+        anchors.topMargin: visible ? 12 : 0
+        width: parent.width
+        height: visible ? implicitHeight : 0
+        tone: "error"
+        message: root.view.error
+    }
+    WifiInfoCard {
+        id: infoCard
+        anchors.top: alert.bottom
+        anchors.topMargin: 12
+        width: 340
+        view: root.view
+    }
+    Item {
+        objectName: "network.wifi.nearby"
+        anchors.top: alert.bottom
+        anchors.topMargin: 12
+        anchors.left: infoCard.right
+        anchors.leftMargin: 16
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        AppCard { anchors.fill: parent; surface: "surface"; emphasis: "standard"; padding: 0 }
+        Item {
+            id: nearbyHeader
+            x: 16
+            y: 12
+            width: parent.width - 32
+            height: 32
+            Row {
+                width: parent.width - scanButton.width - 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                ZmLabel {
+                    text: L10n.tr.network_nearbyNetworks
+                    textStyle: Zm.theme.titleMedium
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                }
+                ZmLabel {
+                    objectName: "network.wifi.count"
+                    visible: root.view.networkCount !== ""
+                    text: root.view.networkCount
+                    font.weight: Font.Bold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            TarvoButton {
+                id: scanButton
+                objectName: "network.wifi.scan"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                kind: "text"
+                icon: ZmGlyph.Search
+                busy: root.view.scanning
+                enabled: !root.view.scanning
+                text: root.view.scanLabel
+                onClicked: Network.scanWifi()
+            }
+        }
+        TarvoEmptyState {
+            objectName: "network.wifi.nearbyEmpty"
+            visible: !root.view.showList
+            anchors.top: nearbyHeader.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            icon: ZmGlyph.Wifi
+            title: L10n.tr.network_nearbyEmpty
+        }
+        ListView {
+            id: list
+            objectName: "network.wifi.networks"
+            visible: root.view.showList
+            anchors.top: nearbyHeader.bottom
+            anchors.topMargin: 8
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            x: 12
+            width: parent.width - 24
+            clip: true
+            spacing: 4
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ZmScrollBar {}
+            model: root.view.networks
+            delegate: NearbyNetworkItem {
+                required property nearbyNetworkRow modelData
+                width: list.width - 10
+                network: modelData
+            }
+        }
+    }
+}

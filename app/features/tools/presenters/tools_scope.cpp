@@ -1,0 +1,126 @@
+#include "features/tools/presenters/tools_scope.h"
+
+#include <QJSEngine>
+#include <QLocale>
+
+#include "core/providers/app_providers.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
+
+namespace zt::app::tools {
+namespace {
+
+std::unique_ptr<ToolsScope>& sharedSlot() {
+  static std::unique_ptr<ToolsScope> scope;
+  return scope;
+}
+
+const AppLocalizations& l10n() { return *LocalizationScope::shared().tr(); }
+
+}  // namespace
+
+ToolsScope::ToolsScope(ToolsServices services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
+          &ToolsScope::reword);
+}
+
+ToolsScope::~ToolsScope() = default;
+
+ToolsScope& ToolsScope::shared() {
+  std::unique_ptr<ToolsScope>& slot = sharedSlot();
+  if (!slot) slot = std::make_unique<ToolsScope>(ToolsServices::fromScope(sharedProviderScope()));
+  return *slot;
+}
+
+void ToolsScope::setShared(std::unique_ptr<ToolsScope> scope) { sharedSlot() = std::move(scope); }
+
+ToolsScope* ToolsScope::create(QQmlEngine*, QJSEngine*) {
+  ToolsScope* scope = &shared();
+  QJSEngine::setObjectOwnership(scope, QJSEngine::CppOwnership);
+  return scope;
+}
+
+ToolsPageView ToolsScope::page() const {
+  return toolsPageView(l10n(), services_.platform, services_.probe);
+}
+
+QColor ToolsScope::accent(bool dark) const {
+  return dark ? QColor(0xA4, 0x87, 0x4D) : QColor(0x78, 0x5D, 0x20);
+}
+
+QList<ToolCardView> ToolsScope::links(const QStringList& keys) const {
+  return toolLinkViews(keys, l10n(), services_.platform);
+}
+
+QString ToolsScope::caption(const QString& text) const {
+  return QLocale(l10n().localeName()).toUpper(text);
+}
+
+bool ToolsScope::open(const QString& key) {
+  const std::optional<ToolId> id = toolFromKey(key);
+  if (!id) return false;
+  close();
+  makeTool(*id);
+  dialog_.open = true;
+  dialog_.tool = toolCardView(ToolDefinition::byId(*id), l10n(), services_.platform, {});
+  dialog_.body = toolViewPath(*id);
+  dialog_.closeLabel = l10n().common_close();
+  emit dialogChanged();
+  return true;
+}
+
+void ToolsScope::close() {
+  if (!dialog_.open) return;
+  dialog_ = ToolDialogView{};
+  emit dialogChanged();
+  // Dropped once QML has let go of them.
+  if (checksum_) checksum_.release()->deleteLater();
+  if (encryptor_) encryptor_.release()->deleteLater();
+  if (shredder_) shredder_.release()->deleteLater();
+  if (hosts_) hosts_.release()->deleteLater();
+  if (jobs_) jobs_.release()->deleteLater();
+  if (envVars_) envVars_.release()->deleteLater();
+  if (kext_) kext_.release()->deleteLater();
+}
+
+void ToolsScope::makeTool(ToolId id) {
+  switch (id) {
+    case ToolId::checksumVerifier:
+      checksum_ = std::make_unique<ChecksumPresenter>(services_);
+      return;
+    case ToolId::fileEncryptor:
+      encryptor_ = std::make_unique<EncryptorPresenter>(services_);
+      return;
+    case ToolId::fileShredder:
+      shredder_ = std::make_unique<ShredderPresenter>(services_);
+      return;
+    case ToolId::hostsEditor:
+      hosts_ = std::make_unique<HostsPresenter>(
+          services_, HostsAccess{services_.hostsPath, services_.elevation, services_.flushDns});
+      return;
+    case ToolId::scheduledJobs:
+      jobs_ = std::make_unique<JobsPresenter>(services_, services_.jobsPlaces);
+      return;
+    case ToolId::envVars:
+      envVars_ = std::make_unique<EnvVarsPresenter>(services_);
+      return;
+    case ToolId::kernelExtensions:
+      kext_ = std::make_unique<KextPresenter>(services_, services_.modulesPath);
+      return;
+    default:
+      return;
+  }
+}
+
+void ToolsScope::reword() {
+  emit pageChanged();
+  if (!dialog_.open) return;
+  if (const std::optional<ToolId> id = toolFromKey(dialog_.tool.key)) {
+    dialog_.tool = toolCardView(ToolDefinition::byId(*id), l10n(), services_.platform, {});
+    dialog_.closeLabel = l10n().common_close();
+    emit dialogChanged();
+  }
+}
+
+}  // namespace zt::app::tools

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+#include "features/tools/presenters/checksum_presenter.h"
+#include "features/tools/presenters/encryptor_presenter.h"
+#include "features/tools/presenters/env_vars_presenter.h"
+#include "features/tools/presenters/hosts_presenter.h"
+#include "features/tools/presenters/jobs_presenter.h"
+#include "features/tools/presenters/kext_presenter.h"
+#include "features/tools/presenters/shredder_presenter.h"
+#include "features/tools/presenters/tools_page_view.h"
+#include "features/tools/presenters/tools_services.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace zt::app::tools {
+
+// The workshop for QML: the Tools page, the launcher behind its cards and the tool links,
+// and the open tool's own presenter. A tool's state lives from open() to close(), so every
+// opening starts from the tool's initial state.
+class ToolsScope : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Tools)
+  QML_SINGLETON
+  // The page: header and the sections with their cards.
+  Q_PROPERTY(zt::app::tools::ToolsPageView page READ page NOTIFY pageChanged)
+  // The tool dialog as open() left it.
+  Q_PROPERTY(zt::app::tools::ToolDialogView dialog READ dialog NOTIFY dialogChanged)
+  // The open tool's presenter (null unless that tool is open).
+  Q_PROPERTY(zt::app::tools::ChecksumPresenter* checksum READ checksum NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::EncryptorPresenter* encryptor READ encryptor NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::ShredderPresenter* shredder READ shredder NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::HostsPresenter* hosts READ hosts NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::JobsPresenter* jobs READ jobs NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::EnvVarsPresenter* envVars READ envVars NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::KextPresenter* kext READ kext NOTIFY dialogChanged)
+
+ public:
+  explicit ToolsScope(ToolsServices services, QObject* parent = nullptr);
+  ~ToolsScope() override;
+
+  static ToolsScope& shared();
+  static void setShared(std::unique_ptr<ToolsScope> scope);
+  static ToolsScope* create(QQmlEngine* engine, QJSEngine* script);
+
+  ToolsPageView page() const;
+  ToolDialogView dialog() const { return dialog_; }
+  ChecksumPresenter* checksum() const { return checksum_.get(); }
+  EncryptorPresenter* encryptor() const { return encryptor_.get(); }
+  ShredderPresenter* shredder() const { return shredder_.get(); }
+  HostsPresenter* hosts() const { return hosts_.get(); }
+  JobsPresenter* jobs() const { return jobs_.get(); }
+  EnvVarsPresenter* envVars() const { return envVars_.get(); }
+  KextPresenter* kext() const { return kext_.get(); }
+
+  Q_INVOKABLE QColor accent(bool dark) const;
+  Q_INVOKABLE int columnsFor(qreal width) const { return toolGridColumns(width); }
+  // The cards of a link bar for the given tool keys.
+  Q_INVOKABLE QList<zt::app::tools::ToolCardView> links(const QStringList& keys) const;
+  // A link bar's caption as it stands above the links (upper case).
+  Q_INVOKABLE QString caption(const QString& text) const;
+  // Builds the tool's state afresh and fills the dialog; false for an unknown key.
+  Q_INVOKABLE bool open(const QString& key);
+  // Drops the open tool's state; work still running ends without a trace.
+  Q_INVOKABLE void close();
+
+ signals:
+  void pageChanged();
+  void dialogChanged();
+
+ private:
+  void reword();
+  void makeTool(ToolId id);
+
+  ToolsServices services_;
+  ToolDialogView dialog_;
+  std::unique_ptr<ChecksumPresenter> checksum_;
+  std::unique_ptr<EncryptorPresenter> encryptor_;
+  std::unique_ptr<ShredderPresenter> shredder_;
+  std::unique_ptr<HostsPresenter> hosts_;
+  std::unique_ptr<JobsPresenter> jobs_;
+  std::unique_ptr<EnvVarsPresenter> envVars_;
+  std::unique_ptr<KextPresenter> kext_;
+};
+
+}  // namespace zt::app::tools

@@ -1,0 +1,59 @@
+#include "features/tools/presenters/tools_services.h"
+
+#include "core/native/native_channels.h"
+#include "core/shell/services/tarvo_platform.h"
+#include "features/tools/presenters/jobs_presenter.h"
+#include "shared/utils/file_picker.h"
+
+namespace zt::app::tools {
+
+FileChooser& ToolsServices::files() const { return chooser ? *chooser : FileChooser::current(); }
+
+namespace {
+
+// The host's maintenance channel flushes on Linux (through its own administrator prompt).
+QFuture<ElevationResult> flushThroughMaintenance() {
+  return native::PrivilegedActionChannel()
+      .runAction(QStringLiteral("flush_dns"))
+      .then([](const QVariantMap& answer) {
+        if (answer.value(QStringLiteral("success")).toBool()) {
+          return ElevationResult{ElevationResult::Outcome::done, {}};
+        }
+        if (answer.value(QStringLiteral("code")).toString() == QLatin1String("cancelledByUser")) {
+          return ElevationResult{ElevationResult::Outcome::canceled, {}};
+        }
+        return ElevationResult{ElevationResult::Outcome::failed,
+                               answer.value(QStringLiteral("message")).toString()};
+      });
+}
+
+std::function<QFuture<ElevationResult>()> platformFlush(TarvoPlatform platform,
+                                                        std::shared_ptr<Elevation> elevation) {
+  if (platform == TarvoPlatform::linux) return flushThroughMaintenance;
+  return [elevation] {
+    if (!elevation) {
+      return QtFuture::makeReadyFuture(ElevationResult{ElevationResult::Outcome::failed, {}});
+    }
+    // A fixed command line without any outside text.
+    return elevation->run(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"),
+                           QStringLiteral("dscacheutil -flushcache; killall -HUP mDNSResponder")});
+  };
+}
+
+}  // namespace
+
+ToolsServices ToolsServices::fromScope(ProviderScope& scope) {
+  (void)scope;
+  ToolsServices services;
+  services.core = std::make_shared<BridgeToolsCore>();
+  services.desktop = std::make_shared<SystemToolsDesktop>();
+  services.probe = programOnPath;
+  services.runner = std::make_shared<ProcessProgramRunner>();
+  services.elevation = platformElevation(services.platform, services.runner);
+  services.flushDns = platformFlush(services.platform, services.elevation);
+  services.jobsPlaces = userJobsPlaces();
+  return services;
+}
+
+}  // namespace zt::app::tools

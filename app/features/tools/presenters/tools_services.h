@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "features/tools/models/platform_kind.h"
+#include "features/tools/models/tool_catalogue.h"
+#include "features/tools/services/elevation.h"
+#include "features/tools/services/tools_core.h"
+#include "features/tools/services/tools_desktop.h"
+#include "features/tools/state/scheduled_jobs_notifier.h"
+
+namespace zt::app {
+class ProviderScope;
+class FileChooser;
+}  // namespace zt::app
+
+namespace zt::app::tools {
+
+// Everything the workshop works with outside its own state. Tests hand in fakes;
+// fromScope() builds the production ones.
+struct ToolsServices {
+  std::shared_ptr<ToolsCore> core;
+  std::shared_ptr<ToolsDesktop> desktop;
+  // The file choosers; the process-wide one when null.
+  FileChooser* chooser = nullptr;
+  ProgramProbe probe;
+  // Child processes of the system tools.
+  std::shared_ptr<ProgramRunner> runner;
+  // The administrator prompt (none where the workshop has none).
+  std::shared_ptr<Elevation> elevation;
+  // The hosts file and the DNS flush.
+  QString hostsPath = QStringLiteral("/etc/hosts");
+  std::function<QFuture<ElevationResult>()> flushDns;
+  // The launch agents' folders and the temporary folder of the scheduled jobs.
+  JobsPlaces jobsPlaces;
+  // The kernel's list of loaded modules (Linux).
+  QString modulesPath = QStringLiteral("/proc/modules");
+  TarvoPlatform platform = currentPlatform();
+
+  FileChooser& files() const;
+  static ToolsServices fromScope(ProviderScope& scope);
+};
+
+}  // namespace zt::app::tools

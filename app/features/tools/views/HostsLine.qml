@@ -1,0 +1,96 @@
+import QtQuick
+import ZmKit
+import App
+
+// One line of the hosts file: a small gap for a blank line, the text of a comment, or an
+// entry with its switch, address, host name, comment and, on hover, its remove button.
+Item {
+    id: root
+    objectName: "tools.hosts.line." + row.index
+    property hostsRowView row
+    property string systemBadge: ""
+    property string removeTip: ""
+    signal toggled()
+    signal removed()
+
+    readonly property bool entry: row.kind === "entry"
+    implicitHeight: row.kind === "blank" ? 8 : entry ? 40 : 28
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 4
+        color: Zm.theme.hoverOverlay
+        visible: root.entry && hover.hovered
+    }
+    HoverHandler { id: hover; enabled: root.entry }
+    ZmLabel {
+        visible: root.row.kind === "comment"
+        x: 8
+        width: parent.width - 16
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.row.comment
+        textStyle: Zm.theme.bodySmall
+        font.family: ZmFonts.mono
+        font.italic: true
+        color: Zm.theme.textSecondary
+        elide: Text.ElideRight
+    }
+    Row {
+        visible: root.entry
+        x: 8
+        width: parent.width - 16
+        height: parent.height
+        spacing: 10
+        TarvoSwitch {
+            objectName: "tools.hosts.switch." + root.row.index
+            anchors.verticalCenter: parent.verticalCenter
+            value: root.row.enabled
+            semanticLabel: root.row.hostname
+            onToggled: root.toggled()
+        }
+        AppBadge {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.row.system
+            label: root.systemBadge
+            tone: "neutral"
+        }
+        ZmLabel {
+            width: 170
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.row.ip
+            textStyle: Zm.theme.bodySmall
+            font.family: ZmFonts.mono
+            elide: Text.ElideRight
+        }
+        ZmLabel {
+            id: name
+            width: Math.max(120, parent.width * 0.3)
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.row.hostname
+            textStyle: Zm.theme.bodySmall
+            font.family: ZmFonts.mono
+            font.weight: Font.Medium
+            elide: Text.ElideRight
+        }
+        ZmLabel {
+            width: parent.width - 420 - name.width
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.row.comment !== ""
+            text: root.row.comment
+            textStyle: Zm.theme.bodySmall
+            font.italic: true
+            color: Zm.theme.textSecondary
+            elide: Text.ElideRight
+        }
+    }
+    TarvoIconButton {
+        objectName: "tools.hosts.remove." + root.row.index
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.entry && !root.row.system && hover.hovered
+        icon: ZmGlyph.Trash2
+        tooltip: root.removeTip
+        onClicked: root.removed()
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import ZmKit
+import App
+
+// A tool card's content: icon, title over description, the badge of a missing program
+// and a chevron that lights up with the hover wash. The whole row is one click target.
+Item {
+    id: root
+    objectName: "tools/row/" + tool.key
+    property toolCardView tool
+    readonly property bool hovered: area.containsMouse
+    signal tapped()
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: tool.title
+    Accessible.description: tool.description
+    Accessible.onPressAction: root.tapped()
+    Keys.onPressed: (event) => {
+        if (TarvoControls.activates(event.key, false)) {
+            if (!event.isAutoRepeat) root.tapped()
+            event.accepted = true
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: DesktopTokens.borderRadiusSm
+        color: Zm.theme.hoverOverlay
+        opacity: root.hovered ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(120) } }
+    }
+    ZmIcon {
+        id: icon
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: root.tool.icon
+        size: 20
+        color: Zm.theme.textSecondary
+    }
+    Column {
+        anchors.left: icon.right
+        anchors.leftMargin: 12
+        anchors.right: badge.visible ? badge.left : chevron.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+        ZmLabel {
+            width: parent.width
+            text: root.tool.title
+            textStyle: Zm.theme.bodyMedium
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+        ZmLabel {
+            width: parent.width
+            text: root.tool.description
+            textStyle: Zm.theme.bodySmall
+            color: Zm.theme.textSecondary
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Accessible.ignored: true
+        }
+    }
+    AppBadge {
+        id: badge
+        objectName: "tools/missing/" + root.tool.key
+        visible: root.tool.missing !== ""
+        anchors.right: chevron.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        label: root.tool.missing
+        tone: "neutral"
+    }
+    ZmIcon {
+        id: chevron
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: ZmGlyph.ChevronRight
+        size: 14
+        color: Zm.theme.textSecondary
+        opacity: root.hovered ? 1 : 0.3
+        Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(120) } }
+    }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: DesktopTokens.borderRadiusSm }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.tapped()
+    }
+}

@@ -1,0 +1,361 @@
+// Opens the applications page inside the application's shell against a fake core and fake
+// scans, walks the installed list, the uninstall sheet (wide and narrow), the bundle
+// contents dialog and the other three tabs, and pictures every view in dark and light
+// (build/artifacts/apps); fails on any QML warning.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPromise>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "apps_services/fake_runner.h"
+#include "apps_state/fakes.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/apps/presenters/apps_scope.h"
+#include "shared/utils/loop_task.h"
+#include "support/page_view_test.h"
+#include "support/warning_collector.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::apps {
+namespace {
+
+using zt::test::pump;
+using zt::test::pumpUntil;
+
+// Answers at once: the applications, leftovers by bundle identifier, startup items; the
+// uninstall waits for the test.
+class ViewCore final : public AppsCore {
+ public:
+  QFuture<QList<InstalledAppData>> scanInstalledApps() override { return readyFuture(apps); }
+  QFuture<QList<LeftoverFileData>> findAppLeftovers(const QString& bundleId,
+                                                    const QString&) override {
+    return readyFuture(leftovers.value(bundleId));
+  }
+  QFuture<std::optional<QString>> linuxUninstallPlan(const QString&) override {
+    return readyFuture(std::optional<QString>(QStringLiteral("deb:sound-studio")));
+  }
+  QFuture<UninstallResultData> uninstallApp(const QString&, const QString&,
+                                            const QStringList& paths, bool) override {
+    removed = paths;
+    uninstall = std::make_shared<QPromise<UninstallResultData>>();
+    uninstall->start();
+    return uninstall->future();
+  }
+  QFuture<QList<StartupItemData>> getStartupItems() override { return readyFuture(startup); }
+  QFuture<bool> setStartupItemEnabled(const QString&, bool) override { return readyFuture(true); }
+
+  QList<InstalledAppData> apps;
+  QHash<QString, QList<LeftoverFileData>> leftovers;
+  QList<StartupItemData> startup;
+  QStringList removed;
+  std::shared_ptr<QPromise<UninstallResultData>> uninstall;
+};
+
+class ViewAddons final : public SystemAddonService {
+ public:
+  ViewAddons() : SystemAddonService(nullptr, {}) {}
+  QFuture<QList<SystemAddon>> scanAll() override { return readyFuture(addons); }
+  QList<SystemAddon> addons;
+};
+
+class ViewExtensions final : public BrowserExtensionService {
+ public:
+  ViewExtensions() : BrowserExtensionService(nullptr, {}, {}) {}
+  QFuture<ExtensionScan> scanAll() override { return readyFuture(scan); }
+  ExtensionScan scan;
+};
+
+class RecordingDesktop final : public AppsDesktop {
+ public:
+  void open(const QString& path) override { events << "open " + path; }
+  void reveal(const QString& path) override { events << "reveal " + path; }
+  void copy(const QString& text) override { events << "copy " + text; }
+  void openFullDiskAccess() override { events << "full disk access"; }
+  QStringList events;
+};
+
+InstalledAppData app(const QString& name, const QString& path, quint64 size, const QString& id,
+                     quint8 source, const QString& version = "1.0", const QString& publisher = {}) {
+  return InstalledAppData(name, id, path, version, size, std::nullopt, source, publisher);
+}
+
+SystemAddon addon(const QString& label, AddonType type, AddonStatus status, bool vendor = false) {
+  SystemAddon a;
+  a.label = label;
+  a.displayName = resolveAddonDisplayName(label, std::nullopt);
+  a.type = type;
+  a.status = status;
+  a.isApple = vendor;
+  a.propertyListPath = "/etc/" + label;
+  a.runAtLoad = true;
+  a.startInterval = type == AddonType::userAgent ? std::optional<qint64>(3600) : std::nullopt;
+  return a;
+}
+
+BrowserExtension extension(const QString& name, BrowserKind browser, const QString& profile,
+                           QStringList permissions, bool active = true) {
+  BrowserExtension e;
+  e.id = name.toLower().remove(' ');
+  e.name = name;
+  e.version = "2.1";
+  e.description = "Keeps " + name + " tidy";
+  e.browser = browser;
+  e.profile = profile;
+  e.permissions = permissions;
+  e.active = active;
+  e.size = 524288;
+  e.path = "/home/ann/.config/ext/" + e.id;
+  return e;
+}
+
+class AppsPage : public zt::test::PageViewTest {
+ protected:
+  static void SetUpTestSuite() {
+    PageViewTest::SetUpTestSuite();
+    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+  }
+  static void TearDownTestSuite() {
+    AppsScope::setShared(nullptr);
+    PageViewTest::TearDownTestSuite();
+  }
+
+  void SetUp() override {
+    PageViewTest::SetUp();
+    fillFixtures();
+    installed = std::make_unique<InstalledAppsNotifier>(core);
+    uninstall = std::make_unique<UninstallNotifier>(core, *installed, feedback,
+                                                    UninstallNotifier::Options{});
+    startup = std::make_unique<StartupNotifier>(core);
+    addonsNotifier = std::make_unique<SystemAddonsNotifier>(addonService);
+    extensionsNotifier = std::make_unique<BrowserExtensionsNotifier>(extensionService, feedback);
+    AppsServices services;
+    services.core = core.get();
+    services.icons = &icons;
+    services.running = [this](const QString&) { return readyFuture(running); };
+    services.installed = installed.get();
+    services.uninstall = uninstall.get();
+    services.startup = startup.get();
+    services.addons = addonsNotifier.get();
+    services.extensions = extensionsNotifier.get();
+    services.desktop = desktop;
+    services.feedback = feedback;
+    services.home = QStringLiteral("/home/ann");
+    AppsScope::setShared(std::make_unique<AppsScope>(std::move(services)));
+  }
+  void TearDown() override {
+    PageViewTest::TearDown();
+    AppsScope::setShared(nullptr);
+  }
+
+  void fillFixtures() {
+    const QString bundle = bundles.path() + "/Sound Studio.app";
+    QDir().mkpath(bundle + "/Contents/MacOS");
+    QDir().mkpath(bundle + "/Contents/Resources/en.lproj");
+    for (const QString& file : {bundle + "/Contents/Info.plist", bundle + "/Contents/MacOS/studio",
+                                bundle + "/Contents/Resources/AppIcon.icns"}) {
+      QFile out(file);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write(QByteArray(2048, 'x'));
+    }
+    studioPath = bundle;
+    core->apps = {
+        app("Sound Studio", bundle, 734003200, "com.vendor.soundstudio", 2, "4.2", "Vendor Audio"),
+        app("Editor", "/usr/share/editor", 52428800, "org.example.editor", 5, "12.1"),
+        app("Notes", "/var/lib/flatpak/app/org.example.Notes", 18874368, "org.example.Notes", 7,
+            ""),
+        app("Photo Lab", "/snap/photo-lab", 268435456, "io.snapcraft.photolab", 6, "3.0"),
+    };
+    core->leftovers.insert(
+        "com.vendor.soundstudio",
+        {LeftoverFileData("/home/ann/Library/Application Support/Sound Studio", 157286400,
+                          "appSupport", 1),
+         LeftoverFileData("/home/ann/Library/Caches/com.vendor.soundstudio", 41943040, "cache", 0),
+         LeftoverFileData("/home/ann/Library/Caches/Sound", 1048576, "cache", 0),
+         LeftoverFileData("/home/ann/Library/Preferences/com.vendor.soundstudio.plist", 4096,
+                          "preferences", 0),
+         LeftoverFileData("/Library/Logs/Sound Studio.log", 65536, "logs", 0)});
+    core->startup = {
+        StartupItemData("a", "Sync Helper", "/home/ann/.config/autostart/sync.desktop", 1, true, 1,
+                        "Runs at login | Every 3600s", false),
+        StartupItemData("b", "Backup", "/etc/xdg/autostart/backup.desktop", 2, false, 2,
+                        "Runs: /usr/bin/backup | Keep alive", true),
+        StartupItemData("c", "Clipboard", "/home/ann/.config/autostart/clip.desktop", 0, true, 0,
+                        "Launch agent", false),
+    };
+    addonService->addons = {
+        addon("com.example.sync-agent", AddonType::userAgent, AddonStatus::active),
+        addon("com.example.updater", AddonType::globalDaemon, AddonStatus::inactive),
+        addon("com.apple.sharing", AddonType::systemAgent, AddonStatus::unknown, true),
+        addon("com.example.old-helper", AddonType::globalDaemon, AddonStatus::disabled),
+    };
+    extensionService->scan = {
+        {extension("Ad Shield", BrowserKind::chrome, "Person 1", {"tabs", "storage"}),
+         extension("Reader Mode", BrowserKind::chrome, "Work", {"storage"}, false),
+         extension("Pass Keeper", BrowserKind::firefox, "abc.default", {})},
+        {BrowserKind::safari}};
+  }
+
+  void openApps(QSize size) {
+    openRoot(size);
+    ShellScope::shared().router()->go(QStringLiteral("/apps"));
+    pump();
+    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.installed.rows")) != nullptr; }))
+        << zt::test::warningText();
+  }
+  void openTab(int tab) {
+    AppsScope::shared().setSelectedTab(tab);
+    pump(20);
+  }
+  void startStudioUninstall() {
+    AppsScope::shared().appAction(studioPath, 4);
+    ASSERT_TRUE(
+        pumpUntil([&] { return uninstall->state().status == UninstallStatus::confirming; }));
+    pump(20);
+  }
+
+  QTemporaryDir bundles;
+  QTemporaryDir cache;
+  QString studioPath;
+  std::optional<bool> running = false;
+  std::shared_ptr<ViewCore> core = std::make_shared<ViewCore>();
+  std::shared_ptr<testing::FakeAppsFeedback> feedback =
+      std::make_shared<testing::FakeAppsFeedback>();
+  std::shared_ptr<RecordingDesktop> desktop = std::make_shared<RecordingDesktop>();
+  std::shared_ptr<ViewAddons> addonService = std::make_shared<ViewAddons>();
+  std::shared_ptr<ViewExtensions> extensionService = std::make_shared<ViewExtensions>();
+  AppIconService icons{std::make_shared<testing::FakeProgramRunner>(), cache.path()};
+  std::unique_ptr<InstalledAppsNotifier> installed;
+  std::unique_ptr<UninstallNotifier> uninstall;
+  std::unique_ptr<StartupNotifier> startup;
+  std::unique_ptr<SystemAddonsNotifier> addonsNotifier;
+  std::unique_ptr<BrowserExtensionsNotifier> extensionsNotifier;
+};
+
+TEST_F(AppsPage, InstalledListAndTheWideSheet) {
+  openApps(QSize(1600, 900));
+  ASSERT_NE(find(QStringLiteral("page-apps")), nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.installed.row.Sound Studio")); }));
+  EXPECT_NE(find(QStringLiteral("apps.installed.sources")), nullptr);
+  picture(QStringLiteral("apps"), QStringLiteral("installed"));
+
+  click(QStringLiteral("apps.installed.source.7"));
+  EXPECT_NE(find(QStringLiteral("apps.installed.row.Notes")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("apps.installed.row.Editor")), nullptr);
+  click(QStringLiteral("apps.installed.source.-1"));
+
+  running = true;
+  startStudioUninstall();
+  EXPECT_NE(find(QStringLiteral("apps.installed.rows")), nullptr);  // beside the sheet
+  ASSERT_NE(find(QStringLiteral("apps.sheet.running")), nullptr);
+  EXPECT_FALSE(find(QStringLiteral("apps.sheet.uninstall"))->isEnabled());
+  // A loose match on one word of the name is offered unticked.
+  EXPECT_FALSE(uninstall->state().selectedPaths.contains("/home/ann/Library/Caches/Sound"));
+  picture(QStringLiteral("apps"), QStringLiteral("sheet-wide-running"));
+
+  running = false;
+  click(QStringLiteral("apps.sheet.checkAgain"));
+  pump(20);
+  EXPECT_EQ(find(QStringLiteral("apps.sheet.running")), nullptr);
+  EXPECT_TRUE(find(QStringLiteral("apps.sheet.uninstall"))->isEnabled());
+  picture(QStringLiteral("apps"), QStringLiteral("sheet-wide"));
+
+  click(QStringLiteral("apps.sheet.uninstall"));
+  ASSERT_NE(find(QStringLiteral("apps.sheet.outcome")), nullptr);
+  picture(QStringLiteral("apps"), QStringLiteral("sheet-uninstalling"));
+  EXPECT_EQ(core->removed.size(), 4);
+  core->uninstall->addResult(UninstallResultData(
+      946000000, 4, 7,
+      {"\tBlocked: /a (protected)", "\tBlocked: /b (protected)", "\tBlocked: /c (protected)",
+       "\tBlocked: /d (protected)", "\tBlocked: /e (protected)", "\tBlocked: /f (protected)",
+       "\tBlocked: /g (protected)"},
+      {studioPath + "/"}, true));
+  core->uninstall->finish();
+  ASSERT_TRUE(pumpUntil([&] { return uninstall->state().status == UninstallStatus::complete; }));
+  pump(20);
+  ASSERT_NE(find(QStringLiteral("apps.sheet.errors")), nullptr);
+  EXPECT_EQ(AppsScope::shared().sheet().errorText.count('\n'), 4);
+  picture(QStringLiteral("apps"), QStringLiteral("sheet-complete-warnings"));
+  click(QStringLiteral("apps.sheet.done"));
+  EXPECT_EQ(uninstall->state().status, UninstallStatus::idle);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(AppsPage, NarrowSheetReplacesTheListAndAFailureStays) {
+  openApps(QSize(900, 600));
+  startStudioUninstall();
+  EXPECT_EQ(find(QStringLiteral("apps.installed.rows")), nullptr);
+  ASSERT_NE(find(QStringLiteral("apps.sheet")), nullptr);
+  QQuickItem* buttons = find(QStringLiteral("apps.sheet.buttons"));
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_GT(buttons->y(), 0);  // a bar under 640 pixels puts its buttons on a second row
+  picture(QStringLiteral("apps"), QStringLiteral("sheet-narrow"));
+
+  click(QStringLiteral("apps.sheet.uninstall"));
+  core->uninstall->setException(std::make_exception_ptr(std::runtime_error("bridge closed")));
+  core->uninstall->finish();
+  ASSERT_TRUE(pumpUntil([&] { return uninstall->state().status == UninstallStatus::error; }));
+  pump(20);
+  ASSERT_NE(find(QStringLiteral("apps.sheet.errors")), nullptr);
+  picture(QStringLiteral("apps"), QStringLiteral("sheet-failed"));
+  EXPECT_TRUE(feedback->events.isEmpty());
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(AppsPage, BundleContentsDialog) {
+  openApps(QSize(1440, 900));
+  AppsScope::shared().appAction(studioPath, 3);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.contents.entries")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("apps.contents.up")), nullptr);
+  picture(QStringLiteral("apps"), QStringLiteral("contents-bundle"));
+  AppsScope::shared().contentsEnter(studioPath + "/Contents", "Contents");
+  ASSERT_TRUE(pumpUntil([&] { return AppsScope::shared().contents().mode == u"list"; }));
+  AppsScope::shared().contentsEnter(studioPath + "/Contents/MacOS", "MacOS");
+  ASSERT_TRUE(pumpUntil([&] { return AppsScope::shared().contents().crumbs.size() == 3; }));
+  AppsScope::shared().contentsEnter(studioPath + "/Contents/MacOS/../../..", "Outside");
+  EXPECT_EQ(AppsScope::shared().contents().crumbs.size(), 3);
+  pump(10);
+  picture(QStringLiteral("apps"), QStringLiteral("contents-folder"));
+  click(QStringLiteral("apps.contents.crumb.0"));
+  ASSERT_TRUE(pumpUntil([&] { return AppsScope::shared().contents().crumbs.size() == 1; }));
+  QQuickItem* tabs = find(QStringLiteral("apps.contents.tabs"));
+  ASSERT_NE(tabs, nullptr);
+  tabs->setProperty("currentIndex", 1);
+  pump(10);
+  ASSERT_NE(find(QStringLiteral("apps.contents.external.summary")), nullptr);
+  picture(QStringLiteral("apps"), QStringLiteral("contents-external"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(AppsPage, StartupAddonsAndExtensionsTabs) {
+  openApps(QSize(1440, 900));
+  openTab(kStartupTab);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.startup.rows")) != nullptr; }));
+  EXPECT_NE(find(QStringLiteral("apps.startup.row.Sync Helper")), nullptr);
+  picture(QStringLiteral("apps"), QStringLiteral("startup"));
+  click(QStringLiteral("apps.startup.switch.0"));
+  ASSERT_TRUE(pumpUntil([&] { return !startup->state().items.at(0).enabled(); }));
+  EXPECT_EQ(feedback->events, QStringList{"toast success"});
+
+  openTab(kExtensionsTab);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.extensions.rows")) != nullptr; }));
+  EXPECT_NE(find(QStringLiteral("apps.extensions.notice")), nullptr);
+  picture(QStringLiteral("apps"), QStringLiteral("extensions"));
+
+  openTab(kAddonsTab);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.addons.rows")) != nullptr; }));
+  EXPECT_EQ(AppsScope::shared().addons().countText, QStringLiteral("3 items"));
+  picture(QStringLiteral("apps"), QStringLiteral("addons"));
+  click(QStringLiteral("apps.addons.chip.3"));
+  ASSERT_NE(find(QStringLiteral("apps.addons.message")), nullptr);
+  picture(QStringLiteral("apps"), QStringLiteral("addons-all-hidden"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::apps

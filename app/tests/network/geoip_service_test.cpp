@@ -1,0 +1,213 @@
+// The geolocation service against a fake service on loopback: the request it sends, the
+// spacing between requests, the time-out, the answer cap, the cache and its eviction, and
+// the debug lines of failures. No request leaves this machine.
+#include "features/network/services/geoip_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <functional>
+
+#include "core/log/log.h"
+#include "features/network/state/geoip_notifier.h"
+
+namespace zt::app::network {
+namespace {
+
+template <typename T>
+T await(QFuture<T> future) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!future.isFinished() && timer.elapsed() < 20000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(1);
+  }
+  EXPECT_TRUE(future.isFinished());
+  if constexpr (!std::is_void_v<T>) return future.result();
+}
+
+// A geolocation service on 127.0.0.1: records each request's path and arrival, and answers
+// what `respond` says; an empty status never answers.
+class FakeGeoService {
+ public:
+  struct Reply {
+    int status = 200;
+    QByteArray body;
+  };
+  std::function<Reply(const QString& path)> respond = [](const QString& path) {
+    const QString address = path.section(QLatin1Char('/'), 2, 2).section(QLatin1Char('?'), 0, 0);
+    return Reply{200, R"({"status":"success","country":"Testland","countryCode":"TL","city":")" +
+                          address.toUtf8() + R"(","isp":"Loop","org":"Back"})"};
+  };
+  QStringList paths;
+  QList<qint64> arrivals;
+
+  FakeGeoService() {
+    clock_.start();
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
+      }
+    });
+  }
+  GeoIpService::Options options() const {
+    GeoIpService::Options options;
+    options.base = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
+    return options;
+  }
+
+ private:
+  void serve(QTcpSocket* socket) {
+    buffer_[socket] += socket->readAll();
+    if (!buffer_[socket].contains("\r\n\r\n")) return;
+    const QString path = QString::fromLatin1(buffer_[socket].split(' ').value(1));
+    buffer_.remove(socket);
+    paths.append(path);
+    arrivals.append(clock_.elapsed());
+    const Reply reply = respond(path);
+    if (reply.status == 0) return;  // hang
+    socket->write("HTTP/1.1 " + QByteArray::number(reply.status) +
+                  " X\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                  QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body);
+    socket->disconnectFromHost();
+  }
+
+  QTcpServer server_;
+  QElapsedTimer clock_;
+  QHash<QTcpSocket*, QByteArray> buffer_;
+};
+
+struct LogLines {
+  LogLines() {
+    Log::setLevel(LogLevel::Debug);
+    Log::setWriter([this](LogLevel, const QString& tag, const QString& message) {
+      if (tag == QLatin1String("GeoIP")) lines.append(message);
+    });
+  }
+  ~LogLines() {
+    Log::setWriter({});
+    Log::setLevel(LogLevel::Info);
+  }
+  QStringList lines;
+};
+
+TEST(GeoIpService, AsksForTheCanonicalAddressAndCachesTheAnswer) {
+  FakeGeoService fake;
+  GeoIpService service(fake.options());
+  const auto info = await(service.resolve(QStringLiteral("2001:DB8:0::1")));
+  ASSERT_TRUE(info);
+  EXPECT_EQ(fake.paths, QStringList{"/json/2001:db8::1?fields=status,country,countryCode,"
+                                    "regionName,city,isp,org"});
+  EXPECT_EQ(info->isp, "Loop");
+  await(service.resolve(QStringLiteral("2001:DB8:0::1")));
+  EXPECT_EQ(fake.paths.size(), 1);
+}
+
+TEST(GeoIpService, PrivateAndMalformedAddressesSendNothing) {
+  FakeGeoService fake;
+  GeoIpService service(fake.options());
+  for (const char* address : {"192.168.1.1", "*", "8.8.8.8/../x", "evil.example"})
+    EXPECT_FALSE(await(service.resolve(QString::fromUtf8(address)))) << address;
+  EXPECT_TRUE(fake.paths.isEmpty());
+}
+
+TEST(GeoIpService, PlainHttpOnlyToThisMachine) {
+  GeoIpService::Options options;
+  options.base = QUrl(QStringLiteral("http://geo.example"));
+  GeoIpService service(options);
+  LogLines log;
+  EXPECT_FALSE(await(service.resolve(QStringLiteral("8.8.8.8"))));
+  ASSERT_EQ(log.lines.size(), 1);
+  EXPECT_TRUE(log.lines[0].startsWith("GeoIP lookup failed for 8.8.8.8"));
+}
+
+TEST(GeoIpService, BatchSpacesRequestsAndAsksEachAddressOnce) {
+  FakeGeoService fake;
+  GeoIpService service(fake.options());
+  const auto found =
+      await(service.resolveBatch({"8.8.8.8", "8.8.8.8", "10.0.0.1", "1.1.1.1", "8.8.8.8"}));
+  EXPECT_EQ(found.keys(), (QStringList{"1.1.1.1", "8.8.8.8"}));
+  ASSERT_EQ(fake.arrivals.size(), 2);
+  EXPECT_GE(fake.arrivals[1] - fake.arrivals[0], 95);  // 100 ms, less the clocks' rounding
+}
+
+TEST(GeoIpService, FailuresGiveNoAnswerAndOneDebugLine) {
+  struct Case {
+    FakeGeoService::Reply reply;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{200, R"({"status":"fail","message":"reserved range"})"},
+       "GeoIP API returned non-success status for 8.8.8.8: reserved range"},
+      {{200, R"({"status":"fail"})"}, "GeoIP API returned non-success status for 8.8.8.8: fail"},
+      {{429, "{}"}, "GeoIP HTTP 429 for 8.8.8.8"},
+      {{200, "not json"}, "GeoIP lookup failed for 8.8.8.8: the answer is not a JSON object"},
+      {{200, QByteArray(70 * 1024, ' ')},
+       "GeoIP lookup failed for 8.8.8.8: the answer is too large"},
+  };
+  for (const auto& c : cases) {
+    FakeGeoService fake;
+    fake.respond = [&](const QString&) { return c.reply; };
+    GeoIpService service(fake.options());
+    LogLines log;
+    EXPECT_FALSE(await(service.resolve(QStringLiteral("8.8.8.8")))) << c.line;
+    EXPECT_EQ(log.lines, QStringList{QString::fromUtf8(c.line)});
+    EXPECT_FALSE(service.isCached(QStringLiteral("8.8.8.8")));
+  }
+}
+
+TEST(GeoIpService, GivesUpAfterTheTimeout) {
+  FakeGeoService fake;
+  fake.respond = [](const QString&) { return FakeGeoService::Reply{0, {}}; };
+  auto options = fake.options();
+  options.timeoutMs = 300;
+  GeoIpService service(options);
+  LogLines log;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(await(service.resolve(QStringLiteral("8.8.8.8"))));
+  EXPECT_GE(clock.elapsed(), 250);  // waited for the time-out (coarse timers may fire early)
+  ASSERT_EQ(log.lines.size(), 1);
+  EXPECT_TRUE(log.lines[0].startsWith("GeoIP lookup failed for 8.8.8.8: "));
+}
+
+TEST(GeoIpService, TheThousandAndFirstAnswerEvictsTheFirst) {
+  FakeGeoService fake;
+  auto options = fake.options();
+  options.spacingMs = 0;
+  GeoIpService service(options);
+  QStringList addresses;
+  for (int i = 0; i < 1001; ++i)
+    addresses.append(QStringLiteral("11.0.%1.%2").arg(i / 250).arg(i % 250 + 1));
+  await(service.resolveBatch(addresses));
+  EXPECT_EQ(service.cachedCount(), 1000);
+  EXPECT_FALSE(service.isCached(addresses.first()));
+  EXPECT_TRUE(service.isCached(addresses[1]));
+  EXPECT_TRUE(service.isCached(addresses.last()));
+}
+
+TEST(GeoIpNotifier, PublishesOnlyNewAnswers) {
+  FakeGeoService fake;
+  GeoIpService service(fake.options());
+  GeoIpNotifier notifier(service);
+  int changes = 0;
+  QObject::connect(&notifier, &GeoIpNotifier::stateChanged, [&] { ++changes; });
+  await(notifier.resolveIps({"8.8.8.8", "192.168.1.1", "8.8.8.8"}));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(notifier.cache().value(QStringLiteral("8.8.8.8")).city, "8.8.8.8");
+  await(notifier.resolveIps({"8.8.8.8"}));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(fake.paths.size(), 1);
+  fake.respond = [](const QString&) { return FakeGeoService::Reply{500, "{}"}; };
+  await(notifier.resolveIps({"9.9.9.9"}));
+  EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace zt::app::network

@@ -1,0 +1,457 @@
+// The network page's notifiers against a fake core, runner, TLS prober and Wi-Fi host:
+// port and device scans, the DNS operations with the leak test, Wi-Fi with its fallback and
+// retry, the polled connections and the overview's readings.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QThread>
+
+#include "features/network/state/connections_notifier.h"
+#include "features/network/state/dns_notifier.h"
+#include "features/network/state/network_scan_notifier.h"
+#include "features/network/state/overview_notifier.h"
+#include "features/network/state/port_scan_notifier.h"
+#include "features/network/state/wifi_notifier.h"
+#include "network/network_fakes.h"
+
+namespace zt::app::network {
+namespace {
+
+using namespace testing;
+
+bool pumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 5000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(1);
+  }
+  return done();
+}
+
+template <typename T>
+void finish(QFuture<T> future) {
+  ASSERT_TRUE(pumpUntil([&] { return future.isFinished(); }));
+}
+
+PortScanResultData portResult() {
+  return PortScanResultData(
+      {PortResultData(22, 0, QStringLiteral("ssh"), std::nullopt, std::nullopt)}, 12, 1, 1);
+}
+
+// --- port scan -------------------------------------------------------------------------
+
+TEST(PortScanNotifier, StartsFromTheStoredTimeout) {
+  FakeNetworkCore core;
+  PortScanNotifier notifier(core, 10);
+  EXPECT_EQ(notifier.state().timeoutMs, 10000);
+  EXPECT_EQ(notifier.state().target, "localhost");
+  EXPECT_EQ(notifier.state().concurrency, 100);
+}
+
+TEST(PortScanNotifier, HandsThePresetToTheCore) {
+  struct Case {
+    PortScanType type;
+    int ports;
+  };
+  for (const Case c : {Case{PortScanType::quick, 20}, Case{PortScanType::standard, 67},
+                       Case{PortScanType::full, 1024}}) {
+    FakeNetworkCore core;
+    core.portResult.value = portResult();
+    PortScanNotifier notifier(core, 5);
+    notifier.setScanType(c.type);
+    finish(notifier.scan());
+    ASSERT_EQ(core.portScans.size(), 1);
+    EXPECT_EQ(core.portScans[0].ports.size(), c.ports);
+    EXPECT_EQ(core.portScans[0].timeoutMs, 5000u);
+    ASSERT_TRUE(notifier.state().result);
+    EXPECT_EQ(notifier.state().result->openCount(), 1u);
+    EXPECT_EQ(notifier.state().result->results().first().service(), QStringLiteral("ssh"));
+  }
+}
+
+TEST(PortScanNotifier, RefusedTargetKeepsTheResultAndSendsNothing) {
+  FakeNetworkCore core;
+  core.portResult.value = portResult();
+  PortScanNotifier notifier(core, 5);
+  finish(notifier.scan());
+  notifier.setTarget(QStringLiteral("host;reboot"));
+  finish(notifier.scan());
+  EXPECT_EQ(core.portScans.size(), 1);
+  EXPECT_EQ(notifier.state().error, kTargetInvalid);
+  EXPECT_TRUE(notifier.state().result.has_value());
+}
+
+TEST(PortScanNotifier, EmptyCustomListDoesNothing) {
+  FakeNetworkCore core;
+  PortScanNotifier notifier(core, 5);
+  notifier.setScanType(PortScanType::custom);
+  notifier.setCustomPorts(QStringLiteral("abc"));
+  QSignalSpy changes(&notifier, &PortScanNotifier::stateChanged);
+  finish(notifier.scan());
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_TRUE(core.portScans.isEmpty());
+}
+
+TEST(PortScanNotifier, OneRunAtATimeAndFailuresEndIt) {
+  FakeNetworkCore core;
+  core.portResult.hold = true;
+  PortScanNotifier notifier(core, 5);
+  auto first = notifier.scan();
+  notifier.scan();
+  EXPECT_EQ(core.portScans.size(), 1);
+  EXPECT_TRUE(notifier.state().isScanning);
+  EXPECT_FALSE(notifier.state().result);
+  core.portResult.releaseFailure("bridge not initialised");
+  finish(first);
+  EXPECT_FALSE(notifier.state().isScanning);
+  EXPECT_EQ(notifier.state().error, QStringLiteral("bridge not initialised"));
+}
+
+TEST(PortScanNotifier, AnswerAfterDestructionPublishesNothing) {
+  FakeNetworkCore core;
+  core.portResult.hold = true;
+  auto notifier = std::make_unique<PortScanNotifier>(core, 5);
+  auto run = notifier->scan();
+  notifier.reset();
+  core.portResult.release(portResult());
+  finish(run);
+}
+
+// --- device scan -----------------------------------------------------------------------
+
+TEST(NetworkScanNotifier, RangeFromTheSetting) {
+  FakeNetworkCore core;
+  NetworkScanNotifier automatic(core, QString());
+  EXPECT_EQ(automatic.state().range, "auto");
+  finish(automatic.discoverDevices());
+  NetworkScanNotifier stored(core, QStringLiteral("10.0.0.0/24"));
+  finish(stored.discoverDevices());
+  EXPECT_EQ(core.ranges, (QStringList{"auto", "10.0.0.0/24"}));
+}
+
+TEST(NetworkScanNotifier, InvalidRangeIsRefusedBeforeTheCore) {
+  FakeNetworkCore core;
+  NetworkScanNotifier notifier(core, QStringLiteral("-oX /tmp/x"));
+  finish(notifier.discoverDevices());
+  EXPECT_TRUE(core.ranges.isEmpty());
+  EXPECT_EQ(notifier.state().error, kInvalidScanRangePrefix + "-oX /tmp/x");
+}
+
+TEST(NetworkScanNotifier, KeepsOldDevicesWhileScanningAndOnFailure) {
+  FakeNetworkCore core;
+  const NetworkDeviceData router(QStringLiteral("10.0.0.1"), std::nullopt, std::nullopt,
+                                 std::nullopt, 1, true);
+  core.devices.value = {router};
+  NetworkScanNotifier notifier(core, QString());
+  finish(notifier.discoverDevices());
+  core.devices.hold = true;
+  auto second = notifier.discoverDevices();
+  notifier.discoverDevices();
+  EXPECT_EQ(core.ranges.size(), 2);
+  EXPECT_EQ(notifier.state().devices.size(), 1);
+  core.devices.releaseFailure("scan failed");
+  finish(second);
+  EXPECT_EQ(notifier.state().devices.size(), 1);
+  EXPECT_EQ(notifier.state().error, QStringLiteral("scan failed"));
+  core.devices.hold = false;
+  core.devices.value = {};
+  finish(notifier.discoverDevices());
+  EXPECT_TRUE(notifier.state().devices.isEmpty());
+  EXPECT_FALSE(notifier.state().error);
+}
+
+// --- DNS -------------------------------------------------------------------------------
+
+struct DnsWorld {
+  FakeNetworkCore core;
+  FakeRunner runner;
+  FakeProber prober;
+  DnsNotifier notifier{core, runner, prober};
+};
+
+TEST(DnsNotifier, LookupGuardsAndResults) {
+  DnsWorld w;
+  QSignalSpy changes(&w.notifier, &DnsNotifier::stateChanged);
+  finish(w.notifier.lookup());
+  EXPECT_EQ(changes.count(), 0);  // empty name: nothing at all
+  w.notifier.setLookupHostname(QStringLiteral("example.com"));
+  w.notifier.setLookupRecordType(QStringLiteral("MX"));
+  w.notifier.setLookupRecordType(QString());
+  w.core.records.hold = true;
+  auto first = w.notifier.lookup();
+  w.notifier.lookup();
+  EXPECT_EQ(w.core.lookups.size(), 1);
+  EXPECT_EQ(w.core.lookups[0], qMakePair(QStringLiteral("example.com"), QStringLiteral("MX")));
+  w.core.records.release({DnsRecordData("MX", "example.com", "10 mail.example.com", 0)});
+  finish(first);
+  EXPECT_TRUE(w.notifier.state().lookupRan);
+  EXPECT_EQ(w.notifier.state().lookupResults.size(), 1);
+}
+
+TEST(DnsNotifier, FailedLookupEmptiesTheOldResults) {
+  DnsWorld w;
+  w.core.records.value = {DnsRecordData("A", "example.com", "93.184.216.34", 60)};
+  w.notifier.setLookupHostname(QStringLiteral("example.com"));
+  finish(w.notifier.lookup());
+  w.core.records.failure = "bridge down";
+  finish(w.notifier.lookup());
+  EXPECT_FALSE(w.notifier.state().lookupRan);
+  EXPECT_TRUE(w.notifier.state().lookupResults.isEmpty());
+  EXPECT_EQ(w.notifier.state().error, QStringLiteral("bridge down"));
+  EXPECT_FALSE(w.notifier.state().isRunningLookup);
+}
+
+TEST(DnsNotifier, TargetsThatAreNoHostNeverReachTheCore) {
+  for (const char* target : {"   ", "-I eth0", "a;b"}) {
+    DnsWorld w;
+    w.notifier.setTracerouteTarget(QString::fromUtf8(target));
+    finish(w.notifier.runTraceroute());
+    w.notifier.setLookupHostname(QString::fromUtf8(target));
+    finish(w.notifier.lookup());
+    EXPECT_TRUE(w.core.traces.isEmpty()) << target;
+    EXPECT_TRUE(w.core.lookups.isEmpty()) << target;
+    EXPECT_TRUE(w.notifier.state().tracerouteRan) << target;  // shows the no-hops line
+    EXPECT_TRUE(w.notifier.state().lookupRan) << target;
+  }
+}
+
+TEST(DnsNotifier, TracerouteOnceAtATime) {
+  DnsWorld w;
+  finish(w.notifier.runTraceroute());
+  EXPECT_TRUE(w.core.traces.isEmpty());
+  w.notifier.setTracerouteTarget(QStringLiteral("wikipedia.org"));
+  w.core.hops.hold = true;
+  auto run = w.notifier.runTraceroute();
+  w.notifier.runTraceroute();
+  EXPECT_EQ(w.core.traces, QStringList{"wikipedia.org"});
+  w.core.hops.release({TracerouteHopData(1, QStringLiteral("10.0.0.1"), std::nullopt, 1, 2, -1)});
+  finish(run);
+  EXPECT_TRUE(w.notifier.state().tracerouteRan);
+  EXPECT_EQ(w.notifier.state().tracerouteHops.size(), 1);
+}
+
+TEST(DnsNotifier, ConfigFailureKeepsTheOldConfiguration) {
+  DnsWorld w;
+  w.core.config.value = DnsConfigData({QStringLiteral("192.168.1.1")}, {});
+  finish(w.notifier.loadConfig());
+  w.core.config.failure = "not initialised";
+  finish(w.notifier.loadConfig());
+  ASSERT_TRUE(w.notifier.state().config);
+  EXPECT_EQ(w.notifier.state().config->servers(), QStringList{"192.168.1.1"});
+  EXPECT_EQ(w.notifier.state().error, QStringLiteral("not initialised"));
+  EXPECT_FALSE(w.notifier.state().isLoadingConfig);
+}
+
+TEST(DnsNotifier, LeakTestRowsAndProbes) {
+  DnsWorld w;
+  w.core.config.value = DnsConfigData({QStringLiteral("192.168.1.1")}, {});
+  const auto& queries = leakQueries();
+  auto key = [](const LeakQuery& q) { return (QStringList{"dig"} + q.arguments).join(' '); };
+  w.runner.outputs[key(queries[0])] = QStringLiteral("203.0.113.7\n");
+  w.runner.outputs[key(queries[1])] = QStringLiteral("\"203.0.113.7\"\n");
+  w.runner.outputs[key(queries[2])] = QStringLiteral("198.51.100.4\n");
+  w.prober.reachableEndpoints = {QStringLiteral("1.1.1.1:853")};
+  w.prober.throwing = {QStringLiteral("dns.google:443")};
+  finish(w.notifier.runLeakTest());
+  const auto& rows = *w.notifier.state().leakTestResults;
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0].ip, "203.0.113.7");
+  EXPECT_TRUE(rows[0].isOwnAddress);
+  EXPECT_FALSE(rows[0].isLeak);
+  EXPECT_EQ(rows[1].ip, "198.51.100.4");
+  EXPECT_TRUE(rows[1].isLeak);
+  EXPECT_EQ(rows[2].ip, "1.1.1.1:853");
+  EXPECT_EQ(w.prober.probed.size(), 5);
+  EXPECT_EQ(w.prober.lastTimeoutMs, 2000);
+  EXPECT_FALSE(w.notifier.state().isTestingLeak);
+  EXPECT_TRUE(w.notifier.state().config);  // read on the way
+}
+
+TEST(DnsNotifier, LeakTestWithEveryQueryFailing) {
+  DnsWorld w;
+  w.core.config.value = DnsConfigData({QStringLiteral("192.168.1.1")}, {});
+  finish(w.notifier.runLeakTest());
+  const auto& rows = *w.notifier.state().leakTestResults;
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].ip, kUnableToDetectResolver);
+  EXPECT_FALSE(rows[0].isLeak);
+}
+
+TEST(DnsNotifier, LeakTestFailsWhenTheConfigurationCannotBeRead) {
+  DnsWorld w;
+  w.core.config.failure = "not initialised";
+  finish(w.notifier.runLeakTest());
+  EXPECT_FALSE(w.notifier.state().leakTestResults);
+  EXPECT_EQ(w.notifier.state().error, kLeakTestFailedPrefix + "not initialised");
+  EXPECT_FALSE(w.notifier.state().isTestingLeak);
+}
+
+TEST(DnsNotifier, SecondLeakTestWaitsForTheFirst) {
+  DnsWorld w;
+  w.core.config.hold = true;
+  auto first = w.notifier.runLeakTest();
+  w.notifier.runLeakTest();
+  EXPECT_EQ(w.core.config.calls, 1);
+  EXPECT_FALSE(w.notifier.state().leakTestResults);
+  w.core.config.release(DnsConfigData({}, {}));
+  finish(first);
+  EXPECT_TRUE(w.notifier.state().leakTestResults);
+}
+
+// --- Wi-Fi -----------------------------------------------------------------------------
+
+TEST(WifiNotifier, HostAnswersFirstCoreOnlyWithoutHost) {
+  FakeWifiHost host;
+  FakeNetworkCore core;
+  host.infoAnswer.value = QVariantMap{{"ssid", "Home"}, {"rssi_dbm", -48}};
+  WifiNotifier notifier(host, core, 1);
+  finish(notifier.loadInfo());
+  EXPECT_EQ(notifier.state().currentInfo->ssid(), "Home");
+  EXPECT_EQ(core.wifi.calls, 0);
+  host.infoAnswer.value = std::nullopt;
+  core.wifi.value = std::nullopt;
+  finish(notifier.loadInfo());
+  EXPECT_EQ(core.wifi.calls, 1);
+  EXPECT_FALSE(notifier.state().currentInfo);
+}
+
+TEST(WifiNotifier, EmptyScanIsAskedOnceMore) {
+  struct Case {
+    std::deque<std::optional<QVariantList>> answers;
+    int hostCalls;
+    int coreCalls;
+    qsizetype networks;
+  };
+  const QVariantList one{QVariantMap{{"ssid", "Cafe"}, {"rssi_dbm", -70}}};
+  const Case cases[] = {
+      {{QVariantList(), QVariantList()}, 2, 0, 0},
+      {{QVariantList(), one}, 2, 0, 1},
+      {{std::nullopt}, 1, 1, 0},
+  };
+  for (const auto& c : cases) {
+    FakeWifiHost host;
+    FakeNetworkCore core;
+    host.scanAnswers = c.answers;
+    WifiNotifier notifier(host, core, 1);
+    finish(notifier.scanNetworks());
+    EXPECT_EQ(host.scanCalls, c.hostCalls);
+    EXPECT_EQ(core.networks.calls, c.coreCalls);
+    EXPECT_EQ(notifier.state().nearbyNetworks.size(), c.networks);
+    EXPECT_FALSE(notifier.state().isScanning);
+  }
+}
+
+TEST(WifiNotifier, MalformedMapFailsAndKeepsTheReading) {
+  FakeWifiHost host;
+  FakeNetworkCore core;
+  host.infoAnswer.value = QVariantMap{{"ssid", "Home"}};
+  WifiNotifier notifier(host, core, 1);
+  finish(notifier.loadInfo());
+  host.infoAnswer.value = QVariantMap{{"channel", "eleven"}};
+  finish(notifier.loadInfo());
+  EXPECT_EQ(notifier.state().currentInfo->ssid(), "Home");
+  EXPECT_TRUE(notifier.state().error);
+  EXPECT_FALSE(notifier.state().isLoadingInfo);
+}
+
+TEST(WifiNotifier, RefreshAllReadsTwiceAndScansOnce) {
+  FakeWifiHost host;
+  FakeNetworkCore core;
+  host.infoAnswer.value = QVariantMap{{"ssid", "Home"}};
+  host.scanAnswers = {QVariantList{QVariantMap{{"ssid", "Cafe"}}}};
+  WifiNotifier notifier(host, core, 1);
+  finish(notifier.refreshAll());
+  EXPECT_EQ(host.infoAnswer.calls, 2);
+  EXPECT_EQ(host.scanCalls, 1);
+}
+
+// --- connections -----------------------------------------------------------------------
+
+TEST(ConnectionsNotifier, PollingRefreshesAndStops) {
+  FakeNetworkCore core;
+  ConnectionsNotifier notifier(core);
+  notifier.startPolling();
+  EXPECT_TRUE(notifier.state().isPolling);
+  EXPECT_EQ(core.connections.calls, 1);
+  notifier.stopPolling();
+  EXPECT_FALSE(notifier.state().isPolling);
+  notifier.startPolling();
+  EXPECT_EQ(core.connections.calls, 2);  // starting again refreshes at once
+}
+
+TEST(ConnectionsNotifier, FailureKeepsTheRows) {
+  FakeNetworkCore core;
+  core.connections.value = {ActiveConnectionData("curl", 7, "TCP", "10.0.0.2", 5000, "8.8.8.8", 443,
+                                                 std::nullopt, "ESTABLISHED")};
+  ConnectionsNotifier notifier(core);
+  finish(notifier.refresh());
+  core.connections.failure = "core gone";
+  finish(notifier.refresh());
+  EXPECT_EQ(notifier.state().connections.size(), 1);
+  EXPECT_EQ(notifier.state().error, QStringLiteral("core gone"));
+  EXPECT_FALSE(notifier.state().isLoading);
+  notifier.setFilterProcess(QStringLiteral("CU"));
+  EXPECT_EQ(notifier.state().filteredConnections().size(), 1);
+  notifier.setFilterProtocol(QStringLiteral("UDP"));
+  EXPECT_TRUE(notifier.state().filteredConnections().isEmpty());
+}
+
+TEST(ConnectionsNotifier, LastFinishedRefreshWinsAndDestructionDropsAnswers) {
+  FakeNetworkCore core;
+  core.connections.hold = true;
+  auto notifier = std::make_unique<ConnectionsNotifier>(core);
+  auto first = notifier->refresh();
+  auto second = notifier->refresh();
+  core.connections.release({ActiveConnectionData()});
+  finish(first);
+  EXPECT_FALSE(notifier->state().isLoading);
+  EXPECT_EQ(notifier->state().connections.size(), 1);
+  notifier.reset();
+  core.connections.release({});
+  finish(second);
+}
+
+// --- overview --------------------------------------------------------------------------
+
+TEST(OverviewNotifier, ReadsInterfacesAndLinuxFacts) {
+  FakeInterfaces interfaces;
+  interfaces.entries = {{"eth0", {"192.168.1.5", "2001:db8::5"}}};
+  FakeRunner runner;
+  runner.outputs["ip route show default"] = "default via 192.168.1.1 dev eth0\n";
+  runner.outputs["gsettings get org.gnome.system.proxy mode"] = "'none'\n";
+  ConnectionInfoReader reader(runner, interfaces, TarvoPlatform::linux, [](const QString&) {
+    return QStringLiteral("nameserver 9.9.9.9\n");
+  });
+  OverviewNotifier notifier(interfaces, reader);
+  finish(notifier.loaded());
+  const auto& facts = *notifier.state().facts;
+  EXPECT_EQ(facts.router, QStringLiteral("192.168.1.1"));
+  EXPECT_EQ(facts.dns, QStringList{"9.9.9.9"});  // resolvectl gave nothing
+  EXPECT_EQ(facts.proxy, false);
+  EXPECT_TRUE(facts.ipv6);
+  EXPECT_EQ(facts.localIp, QStringLiteral("192.168.1.5"));
+  EXPECT_EQ(notifier.state().interfaces->size(), 1);
+}
+
+TEST(OverviewNotifier, MacToolsAndFailures) {
+  FakeInterfaces interfaces;
+  interfaces.fail = true;
+  FakeRunner runner;
+  runner.outputs["scutil --dns"] = "nameserver[0] : 1.1.1.1\n";
+  ConnectionInfoReader reader(runner, interfaces, TarvoPlatform::macOS);
+  OverviewNotifier notifier(interfaces, reader);
+  finish(notifier.loaded());
+  const auto& facts = *notifier.state().facts;
+  EXPECT_FALSE(facts.router);
+  EXPECT_FALSE(facts.proxy);
+  EXPECT_EQ(facts.dns, QStringList{"1.1.1.1"});
+  EXPECT_FALSE(facts.localIp);
+  EXPECT_TRUE(notifier.state().interfaces->isEmpty());
+  EXPECT_TRUE(runner.calls.contains("route -n get default"));
+}
+
+}  // namespace
+}  // namespace zt::app::network

@@ -1,0 +1,304 @@
+// Opens the network page inside the application's shell with a fake core, runner, TLS
+// prober, Wi-Fi host and interface listing, walks its six tabs, runs their actions and
+// pictures every tab in dark and light at 1280 × 820 and 900 × 600
+// (build/artifacts/network); fails on any QML warning.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/network/presenters/network_scope.h"
+#include "features/network/state/connections_notifier.h"
+#include "features/network/state/dns_notifier.h"
+#include "features/network/state/port_scan_notifier.h"
+#include "network/network_fakes.h"
+#include "support/page_view_test.h"
+#include "support/preference_world.h"
+#include "support/warning_collector.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::network {
+namespace {
+
+using namespace testing;
+using zt::test::pump;
+using zt::test::pumpUntil;
+
+class RecordingClipboard : public Clipboard {
+ public:
+  void copyText(const QString& text) override { copied.append(text); }
+  QStringList copied;
+};
+
+NetworkDeviceData device(const char* ip, const char* host, const char* mac, const char* vendor,
+                         quint8 kind, bool online = true) {
+  auto text = [](const char* value) {
+    return value ? std::optional<QString>(QString::fromUtf8(value)) : std::nullopt;
+  };
+  return NetworkDeviceData(QString::fromUtf8(ip), text(mac), text(host), text(vendor), kind,
+                           online);
+}
+
+ActiveConnectionData connection(const char* process, quint32 pid, const char* protocol,
+                                const char* local, quint16 localPort, const char* remote,
+                                quint16 remotePort, const char* state) {
+  return ActiveConnectionData(QString::fromUtf8(process), pid, QString::fromUtf8(protocol),
+                              QString::fromUtf8(local), localPort, QString::fromUtf8(remote),
+                              remotePort, std::nullopt, QString::fromUtf8(state));
+}
+
+// Fakes of one machine on a home network.
+struct FakeWorld {
+  FakeNetworkCore* core = new FakeNetworkCore;
+  FakeRunner* runner = new FakeRunner;
+  FakeProber* prober = new FakeProber;
+  FakeWifiHost* wifi = new FakeWifiHost;
+  FakeInterfaces* interfaces = new FakeInterfaces;
+  RecordingClipboard* clipboard = new RecordingClipboard;
+  zt::test::PreferenceWorld preferences;
+
+  FakeWorld() {
+    interfaces->entries = {{"wlp2s0", {"192.168.1.23", "2a02:8109:b6c0:1f00::23"}},
+                           {"docker0", {"172.17.0.1"}},
+                           {"enp1s0", {}}};
+    runner->outputs["ip route show default"] = "default via 192.168.1.1 dev wlp2s0 proto dhcp\n";
+    runner->outputs["resolvectl dns"] = "Global:\nLink 3 (wlp2s0): 192.168.1.1 9.9.9.9\n";
+    runner->outputs["gsettings get org.gnome.system.proxy mode"] = "'none'\n";
+    core->devices.value = {
+        device("192.168.1.1", "fritz.box", "3C:A6:2F:11:22:33", "AVM GmbH", 1),
+        device("192.168.1.23", "ada-laptop", "F4:5C:89:AA:BB:CC", "Apple, Inc.", 2),
+        device("192.168.1.40", "pixel-8", "9C:5A:81:01:02:03", "Google, Inc.", 3),
+        device("192.168.1.51", nullptr, "00:1B:A9:44:55:66", "Brother Industries", 4),
+        device("192.168.1.77", "shelly-plug", nullptr, nullptr, 5, false),
+        device("192.168.1.90", nullptr, nullptr, nullptr, 0)};
+    core->portResult.value = PortScanResultData(
+        {PortResultData(22, 0, QStringLiteral("ssh"), QStringLiteral("sshd"), 812),
+         PortResultData(80, 1, QStringLiteral("http"), std::nullopt, std::nullopt),
+         PortResultData(443, 2, QStringLiteral("https"), std::nullopt, std::nullopt),
+         PortResultData(631, 0, QStringLiteral("ipp"), QStringLiteral("cupsd"), std::nullopt)},
+        1234, 2, 4);
+    core->connections.value = {
+        connection("firefox", 4120, "TCP", "192.168.1.23", 50412, "192.168.1.1", 53, "ESTABLISHED"),
+        connection("sshd", 812, "TCP", "0.0.0.0", 22, "*", 0, "LISTEN"),
+        connection("", 0, "UDP", "0.0.0.0", 5353, "*", 0, ""),
+        connection("Zoom", 5120, "TCP", "192.168.1.23", 50520, "10.20.30.40", 443, "CLOSE_WAIT")};
+    core->config.value = DnsConfigData({QStringLiteral("192.168.1.1"), QStringLiteral("9.9.9.9")},
+                                       {QStringLiteral("fritz.box")});
+    core->records.value = {DnsRecordData("MX", "example.com", "10 mail.example.com", 3600),
+                           DnsRecordData("MX", "example.com", "20 backup.example.com", 0)};
+    core->hops.value = {
+        TracerouteHopData(1, QStringLiteral("192.168.1.1"), QStringLiteral("fritz.box"), 1.2, 0.9,
+                          1.1),
+        TracerouteHopData(2, std::nullopt, std::nullopt, -1, -1, -1),
+        TracerouteHopData(3, QStringLiteral("62.155.243.90"), std::nullopt, 49.96, 55.2, -1),
+        TracerouteHopData(4, QStringLiteral("91.198.174.192"), QStringLiteral("text-lb.wikimedia"),
+                          101.4, 99.9, 100.0)};
+    const auto& queries = leakQueries();
+    runner->outputs[(QStringList{"dig"} + queries[0].arguments).join(' ')] = "203.0.113.7\n";
+    runner->outputs[(QStringList{"dig"} + queries[2].arguments).join(' ')] = "198.51.100.4\n";
+    prober->reachableEndpoints = {QStringLiteral("cloudflare-dns.com:443"),
+                                  QStringLiteral("1.1.1.1:853")};
+    wifi->infoAnswer.value = QVariantMap{{"ssid", "Heimnetz"},
+                                         {"bssid", "3c:a6:2f:11:22:34"},
+                                         {"security", "WPA2 Personal"},
+                                         {"channel", 36},
+                                         {"band", 1},
+                                         {"rssi_dbm", -56},
+                                         {"noise_dbm", -92},
+                                         {"tx_rate_mbps", 866.7}};
+    wifi->scanAnswers = {QVariantList{QVariantMap{{"ssid", "Heimnetz"},
+                                                  {"bssid", "3c:a6:2f:11:22:34"},
+                                                  {"channel", 36},
+                                                  {"band", 1},
+                                                  {"rssi_dbm", -56},
+                                                  {"security", "WPA2 Personal"},
+                                                  {"is_current", true}},
+                                      QVariantMap{{"ssid", "Cafe Ost"},
+                                                  {"channel", 6},
+                                                  {"band", 0},
+                                                  {"rssi_dbm", -71},
+                                                  {"security", "Open"}},
+                                      QVariantMap{{"ssid", ""},
+                                                  {"channel", 149},
+                                                  {"band", 1},
+                                                  {"rssi_dbm", -84},
+                                                  {"security", "WPA3 SAE"}}}};
+  }
+
+  NetworkServices take() {
+    NetworkServices services;
+    services.core.reset(core);
+    services.runner.reset(runner);
+    services.prober.reset(prober);
+    services.wifiHost.reset(wifi);
+    services.interfaces.reset(interfaces);
+    services.clipboard.reset(clipboard);
+    services.preferences = &preferences.preferences;
+    services.platform = TarvoPlatform::linux;
+    services.geoIp.base = QUrl(QStringLiteral("http://127.0.0.1:9"));  // never asked here
+    services.wifiRetryMs = 1;
+    return services;
+  }
+};
+
+class NetworkPage : public zt::test::PageViewTest {
+ protected:
+  void SetUp() override {
+    PageViewTest::SetUp();
+    NetworkScope::setShared(std::make_unique<NetworkScope>(world.take()));
+  }
+  void TearDown() override {
+    page.close();
+    pump();
+    NetworkScope::setShared(nullptr);
+    PageViewTest::TearDown();
+  }
+  void open(QSize size = QSize(1280, 820)) {
+    openRoot(size);
+    ShellScope::shared().router()->go(QStringLiteral("/network"));
+    pump();
+  }
+  void showTab(const QString& key) {
+    click(QStringLiteral("section-tab-") + key);
+    pump();
+  }
+  void pictureSizes(const QString& name) {
+    for (const QSize size : {QSize(1280, 820), QSize(900, 600)}) {
+      page.view->resize(size);
+      pump(4);
+      picture(QStringLiteral("network"),
+              QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height()));
+    }
+    page.view->resize(1280, 820);
+    pump(4);
+  }
+  NetworkScope& scope() { return NetworkScope::shared(); }
+
+  FakeWorld world;
+};
+
+TEST_F(NetworkPage, EveryTabWithItsReadingsAndPicturesInDarkAndLight) {
+  open();
+  ASSERT_NE(find(QStringLiteral("page-network")), nullptr) << zt::test::warningText();
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.overview.interfaces")); }));
+  ASSERT_TRUE(pumpUntil([&] {
+    return scope().overviewNotifier() && scope().overviewNotifier()->state().facts.has_value();
+  }));
+  pump();
+  pictureSizes(QStringLiteral("overview"));
+
+  showTab(QStringLiteral("network.tab.devices"));
+  ASSERT_NE(find(QStringLiteral("network.devices.empty")), nullptr);
+  click(QStringLiteral("network.devices.discover"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.devices.list")); }));
+  pictureSizes(QStringLiteral("devices"));
+  page.view->resize(1480, 900);
+  pump(6);
+  EXPECT_NE(find(QStringLiteral("network.devices.map")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("network.devices.modes")), nullptr);
+  picture(QStringLiteral("network"), QStringLiteral("devices-map-1480x900"));
+  page.view->resize(1280, 820);
+  pump(4);
+  click(QStringLiteral("network.devices.mode.topology"));
+  ASSERT_NE(find(QStringLiteral("network.devices.map")), nullptr);
+  pictureSizes(QStringLiteral("devices-topology"));
+
+  showTab(QStringLiteral("network.tab.ports"));
+  click(QStringLiteral("network.ports.scan"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.ports.rows")); }));
+  EXPECT_EQ(world.core->portScans.size(), 1);
+  EXPECT_EQ(scope().portRows()->count(), 4);
+  pictureSizes(QStringLiteral("ports"));
+
+  showTab(QStringLiteral("network.tab.connections"));
+  ASSERT_TRUE(pumpUntil([&] { return scope().connectionRows()->count() == 4; }));
+  pictureSizes(QStringLiteral("connections"));
+
+  showTab(QStringLiteral("network.tab.dns"));
+  ASSERT_TRUE(pumpUntil([&] { return scope().dnsNotifier().state().config.has_value(); }));
+  scope().setLookupName(QStringLiteral("example.com"));
+  scope().setLookupType(QStringLiteral("MX"));
+  scope().lookup();
+  scope().setTraceTarget(QStringLiteral("wikipedia.org"));
+  scope().trace();
+  click(QStringLiteral("network.dns.leak.run"));
+  ASSERT_TRUE(pumpUntil([&] { return scope().dnsNotifier().state().leakTestResults.has_value(); }));
+  pump();
+  EXPECT_NE(find(QStringLiteral("network.dns.leak.found")), nullptr);
+  pictureSizes(QStringLiteral("dns"));
+
+  showTab(QStringLiteral("network.tab.wifi"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.wifi.connection")); }));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.wifi.networks")); }));
+  pictureSizes(QStringLiteral("wifi"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(NetworkPage, LeavingTheConnectionsTabStopsItsPolling) {
+  open();
+  showTab(QStringLiteral("network.tab.connections"));
+  ASSERT_TRUE(pumpUntil([&] {
+    return scope().connectionsNotifier() && scope().connectionsNotifier()->state().isPolling;
+  }));
+  showTab(QStringLiteral("network.tab.dns"));
+  ASSERT_TRUE(pumpUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return scope().connectionsNotifier() == nullptr;
+  }));
+  EXPECT_EQ(scope().overviewNotifier(), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(NetworkPage, ErrorsAndEmptyStatesShowTheirTexts) {
+  world.core->portResult.failure = "bridge not initialised";
+  world.core->connections.failure = "core gone";
+  world.wifi->infoAnswer.value = std::nullopt;
+  world.core->wifi.value = std::nullopt;
+  world.wifi->scanAnswers = {QVariantList(), QVariantList()};
+  open();
+  showTab(QStringLiteral("network.tab.ports"));
+  scope().setPortTarget(QStringLiteral("_bad"));
+  click(QStringLiteral("network.ports.scan"));
+  QQuickItem* alert = find(QStringLiteral("network.ports.error"));
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->property("message").toString(),
+            QStringLiteral("Invalid target: only alphanumeric, dots, hyphens, and colons allowed"));
+  picture(QStringLiteral("network"), QStringLiteral("ports-invalid-target"));
+
+  showTab(QStringLiteral("network.tab.connections"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.connections.error")); }));
+  EXPECT_NE(find(QStringLiteral("network.connections.empty")), nullptr);
+
+  showTab(QStringLiteral("network.tab.wifi"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.wifi.notConnected")); }));
+  ASSERT_TRUE(pumpUntil([&] { return world.wifi->scanCalls == 2; }));
+  pump();
+  EXPECT_NE(find(QStringLiteral("network.wifi.nearbyEmpty")), nullptr);
+  picture(QStringLiteral("network"), QStringLiteral("wifi-not-connected"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(NetworkPage, DeviceCopyActionsAndTheMapPanel) {
+  open(QSize(1480, 900));
+  showTab(QStringLiteral("network.tab.devices"));
+  click(QStringLiteral("network.devices.discover"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.devices.map")); }));
+  EXPECT_TRUE(scope().hasMapDevice(-1));
+  EXPECT_EQ(scope().mapDevice(-1).name, QStringLiteral("fritz.box"));
+  EXPECT_EQ(scope().mapDevice(0).name, QStringLiteral("ada-laptop"));
+  EXPECT_FALSE(scope().hasMapDevice(5));
+  const auto actions = scope().devices().devices[4].copyActions;
+  ASSERT_EQ(actions.size(), 2);  // no hardware address: the IP and the host name
+  scope().copyText(actions[1].value);
+  EXPECT_EQ(world.clipboard->copied, QStringList{"shelly-plug"});
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::network

@@ -1,0 +1,140 @@
+// The file tools against the real core library on a temporary home: digests of files with
+// published checksums, a file encrypted and decrypted back through the bridge, a wrong
+// password, the refusal to decrypt over an existing file, and a shred.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/bridge/bridge_service.h"
+#include "features/tools/services/tools_core.h"
+#include "features/tools/state/checksum_notifier.h"
+#include "features/tools/state/encryptor_notifier.h"
+#include "support/bridge_test_support.h"
+#include "support/qt_app.h"
+
+namespace zt::app::tools {
+namespace {
+
+class ToolsEndToEnd : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    zt::test::ensureQtApp();
+    home = new QTemporaryDir;
+    const QString root = QDir(home->path()).canonicalPath();
+    qputenv("HOME", QFile::encodeName(root));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/.local/share")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/.config")));
+    ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
+        << "the core did not start";
+  }
+
+  QString write(const QString& name, const QByteArray& content) {
+    const QString path = QDir(home->path()).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+  }
+  static QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  static inline QTemporaryDir* home = nullptr;
+  BridgeToolsCore core;
+};
+
+TEST_F(ToolsEndToEnd, DigestsMatchThePublishedChecksums) {
+  struct Case {
+    QByteArray content;
+    const char* md5;
+    const char* sha256;
+  };
+  const Case cases[] = {
+      {QByteArray(), "d41d8cd98f00b204e9800998ecf8427e",
+       "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {QByteArrayLiteral("abc"), "900150983cd24fb0d6963f7d28e17f72",
+       "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+  };
+  ChecksumNotifier notifier(core);
+  int i = 0;
+  for (const Case& c : cases) {
+    notifier.selectFile(write(QStringLiteral("digest-%1").arg(i++), c.content));
+    notifier.compute();
+    ASSERT_TRUE(app::testing::spinUntil(
+        [&] { return notifier.state().status != ChecksumStatus::computing; }));
+    ASSERT_TRUE(notifier.state().result.has_value());
+    EXPECT_EQ(notifier.state().result->md5(), QString::fromLatin1(c.md5));
+    EXPECT_EQ(notifier.state().result->sha256(), QString::fromLatin1(c.sha256));
+    notifier.setCompareHash(QString::fromLatin1(c.sha256).toUpper());
+    ASSERT_TRUE(notifier.state().compareResult.has_value());
+    EXPECT_TRUE(notifier.state().compareResult->matches);
+  }
+  notifier.selectFile(QDir(home->path()).filePath(QStringLiteral("missing")));
+  notifier.compute();
+  ASSERT_TRUE(app::testing::spinUntil(
+      [&] { return notifier.state().status != ChecksumStatus::computing; }));
+  EXPECT_EQ(notifier.state().error, ChecksumError::unreadable);
+}
+
+TEST_F(ToolsEndToEnd, AFileEncryptedAndDecryptedComesBackWhole) {
+  const QByteArray content = QByteArray("The quarterly figures.\n").repeated(4000);
+  const QString plain = write(QStringLiteral("figures.txt"), content);
+  const auto exists = [](const QString& path) { return QFile::exists(path); };
+  const auto settle = [](EncryptorNotifier& notifier) {
+    return app::testing::spinUntil(
+        [&] { return notifier.state().status != EncryptorStatus::processing; });
+  };
+
+  EncryptorNotifier encryptor(core, exists);
+  encryptor.selectFile(plain);
+  encryptor.setPassword(QStringLiteral("correct horse battery staple"));
+  encryptor.process();
+  ASSERT_TRUE(settle(encryptor));
+  ASSERT_EQ(encryptor.state().status, EncryptorStatus::done);
+  const QString sealed = plain + QStringLiteral(".encrypted");
+  EXPECT_EQ(encryptor.state().resultOutputPath, sealed);
+  EXPECT_EQ(encryptor.state().originalSize, quint64(content.size()));
+  EXPECT_NE(read(sealed), content);
+
+  EncryptorNotifier decryptor(core, exists);
+  decryptor.setMode(EncryptorMode::decrypt);
+  decryptor.selectFile(sealed);
+  decryptor.setPassword(QStringLiteral("correct horse battery staple"));
+  // The proposal is the original name, which still exists: nothing is replaced.
+  decryptor.process();
+  ASSERT_TRUE(settle(decryptor));
+  EXPECT_EQ(decryptor.state().error, EncryptorError::outputExists);
+  EXPECT_EQ(read(plain), content);
+
+  const QString restored = QDir(home->path()).filePath(QStringLiteral("restored.txt"));
+  decryptor.setOutputPath(restored);
+  decryptor.setPassword(QStringLiteral("wrong"));
+  decryptor.process();
+  ASSERT_TRUE(settle(decryptor));
+  EXPECT_EQ(decryptor.state().error, EncryptorError::wrongPassword);
+  EXPECT_FALSE(QFile::exists(restored));
+
+  decryptor.setPassword(QStringLiteral("correct horse battery staple"));
+  decryptor.process();
+  ASSERT_TRUE(settle(decryptor));
+  ASSERT_EQ(decryptor.state().status, EncryptorStatus::done);
+  EXPECT_EQ(read(restored), content);
+}
+
+TEST_F(ToolsEndToEnd, ShreddingOverwritesAndRemovesTheFiles) {
+  const QString first = write(QStringLiteral("shred-a"), QByteArray(5000, 'a'));
+  const QString second = write(QStringLiteral("shred-b"), QByteArray(3000, 'b'));
+  QFuture<ShredResultData> shredding = core.shredFiles({first, second}, 1);
+  ASSERT_TRUE(app::testing::settle(shredding));
+  const ShredResultData result = shredding.result();
+  EXPECT_EQ(result.shreddedCount(), 2u);
+  EXPECT_EQ(result.failedCount(), 0u);
+  EXPECT_FALSE(QFile::exists(first));
+  EXPECT_FALSE(QFile::exists(second));
+}
+
+}  // namespace
+}  // namespace zt::app::tools

@@ -1,0 +1,408 @@
+// Opens the Tools page inside the application's shell, opens tools in their dialog and
+// walks each through its states with a fake core and chooser, picturing every view in dark
+// and light (build/artifacts/tools); fails on any QML warning.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/router/shell_settings.h"
+#include "core/shell/services/tarvo_platform.h"
+#include "core/shell/shell_scope.h"
+#include "features/tools/presenters/tools_scope.h"
+#include "support/page_view_test.h"
+#include "support/warning_collector.h"
+#include "tools/fake_programs.h"
+#include "tools/tools_fakes.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::tools {
+namespace {
+
+using zt::test::pump;
+using zt::test::pumpUntil;
+
+class ToolsPage : public zt::test::PageViewTest {
+ protected:
+  void SetUp() override {
+    PageViewTest::SetUp();
+    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+    core = std::make_shared<testing::FakeToolsCore>();
+    desktop = std::make_shared<testing::RecordingDesktop>();
+    ToolsServices services;
+    services.core = core;
+    services.desktop = desktop;
+    services.chooser = &chooser;
+    services.probe = [](const QString& program) { return program != QStringLiteral("lsusb"); };
+    services.platform = TarvoPlatform::linux;
+    elevation = std::make_shared<testing::FakeElevation>();
+    services.elevation = elevation;
+    services.hostsPath = folder.filePath(QStringLiteral("hosts"));
+    services.runner = std::make_shared<ProcessProgramRunner>();
+    services.jobsPlaces = JobsPlaces{{}, folder.path()};
+    services.modulesPath = folder.filePath(QStringLiteral("modules"));
+    services.flushDns = [] {
+      return QtFuture::makeReadyFuture(ElevationResult{ElevationResult::Outcome::done, {}});
+    };
+    ToolsScope::setShared(std::make_unique<ToolsScope>(std::move(services)));
+    openRoot(QSize(1440, 900));
+    ShellScope::shared().router()->go(QStringLiteral("/tools"));
+    pump();
+  }
+  void TearDown() override {
+    PageViewTest::TearDown();
+    ToolsScope::setShared(nullptr);
+  }
+
+  void openTool(const QString& key) {
+    click(QStringLiteral("tools/row/") + key);
+    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) != nullptr; }))
+        << zt::test::warningText();
+  }
+  void closeTool() {
+    click(QStringLiteral("tools.dialog.close"));
+    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) == nullptr; }));
+  }
+  QString textOf(const QString& name) const {
+    QQuickItem* item = find(name);
+    return item ? item->property("text").toString() : QString();
+  }
+
+  std::shared_ptr<testing::FakeToolsCore> core;
+  std::shared_ptr<testing::RecordingDesktop> desktop;
+  testing::ScriptedChooser chooser;
+  std::shared_ptr<testing::FakeElevation> elevation;
+  QTemporaryDir folder;
+};
+
+TEST_F(ToolsPage, ListsTheSeventeenToolsUnderTheirSections) {
+  QQuickItem* header = find(QStringLiteral("tools.header"));
+  ASSERT_NE(header, nullptr) << zt::test::warningText();
+  EXPECT_EQ(header->property("subtitle").toString(), QStringLiteral("17 tools"));
+  for (const ToolDefinition& definition : ToolDefinition::all()) {
+    EXPECT_NE(find(QStringLiteral("tools/row/") + toolKey(definition.id)), nullptr)
+        << toolKey(definition.id).toStdString();
+  }
+  EXPECT_NE(find(QStringLiteral("tools/missing/usbInspector")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("tools/missing/smartHealth")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("page"));
+  page.view->resize(900, 600);
+  pump();
+  picture(QStringLiteral("tools"), QStringLiteral("page-900x600"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, TheDialogFramesTheToolAndFollowsTheWindowSize) {
+  openTool(QStringLiteral("pingTool"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.dialog.title")), QStringLiteral("Ping Tool"));
+  QQuickItem* body = find(QStringLiteral("tools.dialog.body"));
+  ASSERT_NE(body, nullptr);
+  QQuickItem* frame = body->parentItem();
+  EXPECT_NEAR(frame->width(), 1440 * 0.8, 1);
+  EXPECT_NEAR(frame->height(), 900 * 0.85, 1);
+  page.view->resize(1200, 800);
+  pump();
+  EXPECT_NEAR(frame->width(), 1200 * 0.8, 1);
+  EXPECT_NEAR(frame->height(), 800 * 0.85, 1);
+  closeTool();
+  EXPECT_FALSE(ToolsScope::shared().dialog().open);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, TheChecksumVerifierComputesComparesAndStartsAfreshWhenReopened) {
+  openTool(QStringLiteral("checksumVerifier"));
+  EXPECT_NE(find(QStringLiteral("tools.checksum.idle")), nullptr) << zt::test::warningText();
+  picture(QStringLiteral("tools"), QStringLiteral("checksum-idle"));
+
+  chooser.file = QStringLiteral("/data/release.iso");
+  click(QStringLiteral("tools.file.choose"));
+  EXPECT_EQ(chooser.prompts.last(), QStringLiteral("Select a file to hash"));
+  EXPECT_EQ(core->checksumPaths, QStringList{QStringLiteral("/data/release.iso")});
+  EXPECT_NE(find(QStringLiteral("tools.checksum.computing")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("checksum-computing"));
+
+  core->checksum.answer(ChecksumResultData(
+      QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"),
+      QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709"),
+      QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"),
+      QStringLiteral("cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce47d0d13c5d8"
+                     "5f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e"),
+      734003200, 1820));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.checksum.results")) != nullptr; }));
+  QQuickItem* compare = find(QStringLiteral("tools.checksum.compare"));
+  ASSERT_NE(compare, nullptr);
+  compare->setProperty("text", QStringLiteral("D41D8CD98F00B204E9800998ECF8427E"));
+  pump();
+  EXPECT_EQ(find(QStringLiteral("tools.checksum.badge"))->property("label").toString(),
+            QStringLiteral("MD5 Match"));
+  EXPECT_NE(find(QStringLiteral("tools.checksum.verdict.MD5")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("checksum-match"));
+  compare->setProperty("text", QString(64, QLatin1Char('a')));
+  pump();
+  picture(QStringLiteral("tools"), QStringLiteral("checksum-mismatch"));
+  click(QStringLiteral("tools.checksum.copy.SHA1"));
+  EXPECT_EQ(desktop->copied,
+            QStringList{QStringLiteral("da39a3ee5e6b4b0d3255bfef95601890afd80709")});
+
+  closeTool();
+  openTool(QStringLiteral("checksumVerifier"));
+  EXPECT_NE(find(QStringLiteral("tools.checksum.idle")), nullptr);
+
+  core->checksumPaths.clear();
+  click(QStringLiteral("tools.file.choose"));
+  core->checksum.answer(ChecksumResultData({}, {}, {}, {}, 0, 0));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.checksum.error")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("checksum-error"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, TheFileEncryptorWalksFromFormToResultAndError) {
+  openTool(QStringLiteral("fileEncryptor"));
+  EXPECT_NE(find(QStringLiteral("tools.encryptor.idle")), nullptr) << zt::test::warningText();
+  picture(QStringLiteral("tools"), QStringLiteral("encryptor-idle"));
+
+  chooser.file = QStringLiteral("/docs/report.pdf");
+  click(QStringLiteral("tools.file.choose"));
+  EXPECT_EQ(chooser.prompts.last(), QStringLiteral("Select a file to encrypt"));
+  ASSERT_NE(find(QStringLiteral("tools.encryptor.form")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("tools.encryptor.output"))->property("text").toString(),
+            QStringLiteral("/docs/report.pdf.encrypted"));
+  find(QStringLiteral("tools.encryptor.password"))
+      ->setProperty("text", QStringLiteral("Tr0ub4dor&3x"));
+  pump();
+  EXPECT_NE(find(QStringLiteral("tools.encryptor.strength")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("encryptor-form"));
+
+  click(QStringLiteral("tools.encryptor.action"));
+  ASSERT_EQ(core->calls.size(), 1);
+  EXPECT_EQ(core->calls.at(0).at(3), QStringLiteral("Tr0ub4dor&3x"));
+  EXPECT_NE(find(QStringLiteral("tools.encryptor.processing")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("encryptor-processing"));
+  core->encrypted.answer(
+      EncryptResultData(QStringLiteral("/docs/report.pdf.encrypted"), 482133, 482205, 918));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.encryptor.result")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("encryptor-result"));
+
+  click(QStringLiteral("tools.encryptor.mode.decrypt"));
+  EXPECT_NE(find(QStringLiteral("tools.encryptor.idle")), nullptr);
+  chooser.file = QStringLiteral("/docs/archive.zip.encrypted");
+  click(QStringLiteral("tools.file.choose"));
+  EXPECT_EQ(find(QStringLiteral("tools.encryptor.strength")), nullptr);
+  find(QStringLiteral("tools.encryptor.password"))->setProperty("text", QStringLiteral("nope"));
+  pump();
+  picture(QStringLiteral("tools"), QStringLiteral("encryptor-decrypt-form"));
+  click(QStringLiteral("tools.encryptor.action"));
+  core->decrypted.failWith(EncryptorFailureData(QStringLiteral("wrongPassword"), {},
+                                                QStringLiteral("Decryption failed")));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.encryptor.error")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("encryptor-error"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, TheQuickShredderAsksBeforeItDestroysAnything) {
+  openTool(QStringLiteral("fileShredder"));
+  EXPECT_NE(find(QStringLiteral("tools.shredder.noFiles")), nullptr) << zt::test::warningText();
+  EXPECT_FALSE(find(QStringLiteral("tools.shredder.shred"))->isEnabled());
+  EXPECT_EQ(find(QStringLiteral("tools.shredder.clearAll")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("shredder-empty"));
+
+  QTemporaryDir files;
+  const QString first = files.filePath(QStringLiteral("tax-2019.pdf"));
+  const QString second = files.filePath(QStringLiteral("old-passport-scan.png"));
+  for (const QString& path : {first, second}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+  }
+  chooser.files = {first, second, first, files.path()};
+  click(QStringLiteral("tools.shredder.pick"));
+  EXPECT_EQ(chooser.prompts.last(), QStringLiteral("Select files to shred"));
+  click(QStringLiteral("tools.shredder.passes.7"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.shredder.summary")),
+            QStringLiteral("2 files, 8.0 KB, 7 passes"));
+  picture(QStringLiteral("tools"), QStringLiteral("shredder-list"));
+
+  click(QStringLiteral("tools.shredder.shred"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.cancel")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("shredder-confirm"));
+  click(QStringLiteral("tools.shredConfirm.cancel"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.cancel")) == nullptr; }));
+  EXPECT_TRUE(core->shredPaths.isEmpty());
+
+  click(QStringLiteral("tools.shredder.shred"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.confirm")) != nullptr; }));
+  click(QStringLiteral("tools.shredConfirm.confirm"));
+  ASSERT_TRUE(pumpUntil([&] { return !core->shredPaths.isEmpty(); }));
+  EXPECT_EQ(core->shredPaths, (QStringList{first, second}));
+  EXPECT_EQ(core->shredPasses, 7u);
+  pump();
+  picture(QStringLiteral("tools"), QStringLiteral("shredder-shredding"));
+  core->shredded.answer(ShredResultData(
+      1, 28672, 1, {QStringLiteral("\tBlocked: ") + second + QStringLiteral(" (in use)")}));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.shredder.result")) != nullptr; }));
+  EXPECT_NE(find(QStringLiteral("tools.shredder.failures")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("shredder-result"));
+  click(QStringLiteral("tools.shredder.done"));
+  EXPECT_NE(find(QStringLiteral("tools.shredder.noFiles")), nullptr);
+
+  chooser.files = {first};
+  click(QStringLiteral("tools.shredder.pick"));
+  click(QStringLiteral("tools.shredder.shred"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("tools.shredConfirm.confirm")) != nullptr; }));
+  click(QStringLiteral("tools.shredConfirm.confirm"));
+  pump();
+  core->shredded.fail("the core stopped answering");
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.shredder.error")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("shredder-error"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, TheHostsEditorEditsAndSavesTheFixtureThroughThePrompt) {
+  {
+    QFile file(folder.filePath(QStringLiteral("hosts")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "# Static table lookup for hostnames.\n127.0.0.1\tlocalhost\n"
+        "127.0.1.1\tworkstation\n::1     localhost ip6-localhost ip6-loopback\n\n"
+        "# Blocked trackers\n0.0.0.0 ads.example.com # tracker\n#10.0.0.6 scanner\n");
+  }
+  openTool(QStringLiteral("hostsEditor"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.hosts.list")) != nullptr; }))
+      << zt::test::warningText();
+  EXPECT_EQ(textOf(QStringLiteral("tools.hosts.count")), QStringLiteral("4 entries"));
+  EXPECT_EQ(find(QStringLiteral("tools.hosts.saveBar")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("hosts-list"));
+
+  click(QStringLiteral("tools.hosts.addEntry"));
+  find(QStringLiteral("tools.hosts.ip"))->setProperty("text", QStringLiteral("192.168.1.20"));
+  find(QStringLiteral("tools.hosts.hostname"))->setProperty("text", QStringLiteral("nas.local"));
+  picture(QStringLiteral("tools"), QStringLiteral("hosts-add"));
+  click(QStringLiteral("tools.hosts.add"));
+  EXPECT_EQ(find(QStringLiteral("tools.hosts.addRow")), nullptr);
+  click(QStringLiteral("tools.hosts.switch.6"));
+  ASSERT_NE(find(QStringLiteral("tools.hosts.saveBar")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("hosts-unsaved"));
+
+  click(QStringLiteral("tools.hosts.save"));
+  ASSERT_TRUE(pumpUntil([&] { return !elevation->calls.isEmpty(); }));
+  EXPECT_EQ(elevation->copied,
+            QByteArray("# Static table lookup for hostnames.\n127.0.0.1\tlocalhost\n"
+                       "127.0.1.1\tworkstation\n::1     localhost ip6-localhost ip6-loopback\n\n"
+                       "# Blocked trackers\n# 0.0.0.0\tads.example.com # tracker\n"
+                       "#10.0.0.6 scanner\n192.168.1.20\tnas.local\n"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.hosts.saveBar")) == nullptr; }));
+
+  click(QStringLiteral("tools.hosts.flush"));
+  EXPECT_EQ(desktop->successes.last(), QStringLiteral("DNS cache flushed"));
+  elevation->answer = {ElevationResult::Outcome::canceled, {}};
+  click(QStringLiteral("tools.hosts.switch.6"));
+  click(QStringLiteral("tools.hosts.save"));
+  ASSERT_TRUE(pumpUntil([&] { return !desktop->errors.isEmpty(); }));
+  EXPECT_EQ(desktop->errors.last(),
+            QStringLiteral("Failed to save hosts file: Authorization was canceled"));
+  EXPECT_NE(find(QStringLiteral("tools.hosts.saveBar")), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, TheScheduledJobsListSwitchAndDeleteThroughTheStandInPrograms) {
+  testing::FakePrograms programs;
+  programs.setCrontab(
+      "MAILTO=ops@example.com\n"
+      "0 3 * * * /usr/bin/backup --full\n"
+      "*/15 * * * * /usr/local/bin/poll-mailbox\n"
+      "# 30 9 * * 1 /home/ada/bin/weekly-report --send\n"
+      "0 12 1 * * /usr/bin/rotate-logs\n");
+  programs.setTimers("fstrim.timer loaded active waiting Discard unused blocks once a week\n");
+  openTool(QStringLiteral("scheduledJobs"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.jobs.list")) != nullptr; }))
+      << zt::test::warningText();
+  EXPECT_EQ(find(QStringLiteral("tools.jobs.count"))->property("label").toString(),
+            QStringLiteral("5"));
+  picture(QStringLiteral("tools"), QStringLiteral("jobs-list"));
+  click(QStringLiteral("tools.jobs.row.0"));
+  ASSERT_NE(find(QStringLiteral("tools.jobs.details.0")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("jobs-details"));
+
+  programs.clearCalls();
+  click(QStringLiteral("tools.jobs.switch.0"));  // backup
+  ASSERT_TRUE(
+      pumpUntil([&] { return programs.crontab().contains("# 0 3 * * * /usr/bin/backup"); }));
+  EXPECT_EQ(programs.calls().value(0), QStringLiteral("crontab|-l"));
+  EXPECT_TRUE(programs.calls().value(1).startsWith(QStringLiteral("crontab|") + folder.path() +
+                                                   QStringLiteral("/zelmor_")));
+
+  ASSERT_TRUE(pumpUntil(
+      [&] { return !find(QStringLiteral("tools.jobs.switch.0"))->property("value").toBool(); }));
+  QMetaObject::invokeMethod(ToolsScope::shared().jobs(), "remove", Q_ARG(int, 3));  // rotate-logs
+  ASSERT_TRUE(pumpUntil([&] { return !programs.crontab().contains("rotate-logs"); }));
+
+  QMetaObject::invokeMethod(ToolsScope::shared().jobs(), "remove", Q_ARG(int, 1));  // fstrim.timer
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.jobs.refusal.ok")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("tools.jobs.refusal.text"))->property("text").toString(),
+            QStringLiteral("Timer units must be removed by hand.\nUnit: fstrim.timer"));
+  picture(QStringLiteral("tools"), QStringLiteral("jobs-cannot-delete"));
+  click(QStringLiteral("tools.jobs.refusal.ok"));
+
+  find(QStringLiteral("tools.jobs.search"))->setProperty("text", QStringLiteral("nothing here"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.jobs.empty")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("jobs-no-match"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, TheEnvironmentComesFromTheLoginShell) {
+  testing::FakePrograms programs;
+  const QByteArray savedShell = qgetenv("SHELL");
+  qputenv("SHELL", QFile::encodeName(programs.loginShell()));
+  openTool(QStringLiteral("envVars"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.env.row.PATH")) != nullptr; }))
+      << zt::test::warningText();
+  EXPECT_EQ(textOf(QStringLiteral("tools.env.source")),
+            QStringLiteral("Source: Login shell (loginshell)"));
+  click(QStringLiteral("tools.env.row.PATH"));
+  picture(QStringLiteral("tools"), QStringLiteral("env-list"));
+  qputenv("SHELL", folder.filePath(QStringLiteral("no-such-shell")).toUtf8());
+  click(QStringLiteral("tools.env.reload"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.env.warning")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("env-fallback"));
+  qputenv("SHELL", savedShell);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, TheKernelModulesListAndOpen) {
+  {
+    QFile file(folder.filePath(QStringLiteral("modules")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "nvidia 56918016 115 nvidia_modeset, Live 0x0 (POE)\n"
+        "ext4 1028096 1 - Live 0x0\n"
+        "snd_hda_intel 57344 3 - Live 0x0\n"
+        "vboxdrv 634880 2 vboxnetadp, Live 0x0 (OE)\n"
+        "btrfs 1916928 0 - Live 0x0\n");
+  }
+  openTool(QStringLiteral("kernelExtensions"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.kext.list")) != nullptr; }))
+      << zt::test::warningText();
+  picture(QStringLiteral("tools"), QStringLiteral("kext-list"));
+  click(QStringLiteral("tools.kext.row.nvidia"));
+  picture(QStringLiteral("tools"), QStringLiteral("kext-details"));
+  click(QStringLiteral("tools.kext.filter.2"));
+  EXPECT_EQ(find(QStringLiteral("tools.kext.count"))->property("label").toString(),
+            QStringLiteral("2"));
+  QFile::remove(folder.filePath(QStringLiteral("modules")));
+  click(QStringLiteral("tools.kext.rescan"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.kext.error")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("kext-error"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::tools
