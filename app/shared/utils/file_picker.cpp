@@ -1,5 +1,6 @@
 #include "shared/utils/file_picker.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPointer>
 
@@ -16,8 +17,10 @@ std::unique_ptr<FileChooser>& slot() {
   return chooser;
 }
 
+// Opens in the home folder: the working folder of the process is wherever it was started
+// from, which means nothing to the user.
 QFileDialog* makeDialog(const QString& prompt, QFileDialog::FileMode mode) {
-  auto* dialog = new QFileDialog(nullptr, prompt);
+  auto* dialog = new QFileDialog(nullptr, prompt, QDir::homePath());
   dialog->setFileMode(mode);
   if (mode == QFileDialog::Directory) dialog->setOption(QFileDialog::ShowDirsOnly, true);
   dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // The tab bar under a page header. Fixed and shared equally while every tab fits its
-// share, scrolling with tabs packed from the start as soon as one does not.
+// share, scrolling with tabs packed from the start as soon as one does not. A scrolling bar
+// brings the selected tab, and a tab taking the keyboard focus, whole into view.
 Item {
     id: root
     objectName: "section-tab-bar"
@@ -24,7 +25,21 @@ Item {
     implicitHeight: tabHeight + 1
     Accessible.role: Accessible.PageTabList
 
+    // Scrolls the strip so the tab at `index` shows whole.
+    function reveal(index) {
+        const tab = repeater.itemAt(index)
+        if (!tab) return
+        strip.contentX = TarvoControls.scrollToShow(strip.contentX, strip.width, strip.contentWidth,
+                                                    tab.x, tab.width)
+    }
+    function revealCurrent() { reveal(currentIndex) }
+    onCurrentIndexChanged: Qt.callLater(revealCurrent)
+    onWidthChanged: Qt.callLater(revealCurrent)
+    onScrollsChanged: Qt.callLater(revealCurrent)
+
     Flickable {
+        id: strip
+        objectName: "section-tab-strip"
         anchors.fill: parent
         contentWidth: tabRow.width
         interactive: root.scrolls
@@ -32,6 +47,7 @@ Item {
         flickableDirection: Flickable.HorizontalFlick
         Row {
             id: tabRow
+            onWidthChanged: Qt.callLater(root.revealCurrent)
             Repeater {
                 id: repeater
                 model: root.tabs
@@ -47,6 +63,7 @@ Item {
                     selected: index === root.currentIndex
                     width: root.scrolls ? naturalWidth : root.width / Math.max(1, root.tabs.length)
                     onClicked: root.currentIndex = index
+                    onActiveFocusChanged: if (activeFocus) root.reveal(index)
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width

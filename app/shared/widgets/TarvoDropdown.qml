@@ -4,7 +4,9 @@ import ZmKit
 import App
 
 // The application's drop-down of typed values. `items`: list of {value, label}. Without
-// `changeable` it is disabled and shows its text muted.
+// `changeable` it is disabled and shows its text muted. The list opens below, or above when
+// the window has no room below, always inside the window; with the keyboard, the arrows move
+// through it from the chosen item, Return or Space chooses and Escape closes.
 Item {
     id: root
     objectName: "tarvo-dropdown"
@@ -68,16 +70,30 @@ Item {
     }
     Popup {
         id: menu
+        objectName: "tarvo-dropdown-menu"
         y: root.height + 4
         width: Math.max(root.width, 160)
+        margins: 8
         padding: 4
         Zm.theme: root.Zm.theme
+        // Opened from the keyboard, the focus comes back to the drop-down when the list closes.
+        property bool focusBack: false
+        onAboutToShow: focusBack = root.activeFocus
+        onOpened: {
+            const entry = entries.itemAt(Math.max(0, root.currentIndex))
+            if (entry) entry.forceActiveFocus()
+        }
+        onClosed: if (focusBack) root.forceActiveFocus()
         background: Rectangle { radius: root.c.menuRadius; color: root.c.menuBackground; border.color: root.s.line }
         contentItem: Column {
             Repeater {
+                id: entries
                 model: root.items
                 delegate: Rectangle {
+                    id: entry
                     required property var modelData
+                    required property int index
+                    objectName: "tarvo-dropdown-item-" + index
                     Accessible.role: Accessible.MenuItem
                     Accessible.name: modelData.label
                     Accessible.onPressAction: choose()
@@ -88,7 +104,7 @@ Item {
                     width: menu.width - 8
                     height: 32
                     radius: DesktopTokens.borderRadiusXs
-                    color: root.c.menuItemBackground(itemArea.containsMouse, itemArea.pressed)
+                    color: root.c.menuItemBackground(itemArea.containsMouse, itemArea.pressed, activeFocus)
                     ZmLabel {
                         Accessible.ignored: true
                         x: 10
@@ -102,6 +118,18 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: parent.choose()
+                    }
+                    Keys.onPressed: (event) => {
+                        if (TarvoControls.activates(event.key, event.isAutoRepeat)) {
+                            entry.choose()
+                            event.accepted = true
+                        } else if (event.key === Qt.Key_Down && index + 1 < entries.count) {
+                            entries.itemAt(index + 1).forceActiveFocus()
+                            event.accepted = true
+                        } else if (event.key === Qt.Key_Up && index > 0) {
+                            entries.itemAt(index - 1).forceActiveFocus()
+                            event.accepted = true
+                        }
                     }
                 }
             }

@@ -120,4 +120,13 @@ int TarvoControls::segmentIndexOf(const QVariantList& segments, const QVariant& 
   return -1;
 }
 
+double TarvoControls::scrollToShow(double contentX, double viewWidth, double contentWidth,
+                                   double itemX, double itemWidth) {
+  double x = contentX;
+  if (itemX + itemWidth > x + viewWidth) x = itemX + itemWidth - viewWidth;
+  if (itemX < x) x = itemX;
+  const double furthest = std::max(0.0, contentWidth - viewWidth);
+  return std::clamp(x, 0.0, furthest);
+}
+
 }  // namespace zt::app

@@ -41,6 +41,13 @@ class TarvoControls : public QObject {
   // Index of the segment whose value equals `value`; -1 when none does. Segments are
   // records with a `value` property or maps with a "value" entry.
   Q_INVOKABLE static int segmentIndexOf(const QVariantList& segments, const QVariant& value);
+
+  // Where a horizontally scrolling strip `viewWidth` wide over `contentWidth` of content,
+  // now at `contentX`, scrolls so the item at `itemX`, `itemWidth` wide, shows whole: the
+  // smallest move that does it (none when it shows already; its start wins when it is wider
+  // than the view), kept within the content.
+  Q_INVOKABLE static double scrollToShow(double contentX, double viewWidth, double contentWidth,
+                                         double itemX, double itemWidth);
 };
 
 }  // namespace zt::app

@@ -13,6 +13,7 @@
 #include "core/theme/animated_theme.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
+#include "support/view_driver.h"
 #include "theme/zm_motion.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -146,6 +147,101 @@ TEST_F(ControlInteraction, ControlsFollowTheCrossFadeFrameByFrame) {
   fade->animation().setCurrentTime(200);
   EXPECT_EQ(thumb->property("color").value<QColor>(),
             tarvo_theme::of(false, QString())->components().switchThumbOff);
+}
+
+// A tab bar too narrow for its tabs scrolls; whichever way a tab is chosen, or reached with
+// the keyboard, it ends up whole in view.
+TEST_F(ControlInteraction, TabBarBringsTheChosenOrFocusedTabWholeIntoView) {
+  QQuickItem* bar = show(
+      "SectionTabBar { width: 300; tabs: ["
+      "  {key: 'overview', label: 'Overview'}, {key: 'processes', label: 'Processes'},"
+      "  {key: 'background', label: 'Background Apps'}, {key: 'battery', label: 'Battery'},"
+      "  {key: 'disks', label: 'Disk Health'}, {key: 'gpu', label: 'Graphics'}] }");
+  ASSERT_TRUE(bar);
+  view.resize(300, 60);
+  test::pump();
+  ASSERT_TRUE(bar->property("scrolls").toBool());
+  const QStringList keys{"overview", "processes", "background", "battery", "disks", "gpu"};
+  auto tab = [&](int index) {
+    return test::findItem(bar, QStringLiteral("section-tab-") + keys.at(index));
+  };
+  auto left = [&](int index) { return tab(index)->mapToItem(bar, QPointF(0, 0)).x(); };
+  auto whole = [&](int index) {
+    return left(index) >= -0.5 && left(index) + tab(index)->width() <= bar->width() + 0.5;
+  };
+  for (int i = 0; i < keys.size(); ++i) ASSERT_TRUE(tab(i)) << i;
+  ASSERT_FALSE(whole(4));
+
+  // Set by the page.
+  bar->setProperty("currentIndex", 4);
+  ASSERT_TRUE(test::pumpUntil([&] { return whole(4); }));
+  bar->setProperty("currentIndex", 0);
+  ASSERT_TRUE(test::pumpUntil([&] { return whole(0); }));
+
+  // Clicked where it shows only in part.
+  int cut = -1;
+  for (int i = 0; i < keys.size() && cut < 0; ++i) {
+    if (left(i) < bar->width() && !whole(i)) cut = i;
+  }
+  ASSERT_GE(cut, 0);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(int(bar->width()) - 4, 20));
+  EXPECT_EQ(bar->property("currentIndex").toInt(), cut);
+  EXPECT_TRUE(test::pumpUntil([&] { return whole(cut); }));
+
+  // Reached with Tab and chosen with Return.
+  tab(0)->forceActiveFocus(Qt::TabFocusReason);
+  for (int i = 1; i < keys.size(); ++i) {
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_TRUE(tab(i)->hasActiveFocus()) << i;
+    EXPECT_TRUE(test::pumpUntil([&] { return whole(i); })) << i;
+  }
+  QTest::keyClick(&view, Qt::Key_Return);
+  EXPECT_EQ(bar->property("currentIndex").toInt(), 5);
+
+  // Wide enough again: nothing stays scrolled away.
+  bar->setWidth(1400);
+  view.resize(1400, 60);
+  EXPECT_TRUE(test::pumpUntil([&] { return !bar->property("scrolls").toBool() && left(0) == 0; }));
+  EXPECT_TRUE(whole(5));
+}
+
+// Near the window's bottom edge the list still opens whole inside the window, and a keyboard
+// user moves through it from the chosen item, chooses, and is back on the drop-down.
+TEST_F(ControlInteraction, DropdownListStaysInTheWindowAndFollowsTheKeyboard) {
+  QQuickItem* dropdown = show(
+      "TarvoDropdown { x: 20; y: 300; value: 'es'; items: ["
+      "  {value: 'system', label: 'System'}, {value: 'es', label: 'Español'},"
+      "  {value: 'en', label: 'English'}, {value: 'fr', label: 'Français'},"
+      "  {value: 'de', label: 'Deutsch'}, {value: 'nl', label: 'Nederlands'},"
+      "  {value: 'pt', label: 'Português'}] }");
+  ASSERT_TRUE(dropdown);
+  view.resize(320, 360);
+  test::pump();
+  auto* menu = dropdown->findChild<QObject*>(QStringLiteral("tarvo-dropdown-menu"));
+  ASSERT_TRUE(menu);
+  QSignalSpy chosen(dropdown, SIGNAL(chosen(QVariant)));
+  auto entry = [&](int index) {
+    return test::findItem(view.contentItem(), QStringLiteral("tarvo-dropdown-item-%1").arg(index));
+  };
+
+  QTest::keyClick(&view, Qt::Key_Space);
+  ASSERT_TRUE(test::pumpUntil([&] { return menu->property("opened").toBool(); }));
+  const QPointF top =
+      dropdown->mapToScene(QPointF(menu->property("x").toReal(), menu->property("y").toReal()));
+  EXPECT_GE(top.y(), 0);
+  EXPECT_LE(top.y() + menu->property("height").toReal(), view.height());
+  ASSERT_TRUE(entry(6));
+  EXPECT_LE(entry(6)->mapToScene(QPointF(0, entry(6)->height())).y(), view.height());
+
+  ASSERT_TRUE(entry(1) && entry(1)->hasActiveFocus());
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down})
+    QTest::keyClick(&view, key);
+  EXPECT_TRUE(entry(3)->hasActiveFocus());
+  QTest::keyClick(&view, Qt::Key_Return);
+  ASSERT_EQ(chosen.count(), 1);
+  EXPECT_EQ(chosen.at(0).at(0).toString(), QStringLiteral("fr"));
+  EXPECT_TRUE(test::pumpUntil([&] { return !menu->property("visible").toBool(); }));
+  EXPECT_TRUE(dropdown->hasActiveFocus());
 }
 
 }  // namespace

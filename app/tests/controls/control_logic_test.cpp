@@ -107,5 +107,28 @@ TEST(ControlLogic, SegmentIndexByValue) {
   EXPECT_EQ(TarvoControls::segmentIndexOf(records, 1), -1);
 }
 
+TEST(ControlLogic, ScrollToShowMovesTheLeastThatShowsTheWholeItem) {
+  struct Case {
+    const char* what;
+    double contentX, viewWidth, contentWidth, itemX, itemWidth, expected;
+  };
+  const Case cases[] = {
+      {"already whole", 0, 300, 900, 100, 120, 0},
+      {"cut at the right end", 0, 300, 900, 250, 120, 70},
+      {"beyond the right end", 0, 300, 900, 780, 120, 600},
+      {"cut at the left end", 400, 300, 900, 350, 120, 350},
+      {"wider than the view: its start", 0, 300, 900, 200, 400, 200},
+      {"never past the content's end", 0, 300, 900, 850, 120, 600},
+      {"content narrower than the view", 40, 300, 200, 150, 50, 0},
+      {"scrolled too far after a resize", 700, 300, 900, 0, 120, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(
+        TarvoControls::scrollToShow(c.contentX, c.viewWidth, c.contentWidth, c.itemX, c.itemWidth),
+        c.expected)
+        << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zt::app

@@ -132,6 +132,9 @@ TEST(LegalMarkdown, ShowsNoRawMarkupAndFetchesNothing) {
   EXPECT_TRUE(html.contains(QLatin1String("href=\"https://zelmortarvo.com/privacy\"")));
   EXPECT_TRUE(html.contains(QLatin1String("<table")));
   EXPECT_TRUE(html.contains(QLatin1String("JetBrains Mono")));
+  // Code sits a little under the 14-pixel body text, never above it.
+  EXPECT_TRUE(html.contains(QLatin1String("font-size:13px"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QLatin1String("font-size:13pt")));
 }
 
 TEST(LegalMarkdown, OnlyWebAndMailLinksOpen) {

@@ -75,6 +75,26 @@ TEST_F(OnboardingPage, AFreshStartClicksThroughTheFiveStepsToTheDashboard) {
   QMetaObject::invokeMethod(language, "chosen", Q_ARG(QVariant, QVariant(QStringLiteral("de"))));
   pump();
   EXPECT_EQ(find("onboarding.counter")->property("text").toString(), QStringLiteral("1 von 5"));
+  // The rail's labels show whole, the longer German ones too; where they cannot all fit,
+  // only the current step keeps its label.
+  auto shownRailLabels = [&] {
+    QQuickItem* rail = find("onboarding.rail");
+    int shown = 0;
+    for (int i = 0; i < 5; ++i) {
+      QQuickItem* label = find(QStringLiteral("onboarding.rail.label.%1").arg(i));
+      if (!label) continue;
+      ++shown;
+      EXPECT_LE(label->mapToItem(rail, QPointF(label->width(), 0)).x(), rail->width()) << i;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownRailLabels(), 5);
+  page.view->resize(900, 600);
+  pump();
+  EXPECT_EQ(shownRailLabels(), 1);
+  EXPECT_NE(find("onboarding.rail.label.0"), nullptr);
+  page.view->resize(1200, 780);
+  pump();
   QMetaObject::invokeMethod(language, "chosen",
                             Q_ARG(QVariant, QVariant(QStringLiteral("system"))));
   pump();

@@ -25,6 +25,22 @@ TEST(AuditCheckText, NamesAndDescriptionsById) {
   EXPECT_EQ(auditCheckName(*lang("fr"), "linux_firewall", "x"), QStringLiteral("Pare-feu"));
 }
 
+// Before the first audit the tab says which system's protections it checks: the running one.
+TEST(AuditCheckText, TheEmptyTabNamesTheRunningSystemInEveryLanguage) {
+  for (const char* code : {"en", "de", "es", "fr", "nl", "pt"}) {
+    const auto l10n = lang(code);
+    for (const QString os : {"Linux", "Windows", "macOS"}) {
+      const QString body = l10n->audit_noAuditBody(os);
+      EXPECT_TRUE(body.contains(os)) << code << " " << os.toStdString();
+      for (const QString other : {"Linux", "Windows", "macOS"}) {
+        if (other != os) {
+          EXPECT_FALSE(body.contains(other)) << code << " " << os.toStdString();
+        }
+      }
+    }
+  }
+}
+
 struct ValueCase {
   const char* name;
   const char* language;

@@ -102,9 +102,7 @@ class SettingsFixture : public ::testing::Test, protected zt::test::PreferenceWo
     services.feedback.reset(feedback);
     services.files.reset(files);
     services.clearScanCache = [this] { ++scanCacheCleared; };
-    services.logFolder = [] {
-      return QStringLiteral("/home/ada/.local/share/zelmor_tarvo/app_logs");
-    };
+    services.logFolder = [this] { return logFolder; };
     services.openUrl = [this](const QUrl& url) {
       opened << url;
       return true;
@@ -135,6 +133,7 @@ class SettingsFixture : public ::testing::Test, protected zt::test::PreferenceWo
   RecordingFeedback* feedback = nullptr;
   FakeSettingsFiles* files = nullptr;
   int scanCacheCleared = 0;
+  QString logFolder = QStringLiteral("/home/ada/.local/share/zelmor_tarvo/app_logs");
   QList<QUrl> opened;
   QStringList shown;
   std::unique_ptr<SettingsScope> scope;

@@ -157,14 +157,27 @@ TEST_F(SettingsPanels, TheNetworkRowsStoreTrimmedRangesAndWholeSeconds) {
   EXPECT_EQ(row(SettingsSection::network, "network.portScanTimeout").value, QStringLiteral("1s"));
 }
 
-TEST_F(SettingsPanels, AnOutOfRangePeriodShowsAsItselfAndUnknownChoicesShowNothing) {
+// A value set by hand in the store shows as what the page that reads it uses.
+TEST_F(SettingsPanels, AnOutOfRangeValueShowsAsTheValueInEffect) {
   preferences.setQuarantineKeepDays(14);
   preferences.setScanDepth(7);
   const SettingsRow keep = row(SettingsSection::security, "security.quarantineKeep");
   EXPECT_EQ(keep.chosen, QStringLiteral("14"));
   EXPECT_EQ(keep.choices.last().label, QStringLiteral("14 days"));
   EXPECT_EQ(keep.choices.first().label, QStringLiteral("7 days"));
-  EXPECT_EQ(row(SettingsSection::scanning, "scanning.scanDepth").chosen, QString());
+  EXPECT_EQ(row(SettingsSection::scanning, "scanning.scanDepth").chosen, QStringLiteral("2"));
+
+  preferences.setQuarantineKeepDays(0);
+  preferences.setScanDepth(-1);
+  preferences.setAutoScanSchedule(9);
+  preferences.setPortScanTimeout(99);
+  EXPECT_EQ(row(SettingsSection::security, "security.quarantineKeep").chosen, QStringLiteral("30"));
+  EXPECT_EQ(row(SettingsSection::scanning, "scanning.scanDepth").chosen, QStringLiteral("0"));
+  EXPECT_EQ(row(SettingsSection::scanning, "scanning.autoScanSchedule").chosen,
+            QStringLiteral("0"));
+  const SettingsRow timeout = row(SettingsSection::network, "network.portScanTimeout");
+  EXPECT_EQ(timeout.number, 30);
+  EXPECT_EQ(timeout.value, QStringLiteral("30s"));
 }
 
 TEST_F(SettingsPanels, TheLoginItemsStateDecidesTheSwitchAndItsDescription) {

@@ -128,9 +128,40 @@ TEST_F(SettingsPage, TheControlsStoreWhatTheUserSets) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// A log folder deeper than the value's width goes on over more lines, never cut.
+TEST_F(SettingsPage, ALongLogFolderShowsWhole) {
+  logFolder = QStringLiteral("/home/ada-lovelace/.local/share/zelmor_tarvo/app_logs");
+  click("settings.section.advanced");
+  QQuickItem* value = find("settings.advanced.logsFolder.value");
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->property("text").toString(), logFolder);
+  EXPECT_LE(value->width(), 320);
+  EXPECT_GT(value->property("lineCount").toInt(), 1);
+  EXPECT_LE(value->property("contentWidth").toReal(), value->width());
+  page.picture("settings", "advanced-long-log-folder");
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(SettingsPage, AnotherSectionOpensAtItsTop) {
+  click("settings.section.advanced");
+  QQuickItem* rows = find("settings.rows");
+  ASSERT_NE(rows, nullptr);
+  rows->setProperty("contentY", 200);
+  pump();
+  click("settings.section.general");
+  EXPECT_EQ(find("settings.rows")->property("contentY").toReal(), 0);
+  EXPECT_NE(find("settings.general.theme.segments"), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(SettingsPage, ResettingAsksFirstAndOnlyTheResetButtonGoesOn) {
   preferences.setPortScanTimeout(20);
   click("settings.section.advanced");
+  // Only the reset of every setting wears the critical colours.
+  EXPECT_EQ(find("settings.advanced.resetAll.button")->property("styleKind").toString(),
+            QStringLiteral("destructive"));
+  EXPECT_EQ(find("settings.advanced.clearScanCache.button")->property("styleKind").toString(),
+            QStringLiteral("secondary"));
   click("settings.advanced.resetAll.button");
   ASSERT_NE(find("settings.resetDialog.message"), nullptr);
   page.picture("settings", "reset-question");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <limits>
 
 #include "core/theme/tarvo_theme.h"
@@ -151,6 +154,39 @@ TEST(PlatformUtils, PathsTravelAsFileUrlsNotOptions) {
   EXPECT_TRUE(opened[0].isLocalFile());
   EXPECT_EQ(opened[0].toLocalFile(), QStringLiteral("/tmp/-R $(rm -rf x).txt"));
   EXPECT_EQ(revealed, QStringList{QStringLiteral("/tmp/-name")});
+}
+
+// The choosers start in the user's home folder, whatever folder the process started in.
+TEST(FilePicker, DialogsOpenInTheHomeFolder) {
+  test::ensureQtApp();
+  QTemporaryDir home;
+  const QByteArray realHome = qgetenv("HOME");
+  qputenv("HOME", home.path().toUtf8());
+  const auto openedDialog = [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+        return dialog;
+    }
+    return static_cast<QFileDialog*>(nullptr);
+  };
+  DialogFileChooser chooser;
+  std::optional<QString> answer = QStringLiteral("unanswered");
+  chooser.pickSaveFile("Export settings", "zelmor-tarvo-settings.json",
+                       [&](std::optional<QString> path) { answer = path; });
+  QFileDialog* dialog = openedDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->directory().absolutePath(), QDir(home.path()).absolutePath());
+  EXPECT_EQ(dialog->selectedFiles().value(0),
+            QDir(home.path()).absoluteFilePath("zelmor-tarvo-settings.json"));
+  dialog->reject();
+  EXPECT_EQ(answer, std::nullopt);
+
+  chooser.pickFileOfType("Import settings", "JSON files", "json", [](std::optional<QString>) {});
+  dialog = openedDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->directory().absolutePath(), QDir(home.path()).absolutePath());
+  dialog->reject();
+  qputenv("HOME", realHome);
 }
 
 TEST(FilePicker, AnswersAndScripts) {

@@ -14,8 +14,10 @@ namespace {
 constexpr auto kFeatures = QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
                                                            QTextDocument::MarkdownNoHTML);
 
-// Point sizes of the headings one to four; body text is 14.
+// Point sizes of the headings one to four; body text is 14 pixels.
 constexpr double kHeadingSizes[] = {24, 20, 17, 15};
+// Code a little smaller than the body around it, in pixels as the body is.
+constexpr int kCodePixelSize = 13;
 
 void removeImages(QTextDocument& document) {
   QVector<std::pair<int, int>> images;
@@ -46,7 +48,8 @@ void styleFragments(const QTextBlock& block, const MarkdownStyle& style, int hea
     }
     if (format.fontFixedPitch()) {
       format.setFontFamilies({style.monoFamily});
-      format.setFontPointSize(13);
+      format.clearProperty(QTextFormat::FontPointSize);
+      format.setProperty(QTextFormat::FontPixelSize, kCodePixelSize);
       format.setBackground(style.codeSurface);
     }
     if (format.isAnchor()) {

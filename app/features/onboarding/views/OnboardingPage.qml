@@ -37,7 +37,7 @@ Rectangle {
             }
             Item { width: 12; height: 1 }
             OnboardingRail {
-                width: Math.min(640, root.width - 24 - 28 - 10 - 120 - 24 - skip.width - 24)
+                width: root.width - 24 - 28 - 10 - 120 - 24 - skip.width - 24
                 anchors.verticalCenter: parent.verticalCenter
                 steps: root.frame.rail
                 semantics: root.frame.railSemantics

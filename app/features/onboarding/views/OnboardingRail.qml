@@ -4,7 +4,8 @@ import App
 
 // The five steps on a line: a dot for a finished step, a ring for the current one, a small
 // dimmed glyph for a step ahead, each with its label; the connectors before the current
-// step take the accent. Read out as the current step's label.
+// step take the accent. Read out as the current step's label. Where the labels of every
+// step do not fit the width, only the current step keeps its label.
 Item {
     id: root
     objectName: "onboarding.rail"
@@ -12,6 +13,7 @@ Item {
     property string semantics: ""
     readonly property color accent: Zm.theme.primaryColor
     readonly property color dim: Zm.theme.textHint
+    readonly property bool compact: measure.implicitWidth > width
 
     implicitHeight: 24
     clip: true
@@ -72,11 +74,35 @@ Item {
                     }
                 }
                 ZmLabel {
+                    objectName: "onboarding.rail.label." + index
+                    visible: !root.compact || modelData.current
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.label
                     font.family: ZmFonts.mono
                     font.pixelSize: 11
                     color: modelData.current ? root.accent : root.dim
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+    // The rail with every label, laid out unseen: its width says whether all labels fit.
+    Row {
+        id: measure
+        opacity: 0
+        spacing: row.spacing
+        Repeater {
+            model: root.steps
+            delegate: Row {
+                required property railStep modelData
+                required property int index
+                spacing: 8
+                Item { visible: index > 0; width: 20; height: 1 }
+                Item { width: 22; height: 1 }
+                ZmLabel {
+                    text: modelData.label
+                    font.family: ZmFonts.mono
+                    font.pixelSize: 11
                     Accessible.ignored: true
                 }
             }

@@ -1,6 +1,5 @@
 #include "features/settings/models/settings_import.h"
 
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +7,7 @@
 #include <functional>
 
 #include "core/preferences/preferences_service.h"
+#include "core/preferences/setting_readers.h"
 #include "l10n/app_localizations.h"
 
 namespace zt::app::settings {
@@ -50,16 +50,18 @@ const std::vector<ImportRule>& rules() {
       {"launch_at_login", Kind::boolean, 0, 0, flag(&P::setLaunchAtLogin)},
       {"notifications", Kind::boolean, 0, 0, flag(&P::setNotifications)},
       {"sound_effects", Kind::boolean, 0, 0, flag(&P::setSoundEffects)},
-      {"scan_depth", Kind::integer, 0, 2, number(&P::setScanDepth)},
+      {"scan_depth", Kind::integer, kScanDepthMin, kScanDepthMax, number(&P::setScanDepth)},
       {"include_hidden_files", Kind::boolean, 0, 0, flag(&P::setIncludeHiddenFiles)},
-      {"auto_scan_schedule", Kind::integer, 0, 3, number(&P::setAutoScanSchedule)},
+      {"auto_scan_schedule", Kind::integer, kAutoScanScheduleMin, kAutoScanScheduleMax,
+       number(&P::setAutoScanSchedule)},
       {"delete_to_trash", Kind::boolean, 0, 0, flag(&P::setDeleteToTrash)},
       {"realtime_monitoring", Kind::boolean, 0, 0, flag(&P::setRealtimeMonitoring)},
       {"malware_scan_on_download", Kind::boolean, 0, 0, flag(&P::setMalwareScanOnDownload)},
       {"privacy_audit_on_launch", Kind::boolean, 0, 0, flag(&P::setPrivacyAuditOnLaunch)},
       {"default_scan_range", Kind::address, 0, 0,
        [](P& p, const QJsonValue& v) { p.setDefaultScanRange(v.toString()); }},
-      {"port_scan_timeout", Kind::integer, 1, 30, number(&P::setPortScanTimeout)},
+      {"port_scan_timeout", Kind::integer, kPortScanTimeoutMin, kPortScanTimeoutMax,
+       number(&P::setPortScanTimeout)},
       {"reduce_motion", Kind::motionName, 0, 0,
        [](P& p, const QJsonValue& v) { p.setReduceMotion(v.toString()); }},
       {"show_manufacturer_info", Kind::boolean, 0, 0, flag(&P::setShowManufacturerInfo)},
@@ -80,11 +82,6 @@ bool isTextList(const QJsonValue& value) {
   if (!value.isArray()) return false;
   const QJsonArray items = value.toArray();
   return std::all_of(items.begin(), items.end(), [](const QJsonValue& v) { return v.isString(); });
-}
-
-bool isAddressOrRange(const QString& text) {
-  if (text.isEmpty() || !QHostAddress(text).isNull()) return true;
-  return text.contains(QLatin1Char('/')) && !QHostAddress::parseSubnet(text).first.isNull();
 }
 
 // Nothing when the value is fine; skip when it is to be left out silently.
@@ -116,7 +113,7 @@ Verdict check(const ImportRule& rule, const QJsonValue& value) {
     }
     case Kind::address:
       if (!value.isString()) return wrongType();
-      if (isAddressOrRange(value.toString())) return {};
+      if (isScanRangeSetting(value.toString())) return {};
       return Verdict{false, ImportError{ImportProblem::notAnAddress, key}};
     case Kind::textList:
       return isTextList(value) ? Verdict{} : wrongType();

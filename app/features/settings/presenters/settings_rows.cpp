@@ -1,5 +1,6 @@
 #include "features/settings/presenters/settings_rows.h"
 
+#include "core/preferences/setting_readers.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/language_choices.h"
 #include "theme/zm_glyph.h"
@@ -197,8 +198,8 @@ QList<SettingsRow> networkRows(const SettingsValues& v, const AppLocalizations& 
   timeout.kind = SettingsRowKind::slider;
   timeout.title = l10n.settings_portScanTimeout();
   timeout.number = v.portScanTimeout;
-  timeout.minimum = 1;
-  timeout.maximum = 30;
+  timeout.minimum = kPortScanTimeoutMin;
+  timeout.maximum = kPortScanTimeoutMax;
   timeout.value = l10n.settings_portScanTimeoutSeconds(v.portScanTimeout);
   timeout.semantics = l10n.settings_portScanTimeoutSemantics(v.portScanTimeout);
 

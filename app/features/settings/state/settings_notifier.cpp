@@ -7,6 +7,7 @@
 #include "core/account/auth_notifier.h"
 #include "core/preferences/locale_notifier.h"
 #include "core/preferences/preferences_service.h"
+#include "core/preferences/setting_readers.h"
 #include "core/records/mission_record_notifier.h"
 #include "core/router/nav_marks_notifier.h"
 #include "core/shell/ambient_layer_notifier.h"
@@ -57,16 +58,19 @@ SettingsValues SettingsNotifier::values() const {
   v.sidebarExpanded = services_.sidebar ? services_.sidebar->expanded() : p.sidebarExpanded();
   v.notifications = p.notifications();
   v.soundEffects = p.soundEffects();
-  v.scanDepth = p.scanDepth();
-  v.autoScanSchedule = p.autoScanSchedule();
+  // The scan, the quarantine and the port scan use these within their ranges: a value set
+  // by hand outside them shows as the one in effect.
+  v.scanDepth = static_cast<int>(smartScanDepth(p));
+  v.autoScanSchedule = static_cast<int>(autoScanScheduleOf(p));
   v.includeHiddenFiles = p.includeHiddenFiles();
   v.deleteToTrash = p.deleteToTrash();
   v.auditOnLaunch = p.auditOnLaunch();
-  v.quarantineKeepDays = p.quarantineKeepDays();
+  v.quarantineKeepDays = static_cast<int>(quarantineKeepPeriod(p).count());
   v.malwareScanOnDownload = p.malwareScanOnDownload();
   v.privacyAuditOnLaunch = p.privacyAuditOnLaunch();
   v.defaultScanRange = p.defaultScanRange();
-  v.portScanTimeout = p.portScanTimeout();
+  v.portScanTimeout = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::seconds>(portScanAttemptLimit(p)).count());
   v.showManufacturerInfo = p.showManufacturerInfo();
   v.missionRecord = services_.missionRecord ? services_.missionRecord->state().enabled : true;
   v.ambientLayer = services_.ambient ? services_.ambient->enabled() : p.ambientLayer();
@@ -140,7 +144,8 @@ void SettingsNotifier::submitText(const QString& key, const QString& text) {
 
 void SettingsNotifier::slide(const QString& key, double value) {
   if (key != QLatin1String("network.portScanTimeout") || !std::isfinite(value)) return;
-  const int seconds = static_cast<int>(std::lround(std::clamp(value, 1.0, 30.0)));
+  const int seconds = static_cast<int>(
+      std::lround(std::clamp(value, double(kPortScanTimeoutMin), double(kPortScanTimeoutMax))));
   if (seconds != services_.preferences->portScanTimeout())
     services_.preferences->setPortScanTimeout(seconds);
 }

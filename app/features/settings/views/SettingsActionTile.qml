@@ -2,7 +2,8 @@ import QtQuick
 import ZmKit
 import App
 
-// A settings row with an outlined button, in the critical colour for a destructive action.
+// A settings row with an outlined button; a destructive action's button is drawn in the
+// critical status colours.
 Item {
     id: root
     property settingsRow row
@@ -21,7 +22,7 @@ Item {
         objectName: "settings." + root.row.key + ".button"
         anchors.right: parent.right
         anchors.verticalCenter: texts.verticalCenter
-        kind: "secondary"
+        kind: root.row.destructive ? "filled" : "secondary"
         destructive: root.row.destructive
         text: root.row.buttonLabel
         Accessible.description: root.row.title

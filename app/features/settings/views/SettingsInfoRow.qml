@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // A settings row that states a value: title and description on the left, the value on the
-// right in monospaced type, selectable, at most 320 wide.
+// right in monospaced type, selectable, at most 320 wide; a longer value (a deep folder)
+// goes on over more lines rather than being cut.
 Item {
     id: root
     property settingsRow row
@@ -24,8 +25,7 @@ Item {
         width: Math.min(320, Math.max(40, implicitWidth), root.width / 2)
         readOnly: true
         selectByMouse: true
-        wrapMode: TextEdit.NoWrap
-        clip: true
+        wrapMode: TextEdit.WrapAnywhere
         horizontalAlignment: TextEdit.AlignRight
         text: root.row.value
         color: Zm.theme.textSecondary
