@@ -81,10 +81,10 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
     QQuickItem* page = find(QStringLiteral("page-") + name);
     ASSERT_NE(page, nullptr) << name.toStdString();
     static const QStringList kBuiltPages = {
-        QStringLiteral("page-cleaner"), QStringLiteral("page-monitor"),
+        QStringLiteral("page-cleaner"),  QStringLiteral("page-monitor"),
         QStringLiteral("page-security"), QStringLiteral("page-settings"),
-        QStringLiteral("page-apps"), QStringLiteral("page-tools"),
-        QStringLiteral("page-network"), QStringLiteral("page-files")};
+        QStringLiteral("page-apps"),     QStringLiteral("page-tools"),
+        QStringLiteral("page-network"),  QStringLiteral("page-files")};
     // The pages still shown as frames carry the shell's title.
     if (!kBuiltPages.contains(page->objectName())) {
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());

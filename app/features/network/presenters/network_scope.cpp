@@ -2,8 +2,10 @@
 
 #include <QJSEngine>
 #include <QTimer>
+#include <chrono>
 
 #include "core/preferences/preferences_service.h"
+#include "core/preferences/setting_readers.h"
 #include "core/providers/app_providers.h"
 #include "core/theme/tarvo_theme.h"
 #include "features/network/models/connection_rows.h"
@@ -90,7 +92,11 @@ bool NetworkScope::showManufacturer() const {
 
 PortScanNotifier& NetworkScope::portScanNotifier() {
   if (!portScan_) {
-    const int seconds = services_.preferences ? services_.preferences->portScanTimeout() : 5;
+    const int seconds = services_.preferences
+                            ? static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                   portScanAttemptLimit(*services_.preferences))
+                                                   .count())
+                            : 5;
     portScan_ = std::make_unique<PortScanNotifier>(*services_.core, seconds);
     connect(portScan_.get(), &PortScanNotifier::stateChanged, this, &NetworkScope::onPortScanState);
   }
