@@ -33,7 +33,7 @@ test: build
 # UndefinedBehaviorSanitizer, in a tree of their own (the Qt application stays out).
 sanitize: setup
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZT_SANITIZE=ON >/dev/null
-	@start=$$(date +%s); cmake --build $(SANITIZE_BUILD) -j $(JOBS); \
+	@start=$$(date +%s); cmake --build $(SANITIZE_BUILD) -j $(JOBS) || exit $$?; \
 	  echo "sanitizer build time: $$(( $$(date +%s) - start )) s"
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
