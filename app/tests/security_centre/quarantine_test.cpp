@@ -40,7 +40,7 @@ int modeOf(const QString& path) {
 template <typename T>
 T wait(QFuture<T> future) {
   EXPECT_TRUE(zt::test::pumpUntil([&] { return future.isFinished(); }));
-  return future.result();
+  if constexpr (!std::is_void_v<T>) return future.result();
 }
 
 class Quarantine : public ::testing::Test {
@@ -236,8 +236,10 @@ TEST_F(Quarantine, DeletingAFlaggedFileGoesThroughTheCoresTrash) {
     core.clean = c.clean;
     EXPECT_EQ(wait(notifier->deleteFile("/x")), c.ok);
     EXPECT_FALSE(notifier->state().isLoading);
-    if (c.error) EXPECT_EQ(notifier->state().error, QString::fromLatin1(c.error));
-    if (c.error) EXPECT_EQ(notifier->state().failure, QuarantineFailure::remove);
+    if (c.error) {
+      EXPECT_EQ(notifier->state().error, QString::fromLatin1(c.error));
+      EXPECT_EQ(notifier->state().failure, QuarantineFailure::remove);
+    }
   }
   EXPECT_EQ(core.trashed, (QStringList{"/x", "/x", "/x"}));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/preferences/preference_store.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "fake_security_core.h"
 #include "features/security/presenters/security_scope.h"
 

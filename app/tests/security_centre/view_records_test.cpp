@@ -1,6 +1,7 @@
 // The wording of the security tabs' records, without QML.
 #include <gtest/gtest.h>
 
+#include "core/shell/services/tarvo_platform.h"
 #include "features/security/presenters/integrity_tab_view.h"
 #include "features/security/presenters/malware_tab_view.h"
 #include "features/security/presenters/privacy_tab_view.h"

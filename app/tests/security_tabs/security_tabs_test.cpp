@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "core/shell/services/tarvo_platform.h"
 #include "features/security/presenters/security_scope.h"
 #include "security_audit/fakes.h"
 #include "security_centre/security_world.h"
@@ -165,9 +166,8 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
   world.core.baseline.finish({FileIntegrityEntry("/etc/hosts", QString(64, 'a'), 1, 2),
                               FileIntegrityEntry("/etc/passwd", QString(64, 'b'), 1, 2)});
   ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.intact") != nullptr; }));
-  EXPECT_EQ(textOf(find("security.integrity.stored")).contains("2 files tracked") ||
-                scope.integrity().storedText == "Baseline stored: 2 files tracked",
-            true);
+  ASSERT_NE(find("security.integrity.stored"), nullptr);
+  EXPECT_EQ(scope.integrity().storedText, "Baseline stored: 2 files tracked");
   picture("integrity-baseline");
 
   click("security.integrity.check");
