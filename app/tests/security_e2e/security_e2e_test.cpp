@@ -48,7 +48,7 @@ void waitMs(int ms) {
 template <typename T>
 T settled(QFuture<T> future) {
   EXPECT_TRUE(pumpUntil([&] { return future.isFinished(); }));
-  return future.result();
+  if constexpr (!std::is_void_v<T>) return future.result();
 }
 
 const QByteArray kScriptText =
