@@ -2,12 +2,13 @@
 
 #include "features/security/models/privacy_service_label.h"
 #include "l10n/app_localizations.h"
+#include "security_centre/held_localizations.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::security {
 namespace {
 
-const AppLocalizations& english() { return *lookupAppLocalizations(QStringLiteral("en")); }
+const AppLocalizations& english() { return heldLocalizations("en"); }
 
 PrivacyPermissionData service(const QString& id, const QString& label = {}) {
   return PrivacyPermissionData(id, label.isEmpty() ? id : label, {});

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "l10n/app_localizations.h"
+#include "security_centre/held_localizations.h"
 
 namespace zt::app::security {
 namespace {
 
-const AppLocalizations& english() { return *lookupAppLocalizations(QStringLiteral("en")); }
+const AppLocalizations& english() { return heldLocalizations("en"); }
 
 ThreatData threat(const QString& name, const QString& description, quint8 severity = 1) {
   return ThreatData(QStringLiteral("/tmp/x"), name, severity, description);

@@ -7,13 +7,12 @@
 #include "features/security/presenters/privacy_tab_view.h"
 #include "features/security/presenters/quarantine_tab_view.h"
 #include "l10n/app_localizations.h"
+#include "security_centre/held_localizations.h"
 
 namespace zt::app::security {
 namespace {
 
-const AppLocalizations& lang(const char* code) {
-  return *lookupAppLocalizations(QString::fromLatin1(code));
-}
+const AppLocalizations& lang(const char* code) { return heldLocalizations(code); }
 
 TEST(SecurityViewRecords, DurationsInTheLocale) {
   struct Case {
