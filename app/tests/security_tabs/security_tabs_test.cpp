@@ -3,6 +3,7 @@
 // light (build/artifacts/security); fails on any QML warning.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -11,6 +12,7 @@
 #include "security_audit/fakes.h"
 #include "security_centre/security_world.h"
 #include "shared/utils/file_picker.h"
+#include "support/bridge_test_support.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
@@ -23,6 +25,7 @@ namespace {
 
 using zt::test::pump;
 using zt::test::pumpUntil;
+using LogCapture = zt::app::testing::LogCapture;
 
 class NoDesktop final : public SecurityDesktop {
  public:
@@ -129,7 +132,7 @@ TEST_F(SecurityTabs, PrivacyOnLinuxExplainsAndOnMacListsTheServices) {
   EXPECT_EQ(count("security.privacy.card"), 3);
   EXPECT_EQ(count("security.privacy.app"), 0);
   // Accessibility, Camera, Microphone: the camera card is the second.
-  click("privacyCard.header");  // Accessibility has no apps: nothing opens
+  clickWithMouse("privacyCard.header");  // Accessibility has no apps: nothing opens
   EXPECT_EQ(count("security.privacy.app"), 0);
   SecurityScope& scope = SecurityScope::shared();
   EXPECT_EQ(scope.privacy().cards.at(1).summary, "2 allowed, 1 denied");
@@ -137,9 +140,12 @@ TEST_F(SecurityTabs, PrivacyOnLinuxExplainsAndOnMacListsTheServices) {
   picture("privacy-list");
 
   world.core.privacy = {};
+  LogCapture log;
   click("security.privacy.refresh");
   world.core.privacy.fail("no full disk access");
   ASSERT_TRUE(pumpUntil([&] { return scope.privacy().mode == "error"; }));
+  EXPECT_EQ(log.lines,
+            QStringList{"ERROR [Privacy] Privacy permissions fetch failed: no full disk access"});
   pump();
   picture("privacy-failed");
   expectNoWarnings();
@@ -185,9 +191,11 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
   picture("integrity-changes");
 
   world.core.check = {};
+  LogCapture log;
   click("security.integrity.check");
   world.core.check.fail("core gone");
   ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.failed") != nullptr; }));
+  EXPECT_EQ(log.lines, QStringList{"ERROR [Integrity] Integrity check failed: core gone"});
   EXPECT_EQ(count("security.integrity.change"), 3);  // the previous list stays
   picture("integrity-failed");
   expectNoWarnings();
@@ -212,15 +220,17 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
   EXPECT_EQ(find("security.malware.folders"), nullptr);
   picture("malware-idle");
 
-  click("security.malware.chip2");
+  clickWithMouse("security.malware.chip2");
   ASSERT_NE(find("security.malware.noFolders"), nullptr);
-  chooser->answers = {"/home/ann/Projects/", "/home/ann/Projects", "/home/annex"};
+  // Folders are shown against the home the page runs under (a fresh one in the tests).
+  const QString home = QDir::homePath();
+  chooser->answers = {home + "/Projects/", home + "/Projects", "/srv/annex"};
   click("security.malware.addFolder");
   click("security.malware.addFolder");  // the same folder again: nothing
   click("security.malware.addFolder");
   click("security.malware.addFolder");  // cancelled: nothing
-  EXPECT_EQ(world.malware.state().customPaths, (QStringList{"/home/ann/Projects", "/home/annex"}));
-  EXPECT_EQ(SecurityScope::shared().malware().folders.value(1), "~ex");
+  EXPECT_EQ(world.malware.state().customPaths, (QStringList{home + "/Projects", "/srv/annex"}));
+  EXPECT_EQ(SecurityScope::shared().malware().folders, (QStringList{"~/Projects", "/srv/annex"}));
   picture("malware-custom");
 
   click("security.malware.startScan");
@@ -229,9 +239,11 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
   click("security.malware.stop");
   ASSERT_NE(find("security.malware.start"), nullptr);
 
+  LogCapture log;
   click("security.malware.startScan");
   world.core.scans.back().fail("core gone");
   ASSERT_TRUE(pumpUntil([&] { return find("security.malware.failed") != nullptr; }));
+  EXPECT_EQ(log.lines, QStringList{"ERROR [Security] Malware scan failed: core gone"});
   picture("malware-failed");
 
   click("security.malware.retry");
@@ -255,6 +267,9 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
   click("threatRow.quarantine");
   ASSERT_TRUE(pumpUntil([&] { return !world.toasts.isEmpty(); }));
   EXPECT_EQ(world.toasts.last(), "error: A Zelmor app's data: uninstall that app to remove it");
+  EXPECT_TRUE(log.lines.contains(
+      "WARNING [Quarantine] Refused to quarantine /home/ann/Downloads/invoice.pdf.app: zelmorData"))
+      << log.lines.join('\n').toStdString();
   world.core.refusal.reset();
   SecurityScope::shared().quarantineThreat(first);  // the file is not there
   ASSERT_TRUE(pumpUntil([&] { return world.toasts.size() == 2; }));
