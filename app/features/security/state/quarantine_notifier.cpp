@@ -163,8 +163,7 @@ QList<QuarantinedFile> QuarantineNotifier::purgeExpired(QList<QuarantinedFile> f
   return kept;
 }
 
-QFuture<bool> QuarantineNotifier::restoreFile(const QString& quarantinePath,
-                                              const QString& originalPath) {
+QFuture<bool> QuarantineNotifier::restoreFile(QString quarantinePath, QString originalPath) {
   publish(state_.started());
   try {
     QuarantineStore(services_.folder()).restore(quarantinePath, originalPath);
@@ -185,7 +184,7 @@ QFuture<bool> QuarantineNotifier::restoreFile(const QString& quarantinePath,
   return ready(true);
 }
 
-QFuture<bool> QuarantineNotifier::deleteQuarantined(const QString& quarantinePath) {
+QFuture<bool> QuarantineNotifier::deleteQuarantined(QString quarantinePath) {
   publish(state_.started());
   try {
     QuarantineStore(services_.folder()).remove(quarantinePath);

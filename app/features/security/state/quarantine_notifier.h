@@ -61,8 +61,9 @@ class QuarantineNotifier : public QObject {
 
   QFuture<void> loadQuarantined();
   QFuture<bool> quarantineFile(const QString& path, const QString& threatName, int severity);
-  QFuture<bool> restoreFile(const QString& quarantinePath, const QString& originalPath);
-  QFuture<bool> deleteQuarantined(const QString& quarantinePath);
+  // The paths are taken by value: callers pass them straight from state(), which these replace.
+  QFuture<bool> restoreFile(QString quarantinePath, QString originalPath);
+  QFuture<bool> deleteQuarantined(QString quarantinePath);
   QFuture<bool> deleteFile(const QString& path);
   void ignoreThreat(const QString& path);
 
