@@ -23,6 +23,7 @@
 #include "features/app_update/services/app_update_providers.h"
 #include "features/monitor/state/battery_charge_history.h"
 #include "features/security/state/audit_providers.h"
+#include "features/security/state/security_providers.h"
 #include "licenses/license_registry.h"
 
 namespace zt::app {
@@ -127,6 +128,9 @@ RootServiceSteps RootApplication::platformSteps() {
   };
   steps.startAppUpdates = [this] { startAppUpdates(scope_.read(appUpdateControllerProvider)); };
   steps.runAudit = [this] { scope_.read(security::auditProvider).runAudit(); };
+  steps.syncDownloadWatch = [this](bool watch) {
+    scope_.read(security::downloadWatchProvider).sync(watch);
+  };
   return steps;
 }
 

@@ -39,6 +39,21 @@ Elapsed elapsedBetween(const QDateTime& time, const QDateTime& now) {
 
 }  // namespace
 
+std::optional<QString> homeForDisplay() {
+  for (const char* name : {"HOME", "USERPROFILE"}) {
+    if (qEnvironmentVariableIsSet(name)) {
+      const QString value = qEnvironmentVariable(name);
+      return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+    }
+  }
+  return std::nullopt;
+}
+
+QString tildePath(const QString& path, const std::optional<QString>& home) {
+  if (!home || home->isEmpty() || !path.startsWith(*home)) return path;
+  return QLatin1Char('~') + path.mid(home->size());
+}
+
 QString formatBytes(qint64 n) {
   if (n < kKiB) return QString::number(n) + QStringLiteral(" B");
   const double v = static_cast<double>(n);

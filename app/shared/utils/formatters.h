@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace zt::app {
 
@@ -18,6 +19,12 @@ struct AgeTexts {
   std::function<QString(qint64)> yearsAgo;
   static AgeTexts english();
 };
+
+// The home folder paths are shown against: HOME, else USERPROFILE; none when both are
+// unset or empty.
+std::optional<QString> homeForDisplay();
+// The path with the home folder written as "~" (a plain prefix test).
+QString tildePath(const QString& path, const std::optional<QString>& home);
 
 // 512 B, 1.5 KB, 3.0 GB: powers of 1024, one decimal for every unit but bytes, up to TB.
 QString formatBytes(qint64 bytes);

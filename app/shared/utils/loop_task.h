@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <coroutine>
 #include <exception>
+#include <stdexcept>
 #include <type_traits>
 
 // Coroutines on the event loop: a page's long flows read as one sequence of steps while
@@ -71,6 +72,9 @@ struct FutureAwaiter {
     if constexpr (std::is_void_v<T>) {
       future.waitForFinished();
     } else {
+      // A promise dropped unanswered leaves a cancelled future without a result.
+      future.waitForFinished();
+      if (future.resultCount() == 0) throw std::runtime_error("The operation was cancelled");
       return future.result();
     }
   }

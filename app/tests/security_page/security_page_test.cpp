@@ -20,6 +20,7 @@
 #include "features/security/services/linux_security_service.h"
 #include "main/app_entry.h"
 #include "security_audit/fakes.h"
+#include "security_centre/security_world.h"
 #include "support/qt_app.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
@@ -110,7 +111,8 @@ class SecurityPage : public ::testing::Test {
     history = std::make_unique<AuditHistoryNotifier>(store, [this] { return now; });
     audit = std::make_unique<AuditNotifier>([this] { return runner(); }, feedback, *history);
     desktop = std::make_shared<RecordingDesktop>();
-    SecurityServices services{audit.get(), history.get(), desktop, [this] { return now.date(); }};
+    SecurityServices services = world.services(audit.get(), history.get(), desktop);
+    services.today = [this] { return now.date(); };
     SecurityScope::setShared(std::make_unique<SecurityScope>(std::move(services)));
 
     view = std::make_unique<QQuickView>();
@@ -177,6 +179,7 @@ class SecurityPage : public ::testing::Test {
   std::unique_ptr<AuditHistoryNotifier> history;
   std::unique_ptr<AuditNotifier> audit;
   std::shared_ptr<RecordingDesktop> desktop;
+  testing::SecurityWorld world;
   std::unique_ptr<QQuickView> view;
 };
 

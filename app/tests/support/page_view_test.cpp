@@ -56,8 +56,9 @@ QQuickItem* PageView::find(const QString& name) const {
   return findShown(view->contentItem(), name);
 }
 
-void PageView::click(const QString& name) {
-  QQuickItem* item = find(name);
+void PageView::click(const QString& name) { clickWithMouse(*view, find(name), name); }
+
+void clickWithMouse(QQuickWindow& window, QQuickItem* item, const QString& name) {
   ASSERT_NE(item, nullptr) << name.toStdString();
   // A control still sliding in (a pager, an entrance) is clicked once it has come to rest,
   // as a user would: a loaded machine stretches the animation over many event rounds.
@@ -77,7 +78,7 @@ void PageView::click(const QString& name) {
     return resting;
   });
   ASSERT_FALSE(target.isNull()) << name.toStdString();
-  QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
   pump();
 }
 

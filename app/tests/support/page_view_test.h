@@ -19,6 +19,10 @@ namespace zt::test {
 // leaves the shell dark again.
 void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QString& name);
 
+// A left click with the mouse in the middle of `item` once it has come to rest; `name` only
+// labels a failure.
+void clickWithMouse(QQuickWindow& window, QQuickItem* item, const QString& name);
+
 // The application's root view offscreen, driven as a user would: finds elements by key,
 // clicks them with the mouse and pictures the window in dark and light.
 class PageView {

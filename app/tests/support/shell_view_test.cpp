@@ -51,6 +51,10 @@ void ShellViewTest::click(const QString& name) {
   pump();
 }
 
+void ShellViewTest::clickWithMouse(const QString& name) {
+  zt::test::clickWithMouse(*view, find(name), name);
+}
+
 void ShellViewTest::picture(const QString& folder, const QString& name) {
   pictureInBothThemes(*view, folder, name);
 }

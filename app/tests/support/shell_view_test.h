@@ -24,6 +24,9 @@ class ShellViewTest : public ::testing::Test {
   // The shown element with the key, or null.
   QQuickItem* find(const QString& name) const;
   void click(const QString& name);
+  // A left click with the mouse in the middle of the shown element, for elements that are
+  // no button (a card header, a row).
+  void clickWithMouse(const QString& name);
   // Saves build/artifacts/<folder>/<name>-dark.png and -light.png.
   void picture(const QString& folder, const QString& name);
 

@@ -10,21 +10,6 @@ namespace zt::app::cleaner {
 
 QString platformTextArgument() { return platformName(); }
 
-std::optional<QString> homeForDisplay() {
-  for (const char* name : {"HOME", "USERPROFILE"}) {
-    if (qEnvironmentVariableIsSet(name)) {
-      const QString value = qEnvironmentVariable(name);
-      return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
-    }
-  }
-  return std::nullopt;
-}
-
-QString tildePath(const QString& path, const std::optional<QString>& home) {
-  if (!home || home->isEmpty() || !path.startsWith(*home)) return path;
-  return QLatin1Char('~') + path.mid(home->size());
-}
-
 QString categoryLabel(ScanCategory category, const ViewContext& context) {
   return ScanCategoryLabel::label(category, context.l10n);
 }

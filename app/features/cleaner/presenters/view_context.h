@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "features/cleaner/models/scan_category.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app {
 class AppLocalizations;
@@ -26,11 +27,6 @@ struct ViewContext {
 
 // The platform argument of the catalogue's platform-dependent texts on this machine.
 QString platformTextArgument();
-// The home folder paths are shown against: HOME, else USERPROFILE; none when both are
-// unset or empty.
-std::optional<QString> homeForDisplay();
-// The path with the home folder written as "~" (a plain prefix test).
-QString tildePath(const QString& path, const std::optional<QString>& home);
 
 // The wordings several views share: a category's name, a whole number in the locale,
 // a time since the start on the mission clock ("T+ 01:05") and a count as the

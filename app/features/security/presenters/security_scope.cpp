@@ -2,11 +2,14 @@
 
 #include <QJSEngine>
 
+#include "core/preferences/preferences_service.h"
 #include "core/providers/app_providers.h"
+#include "core/shell/services/notification_service.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/security/models/audit_check_text.h"
 #include "features/security/models/audit_fix.h"
 #include "features/security/state/audit_providers.h"
+#include "features/security/state/security_providers.h"
 #include "l10n/localization_scope.h"
 
 namespace zt::app::security {
@@ -35,8 +38,22 @@ SecurityServices SecurityServices::fromScope(ProviderScope& scope) {
   SecurityServices services;
   services.audit = &scope.read(auditProvider);
   services.history = &scope.read(auditHistoryProvider);
+  services.privacy = &scope.read(privacyProvider);
+  services.malware = &scope.read(malwareScanProvider);
+  services.quarantine = &scope.read(quarantineProvider);
+  services.integrity = &scope.read(integrityProvider);
+  services.tabRequest = &scope.read(securityTabRequestProvider);
   services.desktop = std::make_shared<SystemSecurityDesktop>();
   services.today = [] { return QDate::currentDate(); };
+  PreferencesService& preferences = scope.read(preferencesServiceProvider);
+  services.keepDays = [&preferences] { return preferences.quarantineKeepDays(); };
+  services.toast = [](bool success, const QString& text) {
+    if (success) {
+      NotificationService::instance().success(text);
+    } else {
+      NotificationService::instance().error(text);
+    }
+  };
   return services;
 }
 
@@ -46,6 +63,7 @@ SecurityScope::SecurityScope(SecurityServices services, QObject* parent)
   connect(services_.history, &AuditHistoryNotifier::stateChanged, this, &SecurityScope::changed);
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
           &SecurityScope::changed);
+  connectTabs();
 }
 
 SecurityScope& SecurityScope::shared() {

@@ -19,15 +19,19 @@ void ShellAuditFeedback::addAuditActivity(int failed) {
 
 void ShellAuditFeedback::recordMissionAudit() { services_.missionRecord.recordAudit(); }
 
-void ShellAuditFeedback::updateSecurityHealth(int issues) {
-  const records::HealthScoreState& current = services_.healthScore.state();
+void updateSecurityHealth(records::HealthScoreNotifier& healthScore, int issues) {
+  const records::HealthScoreState& current = healthScore.state();
   QList<records::HealthSubScore> subScores = current.subScores;
   for (records::HealthSubScore& sub : subScores) {
     if (sub.category != records::HealthCategory::security) continue;
     sub.status = issues == 0 ? records::HealthStatus::healthy : records::HealthStatus::warning;
     sub.metricValue = securityHealthMetric(issues);
   }
-  services_.healthScore.updateScore(current.score, subScores);
+  healthScore.updateScore(current.score, subScores);
+}
+
+void ShellAuditFeedback::updateSecurityHealth(int issues) {
+  security::updateSecurityHealth(services_.healthScore, issues);
 }
 
 void ShellAuditFeedback::playSound(AuditSound sound) {

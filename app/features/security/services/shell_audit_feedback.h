@@ -16,6 +16,9 @@ namespace zt::app::security {
 
 // Metric of the security part of the health score: 0.1 per issue, full from ten on.
 double securityHealthMetric(int issues);
+// Replaces the security part of the health score for that many issues (threats); the
+// overall number is kept.
+void updateSecurityHealth(records::HealthScoreNotifier& healthScore, int issues);
 
 // The audit's feedback through the shell's own services and record stores.
 class ShellAuditFeedback final : public AuditFeedback {

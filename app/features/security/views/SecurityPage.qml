@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // The security centre: the header with the full check button on the audit tab, the tab
-// bar and the audit tab. Opening the page starts nothing.
+// bar and the selected tab, made when it is shown. Opening the page starts nothing; it
+// opens on a pending tab request, else on the audit.
 Item {
     id: root
     objectName: "page-security"
@@ -48,10 +49,37 @@ Item {
         currentIndex: Security.selectedTab
         onCurrentIndexChanged: Security.selectedTab = currentIndex
     }
-    AuditTab {
+    Item {
+        id: tabArea
         anchors.top: tabBar.bottom
         anchors.topMargin: 12
         anchors.bottom: parent.bottom
         width: parent.width
+        Loader {
+            anchors.fill: parent
+            active: Security.selectedTab === 0
+            sourceComponent: AuditTab {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: Security.selectedTab === 1
+            sourceComponent: PrivacyTab {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: Security.selectedTab === 2
+            sourceComponent: IntegrityTab {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: Security.selectedTab === 3
+            sourceComponent: MalwareTab {}
+        }
+        Loader {
+            anchors.fill: parent
+            active: Security.selectedTab === 4
+            sourceComponent: QuarantineTab {}
+        }
     }
+    Component.onCompleted: Security.pageOpened()
 }

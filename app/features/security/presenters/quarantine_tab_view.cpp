@@ -1,0 +1,68 @@
+#include "features/security/presenters/quarantine_tab_view.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "features/security/models/threat_text.h"
+#include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
+
+namespace zt::app::security {
+
+QString quarantineFileName(const QString& path) {
+  static const QRegularExpression slashes(QStringLiteral("[/\\\\]"));
+  const QStringList parts = path.split(slashes, Qt::SkipEmptyParts);
+  return parts.isEmpty() ? path : parts.last();
+}
+
+QString quarantineFromText(const QString& path, const std::optional<QString>& home) {
+  const qsizetype cut =
+      std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+  if (cut <= 0) return tildePath(path, home);
+  return tildePath(path.left(cut), home);
+}
+
+QString monthDayText(const QDate& date, const QLocale& locale) {
+  const QString month = locale.monthName(date.month(), QLocale::ShortFormat);
+  const bool dayFirst = monthDayPattern(locale).startsWith(QLatin1Char('d'));
+  return dayFirst ? QStringLiteral("%1 %2").arg(date.day()).arg(month)
+                  : QStringLiteral("%1 %2").arg(month).arg(date.day());
+}
+
+QString confirmDeleteText(const QString& name, const AppLocalizations& l) {
+  return l.quarantine_confirmDelete(name);
+}
+
+QString confirmDeleteAllText(int count, const AppLocalizations& l) {
+  return l.quarantine_confirmDeleteAll(l.cleaner_fileCount(count));
+}
+
+QuarantineTabView quarantineTabView(const QuarantineState& state,
+                                    const QuarantineViewContext& context) {
+  const AppLocalizations& l = context.l10n;
+  QuarantineTabView view;
+  view.empty = state.quarantinedFiles.isEmpty();
+  view.emptyTitle = l.quarantine_emptyTitle();
+  view.emptyBody = l.quarantine_emptyBody(context.keepDays);
+  view.goToMalwareLabel = l.quarantine_goToMalware();
+  view.deleteAllLabel = l.quarantine_deleteAll();
+  view.columns = {l.quarantine_colFile(), l.quarantine_colFrom(), l.quarantine_colWhy(),
+                  l.quarantine_colWhen(), l.quarantine_colSize()};
+  view.restoreLabel = l.quarantine_restore();
+  view.deleteLabel = l.common_delete();
+  view.cancelLabel = l.common_cancel();
+  qint64 total = 0;
+  for (const QuarantinedFile& file : state.quarantinedFiles) {
+    const qint64 size = context.sizeOf(file.quarantinePath);
+    total += size;
+    view.rows.append({file.quarantinePath, quarantineFileName(file.originalPath),
+                      quarantineFromText(file.originalPath, context.home),
+                      threatNameText(l, file.threatName),
+                      monthDayText(file.quarantinedAt.date(), context.locale), formatBytes(size)});
+  }
+  view.summary = l.quarantine_summary(l.cleaner_fileCount(int(state.quarantinedFiles.size())),
+                                      formatBytes(total), context.keepDays);
+  return view;
+}
+
+}  // namespace zt::app::security

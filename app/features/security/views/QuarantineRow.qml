@@ -1,0 +1,69 @@
+import QtQuick
+import ZmKit
+import App
+
+// A row of the quarantine table (or its header): file, from, why, when, size and, for a
+// file, Restore and Delete.
+Item {
+    id: root
+    objectName: header ? "security.quarantine.header" : "security.quarantine.row"
+    property bool header: false
+    property quarantineRowView row
+    property var cells: []
+    required property quarantineTabView view
+    signal deleteAsked()
+    readonly property real fixedWidth: 96 + 72 + actions.width + 40
+    readonly property real unit: Math.max(0, (width - fixedWidth) / 7)
+    height: 44
+    Accessible.role: header ? Accessible.Row : Accessible.ListItem
+    Accessible.name: cells.length > 0 ? cells[0] : ""
+
+    Rectangle {
+        visible: !root.header
+        width: parent.width
+        height: 1
+        color: Zm.theme.dividerColor
+    }
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        x: 8
+        spacing: 8
+        Repeater {
+            model: root.cells
+            delegate: ZmLabel {
+                required property string modelData
+                required property int index
+                anchors.verticalCenter: parent.verticalCenter
+                width: index === 0 || index === 1 ? root.unit * 2 : index === 2 ? root.unit * 3
+                       : index === 3 ? 96 : 72
+                horizontalAlignment: index === 4 ? Text.AlignRight : Text.AlignLeft
+                text: modelData
+                textStyle: root.header ? Zm.theme.labelSmall
+                           : index === 0 || index === 1 || index === 4
+                             ? Zm.theme.mono(12, Zm.theme.textPrimary, 1.3) : Zm.theme.bodySmall
+                color: root.header ? Zm.theme.textSecondary : Zm.theme.textPrimary
+                elide: Text.ElideRight
+            }
+        }
+    }
+    Row {
+        id: actions
+        visible: !root.header
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        TarvoButton {
+            objectName: "quarantineRow.restore"
+            kind: "secondary"
+            text: root.view.restoreLabel
+            onClicked: Security.restoreQuarantined(root.row.quarantinePath)
+        }
+        TarvoButton {
+            objectName: "quarantineRow.delete"
+            kind: "text"
+            text: root.view.deleteLabel
+            onClicked: root.deleteAsked()
+        }
+    }
+}

@@ -1,0 +1,129 @@
+// The wording of the security tabs' records, without QML.
+#include <gtest/gtest.h>
+
+#include "core/shell/services/tarvo_platform.h"
+#include "features/security/presenters/integrity_tab_view.h"
+#include "features/security/presenters/malware_tab_view.h"
+#include "features/security/presenters/privacy_tab_view.h"
+#include "features/security/presenters/quarantine_tab_view.h"
+#include "l10n/app_localizations.h"
+#include "security_centre/held_localizations.h"
+
+namespace zt::app::security {
+namespace {
+
+const AppLocalizations& lang(const char* code) { return heldLocalizations(code); }
+
+TEST(SecurityViewRecords, DurationsInTheLocale) {
+  struct Case {
+    quint64 ms;
+    const char* locale;
+    const char* text;
+  };
+  const Case cases[] = {
+      {850, "en", "850ms"}, {1500, "en", "1.5s"}, {1500, "de", "1,5s"}, {61000, "en", "61.0s"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(scanDurationText(c.ms, QLocale(QString::fromLatin1(c.locale))), c.text) << c.ms;
+  }
+}
+
+TEST(SecurityViewRecords, QuarantineRowsNameTheFileItsFolderAndItsThreat) {
+  QuarantineState state;
+  state.quarantinedFiles = {
+      {"/a.pkg", "/q/1_a.pkg", "Unknown", 0, QDateTime(QDate(2026, 12, 16), QTime(9, 0))},
+      {"/home/ann/Downloads/x.sh", "/q/2_x.sh", "Hidden executable file", 2,
+       QDateTime(QDate(2026, 3, 5), QTime(9, 0))},
+  };
+  const QuarantineTabView view = quarantineTabView(
+      state, {lang("en"), QLocale(QStringLiteral("en")), QStringLiteral("/home/ann"), 7,
+              [](const QString& path) { return path.endsWith("a.pkg") ? 1536 : 0; }});
+  ASSERT_EQ(view.rows.size(), 2);
+  EXPECT_EQ(view.rows[0].file, "a.pkg");
+  EXPECT_EQ(view.rows[0].from, "/a.pkg");
+  EXPECT_EQ(view.rows[0].why, "Unknown");
+  EXPECT_EQ(view.rows[0].when, "Dec 16");
+  EXPECT_EQ(view.rows[1].from, "~/Downloads");
+  EXPECT_EQ(view.rows[1].size, "0 B");
+  EXPECT_EQ(view.summary, "2 files · 1.5 KB · deleted for good 7 days after they arrive");
+  EXPECT_EQ(quarantineFileName("C:\\Users\\ann\\x.exe"), "x.exe");
+  EXPECT_EQ(quarantineFileName("/a/b/"), "b");
+  EXPECT_EQ(monthDayText(QDate(2026, 12, 16), QLocale(QStringLiteral("de"))), "16 Dez.");
+}
+
+TEST(SecurityViewRecords, ThreatFailureTextsFollowTheRefusalCode) {
+  struct Case {
+    std::optional<QuarantineFailure> failure;
+    std::optional<QString> refusal;
+    const char* text;
+  };
+  const Case cases[] = {
+      {QuarantineFailure::fileMissing, std::nullopt, "The file no longer exists"},
+      {QuarantineFailure::refused, "protected",
+       "In a system folder: Tarvo never moves it into the quarantine"},
+      {QuarantineFailure::refused, "dataRoot", "Tarvo does not move this file into the quarantine"},
+      {QuarantineFailure::refused, std::nullopt,
+       "Tarvo does not move this file into the quarantine"},
+      {QuarantineFailure::quarantine, std::nullopt, "fallback"},
+  };
+  for (const Case& c : cases) {
+    QuarantineState state;
+    state.failure = c.failure;
+    state.refusal = c.refusal;
+    EXPECT_EQ(threatFailureText(state, "fallback", lang("en")), c.text);
+  }
+  EXPECT_EQ(threatDeleteDialogView("/x", "windows", lang("en")).question,
+            "Move this file to the Recycle Bin? You can restore it from there.");
+  EXPECT_EQ(threatDeleteDialogView("/x", "linux", lang("nl")).question,
+            "Dit bestand naar de prullenbak verplaatsen? Je kunt het daar terugzetten.");
+}
+
+TEST(SecurityViewRecords, MalwareTabHidesIgnoredThreatsButCountsThem) {
+  MalwareScanState scan;
+  scan.status = MalwareScanStatus::complete;
+  scan.result =
+      MalwareScanResultData(5, {ThreatData("/a", "n", 7, "d"), ThreatData("/b", "n", 1, "d")}, 10);
+  QuarantineState quarantine;
+  quarantine.ignoredPaths = {"/a", "/b"};
+  const MalwareTabView view =
+      malwareTabView(scan, quarantine, {}, {lang("en"), QLocale(QStringLiteral("en")), {}});
+  EXPECT_TRUE(view.hasThreats);
+  EXPECT_TRUE(view.threats.isEmpty());
+  EXPECT_EQ(view.stats.value(1).value, "2");
+  quarantine.ignoredPaths = {"/b"};
+  const MalwareTabView one =
+      malwareTabView(scan, quarantine, {"/a"}, {lang("en"), QLocale(QStringLiteral("en")), {}});
+  ASSERT_EQ(one.threats.size(), 1);
+  EXPECT_TRUE(one.threats[0].busy);
+  EXPECT_EQ(one.threats[0].severity, "LOW");
+  EXPECT_EQ(one.threats[0].tone, "info");
+}
+
+TEST(SecurityViewRecords, PrivacyAndIntegrityWordings) {
+  PrivacyState privacy;
+  privacy.status = PrivacyStatus::complete;
+  privacy.permissions = {
+      PrivacyPermissionData("kTCCServiceCamera", "Camera",
+                            {PrivacyAppEntry("a", "A", true), PrivacyAppEntry("b", "B", true),
+                             PrivacyAppEntry("c", "C", true)})};
+  PrivacyTabView view = privacyTabView(privacy, TarvoPlatform::macOS, lang("en"));
+  EXPECT_EQ(view.countText, "1 permission category found");
+  EXPECT_EQ(view.cards[0].summary, "3 allowed, 0 denied");
+  EXPECT_EQ(view.cards[0].count, "3");
+  EXPECT_EQ(privacyTabView(privacy, TarvoPlatform::linux, lang("en")).mode, "linux");
+  privacy.permissions.clear();
+  EXPECT_EQ(privacyTabView(privacy, TarvoPlatform::macOS, lang("en")).mode, "empty");
+
+  EXPECT_EQ(shortHash(QString(16, 'a')), QString(16, 'a'));
+  EXPECT_EQ(monitoredPathRefusal("/etc/hosts", {"/etc/hosts"}), QStringLiteral("duplicate"));
+  IntegrityState integrity;
+  integrity.status = IntegrityStatus::complete;  // a baseline with no entries
+  const IntegrityTabView empty = integrityTabView(integrity, lang("en"));
+  EXPECT_FALSE(empty.allIntact);
+  EXPECT_FALSE(empty.showIntro);
+  EXPECT_TRUE(empty.storedText.isEmpty());
+  EXPECT_FALSE(empty.checkEnabled);
+  EXPECT_EQ(lang("fr").securityTabs_baselineStored(0), "Référence enregistrée : 0 fichier suivi");
+}
+
+}  // namespace
+}  // namespace zt::app::security

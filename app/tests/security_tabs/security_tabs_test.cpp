@@ -1,0 +1,365 @@
+// The security page's privacy, integrity, malware and quarantine tabs inside the shell,
+// walked through their states over a fake core, with pictures of every view in dark and
+// light (build/artifacts/security); fails on any QML warning.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/shell/services/tarvo_platform.h"
+#include "features/security/presenters/security_scope.h"
+#include "security_audit/fakes.h"
+#include "security_centre/security_world.h"
+#include "shared/utils/file_picker.h"
+#include "support/bridge_test_support.h"
+#include "support/shell_view_test.h"
+#include "support/view_driver.h"
+#include "support/warning_collector.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::security {
+namespace {
+
+using zt::test::pump;
+using zt::test::pumpUntil;
+using LogCapture = zt::app::testing::LogCapture;
+
+class NoDesktop final : public SecurityDesktop {
+ public:
+  void copy(const QString&) override {}
+  void openLink(const QUrl&) override {}
+};
+
+// Answers every folder chooser with the next prepared folder, or a cancel.
+class PreparedChooser final : public FileChooser {
+ public:
+  QStringList answers;
+  void pickFile(const QString&, PathAnswer answer) override { answer(std::nullopt); }
+  void pickFolder(const QString&, PathAnswer answer) override {
+    if (answers.isEmpty()) return answer(std::nullopt);
+    answer(answers.takeFirst());
+  }
+  void pickFiles(const QString&, PathsAnswer answer) override { answer({}); }
+  void pickSaveFile(const QString&, const QString&, PathAnswer answer) override {
+    answer(std::nullopt);
+  }
+  void pickFileOfType(const QString&, const QString&, const QString&, PathAnswer answer) override {
+    answer(std::nullopt);
+  }
+};
+
+QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : QString(); }
+
+class SecurityTabs : public zt::test::ShellViewTest {
+ protected:
+  static void TearDownTestSuite() {
+    SecurityScope::setShared(nullptr);
+    ShellViewTest::TearDownTestSuite();
+  }
+
+  void SetUp() override {
+    ShellViewTest::SetUp();
+    auto chooserOwned = std::make_unique<PreparedChooser>();
+    chooser = chooserOwned.get();
+    FileChooser::install(std::move(chooserOwned));
+    feedback = std::make_shared<testing::FakeAuditFeedback>();
+    history = std::make_unique<AuditHistoryNotifier>(store, [this] { return world.now; });
+    audit = std::make_unique<AuditNotifier>(
+        [] { return QtFuture::makeReadyFuture(SecurityAuditData()); }, feedback, *history);
+  }
+  void TearDown() override {
+    ShellViewTest::TearDown();
+    SecurityScope::setShared(nullptr);
+  }
+
+  void open(TarvoPlatform platform, int tab, QSize size = QSize(1440, 900)) {
+    world.platform = platform;
+    SecurityScope::setShared(std::make_unique<SecurityScope>(
+        world.services(audit.get(), history.get(), std::make_shared<NoDesktop>())));
+    openShell(QStringLiteral("/security"), size);
+    if (tab >= 0) SecurityScope::shared().setSelectedTab(tab);
+    pump();
+  }
+  void picture(const QString& name) { ShellViewTest::picture(QStringLiteral("security"), name); }
+  int count(const QString& name) const { return countShown(view->contentItem(), name); }
+  static int countShown(QQuickItem* item, const QString& name) {
+    if (!item || !item->isVisible()) return 0;
+    int n = item->objectName() == name ? 1 : 0;
+    for (QQuickItem* child : item->childItems()) n += countShown(child, name);
+    return n;
+  }
+  void expectNoWarnings() {
+    EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+  }
+
+  testing::SecurityWorld world;
+  PreparedChooser* chooser = nullptr;
+  MemoryPreferenceStore store;
+  std::shared_ptr<testing::FakeAuditFeedback> feedback;
+  std::unique_ptr<AuditHistoryNotifier> history;
+  std::unique_ptr<AuditNotifier> audit;
+};
+
+PrivacyPermissionData service(const char* id, QList<PrivacyAppEntry> apps) {
+  return PrivacyPermissionData(id, id, apps);
+}
+
+TEST_F(SecurityTabs, PrivacyOnLinuxExplainsAndOnMacListsTheServices) {
+  open(TarvoPlatform::linux, 1);
+  ASSERT_NE(find("security.privacy.message"), nullptr) << zt::test::warningText();
+  EXPECT_EQ(find("security.privacy.load"), nullptr);
+  picture("privacy-linux");
+  view.reset();
+  pump();
+
+  open(TarvoPlatform::macOS, 1);
+  ASSERT_NE(find("security.privacy.load"), nullptr);
+  picture("privacy-empty");
+  click("security.privacy.load");
+  ASSERT_NE(find("security.privacy.loading"), nullptr);
+  picture("privacy-loading");
+  world.core.privacy.finish(
+      {service("kTCCServiceMicrophone", {PrivacyAppEntry("us.zoom", "Zoom", true)}),
+       service("kTCCServiceCamera",
+               {PrivacyAppEntry("com.a", "Alpha", true), PrivacyAppEntry("com.b", "Beta", true),
+                PrivacyAppEntry("/usr/bin/c", "Gamma", false)}),
+       service("kTCCServiceAccessibility", {})});
+  ASSERT_TRUE(pumpUntil([&] { return find("security.privacy.list") != nullptr; }));
+  EXPECT_EQ(textOf(find("security.privacy.count")), "3 permission categories found");
+  EXPECT_EQ(count("security.privacy.card"), 3);
+  EXPECT_EQ(count("security.privacy.app"), 0);
+  // Accessibility, Camera, Microphone: the camera card is the second.
+  clickWithMouse("privacyCard.header");  // Accessibility has no apps: nothing opens
+  EXPECT_EQ(count("security.privacy.app"), 0);
+  SecurityScope& scope = SecurityScope::shared();
+  EXPECT_EQ(scope.privacy().cards.at(1).summary, "2 allowed, 1 denied");
+  EXPECT_EQ(scope.privacy().cards.at(0).summary, "No app data available");
+  picture("privacy-list");
+
+  world.core.privacy = {};
+  LogCapture log;
+  click("security.privacy.refresh");
+  world.core.privacy.fail("no full disk access");
+  ASSERT_TRUE(pumpUntil([&] { return scope.privacy().mode == "error"; }));
+  EXPECT_EQ(log.lines,
+            QStringList{"ERROR [Privacy] Privacy permissions fetch failed: no full disk access"});
+  pump();
+  picture("privacy-failed");
+  expectNoWarnings();
+}
+
+TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
+  open(TarvoPlatform::linux, 2);
+  ASSERT_NE(find("security.integrity.intro"), nullptr) << zt::test::warningText();
+  EXPECT_EQ(count("security.integrity.path"), 1);
+  EXPECT_FALSE(find("security.integrity.check")->isEnabled());
+  picture("integrity-intro");
+
+  SecurityScope& scope = SecurityScope::shared();
+  EXPECT_FALSE(scope.addMonitoredPath("  /etc/hosts  "));
+  EXPECT_FALSE(scope.addMonitoredPath(QString("/etc/a") + QChar(0) + "b"));
+  EXPECT_EQ(world.toasts, (QStringList{"error: Path is already being monitored",
+                                       "error: Path contains invalid characters"}));
+  EXPECT_TRUE(scope.addMonitoredPath(" /etc/passwd "));
+  pump();
+  EXPECT_EQ(count("security.integrity.path"), 2);
+
+  click("security.integrity.compute");
+  EXPECT_FALSE(find("security.integrity.compute")->isEnabled());
+  world.core.baseline.finish({FileIntegrityEntry("/etc/hosts", QString(64, 'a'), 1, 2),
+                              FileIntegrityEntry("/etc/passwd", QString(64, 'b'), 1, 2)});
+  ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.intact") != nullptr; }));
+  ASSERT_NE(find("security.integrity.stored"), nullptr);
+  EXPECT_EQ(scope.integrity().storedText, "Baseline stored: 2 files tracked");
+  picture("integrity-baseline");
+
+  click("security.integrity.check");
+  world.core.check.finish({IntegrityChangeData("/etc/hosts", 0, QString(64, 'a'), QString(16, 'c')),
+                           IntegrityChangeData("/etc/new", 1, "", "d"),
+                           IntegrityChangeData("/etc/passwd", 7, "b", "")});
+  ASSERT_TRUE(pumpUntil([&] { return count("security.integrity.change") == 3; }));
+  const IntegrityTabView v = scope.integrity();
+  EXPECT_EQ(v.changes[0].oldHash, "Old: aaaaaaaaaaaaaaaa...");
+  EXPECT_EQ(v.changes[0].newHash, "New: cccccccccccccccc");
+  EXPECT_TRUE(v.changes[0].showHashes);
+  EXPECT_EQ(v.changes[1].kind, "Added");
+  EXPECT_EQ(v.changes[2].kind, "Deleted");
+  EXPECT_EQ(find("security.integrity.intact"), nullptr);
+  picture("integrity-changes");
+
+  world.core.check = {};
+  LogCapture log;
+  click("security.integrity.check");
+  world.core.check.fail("core gone");
+  ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.failed") != nullptr; }));
+  EXPECT_EQ(log.lines, QStringList{"ERROR [Integrity] Integrity check failed: core gone"});
+  EXPECT_EQ(count("security.integrity.change"), 3);  // the previous list stays
+  picture("integrity-failed");
+  expectNoWarnings();
+}
+
+MalwareScanResultData threats() {
+  return MalwareScanResultData(
+      1284,
+      {ThreatData("/home/ann/Downloads/invoice.pdf.app", "Double extension file", 3,
+                  "File 'invoice.pdf.app' has a double extension (.pdf.app), a technique used "
+                  "to disguise executable files as documents"),
+       ThreatData("/tmp/run.sh", "Suspicious download-and-execute script", 2,
+                  "Script downloads content from the internet and pipes it directly to a shell "
+                  "interpreter, a common malware installation technique"),
+       ThreatData("/home/ann/.hidden", "Something new", 1, "A description from the core")},
+      2350);
+}
+
+TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
+  open(TarvoPlatform::linux, 3);
+  ASSERT_NE(find("security.malware.start"), nullptr) << zt::test::warningText();
+  EXPECT_EQ(find("security.malware.folders"), nullptr);
+  picture("malware-idle");
+
+  clickWithMouse("security.malware.chip2");
+  ASSERT_NE(find("security.malware.noFolders"), nullptr);
+  // Folders are shown against the home the page runs under (a fresh one in the tests).
+  const QString home = QDir::homePath();
+  chooser->answers = {home + "/Projects/", home + "/Projects", "/srv/annex"};
+  click("security.malware.addFolder");
+  click("security.malware.addFolder");  // the same folder again: nothing
+  click("security.malware.addFolder");
+  click("security.malware.addFolder");  // cancelled: nothing
+  EXPECT_EQ(world.malware.state().customPaths, (QStringList{home + "/Projects", "/srv/annex"}));
+  EXPECT_EQ(SecurityScope::shared().malware().folders, (QStringList{"~/Projects", "/srv/annex"}));
+  picture("malware-custom");
+
+  click("security.malware.startScan");
+  ASSERT_NE(find("security.malware.running"), nullptr);
+  picture("malware-scanning");
+  click("security.malware.stop");
+  ASSERT_NE(find("security.malware.start"), nullptr);
+
+  LogCapture log;
+  click("security.malware.startScan");
+  world.core.scans.back().fail("core gone");
+  ASSERT_TRUE(pumpUntil([&] { return find("security.malware.failed") != nullptr; }));
+  EXPECT_EQ(log.lines, QStringList{"ERROR [Security] Malware scan failed: core gone"});
+  picture("malware-failed");
+
+  click("security.malware.retry");
+  world.core.scans.back().finish(MalwareScanResultData(12, {}, 850));
+  ASSERT_TRUE(pumpUntil([&] { return find("security.malware.noThreats") != nullptr; }));
+  picture("malware-clean");
+
+  click("security.malware.scanAgain");
+  world.core.scans.back().finish(threats());
+  ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 3; }));
+  const MalwareTabView v = SecurityScope::shared().malware();
+  EXPECT_EQ(v.stats.value(2).value, "2.4s");
+  EXPECT_EQ(v.threats[0].severity, "CRITICAL");
+  EXPECT_EQ(v.threats[2].name, "Something new");
+  picture("malware-threats");
+
+  // Quarantine the first: it leaves the list with a success toast.
+  const QString first = "/home/ann/Downloads/invoice.pdf.app";
+  QDir().mkpath(world.temp.filePath("home"));
+  world.core.refusal = QStringLiteral("zelmorData");
+  click("threatRow.quarantine");
+  ASSERT_TRUE(pumpUntil([&] { return !world.toasts.isEmpty(); }));
+  EXPECT_EQ(world.toasts.last(), "error: A Zelmor app's data: uninstall that app to remove it");
+  EXPECT_TRUE(log.lines.contains(
+      "WARNING [Quarantine] Refused to quarantine /home/ann/Downloads/invoice.pdf.app: zelmorData"))
+      << log.lines.join('\n').toStdString();
+  world.core.refusal.reset();
+  SecurityScope::shared().quarantineThreat(first);  // the file is not there
+  ASSERT_TRUE(pumpUntil([&] { return world.toasts.size() == 2; }));
+  EXPECT_EQ(world.toasts.last(), "error: The file no longer exists");
+
+  click("threatRow.ignore");
+  EXPECT_EQ(count("security.malware.threatRow"), 2);
+  click("threatRow.delete");
+  ASSERT_TRUE(pumpUntil([&] { return find("threatDeleteDialog.confirm") != nullptr; }));
+  picture("malware-delete-dialog");
+  world.core.clean = CleanResultData(1, 1, 0, {}, {"/tmp/run.sh"}, true, std::nullopt);
+  click("threatDeleteDialog.confirm");
+  ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 1; }));
+  EXPECT_EQ(world.core.trashed, QStringList{"/tmp/run.sh"});
+  EXPECT_EQ(world.toasts.last(), "ok: File deleted");
+  // "Threats Found" still counts every threat of the result.
+  EXPECT_EQ(SecurityScope::shared().malware().stats.value(1).value, "3");
+  expectNoWarnings();
+}
+
+TEST_F(SecurityTabs, QuarantineEmptyPointsToMalwareThenListsRestoresAndDeletes) {
+  open(TarvoPlatform::linux, 4);
+  ASSERT_TRUE(pumpUntil([&] { return find("security.quarantine.empty") != nullptr; }))
+      << zt::test::warningText();
+  picture("quarantine-empty");
+  click("security.quarantine.goToMalware");
+  EXPECT_EQ(SecurityScope::shared().selectedTab(), 3);
+  EXPECT_FALSE(world.tabRequest.pending().has_value());
+
+  // Three files in the quarantine, quarantined through the store.
+  const QString home = world.temp.filePath("home");
+  QDir().mkpath(home + "/Downloads");
+  for (const char* name : {"a.pkg", "tool.sh", "notes.txt.exe"}) {
+    QFile file(home + "/Downloads/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, 'x'));
+    file.close();
+    world.now = world.now.addSecs(60);
+    ASSERT_TRUE(pumpUntil([&, name] {
+      return world.quarantine
+          ->quarantineFile(home + "/Downloads/" + name, "Hidden executable file", 2)
+          .isFinished();
+    }));
+  }
+  SecurityScope::shared().setSelectedTab(4);
+  ASSERT_TRUE(pumpUntil([&] { return count("security.quarantine.row") == 3; }));
+  EXPECT_EQ(textOf(find("security.quarantine.summary")),
+            "3 files · 6.0 KB · deleted for good 30 days after they arrive");
+  picture("quarantine-list");
+  view->resize(900, 600);
+  pump();
+  picture("quarantine-list-900");
+  view->resize(1440, 900);
+  pump();
+
+  click("quarantineRow.restore");  // the newest first
+  ASSERT_TRUE(pumpUntil([&] { return count("security.quarantine.row") == 2; }));
+  EXPECT_TRUE(QFile::exists(home + "/Downloads/notes.txt.exe"));
+
+  click("quarantineRow.delete");
+  ASSERT_TRUE(pumpUntil([&] { return find("quarantineConfirmDialog.confirm") != nullptr; }));
+  EXPECT_EQ(textOf(find("quarantineConfirmDialog.message")),
+            "Delete tool.sh for good? It cannot be restored afterwards.");
+  picture("quarantine-confirm");
+  click("quarantineConfirmDialog.cancel");
+  ASSERT_TRUE(pumpUntil([&] { return find("quarantineConfirmDialog.confirm") == nullptr; }));
+  EXPECT_EQ(count("security.quarantine.row"), 2);
+
+  click("security.quarantine.deleteAll");
+  ASSERT_TRUE(pumpUntil([&] { return find("quarantineConfirmDialog.confirm") != nullptr; }));
+  EXPECT_EQ(textOf(find("quarantineConfirmDialog.message")),
+            "Delete 2 files for good? They cannot be restored afterwards.");
+  click("quarantineConfirmDialog.confirm");
+  ASSERT_TRUE(pumpUntil([&] { return find("security.quarantine.empty") != nullptr; }));
+  EXPECT_TRUE(QDir(world.quarantineFolder()).entryList(QDir::Files).isEmpty());
+  expectNoWarnings();
+}
+
+TEST_F(SecurityTabs, APendingRequestOpensThePageOnMalware) {
+  world.tabRequest.request();
+  open(TarvoPlatform::linux, -1);
+  EXPECT_EQ(SecurityScope::shared().selectedTab(), 3);
+  EXPECT_FALSE(world.tabRequest.pending().has_value());
+  ASSERT_NE(find("security.malware"), nullptr);
+  world.tabRequest.request();  // while shown: moves there and clears
+  SecurityScope::shared().setSelectedTab(1);
+  world.tabRequest.request();
+  EXPECT_EQ(SecurityScope::shared().selectedTab(), 3);
+  expectNoWarnings();
+}
+
+}  // namespace
+}  // namespace zt::app::security
