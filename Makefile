@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_MAXSIZE ?= 8G
+export CCACHE_MAXSIZE ?= 12G
 
 .PHONY: setup configure build run test sanitize bench clean
 

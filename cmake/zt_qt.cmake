@@ -39,7 +39,10 @@ function(zt_add_qml_module target)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES header_dirs)
-  target_include_directories(${target} PRIVATE ${header_dirs})
+  # Only that generated file gets them: on every source they would change each compile line
+  # whenever a folder is added, and no object would come from the compiler cache again.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+    PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Qml Qt6::Quick
     Qt6::QuickControls2 ${ARG_LIBS})
   target_precompile_headers(${target} PRIVATE
