@@ -90,6 +90,14 @@ QString toolViewPath(ToolId id) {
       return QStringLiteral("EnvVarsTool.qml");
     case ToolId::kernelExtensions:
       return QStringLiteral("KextViewerTool.qml");
+    case ToolId::diskBenchmark:
+      return QStringLiteral("DiskBenchmarkTool.qml");
+    case ToolId::batteryReport:
+      return QStringLiteral("BatteryReportTool.qml");
+    case ToolId::usbInspector:
+      return QStringLiteral("UsbInspectorTool.qml");
+    case ToolId::smartHealth:
+      return QStringLiteral("SmartViewerTool.qml");
     default:
       return {};
   }

@@ -82,6 +82,10 @@ void ToolsScope::close() {
   if (jobs_) jobs_.release()->deleteLater();
   if (envVars_) envVars_.release()->deleteLater();
   if (kext_) kext_.release()->deleteLater();
+  if (diskBench_) diskBench_.release()->deleteLater();
+  if (battery_) battery_.release()->deleteLater();
+  if (usb_) usb_.release()->deleteLater();
+  if (smart_) smart_.release()->deleteLater();
 }
 
 void ToolsScope::makeTool(ToolId id) {
@@ -107,6 +111,18 @@ void ToolsScope::makeTool(ToolId id) {
       return;
     case ToolId::kernelExtensions:
       kext_ = std::make_unique<KextPresenter>(services_, services_.modulesPath);
+      return;
+    case ToolId::diskBenchmark:
+      diskBench_ = std::make_unique<DiskBenchPresenter>(acquireDiskBench());
+      return;
+    case ToolId::batteryReport:
+      battery_ = std::make_unique<BatteryPresenter>(services_);
+      return;
+    case ToolId::usbInspector:
+      usb_ = std::make_unique<UsbPresenter>(services_);
+      return;
+    case ToolId::smartHealth:
+      smart_ = std::make_unique<SmartPresenter>(services_);
       return;
     default:
       return;

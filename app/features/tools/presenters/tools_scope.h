@@ -7,15 +7,19 @@
 #include <QStringList>
 #include <memory>
 
+#include "features/tools/presenters/battery_presenter.h"
 #include "features/tools/presenters/checksum_presenter.h"
+#include "features/tools/presenters/disk_bench_presenter.h"
 #include "features/tools/presenters/encryptor_presenter.h"
 #include "features/tools/presenters/env_vars_presenter.h"
 #include "features/tools/presenters/hosts_presenter.h"
 #include "features/tools/presenters/jobs_presenter.h"
 #include "features/tools/presenters/kext_presenter.h"
 #include "features/tools/presenters/shredder_presenter.h"
+#include "features/tools/presenters/smart_presenter.h"
 #include "features/tools/presenters/tools_page_view.h"
 #include "features/tools/presenters/tools_services.h"
+#include "features/tools/presenters/usb_presenter.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -41,6 +45,10 @@ class ToolsScope : public QObject {
   Q_PROPERTY(zt::app::tools::JobsPresenter* jobs READ jobs NOTIFY dialogChanged)
   Q_PROPERTY(zt::app::tools::EnvVarsPresenter* envVars READ envVars NOTIFY dialogChanged)
   Q_PROPERTY(zt::app::tools::KextPresenter* kext READ kext NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::DiskBenchPresenter* diskBench READ diskBench NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::BatteryPresenter* battery READ battery NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::UsbPresenter* usb READ usb NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::SmartPresenter* smart READ smart NOTIFY dialogChanged)
 
  public:
   explicit ToolsScope(ToolsServices services, QObject* parent = nullptr);
@@ -59,6 +67,10 @@ class ToolsScope : public QObject {
   JobsPresenter* jobs() const { return jobs_.get(); }
   EnvVarsPresenter* envVars() const { return envVars_.get(); }
   KextPresenter* kext() const { return kext_.get(); }
+  DiskBenchPresenter* diskBench() const { return diskBench_.get(); }
+  BatteryPresenter* battery() const { return battery_.get(); }
+  UsbPresenter* usb() const { return usb_.get(); }
+  SmartPresenter* smart() const { return smart_.get(); }
 
   Q_INVOKABLE QColor accent(bool dark) const;
   Q_INVOKABLE int columnsFor(qreal width) const { return toolGridColumns(width); }
@@ -88,6 +100,10 @@ class ToolsScope : public QObject {
   std::unique_ptr<JobsPresenter> jobs_;
   std::unique_ptr<EnvVarsPresenter> envVars_;
   std::unique_ptr<KextPresenter> kext_;
+  std::unique_ptr<DiskBenchPresenter> diskBench_;
+  std::unique_ptr<BatteryPresenter> battery_;
+  std::unique_ptr<UsbPresenter> usb_;
+  std::unique_ptr<SmartPresenter> smart_;
 };
 
 }  // namespace zt::app::tools

@@ -35,6 +35,9 @@ struct ToolsServices {
   JobsPlaces jobsPlaces;
   // The kernel's list of loaded modules (Linux).
   QString modulesPath = QStringLiteral("/proc/modules");
+  // The power supplies and the USB devices (Linux).
+  QString powerSupplyRoot = QStringLiteral("/sys/class/power_supply");
+  QString usbDevicesRoot = QStringLiteral("/sys/bus/usb/devices");
   TarvoPlatform platform = currentPlatform();
 
   FileChooser& files() const;

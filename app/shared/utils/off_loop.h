@@ -7,7 +7,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace zt::app::apps {
+namespace zt::app {
 
 // Runs a self-contained piece of file-system work on the global thread pool, so a long
 // walk keeps the window responsive; the future fails with what the work threw.
@@ -28,4 +28,4 @@ auto runOffLoop(Work work) -> QFuture<std::invoke_result_t<Work>> {
   return future;
 }
 
-}  // namespace zt::app::apps
+}  // namespace zt::app
