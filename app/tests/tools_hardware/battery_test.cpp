@@ -263,7 +263,7 @@ TEST(BatteryView, WordsTheReport) {
     const char* tone;
   };
   for (const HealthCase& c :
-       {HealthCase{85, "85%", "", "neutral"}, HealthCase{70, "70%", "warning", "warning"},
+       {HealthCase{85, "85%", "normal", "neutral"}, HealthCase{70, "70%", "warning", "warning"},
         HealthCase{50, "50%", "critical", "error"}}) {
     report.healthPercent = c.health;
     report.condition = batteryConditionFor(c.health);

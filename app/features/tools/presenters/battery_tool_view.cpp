@@ -21,7 +21,7 @@ QString statusName(BatteryReadingStatus status) {
     case BatteryReadingStatus::Normal:
       break;
   }
-  return {};
+  return QStringLiteral("normal");
 }
 
 QString capacityLabel(qint64 milliampHours) {
@@ -34,45 +34,31 @@ QList<BatteryStatCardView> statCards(const BatteryReportData& report,
   const qint64 limit = report.designCycleCount.value_or(1000);
   QList<BatteryStatCardView> cards;
   cards.append(
-      {QStringLiteral("cycles"),
-       l10n.toolBattery_cycleCount(),
+      {QStringLiteral("cycles"), l10n.toolBattery_cycleCount(),
        QString::number(report.cycleCount) + QStringLiteral(" / ") + QString::number(limit),
-       {},
-       true,
+       statusName(BatteryReadingStatus::Normal), true,
        limit < 1 ? 0.0
                  : std::clamp(static_cast<double>(report.cycleCount) / static_cast<double>(limit),
                               0.0, 1.0)});
-  cards.append({QStringLiteral("design"),
-                l10n.toolBattery_designCapacity(),
-                capacityLabel(report.designCapacity),
-                {},
-                false,
-                0});
-  cards.append({QStringLiteral("max"),
-                l10n.toolBattery_currentMax(),
-                capacityLabel(report.fullChargeCapacity),
-                {},
-                false,
-                0});
+  cards.append({QStringLiteral("design"), l10n.toolBattery_designCapacity(),
+                capacityLabel(report.designCapacity), statusName(BatteryReadingStatus::Normal),
+                false, 0});
+  cards.append({QStringLiteral("max"), l10n.toolBattery_currentMax(),
+                capacityLabel(report.fullChargeCapacity), statusName(BatteryReadingStatus::Normal),
+                false, 0});
   if (report.temperature > 0) {
     cards.append({QStringLiteral("temperature"), l10n.monitor_batteryTemperature(),
                   QString::number(report.temperature, 'f', 1) + QStringLiteral("°C"),
                   statusName(batteryTemperatureStatus(report.temperature)), false, 0});
   }
   if (report.voltage) {
-    cards.append({QStringLiteral("voltage"),
-                  l10n.toolBattery_voltage(),
+    cards.append({QStringLiteral("voltage"), l10n.toolBattery_voltage(),
                   QString::number(*report.voltage, 'f', 2) + QStringLiteral(" V"),
-                  {},
-                  false,
-                  0});
+                  statusName(BatteryReadingStatus::Normal), false, 0});
   }
-  cards.append({QStringLiteral("age"),
-                l10n.toolBattery_age(),
-                batteryAgeText(l10n, report.ageMonths),
-                {},
-                false,
-                0});
+  cards.append({QStringLiteral("age"), l10n.toolBattery_age(),
+                batteryAgeText(l10n, report.ageMonths), statusName(BatteryReadingStatus::Normal),
+                false, 0});
   return cards;
 }
 

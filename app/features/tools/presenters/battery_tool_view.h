@@ -9,7 +9,7 @@
 
 namespace zt::app::tools {
 
-// A statistics card: label, value, its status ("", "warning" or "critical") and, for the
+// A statistics card: label, value, its status ("normal", "warning" or "critical") and, for the
 // cycle count, a bar.
 struct BatteryStatCardView {
   Q_GADGET
@@ -88,7 +88,7 @@ struct BatteryToolView {
   qreal ringValue = 0;
   QString healthValue;
   QString healthLabel;
-  QString healthStatus;
+  QString healthStatus = QStringLiteral("normal");
   QString conditionText;
   QString conditionTone;
   QString statisticsTitle;

@@ -17,9 +17,9 @@ Column {
     }
     AppCard {
         width: parent.width
-        implicitHeight: content.implicitHeight + 2 * effectivePadding
+        implicitHeight: chargeColumn.implicitHeight + 2 * effectivePadding
         Column {
-            id: content
+            id: chargeColumn
             width: parent.width
             spacing: 14
             Column {

@@ -11,12 +11,12 @@ Flickable {
     property diskBenchToolView view
     signal runAgain()
     clip: true
-    contentHeight: content.height + 32
+    contentHeight: resultsColumn.height + 32
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ZmScrollBar {}
 
     Column {
-        id: content
+        id: resultsColumn
         x: 16
         y: 16
         width: root.width - 32
@@ -49,7 +49,7 @@ Flickable {
                 model: root.view.metrics
                 delegate: BenchMetricCard {
                     required property benchMetricView modelData
-                    width: (content.width - 12) / 2
+                    width: (resultsColumn.width - 12) / 2
                     metric: modelData
                 }
             }

@@ -108,11 +108,11 @@ Item {
             visible: root.view.body === "drive"
             anchors.fill: parent
             clip: true
-            contentHeight: content.height + 40
+            contentHeight: driveColumn.height + 40
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ZmScrollBar {}
             Column {
-                id: content
+                id: driveColumn
                 x: 20
                 y: 20
                 width: parent.width - 40
