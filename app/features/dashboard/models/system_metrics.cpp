@@ -1,0 +1,33 @@
+#include "features/dashboard/models/system_metrics.h"
+
+#include "shared/utils/formatters.h"
+
+namespace zt::app::dashboard {
+
+std::optional<double> SystemMetrics::diskPercentUsed() const {
+  if (diskTotal <= 0) return std::nullopt;
+  return static_cast<double>(diskUsed) / static_cast<double>(diskTotal) * 100.0;
+}
+
+SystemMetrics metricsOf(const SystemInfo& info) {
+  SystemMetrics metrics;
+  metrics.memoryUsed = static_cast<qint64>(info.memoryUsed());
+  metrics.memoryTotal = static_cast<qint64>(info.memoryTotal());
+  metrics.diskUsed = static_cast<qint64>(info.diskUsed());
+  metrics.diskTotal = static_cast<qint64>(info.diskTotal());
+  return metrics;
+}
+
+SystemInfoDisplay systemInfoDisplayOf(const SystemInfo& info) {
+  SystemInfoDisplay display;
+  display.hostName = info.hostName();
+  display.osLabel = info.osName() + QLatin1Char(' ') + info.osVersion();
+  display.chip = info.cpuBrand();
+  display.cpuCores = static_cast<int>(info.cpuCores());
+  display.gpuCores = static_cast<int>(info.gpuCores());
+  display.memoryTotal = formatBytes(static_cast<qint64>(info.memoryTotal()));
+  display.diskTotal = formatBytes(static_cast<qint64>(info.diskTotal()));
+  return display;
+}
+
+}  // namespace zt::app::dashboard

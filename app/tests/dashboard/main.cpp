@@ -1,0 +1,1 @@
+#include "support/qt_test_main.h"
