@@ -90,6 +90,10 @@ QString toolViewPath(ToolId id) {
       return QStringLiteral("EnvVarsTool.qml");
     case ToolId::kernelExtensions:
       return QStringLiteral("KextViewerTool.qml");
+    case ToolId::permissionsEditor:
+      return QStringLiteral("PermissionsTool.qml");
+    case ToolId::startupScripts:
+      return QStringLiteral("StartupScriptsTool.qml");
     default:
       return {};
   }

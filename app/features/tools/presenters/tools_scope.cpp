@@ -82,6 +82,8 @@ void ToolsScope::close() {
   if (jobs_) jobs_.release()->deleteLater();
   if (envVars_) envVars_.release()->deleteLater();
   if (kext_) kext_.release()->deleteLater();
+  if (permissions_) permissions_.release()->deleteLater();
+  if (startupScripts_) startupScripts_.release()->deleteLater();
 }
 
 void ToolsScope::makeTool(ToolId id) {
@@ -107,6 +109,13 @@ void ToolsScope::makeTool(ToolId id) {
       return;
     case ToolId::kernelExtensions:
       kext_ = std::make_unique<KextPresenter>(services_, services_.modulesPath);
+      return;
+    case ToolId::permissionsEditor:
+      permissions_ = std::make_unique<PermissionsPresenter>(services_);
+      return;
+    case ToolId::startupScripts:
+      startupScripts_ =
+          std::make_unique<StartupScriptsPresenter>(services_, services_.startupPlaces);
       return;
     default:
       return;

@@ -13,7 +13,9 @@
 #include "features/tools/presenters/hosts_presenter.h"
 #include "features/tools/presenters/jobs_presenter.h"
 #include "features/tools/presenters/kext_presenter.h"
+#include "features/tools/presenters/permissions_presenter.h"
 #include "features/tools/presenters/shredder_presenter.h"
+#include "features/tools/presenters/startup_scripts_presenter.h"
 #include "features/tools/presenters/tools_page_view.h"
 #include "features/tools/presenters/tools_services.h"
 
@@ -41,6 +43,10 @@ class ToolsScope : public QObject {
   Q_PROPERTY(zt::app::tools::JobsPresenter* jobs READ jobs NOTIFY dialogChanged)
   Q_PROPERTY(zt::app::tools::EnvVarsPresenter* envVars READ envVars NOTIFY dialogChanged)
   Q_PROPERTY(zt::app::tools::KextPresenter* kext READ kext NOTIFY dialogChanged)
+  Q_PROPERTY(
+      zt::app::tools::PermissionsPresenter* permissions READ permissions NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::StartupScriptsPresenter* startupScripts READ startupScripts NOTIFY
+                 dialogChanged)
 
  public:
   explicit ToolsScope(ToolsServices services, QObject* parent = nullptr);
@@ -59,6 +65,8 @@ class ToolsScope : public QObject {
   JobsPresenter* jobs() const { return jobs_.get(); }
   EnvVarsPresenter* envVars() const { return envVars_.get(); }
   KextPresenter* kext() const { return kext_.get(); }
+  PermissionsPresenter* permissions() const { return permissions_.get(); }
+  StartupScriptsPresenter* startupScripts() const { return startupScripts_.get(); }
 
   Q_INVOKABLE QColor accent(bool dark) const;
   Q_INVOKABLE int columnsFor(qreal width) const { return toolGridColumns(width); }
@@ -88,6 +96,8 @@ class ToolsScope : public QObject {
   std::unique_ptr<JobsPresenter> jobs_;
   std::unique_ptr<EnvVarsPresenter> envVars_;
   std::unique_ptr<KextPresenter> kext_;
+  std::unique_ptr<PermissionsPresenter> permissions_;
+  std::unique_ptr<StartupScriptsPresenter> startupScripts_;
 };
 
 }  // namespace zt::app::tools

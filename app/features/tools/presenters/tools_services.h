@@ -8,6 +8,7 @@
 #include "features/tools/services/tools_core.h"
 #include "features/tools/services/tools_desktop.h"
 #include "features/tools/state/scheduled_jobs_notifier.h"
+#include "features/tools/state/startup_scripts_notifier.h"
 
 namespace zt::app {
 class ProviderScope;
@@ -35,6 +36,8 @@ struct ToolsServices {
   JobsPlaces jobsPlaces;
   // The kernel's list of loaded modules (Linux).
   QString modulesPath = QStringLiteral("/proc/modules");
+  // The folders of the startup jobs.
+  StartupPlaces startupPlaces;
   TarvoPlatform platform = currentPlatform();
 
   FileChooser& files() const;
