@@ -98,6 +98,10 @@ QString toolViewPath(ToolId id) {
       return QStringLiteral("UsbInspectorTool.qml");
     case ToolId::smartHealth:
       return QStringLiteral("SmartViewerTool.qml");
+    case ToolId::permissionsEditor:
+      return QStringLiteral("PermissionsTool.qml");
+    case ToolId::startupScripts:
+      return QStringLiteral("StartupScriptsTool.qml");
     default:
       return {};
   }

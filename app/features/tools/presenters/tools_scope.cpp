@@ -86,6 +86,8 @@ void ToolsScope::close() {
   if (battery_) battery_.release()->deleteLater();
   if (usb_) usb_.release()->deleteLater();
   if (smart_) smart_.release()->deleteLater();
+  if (permissions_) permissions_.release()->deleteLater();
+  if (startupScripts_) startupScripts_.release()->deleteLater();
 }
 
 void ToolsScope::makeTool(ToolId id) {
@@ -123,6 +125,13 @@ void ToolsScope::makeTool(ToolId id) {
       return;
     case ToolId::smartHealth:
       smart_ = std::make_unique<SmartPresenter>(services_);
+      return;
+    case ToolId::permissionsEditor:
+      permissions_ = std::make_unique<PermissionsPresenter>(services_);
+      return;
+    case ToolId::startupScripts:
+      startupScripts_ =
+          std::make_unique<StartupScriptsPresenter>(services_, services_.startupPlaces);
       return;
     default:
       return;

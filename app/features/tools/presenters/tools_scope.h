@@ -15,8 +15,10 @@
 #include "features/tools/presenters/hosts_presenter.h"
 #include "features/tools/presenters/jobs_presenter.h"
 #include "features/tools/presenters/kext_presenter.h"
+#include "features/tools/presenters/permissions_presenter.h"
 #include "features/tools/presenters/shredder_presenter.h"
 #include "features/tools/presenters/smart_presenter.h"
+#include "features/tools/presenters/startup_scripts_presenter.h"
 #include "features/tools/presenters/tools_page_view.h"
 #include "features/tools/presenters/tools_services.h"
 #include "features/tools/presenters/usb_presenter.h"
@@ -49,6 +51,10 @@ class ToolsScope : public QObject {
   Q_PROPERTY(zt::app::tools::BatteryPresenter* battery READ battery NOTIFY dialogChanged)
   Q_PROPERTY(zt::app::tools::UsbPresenter* usb READ usb NOTIFY dialogChanged)
   Q_PROPERTY(zt::app::tools::SmartPresenter* smart READ smart NOTIFY dialogChanged)
+  Q_PROPERTY(
+      zt::app::tools::PermissionsPresenter* permissions READ permissions NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::StartupScriptsPresenter* startupScripts READ startupScripts NOTIFY
+                 dialogChanged)
 
  public:
   explicit ToolsScope(ToolsServices services, QObject* parent = nullptr);
@@ -71,6 +77,8 @@ class ToolsScope : public QObject {
   BatteryPresenter* battery() const { return battery_.get(); }
   UsbPresenter* usb() const { return usb_.get(); }
   SmartPresenter* smart() const { return smart_.get(); }
+  PermissionsPresenter* permissions() const { return permissions_.get(); }
+  StartupScriptsPresenter* startupScripts() const { return startupScripts_.get(); }
 
   Q_INVOKABLE QColor accent(bool dark) const;
   Q_INVOKABLE int columnsFor(qreal width) const { return toolGridColumns(width); }
@@ -104,6 +112,8 @@ class ToolsScope : public QObject {
   std::unique_ptr<BatteryPresenter> battery_;
   std::unique_ptr<UsbPresenter> usb_;
   std::unique_ptr<SmartPresenter> smart_;
+  std::unique_ptr<PermissionsPresenter> permissions_;
+  std::unique_ptr<StartupScriptsPresenter> startupScripts_;
 };
 
 }  // namespace zt::app::tools

@@ -53,6 +53,7 @@ ToolsServices ToolsServices::fromScope(ProviderScope& scope) {
   services.elevation = platformElevation(services.platform, services.runner);
   services.flushDns = platformFlush(services.platform, services.elevation);
   services.jobsPlaces = userJobsPlaces();
+  services.startupPlaces = userStartupPlaces();
   return services;
 }
 

@@ -8,6 +8,7 @@
 #include "features/tools/services/tools_core.h"
 #include "features/tools/services/tools_desktop.h"
 #include "features/tools/state/scheduled_jobs_notifier.h"
+#include "features/tools/state/startup_scripts_notifier.h"
 
 namespace zt::app {
 class ProviderScope;
@@ -38,6 +39,8 @@ struct ToolsServices {
   // The power supplies and the USB devices (Linux).
   QString powerSupplyRoot = QStringLiteral("/sys/class/power_supply");
   QString usbDevicesRoot = QStringLiteral("/sys/bus/usb/devices");
+  // The folders of the startup jobs.
+  StartupPlaces startupPlaces;
   TarvoPlatform platform = currentPlatform();
 
   FileChooser& files() const;

@@ -1,8 +1,8 @@
-#include "features/monitor/models/history.h"
+#include "shared/metrics/history.h"
 
 #include <algorithm>
 
-namespace zt::app::monitor {
+namespace zt::app {
 
 QList<double> appendCapped(const QList<double>& list, double value, qsizetype capacity) {
   QList<double> next;
@@ -13,4 +13,4 @@ QList<double> appendCapped(const QList<double>& list, double value, qsizetype ca
   return next;
 }
 
-}  // namespace zt::app::monitor
+}  // namespace zt::app

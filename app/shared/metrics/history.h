@@ -2,7 +2,7 @@
 
 #include <QList>
 
-namespace zt::app::monitor {
+namespace zt::app {
 
 // One hour of samples at the monitor's 5-second pace.
 inline constexpr qsizetype kHistoryCapacity = 720;
@@ -12,4 +12,4 @@ inline constexpr qsizetype kHistoryCapacity = 720;
 QList<double> appendCapped(const QList<double>& list, double value,
                            qsizetype capacity = kHistoryCapacity);
 
-}  // namespace zt::app::monitor
+}  // namespace zt::app

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-namespace zt::app::monitor {
+namespace zt::app {
 
 // An instance that lives while something watches it: the first watcher makes it, the last
 // one to let go destroys it, and the next watcher gets a new one. A look through
@@ -27,4 +27,4 @@ class WatchedSlot {
   std::weak_ptr<T> live_;
 };
 
-}  // namespace zt::app::monitor
+}  // namespace zt::app

@@ -1,8 +1,8 @@
-#include "features/monitor/state/metrics_stream_notifier.h"
+#include "shared/metrics/metrics_stream_notifier.h"
 
-#include "features/monitor/models/history.h"
+#include "shared/metrics/history.h"
 
-namespace zt::app::monitor {
+namespace zt::app {
 
 MetricsStreamState withSample(const MetricsStreamState& state, const MetricsSnapshot& sample) {
   MetricsStreamState next;
@@ -41,4 +41,4 @@ LoopTask<> MetricsStreamNotifier::pollOnce() {
   }
 }
 
-}  // namespace zt::app::monitor
+}  // namespace zt::app

@@ -6,7 +6,7 @@
 
 #include "bridge/records.h"
 
-namespace zt::app::monitor {
+namespace zt::app {
 
 // One sample of the live metrics: processor, memory and network figures as the core
 // reported them, and when its answer arrived.
@@ -33,4 +33,4 @@ MetricsSnapshot metricsSnapshotFrom(const DetailedMetricsData& data, const QDate
 // Used memory as a percentage of the total; 0 when the total is below 1.
 double memoryPercent(qint64 used, qint64 total);
 
-}  // namespace zt::app::monitor
+}  // namespace zt::app

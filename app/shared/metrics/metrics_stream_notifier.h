@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "bridge/records.h"
-#include "features/monitor/state/metrics_stream_state.h"
+#include "shared/metrics/metrics_stream_state.h"
 #include "shared/utils/loop_task.h"
 
-namespace zt::app::monitor {
+namespace zt::app {
 
 // The live metrics stream: asks the core at once and then every 5 seconds, and appends
 // each answer to the histories. It exists while something watches it; destroying it stops
@@ -47,4 +47,4 @@ class MetricsStreamNotifier : public QObject {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-}  // namespace zt::app::monitor
+}  // namespace zt::app

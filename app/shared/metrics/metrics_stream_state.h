@@ -3,9 +3,9 @@
 #include <QList>
 #include <optional>
 
-#include "features/monitor/models/metrics_snapshot.h"
+#include "shared/metrics/metrics_snapshot.h"
 
-namespace zt::app::monitor {
+namespace zt::app {
 
 // The live metrics: the latest sample and four histories of at most 720 entries, oldest
 // first, that grow together. A published list is never changed afterwards.
@@ -20,4 +20,4 @@ struct MetricsStreamState {
 // The state after one more sample.
 MetricsStreamState withSample(const MetricsStreamState& state, const MetricsSnapshot& sample);
 
-}  // namespace zt::app::monitor
+}  // namespace zt::app

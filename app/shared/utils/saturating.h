@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <limits>
 
-namespace zt::app::monitor {
+namespace zt::app {
 
 // An unsigned 64-bit figure of the core as a signed one: above the signed range it holds
 // at the largest signed value.
@@ -12,4 +12,4 @@ inline qint64 saturatedSigned(quint64 value) {
   return value > kMax ? std::numeric_limits<qint64>::max() : static_cast<qint64>(value);
 }
 
-}  // namespace zt::app::monitor
+}  // namespace zt::app

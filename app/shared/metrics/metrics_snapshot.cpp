@@ -1,8 +1,8 @@
-#include "features/monitor/models/metrics_snapshot.h"
+#include "shared/metrics/metrics_snapshot.h"
 
-#include "features/monitor/models/saturating.h"
+#include "shared/utils/saturating.h"
 
-namespace zt::app::monitor {
+namespace zt::app {
 
 MetricsSnapshot metricsSnapshotFrom(const DetailedMetricsData& data, const QDateTime& at) {
   MetricsSnapshot snapshot;
@@ -29,4 +29,4 @@ double memoryPercent(qint64 used, qint64 total) {
   return static_cast<double>(used) / static_cast<double>(total) * 100.0;
 }
 
-}  // namespace zt::app::monitor
+}  // namespace zt::app
