@@ -90,6 +90,14 @@ QString toolViewPath(ToolId id) {
       return QStringLiteral("EnvVarsTool.qml");
     case ToolId::kernelExtensions:
       return QStringLiteral("KextViewerTool.qml");
+    case ToolId::pingTool:
+      return QStringLiteral("PingTool.qml");
+    case ToolId::wakeOnLan:
+      return QStringLiteral("WolTool.qml");
+    case ToolId::speedTest:
+      return QStringLiteral("SpeedTestTool.qml");
+    case ToolId::sslChecker:
+      return QStringLiteral("SslCheckerTool.qml");
     default:
       return {};
   }

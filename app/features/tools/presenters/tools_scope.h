@@ -13,9 +13,13 @@
 #include "features/tools/presenters/hosts_presenter.h"
 #include "features/tools/presenters/jobs_presenter.h"
 #include "features/tools/presenters/kext_presenter.h"
+#include "features/tools/presenters/ping_presenter.h"
 #include "features/tools/presenters/shredder_presenter.h"
+#include "features/tools/presenters/speed_presenter.h"
+#include "features/tools/presenters/ssl_presenter.h"
 #include "features/tools/presenters/tools_page_view.h"
 #include "features/tools/presenters/tools_services.h"
+#include "features/tools/presenters/wol_presenter.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -41,6 +45,10 @@ class ToolsScope : public QObject {
   Q_PROPERTY(zt::app::tools::JobsPresenter* jobs READ jobs NOTIFY dialogChanged)
   Q_PROPERTY(zt::app::tools::EnvVarsPresenter* envVars READ envVars NOTIFY dialogChanged)
   Q_PROPERTY(zt::app::tools::KextPresenter* kext READ kext NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::PingPresenter* ping READ ping NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::WolPresenter* wol READ wol NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::SpeedPresenter* speed READ speed NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::SslPresenter* ssl READ ssl NOTIFY dialogChanged)
 
  public:
   explicit ToolsScope(ToolsServices services, QObject* parent = nullptr);
@@ -59,6 +67,12 @@ class ToolsScope : public QObject {
   JobsPresenter* jobs() const { return jobs_.get(); }
   EnvVarsPresenter* envVars() const { return envVars_.get(); }
   KextPresenter* kext() const { return kext_.get(); }
+  PingPresenter* ping() const { return ping_.get(); }
+  WolPresenter* wol() const { return wol_.get(); }
+  SpeedPresenter* speed() const { return speed_.get(); }
+  SslPresenter* ssl() const { return ssl_.get(); }
+  // The Wake-on-LAN state, kept from its first use until the application quits.
+  WolNotifier& wolNotifier();
 
   Q_INVOKABLE QColor accent(bool dark) const;
   Q_INVOKABLE int columnsFor(qreal width) const { return toolGridColumns(width); }
@@ -88,6 +102,11 @@ class ToolsScope : public QObject {
   std::unique_ptr<JobsPresenter> jobs_;
   std::unique_ptr<EnvVarsPresenter> envVars_;
   std::unique_ptr<KextPresenter> kext_;
+  std::unique_ptr<WolNotifier> wolNotifier_;
+  std::unique_ptr<PingPresenter> ping_;
+  std::unique_ptr<WolPresenter> wol_;
+  std::unique_ptr<SpeedPresenter> speed_;
+  std::unique_ptr<SslPresenter> ssl_;
 };
 
 }  // namespace zt::app::tools
