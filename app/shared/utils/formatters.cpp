@@ -51,7 +51,10 @@ std::optional<QString> homeForDisplay() {
 
 QString tildePath(const QString& path, const std::optional<QString>& home) {
   if (!home || home->isEmpty() || !path.startsWith(*home)) return path;
-  return QLatin1Char('~') + path.mid(home->size());
+  // The home folder itself or something inside it; /home/annex is not inside /home/ann.
+  const bool atBoundary = path.size() == home->size() || home->endsWith(QLatin1Char('/')) ||
+                          path.at(home->size()) == QLatin1Char('/');
+  return atBoundary ? QLatin1Char('~') + path.mid(home->size()) : path;
 }
 
 QString formatBytes(qint64 n) {

@@ -2,23 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "cleaner_flow/fakes.h"
+#include "cleaner_panel/cache_home.h"
 
 namespace zt::app::cleaner {
 namespace {
 
 using namespace testing;
 
-const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+const QDateTime kNow = kCacheNow;
 
 // A temporary home folder holding cloud-storage clients' folders.
-struct CloudHome : ::testing::Test {
-  QTemporaryDir home;
-
+struct CloudHome : CacheHome {
   PlatformPaths paths() const {
     const QString root = home.path();
     return PlatformPaths([root](const char* name) -> std::optional<QString> {
@@ -29,32 +23,6 @@ struct CloudHome : ::testing::Test {
 
   CloudCacheService service(std::shared_ptr<const CacheFileSystem> files = {}) const {
     return CloudCacheService(paths(), std::move(files), [] { return kNow; });
-  }
-
-  void folder(const QString& relative) const { ASSERT_TRUE(QDir(home.path()).mkpath(relative)); }
-
-  // A file of `size` bytes last modified `secondsAgo` before kNow.
-  QString file(const QString& relative, qint64 secondsAgo = 7200, int size = 10) const {
-    const QString path = home.path() + QLatin1Char('/') + relative;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile out(path);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray(size, 'x'));
-    out.flush();
-    EXPECT_TRUE(out.setFileTime(kNow.addSecs(-secondsAgo), QFileDevice::FileModificationTime));
-    return path;
-  }
-
-  QList<JunkFile> scan(const CloudCacheService& cloud, int minAgeHours = 1) const {
-    const QFuture<QList<JunkFile>> found = cloud.scanCaches(minAgeHours);
-    waitFor(found);
-    return found.result();
-  }
-
-  static QStringList pathsOf(const QList<JunkFile>& files) {
-    QStringList out;
-    for (const JunkFile& f : files) out << f.path;
-    return out;
   }
 };
 

@@ -4,9 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include "cleaner_flow/fakes.h"
+#include "cleaner_panel/cache_home.h"
 #include "features/cleaner/models/dev_tool_names.h"
 
 namespace zt::app::cleaner {
@@ -14,14 +13,10 @@ namespace {
 
 using namespace testing;
 
-const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+const QDateTime kNow = kCacheNow;
 
 // A temporary home folder holding developer tools' folders.
-struct DevToolsHome : ::testing::Test {
-  QTemporaryDir home;
-
-  QString at(const QString& relative) const { return home.path() + QLatin1Char('/') + relative; }
-
+struct DevToolsHome : CacheHome {
   UserFolders folders() const {
     return {home.path(), at(QStringLiteral(".cache")), at(QStringLiteral(".config"))};
   }
@@ -31,38 +26,12 @@ struct DevToolsHome : ::testing::Test {
     return DevToolsCacheService(folders(), platform, std::move(files), [] { return kNow; });
   }
 
-  void folder(const QString& relative) const { ASSERT_TRUE(QDir(home.path()).mkpath(relative)); }
-
-  // A file of `size` bytes last modified `secondsAgo` before kNow.
-  QString file(const QString& relative, qint64 secondsAgo = 7200, int size = 10) const {
-    const QString path = at(relative);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile out(path);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray(size, 'x'));
-    out.flush();
-    EXPECT_TRUE(out.setFileTime(kNow.addSecs(-secondsAgo), QFileDevice::FileModificationTime));
-    return path;
-  }
-
   void text(const QString& relative, const QString& content) const {
     const QString path = at(relative);
     QDir().mkpath(QFileInfo(path).path());
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(content.toUtf8());
-  }
-
-  static QList<JunkFile> scan(const DevToolsCacheService& tools, int minAgeHours = 1) {
-    const QFuture<QList<JunkFile>> found = tools.scanCaches(minAgeHours);
-    waitFor(found);
-    return found.result();
-  }
-
-  static QStringList pathsOf(const QList<JunkFile>& files) {
-    QStringList out;
-    for (const JunkFile& f : files) out << f.path;
-    return out;
   }
 
   const JunkFile* itemAt(const QList<JunkFile>& files, const QString& path) const {

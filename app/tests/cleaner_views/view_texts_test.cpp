@@ -47,6 +47,8 @@ TEST_F(ViewTexts, PathsUnderTheHomeFolderStartWithATilde) {
   const std::optional<QString> home = QStringLiteral("/home/ada");
   EXPECT_EQ(tildePath(QStringLiteral("/home/ada/.cache/x"), home), QStringLiteral("~/.cache/x"));
   EXPECT_EQ(tildePath(QStringLiteral("/var/log/x"), home), QStringLiteral("/var/log/x"));
+  EXPECT_EQ(tildePath(QStringLiteral("/home/ada"), home), QStringLiteral("~"));
+  EXPECT_EQ(tildePath(QStringLiteral("/home/adam/x"), home), QStringLiteral("/home/adam/x"));
   EXPECT_EQ(tildePath(QStringLiteral("/home/ada/x"), std::nullopt), QStringLiteral("/home/ada/x"));
   EXPECT_EQ(tildePath(QStringLiteral("/home/ada/x"), QString()), QStringLiteral("/home/ada/x"));
 }

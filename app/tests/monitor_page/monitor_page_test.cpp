@@ -4,8 +4,6 @@
 // on any QML warning.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickView>
@@ -13,14 +11,12 @@
 #include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/monitor/presenters/monitor_scope.h"
-#include "main/app_entry.h"
 #include "monitor/monitor_fakes.h"
-#include "support/qt_app.h"
+#include "support/shell_view_test.h"
+#include "support/view_driver.h"
 #include "support/warning_collector.h"
-#include "theme/zm_motion.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
@@ -30,27 +26,8 @@ namespace {
 
 using namespace testing;
 
-void pump(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QThread::msleep(2);
-  }
-}
-
-bool pumpUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < 5000) pump(1);
-  return done();
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name && item->isVisible()) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
+using zt::test::pump;
+using zt::test::pumpUntil;
 
 void offerMachine(FakeServices& fakes) {
   QList<double> cores;
@@ -93,77 +70,47 @@ void offerMachine(FakeServices& fakes) {
                       appMap(2420, QStringLiteral("KeePassXC"), 98566144, 0.0, 7260)};
 }
 
-class MonitorPage : public ::testing::Test {
+class MonitorPage : public zt::test::ShellViewTest {
  protected:
-  static void SetUpTestSuite() {
-    zt::test::ensureQtApp();
-    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
-    kit::ZmMotion::instance()->setAnimationsDisabled(true);
-  }
   static void TearDownTestSuite() {
     MonitorScope::setShared(nullptr);
-    kit::ZmMotion::instance()->setAnimationsDisabled(false);
+    ShellViewTest::TearDownTestSuite();
   }
 
   void SetUp() override {
-    zt::test::startCollectingWarnings();
+    ShellViewTest::SetUp();
     offerMachine(fakes);
     MonitorServices services = fakes.take(documents.path() + QStringLiteral("/Documents"));
     services.clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(14, 30, 5)); };
     MonitorScope::setShared(std::make_unique<MonitorScope>(std::move(services)));
   }
-  void open() {
-    view = std::make_unique<QQuickView>();
-    prepareEngine(*view->engine());
-    view->setSource(QUrl(QString::fromLatin1(kRootQmlUrl)));
-    view->resize(1280, 820);
-    view->show();
-    ShellScope::shared().router()->go(QStringLiteral("/monitor"));
-    pump();
-  }
+  void open() { openShell(QStringLiteral("/monitor"), QSize(1280, 820)); }
   void TearDown() override {
     view.reset();
     pump();
     MonitorScope::setShared(nullptr);
-    zt::test::stopCollectingWarnings();
+    ShellViewTest::TearDown();
   }
 
   MonitorScope& scope() { return MonitorScope::shared(); }
-  QQuickItem* find(const QString& name) const { return findItem(view->contentItem(), name); }
-  void click(const QString& name) {
-    QQuickItem* item = find(name);
-    ASSERT_NE(item, nullptr) << name.toStdString();
-    QMetaObject::invokeMethod(item, "clicked");
-    pump();
-  }
   void showTab(const QString& key) {
     click(QStringLiteral("section-tab-") + key);
     pump();
   }
+  // Every view at the page's usual size and at the smallest window.
   void picture(const QString& name) {
-    const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/monitor");
-    QDir().mkpath(out);
     for (const QSize size : {QSize(1280, 820), QSize(900, 600)}) {
       view->resize(size);
-      for (bool dark : {true, false}) {
-        ShellScope::shared().setDark(dark);
-        pump(8);
-        const QString file = QStringLiteral("%1/%2-%3x%4-%5.png")
-                                 .arg(out, name)
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
-      }
+      ShellViewTest::picture(
+          QStringLiteral("monitor"),
+          QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height()));
     }
     view->resize(1280, 820);
-    ShellScope::shared().setDark(true);
     pump(4);
   }
 
   FakeServices fakes;
   QTemporaryDir documents;
-  std::unique_ptr<QQuickView> view;
 };
 
 TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {

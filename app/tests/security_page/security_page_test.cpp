@@ -3,8 +3,6 @@
 // then runs the live Linux audit of this machine; fails on any QML warning.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QPromise>
 #include <QQuickItem>
 #include <QQuickView>
@@ -13,17 +11,15 @@
 #include <iostream>
 
 #include "core/preferences/preference_store.h"
-#include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/security/models/audit_check_builder.h"
 #include "features/security/presenters/security_scope.h"
 #include "features/security/services/linux_security_service.h"
-#include "main/app_entry.h"
 #include "security_audit/fakes.h"
 #include "security_centre/security_world.h"
-#include "support/qt_app.h"
+#include "support/shell_view_test.h"
+#include "support/view_driver.h"
 #include "support/warning_collector.h"
-#include "theme/zm_motion.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
@@ -31,27 +27,8 @@ Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 namespace zt::app::security {
 namespace {
 
-void pump(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QThread::msleep(2);
-  }
-}
-
-bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < limitMs) pump(1);
-  return done();
-}
-
-QQuickItem* findItem(QQuickItem* item, const QString& name) {
-  if (item->objectName() == name && item->isVisible()) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
+using zt::test::pump;
+using zt::test::pumpUntil;
 
 int countItems(QQuickItem* item, const QString& name) {
   int count = item->objectName() == name && item->isVisible() ? 1 : 0;
@@ -93,20 +70,15 @@ SecurityAuditData sampleAudit() {
   });
 }
 
-class SecurityPage : public ::testing::Test {
+class SecurityPage : public zt::test::ShellViewTest {
  protected:
-  static void SetUpTestSuite() {
-    zt::test::ensureQtApp();
-    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
-    kit::ZmMotion::instance()->setAnimationsDisabled(true);
-  }
   static void TearDownTestSuite() {
     SecurityScope::setShared(nullptr);
-    kit::ZmMotion::instance()->setAnimationsDisabled(false);
+    ShellViewTest::TearDownTestSuite();
   }
 
   void SetUp() override {
-    zt::test::startCollectingWarnings();
+    ShellViewTest::SetUp();
     feedback = std::make_shared<testing::FakeAuditFeedback>();
     history = std::make_unique<AuditHistoryNotifier>(store, [this] { return now; });
     audit = std::make_unique<AuditNotifier>([this] { return runner(); }, feedback, *history);
@@ -114,20 +86,13 @@ class SecurityPage : public ::testing::Test {
     SecurityServices services = world.services(audit.get(), history.get(), desktop);
     services.today = [this] { return now.date(); };
     SecurityScope::setShared(std::make_unique<SecurityScope>(std::move(services)));
-
-    view = std::make_unique<QQuickView>();
-    prepareEngine(*view->engine());
-    view->setSource(QUrl(QString::fromLatin1(kRootQmlUrl)));
-    view->resize(1440, 900);
-    view->show();
-    ShellScope::shared().router()->go(QStringLiteral("/security"));
-    pump();
+    openShell(QStringLiteral("/security"), QSize(1440, 900));
   }
   void TearDown() override {
     view.reset();
     pump();
     SecurityScope::setShared(nullptr);
-    zt::test::stopCollectingWarnings();
+    ShellViewTest::TearDown();
   }
 
   // A run whose result waits until finished.
@@ -149,27 +114,7 @@ class SecurityPage : public ::testing::Test {
     pump();
   }
 
-  QQuickItem* find(const QString& name) const { return findItem(view->contentItem(), name); }
-  void click(const QString& name) {
-    QQuickItem* item = find(name);
-    ASSERT_NE(item, nullptr) << name.toStdString();
-    QMetaObject::invokeMethod(item, "clicked");
-    pump();
-  }
-  void picture(const QString& name) {
-    const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/security");
-    QDir().mkpath(out);
-    for (bool dark : {true, false}) {
-      ShellScope::shared().setDark(dark);
-      pump(6);
-      const QString file =
-          QStringLiteral("%1/%2-%3.png")
-              .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
-      EXPECT_TRUE(view->grabWindow().save(file)) << file.toStdString();
-    }
-    ShellScope::shared().setDark(true);
-    pump(4);
-  }
+  void picture(const QString& name) { ShellViewTest::picture(QStringLiteral("security"), name); }
 
   std::function<QFuture<SecurityAuditData>()> runner = [this] { return heldRun(); };
   std::shared_ptr<QPromise<SecurityAuditData>> gate;
@@ -180,7 +125,6 @@ class SecurityPage : public ::testing::Test {
   std::unique_ptr<AuditNotifier> audit;
   std::shared_ptr<RecordingDesktop> desktop;
   testing::SecurityWorld world;
-  std::unique_ptr<QQuickView> view;
 };
 
 TEST_F(SecurityPage, AuditTabThroughEveryStateWithPictures) {

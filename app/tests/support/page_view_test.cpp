@@ -11,18 +11,6 @@
 #include "theme/zm_motion.h"
 
 namespace zt::test {
-namespace {
-
-QQuickItem* findShown(QQuickItem* item, const QString& name) {
-  if (!item || !item->isVisible()) return nullptr;
-  if (item->objectName() == name) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findShown(child, name)) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void PageViewTest::SetUpTestSuite() {
   ensureQtApp();
@@ -53,7 +41,7 @@ void PageView::open(QSize size) {
 }
 
 QQuickItem* PageView::find(const QString& name) const {
-  return findShown(view->contentItem(), name);
+  return findItem(view->contentItem(), name, true);
 }
 
 void PageView::click(const QString& name) { clickWithMouse(*view, find(name), name); }

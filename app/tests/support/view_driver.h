@@ -20,11 +20,11 @@ inline void pump(int rounds = 10) {
   }
 }
 
-// Pumps until `done` holds or five seconds pass; answers `done()`.
-inline bool pumpUntil(const std::function<bool()>& done) {
+// Pumps until `done` holds or `limitMs` pass; answers `done()`.
+inline bool pumpUntil(const std::function<bool()>& done, int limitMs = 5000) {
   QElapsedTimer timer;
   timer.start();
-  while (!done() && timer.elapsed() < 5000) pump(1);
+  while (!done() && timer.elapsed() < limitMs) pump(1);
   return done();
 }
 

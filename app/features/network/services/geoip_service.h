@@ -18,12 +18,12 @@ class QNetworkAccessManager;
 namespace zt::app::network {
 
 // Looks public addresses up at an address-geolocation JSON service, one address per
-// request over HTTPS (certificates checked), requests spaced at least 100 ms apart, each
-// waiting at most 5 seconds for an answer of at most 64 KiB. Successful answers are kept,
-// at most 1000, the oldest leaving first. Every failure is a debug line under "GeoIP" and
-// no answer; a failed address is asked again next time.
+// request over plain HTTP (the free service answers nothing else), requests spaced at least 100 ms
+// apart, each waiting at most 5 seconds for an answer of at most 64 KiB. Successful answers are
+// kept, at most 1000, the oldest leaving first. Every failure is a debug line under "GeoIP" and no
+// answer; a failed address is asked again next time.
 struct GeoIpOptions {
-  QUrl base = QUrl(QStringLiteral("https://ip-api.com"));
+  QUrl base = QUrl(QStringLiteral("http://ip-api.com"));
   int spacingMs = 100;
   int timeoutMs = 5000;
   int cacheLimit = 1000;
