@@ -32,8 +32,7 @@ struct CacheHome : ::testing::Test {
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QByteArray(size, 'x'));
     out.flush();
-    EXPECT_TRUE(
-        out.setFileTime(kCacheNow.addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+    EXPECT_TRUE(out.setFileTime(kCacheNow.addSecs(-secondsAgo), QFileDevice::FileModificationTime));
     return path;
   }
 

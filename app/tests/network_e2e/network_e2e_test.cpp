@@ -28,6 +28,7 @@
 #include "main/app_entry.h"
 #include "network/network_fakes.h"
 #include "support/bridge_test_support.h"
+#include "support/page_view_test.h"
 #include "support/preference_world.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"

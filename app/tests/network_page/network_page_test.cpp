@@ -14,6 +14,7 @@
 #include "features/network/presenters/network_scope.h"
 #include "features/network/state/connections_notifier.h"
 #include "features/network/state/dns_notifier.h"
+#include "features/network/state/overview_notifier.h"
 #include "features/network/state/port_scan_notifier.h"
 #include "network/network_fakes.h"
 #include "support/page_view_test.h"

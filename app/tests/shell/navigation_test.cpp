@@ -57,7 +57,8 @@ TEST(PageRoutes, EveryItemOpensAComponentOfTheModuleAndUnbuiltPagesTheFrame) {
   }
   EXPECT_EQ(page_routes::componentPath(NavItem::cleaner),
             QStringLiteral("features/cleaner/views/CleanerPage.qml"));
-  EXPECT_EQ(page_routes::componentPath(NavItem::tools), QLatin1String(page_routes::kPageFramePath));
+  EXPECT_EQ(page_routes::componentPath(NavItem::dashboard),
+            QLatin1String(page_routes::kPageFramePath));
 }
 
 TEST(NavItem, MarkerFollowsTheBrightness) {

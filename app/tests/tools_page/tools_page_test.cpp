@@ -201,7 +201,11 @@ TEST_F(ToolsPage, TheFileEncryptorWalksFromFormToResultAndError) {
                                                 QStringLiteral("Decryption failed")));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.encryptor.error")) != nullptr; }));
   picture(QStringLiteral("tools"), QStringLiteral("encryptor-error"));
-  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+  // The failure is logged once; nothing else warns.
+  EXPECT_EQ(
+      zt::test::collectedWarnings(),
+      QStringList{QStringLiteral("[Encryptor] decrypt failed (wrongPassword): Decryption failed")})
+      << zt::test::warningText();
 }
 
 TEST_F(ToolsPage, TheQuickShredderAsksBeforeItDestroysAnything) {

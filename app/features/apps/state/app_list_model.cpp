@@ -122,7 +122,7 @@ void AppListModel::requestLeftovers(const InstalledAppData& app) const {
             [self, key, generation](const QList<LeftoverFileData>& found) {
               if (!self || self->generation_ != generation) return;
               self->leftoverBytes_.insert(key, totalSize(found));
-              self->refreshRowsOf([&](const Row& row) { return leftoverKey(row.app) == key; });
+              self->refreshRowsOf([key](const Row& row) { return leftoverKey(row.app) == key; });
             })
       .onFailed([] {});
 }
@@ -134,14 +134,22 @@ void AppListModel::requestIcon(const QString& path) const {
   icons_.getIconPath(path).then(self, [self, path](const std::optional<QString>& file) {
     if (!self || !file) return;
     self->iconFiles_.insert(path, *file);
-    self->refreshRowsOf([&](const Row& row) { return row.key == path; });
+    self->refreshRowsOf([path](const Row& row) { return row.key == path; });
   });
 }
 
+// An answer can be ready while a view is still reading the row that asked for it (a cached
+// icon, leftovers already known): the change is announced from the event loop, never from
+// inside data(), where it would make the view read the row again within the same binding.
 void AppListModel::refreshRowsOf(const std::function<bool(const Row&)>& matches) {
-  for (int i = 0; i < rows_.size(); ++i) {
-    if (matches(rows_.at(i))) emit dataChanged(index(i), index(i));
-  }
+  QMetaObject::invokeMethod(
+      this,
+      [this, matches] {
+        for (int i = 0; i < rows_.size(); ++i) {
+          if (matches(rows_.at(i))) emit dataChanged(index(i), index(i));
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace zt::app::apps

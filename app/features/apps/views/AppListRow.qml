@@ -52,6 +52,10 @@ Item {
         anchors.fill: parent
         anchors.bottomMargin: 4
         selected: root.selected
+    }
+    Item {
+        anchors.fill: parent
+        anchors.bottomMargin: 4
         AppIconTile {
             id: tile
             x: 10

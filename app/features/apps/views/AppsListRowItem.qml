@@ -83,6 +83,10 @@ Item {
             anchors.fill: parent
             anchors.bottomMargin: 2
             selected: root.row.selected
+        }
+        Item {
+            anchors.fill: parent
+            anchors.bottomMargin: 2
             Item {
                 id: lead
                 x: 8

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QObject>
 #include <QString>
 
 namespace zt::app::tools {

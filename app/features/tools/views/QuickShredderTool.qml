@@ -219,7 +219,7 @@ Item {
             }
         }
     }
-    ShredConfirmDialog {
+    QuickShredConfirmDialog {
         id: confirm
         view: root.view.confirm
         onConfirmed: root.tool.shred()
