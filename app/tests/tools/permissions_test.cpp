@@ -7,9 +7,9 @@
 #include "features/tools/presenters/permissions_presenter.h"
 #include "features/tools/presenters/permissions_tool_view.h"
 #include "features/tools/state/permissions_notifier.h"
+#include "program_outcomes.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
-#include "program_outcomes.h"
 #include "tools_fakes.h"
 
 namespace zt::app::tools {

@@ -10,9 +10,9 @@
 #include "features/tools/models/startup_script.h"
 #include "features/tools/presenters/startup_scripts_presenter.h"
 #include "features/tools/state/startup_scripts_notifier.h"
+#include "program_outcomes.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
-#include "program_outcomes.h"
 #include "tools_fakes.h"
 
 namespace zt::app::tools {

@@ -102,6 +102,14 @@ QString toolViewPath(ToolId id) {
       return QStringLiteral("PermissionsTool.qml");
     case ToolId::startupScripts:
       return QStringLiteral("StartupScriptsTool.qml");
+    case ToolId::pingTool:
+      return QStringLiteral("PingTool.qml");
+    case ToolId::wakeOnLan:
+      return QStringLiteral("WolTool.qml");
+    case ToolId::speedTest:
+      return QStringLiteral("SpeedTestTool.qml");
+    case ToolId::sslChecker:
+      return QStringLiteral("SslCheckerTool.qml");
     default:
       return {};
   }

@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <QLocale>
 
+#include "core/preferences/preference_store.h"
 #include "core/providers/app_providers.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
@@ -88,6 +89,10 @@ void ToolsScope::close() {
   if (smart_) smart_.release()->deleteLater();
   if (permissions_) permissions_.release()->deleteLater();
   if (startupScripts_) startupScripts_.release()->deleteLater();
+  if (ping_) ping_.release()->deleteLater();
+  if (wol_) wol_.release()->deleteLater();
+  if (speed_) speed_.release()->deleteLater();
+  if (ssl_) ssl_.release()->deleteLater();
 }
 
 void ToolsScope::makeTool(ToolId id) {
@@ -133,9 +138,31 @@ void ToolsScope::makeTool(ToolId id) {
       startupScripts_ =
           std::make_unique<StartupScriptsPresenter>(services_, services_.startupPlaces);
       return;
+    case ToolId::pingTool:
+      ping_ = std::make_unique<PingPresenter>(services_.pingProcesses);
+      return;
+    case ToolId::wakeOnLan:
+      wol_ = std::make_unique<WolPresenter>(wolNotifier(), *services_.desktop);
+      return;
+    case ToolId::speedTest:
+      speed_ = std::make_unique<SpeedPresenter>(services_.speedTestHttp, services_.speedTestBase);
+      return;
+    case ToolId::sslChecker:
+      ssl_ = std::make_unique<SslPresenter>(services_.tlsProbe, *services_.desktop);
+      return;
     default:
       return;
   }
+}
+
+WolNotifier& ToolsScope::wolNotifier() {
+  if (!wolNotifier_) {
+    // Without the application's store the saved devices live in memory only.
+    static MemoryPreferenceStore unsaved;
+    PreferenceStore& preferences = services_.preferences ? *services_.preferences : unsaved;
+    wolNotifier_ = std::make_unique<WolNotifier>(preferences, services_.wolSender);
+  }
+  return *wolNotifier_;
 }
 
 void ToolsScope::reword() {

@@ -16,12 +16,16 @@
 #include "features/tools/presenters/jobs_presenter.h"
 #include "features/tools/presenters/kext_presenter.h"
 #include "features/tools/presenters/permissions_presenter.h"
+#include "features/tools/presenters/ping_presenter.h"
 #include "features/tools/presenters/shredder_presenter.h"
 #include "features/tools/presenters/smart_presenter.h"
+#include "features/tools/presenters/speed_presenter.h"
+#include "features/tools/presenters/ssl_presenter.h"
 #include "features/tools/presenters/startup_scripts_presenter.h"
 #include "features/tools/presenters/tools_page_view.h"
 #include "features/tools/presenters/tools_services.h"
 #include "features/tools/presenters/usb_presenter.h"
+#include "features/tools/presenters/wol_presenter.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -55,6 +59,10 @@ class ToolsScope : public QObject {
       zt::app::tools::PermissionsPresenter* permissions READ permissions NOTIFY dialogChanged)
   Q_PROPERTY(zt::app::tools::StartupScriptsPresenter* startupScripts READ startupScripts NOTIFY
                  dialogChanged)
+  Q_PROPERTY(zt::app::tools::PingPresenter* ping READ ping NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::WolPresenter* wol READ wol NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::SpeedPresenter* speed READ speed NOTIFY dialogChanged)
+  Q_PROPERTY(zt::app::tools::SslPresenter* ssl READ ssl NOTIFY dialogChanged)
 
  public:
   explicit ToolsScope(ToolsServices services, QObject* parent = nullptr);
@@ -79,6 +87,12 @@ class ToolsScope : public QObject {
   SmartPresenter* smart() const { return smart_.get(); }
   PermissionsPresenter* permissions() const { return permissions_.get(); }
   StartupScriptsPresenter* startupScripts() const { return startupScripts_.get(); }
+  PingPresenter* ping() const { return ping_.get(); }
+  WolPresenter* wol() const { return wol_.get(); }
+  SpeedPresenter* speed() const { return speed_.get(); }
+  SslPresenter* ssl() const { return ssl_.get(); }
+  // The Wake-on-LAN state, kept from its first use until the application quits.
+  WolNotifier& wolNotifier();
 
   Q_INVOKABLE QColor accent(bool dark) const;
   Q_INVOKABLE int columnsFor(qreal width) const { return toolGridColumns(width); }
@@ -114,6 +128,11 @@ class ToolsScope : public QObject {
   std::unique_ptr<SmartPresenter> smart_;
   std::unique_ptr<PermissionsPresenter> permissions_;
   std::unique_ptr<StartupScriptsPresenter> startupScripts_;
+  std::unique_ptr<WolNotifier> wolNotifier_;
+  std::unique_ptr<PingPresenter> ping_;
+  std::unique_ptr<WolPresenter> wol_;
+  std::unique_ptr<SpeedPresenter> speed_;
+  std::unique_ptr<SslPresenter> ssl_;
 };
 
 }  // namespace zt::app::tools
