@@ -26,7 +26,8 @@ TEST(SpeedModel, RatesMedianAndHistory) {
   EXPECT_EQ(medianLatencyMs({17}), 17);
   EXPECT_EQ(medianLatencyMs({}), 0);
   QList<SpeedTestResult> history;
-  for (int i = 1; i <= 11; ++i) history = withSpeedResult(history, SpeedTestResult{double(i)});
+  for (int i = 1; i <= 11; ++i)
+    history = withSpeedResult(history, SpeedTestResult{double(i), std::nullopt, 0, QDateTime()});
   ASSERT_EQ(history.size(), 10);
   EXPECT_EQ(history.first().downloadMbps, 2);
   EXPECT_EQ(history.last().downloadMbps, 11);
