@@ -48,7 +48,7 @@ Item {
         width: parent.width
         replies: root.view.chart.replies
         timeouts: root.view.chart.timeouts
-        top: root.view.chart.top
+        scaleTop: root.view.chart.top
         span: root.view.chart.span
         labelValues: root.view.chart.labelValues
         labelTexts: root.view.chart.labelTexts

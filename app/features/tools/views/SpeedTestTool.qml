@@ -203,7 +203,7 @@ Item {
                         height: 160
                         downloads: root.view.chart.downloads
                         uploads: root.view.chart.uploads
-                        top: root.view.chart.top
+                        scaleTop: root.view.chart.top
                         labelValues: root.view.chart.labelValues
                         labelTexts: root.view.chart.labelTexts
                         groupLabels: root.view.chart.groupLabels

@@ -11,7 +11,7 @@
 
 namespace zt::app::tools {
 
-// The ping tool's latency chart: x 0 to span - 1, y 0 to `top`, the left labels in a
+// The ping tool's latency chart: x 0 to span - 1, y 0 to `scaleTop`, the left labels in a
 // reserved 44-pixel column, the grid, the replies as a line with a light fill and a dot on
 // the newest, and each time-out as an 8-pixel square.
 class PingLatencyChart : public QQuickPaintedItem {
@@ -19,7 +19,7 @@ class PingLatencyChart : public QQuickPaintedItem {
   QML_ELEMENT
   Q_PROPERTY(QList<QPointF> replies MEMBER m_replies NOTIFY changed)
   Q_PROPERTY(QList<QPointF> timeouts MEMBER m_timeouts NOTIFY changed)
-  Q_PROPERTY(double top MEMBER m_top NOTIFY changed)
+  Q_PROPERTY(double scaleTop MEMBER m_top NOTIFY changed)
   Q_PROPERTY(int span MEMBER m_span NOTIFY changed)
   Q_PROPERTY(QList<double> labelValues MEMBER m_labelValues NOTIFY changed)
   Q_PROPERTY(QStringList labelTexts MEMBER m_labelTexts NOTIFY changed)

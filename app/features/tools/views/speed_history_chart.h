@@ -11,14 +11,14 @@
 namespace zt::app::tools {
 
 // The speed history as groups of two bars (download, upload), 12 pixels wide with rounded
-// tops, on a scale of 0 to `top` with whole-number labels on the left, "#n" below and
+// tops, on a scale of 0 to `scaleTop` with whole-number labels on the left, "#n" below and
 // horizontal grid lines only.
 class SpeedHistoryChart : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QList<double> downloads MEMBER m_downloads NOTIFY changed)
   Q_PROPERTY(QList<double> uploads MEMBER m_uploads NOTIFY changed)
-  Q_PROPERTY(double top MEMBER m_top NOTIFY changed)
+  Q_PROPERTY(double scaleTop MEMBER m_top NOTIFY changed)
   Q_PROPERTY(QList<double> labelValues MEMBER m_labelValues NOTIFY changed)
   Q_PROPERTY(QStringList labelTexts MEMBER m_labelTexts NOTIFY changed)
   Q_PROPERTY(QStringList groupLabels MEMBER m_groupLabels NOTIFY changed)
