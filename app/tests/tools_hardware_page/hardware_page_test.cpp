@@ -16,9 +16,9 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
-#include "support/page_view_test.h"
 #include "support/warning_collector.h"
 #include "tools/tools_fakes.h"
+#include "tools/tools_view_test.h"
 #include "tools_hardware/hardware_fakes.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -41,11 +41,10 @@ void writeFolder(const QString& folder, const QMap<QString, QString>& files) {
   }
 }
 
-class HardwareTools : public zt::test::PageViewTest {
+class HardwareTools : public testing::ToolsViewTest {
  protected:
   void SetUp() override {
-    PageViewTest::SetUp();
-    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+    ToolsViewTest::SetUp();
     desktop = std::make_shared<testing::RecordingDesktop>();
     runner = std::make_shared<testing::ScriptedRunner>();
     ToolsServices services;
@@ -56,31 +55,11 @@ class HardwareTools : public zt::test::PageViewTest {
     services.runner = runner;
     services.powerSupplyRoot = supplies.path();
     services.usbDevicesRoot = usb.path();
-    ToolsScope::setShared(std::make_unique<ToolsScope>(std::move(services)));
-    openRoot(QSize(1440, 900));
-    ShellScope::shared().router()->go(QStringLiteral("/tools"));
-    pump();
-  }
-  void TearDown() override {
-    PageViewTest::TearDown();
-    ToolsScope::setShared(nullptr);
+    openToolsPage(std::move(services));
   }
 
-  void openTool(const QString& key) {
-    click(QStringLiteral("tools/row/") + key);
-    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) != nullptr; }))
-        << zt::test::warningText();
-  }
-  void closeTool() {
-    click(QStringLiteral("tools.dialog.close"));
-    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) == nullptr; }));
-  }
   bool shows(const char* name) {
     return pumpUntil([&] { return find(QLatin1String(name)) != nullptr; });
-  }
-  QString textOf(const QString& name) const {
-    QQuickItem* item = find(name);
-    return item ? item->property("text").toString() : QString();
   }
   void pictureAtSmallSize(const QString& name) {
     page.view->resize(900, 600);

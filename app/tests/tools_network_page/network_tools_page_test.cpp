@@ -12,9 +12,9 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
-#include "support/page_view_test.h"
 #include "support/warning_collector.h"
 #include "tools/tools_fakes.h"
+#include "tools/tools_view_test.h"
 #include "tools_network/network_fakes.h"
 #include "tools_network/test_certificates.h"
 
@@ -27,11 +27,10 @@ namespace {
 using zt::test::pump;
 using zt::test::pumpUntil;
 
-class NetworkTools : public zt::test::PageViewTest {
+class NetworkTools : public testing::ToolsViewTest {
  protected:
   void SetUp() override {
-    PageViewTest::SetUp();
-    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+    ToolsViewTest::SetUp();
     desktop = std::make_shared<testing::RecordingDesktop>();
     ToolsServices services;
     services.core = std::make_shared<testing::FakeToolsCore>();
@@ -45,34 +44,14 @@ class NetworkTools : public zt::test::PageViewTest {
     services.speedTestHttp = http;
     services.speedTestBase = QUrl(QStringLiteral("https://speed.test.invalid"));
     services.tlsProbe = tls;
-    ToolsScope::setShared(std::make_unique<ToolsScope>(std::move(services)));
-    openRoot(QSize(1440, 900));
-    ShellScope::shared().router()->go(QStringLiteral("/tools"));
-    pump();
-  }
-  void TearDown() override {
-    PageViewTest::TearDown();
-    ToolsScope::setShared(nullptr);
+    openToolsPage(std::move(services));
   }
 
-  void openTool(const QString& key) {
-    click(QStringLiteral("tools/row/") + key);
-    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) != nullptr; }))
-        << zt::test::warningText();
-  }
-  void closeTool() {
-    click(QStringLiteral("tools.dialog.close"));
-    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) == nullptr; }));
-  }
   void type(const QString& field, const QString& text) {
     QQuickItem* item = find(field);
     ASSERT_NE(item, nullptr) << field.toStdString();
     item->setProperty("text", text);
     pump();
-  }
-  QString textOf(const QString& name) const {
-    QQuickItem* item = find(name);
-    return item ? item->property("text").toString() : QString();
   }
   void pictureBoth(const QString& name) {
     picture(QStringLiteral("tools"), name);

@@ -15,10 +15,10 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
-#include "support/page_view_test.h"
 #include "support/warning_collector.h"
 #include "tools/fake_programs.h"
 #include "tools/tools_fakes.h"
+#include "tools/tools_view_test.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
@@ -29,11 +29,10 @@ namespace {
 using zt::test::pump;
 using zt::test::pumpUntil;
 
-class ToolsPage : public zt::test::PageViewTest {
+class ToolsPage : public testing::ToolsViewTest {
  protected:
   void SetUp() override {
-    PageViewTest::SetUp();
-    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+    ToolsViewTest::SetUp();
     core = std::make_shared<testing::FakeToolsCore>();
     desktop = std::make_shared<testing::RecordingDesktop>();
     ToolsServices services;
@@ -52,28 +51,7 @@ class ToolsPage : public zt::test::PageViewTest {
     services.flushDns = [] {
       return QtFuture::makeReadyFuture(ElevationResult{ElevationResult::Outcome::done, {}});
     };
-    ToolsScope::setShared(std::make_unique<ToolsScope>(std::move(services)));
-    openRoot(QSize(1440, 900));
-    ShellScope::shared().router()->go(QStringLiteral("/tools"));
-    pump();
-  }
-  void TearDown() override {
-    PageViewTest::TearDown();
-    ToolsScope::setShared(nullptr);
-  }
-
-  void openTool(const QString& key) {
-    click(QStringLiteral("tools/row/") + key);
-    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) != nullptr; }))
-        << zt::test::warningText();
-  }
-  void closeTool() {
-    click(QStringLiteral("tools.dialog.close"));
-    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) == nullptr; }));
-  }
-  QString textOf(const QString& name) const {
-    QQuickItem* item = find(name);
-    return item ? item->property("text").toString() : QString();
+    openToolsPage(std::move(services));
   }
 
   std::shared_ptr<testing::FakeToolsCore> core;
