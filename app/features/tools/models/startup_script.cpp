@@ -133,14 +133,14 @@ bool StartupScript::canToggle() const {
   }
 }
 
-std::optional<QString> plistString(const QString& output, const QString& key) {
+std::optional<QString> defaultsString(const QString& output, const QString& key) {
   const QRegularExpressionMatch match =
       keyPattern(key, QStringLiteral("\\s*=\\s*\"?([^\";]+)\"?\\s*;")).match(output);
   if (!match.hasMatch()) return std::nullopt;
   return match.captured(1).trimmed();
 }
 
-bool plistBool(const QString& output, const QString& key) {
+bool defaultsBool(const QString& output, const QString& key) {
   const QRegularExpressionMatch match =
       keyPattern(key, QStringLiteral("\\s*=\\s*(\\w+)\\s*;")).match(output);
   if (!match.hasMatch()) return false;
@@ -182,7 +182,7 @@ QStringList plistProgramArguments(const QString& output) {
 
 std::optional<StartupScript> scriptFromDefaults(const QString& output, const QString& path,
                                                 ScriptSource source) {
-  const std::optional<QString> label = plistString(output, QStringLiteral("Label"));
+  const std::optional<QString> label = defaultsString(output, QStringLiteral("Label"));
   if (!label) return std::nullopt;
   StartupScript script;
   script.label = *label;
@@ -190,13 +190,13 @@ std::optional<StartupScript> scriptFromDefaults(const QString& output, const QSt
   script.source = source;
   script.programArguments = plistProgramArguments(output);
   if (script.programArguments.isEmpty()) {
-    if (const std::optional<QString> program = plistString(output, QStringLiteral("Program"))) {
+    if (const std::optional<QString> program = defaultsString(output, QStringLiteral("Program"))) {
       script.programArguments << *program;
     }
   }
-  script.runAtLoad = plistBool(output, QStringLiteral("RunAtLoad"));
-  script.keepAlive = plistBool(output, QStringLiteral("KeepAlive"));
-  script.disabled = plistBool(output, QStringLiteral("Disabled"));
+  script.runAtLoad = defaultsBool(output, QStringLiteral("RunAtLoad"));
+  script.keepAlive = defaultsBool(output, QStringLiteral("KeepAlive"));
+  script.disabled = defaultsBool(output, QStringLiteral("Disabled"));
   script.startInterval = plistStartInterval(output);
   script.hasCalendarInterval = output.contains(QLatin1String("StartCalendarInterval"));
   return script;
