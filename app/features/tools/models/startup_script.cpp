@@ -149,7 +149,7 @@ bool defaultsBool(const QString& output, const QString& key) {
          value == QLatin1String("yes");
 }
 
-std::optional<qint64> plistStartInterval(const QString& output) {
+std::optional<qint64> defaultsStartInterval(const QString& output) {
   static const QRegularExpression kInterval(QStringLiteral("\\bStartInterval\\s*=\\s*(\\d+)\\s*;"),
                                             QRegularExpression::MultilineOption);
   const QRegularExpressionMatch match = kInterval.match(output);
@@ -160,7 +160,7 @@ std::optional<qint64> plistStartInterval(const QString& output) {
   return seconds;
 }
 
-QStringList plistProgramArguments(const QString& output) {
+QStringList defaultsProgramArguments(const QString& output) {
   static const QRegularExpression kList(QStringLiteral("ProgramArguments\\s*=\\s*\\(([^)]*?)\\)"),
                                         QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression kItem(QStringLiteral("\"([^\"]*?)\"|(\\S[^,\\n]*\\S)"));
@@ -188,7 +188,7 @@ std::optional<StartupScript> scriptFromDefaults(const QString& output, const QSt
   script.label = *label;
   script.path = path;
   script.source = source;
-  script.programArguments = plistProgramArguments(output);
+  script.programArguments = defaultsProgramArguments(output);
   if (script.programArguments.isEmpty()) {
     if (const std::optional<QString> program = defaultsString(output, QStringLiteral("Program"))) {
       script.programArguments << *program;
@@ -197,7 +197,7 @@ std::optional<StartupScript> scriptFromDefaults(const QString& output, const QSt
   script.runAtLoad = defaultsBool(output, QStringLiteral("RunAtLoad"));
   script.keepAlive = defaultsBool(output, QStringLiteral("KeepAlive"));
   script.disabled = defaultsBool(output, QStringLiteral("Disabled"));
-  script.startInterval = plistStartInterval(output);
+  script.startInterval = defaultsStartInterval(output);
   script.hasCalendarInterval = output.contains(QLatin1String("StartCalendarInterval"));
   return script;
 }

@@ -67,8 +67,8 @@ struct StartupScript {
 // Reading the old text form of a property list that `defaults read` prints.
 std::optional<QString> defaultsString(const QString& output, const QString& key);
 bool defaultsBool(const QString& output, const QString& key);
-std::optional<qint64> plistStartInterval(const QString& output);
-QStringList plistProgramArguments(const QString& output);
+std::optional<qint64> defaultsStartInterval(const QString& output);
+QStringList defaultsProgramArguments(const QString& output);
 // The job of a `defaults read` output; none without a "Label".
 std::optional<StartupScript> scriptFromDefaults(const QString& output, const QString& path,
                                                 ScriptSource source);
