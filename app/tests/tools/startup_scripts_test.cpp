@@ -91,8 +91,9 @@ TEST(StartupParsing, DefaultsOutputGivesTheJob) {
   EXPECT_TRUE(apple->isApple());
   EXPECT_FALSE(apple->canToggle());
 
-  EXPECT_EQ(plistProgramArguments(QStringLiteral("ProgramArguments = (\n /bin/echo,\n x)\n y);")),
-            QStringList{QStringLiteral("/bin/echo")});
+  EXPECT_EQ(
+      defaultsProgramArguments(QStringLiteral("ProgramArguments = (\n /bin/echo,\n x)\n y);")),
+      QStringList{QStringLiteral("/bin/echo")});
   EXPECT_FALSE(scriptFromDefaults(QStringLiteral("{ Program = x; }"), {}, ScriptSource::userAgent)
                    .has_value());
 }

@@ -33,14 +33,14 @@ class ToolsViewTest : public zt::test::PageViewTest {
   }
   void openTool(const QString& key) {
     click(QStringLiteral("tools/row/") + key);
-    ASSERT_TRUE(zt::test::pumpUntil(
-        [&] { return find(QStringLiteral("tools.dialog.title")) != nullptr; }))
-        << zt::test::warningText();
+    ASSERT_TRUE(zt::test::pumpUntil([&] {
+      return find(QStringLiteral("tools.dialog.title")) != nullptr;
+    })) << zt::test::warningText();
   }
   void closeTool() {
     click(QStringLiteral("tools.dialog.close"));
-    ASSERT_TRUE(zt::test::pumpUntil(
-        [&] { return find(QStringLiteral("tools.dialog.title")) == nullptr; }));
+    ASSERT_TRUE(
+        zt::test::pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) == nullptr; }));
   }
   QString textOf(const QString& name) const {
     QQuickItem* item = find(name);
