@@ -3,8 +3,9 @@ import QtQuick.Controls
 import ZmKit
 import App
 
-// The USB inspector: search, device count and rescan, then the device tree, each row
-// folding its children and showing its identifiers on demand.
+// Lists the connected USB devices under a search field, their count and a rescan button;
+// a hub's row folds its devices away, and any row shows its vendor and product numbers
+// when opened.
 Item {
     id: root
     objectName: "tools.usb"
