@@ -18,9 +18,9 @@ class AmbientMotion : public QObject {
   Q_PROPERTY(int stepInterval READ stepInterval CONSTANT)
  public:
   static constexpr int kTurnMilliseconds = 120000;
-  // A step of 1.5 degrees: the faint lines drift, and a window at rest draws two frames a
-  // second for them.
-  static constexpr int kStepsPerTurn = 240;
+  // A step of 3 degrees a second: the faint lines drift, and a window at rest draws one
+  // frame a second for them (each step repaints most of the page in the software renderer).
+  static constexpr int kStepsPerTurn = 120;
 
   using QObject::QObject;
   // applicationState is a Qt::ApplicationState, visibility a QWindow::Visibility.

@@ -16,13 +16,8 @@ constexpr double kInset = 4;  // room for the dot and the line's width
 
 MonitorLineChart::MonitorLineChart(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
-  m_glide.setDuration(kGlideMs);
-  m_glide.setStartValue(0.0);
-  m_glide.setEndValue(1.0);
-  connect(&m_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-    m_progress = value.toDouble();
-    update();
-  });
+  m_glide.setInterval(kGlideStepMs);
+  connect(&m_glide, &QTimer::timeout, this, &MonitorLineChart::glideStep);
   connect(this, &MonitorLineChart::changed, this, [this] { update(); });
 }
 
@@ -34,9 +29,17 @@ void MonitorLineChart::setValues(const QList<double>& values) {
   m_progress = 1;
   if (m_animated && !m_from.isEmpty() && isVisible()) {
     m_progress = 0;
+    m_glideClock.start();
     m_glide.start();
   }
   emit changed();
+}
+
+// Progress follows the clock, so a late step lands where the glide should be by then.
+void MonitorLineChart::glideStep() {
+  m_progress = std::min(1.0, static_cast<double>(m_glideClock.elapsed()) / kGlideMs);
+  if (m_progress >= 1) m_glide.stop();
+  update();
 }
 
 double MonitorLineChart::heightAt(qsizetype index) const {

@@ -5,14 +5,16 @@
 #include <QColor>
 #include <QList>
 #include <QQuickPaintedItem>
-#include <QVariantAnimation>
+#include <QElapsedTimer>
+#include <QTimer>
 
 namespace zt::app::monitor {
 
 // A history line: values at positions 0 and on across `span` positions, range 0 to `rangeTop`,
 // grid lines every quarter strictly inside the range, the line 1.5 wide with a light fill
 // below and, when asked, a dot on the newest value. With `animated` a change of values
-// glides over 200 ms, linearly, from the old heights to the new.
+// glides over 200 ms, linearly, from the old heights to the new, in steps of 50 ms: a chart
+// that changes every few seconds draws four frames for it, not a dozen at the display's rate.
 class MonitorLineChart : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
@@ -26,6 +28,7 @@ class MonitorLineChart : public QQuickPaintedItem {
 
  public:
   static constexpr int kGlideMs = 200;
+  static constexpr int kGlideStepMs = 50;
 
   explicit MonitorLineChart(QQuickItem* parent = nullptr);
   void paint(QPainter* painter) override;
@@ -42,11 +45,13 @@ class MonitorLineChart : public QQuickPaintedItem {
 
  private:
   double heightAt(qsizetype index) const;
+  void glideStep();
 
   QList<double> m_values;
   QList<double> m_from;
   double m_progress = 1;
-  QVariantAnimation m_glide;
+  QTimer m_glide;
+  QElapsedTimer m_glideClock;
   int m_span = 60;
   double m_top = 100;
   QColor m_line;
