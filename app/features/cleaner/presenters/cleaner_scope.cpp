@@ -175,6 +175,11 @@ CleanerHeaderView CleanerScope::header() const {
   return cleanerHeaderView(scan_->state(), currentTab_, context());
 }
 
+bool CleanerScope::autoScanAfterSmartScan() {
+  const std::optional<qint64> junk = smartScanJunk_ ? smartScanJunk_() : std::nullopt;
+  return junkTab_->autoScanIfDue(junk.has_value(), static_cast<double>(junk.value_or(0)));
+}
+
 QColor CleanerScope::accent(bool dark) const { return cleanerAccent(dark); }
 
 JunkIdleView CleanerScope::idle() const {

@@ -72,6 +72,7 @@ class CleanerScope : public QObject {
   static CleanerScope* create(QQmlEngine* engine, QJSEngine* script);
 
   ScanNotifier* scanNotifier() { return scan_.get(); }
+  JunkCategoryScanner* scanner() { return scanner_.get(); }
   ScanResultsNotifier* resultsNotifier() { return results_.get(); }
   CleanNotifier* cleanNotifier() { return clean_.get(); }
   JunkTabModel* junkTab() { return junkTab_.get(); }
@@ -91,6 +92,13 @@ class CleanerScope : public QObject {
   JunkSummaryView summary() const;
   CleanSummaryCardView summaryCard() const;
   CleanConfirmationView confirmation() const { return confirmation_; }
+
+  // Where the smart scan's last junk figure is read (none without a result); the junk tab
+  // scans by itself once after a smart scan that found junk.
+  void setSmartScanJunk(std::function<std::optional<qint64>()> junk) {
+    smartScanJunk_ = std::move(junk);
+  }
+  Q_INVOKABLE bool autoScanAfterSmartScan();
 
   // The page's accent for a brightness.
   Q_INVOKABLE QColor accent(bool dark) const;
@@ -148,6 +156,7 @@ class CleanerScope : public QObject {
   std::unique_ptr<MaintenanceTabModel> maintenanceTab_;
   QTimer tick_;
   CleanConfirmationView confirmation_;
+  std::function<std::optional<qint64>()> smartScanJunk_;
   int currentTab_ = 0;
 };
 
