@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE ?= 12G
 
-.PHONY: setup configure build run test sanitize bench clean
+.PHONY: setup configure build run test sanitize bench bench-core bench-app bench-configure clean
 
 setup:
 	@bash scripts/setup
@@ -37,10 +37,23 @@ sanitize: setup
 	  echo "sanitizer build time: $$(( $$(date +%s) - start )) s"
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: setup
+# `make bench` runs every comparison; `make bench-core` only the file tools, encryption and
+# treemap (the core alone, built in a minute), `make bench-app` only the application's start-up
+# and idle cost. Each builds just the targets it runs, never the whole tree.
+bench: bench-configure
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target zt_bench_core zt_bench_app
+	@bash bench/run $(BENCH_BUILD) all
+
+bench-core: bench-configure
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target zt_bench_core
+	@bash bench/run $(BENCH_BUILD) core
+
+bench-app: bench-configure
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target zt_bench_app
+	@bash bench/run $(BENCH_BUILD) app
+
+bench-configure: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_BUILD_BENCH=ON -DZT_BUILD_TESTS=OFF >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@bash bench/run $(BENCH_BUILD)
 
 clean:
 	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)

@@ -26,6 +26,10 @@ class ZmMotion : public QObject {
   void setAnimationsDisabled(bool disabled);
   // `ms` unless animations are disabled, then 0.
   Q_INVOKABLE int duration(int ms) const { return m_disabled ? 0 : ms; }
+  // How long a tab bar takes to move to another tab; a bar reads it once, when it is made.
+  Q_INVOKABLE int tabSwitch() const { return duration(kTabSwitchMs); }
+
+  static constexpr int kTabSwitchMs = 180;
 
  signals:
   void animationsDisabledChanged();

@@ -7,6 +7,7 @@
 
 #include "core/theme/key_value_store.h"
 #include "core/theme/system_appearance.h"
+#include "theme/zm_motion.h"
 
 namespace zt::app {
 
@@ -33,7 +34,7 @@ class ReduceMotionNotifier : public QObject {
 
   QString state() const { return m_state; }
   bool reducedNow() const;
-  int tabSwitch() const { return reducedNow() ? 0 : 180; }
+  int tabSwitch() const { return reducedNow() ? 0 : kit::ZmMotion::kTabSwitchMs; }
   Q_INVOKABLE void set(const QString& value);
   // Takes up the stored choice again after it was written elsewhere (an import, a reset).
   void reload();

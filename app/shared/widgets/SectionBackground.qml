@@ -28,7 +28,7 @@ Item {
             anchors.fill: parent
             section: root.section
             color: root.enabled ? Zm.theme.primaryColor : "transparent"
-            rotation: root.turn * 360
+            angle: root.turn * 360
         }
     }
     Timer {

@@ -4,7 +4,9 @@ import App
 
 // The tab bar under a page header. Fixed and shared equally while every tab fits its
 // share, scrolling with tabs packed from the start as soon as one does not. A scrolling bar
-// brings the selected tab, and a tab taking the keyboard focus, whole into view.
+// brings the selected tab, and a tab taking the keyboard focus, whole into view. The
+// indicator slides to a newly chosen tab; whether it slides is decided once, when the bar is
+// made, so reduce motion switched on meanwhile takes effect when the page is built again.
 Item {
     id: root
     objectName: "section-tab-bar"
@@ -13,6 +15,7 @@ Item {
     property int currentIndex: 0
     property color indicatorColor: Zm.theme.primaryColor
     property real tabHeight: 38
+    readonly property int switchDuration: ZmMotion.tabSwitch()
     readonly property bool scrolls: {
         const share = width / Math.max(1, tabs.length)
         for (let i = 0; i < repeater.count; ++i) {
@@ -64,14 +67,27 @@ Item {
                     width: root.scrolls ? naturalWidth : root.width / Math.max(1, root.tabs.length)
                     onClicked: root.currentIndex = index
                     onActiveFocusChanged: if (activeFocus) root.reveal(index)
-                    Rectangle {
-                        anchors.bottom: parent.bottom
-                        width: parent.width
-                        height: 2
-                        visible: parent.selected
-                        color: root.indicatorColor
-                    }
                 }
+            }
+        }
+        Rectangle {
+            id: indicator
+            objectName: "section-tab-indicator"
+            readonly property Item tab: repeater.count > root.currentIndex
+                                        ? repeater.itemAt(root.currentIndex) : null
+            visible: tab !== null
+            x: tab ? tab.x : 0
+            y: root.tabHeight - height
+            width: tab ? tab.width : 0
+            height: 2
+            color: root.indicatorColor
+            Behavior on x {
+                enabled: root.switchDuration > 0
+                NumberAnimation { duration: root.switchDuration; easing.type: Easing.OutCubic }
+            }
+            Behavior on width {
+                enabled: root.switchDuration > 0
+                NumberAnimation { duration: root.switchDuration; easing.type: Easing.OutCubic }
             }
         }
     }

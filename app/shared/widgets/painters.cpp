@@ -213,6 +213,9 @@ void OrbitPainter::paint(QPainter* p) {
   const QPointF c(560 * u, 440 * u);
   p->setRenderHint(QPainter::Antialiasing);
   p->setBrush(Qt::NoBrush);
+  p->translate(width() / 2, height() / 2);
+  p->rotate(m_angle);
+  p->translate(-width() / 2, -height() / 2);
   auto ellipse = [&](double tilt, double rx, double ry, double alpha) {
     p->save();
     p->translate(c);

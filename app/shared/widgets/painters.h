@@ -116,12 +116,17 @@ class TimelinePainter : public QQuickPaintedItem {
   QColor m_accent, m_ink, m_muted;
 };
 
-// The ambient orbits of a section.
+// The ambient orbits of a section, turned by `angle` about the item's centre. The turn is
+// painted into the item's image rather than set as the item's rotation: the renderer then
+// blends an upright image at each step instead of resampling a rotated one, which on the
+// software renderer costs several times the painting.
 class OrbitPainter : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString section MEMBER m_section NOTIFY changed)
   Q_PROPERTY(QColor color MEMBER m_color NOTIFY changed)
+  // Degrees, clockwise.
+  Q_PROPERTY(double angle MEMBER m_angle NOTIFY changed)
  public:
   explicit OrbitPainter(QQuickItem* parent = nullptr);
   void paint(QPainter* painter) override;
@@ -131,6 +136,7 @@ class OrbitPainter : public QQuickPaintedItem {
  private:
   QString m_section;
   QColor m_color;
+  double m_angle = 0;
 };
 
 }  // namespace zt::app

@@ -149,6 +149,34 @@ TEST_F(ControlInteraction, ControlsFollowTheCrossFadeFrameByFrame) {
             tarvo_theme::of(false, QString())->components().switchThumbOff);
 }
 
+// The indicator slides to a newly chosen tab when the bar was made with animations on, and
+// jumps when it was made with them off, whatever the setting says later.
+TEST_F(ControlInteraction, TabIndicatorSlidesOnlyWhenTheBarWasMadeWithAnimations) {
+  const QByteArray bar =
+      "SectionTabBar { width: 300; tabs: [{key: 'a', label: 'One'}, {key: 'b', label: 'Two'}] }";
+  for (const bool reduced : {false, true}) {
+    kit::ZmMotion::instance()->setAnimationsDisabled(reduced);
+    QQuickItem* root = show(bar);
+    ASSERT_TRUE(root);
+    kit::ZmMotion::instance()->setAnimationsDisabled(!reduced);
+    test::pump();
+    QQuickItem* indicator = test::findItem(root, QStringLiteral("section-tab-indicator"));
+    QQuickItem* second = test::findItem(root, QStringLiteral("section-tab-b"));
+    ASSERT_TRUE(indicator && second);
+    EXPECT_EQ(indicator->x(), 0);
+    root->setProperty("currentIndex", 1);
+    QCoreApplication::processEvents();
+    if (reduced) {
+      EXPECT_EQ(indicator->x(), second->x()) << "jumps";
+    } else {
+      EXPECT_LT(indicator->x(), second->x()) << "slides";
+      EXPECT_TRUE(test::pumpUntil([&] { return indicator->x() == second->x(); }));
+    }
+    EXPECT_EQ(indicator->width(), second->width());
+  }
+  kit::ZmMotion::instance()->setAnimationsDisabled(false);
+}
+
 // A tab bar too narrow for its tabs scrolls; whichever way a tab is chosen, or reached with
 // the keyboard, it ends up whole in view.
 TEST_F(ControlInteraction, TabBarBringsTheChosenOrFocusedTabWholeIntoView) {

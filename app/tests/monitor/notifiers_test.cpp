@@ -12,10 +12,10 @@
 #include "features/monitor/state/battery_charge_history.h"
 #include "features/monitor/state/battery_notifier.h"
 #include "features/monitor/state/extra_readings_notifier.h"
-#include "features/monitor/state/metrics_stream_notifier.h"
 #include "features/monitor/state/process_list_notifier.h"
 #include "monitor/monitor_fakes.h"
 #include "records/memory_store.h"
+#include "shared/metrics/metrics_stream_notifier.h"
 
 namespace zt::app::monitor {
 namespace {

@@ -159,6 +159,36 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+TEST_F(MonitorPage, TheToolLinksOpenTheWorkshopToolsInTheirDialog) {
+  open();
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("section-tab-monitor.tab.battery")); }));
+  showTab(QStringLiteral("monitor.tab.battery"));
+  ASSERT_NE(find(QStringLiteral("monitor.battery.toolLinks")), nullptr) << zt::test::warningText();
+  click(QStringLiteral("tools/link/batteryReport"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("tools.dialog.title"))->property("text").toString(),
+            QStringLiteral("Battery Report"));
+  click(QStringLiteral("tools.dialog.close"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) == nullptr; }));
+
+  showTab(QStringLiteral("monitor.tab.disks"));
+  ASSERT_NE(find(QStringLiteral("monitor.disks.toolLinks")), nullptr);
+  QStringList shown;
+  for (const char* key : {"smartHealth", "diskBenchmark", "usbInspector", "fileShredder"}) {
+    if (find(QStringLiteral("tools/link/") + QLatin1String(key))) shown << QLatin1String(key);
+  }
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("smartHealth"), QStringLiteral("diskBenchmark"),
+                                QStringLiteral("usbInspector"), QStringLiteral("fileShredder")}));
+  click(QStringLiteral("tools/link/smartHealth"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("tools.dialog.title"))->property("text").toString(),
+            QStringLiteral("SMART Health"));
+  picture(QStringLiteral("disk-tool-dialog"));
+  click(QStringLiteral("tools.dialog.close"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) == nullptr; }));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(MonitorPage, TheEndDialogConfirmsAndTheListIsReadAgain) {
   open();
   showTab(QStringLiteral("monitor.tab.processes"));

@@ -17,6 +17,7 @@
 #include "features/network/state/overview_notifier.h"
 #include "features/network/state/port_scan_notifier.h"
 #include "network/network_fakes.h"
+#include "shared/metrics/metrics_stream_provider.h"
 #include "support/page_view_test.h"
 #include "support/preference_world.h"
 #include "support/warning_collector.h"
@@ -132,6 +133,16 @@ struct FakeWorld {
                                                   {"security", "WPA3 SAE"}}}};
   }
 
+  // The live metrics: download and upload rates that grow by 40 KB/s with every poll.
+  int polls = 0;
+  MetricsStreamProvider metrics{[this] {
+    ++polls;
+    const quint64 step = quint64(polls) * 40960;
+    return QtFuture::makeReadyFuture(DetailedMetricsData(
+        CpuMetricsData(12, {}), MemoryMetricsData(16ull << 30, 4ull << 30, 12ull << 30, 0, 0),
+        NetworkIoData(step / 4, step, 734003200, 5905580032, QStringLiteral("wlp2s0"))));
+  }};
+
   NetworkServices take() {
     NetworkServices services;
     services.core.reset(core);
@@ -144,6 +155,7 @@ struct FakeWorld {
     services.platform = TarvoPlatform::linux;
     services.geoIp.base = QUrl(QStringLiteral("http://127.0.0.1:9"));  // never asked here
     services.wifiRetryMs = 1;
+    services.metrics = &metrics;
     return services;
   }
 };
@@ -191,7 +203,16 @@ TEST_F(NetworkPage, EveryTabWithItsReadingsAndPicturesInDarkAndLight) {
   ASSERT_TRUE(pumpUntil([&] {
     return scope().overviewNotifier() && scope().overviewNotifier()->state().facts.has_value();
   }));
+  ASSERT_TRUE(pumpUntil([&] { return world.metrics.current() && world.polls == 1; }));
+  for (int i = 0; i < 8; ++i) world.metrics.current()->poll();
+  ASSERT_TRUE(pumpUntil([&] { return world.metrics.state().downloadHistory.size() == 9; }));
   pump();
+  EXPECT_NE(find(QStringLiteral("network.overview.throughput")), nullptr);
+  QQuickItem* chart = find(QStringLiteral("network.overview.chart"));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->isVisible());
+  EXPECT_EQ(find(QStringLiteral("network.overview.total.0"))->property("value").toString(),
+            QStringLiteral("5.5 GB"));
   pictureSizes(QStringLiteral("overview"));
 
   showTab(QStringLiteral("network.tab.devices"));
@@ -253,6 +274,7 @@ TEST_F(NetworkPage, LeavingTheConnectionsTabStopsItsPolling) {
     return scope().connectionsNotifier() == nullptr;
   }));
   EXPECT_EQ(scope().overviewNotifier(), nullptr);
+  EXPECT_EQ(world.metrics.current(), nullptr);  // the stream stopped with the overview
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -3,7 +3,9 @@
 // and light (build/artifacts/tools); fails on any QML warning.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -13,10 +15,10 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
-#include "support/page_view_test.h"
 #include "support/warning_collector.h"
 #include "tools/fake_programs.h"
 #include "tools/tools_fakes.h"
+#include "tools/tools_view_test.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
 Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
@@ -27,11 +29,10 @@ namespace {
 using zt::test::pump;
 using zt::test::pumpUntil;
 
-class ToolsPage : public zt::test::PageViewTest {
+class ToolsPage : public testing::ToolsViewTest {
  protected:
   void SetUp() override {
-    PageViewTest::SetUp();
-    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+    ToolsViewTest::SetUp();
     core = std::make_shared<testing::FakeToolsCore>();
     desktop = std::make_shared<testing::RecordingDesktop>();
     ToolsServices services;
@@ -46,31 +47,11 @@ class ToolsPage : public zt::test::PageViewTest {
     services.runner = std::make_shared<ProcessProgramRunner>();
     services.jobsPlaces = JobsPlaces{{}, folder.path()};
     services.modulesPath = folder.filePath(QStringLiteral("modules"));
+    services.startupPlaces.userAutostart = folder.filePath(QStringLiteral("autostart"));
     services.flushDns = [] {
       return QtFuture::makeReadyFuture(ElevationResult{ElevationResult::Outcome::done, {}});
     };
-    ToolsScope::setShared(std::make_unique<ToolsScope>(std::move(services)));
-    openRoot(QSize(1440, 900));
-    ShellScope::shared().router()->go(QStringLiteral("/tools"));
-    pump();
-  }
-  void TearDown() override {
-    PageViewTest::TearDown();
-    ToolsScope::setShared(nullptr);
-  }
-
-  void openTool(const QString& key) {
-    click(QStringLiteral("tools/row/") + key);
-    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) != nullptr; }))
-        << zt::test::warningText();
-  }
-  void closeTool() {
-    click(QStringLiteral("tools.dialog.close"));
-    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.dialog.title")) == nullptr; }));
-  }
-  QString textOf(const QString& name) const {
-    QQuickItem* item = find(name);
-    return item ? item->property("text").toString() : QString();
+    openToolsPage(std::move(services));
   }
 
   std::shared_ptr<testing::FakeToolsCore> core;
@@ -405,6 +386,97 @@ TEST_F(ToolsPage, TheKernelModulesListAndOpen) {
   click(QStringLiteral("tools.kext.rescan"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.kext.error")) != nullptr; }));
   picture(QStringLiteral("tools"), QStringLiteral("kext-error"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, ThePermissionsEditorReadsEditsAndAppliesThroughThePrompt) {
+  const QString path = folder.filePath(QStringLiteral("report.txt"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("quarterly figures\n");
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+  }
+  const QByteArray savedUser = qgetenv("USER");
+  qputenv("USER", "someone-else");  // the item is another user's: the prompt from the start
+  openTool(QStringLiteral("permissionsEditor"));
+  ASSERT_NE(find(QStringLiteral("tools.perms.idle")), nullptr) << zt::test::warningText();
+  picture(QStringLiteral("tools"), QStringLiteral("perms-idle"));
+  chooser.file = path;
+  click(QStringLiteral("tools.perms.pickFile"));
+  EXPECT_EQ(chooser.prompts.last(), QStringLiteral("Select a file or folder to inspect"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.perms.editor")) != nullptr; }))
+      << zt::test::warningText();
+  EXPECT_EQ(textOf(QStringLiteral("tools.perms.path")), path);
+  EXPECT_EQ(textOf(QStringLiteral("tools.perms.octal")), QStringLiteral("644"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.perms.symbolic")), QStringLiteral("rw-r--r--"));
+  EXPECT_EQ(find(QStringLiteral("tools.perms.footer")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("perms-editor"));
+
+  click(QStringLiteral("tools.perms.bit.64"));  // owner execute
+  ASSERT_NE(find(QStringLiteral("tools.perms.footer")), nullptr);
+  EXPECT_EQ(textOf(QStringLiteral("tools.perms.octal")), QStringLiteral("744"));
+  EXPECT_EQ(find(QStringLiteral("tools.perms.recursive")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("perms-unsaved"));
+  elevation->answer = {ElevationResult::Outcome::canceled, {}};
+  click(QStringLiteral("tools.perms.apply"));
+  ASSERT_TRUE(pumpUntil([&] { return !desktop->errors.isEmpty(); }));
+  EXPECT_EQ(desktop->errors, QStringList{QStringLiteral("Authorization was canceled")});
+  EXPECT_EQ(elevation->calls.last(),
+            (QStringList{QStringLiteral("/bin/chmod"), QStringLiteral("744"), QStringLiteral("--"),
+                         path}));
+  EXPECT_NE(find(QStringLiteral("tools.perms.footer")), nullptr);
+  click(QStringLiteral("tools.perms.bit.64"));
+  EXPECT_EQ(find(QStringLiteral("tools.perms.footer")), nullptr);
+
+  chooser.folder = folder.path();
+  click(QStringLiteral("tools.perms.pickFolder"));
+  ASSERT_TRUE(pumpUntil([&] {
+    QQuickItem* kind = find(QStringLiteral("tools.perms.kind"));
+    return kind && kind->property("label").toString() == QStringLiteral("Directory");
+  }));
+  click(QStringLiteral("tools.perms.bit.2"));
+  ASSERT_NE(find(QStringLiteral("tools.perms.recursive")), nullptr);
+  picture(QStringLiteral("tools"), QStringLiteral("perms-folder"));
+  qputenv("USER", savedUser);
+  EXPECT_TRUE(QFileInfo(path).permissions().testFlag(QFileDevice::ReadOther));
+  EXPECT_FALSE(QFileInfo(path).permissions().testFlag(QFileDevice::ExeOwner));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(ToolsPage, TheStartupScriptsListTheAutostartEntriesAndSwitchThem) {
+  testing::FakePrograms programs;
+  QDir().mkpath(folder.filePath(QStringLiteral("autostart")));
+  {
+    QFile entry(folder.filePath(QStringLiteral("autostart/notes-sync.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(
+        "[Desktop Entry]\nType=Application\nName=Notes Sync\n"
+        "Exec=/usr/bin/notes-sync --background\n");
+  }
+  {
+    QFile entry(folder.filePath(QStringLiteral("autostart/tray.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nName=Tray Helper\nExec=tray-helper\nHidden=true\n");
+  }
+  openTool(QStringLiteral("startupScripts"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.startup.list")) != nullptr; }))
+      << zt::test::warningText();
+  EXPECT_EQ(find(QStringLiteral("tools.startup.count"))->property("label").toString(),
+            QStringLiteral("2"));
+  picture(QStringLiteral("tools"), QStringLiteral("startup-list"));
+  click(QStringLiteral("tools.startup.row.Notes Sync"));
+  picture(QStringLiteral("tools"), QStringLiteral("startup-details"));
+  click(QStringLiteral("tools.startup.switch.0"));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return !find(QStringLiteral("tools.startup.switch.0"))->property("value").toBool(); }));
+  QFile written(folder.filePath(QStringLiteral("autostart/notes-sync.desktop")));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains("Hidden=true"));
+  find(QStringLiteral("tools.startup.search"))->setProperty("text", QStringLiteral("nothing"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.startup.empty")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("startup-no-match"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -62,7 +62,8 @@ TEST_F(IdleFrames, TheOrbitsTurnInStepsAndRestWithAnimationsOffAndWhileTheWindow
   const double start = turn();
   ASSERT_TRUE(pumpUntil([&] { return turn() != start; })) << "the orbits never moved";
   EXPECT_DOUBLE_EQ(turn(), AmbientMotion::nextTurn(start));
-  EXPECT_DOUBLE_EQ(find(QStringLiteral("section-orbits"))->rotation(), turn() * 360);
+  EXPECT_DOUBLE_EQ(find(QStringLiteral("section-orbits"))->property("angle").toDouble(),
+                   turn() * 360);
   // A few steps' worth of time draws about a frame a step, not one per display refresh.
   const int interval = AmbientMotion::stepInterval();
   EXPECT_LE(counter->during(3 * interval), 3 + 2);

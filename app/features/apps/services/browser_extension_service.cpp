@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "features/apps/services/off_loop.h"
+#include "shared/utils/off_loop.h"
 
 namespace zt::app::apps {
 

@@ -9,7 +9,7 @@
 
 #include "core/log/error_text.h"
 #include "features/apps/models/app_labels.h"
-#include "features/apps/services/off_loop.h"
+#include "shared/utils/off_loop.h"
 
 namespace zt::app::apps {
 

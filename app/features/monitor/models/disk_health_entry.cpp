@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "features/monitor/models/saturating.h"
+#include "shared/utils/saturating.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::monitor {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/monitor/models/saturating.h"
+#include "shared/utils/saturating.h"
 
 namespace zt::app::monitor {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "features/monitor/presenters/monitor_texts.h"
+#include "features/tools/models/tool_catalogue.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/readings.h"
 
@@ -82,6 +83,8 @@ BatteryTabView batteryTabView(const BatteryState& battery,
   view.loading = battery.isLoading;
   view.hasBattery = battery.hasBattery;
   view.noBatteryTitle = l10n.monitor_noBattery();
+  view.toolLinksCaption = l10n.monitor_batteryToolLinks();
+  view.toolLinks = {tools::toolKey(tools::ToolId::batteryReport)};
   view.noBatteryDetail = l10n.monitor_noBatteryDetail(platform);
   const BatteryReading& reading = battery.reading;
   view.chargeGlyph = chargeGlyph(reading);

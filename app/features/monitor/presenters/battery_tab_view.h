@@ -47,6 +47,8 @@ struct BatteryTabView {
   Q_PROPERTY(QList<zt::app::monitor::MonitorValueRow> healthRows MEMBER healthRows)
   Q_PROPERTY(QString capacityTitle MEMBER capacityTitle)
   Q_PROPERTY(QList<zt::app::monitor::MonitorValueRow> capacityRows MEMBER capacityRows)
+  Q_PROPERTY(QString toolLinksCaption MEMBER toolLinksCaption)
+  Q_PROPERTY(QStringList toolLinks MEMBER toolLinks)
 
  public:
   bool loading = true;
@@ -68,6 +70,9 @@ struct BatteryTabView {
   QList<MonitorValueRow> healthRows;
   QString capacityTitle;
   QList<MonitorValueRow> capacityRows;
+  // The workshop tools linked below the cards, by key.
+  QString toolLinksCaption;
+  QStringList toolLinks;
   bool operator==(const BatteryTabView&) const = default;
 };
 

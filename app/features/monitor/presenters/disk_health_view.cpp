@@ -2,6 +2,7 @@
 
 #include "features/monitor/presenters/battery_tab_view.h"
 #include "features/monitor/presenters/monitor_texts.h"
+#include "features/tools/models/tool_catalogue.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 #include "theme/zm_glyph.h"
@@ -48,6 +49,12 @@ DiskHealthView diskHealthView(const DiskHealthState& state, const ExtraReadingsS
   view.errorText = state.error.value_or(QString());
   view.empty = !state.isLoading && !view.failed && state.entries.isEmpty();
   view.emptyText = l10n.monitor_noDiskHealthData();
+  view.toolLinksCaption = l10n.monitor_diskToolLinks();
+  using tools::ToolId;
+  for (ToolId id :
+       {ToolId::smartHealth, ToolId::diskBenchmark, ToolId::usbInspector, ToolId::fileShredder}) {
+    view.toolLinks << tools::toolKey(id);
+  }
   const std::optional<qint64> written =
       extra.latest ? extra.latest->bytesWrittenSinceStart : std::nullopt;
   view.showWritten = written.has_value();

@@ -52,6 +52,8 @@ struct DiskHealthView {
   Q_PROPERTY(bool showWritten MEMBER showWritten)
   Q_PROPERTY(zt::app::monitor::MonitorValueRow written MEMBER written)
   Q_PROPERTY(QList<zt::app::monitor::DiskCardView> disks MEMBER disks)
+  Q_PROPERTY(QString toolLinksCaption MEMBER toolLinksCaption)
+  Q_PROPERTY(QStringList toolLinks MEMBER toolLinks)
 
  public:
   bool loading = true;
@@ -63,6 +65,9 @@ struct DiskHealthView {
   bool showWritten = false;
   MonitorValueRow written;
   QList<DiskCardView> disks;
+  // The disk and file tools linked below the cards (or the empty text), by key.
+  QString toolLinksCaption;
+  QStringList toolLinks;
   bool operator==(const DiskHealthView&) const = default;
 };
 

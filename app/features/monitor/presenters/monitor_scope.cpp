@@ -7,11 +7,11 @@
 #include "core/providers/app_providers.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "core/theme/tarvo_theme.h"
-#include "features/monitor/models/saturating.h"
 #include "features/monitor/state/battery_charge_history.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/readings.h"
+#include "shared/utils/saturating.h"
 
 namespace zt::app::monitor {
 namespace {
@@ -28,14 +28,6 @@ const AppLocalizations& texts() { return *LocalizationScope::shared().tr(); }
 MonitorScope::MonitorScope(MonitorServices services, QObject* parent)
     : QObject(parent),
       services_(std::move(services)),
-      metrics_([this] {
-        MonitorCore& core = *services_.core;
-        auto stream = std::make_unique<MetricsStreamNotifier>(
-            [&core] { return core.detailedMetrics(); }, services_.clock);
-        connect(stream.get(), &MetricsStreamNotifier::stateChanged, this,
-                &MonitorScope::overviewChanged);
-        return stream;
-      }),
       processes_([this] {
         auto list = std::make_unique<ProcessListNotifier>(*services_.core, services_.ownPid);
         connect(list.get(), &ProcessListNotifier::stateChanged, this,
@@ -51,6 +43,13 @@ MonitorScope::MonitorScope(MonitorServices services, QObject* parent)
         return battery;
       }),
       processRows_(this) {
+  if (!services_.metrics) {
+    MonitorCore& core = *services_.core;
+    ownMetrics_ = std::make_unique<MetricsStreamProvider>(
+        [&core] { return core.detailedMetrics(); }, services_.clock);
+  }
+  metrics_ = services_.metrics ? services_.metrics : ownMetrics_.get();
+  connect(metrics_, &MetricsStreamProvider::stateChanged, this, &MonitorScope::overviewChanged);
   connect(&extra_, &ExtraReadingsNotifier::stateChanged, this, &MonitorScope::onExtraReadings);
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this, [this] {
     emit headerChanged();
@@ -85,12 +84,7 @@ MonitorScope* MonitorScope::create(QQmlEngine*, QJSEngine*) {
 
 QString MonitorScope::platform() const { return platformName(); }
 
-std::shared_ptr<MetricsStreamNotifier> MonitorScope::watchMetrics() {
-  const bool fresh = !metrics_.current();
-  auto stream = metrics_.watch();
-  if (fresh) emit overviewChanged();
-  return stream;
-}
+std::shared_ptr<MetricsStreamNotifier> MonitorScope::watchMetrics() { return metrics_->watch(); }
 
 std::shared_ptr<ProcessListNotifier> MonitorScope::watchProcesses() {
   const bool fresh = !processes_.current();
@@ -161,8 +155,7 @@ MonitorHeaderView MonitorScope::header() const {
 }
 
 OverviewView MonitorScope::overview() const {
-  const MetricsStreamNotifier* stream = metrics_.current();
-  return overviewView(stream ? stream->state() : MetricsStreamState{}, extra_.state(), texts());
+  return overviewView(metrics_->state(), extra_.state(), texts());
 }
 
 GpuSectionView MonitorScope::gpu() const {
@@ -288,7 +281,7 @@ void MonitorScope::batteryTabShown() {
 
 MetricsExportInput MonitorScope::exportInput() {
   MetricsExportInput input;
-  if (const MetricsStreamNotifier* stream = metrics_.current()) {
+  if (const MetricsStreamNotifier* stream = metrics_->current()) {
     const MetricsStreamState& state = stream->state();
     input.current = state.current;
     input.cpuHistory = state.cpuHistory;

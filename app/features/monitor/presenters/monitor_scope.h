@@ -21,10 +21,10 @@
 #include "features/monitor/state/disk_health_notifier.h"
 #include "features/monitor/state/extra_readings_notifier.h"
 #include "features/monitor/state/gpu_notifier.h"
-#include "features/monitor/state/metrics_stream_notifier.h"
 #include "features/monitor/state/process_list_notifier.h"
 #include "features/monitor/state/process_rows_model.h"
-#include "features/monitor/state/watched_slot.h"
+#include "shared/metrics/metrics_stream_provider.h"
+#include "shared/utils/watched_slot.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -70,7 +70,7 @@ class MonitorScope : public QObject {
   // first frame and every 5 seconds, the battery's electrical figures once.
   std::shared_ptr<MonitorPageSession> openPage();
 
-  MetricsStreamNotifier* metricsStream() const { return metrics_.current(); }
+  MetricsStreamNotifier* metricsStream() const { return metrics_->current(); }
   ProcessListNotifier* processList() const { return processes_.current(); }
   BatteryNotifier* batteryNotifier() const { return battery_.current(); }
   BackgroundAppsNotifier& backgroundAppsNotifier();
@@ -142,7 +142,8 @@ class MonitorScope : public QObject {
   void readUptime();
 
   MonitorServices services_;
-  WatchedSlot<MetricsStreamNotifier> metrics_;
+  std::unique_ptr<MetricsStreamProvider> ownMetrics_;
+  MetricsStreamProvider* metrics_ = nullptr;
   WatchedSlot<ProcessListNotifier> processes_;
   WatchedSlot<BatteryNotifier> battery_;
   std::weak_ptr<MonitorPageSession> page_;

@@ -8,6 +8,7 @@
 #include "core/shell/services/platform_paths.h"
 #include "features/monitor/services/shell_monitor_feedback.h"
 #include "features/monitor/state/battery_charge_history.h"
+#include "shared/metrics/metrics_stream_provider.h"
 
 namespace zt::app::monitor {
 
@@ -24,6 +25,7 @@ MonitorServices MonitorServices::fromScope(ProviderScope& scope) {
   services.feedback = std::make_unique<ShellMonitorFeedback>(
       scope.read(notificationServiceProvider), scope.read(activityProvider));
   services.chargeHistory = &scope.read(batteryChargeHistoryProvider);
+  services.metrics = &scope.read(metricsStreamProvider);
   services.ownPid = QCoreApplication::applicationPid();
   services.keepAlive = {runner};
   return services;

@@ -15,8 +15,9 @@
 #include "features/monitor/services/monitor_feedback.h"
 
 namespace zt::app {
+class MetricsStreamProvider;
 class ProviderScope;
-}
+}  // namespace zt::app
 
 namespace zt::app::monitor {
 
@@ -35,6 +36,9 @@ struct MonitorServices {
   std::unique_ptr<MonitorFeedback> feedback;
   // The stored charge samples (the root application's history); none reads as no samples.
   BatteryChargeHistory* chargeHistory = nullptr;
+  // The application's live metrics stream; without one the page runs a stream of its own
+  // over `core`.
+  MetricsStreamProvider* metrics = nullptr;
   std::function<QDateTime()> clock = &QDateTime::currentDateTime;
   qint64 ownPid = 0;
   std::vector<std::shared_ptr<void>> keepAlive;

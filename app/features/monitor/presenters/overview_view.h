@@ -9,7 +9,7 @@
 #include "features/monitor/presenters/metric_chart_view.h"
 #include "features/monitor/presenters/monitor_rows.h"
 #include "features/monitor/state/extra_readings_notifier.h"
-#include "features/monitor/state/metrics_stream_state.h"
+#include "shared/metrics/metrics_stream_state.h"
 
 namespace zt::app {
 class AppLocalizations;

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "features/monitor/models/disk_health_entry.h"
-#include "features/monitor/models/metrics_snapshot.h"
 #include "features/monitor/models/process_entry.h"
+#include "shared/metrics/metrics_snapshot.h"
 
 namespace zt::app::monitor {
 

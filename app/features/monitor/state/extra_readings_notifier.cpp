@@ -1,6 +1,6 @@
 #include "features/monitor/state/extra_readings_notifier.h"
 
-#include "features/monitor/models/history.h"
+#include "shared/metrics/history.h"
 
 namespace zt::app::monitor {
 

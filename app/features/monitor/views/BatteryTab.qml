@@ -3,8 +3,9 @@ import QtQuick.Controls
 import ZmKit
 import App
 
-// The Battery tab: the charge, the "now" figures, the charge of the last 24 hours and the
-// health and capacity cards; the no-battery texts when the last reading found none.
+// The Battery tab: the charge, the "now" figures, the charge of the last 24 hours, the
+// health and capacity cards and the link to the battery report; the no-battery texts when
+// the last reading found none.
 Item {
     id: root
     objectName: "monitor.battery"
@@ -53,6 +54,12 @@ Item {
                     title: root.view.capacityTitle
                     rows: root.view.capacityRows
                 }
+            }
+            ToolLinkBar {
+                objectName: "monitor.battery.toolLinks"
+                width: parent.width
+                caption: root.view.toolLinksCaption
+                tools: root.view.toolLinks
             }
         }
     }

@@ -4,7 +4,8 @@ import ZmKit
 import App
 
 // The Disk Health tab: the bytes written since the start and one card per disk as the
-// core judged them at the first read of the run.
+// core judged them at the first read of the run, then the links to the disk and file
+// tools (below the empty text when there are no disks).
 Item {
     id: root
     objectName: "monitor.disks"
@@ -29,6 +30,14 @@ Item {
         anchors.fill: parent
         icon: ZmGlyph.HardDrive
         title: root.view.emptyText
+        actions: [
+            ToolLinkBar {
+                objectName: "monitor.disks.emptyToolLinks"
+                width: 340
+                caption: root.view.toolLinksCaption
+                tools: root.view.toolLinks
+            }
+        ]
     }
     Flickable {
         visible: !root.view.loading && !root.view.failed && !root.view.empty
@@ -62,6 +71,12 @@ Item {
                     width: column.width
                     disk: modelData
                 }
+            }
+            ToolLinkBar {
+                objectName: "monitor.disks.toolLinks"
+                width: parent.width
+                caption: root.view.toolLinksCaption
+                tools: root.view.toolLinks
             }
         }
     }

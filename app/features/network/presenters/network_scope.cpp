@@ -18,6 +18,7 @@
 #include "features/network/state/wifi_notifier.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "shared/metrics/metrics_stream_provider.h"
 
 namespace zt::app::network {
 namespace {
@@ -44,6 +45,11 @@ NetworkScope::NetworkScope(NetworkServices services, QObject* parent)
     emit dnsChanged();
     emit wifiChanged();
   });
+  if (services_.metrics) {
+    connect(services_.metrics, &MetricsStreamProvider::stateChanged, this, [this] {
+      if (overview_) emit overviewChanged();
+    });
+  }
   if (services_.preferences) {
     connect(services_.preferences, &PreferencesService::changed, this, [this](const QString& key) {
       if (key == QLatin1String("show_manufacturer_info")) emit devicesChanged();
@@ -145,7 +151,9 @@ GeoIpNotifier& NetworkScope::geoIpNotifier() {
 NetworkHeaderView NetworkScope::header() const { return networkHeaderView(texts()); }
 
 NetworkOverviewView NetworkScope::overview() const {
-  return networkOverviewView(overview_ ? overview_->state() : OverviewState{}, texts());
+  return networkOverviewView(overview_ ? overview_->state() : OverviewState{},
+                             services_.metrics ? services_.metrics->state() : MetricsStreamState{},
+                             texts());
 }
 
 DevicesView NetworkScope::devices() {
@@ -169,11 +177,15 @@ WifiView NetworkScope::wifi() { return wifiView(wifiNotifier().state(), texts())
 
 void NetworkScope::overviewShown() {
   overview_ = std::make_unique<OverviewNotifier>(*services_.interfaces, *infoReader_);
+  if (services_.metrics) metricsWatch_ = services_.metrics->watch();
   connect(overview_.get(), &OverviewNotifier::stateChanged, this, &NetworkScope::overviewChanged);
   emit overviewChanged();
 }
 
-void NetworkScope::overviewHidden() { overview_.reset(); }
+void NetworkScope::overviewHidden() {
+  overview_.reset();
+  metricsWatch_.reset();
+}
 
 // --- devices ------------------------------------------------------------------------------
 

@@ -20,6 +20,10 @@
 class QJSEngine;
 class QQmlEngine;
 
+namespace zt::app {
+class MetricsStreamNotifier;
+}
+
 namespace zt::app::network {
 
 class ConnectionsNotifier;
@@ -153,6 +157,8 @@ class NetworkScope : public QObject {
   std::unique_ptr<WifiNotifier> wifi_;
   std::unique_ptr<ConnectionInfoReader> infoReader_;
   std::unique_ptr<OverviewNotifier> overview_;
+  // Keeps the live metrics stream running while the overview is shown.
+  std::shared_ptr<MetricsStreamNotifier> metricsWatch_;
   std::unique_ptr<ConnectionsNotifier> connections_;
   PortTableOrder portOrder_;
   int connectionSort_ = 0;

@@ -1,6 +1,7 @@
 #include "features/network/presenters/network_services.h"
 
 #include "core/providers/app_providers.h"
+#include "shared/metrics/metrics_stream_provider.h"
 
 namespace zt::app::network {
 
@@ -13,6 +14,7 @@ NetworkServices NetworkServices::fromScope(ProviderScope& scope) {
   services.interfaces = std::make_unique<SystemInterfaceLister>();
   services.clipboard = std::make_unique<SystemClipboard>();
   services.preferences = &scope.read(preferencesServiceProvider);
+  services.metrics = &scope.read(metricsStreamProvider);
   return services;
 }
 

@@ -12,6 +12,7 @@
 #include "shared/utils/program_runner.h"
 
 namespace zt::app {
+class MetricsStreamProvider;
 class PreferencesService;
 class ProviderScope;
 }  // namespace zt::app
@@ -31,6 +32,8 @@ struct NetworkServices {
   std::unique_ptr<Clipboard> clipboard;
   GeoIpService::Options geoIp;
   PreferencesService* preferences = nullptr;
+  // The live metrics stream the overview's throughput and totals read (none: no figures).
+  MetricsStreamProvider* metrics = nullptr;
   TarvoPlatform platform = currentPlatform();
   int wifiRetryMs = 600;
 

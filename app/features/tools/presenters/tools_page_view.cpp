@@ -90,6 +90,26 @@ QString toolViewPath(ToolId id) {
       return QStringLiteral("EnvVarsTool.qml");
     case ToolId::kernelExtensions:
       return QStringLiteral("KextViewerTool.qml");
+    case ToolId::diskBenchmark:
+      return QStringLiteral("DiskBenchmarkTool.qml");
+    case ToolId::batteryReport:
+      return QStringLiteral("BatteryReportTool.qml");
+    case ToolId::usbInspector:
+      return QStringLiteral("UsbInspectorTool.qml");
+    case ToolId::smartHealth:
+      return QStringLiteral("SmartViewerTool.qml");
+    case ToolId::permissionsEditor:
+      return QStringLiteral("PermissionsTool.qml");
+    case ToolId::startupScripts:
+      return QStringLiteral("StartupScriptsTool.qml");
+    case ToolId::pingTool:
+      return QStringLiteral("PingTool.qml");
+    case ToolId::wakeOnLan:
+      return QStringLiteral("WolTool.qml");
+    case ToolId::speedTest:
+      return QStringLiteral("SpeedTestTool.qml");
+    case ToolId::sslChecker:
+      return QStringLiteral("SslCheckerTool.qml");
     default:
       return {};
   }

@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <QLocale>
 
+#include "core/preferences/preference_store.h"
 #include "core/providers/app_providers.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
@@ -82,6 +83,16 @@ void ToolsScope::close() {
   if (jobs_) jobs_.release()->deleteLater();
   if (envVars_) envVars_.release()->deleteLater();
   if (kext_) kext_.release()->deleteLater();
+  if (diskBench_) diskBench_.release()->deleteLater();
+  if (battery_) battery_.release()->deleteLater();
+  if (usb_) usb_.release()->deleteLater();
+  if (smart_) smart_.release()->deleteLater();
+  if (permissions_) permissions_.release()->deleteLater();
+  if (startupScripts_) startupScripts_.release()->deleteLater();
+  if (ping_) ping_.release()->deleteLater();
+  if (wol_) wol_.release()->deleteLater();
+  if (speed_) speed_.release()->deleteLater();
+  if (ssl_) ssl_.release()->deleteLater();
 }
 
 void ToolsScope::makeTool(ToolId id) {
@@ -108,9 +119,50 @@ void ToolsScope::makeTool(ToolId id) {
     case ToolId::kernelExtensions:
       kext_ = std::make_unique<KextPresenter>(services_, services_.modulesPath);
       return;
+    case ToolId::diskBenchmark:
+      diskBench_ = std::make_unique<DiskBenchPresenter>(acquireDiskBench());
+      return;
+    case ToolId::batteryReport:
+      battery_ = std::make_unique<BatteryPresenter>(services_);
+      return;
+    case ToolId::usbInspector:
+      usb_ = std::make_unique<UsbPresenter>(services_);
+      return;
+    case ToolId::smartHealth:
+      smart_ = std::make_unique<SmartPresenter>(services_);
+      return;
+    case ToolId::permissionsEditor:
+      permissions_ = std::make_unique<PermissionsPresenter>(services_);
+      return;
+    case ToolId::startupScripts:
+      startupScripts_ =
+          std::make_unique<StartupScriptsPresenter>(services_, services_.startupPlaces);
+      return;
+    case ToolId::pingTool:
+      ping_ = std::make_unique<PingPresenter>(services_.pingProcesses);
+      return;
+    case ToolId::wakeOnLan:
+      wol_ = std::make_unique<WolPresenter>(wolNotifier(), *services_.desktop);
+      return;
+    case ToolId::speedTest:
+      speed_ = std::make_unique<SpeedPresenter>(services_.speedTestHttp, services_.speedTestBase);
+      return;
+    case ToolId::sslChecker:
+      ssl_ = std::make_unique<SslPresenter>(services_.tlsProbe, *services_.desktop);
+      return;
     default:
       return;
   }
+}
+
+WolNotifier& ToolsScope::wolNotifier() {
+  if (!wolNotifier_) {
+    // Without the application's store the saved devices live in memory only.
+    static MemoryPreferenceStore unsaved;
+    PreferenceStore& preferences = services_.preferences ? *services_.preferences : unsaved;
+    wolNotifier_ = std::make_unique<WolNotifier>(preferences, services_.wolSender);
+  }
+  return *wolNotifier_;
 }
 
 void ToolsScope::reword() {

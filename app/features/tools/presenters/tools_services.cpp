@@ -1,6 +1,8 @@
 #include "features/tools/presenters/tools_services.h"
 
 #include "core/native/native_channels.h"
+#include "core/preferences/preference_store.h"
+#include "core/providers/app_providers.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/tools/presenters/jobs_presenter.h"
 #include "shared/utils/file_picker.h"
@@ -41,10 +43,20 @@ std::function<QFuture<ElevationResult>()> platformFlush(TarvoPlatform platform,
   };
 }
 
+const QUrl kDefaultSpeedTestBase(QStringLiteral("https://speed.cloudflare.com"));
+
+// The speed-test service the preference names, when it is an https address.
+QUrl speedTestBaseFrom(const PreferenceStore& preferences) {
+  const QUrl chosen(preferences.value(QStringLiteral("speed_test_url")).toString());
+  if (chosen.isValid() && chosen.scheme() == QLatin1String("https") && !chosen.host().isEmpty()) {
+    return chosen;
+  }
+  return kDefaultSpeedTestBase;
+}
+
 }  // namespace
 
 ToolsServices ToolsServices::fromScope(ProviderScope& scope) {
-  (void)scope;
   ToolsServices services;
   services.core = std::make_shared<BridgeToolsCore>();
   services.desktop = std::make_shared<SystemToolsDesktop>();
@@ -53,6 +65,13 @@ ToolsServices ToolsServices::fromScope(ProviderScope& scope) {
   services.elevation = platformElevation(services.platform, services.runner);
   services.flushDns = platformFlush(services.platform, services.elevation);
   services.jobsPlaces = userJobsPlaces();
+  services.startupPlaces = userStartupPlaces();
+  services.pingProcesses = qtStreamedProcesses();
+  services.wolSender = std::make_shared<UdpWolSender>();
+  services.preferences = &scope.read(sharedPreferencesProvider);
+  services.speedTestHttp = std::make_shared<QtSpeedTestHttp>();
+  services.speedTestBase = speedTestBaseFrom(*services.preferences);
+  services.tlsProbe = std::make_shared<QtTlsProbe>();
   return services;
 }
 

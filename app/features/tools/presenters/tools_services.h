@@ -5,13 +5,19 @@
 #include "features/tools/models/platform_kind.h"
 #include "features/tools/models/tool_catalogue.h"
 #include "features/tools/services/elevation.h"
+#include "features/tools/services/speed_test_http.h"
+#include "features/tools/services/streamed_process.h"
+#include "features/tools/services/tls_probe.h"
 #include "features/tools/services/tools_core.h"
 #include "features/tools/services/tools_desktop.h"
+#include "features/tools/services/wol_sender.h"
 #include "features/tools/state/scheduled_jobs_notifier.h"
+#include "features/tools/state/startup_scripts_notifier.h"
 
 namespace zt::app {
 class ProviderScope;
 class FileChooser;
+class PreferenceStore;
 }  // namespace zt::app
 
 namespace zt::app::tools {
@@ -35,7 +41,21 @@ struct ToolsServices {
   JobsPlaces jobsPlaces;
   // The kernel's list of loaded modules (Linux).
   QString modulesPath = QStringLiteral("/proc/modules");
+  // The power supplies and the USB devices (Linux).
+  QString powerSupplyRoot = QStringLiteral("/sys/class/power_supply");
+  QString usbDevicesRoot = QStringLiteral("/sys/bus/usb/devices");
+  // The folders of the startup jobs.
+  StartupPlaces startupPlaces;
   TarvoPlatform platform = currentPlatform();
+  // The network tools: `ping`, the magic packet, the speed-test service (the
+  // `speed_test_url` preference, https only) and the TLS connections of the SSL checker.
+  StreamedProcessFactory pingProcesses;
+  std::shared_ptr<WolSender> wolSender;
+  // Where the saved Wake-on-LAN devices are kept.
+  PreferenceStore* preferences = nullptr;
+  std::shared_ptr<SpeedTestHttp> speedTestHttp;
+  QUrl speedTestBase;
+  std::shared_ptr<TlsProbe> tlsProbe;
 
   FileChooser& files() const;
   static ToolsServices fromScope(ProviderScope& scope);

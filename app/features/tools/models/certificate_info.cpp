@@ -1,0 +1,68 @@
+#include "features/tools/models/certificate_info.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QSslCertificate>
+
+namespace zt::app::tools {
+
+std::variant<QString, SslError> sslHostFromInput(const QString& input) {
+  static const QRegularExpression scheme(QStringLiteral("^https?://"));
+  static const QRegularExpression path(QStringLiteral("/.*$"));
+  static const QRegularExpression port(QStringLiteral(":.*$"));
+  QString host = input.trimmed().toLower();
+  if (host.isEmpty()) return SslError::noDomain;
+  host.remove(scheme);
+  host.remove(path);
+  host.remove(port);
+  if (host.isEmpty()) return SslError::invalidDomain;
+  return host;
+}
+
+QString sslFingerprintFromDer(const QByteArray& der) {
+  const QByteArray digest = QCryptographicHash::hash(der, QCryptographicHash::Sha256);
+  return QString::fromLatin1(digest.toHex(':').toUpper());
+}
+
+QStringList sslNamesFromSubject(const QString& subject) {
+  static const QRegularExpression commonName(QStringLiteral("CN=([^,/]+)"));
+  const QRegularExpressionMatch match = commonName.match(subject);
+  if (!match.hasMatch()) return {};
+  return {match.captured(1).trimmed()};
+}
+
+int sslDaysLeft(const QDateTime& now, const QDateTime& notAfter) {
+  return int(now.msecsTo(notAfter) / (24LL * 3600 * 1000));
+}
+
+QString sslOneLineName(const QSslCertificate& certificate, bool issuer) {
+  const QList<QByteArray> attributes =
+      issuer ? certificate.issuerInfoAttributes() : certificate.subjectInfoAttributes();
+  QStringList parts;
+  for (const QByteArray& attribute : attributes) {
+    const QStringList values =
+        issuer ? certificate.issuerInfo(attribute) : certificate.subjectInfo(attribute);
+    for (const QString& value : values) {
+      parts << QString::fromLatin1(attribute) + QLatin1Char('=') + value;
+    }
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
+CertInfo certInfoOf(const QSslCertificate& certificate, const QDateTime& now, bool trusted,
+                    bool issuedForHost) {
+  CertInfo info;
+  info.subject = sslOneLineName(certificate, false).trimmed();
+  info.issuer = sslOneLineName(certificate, true).trimmed();
+  info.notBefore = certificate.effectiveDate().toUTC();
+  info.notAfter = certificate.expiryDate().toUTC();
+  info.daysLeft = sslDaysLeft(now, info.notAfter);
+  info.fingerprint = sslFingerprintFromDer(certificate.toDer());
+  info.names = sslNamesFromSubject(info.subject);
+  info.isValid = now > info.notBefore && now < info.notAfter;
+  info.trusted = trusted;
+  info.issuedForHost = issuedForHost;
+  return info;
+}
+
+}  // namespace zt::app::tools

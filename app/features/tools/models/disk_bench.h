@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zt::app {
+class AppLocalizations;
+}
+
+namespace zt::app::tools {
+
+enum class BenchPhase { idle, seqWrite, seqRead, randWrite, randRead, complete };
+
+enum class BenchError { noDirectory, permissionDenied, failed };
+
+// The four rates of one successful run.
+struct BenchResult {
+  double seqReadMBps = 0;
+  double seqWriteMBps = 0;
+  double randReadIops = 0;
+  double randWriteIops = 0;
+  QString volumePath;
+  int testSizeMb = 0;
+  qint64 elapsedMs = 0;
+  bool operator==(const BenchResult&) const = default;
+};
+
+struct BenchState {
+  bool isRunning = false;
+  BenchPhase phase = BenchPhase::idle;
+  double progress = 0;
+  std::optional<BenchResult> result;
+  std::optional<BenchError> error;
+  std::optional<QString> errorDetail;
+  QString volumePath;
+  int testSizeMb = 256;
+  bool operator==(const BenchState&) const = default;
+
+  // The failure in words, with its detail; none without a failure.
+  std::optional<QString> errorText(const AppLocalizations& l10n) const;
+};
+
+// HOME, else "/tmp".
+QString defaultBenchVolume();
+// The scratch file's name for a start at `epochMs`: ".zelmor_bench_<ms>.tmp".
+QString benchFileName(qint64 epochMs);
+// Folder and name with one "/" between them.
+QString joinBenchPath(const QString& folder, const QString& name);
+// The phase's title; empty for idle and complete.
+QString benchPhaseText(BenchPhase phase, const AppLocalizations& l10n);
+// 1 to 4 for the four phases, 0 otherwise.
+int benchStep(BenchPhase phase);
+
+}  // namespace zt::app::tools

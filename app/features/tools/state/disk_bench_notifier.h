@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <memory>
+
+#include "features/tools/models/disk_bench.h"
+#include "shared/utils/loop_task.h"
+
+namespace zt::app::tools {
+
+struct BenchRun;
+
+// Measures the volume that holds a folder: a scratch file of the chosen size is written
+// and read in order, then overwritten and read at 1,000 random places, and removed in
+// every outcome. The scratch file is made anew (never an existing file or a link) and each
+// run works through its own handle, so a cancelled run cannot reach a later run's file.
+class DiskBenchNotifier : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DiskBenchNotifier(QObject* parent = nullptr);
+  // Stops a running benchmark at its next step and removes its scratch file.
+  ~DiskBenchNotifier() override;
+
+  const BenchState& state() const { return state_; }
+  void setVolumePath(const QString& path);
+  void setTestSize(int sizeMb);
+  // Ends with the run (success, failure, cancel or disposal); the outcome is in the state.
+  // Does nothing while a run is under way.
+  QFuture<void> runBenchmark();
+  void cancel();
+
+ signals:
+  void stateChanged();
+
+ private:
+  LoopTask<void> execute(std::shared_ptr<BenchRun> run);
+  void publish(BenchState next);
+  void fail(BenchError error, const QString& detail);
+
+  BenchState state_;
+  std::shared_ptr<BenchRun> current_;
+};
+
+// The one benchmark its callers (the workshop tool, the disk utility's speed test) share
+// while any of them holds it; a later caller after all have let go starts afresh.
+std::shared_ptr<DiskBenchNotifier> acquireDiskBench();
+
+}  // namespace zt::app::tools

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+#include "features/tools/models/speed_test.h"
+#include "features/tools/services/speed_test_http.h"
+#include "shared/utils/loop_task.h"
+
+namespace zt::app::tools {
+
+struct SpeedTestState {
+  bool isRunning = false;
+  SpeedTestPhase phase = SpeedTestPhase::idle;
+  double progress = 0;
+  std::optional<SpeedTestResult> result;
+  QList<SpeedTestResult> history;  // oldest first, at most ten
+  std::optional<QString> error;
+  std::optional<double> currentMbps;
+};
+
+// Measures latency, download and upload against the speed-test service at `base`, one
+// phase after the other. A cancelled run, or one that outlives its notifier, never writes
+// the state again; only the newest run does.
+class SpeedTestNotifier : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kLatencyAttempts = 5;
+  static constexpr int kLatencyTimeoutMs = 5000;
+  static constexpr int kTransferTimeoutMs = 30000;
+
+  SpeedTestNotifier(std::shared_ptr<SpeedTestHttp> http, QUrl base, QObject* parent = nullptr);
+  ~SpeedTestNotifier() override;
+
+  const SpeedTestState& state() const { return state_; }
+
+  QFuture<void> runTest();
+  void cancel();
+
+ signals:
+  void stateChanged();
+
+ private:
+  struct Run;
+  LoopTask<void> run(std::shared_ptr<Run> token);
+  LoopTask<int> measureLatency(std::shared_ptr<Run> token);
+  LoopTask<double> measureDownload(std::shared_ptr<Run> token);
+  LoopTask<std::optional<double>> measureUpload(std::shared_ptr<Run> token);
+  void publish(const std::shared_ptr<Run>& token, SpeedTestState state);
+  QUrl at(const QString& path) const;
+
+  std::shared_ptr<SpeedTestHttp> http_;
+  QUrl base_;
+  SpeedTestState state_;
+  std::shared_ptr<Run> current_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace zt::app::tools

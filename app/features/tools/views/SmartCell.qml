@@ -1,0 +1,16 @@
+import QtQuick
+import ZmKit
+import App
+
+// One cell of the attribute table: a line of text, cut with an ellipsis.
+ZmLabel {
+    property bool mono: false
+    property bool muted: false
+    property bool bold: false
+    textStyle: Zm.theme.bodySmall
+    Binding on font.family { when: mono; value: ZmFonts.mono }
+    Binding on font.weight { when: bold; value: Font.DemiBold }
+    color: muted ? Zm.theme.textSecondary : Zm.theme.textPrimary
+    elide: Text.ElideRight
+    maximumLineCount: 1
+}

@@ -1,0 +1,263 @@
+// The permissions editor: stat output on both systems, the symbolic notation, the edit of
+// the mode bits and the way a change reaches chmod or the administrator prompt.
+#include <gtest/gtest.h>
+
+#include "core/shell/services/tarvo_platform.h"
+#include "features/tools/models/file_permissions.h"
+#include "features/tools/presenters/permissions_presenter.h"
+#include "features/tools/presenters/permissions_tool_view.h"
+#include "features/tools/state/permissions_notifier.h"
+#include "program_outcomes.h"
+#include "support/qt_app.h"
+#include "support/view_driver.h"
+#include "tools_fakes.h"
+
+namespace zt::app::tools {
+namespace {
+
+using testing::exited;
+
+TEST(PermissionModes, SymbolicNotationMarksTheSpecialBits) {
+  const QList<std::pair<int, const char*>> cases{{0755, "rwxr-xr-x"},  {04755, "rwsr-xr-x"},
+                                                 {01777, "rwxrwxrwt"}, {02644, "rw-r-Sr--"},
+                                                 {0, "---------"},     {07000, "--S--S--T"}};
+  for (const auto& [mode, symbolic] : cases) {
+    EXPECT_EQ(modeToSymbolic(mode), QLatin1String(symbolic)) << mode;
+  }
+  EXPECT_EQ(modeText(04755), QStringLiteral("4755"));
+  EXPECT_EQ(modeText(0), QStringLiteral("0"));
+  EXPECT_EQ(paddedModeText(0), QStringLiteral("000"));
+  EXPECT_EQ(paddedModeText(07), QStringLiteral("007"));
+  EXPECT_EQ(paddedModeText(04755), QStringLiteral("4755"));
+  EXPECT_EQ(parseTypedMode(QStringLiteral("0644")), 0644);
+  EXPECT_EQ(parseTypedMode(QStringLiteral("777")), 0777);
+  EXPECT_FALSE(parseTypedMode(QStringLiteral("4755")).has_value());
+  EXPECT_FALSE(parseTypedMode(QStringLiteral("")).has_value());
+  EXPECT_FALSE(parseTypedMode(QStringLiteral("8")).has_value());
+}
+
+TEST(PermissionModes, StatOutputOfBothSystems) {
+  auto mac = parseStatOutput(QStringLiteral("/Users/ada/notes.txt"),
+                             QStringLiteral("100644 ada staff 1234 1700000000\n"), 8);
+  ASSERT_TRUE(std::holds_alternative<FilePermInfo>(mac));
+  const FilePermInfo file = std::get<FilePermInfo>(mac);
+  EXPECT_EQ(file.name, QStringLiteral("notes.txt"));
+  EXPECT_FALSE(file.isDirectory);
+  EXPECT_EQ(file.mode, 0644);
+  EXPECT_EQ(file.owner, QStringLiteral("ada"));
+  EXPECT_EQ(file.group, QStringLiteral("staff"));
+  EXPECT_EQ(file.size, 1234);
+  EXPECT_EQ(file.modified.toSecsSinceEpoch(), 1700000000);
+
+  auto fromLinux =
+      parseStatOutput(QStringLiteral("/srv/share/"), QStringLiteral("43ed root users 4096 1"), 16);
+  ASSERT_TRUE(std::holds_alternative<FilePermInfo>(fromLinux));
+  EXPECT_TRUE(std::get<FilePermInfo>(fromLinux).isDirectory);
+  EXPECT_EQ(std::get<FilePermInfo>(fromLinux).mode, 01755);
+  EXPECT_EQ(std::get<FilePermInfo>(fromLinux).name, QString());
+
+  auto short_ = parseStatOutput(QStringLiteral("/x"), QStringLiteral(" 100644 ada staff \n"), 8);
+  ASSERT_TRUE(std::holds_alternative<PermissionsError>(short_));
+  EXPECT_EQ(std::get<PermissionsError>(short_),
+            (PermissionsError{PermissionsErrorCode::unexpectedOutput,
+                              QStringLiteral("100644 ada staff")}));
+  auto badMode = parseStatOutput(QStringLiteral("/x"), QStringLiteral("zz ada staff 1 1"), 8);
+  EXPECT_EQ(std::get<PermissionsError>(badMode),
+            (PermissionsError{PermissionsErrorCode::unparsableMode, QStringLiteral("zz")}));
+}
+
+TEST(PermissionModes, EveryErrorHasItsLine) {
+  const AppLocalizations& l10n = testing::RecordingDesktop::english();
+  const QList<std::pair<PermissionsError, const char*>> cases{
+      {{PermissionsErrorCode::statFailed, QStringLiteral("No such file")},
+       "Failed to read permissions: No such file"},
+      {{PermissionsErrorCode::unexpectedOutput, QStringLiteral("a\nb")},
+       "Failed to read permissions: a\nb"},
+      {{PermissionsErrorCode::readFailed, QString()}, "Failed to read permissions: "},
+      {{PermissionsErrorCode::unparsableMode, QStringLiteral("zz")}, "Could not parse mode: zz"},
+      {{PermissionsErrorCode::authorizationCanceled, QString()}, "Authorization was canceled"},
+      {{PermissionsErrorCode::applyFailed, QStringLiteral("chmod: denied")},
+       "Failed to apply permissions: chmod: denied"},
+      {{PermissionsErrorCode::unsupported, QString()}, "Unsupported platform"}};
+  for (const auto& [error, text] : cases) {
+    EXPECT_EQ(permissionsErrorText(error, l10n), QString::fromUtf8(text));
+  }
+}
+
+class Permissions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zt::test::ensureQtApp();
+    runner = std::make_shared<testing::RecordedRunner>();
+    elevation = std::make_shared<testing::FakeElevation>();
+  }
+  std::unique_ptr<PermissionsNotifier> make(TarvoPlatform platform = TarvoPlatform::linux) {
+    return std::make_unique<PermissionsNotifier>(runner, elevation, platform,
+                                                 [] { return QStringLiteral("ada"); });
+  }
+  void statAnswers(const QString& output) {
+    runner->outcomes.insert(QStringLiteral("stat"), exited(0, output));
+  }
+  std::shared_ptr<testing::RecordedRunner> runner;
+  std::shared_ptr<testing::FakeElevation> elevation;
+};
+
+TEST_F(Permissions, ReadsWithStatAndKeepsTheEditUntilItIsApplied) {
+  statAnswers(QStringLiteral("81a4 ada ada 2048 1700000000\n"));
+  runner->outcomes.insert(QStringLiteral("chmod"), exited(0, {}));
+  auto notifier = make();
+  notifier->loadFile(QStringLiteral("-rf"));
+  zt::test::pump(2);
+  EXPECT_EQ(runner->calls, QStringList{QStringLiteral("stat|-c|%f %U %G %s %Y|--|-rf")});
+  ASSERT_TRUE(notifier->state().info.has_value());
+  EXPECT_EQ(notifier->state().info->mode, 0644);
+  EXPECT_FALSE(notifier->state().isLoading);
+
+  notifier->toggleBit(0100);
+  EXPECT_EQ(notifier->state().editedMode, 0744);
+  EXPECT_TRUE(notifier->state().hasUnsavedChange());
+  notifier->toggleBit(0100);
+  EXPECT_EQ(notifier->state().editedMode, 0644);
+  EXPECT_FALSE(notifier->state().hasUnsavedChange());
+
+  notifier->setApplyRecursive(true);  // a file: no -R
+  notifier->setEditedMode(0600);
+  runner->calls.clear();
+  notifier->applyPermissions();
+  zt::test::pump(3);
+  EXPECT_EQ(runner->calls, (QStringList{QStringLiteral("chmod|600|--|-rf"),
+                                        QStringLiteral("stat|-c|%f %U %G %s %Y|--|-rf")}));
+  EXPECT_TRUE(elevation->calls.isEmpty());
+  EXPECT_FALSE(notifier->state().editedMode.has_value());
+  EXPECT_TRUE(notifier->state().applyRecursive);
+}
+
+TEST_F(Permissions, SpecialBitsSurviveAndAFolderChangesRecursively) {
+  statAnswers(QStringLiteral("40755 ada staff 64 1700000000"));
+  runner->outcomes.insert(QStringLiteral("chmod"), exited(0, {}));
+  auto notifier = make(TarvoPlatform::macOS);
+  notifier->loadFile(QStringLiteral("/Users/ada/bin"));
+  zt::test::pump(2);
+  EXPECT_EQ(runner->calls.value(0), QStringLiteral("stat|-f|%p %Su %Sg %z %m|--|/Users/ada/bin"));
+  notifier->setEditedMode(04755);
+  notifier->toggleBit(020);
+  EXPECT_EQ(notifier->state().editedMode, 04775);
+  notifier->setApplyRecursive(true);
+  runner->calls.clear();
+  notifier->applyPermissions();
+  zt::test::pump(3);
+  EXPECT_EQ(runner->calls.value(0), QStringLiteral("chmod|-R|4775|--|/Users/ada/bin"));
+}
+
+TEST_F(Permissions, AnotherOwnersItemGoesStraightToThePromptAndACancelKeepsTheEdit) {
+  statAnswers(QStringLiteral("81ed root root 10 1"));
+  elevation->answer = {ElevationResult::Outcome::canceled, {}};
+  auto notifier = make();
+  notifier->loadFile(QStringLiteral("/usr/local/bin/tool"));
+  zt::test::pump(2);
+  notifier->toggleBit(02);
+  runner->calls.clear();
+  notifier->applyPermissions();
+  zt::test::pump(3);
+  EXPECT_TRUE(runner->calls.isEmpty());
+  EXPECT_EQ(elevation->calls, QList<QStringList>{(QStringList{
+                                  QStringLiteral("/bin/chmod"), QStringLiteral("757"),
+                                  QStringLiteral("--"), QStringLiteral("/usr/local/bin/tool")})});
+  EXPECT_EQ(notifier->state().error,
+            (PermissionsError{PermissionsErrorCode::authorizationCanceled, {}}));
+  EXPECT_EQ(notifier->state().editedMode, 0757);
+  EXPECT_FALSE(notifier->state().isSaving);
+}
+
+TEST_F(Permissions, ARefusedChmodTriesThePromptOnceAndReportsChmod) {
+  statAnswers(QStringLiteral("81a4 ada ada 10 1"));
+  runner->outcomes.insert(QStringLiteral("chmod"),
+                          exited(1, {}, QStringLiteral("chmod: Operation not permitted\n")));
+  elevation->answer = {ElevationResult::Outcome::failed, QStringLiteral("Not authorised")};
+  auto notifier = make();
+  notifier->loadFile(QStringLiteral("/home/ada/f"));
+  zt::test::pump(2);
+  notifier->setEditedMode(0600);
+  notifier->applyPermissions();
+  zt::test::pump(3);
+  EXPECT_EQ(elevation->calls.size(), 1);
+  ASSERT_TRUE(notifier->state().error.has_value());
+  EXPECT_EQ(notifier->state().error->code, PermissionsErrorCode::applyFailed);
+  EXPECT_EQ(notifier->state().error->detail, QStringLiteral("chmod: Not authorised"));
+  EXPECT_TRUE(notifier->state().hasUnsavedChange());
+}
+
+TEST_F(Permissions, ReadFailuresLeaveNothingLoaded) {
+  auto notifier = make();
+  notifier->loadFile(QStringLiteral("/nowhere"));  // stat did not start
+  zt::test::pump(2);
+  EXPECT_EQ(notifier->state().error->code, PermissionsErrorCode::readFailed);
+  runner->outcomes.insert(QStringLiteral("stat"),
+                          exited(1, {}, QStringLiteral(" stat: cannot stat '/nowhere'\n")));
+  notifier->loadFile(QStringLiteral("/nowhere"));
+  zt::test::pump(2);
+  EXPECT_EQ(notifier->state().error,
+            (PermissionsError{PermissionsErrorCode::statFailed,
+                              QStringLiteral("stat: cannot stat '/nowhere'")}));
+  EXPECT_FALSE(notifier->state().info.has_value());
+  auto windows = make(TarvoPlatform::windows);
+  windows->loadFile(QStringLiteral("C:\\x"));
+  zt::test::pump(2);
+  EXPECT_EQ(windows->state().error->code, PermissionsErrorCode::unsupported);
+}
+
+TEST_F(Permissions, AReadThatEndsAfterTheToolClosedWritesNothing) {
+  class HeldRunner final : public ProgramRunner {
+   public:
+    QFuture<std::optional<QString>> run(const QString&, const QStringList&) override {
+      return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    QFuture<ProgramOutcome> execute(const QString&, const QStringList&, int) override {
+      return held.start();
+    }
+    testing::Held<ProgramOutcome> held;
+  };
+  auto held = std::make_shared<HeldRunner>();
+  auto notifier = std::make_unique<PermissionsNotifier>(held, elevation, TarvoPlatform::linux);
+  notifier->loadFile(QStringLiteral("/tmp/x"));
+  notifier.reset();
+  held->held.answer(exited(0, QStringLiteral("81a4 ada ada 1 1")));
+  zt::test::pump(2);
+  SUCCEED();
+}
+
+TEST_F(Permissions, ThePresenterShowsAnErrorOnceAndTakesOnlyModesUpTo777) {
+  ToolsServices services;
+  services.runner = runner;
+  services.elevation = elevation;
+  services.platform = TarvoPlatform::linux;
+  auto desktop = std::make_shared<testing::RecordingDesktop>();
+  services.desktop = desktop;
+  statAnswers(QStringLiteral("81a4 nobody nogroup 1 1"));
+  elevation->answer = {ElevationResult::Outcome::canceled, {}};
+  PermissionsPresenter presenter(services);
+  presenter.submitPath(QStringLiteral("   "));
+  EXPECT_TRUE(runner->calls.isEmpty());
+  presenter.submitPath(QStringLiteral("  /srv/file \n"));
+  zt::test::pump(2);
+  EXPECT_EQ(presenter.view().body, QStringLiteral("editor"));
+  EXPECT_EQ(presenter.view().octal, QStringLiteral("644"));
+  presenter.submitOctal(QStringLiteral("4755"));
+  EXPECT_FALSE(presenter.view().unsaved);
+  presenter.submitOctal(QStringLiteral("0640"));
+  EXPECT_TRUE(presenter.view().unsaved);
+  EXPECT_EQ(presenter.view().symbolic, QStringLiteral("rw-r-----"));
+  EXPECT_EQ(presenter.view().rows.at(1).cells.at(0).set, true);
+  EXPECT_EQ(presenter.view().rows.at(2).cells.at(0).bit, 04);
+  presenter.apply();
+  zt::test::pump(3);
+  EXPECT_EQ(desktop->errors, QStringList{QStringLiteral("Authorization was canceled")});
+  EXPECT_FALSE(presenter.notifier().state().error.has_value());
+  EXPECT_TRUE(presenter.view().unsaved);
+  presenter.apply();
+  zt::test::pump(3);
+  EXPECT_EQ(desktop->errors.size(), 2);
+}
+
+}  // namespace
+}  // namespace zt::app::tools

@@ -1,0 +1,229 @@
+// The speed test: rates and the median, a run through fake requests (phases, progress,
+// cancellation, disposal, history), the view records, and whole runs against an HTTP
+// server on loopback, one of which drops the upload.
+#include "features/tools/models/speed_test.h"
+
+#include <gtest/gtest.h>
+
+#include "features/tools/presenters/speed_tool_view.h"
+#include "features/tools/state/speed_test_notifier.h"
+#include "local_http_server.h"
+#include "network_fakes.h"
+#include "support/qt_app.h"
+#include "support/view_driver.h"
+
+namespace zt::app::tools {
+namespace {
+
+using testing::english;
+using zt::test::pump;
+using zt::test::pumpUntil;
+
+TEST(SpeedModel, RatesMedianAndHistory) {
+  EXPECT_DOUBLE_EQ(speedMbps(10'000'000, 1000), 80);
+  EXPECT_DOUBLE_EQ(speedMbps(5'000'000, 0), 0);
+  EXPECT_EQ(medianLatencyMs({30, 20, 40, 10}), 30);
+  EXPECT_EQ(medianLatencyMs({17}), 17);
+  EXPECT_EQ(medianLatencyMs({}), 0);
+  QList<SpeedTestResult> history;
+  for (int i = 1; i <= 11; ++i)
+    history = withSpeedResult(history, SpeedTestResult{double(i), std::nullopt, 0, QDateTime()});
+  ASSERT_EQ(history.size(), 10);
+  EXPECT_EQ(history.first().downloadMbps, 2);
+  EXPECT_EQ(history.last().downloadMbps, 11);
+}
+
+class SpeedRun : public ::testing::Test {
+ protected:
+  void SetUp() override { zt::test::ensureQtApp(); }
+  const SpeedTestState& state() const { return notifier->state(); }
+  // Answers every pending latency request in turn (true: reached).
+  void answerLatency(bool reached) {
+    for (int i = 0; i < SpeedTestNotifier::kLatencyAttempts; ++i) {
+      ASSERT_TRUE(pumpUntil([&] { return http->heads.size() > i; }));
+      testing::answer(http->heads[i], reached);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !http->downloads.isEmpty(); }));
+  }
+  void finishDownload(qint64 bytes) {
+    http->sinks.last()(bytes);
+    http->downloads.last()->finish();
+    ASSERT_TRUE(pumpUntil([&] { return !http->uploads.isEmpty(); }));
+  }
+
+  std::shared_ptr<testing::FakeSpeedHttp> http = std::make_shared<testing::FakeSpeedHttp>();
+  std::unique_ptr<SpeedTestNotifier> notifier =
+      std::make_unique<SpeedTestNotifier>(http, QUrl(QStringLiteral("https://speed.test.invalid")));
+};
+
+TEST_F(SpeedRun, RunsThePhasesInOrderOnTheirPaths) {
+  notifier->runTest();
+  EXPECT_TRUE(state().isRunning);
+  EXPECT_EQ(state().phase, SpeedTestPhase::latency);
+  notifier->runTest();  // ignored while running
+  answerLatency(true);
+  EXPECT_EQ(http->headTimeout, 5000);
+  EXPECT_EQ(state().phase, SpeedTestPhase::download);
+  EXPECT_EQ(state().progress, 0);
+  http->sinks.last()(2'500'000);
+  EXPECT_NEAR(state().progress, 0.25, 1e-9);
+  finishDownload(7'500'000);
+  EXPECT_EQ(state().phase, SpeedTestPhase::upload);
+  EXPECT_EQ(state().progress, 0.1);
+  EXPECT_FALSE(state().currentMbps);
+  EXPECT_EQ(http->uploadSize, 5'000'000);
+  testing::answer(http->uploads.last(), true);
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  EXPECT_EQ(state().phase, SpeedTestPhase::complete);
+  EXPECT_EQ(state().progress, 1.0);
+  ASSERT_TRUE(state().result);
+  EXPECT_TRUE(state().result->uploadMbps);
+  EXPECT_EQ(state().history.size(), 1);
+  QStringList paths;
+  for (const QUrl& url : http->urls)
+    paths << url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+  EXPECT_EQ(paths.count(QStringLiteral("/__down?bytes=0")), 5);
+  EXPECT_TRUE(paths.contains(QStringLiteral("/__down?bytes=10000000")));
+  EXPECT_EQ(paths.last(), QStringLiteral("/__up"));
+}
+
+TEST_F(SpeedRun, NothingReachableCompletesWithZeroesAndAFailedUploadHasNoRate) {
+  notifier->runTest();
+  answerLatency(false);
+  EXPECT_EQ(state().progress, 0);  // the download phase has begun afresh
+  http->downloads.last()->finish();
+  ASSERT_TRUE(pumpUntil([&] { return !http->uploads.isEmpty(); }));
+  testing::answer(http->uploads.last(), false);
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  EXPECT_EQ(state().result->latencyMs, 0);
+  EXPECT_EQ(state().result->downloadMbps, 0);
+  EXPECT_FALSE(state().result->uploadMbps);
+  const SpeedToolView view = speedToolView(state(), english());
+  EXPECT_EQ(view.cards[1].value, QStringLiteral("--"));
+  EXPECT_EQ(view.rows[0].upload, QStringLiteral("-- Mbps"));
+}
+
+TEST_F(SpeedRun, CancellingDuringTheDownloadKeepsTheEarlierResult) {
+  notifier->runTest();
+  answerLatency(true);
+  finishDownload(10'000'000);
+  testing::answer(http->uploads.last(), true);
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  const SpeedTestResult first = *state().result;
+
+  http->heads.clear();
+  http->downloads.clear();
+  notifier->runTest();
+  answerLatency(true);
+  notifier->cancel();
+  EXPECT_FALSE(state().isRunning);
+  EXPECT_EQ(state().phase, SpeedTestPhase::idle);
+  EXPECT_FALSE(http->sinks.last()(1000));  // the abandoned body is no longer read
+  http->downloads.last()->finish();
+  pump();
+  EXPECT_EQ(*state().result, first);
+  EXPECT_EQ(state().history.size(), 1);
+}
+
+TEST_F(SpeedRun, ARunStartedAfterACancelIsTheOnlyOneThatWrites) {
+  notifier->runTest();
+  ASSERT_TRUE(pumpUntil([&] { return !http->heads.isEmpty(); }));
+  notifier->cancel();
+  notifier->runTest();  // the first run's request is still open
+  ASSERT_EQ(http->heads.size(), 2);
+  testing::answer(http->heads[0], true);  // the cancelled run ends here
+  testing::answer(http->heads[1], true);
+  for (int i = 2; i < 6; ++i) {
+    ASSERT_TRUE(pumpUntil([&] { return http->heads.size() > i; }));
+    testing::answer(http->heads[i], true);
+  }
+  ASSERT_TRUE(pumpUntil([&] { return http->downloads.size() == 1; }));
+  finishDownload(1000);
+  testing::answer(http->uploads.last(), true);
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  pump();
+  EXPECT_EQ(state().history.size(), 1);
+  EXPECT_EQ(http->downloads.size(), 1);
+}
+
+TEST_F(SpeedRun, ClosingTheToolStopsTheRun) {
+  notifier->runTest();
+  ASSERT_TRUE(pumpUntil([&] { return !http->heads.isEmpty(); }));
+  notifier.reset();
+  testing::answer(http->heads[0], true);
+  pump();
+  EXPECT_EQ(http->heads.size(), 1);  // no further attempt
+}
+
+TEST(SpeedView, BodiesBadgeChartAndLatencyTones) {
+  SpeedTestState state;
+  SpeedToolView view = speedToolView(state, english());
+  EXPECT_EQ(view.body, QStringLiteral("idle"));
+  EXPECT_TRUE(view.badge.isEmpty());
+  EXPECT_FALSE(view.showTable);
+
+  state.isRunning = true;
+  state.phase = SpeedTestPhase::download;
+  state.progress = 0.456;
+  view = speedToolView(state, english());
+  EXPECT_EQ(view.body, QStringLiteral("running"));
+  EXPECT_EQ(view.phaseTitle, QStringLiteral("Downloading..."));
+  EXPECT_EQ(view.phaseText, QStringLiteral("Testing download..."));
+  EXPECT_EQ(view.percent, QStringLiteral("46%"));
+  state.currentMbps = 93.26;
+  EXPECT_EQ(speedToolView(state, english()).phaseTitle, QStringLiteral("93.3 Mbps"));
+
+  const SpeedTestResult result{0, 0.0, 30, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))};
+  state = SpeedTestState{};
+  state.result = result;
+  state.history = {result};
+  state.phase = SpeedTestPhase::complete;
+  view = speedToolView(state, english());
+  EXPECT_EQ(view.body, QStringLiteral("results"));
+  EXPECT_EQ(view.badge, QStringLiteral("1 test"));
+  EXPECT_TRUE(view.showTable);
+  EXPECT_FALSE(view.showChart);
+  EXPECT_EQ(view.rows[0].time, QStringLiteral("03:04:05"));
+  state.history.append(result);
+  view = speedToolView(state, english());
+  EXPECT_TRUE(view.showChart);
+  EXPECT_DOUBLE_EQ(view.chart.top, 1.2);
+  state.error = QStringLiteral("boom");
+  state.isRunning = true;
+  view = speedToolView(state, english());
+  EXPECT_EQ(view.errorText, QStringLiteral("Speed test failed: boom"));
+  EXPECT_TRUE(view.badge.isEmpty());
+
+  EXPECT_EQ(speedLatencyTone(30), QString());
+  EXPECT_EQ(speedLatencyTone(31), QStringLiteral("warning"));
+  EXPECT_EQ(speedLatencyTone(100), QStringLiteral("warning"));
+  EXPECT_EQ(speedLatencyTone(101), QStringLiteral("critical"));
+}
+
+// Whole runs through the real HTTP client against a server on loopback.
+TEST(SpeedLive, MeasuresAgainstALocalServer) {
+  zt::test::ensureQtApp();
+  testing::LocalHttpServer server;
+  SpeedTestNotifier notifier(std::make_shared<QtSpeedTestHttp>(), server.base());
+  notifier.runTest();
+  ASSERT_TRUE(pumpUntil([&] { return notifier.state().phase == SpeedTestPhase::complete; }));
+  const SpeedTestResult& result = *notifier.state().result;
+  EXPECT_GT(result.downloadMbps, 0);
+  ASSERT_TRUE(result.uploadMbps);
+  EXPECT_GT(*result.uploadMbps, 0);
+  EXPECT_EQ(server.uploaded, kSpeedUploadBytes);
+  EXPECT_EQ(server.requests.count(QStringLiteral("HEAD /__down?bytes=0")), 5);
+  EXPECT_TRUE(server.requests.contains(QStringLiteral("GET /__down?bytes=10000000")));
+
+  server.dropUploads = true;
+  notifier.runTest();
+  ASSERT_TRUE(pumpUntil([&] {
+    return notifier.state().phase == SpeedTestPhase::complete &&
+           notifier.state().history.size() == 2;
+  }));
+  EXPECT_GT(notifier.state().result->downloadMbps, 0);
+  EXPECT_FALSE(notifier.state().result->uploadMbps);
+}
+
+}  // namespace
+}  // namespace zt::app::tools

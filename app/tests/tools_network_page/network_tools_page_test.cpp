@@ -1,0 +1,240 @@
+// The network tools in the Tools page's dialog: ping, Wake-on-LAN, speed test and SSL
+// checker driven through fakes, pictured in each state in dark and light
+// (build/artifacts/tools); fails on any QML warning.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/preferences/preference_store.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/services/tarvo_platform.h"
+#include "core/shell/shell_scope.h"
+#include "features/tools/presenters/tools_scope.h"
+#include "support/warning_collector.h"
+#include "tools/tools_fakes.h"
+#include "tools/tools_view_test.h"
+#include "tools_network/network_fakes.h"
+#include "tools_network/test_certificates.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::app::tools {
+namespace {
+
+using zt::test::pump;
+using zt::test::pumpUntil;
+
+class NetworkTools : public testing::ToolsViewTest {
+ protected:
+  void SetUp() override {
+    ToolsViewTest::SetUp();
+    desktop = std::make_shared<testing::RecordingDesktop>();
+    ToolsServices services;
+    services.core = std::make_shared<testing::FakeToolsCore>();
+    services.desktop = desktop;
+    services.probe = [](const QString&) { return true; };
+    services.platform = TarvoPlatform::linux;
+    services.runner = std::make_shared<ProcessProgramRunner>();
+    services.pingProcesses = processes.factory();
+    services.wolSender = sender;
+    services.preferences = &store;
+    services.speedTestHttp = http;
+    services.speedTestBase = QUrl(QStringLiteral("https://speed.test.invalid"));
+    services.tlsProbe = tls;
+    openToolsPage(std::move(services));
+  }
+
+  void type(const QString& field, const QString& text) {
+    QQuickItem* item = find(field);
+    ASSERT_NE(item, nullptr) << field.toStdString();
+    item->setProperty("text", text);
+    pump();
+  }
+  void pictureBoth(const QString& name) {
+    picture(QStringLiteral("tools"), name);
+    page.view->resize(900, 600);
+    pump();
+    picture(QStringLiteral("tools"), name + QStringLiteral("-900x600"));
+    page.view->resize(1440, 900);
+    pump();
+  }
+
+  std::shared_ptr<testing::RecordingDesktop> desktop;
+  testing::FakeProcesses processes;
+  std::shared_ptr<testing::FakeWolSender> sender = std::make_shared<testing::FakeWolSender>();
+  MemoryPreferenceStore store;
+  std::shared_ptr<testing::FakeSpeedHttp> http = std::make_shared<testing::FakeSpeedHttp>();
+  std::shared_ptr<testing::FakeTlsProbe> tls = std::make_shared<testing::FakeTlsProbe>();
+};
+
+TEST_F(NetworkTools, PingRunsDrawsTheChartAndEndsWithTheDialog) {
+  openTool(QStringLiteral("pingTool"));
+  ASSERT_NE(find(QStringLiteral("tools.ping.placeholder")), nullptr) << zt::test::warningText();
+  pictureBoth(QStringLiteral("ping-idle"));
+
+  click(QStringLiteral("tools.ping.count.10"));
+  type(QStringLiteral("tools.ping.host"), QStringLiteral(" 127.0.0.1 "));
+  click(QStringLiteral("tools.ping.startStop"));
+  ASSERT_EQ(processes.started, 1);
+  EXPECT_EQ(processes.log->arguments, (QStringList{"-c", "10", "-i", "1.0", "--", "127.0.0.1"}));
+  pump();
+  pictureBoth(QStringLiteral("ping-waiting"));
+
+  QByteArray output;
+  for (int i = 0; i < 30; ++i) {
+    output += i % 9 == 8 ? QByteArray("Request timeout for icmp_seq 1\n")
+                         : "64 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=" +
+                               QByteArray::number(12 + (i * 7) % 19) + ".4 ms\n";
+  }
+  processes.last->out(output);
+  processes.last->err("ping: sendmsg: No buffer space available\n");
+  pump();
+  ASSERT_NE(find(QStringLiteral("tools.ping.chart")), nullptr);
+  EXPECT_EQ(textOf(QStringLiteral("tools.ping.count")), QStringLiteral("30 pings"));
+  EXPECT_NE(find(QStringLiteral("tools.ping.error")), nullptr);
+  pictureBoth(QStringLiteral("ping-running"));
+
+  click(QStringLiteral("tools.ping.startStop"));
+  EXPECT_TRUE(processes.log->killed);
+  click(QStringLiteral("tools.ping.reset"));
+  EXPECT_NE(find(QStringLiteral("tools.ping.placeholder")), nullptr);
+  EXPECT_NE(find(QStringLiteral("tools.ping.recent.0")), nullptr);
+
+  processes.log->killed = false;
+  click(QStringLiteral("tools.ping.recent.0"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.ping.host")), QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(processes.started, 1);  // choosing a recent host starts nothing
+  click(QStringLiteral("tools.ping.startStop"));
+  EXPECT_EQ(processes.started, 2);
+  closeTool();
+  pump();
+  EXPECT_TRUE(processes.log->killed);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(NetworkTools, WakeOnLanWakesSavesAndKeepsItsResultAcrossOpenings) {
+  openTool(QStringLiteral("wakeOnLan"));
+  ASSERT_NE(find(QStringLiteral("tools.wol.empty")), nullptr) << zt::test::warningText();
+  pictureBoth(QStringLiteral("wol-empty"));
+
+  type(QStringLiteral("tools.wol.mac"), QStringLiteral("AA:BB:CC"));
+  click(QStringLiteral("tools.wol.wake"));
+  EXPECT_EQ(desktop->errors.last(),
+            QStringLiteral("Invalid MAC format (expected XX:XX:XX:XX:XX:XX)"));
+  type(QStringLiteral("tools.wol.mac"), QStringLiteral("01:23:45:67:89:AB"));
+  type(QStringLiteral("tools.wol.name"), QStringLiteral("   "));
+  click(QStringLiteral("tools.wol.save"));
+  EXPECT_EQ(desktop->errors.last(), QStringLiteral("Device name is required to save"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.wol.mac")), QStringLiteral("01:23:45:67:89:AB"));
+  type(QStringLiteral("tools.wol.name"), QStringLiteral("Office NAS"));
+  click(QStringLiteral("tools.wol.save"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.wol.mac")), QString());
+  ToolsScope::shared().wol()->save(QStringLiteral("Media PC"), QStringLiteral("aa-bb-cc-dd-ee-ff"));
+  pump();
+
+  click(QStringLiteral("tools.wol.wakeDevice.0"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.wol.mac")), QStringLiteral("01:23:45:67:89:AB"));
+  ASSERT_EQ(sender->packets.size(), 1);
+  pictureBoth(QStringLiteral("wol-sending"));
+  testing::answer(sender->held.last(), std::optional<QString>());
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.wol.result")) != nullptr; }));
+  EXPECT_EQ(textOf(QStringLiteral("tools.wol.lastWake.0")), QStringLiteral("Just now"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.wol.lastWake.1")), QStringLiteral("Never"));
+  pictureBoth(QStringLiteral("wol-devices"));
+
+  closeTool();
+  openTool(QStringLiteral("wakeOnLan"));
+  EXPECT_NE(find(QStringLiteral("tools.wol.result")), nullptr);
+  click(QStringLiteral("tools.wol.remove.1"));
+  EXPECT_EQ(decodeWolDevices(store.value(WolNotifier::kStoreKey).toString()).size(), 1);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(NetworkTools, SpeedTestGoesThroughItsPhasesToTheResults) {
+  openTool(QStringLiteral("speedTest"));
+  ASSERT_NE(find(QStringLiteral("tools.speed.start")), nullptr) << zt::test::warningText();
+  EXPECT_EQ(find(QStringLiteral("tools.speed.badge")), nullptr);
+  pictureBoth(QStringLiteral("speed-idle"));
+
+  for (int run = 0; run < 2; ++run) {
+    click(run == 0 ? QStringLiteral("tools.speed.start") : QStringLiteral("tools.speed.runAgain"));
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_TRUE(pumpUntil([&] { return http->heads.size() > run * 5 + i; }));
+      if (run == 0 && i == 2) pictureBoth(QStringLiteral("speed-latency"));
+      testing::answer(http->heads[run * 5 + i], true);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return http->downloads.size() == run + 1; }));
+    http->sinks.last()(run == 0 ? 4'200'000 : 10'000'000);
+    pump();
+    if (run == 0) pictureBoth(QStringLiteral("speed-download"));
+    http->downloads.last()->finish();
+    ASSERT_TRUE(pumpUntil([&] { return http->uploads.size() == run + 1; }));
+    testing::answer(http->uploads.last(), run == 0);
+    ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.speed.results")) != nullptr; }));
+  }
+  EXPECT_NE(find(QStringLiteral("tools.speed.chart")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("tools.speed.badge"))->property("label").toString(),
+            QStringLiteral("2 tests"));
+  pictureBoth(QStringLiteral("speed-results"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(NetworkTools, SslCheckerShowsTheCertificateCard) {
+  if (!testing::TestCertificates::available()) GTEST_SKIP() << "openssl is not installed";
+  testing::TestCertificates certificates;
+  ASSERT_TRUE(certificates.ok());
+  openTool(QStringLiteral("sslChecker"));
+  ASSERT_NE(find(QStringLiteral("tools.ssl.idle")), nullptr) << zt::test::warningText();
+  pictureBoth(QStringLiteral("ssl-idle"));
+
+  click(QStringLiteral("tools.ssl.check"));
+  EXPECT_TRUE(tls->hosts.isEmpty());  // an empty field starts nothing
+  type(QStringLiteral("tools.ssl.domain"), QStringLiteral("https://LocalHost:8443/"));
+  click(QStringLiteral("tools.ssl.check"));
+  ASSERT_EQ(tls->hosts, QStringList{"localhost"});
+  pump();
+  EXPECT_NE(find(QStringLiteral("tools.ssl.checking")), nullptr);
+  pictureBoth(QStringLiteral("ssl-checking"));
+
+  TlsProbeResult result;
+  result.certificate = certificates.pair("server").certificate;
+  result.trusted = true;
+  result.issuedForHost = true;
+  testing::answer(tls->held.last(), result);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.ssl.card")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("tools.ssl.status"))->property("label").toString(),
+            QStringLiteral("Valid"));
+  pictureBoth(QStringLiteral("ssl-valid"));
+  click(QStringLiteral("tools.ssl.copy"));
+  EXPECT_EQ(desktop->copied.last().size(), 95);
+  EXPECT_EQ(desktop->successes.last(), QStringLiteral("Fingerprint copied to clipboard"));
+  click(QStringLiteral("tools.ssl.card.header"));
+  EXPECT_EQ(find(QStringLiteral("tools.ssl.details")), nullptr);
+  click(QStringLiteral("tools.ssl.card.header"));
+  EXPECT_NE(find(QStringLiteral("tools.ssl.details")), nullptr);
+
+  click(QStringLiteral("tools.ssl.recent.0"));
+  TlsProbeResult expired;
+  expired.certificate = certificates.pair("expired").certificate;
+  testing::answer(tls->held.last(), expired);
+  ASSERT_TRUE(pumpUntil([&] {
+    QQuickItem* status = find(QStringLiteral("tools.ssl.status"));
+    return status && status->property("label").toString() == QStringLiteral("Invalid");
+  }));
+  pictureBoth(QStringLiteral("ssl-untrusted-expired"));
+
+  click(QStringLiteral("tools.ssl.recent.0"));
+  TlsProbeResult refused;
+  refused.failure = TlsProbeResult::Failure::connection;
+  refused.detail = QStringLiteral("Connection refused");
+  testing::answer(tls->held.last(), refused);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.ssl.error")) != nullptr; }));
+  pictureBoth(QStringLiteral("ssl-error"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::tools
