@@ -1,8 +1,8 @@
 // The smart scan against the real core library on the test's temporary home, wired as the
 // application wires it: the system record, the cleaner's junk scan over a planted cache,
 // the Linux audit, the extension scan and the drive health of this machine. Pictures the
-// dashboard before, during and after the scan (build/artifacts/dashboard/machine-*), and
-// checks what the run stored and recorded. Fails on any QML warning.
+// dashboard before, during and after the scan at two sizes (build/artifacts/dashboard/
+// machine-*), and checks what the run stored and recorded. Fails on any QML warning.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -72,6 +72,16 @@ class DashboardE2e : public zt::test::PageViewTest {
     ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
   }
 
+  // The window at 1280 × 820 and at 900 × 600, each dark and light.
+  void pictures(const QString& name) {
+    picture(QStringLiteral("dashboard"), name);
+    page.view->resize(900, 600);
+    zt::test::pump();
+    picture(QStringLiteral("dashboard"), name + QStringLiteral("-900x600"));
+    page.view->resize(1280, 820);
+    zt::test::pump();
+  }
+
   MemoryPreferenceStore store;
   PreferencesService preferences{store};
 };
@@ -88,18 +98,18 @@ TEST_F(DashboardE2e, ASmartScanOfThisMachine) {
   ShellScope::shared().router()->go(QStringLiteral("/"));
   zt::test::pump();
   ASSERT_NE(find(QStringLiteral("page-dashboard")), nullptr);
-  picture(QStringLiteral("dashboard"), QStringLiteral("machine-before"));
+  pictures(QStringLiteral("machine-before"));
 
   SmartScanNotifier& smartScan = scope.read(smartScanProvider);
   click(QStringLiteral("dashboard.run"));
   ASSERT_TRUE(smartScan.isScanning());
   ASSERT_TRUE(waitFor([&] { return smartScan.state().phase == ScanPhase::junkScan; }));
   ASSERT_NE(find(QStringLiteral("dashboard.sequence")), nullptr);
-  picture(QStringLiteral("dashboard"), QStringLiteral("machine-during"));
+  pictures(QStringLiteral("machine-during"));
   ASSERT_TRUE(waitFor([&] { return !smartScan.isScanning(); }));
   ASSERT_EQ(smartScan.state().phase, ScanPhase::complete);
   zt::test::pump();
-  picture(QStringLiteral("dashboard"), QStringLiteral("machine-after"));
+  pictures(QStringLiteral("machine-after"));
 
   const SmartScanResult& result = *smartScan.state().lastResult;
   EXPECT_FALSE(result.stopped);

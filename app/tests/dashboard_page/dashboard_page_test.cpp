@@ -40,7 +40,7 @@ class DashboardPage : public zt::test::PageViewTest {
     openRoot(size);
     ShellScope::shared().router()->go(QStringLiteral("/"));
     zt::test::pump();
-    ASSERT_NE(find(QStringLiteral("page-dashboard")), nullptr);
+    ASSERT_NE(find(QStringLiteral("page-dashboard")), nullptr) << zt::test::warningText();
   }
   void pictures(const QString& name) {
     picture(kFolder, name);
@@ -48,6 +48,17 @@ class DashboardPage : public zt::test::PageViewTest {
     zt::test::pump();
     picture(kFolder, name + QStringLiteral("-900x600"));
     page.view->resize(1280, 820);
+    zt::test::pump();
+  }
+  // Scrolls the page until the element's top is in view, as a user would before clicking.
+  void reveal(const QString& key) {
+    QQuickItem* scroll = find(QStringLiteral("dashboard.scroll"));
+    QQuickItem* item = find(key);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(item, nullptr) << key.toStdString();
+    auto* content = scroll->property("contentItem").value<QQuickItem*>();
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    scroll->setProperty("contentY", std::max(0.0, top - 40));
     zt::test::pump();
   }
   QString textOf(const QString& key) const {
@@ -134,11 +145,12 @@ TEST_F(DashboardPage, AfterAScanShowsTheFindingsRecordAndFeed) {
   EXPECT_EQ(world.routes, QStringList{QStringLiteral("/cleaner")});
   pictures(QStringLiteral("after"));
 
-  // The feed: five entries, then all eight with "Show Less".
+  // The feed: five of the seven entries, then all seven with "Show Less".
   EXPECT_NE(find(QStringLiteral("dashboard.feed.item.4")), nullptr);
   EXPECT_EQ(find(QStringLiteral("dashboard.feed.item.5")), nullptr);
+  reveal(QStringLiteral("dashboard.feed.toggle"));
   click(QStringLiteral("dashboard.feed.toggle"));
-  EXPECT_NE(find(QStringLiteral("dashboard.feed.item.7")), nullptr);
+  EXPECT_NE(find(QStringLiteral("dashboard.feed.item.6")), nullptr);
   EXPECT_EQ(find(QStringLiteral("dashboard.feed.toggle"))->property("text").toString(),
             QStringLiteral("Show Less"));
   pictures(QStringLiteral("after-feed"));

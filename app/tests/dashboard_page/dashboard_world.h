@@ -14,6 +14,7 @@
 #include "dashboard/fakes.h"
 #include "features/dashboard/presenters/dashboard_scope.h"
 #include "features/dashboard/state/dashboard_providers.h"
+#include "shared/metrics/metrics_stream_provider.h"
 
 namespace zt::app::dashboard::testing {
 
@@ -31,7 +32,12 @@ struct DashboardWorld {
   std::optional<SystemInfo> system = systemRecord(512 * kGiB, 301 * kGiB, 16 * kGiB, 9 * kGiB);
   std::unique_ptr<LiveMetrics> metrics;
   LeakFlags leaks;
-  std::optional<NetworkRates> rates = NetworkRates{2'516'582, 184'320};
+  // The live stream: 2.4 MB/s in and 180 KB/s out.
+  MetricsStreamProvider stream{[] {
+    return readyFuture(DetailedMetricsData(
+        CpuMetricsData(17.4, {}), MemoryMetricsData(16 * kGiB, 9 * kGiB, 7 * kGiB, 0, 0),
+        NetworkIoData(184'320, 2'516'582, 734'003'200, 5'905'580'032, QStringLiteral("wlp2s0"))));
+  }};
   bool ferrowInstalled = false;
   QList<QUrl> opened;
   QStringList infos;
@@ -39,6 +45,8 @@ struct DashboardWorld {
   QStringList routes;
 
   DashboardWorld() {
+    // The elapsed clock counts from the wall clock: the scan starts now.
+    clock->wallStart = QDateTime::currentDateTime();
     scan.system = *system;
     scan.junk[cleaner::ScanCategory::userCache] = {
         junkOf(cleaner::ScanCategory::userCache, 2 * kGiB + 400'000'000, 812)};
@@ -78,8 +86,7 @@ struct DashboardWorld {
     services.activity = &activity;
     services.missionRecord = &mission;
     services.leakFlags = [this] { return leaks; };
-    services.watchNetwork = [](std::function<void()>) { return std::make_shared<int>(0); };
-    services.networkRates = [this] { return rates; };
+    services.liveMetrics = &stream;
     services.openUrl = [this](const QUrl& url) {
       opened << url;
       return ferrowInstalled;

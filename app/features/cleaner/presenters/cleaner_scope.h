@@ -19,6 +19,7 @@
 #include "features/cleaner/state/clean_notifier.h"
 #include "features/cleaner/state/download_filter_notifier.h"
 #include "features/cleaner/state/downloads_old_days_notifier.h"
+#include "features/cleaner/state/junk_notifiers.h"
 #include "features/cleaner/state/junk_tab_model.h"
 #include "features/cleaner/state/maintenance_tab_model.h"
 #include "features/cleaner/state/scan_notifier.h"
@@ -71,10 +72,9 @@ class CleanerScope : public QObject {
   static void setShared(std::unique_ptr<CleanerScope> scope);
   static CleanerScope* create(QQmlEngine* engine, QJSEngine* script);
 
-  ScanNotifier* scanNotifier() { return scan_.get(); }
-  JunkCategoryScanner* scanner() { return scanner_.get(); }
-  ScanResultsNotifier* resultsNotifier() { return results_.get(); }
-  CleanNotifier* cleanNotifier() { return clean_.get(); }
+  ScanNotifier* scanNotifier() { return scan_; }
+  ScanResultsNotifier* resultsNotifier() { return results_; }
+  CleanNotifier* cleanNotifier() { return clean_; }
   JunkTabModel* junkTab() { return junkTab_.get(); }
   MaintenanceTabModel* maintenance() { return maintenanceTab_.get(); }
   BrowsersTabModel* browsers() { return browsersTab_.get(); }
@@ -93,11 +93,7 @@ class CleanerScope : public QObject {
   CleanSummaryCardView summaryCard() const;
   CleanConfirmationView confirmation() const { return confirmation_; }
 
-  // Where the smart scan's last junk figure is read (none without a result); the junk tab
-  // scans by itself once after a smart scan that found junk.
-  void setSmartScanJunk(std::function<std::optional<qint64>()> junk) {
-    smartScanJunk_ = std::move(junk);
-  }
+  // The junk tab scans by itself once after a smart scan that found junk.
   Q_INVOKABLE bool autoScanAfterSmartScan();
 
   // The page's accent for a brightness.
@@ -138,10 +134,11 @@ class CleanerScope : public QObject {
   void makeProjects();
 
   CleanerServices services_;
-  std::unique_ptr<JunkCategoryScanner> scanner_;
-  std::unique_ptr<ScanResultsNotifier> results_;
-  std::unique_ptr<ScanNotifier> scan_;
-  std::unique_ptr<CleanNotifier> clean_;
+  std::unique_ptr<JunkNotifiers> ownJunk_;
+  JunkNotifiers* junk_ = nullptr;
+  ScanResultsNotifier* results_ = nullptr;
+  ScanNotifier* scan_ = nullptr;
+  CleanNotifier* clean_ = nullptr;
   std::unique_ptr<SelectedCategoryNotifier> activeCategory_;
   std::unique_ptr<DownloadFilterNotifier> downloadFilter_;
   std::unique_ptr<DownloadsOldDaysNotifier> downloadsOldDays_;
@@ -156,7 +153,6 @@ class CleanerScope : public QObject {
   std::unique_ptr<MaintenanceTabModel> maintenanceTab_;
   QTimer tick_;
   CleanConfirmationView confirmation_;
-  std::function<std::optional<qint64>()> smartScanJunk_;
   int currentTab_ = 0;
 };
 

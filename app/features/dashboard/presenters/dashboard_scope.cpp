@@ -10,6 +10,7 @@
 #include "features/dashboard/state/dashboard_providers.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "shared/metrics/metrics_stream_provider.h"
 
 namespace zt::app::dashboard {
 namespace {
@@ -49,6 +50,11 @@ DashboardScope::DashboardScope(DashboardServices services, QObject* parent)
     });
   }
   if (services_.followLeaks) services_.followLeaks(this, [this] { emit pollChanged(); });
+  if (services_.liveMetrics) {
+    connect(services_.liveMetrics, &MetricsStreamProvider::stateChanged, this, [this] {
+      if (streamWatch_) emit telemetryChanged();
+    });
+  }
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this, [this] {
     refreshFeed();
     emit scanChanged();
@@ -117,8 +123,11 @@ PollCardView DashboardScope::poll() const {
 }
 
 TelemetryView DashboardScope::telemetry() const {
-  const std::optional<NetworkRates> rates =
-      networkWatch_ && services_.networkRates ? services_.networkRates() : std::nullopt;
+  std::optional<NetworkRates> rates;
+  if (streamWatch_ && streamWatch_->state().current) {
+    const MetricsSnapshot& sample = *streamWatch_->state().current;
+    rates = NetworkRates{sample.downloadRate, sample.uploadRate};
+  }
   return telemetryView(services_.metrics->current(), rates,
                        services_.systemInfo ? services_.systemInfo() : SystemInfoDisplay(),
                        context().l10n);
@@ -229,16 +238,14 @@ void DashboardScope::openRoute(const QString& route) {
 
 void DashboardScope::showPage() {
   if (!metricsWatch_) metricsWatch_ = services_.metrics->watch();
-  if (!networkWatch_ && services_.watchNetwork) {
-    networkWatch_ = services_.watchNetwork([this] { emit telemetryChanged(); });
-  }
+  if (!streamWatch_ && services_.liveMetrics) streamWatch_ = services_.liveMetrics->watch();
   refreshFeed();  // the ages are taken afresh when the page is shown
   emit telemetryChanged();
 }
 
 void DashboardScope::hidePage() {
   metricsWatch_.reset();
-  networkWatch_.reset();
+  streamWatch_.reset();
   emit telemetryChanged();
 }
 

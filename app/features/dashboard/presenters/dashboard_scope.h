@@ -16,13 +16,17 @@
 class QJSEngine;
 class QQmlEngine;
 
+namespace zt::app {
+class MetricsStreamNotifier;
+}  // namespace zt::app
+
 namespace zt::app::dashboard {
 
 class SystemMetricsNotifier;
 
 // The dashboard for QML: each card's record of texts and figures, worded in the language in
 // force, and the actions of its buttons. The smart scan lives in the application's scope;
-// the metrics and the monitor's live rates are polled only while the page is shown.
+// the metrics and the live metrics stream are polled only while the page is shown.
 class DashboardScope : public QObject {
   Q_OBJECT
   QML_NAMED_ELEMENT(Dashboard)
@@ -110,7 +114,7 @@ class DashboardScope : public QObject {
   ActivityFeedModel feed_;
   bool expanded_ = false;
   std::shared_ptr<SystemMetricsNotifier> metricsWatch_;
-  std::shared_ptr<void> networkWatch_;
+  std::shared_ptr<MetricsStreamNotifier> streamWatch_;
 };
 
 }  // namespace zt::app::dashboard

@@ -7,11 +7,10 @@
 #include "core/providers/app_providers.h"
 #include "core/shell/shell_scope.h"
 #include "features/dashboard/state/dashboard_providers.h"
-#include "features/monitor/presenters/monitor_scope.h"
-#include "features/network/presenters/network_scope.h"
-#include "features/network/state/dns_notifier.h"
+#include "features/network/state/leak_test_record.h"
 #include "notifications/notification_hub.h"
 #include "services/desktop_opener.h"
+#include "shared/metrics/metrics_stream_provider.h"
 
 namespace zt::app::dashboard {
 
@@ -23,29 +22,12 @@ DashboardServices DashboardServices::fromScope(ProviderScope& scope) {
   services.preferences = &scope.read(preferencesServiceProvider);
   services.activity = &scope.read(activityProvider);
   services.missionRecord = &scope.read(missionRecordProvider);
-  services.leakFlags = []() -> LeakFlags {
-    const auto& results = network::NetworkScope::shared().dnsNotifier().state().leakTestResults;
-    if (!results) return std::nullopt;
-    QList<bool> flags;
-    for (const auto& result : *results) flags << result.isLeak;
-    return flags;
+  network::LeakTestRecord& leaks = scope.read(network::leakTestRecordProvider);
+  services.leakFlags = [&leaks] { return leaks.flags(); };
+  services.followLeaks = [&leaks](QObject* context, std::function<void()> changed) {
+    QObject::connect(&leaks, &network::LeakTestRecord::changed, context, std::move(changed));
   };
-  services.followLeaks = [](QObject* context, std::function<void()> changed) {
-    QObject::connect(&network::NetworkScope::shared().dnsNotifier(),
-                     &network::DnsNotifier::stateChanged, context, std::move(changed));
-  };
-  services.watchNetwork = [](std::function<void()> changed) -> std::shared_ptr<void> {
-    std::shared_ptr<monitor::MetricsStreamNotifier> stream =
-        monitor::MonitorScope::shared().watchMetrics();
-    auto link = std::make_shared<QMetaObject::Connection>(QObject::connect(
-        stream.get(), &monitor::MetricsStreamNotifier::stateChanged, std::move(changed)));
-    return std::shared_ptr<void>(nullptr, [stream, link](void*) { QObject::disconnect(*link); });
-  };
-  services.networkRates = []() -> std::optional<NetworkRates> {
-    const monitor::MetricsStreamNotifier* stream = monitor::MonitorScope::shared().metricsStream();
-    if (!stream || !stream->state().current) return std::nullopt;
-    return NetworkRates{stream->state().current->downloadRate, stream->state().current->uploadRate};
-  };
+  services.liveMetrics = &scope.read(metricsStreamProvider);
   services.openUrl = [](const QUrl& url) { return kit::DesktopOpener::current().openUrl(url); };
   services.showInfo = [](const QString& text) { kit::app_notification::info(text); };
   services.copyText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };

@@ -13,6 +13,7 @@
 #include "features/dashboard/presenters/telemetry_view.h"
 
 namespace zt::app {
+class MetricsStreamProvider;
 class PreferencesService;
 class ProviderScope;
 namespace records {
@@ -27,8 +28,8 @@ class LiveMetrics;
 class SmartScanNotifier;
 
 // Everything the dashboard page works with: the smart scan and the dashboard metrics, the
-// record stores, the settings, the network page's last leak test and the monitor's live
-// rates, and the desktop. Tests hand in fakes; fromScope() builds them on the instances
+// record stores, the settings, the network page's last leak test, the live metrics stream
+// and the desktop. Tests hand in fakes; fromScope() builds them on the instances
 // the application's provider scope shares.
 struct DashboardServices {
   SmartScanNotifier* smartScan = nullptr;
@@ -41,10 +42,8 @@ struct DashboardServices {
   // `context` lives.
   std::function<LeakFlags()> leakFlags;
   std::function<void(QObject* context, std::function<void()> changed)> followLeaks;
-  // Watches the monitor's live rates while the handle is held: `changed` hears of each
-  // new sample, `networkRates` reads the current one.
-  std::function<std::shared_ptr<void>(std::function<void()> changed)> watchNetwork;
-  std::function<std::optional<NetworkRates>()> networkRates;
+  // The live metrics stream whose network rates the telemetry card shows (none: no rates).
+  MetricsStreamProvider* liveMetrics = nullptr;
   // Opens a URL in its application: false when none takes it; may throw.
   std::function<bool(const QUrl&)> openUrl;
   // An info toast straight to the hub, whatever the notifications setting says.

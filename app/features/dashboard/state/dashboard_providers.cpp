@@ -9,7 +9,7 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/apps/state/apps_providers.h"
-#include "features/cleaner/presenters/cleaner_scope.h"
+#include "features/cleaner/state/junk_notifiers.h"
 #include "features/dashboard/models/dashboard_finding.h"
 #include "features/dashboard/services/shell_smart_scan_feedback.h"
 #include "features/security/state/audit_providers.h"
@@ -34,6 +34,7 @@ SmartScanSources sourcesOf(ProviderScope& scope) {
   PreferenceStore& store = scope.read(sharedPreferencesProvider);
   cleaner::CleanerPreferences& cleanerPreferences = scope.read(cleaner::cleanerPreferencesProvider);
   apps::BrowserExtensionService& extensions = scope.read(apps::browserExtensionServiceProvider);
+  cleaner::JunkNotifiers& junk = scope.read(cleaner::junkNotifiersProvider);
   SmartScanSources sources;
   sources.systemInfo = [] { return api::getSystemInfo(); };
   sources.depth = [&preferences] { return smartScanDepth(preferences); };
@@ -41,11 +42,11 @@ SmartScanSources sourcesOf(ProviderScope& scope) {
   sources.downloadsOldDays = [&cleanerPreferences] {
     return cleanerPreferences.downloadsOldDays();
   };
-  sources.scanCategory = [](cleaner::ScanCategory category, int days, bool hidden) {
-    return cleaner::CleanerScope::shared().scanner()->scanCategory(category, days, hidden);
+  sources.scanCategory = [&junk](cleaner::ScanCategory category, int days, bool hidden) {
+    return junk.scanner().scanCategory(category, days, hidden);
   };
-  sources.handToCleaner = [](const cleaner::ScanResult& result) {
-    cleaner::ScanResultsNotifier& results = *cleaner::CleanerScope::shared().resultsNotifier();
+  sources.handToCleaner = [&junk](const cleaner::ScanResult& result) {
+    cleaner::ScanResultsNotifier& results = junk.results();
     results.setResults(result);
     return JunkSelection{results.selectedBytes(), results.selectedFileCount()};
   };
@@ -111,11 +112,12 @@ const Provider<SmartScanNotifier> smartScanProvider{
                        [notifier] { feedNavMarks(*notifier); });
       feedNavMarks(*notifier);
       QPointer<SmartScanNotifier> guard(notifier);
-      cleaner::CleanerScope::shared().setSmartScanJunk([guard]() -> std::optional<qint64> {
-        if (!guard) return std::nullopt;
-        const std::optional<SmartScanResult>& result = guard->state().lastResult;
-        return result ? std::optional<qint64>(result->junkSizeBytes) : std::nullopt;
-      });
+      scope.read(cleaner::junkNotifiersProvider)
+          .setSmartScanJunk([guard]() -> std::optional<qint64> {
+            if (!guard) return std::nullopt;
+            const std::optional<SmartScanResult>& result = guard->state().lastResult;
+            return result ? std::optional<qint64>(result->junkSizeBytes) : std::nullopt;
+          });
       return smartScan;
     }};
 
@@ -136,12 +138,8 @@ const Provider<ScheduledScan> scheduledScanProvider{
         const std::optional<SmartScanResult>& result = smartScan.state().lastResult;
         return result ? result->completedAt : std::nullopt;
       };
-      sources.isBusy = [&smartScan] {
-        if (smartScan.isScanning()) return true;
-        cleaner::CleanerScope& cleaner = cleaner::CleanerScope::shared();
-        return cleaner.scanNotifier()->scanning() ||
-               cleaner.cleanNotifier()->state().status == cleaner::CleanStatus::cleaning;
-      };
+      cleaner::JunkNotifiers& junk = scope.read(cleaner::junkNotifiersProvider);
+      sources.isBusy = [&smartScan, &junk] { return smartScan.isScanning() || junk.busy(); };
       sources.runScan = [&smartScan] { return smartScan.runScan(); };
       return std::make_shared<ScheduledScan>(std::move(sources));
     }};

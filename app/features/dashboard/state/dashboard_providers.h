@@ -8,7 +8,7 @@
 #include "features/dashboard/services/scheduled_scan.h"
 #include "features/dashboard/state/smart_scan_notifier.h"
 #include "features/dashboard/state/system_metrics_notifier.h"
-#include "features/monitor/state/watched_slot.h"
+#include "shared/utils/watched_slot.h"
 
 namespace zt::app::dashboard {
 
@@ -28,7 +28,7 @@ class LiveMetrics : public QObject {
 
  private:
   SystemMetricsNotifier::Sources sources_;
-  monitor::WatchedSlot<SystemMetricsNotifier> slot_;
+  WatchedSlot<SystemMetricsNotifier> slot_;
 };
 
 // The smart scan for the whole run, its sources on the application's cleaner, security

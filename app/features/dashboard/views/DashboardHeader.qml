@@ -8,15 +8,16 @@ Item {
     id: root
     objectName: "dashboard.header"
     readonly property dashboardHeaderView view: Dashboard.header
-    readonly property bool wraps: width < texts.implicitWidth + buttons.width + 24
+    // From the texts' natural widths only, so that the width never feeds back into itself.
+    readonly property real textsWidth: Math.min(760, Math.max(titleLabel.implicitWidth + 34,
+                                                              countUp.implicitWidth,
+                                                              sub.implicitWidth))
+    readonly property bool wraps: width < textsWidth + buttons.width + 24
     implicitHeight: wraps ? texts.height + 12 + buttons.height : Math.max(texts.height, buttons.height)
 
     Column {
         id: texts
         width: Math.min(760, root.wraps ? root.width : root.width - buttons.width - 24)
-        // From the texts' natural widths only, so that the width never feeds back into itself.
-        implicitWidth: Math.min(760, Math.max(titleLabel.implicitWidth + 34, countUp.implicitWidth,
-                                              sub.implicitWidth))
         y: root.wraps ? 0 : root.height - height
         spacing: 6
         Row {
@@ -63,7 +64,7 @@ Item {
     }
     Row {
         id: buttons
-        anchors.right: root.wraps ? undefined : parent.right
+        x: root.wraps ? 0 : root.width - width
         y: root.wraps ? texts.height + 12 : root.height - height
         spacing: 10
         TarvoButton {

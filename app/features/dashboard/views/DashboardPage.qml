@@ -15,6 +15,7 @@ Item {
 
     Flickable {
         id: flick
+        objectName: "dashboard.scroll"
         anchors.fill: parent
         contentHeight: column.height + 40
         clip: true

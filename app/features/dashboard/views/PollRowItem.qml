@@ -40,8 +40,7 @@ DashboardRow {
         objectName: root.row.key + ".text"
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 16 - 112 - 24 - 32 - (action.visible ? action.width : 0)
-        text: root.row.muted || root.row.detail === "" ? root.row.text
-                                                        : root.row.text + " · " + root.row.detail
+        text: root.row.line
         textStyle: root.row.muted ? Zm.theme.mono(12, Zm.theme.textSecondary, 1.3) : Zm.theme.bodyMedium
         wrapMode: Text.Wrap
         maximumLineCount: 2
