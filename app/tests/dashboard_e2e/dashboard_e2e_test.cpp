@@ -123,8 +123,11 @@ TEST_F(DashboardE2e, ASmartScanOfThisMachine) {
   EXPECT_EQ(store.value(QStringLiteral("smart_scan_last_result")).toString().toUtf8(),
             resultToJson(result));
   EXPECT_EQ(scope.read(healthScoreProvider).state().score, result.healthScore);
-  ASSERT_FALSE(scope.read(activityProvider).state().isEmpty());
-  EXPECT_EQ(scope.read(activityProvider).state().first().type, records::ActivityType::scan);
+  // The run's entry, and after it the first scan's milestone.
+  const QList<records::ActivityEntry> activity = scope.read(activityProvider).state();
+  ASSERT_EQ(activity.size(), 2);
+  EXPECT_EQ(activity[1].type, records::ActivityType::scan);
+  EXPECT_EQ(activity[0].type, records::ActivityType::system);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
   page.close();
   DashboardScope::setShared(nullptr);
