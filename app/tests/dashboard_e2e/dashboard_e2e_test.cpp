@@ -23,6 +23,7 @@
 #include "core/records/health_score.h"
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
+#include "features/cleaner/state/junk_notifiers.h"
 #include "features/dashboard/presenters/dashboard_scope.h"
 #include "features/dashboard/state/dashboard_providers.h"
 #include "support/bridge_test_support.h"
@@ -123,6 +124,10 @@ TEST_F(DashboardE2e, ASmartScanOfThisMachine) {
   EXPECT_EQ(store.value(QStringLiteral("smart_scan_last_result")).toString().toUtf8(),
             resultToJson(result));
   EXPECT_EQ(scope.read(healthScoreProvider).state().score, result.healthScore);
+  // The cleaner page shows what the smart scan found and knows its junk figure.
+  cleaner::JunkNotifiers& junk = scope.read(cleaner::junkNotifiersProvider);
+  EXPECT_TRUE(junk.results().hasResults());
+  EXPECT_EQ(junk.smartScanJunk(), std::optional<qint64>(result.junkSizeBytes));
   // The run's entry, and after it the first scan's milestone.
   const QList<records::ActivityEntry> activity = scope.read(activityProvider).state();
   ASSERT_EQ(activity.size(), 2);

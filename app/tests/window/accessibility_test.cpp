@@ -82,6 +82,11 @@ class Accessibility : public WindowTest {
     WindowTest::SetUp();
   }
   void TearDown() override {
+    // A scan a case started ends before its clock and sources go.
+    if (dashboard.smartScan->isScanning()) {
+      dashboard.smartScan->stop();
+      dashboard.finishScan();
+    }
     WindowTest::TearDown();
     dashboard::DashboardScope::setShared(nullptr);
   }
@@ -325,6 +330,33 @@ TEST_F(Accessibility, TheIdleCleanerShowsItsTextsAndHeadingsInTheTree) {
     }
   }
   EXPECT_GT(sidebarHeadings, 0);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// The dashboard's header and card titles are headings, and its texts are in the tree.
+TEST_F(Accessibility, TheDashboardShowsItsHeadingsAndTextsInTheTree) {
+  go(QStringLiteral("/"));
+  QQuickItem* page = find(QStringLiteral("page-dashboard"));
+  ASSERT_NE(page, nullptr);
+  QSet<QString> texts;
+  QSet<QString> headings;
+  for (QAccessibleInterface* node : treeOf(*view)) {
+    if (!isBelow(node->object(), page)) continue;
+    texts << node->text(QAccessible::Name);
+    if (node->role() == QAccessible::Heading) headings << node->text(QAccessible::Name);
+  }
+  dashboard::DashboardScope& scope = dashboardScope();
+  for (const QString& heading :
+       {scope.header().title, scope.timeline().heading, scope.poll().title, scope.telemetry().title,
+        scope.record().title, scope.missionLogTitle()}) {
+    EXPECT_FALSE(heading.isEmpty());
+    EXPECT_TRUE(headings.contains(heading)) << heading.toStdString();
+  }
+  for (const QString& text : {scope.header().sub, scope.hostLine(), scope.noActivity(),
+                              scope.poll().rows.value(0).line()}) {
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+  }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -1,11 +1,11 @@
 #include "features/cleaner/state/junk_notifiers.h"
 
 #include "core/providers/app_providers.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/services/cloud_cache_service.h"
 #include "features/cleaner/services/dev_tools_cache_service.h"
 #include "features/cleaner/services/shell_cleaner_feedback.h"
 #include "features/cleaner/services/user_folders.h"
-#include "core/shell/services/tarvo_platform.h"
 
 namespace zt::app::cleaner {
 
