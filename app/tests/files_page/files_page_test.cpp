@@ -1,9 +1,11 @@
 // Opens the files page inside the application's shell and walks its tabs: the disk map on
 // a generated tree (scan, drill, the cell menu, a move to the Trash), the shredder with its
-// confirmation, and the disk utility with a fake host; pictures of every view in dark and
-// light under build/artifacts/files. Fails on any QML warning.
+// confirmation, and the disk utility with a fake host and its speed test on a temporary
+// folder; pictures of every view in dark and light under build/artifacts/files. Fails on
+// any QML warning.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
@@ -11,12 +13,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
 
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/files/presenters/files_scope.h"
+#include "features/tools/state/disk_bench_notifier.h"
 #include "files/fakes.h"
 #include "files/page_services.h"
+#include "support/bridge_test_support.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
 
@@ -29,6 +34,7 @@ namespace {
 using testing::cleanResult;
 using testing::FakeFilesCore;
 using testing::FakeFilesFeedback;
+using tools::acquireDiskBench;
 using zmkit::MethodCall;
 using zmkit::MethodMessenger;
 using zmkit::MethodResult;
@@ -69,6 +75,10 @@ DiskNodeData generatedTree() {
   top.append(bucketOf(home, 7, quint64(1) << 25, 12));
   return folderOf(home, top);
 }
+
+// Large enough that a run lasts through a picture of its running view (every megabyte
+// takes an event round to write and another to read), small enough to finish in moments.
+constexpr int kSmallSpeedTestMb = 32;
 
 class FilesPage : public zt::test::PageViewTest {
  protected:
@@ -117,7 +127,7 @@ class FilesPage : public zt::test::PageViewTest {
   LargeFilesNotifier largeFiles{core, QStringLiteral("/home/u")};
   ShredderNotifier shredder{core};
   MethodMessenger messenger;
-  DiskUtilityNotifier diskUtility{native::DiskUtilityChannel(messenger)};
+  DiskUtilityNotifier diskUtility{native::DiskUtilityChannel(messenger), kSmallSpeedTestMb};
   QVariantList disks{QVariantMap{
       {"deviceNode", "/dev/nvme0n1"},
       {"name", "Samsung SSD 980"},
@@ -240,6 +250,73 @@ TEST_F(FilesPage, TheDiskUtilityListsTheHostsVolumes) {
   page.view->resize(900, 600);
   pump();
   shot("disk-utility-900");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(FilesPage, TheSpeedTestRunsOnTheSelectedVolumeAndShowsItsFigures) {
+  zt::app::testing::LogCapture log;  // the failed runs' lines, apart from Qt's warnings
+  QTemporaryDir mounted;
+  ASSERT_TRUE(mounted.isValid());
+  // The selected volume is mounted on a temporary folder, where the scratch file goes.
+  QVariantMap disk = disks.at(0).toMap();
+  QVariantList volumes = disk.value("volumes").toList();
+  QVariantMap data = volumes.at(1).toMap();
+  data.insert("name", "Data");
+  data.insert("mountPoint", mounted.path());
+  data.insert("isBootVolume", true);
+  volumes[1] = data;
+  disk.insert("volumes", volumes);
+  disks = {disk};
+
+  click("section-tab-files.tab.diskUtility");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.benchStart") != nullptr; }))
+      << zt::test::warningText();
+  EXPECT_NE(find("diskUtility.wipeStart"), nullptr);
+  shot("disk-utility-speed-test-start");
+  click("diskUtility.benchStart");
+  ASSERT_NE(find("diskUtility.benchRunning"), nullptr);
+  EXPECT_EQ(find("diskUtility.benchStart"), nullptr);
+  EXPECT_EQ(acquireDiskBench()->state().volumePath, mounted.path());
+  shot("disk-utility-speed-test-running");
+  ASSERT_TRUE(diskUtility.state().benchmark.isRunning());
+  click("diskUtility.benchCancel");
+  EXPECT_EQ(diskUtility.state().benchmark, BenchmarkState{});
+  ASSERT_NE(find("diskUtility.benchStart"), nullptr);
+  EXPECT_EQ(find("diskUtility.benchError"), nullptr);
+
+  click("diskUtility.benchStart");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.benchResult") != nullptr; }));
+  EXPECT_EQ(diskUtility.state().benchmark.phase, BenchmarkPhase::complete);
+  EXPECT_EQ(find("diskUtility.benchRunning"), nullptr);
+  EXPECT_TRUE(QDir(mounted.path())
+                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)
+                  .isEmpty());
+  shot("disk-utility-speed-test-result");
+  // Scrolled as a user would, to the card.
+  for (const QSize size : {QSize(1280, 820), QSize(900, 600)}) {
+    page.view->resize(size);
+    pump();
+    QQuickItem* panel = find("diskUtility.detail");
+    const QQuickItem* card = find("diskUtility.benchmark");
+    ASSERT_TRUE(panel && card);
+    const qreal overflow = panel->property("contentHeight").toReal() - panel->height();
+    panel->setProperty("contentY", std::clamp(card->y() - 8, 0.0, std::max(0.0, overflow)));
+    pump();
+    shot("disk-utility-speed-test-result-" + QString::number(size.width()));
+  }
+
+  click("diskUtility.benchRunAgain");
+  EXPECT_EQ(diskUtility.state().benchmark, BenchmarkState{});
+  ASSERT_NE(find("diskUtility.benchStart"), nullptr);
+  EXPECT_EQ(find("diskUtility.benchResult"), nullptr);
+
+  const QFuture<void> failing = diskUtility.runBenchmark(mounted.filePath("absent"));
+  ASSERT_TRUE(pumpUntil([&] { return failing.isFinished(); }));
+  ASSERT_NE(find("diskUtility.benchError"), nullptr);
+  EXPECT_EQ(find("diskUtility.benchError")->property("message").toString(),
+            "Failed: Bad state: " + mounted.filePath("absent"));
+  EXPECT_EQ(log.lines.filter("benchmark").size(), 2) << log.lines.join('\n').toStdString();
+  shot("disk-utility-speed-test-error");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

@@ -52,6 +52,28 @@ QList<VolumeTreeRow> treeRows(const DiskUtilityState& state, bool showSystem,
   return rows;
 }
 
+QString wholeRate(double value, const QString& unit) {
+  return QString::number(qRound64(value)) + QLatin1Char(' ') + unit;
+}
+
+void addBenchmark(DiskUtilityView& view, const BenchmarkState& bench, const AppLocalizations& l) {
+  view.benchTitle = l.files_benchmark();
+  view.benchDescription = l.files_benchmarkDesc();
+  view.benchStartLabel = l.files_benchmarkStart();
+  view.benchRunningText = l.files_benchmarking();
+  view.benchRunAgainLabel = l.files_benchmarkRunAgain();
+  view.benchRunning = bench.isRunning();
+  view.benchHasResult = !view.benchRunning && bench.result.has_value();
+  if (view.benchHasResult) {
+    const QString mbps = QStringLiteral("MB/s"), iops = QStringLiteral("IOPS");
+    view.benchRows = {{l.toolBench_phaseSeqWrite(), wholeRate(bench.result->seqWriteMBps, mbps)},
+                      {l.toolBench_phaseSeqRead(), wholeRate(bench.result->seqReadMBps, mbps)},
+                      {l.toolBench_phaseRandWrite(), wholeRate(bench.result->randWriteIops, iops)},
+                      {l.toolBench_phaseRandRead(), wholeRate(bench.result->randReadIops, iops)}};
+  }
+  if (bench.error) view.benchErrorText = bench.error->errorText(l);
+}
+
 void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizations& l) {
   view.volumeTitle = volume.name.value_or(volume.deviceNode);
   view.details.append({l.files_volFormat(), volumeFormatName(l, volume.format)});
@@ -75,6 +97,7 @@ void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizati
   view.showUnmount = volume.isMounted && !volume.isBootVolume && !volume.isSystemVolume;
   view.showMount = !volume.isMounted;
   view.showEject = volume.ejectable;
+  view.showBenchmark = volume.isMounted;
   view.showWipe = volume.isMounted;
   view.wipeDialogText = l.files_wipeDialogContent(volume.name.value_or(volume.deviceNode),
                                                   formatBytes(volume.freeSize));
@@ -121,6 +144,7 @@ DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVo
   if (view.hasSelection) addDetails(view, *state.selectedVolume, l);
   view.showError = state.error.has_value();
   if (state.error) view.errorText = state.error->errorText(l);
+  addBenchmark(view, state.benchmark, l);
   view.wiping = state.wipe.isRunning;
   view.wipeDone = !state.wipe.isRunning && state.wipe.isDone;
   if (state.wipe.error) view.wipeErrorText = state.wipe.error->errorText(l);

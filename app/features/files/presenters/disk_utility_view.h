@@ -89,6 +89,16 @@ struct DiskUtilityView {
   Q_PROPERTY(bool showError MEMBER showError)
   Q_PROPERTY(QString errorText MEMBER errorText)
   Q_PROPERTY(QString closeLabel MEMBER closeLabel)
+  Q_PROPERTY(bool showBenchmark MEMBER showBenchmark)
+  Q_PROPERTY(QString benchTitle MEMBER benchTitle)
+  Q_PROPERTY(QString benchDescription MEMBER benchDescription)
+  Q_PROPERTY(QString benchStartLabel MEMBER benchStartLabel)
+  Q_PROPERTY(bool benchRunning MEMBER benchRunning)
+  Q_PROPERTY(QString benchRunningText MEMBER benchRunningText)
+  Q_PROPERTY(bool benchHasResult MEMBER benchHasResult)
+  Q_PROPERTY(QList<zt::app::files::VolumeDetailRow> benchRows MEMBER benchRows)
+  Q_PROPERTY(QString benchRunAgainLabel MEMBER benchRunAgainLabel)
+  Q_PROPERTY(QString benchErrorText MEMBER benchErrorText)
   Q_PROPERTY(bool showWipe MEMBER showWipe)
   Q_PROPERTY(QString wipeTitle MEMBER wipeTitle)
   Q_PROPERTY(QString wipeDescription MEMBER wipeDescription)
@@ -122,6 +132,14 @@ struct DiskUtilityView {
   QString mountLabel, unmountLabel, ejectLabel;
   bool showError = false;
   QString errorText, closeLabel;
+  // The speed test: its start view unless it runs or has figures.
+  bool showBenchmark = false;
+  QString benchTitle, benchDescription, benchStartLabel;
+  bool benchRunning = false;
+  QString benchRunningText;
+  bool benchHasResult = false;
+  QList<VolumeDetailRow> benchRows;  // the four rates, whole numbers with their units
+  QString benchRunAgainLabel, benchErrorText;
   bool showWipe = false;
   QString wipeTitle, wipeDescription, wipeNote;
   bool wiping = false;

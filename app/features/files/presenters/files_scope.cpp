@@ -420,6 +420,15 @@ void FilesScope::wipeSelected(int level) {
 
 void FilesScope::resetWipe() { services_.diskUtility->resetWipe(); }
 
+void FilesScope::benchmarkSelected() {
+  const std::optional<Volume>& volume = services_.diskUtility->state().selectedVolume;
+  if (volume) services_.diskUtility->runBenchmark(volume->mountPoint.value_or(QStringLiteral("/")));
+}
+
+void FilesScope::cancelBenchmark() { services_.diskUtility->cancelBenchmark(); }
+
+void FilesScope::resetBenchmark() { services_.diskUtility->resetBenchmark(); }
+
 void FilesScope::clearDiskError() { services_.diskUtility->clearError(); }
 
 }  // namespace zt::app::files

@@ -175,6 +175,10 @@ class FilesScope : public QObject {
   Q_INVOKABLE void ejectSelected();
   Q_INVOKABLE void wipeSelected(int level);
   Q_INVOKABLE void resetWipe();
+  // The speed test on the selected volume.
+  Q_INVOKABLE void benchmarkSelected();
+  Q_INVOKABLE void cancelBenchmark();
+  Q_INVOKABLE void resetBenchmark();
   Q_INVOKABLE void clearDiskError();
 
  signals:

@@ -2,6 +2,7 @@
 
 #include "core/log/error_text.h"
 #include "core/native/platform_error.h"
+#include "features/tools/state/disk_bench_notifier.h"
 
 namespace zt::app::files {
 
@@ -34,10 +35,41 @@ std::optional<Volume> firstMountedUserVolume(const QList<PhysicalDisk>& disks) {
   return std::nullopt;
 }
 
+QString benchErrorName(tools::BenchError error) {
+  switch (error) {
+    case tools::BenchError::noDirectory:
+      return QStringLiteral("noDirectory");
+    case tools::BenchError::permissionDenied:
+      return QStringLiteral("permissionDenied");
+    case tools::BenchError::failed:
+      break;
+  }
+  return QStringLiteral("failed");
+}
+
+// Why a run ended without figures: the benchmark's detail, else its error kind, else
+// "stopped" (a cancel, or a start refused because the benchmark was busy).
+QString stopMessage(const tools::BenchState& bench) {
+  if (bench.errorDetail && !bench.errorDetail->isEmpty()) return *bench.errorDetail;
+  if (bench.error) return benchErrorName(*bench.error);
+  return QStringLiteral("stopped");
+}
+
+BenchmarkResult benchmarkResultOf(const tools::BenchResult& result) {
+  return {result.seqWriteMBps, result.seqReadMBps, result.randWriteIops, result.randReadIops};
+}
+
+// Ends a connection when it goes out of scope.
+struct ConnectionScope {
+  QMetaObject::Connection connection;
+  ~ConnectionScope() { QObject::disconnect(connection); }
+};
+
 }  // namespace
 
-DiskUtilityNotifier::DiskUtilityNotifier(native::DiskUtilityChannel channel, QObject* parent)
-    : QObject(parent), channel_(channel) {}
+DiskUtilityNotifier::DiskUtilityNotifier(native::DiskUtilityChannel channel, int speedTestSizeMb,
+                                         QObject* parent)
+    : QObject(parent), channel_(channel), speedTestSizeMb_(speedTestSizeMb) {}
 
 DiskUtilityNotifier::~DiskUtilityNotifier() { *alive_ = false; }
 
@@ -167,6 +199,82 @@ LoopTask<> DiskUtilityNotifier::wipeFlow(QString mountPoint, WipeLevel level) {
 void DiskUtilityNotifier::resetWipe() {
   DiskUtilityState next = state_;
   next.wipe = WipeState{};
+  publish(std::move(next));
+}
+
+QFuture<void> DiskUtilityNotifier::runBenchmark(const QString& volumePath) {
+  if (state_.benchmark.isRunning()) return QtFuture::makeReadyFuture();
+  publishBenchmark(BenchmarkState{BenchmarkPhase::sequentialWrite, std::nullopt, std::nullopt});
+  return benchmarkFlow(volumePath, ++benchmarkRuns_).future();
+}
+
+LoopTask<> DiskUtilityNotifier::benchmarkFlow(QString volumePath, int run) {
+  const std::shared_ptr<bool> alive = alive_;
+  const QString label = QStringLiteral("benchmark ") + volumePath;
+  // Borrowed for the length of the run; the frame gives it back when the run ends.
+  const std::shared_ptr<tools::DiskBenchNotifier> bench = tools::acquireDiskBench();
+  const ConnectionScope following{
+      connect(bench.get(), &tools::DiskBenchNotifier::stateChanged, this,
+              [this, source = bench.get(), run] { followBench(source->state(), run); })};
+  std::optional<NativeResult> failure;
+  try {
+    bench->setVolumePath(volumePath);
+    bench->setTestSize(speedTestSizeMb_);
+    const QFuture<void> running = bench->runBenchmark();
+    co_await awaitFuture(running);
+    if (!*alive) co_return;
+  } catch (...) {
+    failure = caughtResult();
+  }
+  if (failure) {
+    failure->log(label);
+    if (!*alive || run != benchmarkRuns_) co_return;
+    publishBenchmark(BenchmarkState{BenchmarkPhase::idle, std::nullopt, failure});
+    co_return;
+  }
+  finishBenchmark(bench->state(), label, run);
+}
+
+void DiskUtilityNotifier::followBench(const tools::BenchState& bench, int run) {
+  if (!bench.isRunning || run != benchmarkRuns_) return;
+  const BenchmarkPhase phase = bench.phase == tools::BenchPhase::seqWrite
+                                   ? BenchmarkPhase::sequentialWrite
+                                   : BenchmarkPhase::sequentialRead;
+  publishBenchmark(BenchmarkState{phase, std::nullopt, std::nullopt});
+}
+
+void DiskUtilityNotifier::finishBenchmark(const tools::BenchState& bench, const QString& label,
+                                          int run) {
+  std::optional<NativeResult> error;
+  if (!bench.result) {
+    const NativeResult stopped =
+        NativeResult::exception(QStringLiteral("Bad state: ") + stopMessage(bench));
+    stopped.log(label);
+    // A cancelled run, or one the busy benchmark never started, shows no failure.
+    if (bench.error) error = stopped;
+  }
+  if (run != benchmarkRuns_) return;
+  if (bench.result) {
+    publishBenchmark(
+        BenchmarkState{BenchmarkPhase::complete, benchmarkResultOf(*bench.result), std::nullopt});
+  } else {
+    publishBenchmark(BenchmarkState{BenchmarkPhase::idle, std::nullopt, error});
+  }
+}
+
+void DiskUtilityNotifier::cancelBenchmark() {
+  // The cancelled run is disowned: whatever it reports later leaves the state alone.
+  ++benchmarkRuns_;
+  tools::acquireDiskBench()->cancel();
+  publishBenchmark(BenchmarkState{});
+}
+
+void DiskUtilityNotifier::resetBenchmark() { publishBenchmark(BenchmarkState{}); }
+
+void DiskUtilityNotifier::publishBenchmark(BenchmarkState benchmark) {
+  if (benchmark == state_.benchmark) return;
+  DiskUtilityState next = state_;
+  next.benchmark = std::move(benchmark);
   publish(std::move(next));
 }
 

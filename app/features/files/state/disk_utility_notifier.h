@@ -9,15 +9,24 @@
 #include "features/files/state/disk_utility_state.h"
 #include "shared/utils/loop_task.h"
 
+namespace zt::app::tools {
+struct BenchState;
+}
+
 namespace zt::app::files {
 
+// The size of the speed test's scratch file.
+inline constexpr int kSpeedTestSizeMb = 256;
+
 // The disk utility: the host's disks and volumes, the selected volume, mount, unmount,
-// eject and the free-space wipe. Every host answer is logged under "DiskUtility"; a
+// eject, the free-space wipe and the drive speed test, which borrows the workshop's disk
+// benchmark for the length of a run. Every host answer is logged under "DiskUtility"; a
 // failure is kept for the tab. Lives for the whole run.
 class DiskUtilityNotifier : public QObject {
   Q_OBJECT
  public:
-  explicit DiskUtilityNotifier(native::DiskUtilityChannel channel, QObject* parent = nullptr);
+  explicit DiskUtilityNotifier(native::DiskUtilityChannel channel,
+                               int speedTestSizeMb = kSpeedTestSizeMb, QObject* parent = nullptr);
   ~DiskUtilityNotifier() override;
 
   const DiskUtilityState& state() const { return state_; }
@@ -31,6 +40,10 @@ class DiskUtilityNotifier : public QObject {
   // Nothing while a wipe runs.
   QFuture<void> wipeFreeSpace(const QString& mountPoint, WipeLevel level);
   void resetWipe();
+  // Measures the volume that holds the folder; nothing while a speed test runs.
+  QFuture<void> runBenchmark(const QString& volumePath);
+  void cancelBenchmark();
+  void resetBenchmark();
   void clearError();
 
  signals:
@@ -41,9 +54,17 @@ class DiskUtilityNotifier : public QObject {
   LoopTask<> loadFlow();
   LoopTask<> actionFlow(QString label, HostCall call, bool clearsSelection);
   LoopTask<> wipeFlow(QString mountPoint, WipeLevel level);
+  LoopTask<> benchmarkFlow(QString volumePath, int run);
+  void followBench(const tools::BenchState& bench, int run);
+  void finishBenchmark(const tools::BenchState& bench, const QString& label, int run);
+  void publishBenchmark(BenchmarkState benchmark);
   void publish(DiskUtilityState state);
 
   native::DiskUtilityChannel channel_;
+  int speedTestSizeMb_;
+  // Counts the speed tests started: a run that is no longer the latest leaves the state
+  // alone (a run cancelled just before a new start ends after that start).
+  int benchmarkRuns_ = 0;
   DiskUtilityState state_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

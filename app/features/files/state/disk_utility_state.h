@@ -16,11 +16,36 @@ struct WipeState {
   friend bool operator==(const WipeState&, const WipeState&) = default;
 };
 
+// Where the drive speed test stands: the sequential read phase also covers the random
+// phases that follow it.
+enum class BenchmarkPhase { idle, sequentialWrite, sequentialRead, complete };
+
+// The four rates of a finished speed test.
+struct BenchmarkResult {
+  double seqWriteMBps = 0;
+  double seqReadMBps = 0;
+  double randWriteIops = 0;
+  double randReadIops = 0;
+  friend bool operator==(const BenchmarkResult&, const BenchmarkResult&) = default;
+};
+
+// The drive speed test; one for the whole utility.
+struct BenchmarkState {
+  BenchmarkPhase phase = BenchmarkPhase::idle;
+  std::optional<BenchmarkResult> result;      // set in phase complete
+  std::optional<native::NativeResult> error;  // the failure of the last run
+  bool isRunning() const {
+    return phase == BenchmarkPhase::sequentialWrite || phase == BenchmarkPhase::sequentialRead;
+  }
+  friend bool operator==(const BenchmarkState&, const BenchmarkState&) = default;
+};
+
 // The disks and volumes as the tab sees them. Immutable: every change makes a new value.
 struct DiskUtilityState {
   QList<PhysicalDisk> disks;
   bool isLoadingDisks = false;
   std::optional<Volume> selectedVolume;
+  BenchmarkState benchmark;
   WipeState wipe;
   std::optional<native::NativeResult> error;  // of the last list request or volume action
 };

@@ -3,7 +3,7 @@ import ZmKit
 import App
 
 // The selected volume: its details, how full it is, its actions, the last failure and,
-// when mounted, the free-space wipe.
+// when mounted, the drive speed test and the free-space wipe.
 Flickable {
     id: root
     objectName: "diskUtility.detail"
@@ -103,6 +103,11 @@ Flickable {
                     ]
                 }
             }
+        }
+        BenchmarkSection {
+            width: parent.width
+            visible: root.view.showBenchmark
+            view: root.view
         }
         WipeSection {
             width: parent.width

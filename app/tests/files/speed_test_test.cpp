@@ -1,0 +1,193 @@
+// The disk utility's drive speed test on the workshop's disk benchmark, with 1 MiB runs in
+// a temporary folder: how a run ends, the benchmark given back, a refused second start, a
+// cancelled run that ends after a new start, a run that outlives its notifier, and what
+// the tab's card shows for each state.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "features/files/presenters/disk_utility_view.h"
+#include "features/files/state/disk_utility_notifier.h"
+#include "features/tools/state/disk_bench_notifier.h"
+#include "l10n/app_localizations.h"
+#include "support/bridge_test_support.h"
+
+namespace zt::app::files {
+namespace {
+
+using tools::acquireDiskBench;
+using tools::DiskBenchNotifier;
+using zt::app::testing::LogCapture;
+using zt::app::testing::settle;
+
+constexpr int kTinyRunMb = 1;
+
+class SpeedTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+  QStringList leftovers() const {
+    return QDir(folder.path())
+        .entryList({QStringLiteral(".zelmor_bench_*")}, QDir::Files | QDir::Hidden | QDir::System);
+  }
+  std::unique_ptr<DiskUtilityNotifier> makeNotifier() {
+    return std::make_unique<DiskUtilityNotifier>(native::DiskUtilityChannel(messenger), kTinyRunMb);
+  }
+
+  zmkit::MethodMessenger messenger;
+  QTemporaryDir folder;
+};
+
+struct RunCase {
+  const char* name;
+  const char* path;  // below the temporary folder; empty for the folder itself
+  bool cancel;       // cancelled right after the start
+  bool benchBusy;    // the workshop's benchmark is already running
+  BenchmarkPhase phase;
+  std::vector<BenchmarkPhase> seen;  // the phases published, in order
+  bool failed;
+};
+
+TEST_F(SpeedTest, ARunEndsWithItsFiguresItsFailureOrNothingAndGivesTheBenchmarkBack) {
+  constexpr BenchmarkPhase W = BenchmarkPhase::sequentialWrite, R = BenchmarkPhase::sequentialRead,
+                           C = BenchmarkPhase::complete, I = BenchmarkPhase::idle;
+  const RunCase cases[] = {
+      {"finished", "", false, false, C, {W, R, C}, false},
+      {"cancelled", "", true, false, I, {W, I}, false},
+      {"missing folder", "absent", false, false, I, {W, I}, true},
+      {"benchmark busy", "", false, true, I, {W, I}, false},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = *c.path ? folder.filePath(QString::fromLatin1(c.path)) : folder.path();
+    std::unique_ptr<DiskUtilityNotifier> notifier = makeNotifier();
+    std::vector<BenchmarkPhase> seen;
+    QObject::connect(notifier.get(), &DiskUtilityNotifier::stateChanged,
+                     [&] { seen.push_back(notifier->state().benchmark.phase); });
+    // Held by the test too, so that the notifier's borrow can be told apart.
+    std::shared_ptr<DiskBenchNotifier> bench = acquireDiskBench();
+    QFuture<void> busyRun;
+    if (c.benchBusy) {
+      bench->setVolumePath(folder.path());
+      bench->setTestSize(kTinyRunMb);
+      busyRun = bench->runBenchmark();
+    }
+    LogCapture log;
+
+    const QFuture<void> run = notifier->runBenchmark(path);
+    if (c.cancel) notifier->cancelBenchmark();
+    ASSERT_TRUE(settle(run));
+    if (c.benchBusy) {
+      bench->cancel();
+      ASSERT_TRUE(settle(busyRun));
+    }
+
+    const BenchmarkState& state = notifier->state().benchmark;
+    EXPECT_EQ(state.phase, c.phase);
+    EXPECT_EQ(seen, c.seen);
+    EXPECT_EQ(state.error.has_value(), c.failed);
+    if (c.failed) {
+      EXPECT_EQ(state.error->code, "failed");
+      EXPECT_EQ(state.error->detail, "Bad state: " + path);
+      EXPECT_TRUE(log.lines.contains("WARNING [DiskUtility] benchmark " + path +
+                                     ": failed: Bad state: " + path))
+          << log.lines.join('\n').toStdString();
+    }
+    EXPECT_EQ(state.result.has_value(), c.phase == C);
+    if (state.result && bench->state().result) {
+      const tools::BenchResult& measured = *bench->state().result;
+      EXPECT_EQ(*state.result, (BenchmarkResult{measured.seqWriteMBps, measured.seqReadMBps,
+                                                measured.randWriteIops, measured.randReadIops}));
+      EXPECT_EQ(measured.testSizeMb, kTinyRunMb);
+      EXPECT_EQ(measured.volumePath, path);
+    }
+    const std::weak_ptr<DiskBenchNotifier> given = bench;
+    bench.reset();
+    EXPECT_TRUE(given.expired());
+    EXPECT_TRUE(leftovers().isEmpty());
+  }
+}
+
+TEST_F(SpeedTest, ASecondStartDuringARunIsRefused) {
+  std::unique_ptr<DiskUtilityNotifier> notifier = makeNotifier();
+  const QFuture<void> run = notifier->runBenchmark(folder.path());
+  const QFuture<void> second = notifier->runBenchmark(folder.filePath("absent"));
+  EXPECT_TRUE(second.isFinished());
+  EXPECT_EQ(notifier->state().benchmark.phase, BenchmarkPhase::sequentialWrite);
+  EXPECT_EQ(acquireDiskBench()->state().volumePath, folder.path());
+  ASSERT_TRUE(settle(run));
+  EXPECT_EQ(notifier->state().benchmark.phase, BenchmarkPhase::complete);
+  EXPECT_FALSE(notifier->state().benchmark.error);
+}
+
+TEST_F(SpeedTest, ACancelledRunThatEndsAfterANewStartLeavesTheNewRunAlone) {
+  std::unique_ptr<DiskUtilityNotifier> notifier = makeNotifier();
+  const QFuture<void> cancelled = notifier->runBenchmark(folder.path());
+  notifier->cancelBenchmark();
+  const QFuture<void> next = notifier->runBenchmark(folder.path());
+  ASSERT_TRUE(settle(cancelled));
+  EXPECT_NE(notifier->state().benchmark.phase, BenchmarkPhase::idle);
+  ASSERT_TRUE(settle(next));
+  EXPECT_EQ(notifier->state().benchmark.phase, BenchmarkPhase::complete);
+  notifier->resetBenchmark();
+  EXPECT_EQ(notifier->state().benchmark, BenchmarkState{});
+  EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(SpeedTest, ARunThatEndsAfterTheNotifierIsGoneIsDropped) {
+  std::unique_ptr<DiskUtilityNotifier> notifier = makeNotifier();
+  std::shared_ptr<DiskBenchNotifier> bench = acquireDiskBench();
+  LogCapture log;
+  const QFuture<void> run = notifier->runBenchmark(folder.path());
+  notifier.reset();
+  bench->cancel();  // the late answer: a run without figures
+  ASSERT_TRUE(settle(run));
+  EXPECT_TRUE(log.lines.filter("benchmark").isEmpty()) << log.lines.join('\n').toStdString();
+  const std::weak_ptr<DiskBenchNotifier> given = bench;
+  bench.reset();
+  EXPECT_TRUE(given.expired());
+  EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST(SpeedTestCard, ShowsTheStartTheRunOrTheRoundedFigures) {
+  const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(QStringLiteral("en"));
+  DiskUtilityState state;
+  state.selectedVolume = Volume{};
+  state.selectedVolume->isMounted = true;
+  struct Case {
+    BenchmarkState bench;
+    bool running, hasResult;
+    QString error;
+  };
+  const BenchmarkResult figures{1234.5, 2048.49, 35000.4, 120000.6};
+  const native::NativeResult failure = native::NativeResult::exception("Bad state: /mnt/x");
+  const Case cases[] = {
+      {{}, false, false, ""},
+      {{BenchmarkPhase::idle, std::nullopt, failure}, false, false, "Failed: Bad state: /mnt/x"},
+      {{BenchmarkPhase::sequentialWrite, std::nullopt, std::nullopt}, true, false, ""},
+      {{BenchmarkPhase::sequentialRead, std::nullopt, std::nullopt}, true, false, ""},
+      {{BenchmarkPhase::complete, figures, std::nullopt}, false, true, ""},
+      {{BenchmarkPhase::complete, std::nullopt, std::nullopt}, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    state.benchmark = c.bench;
+    const DiskUtilityView view = diskUtilityView(state, false, *l);
+    SCOPED_TRACE(static_cast<int>(c.bench.phase));
+    EXPECT_TRUE(view.showBenchmark);
+    EXPECT_EQ(view.benchRunning, c.running);
+    EXPECT_EQ(view.benchHasResult, c.hasResult);
+    EXPECT_EQ(view.benchErrorText, c.error);
+    if (c.hasResult) {
+      EXPECT_EQ(view.benchRows, (QList<VolumeDetailRow>{{"Sequential Write", "1235 MB/s"},
+                                                        {"Sequential Read", "2048 MB/s"},
+                                                        {"Random 4KB Write", "35000 IOPS"},
+                                                        {"Random 4KB Read", "120001 IOPS"}}));
+    }
+  }
+  state.selectedVolume->isMounted = false;
+  EXPECT_FALSE(diskUtilityView(state, false, *l).showBenchmark);
+}
+
+}  // namespace
+}  // namespace zt::app::files
