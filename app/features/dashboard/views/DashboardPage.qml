@@ -3,14 +3,22 @@ import ZmKit
 import App
 
 // The start page: the header, the mission timeline and two columns of cards (one column
-// below 900 pixels). The metrics it shows are polled only while it is on screen.
+// below 900 pixels). The metrics it shows are polled only while it is on screen, in a
+// window that is neither hidden nor minimised.
 Item {
     id: root
     objectName: "page-dashboard"
     readonly property bool twoColumns: flick.width - 48 >= 900
     readonly property real inner: flick.width - 48
 
-    Component.onCompleted: Dashboard.showPage()
+    // On screen: the window shown and not minimised, the application not hidden.
+    readonly property bool onScreen: AmbientMotion.runs(true, Qt.application.state,
+                                                        Window.window ? Window.window.visibility
+                                                                      : Window.Windowed,
+                                                        false)
+
+    onOnScreenChanged: onScreen ? Dashboard.showPage() : Dashboard.hidePage()
+    Component.onCompleted: if (onScreen) Dashboard.showPage()
     Component.onDestruction: Dashboard.hidePage()
 
     Flickable {
