@@ -21,6 +21,7 @@
 #include "core/shell/shell_scope.h"
 #include "core/startup/window_ready_gate.h"
 #include "features/app_update/services/app_update_providers.h"
+#include "features/dashboard/state/dashboard_providers.h"
 #include "features/monitor/state/battery_charge_history.h"
 #include "features/security/state/audit_providers.h"
 #include "features/security/state/security_providers.h"
@@ -128,6 +129,8 @@ RootServiceSteps RootApplication::platformSteps() {
   };
   steps.startAppUpdates = [this] { startAppUpdates(scope_.read(appUpdateControllerProvider)); };
   steps.runAudit = [this] { scope_.read(security::auditProvider).runAudit(); };
+  steps.startScheduledScan = [this] { scope_.read(dashboard::scheduledScanProvider).start(); };
+  steps.stopScheduledScan = [this] { scope_.read(dashboard::scheduledScanProvider).stop(); };
   steps.syncDownloadWatch = [this](bool watch) {
     scope_.read(security::downloadWatchProvider).sync(watch);
   };

@@ -9,6 +9,7 @@ namespace {
 // page is built.
 constexpr const char* kModuleRoot = "qrc:/App/";
 constexpr std::pair<NavItem, const char*> kPages[] = {
+    {NavItem::dashboard, "features/dashboard/views/DashboardPage.qml"},
     {NavItem::cleaner, "features/cleaner/views/CleanerPage.qml"},
     {NavItem::monitor, "features/monitor/views/MonitorPage.qml"},
     {NavItem::settings, "features/settings/views/SettingsPage.qml"},

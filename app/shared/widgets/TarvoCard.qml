@@ -34,6 +34,7 @@ Item {
                 textStyle: Zm.theme.titleMedium
                 elide: Text.ElideRight
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.role: Accessible.Heading
             }
             Item {
                 id: trailingHolder

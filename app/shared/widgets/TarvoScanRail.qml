@@ -78,6 +78,8 @@ Row {
                 font.pixelSize: 11
                 font.weight: Font.Normal
                 color: Zm.theme.surfaces.inkMuted
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
                 elide: Text.ElideRight
             }
         }

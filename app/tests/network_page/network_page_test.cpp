@@ -14,6 +14,7 @@
 #include "features/network/presenters/network_scope.h"
 #include "features/network/state/connections_notifier.h"
 #include "features/network/state/dns_notifier.h"
+#include "features/network/state/leak_test_record.h"
 #include "features/network/state/overview_notifier.h"
 #include "features/network/state/port_scan_notifier.h"
 #include "network/network_fakes.h"
@@ -143,6 +144,9 @@ struct FakeWorld {
         NetworkIoData(step / 4, step, 734003200, 5905580032, QStringLiteral("wlp2s0"))));
   }};
 
+  // Where the leak test's verdicts are kept for the dashboard.
+  LeakTestRecord leaks;
+
   NetworkServices take() {
     NetworkServices services;
     services.core.reset(core);
@@ -156,6 +160,7 @@ struct FakeWorld {
     services.geoIp.base = QUrl(QStringLiteral("http://127.0.0.1:9"));  // never asked here
     services.wifiRetryMs = 1;
     services.metrics = &metrics;
+    services.leakRecord = &leaks;
     return services;
   }
 };
@@ -253,6 +258,13 @@ TEST_F(NetworkPage, EveryTabWithItsReadingsAndPicturesInDarkAndLight) {
   ASSERT_TRUE(pumpUntil([&] { return scope().dnsNotifier().state().leakTestResults.has_value(); }));
   pump();
   EXPECT_NE(find(QStringLiteral("network.dns.leak.found")), nullptr);
+  // The verdicts are kept for other pages, one flag per resolver.
+  QList<bool> leaked;
+  for (const DnsLeakResult& row : *scope().dnsNotifier().state().leakTestResults) {
+    leaked << row.isLeak;
+  }
+  EXPECT_EQ(world.leaks.flags(), std::optional<QList<bool>>(leaked));
+  EXPECT_TRUE(leaked.contains(true));
   pictureSizes(QStringLiteral("dns"));
 
   showTab(QStringLiteral("network.tab.wifi"));

@@ -47,18 +47,20 @@ TEST(NavItem, LabelsAndHeadingsComeFromTheCatalogue) {
   }
 }
 
-TEST(PageRoutes, EveryItemOpensAComponentOfTheModuleAndUnbuiltPagesTheFrame) {
+TEST(PageRoutes, EveryItemOpensItsOwnPageComponentOfTheModule) {
   for (int i = 0; i < nav_item::kCount; ++i) {
     const NavItem item = nav_item::fromIndex(i);
     const QString path = page_routes::componentPath(item);
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/App/") + path))
         << nav_item::name(item).toStdString() << ": " << path.toStdString();
+    EXPECT_NE(path, QLatin1String(page_routes::kPageFramePath))
+        << nav_item::name(item).toStdString() << " is still an empty frame";
     EXPECT_EQ(page_routes::componentUrl(item).toString(), QStringLiteral("qrc:/App/") + path);
   }
   EXPECT_EQ(page_routes::componentPath(NavItem::cleaner),
             QStringLiteral("features/cleaner/views/CleanerPage.qml"));
   EXPECT_EQ(page_routes::componentPath(NavItem::dashboard),
-            QLatin1String(page_routes::kPageFramePath));
+            QStringLiteral("features/dashboard/views/DashboardPage.qml"));
 }
 
 TEST(NavItem, MarkerFollowsTheBrightness) {

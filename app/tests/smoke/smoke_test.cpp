@@ -84,7 +84,8 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
         QStringLiteral("page-cleaner"),  QStringLiteral("page-monitor"),
         QStringLiteral("page-security"), QStringLiteral("page-settings"),
         QStringLiteral("page-apps"),     QStringLiteral("page-tools"),
-        QStringLiteral("page-network"),  QStringLiteral("page-files")};
+        QStringLiteral("page-network"),  QStringLiteral("page-files"),
+        QStringLiteral("page-dashboard")};
     // The pages still shown as frames carry the shell's title.
     if (!kBuiltPages.contains(page->objectName())) {
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());

@@ -1,5 +1,5 @@
-// The shell and the cleaner page through the accessibility tree, as a screen reader sees
-// them in-process: every control has a role, a name and a press action that does what a
+// The shell, the cleaner page and the dashboard through the accessibility tree, as a screen
+// reader sees them in-process: every control has a role, a name and a press action that does what a
 // click does, the texts of the idle view are in the tree, headings are marked, and Tab
 // moves the focus with its ring from control to control.
 #include <QAccessible>
@@ -8,6 +8,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "core/router/nav_item.h"
+#include "dashboard_page/dashboard_world.h"
 #include "features/files/presenters/files_scope.h"
 #include "window/window_fixture.h"
 
@@ -72,8 +73,24 @@ bool hasVisibleRing(QQuickItem* item) {
 class Accessibility : public WindowTest {
  public:
   const QStringList& scanned() const { return core->scanned; }
+  // The dashboard over fakes: its smart scan moves only with the test's clock.
+  dashboard::testing::DashboardWorld dashboard;
 
  protected:
+  void SetUp() override {
+    dashboard.make();
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    // A scan a case started ends before its clock and sources go.
+    if (dashboard.smartScan->isScanning()) {
+      dashboard.smartScan->stop();
+      dashboard.finishScan();
+    }
+    WindowTest::TearDown();
+    dashboard::DashboardScope::setShared(nullptr);
+  }
+
   void press(const QString& name) {
     QQuickItem* item = find(name);
     ASSERT_NE(item, nullptr) << name.toStdString();
@@ -99,9 +116,12 @@ struct ControlCase {
   // The name the tree gives; without one, the control's visible label is part of it.
   std::function<QString()> expectedName;
   std::function<bool(const Accessibility&)> done;
+  // Brings the page to the state that shows the control.
+  std::function<void(Accessibility&)> prepare = {};
 };
 
 CleanerScope& cleanerScope() { return CleanerScope::shared(); }
+dashboard::DashboardScope& dashboardScope() { return dashboard::DashboardScope::shared(); }
 
 QList<ControlCase> controlCases() {
   QList<ControlCase> cases;
@@ -136,6 +156,33 @@ QList<ControlCase> controlCases() {
                          return files::FilesScope::shared().selectedTab() == files::kDuplicatesTab;
                        }};
   cases << ControlCase{
+      "/", "dashboard.run", QAccessible::Button, [] { return dashboardScope().header().runLabel; },
+      [](const Accessibility& test) { return test.dashboard.smartScan->isScanning(); }};
+  cases << ControlCase{
+      "/",
+      "dashboard.stop",
+      QAccessible::Button,
+      [] { return dashboardScope().header().stopLabel; },
+      [](const Accessibility& test) { return test.dashboard.smartScan->state().stopping; },
+      [](Accessibility&) { dashboardScope().runScan(); }};
+  cases << ControlCase{"/",
+                       "dashboard.poll.cleaner.action",
+                       QAccessible::Button,
+                       [] { return dashboardScope().poll().rows.value(2).action; },
+                       [](const Accessibility& test) {
+                         return test.dashboard.routes == QStringList{QStringLiteral("/cleaner")};
+                       },
+                       [](Accessibility& test) {
+                         dashboardScope().runScan();
+                         test.dashboard.finishScan();
+                       }};
+  cases << ControlCase{"/", "dashboard.ferrow", QAccessible::Button,
+                       [] {
+                         return dashboardScope().ferrowTitle() + QStringLiteral(", ") +
+                                dashboardScope().ferrowLine();
+                       },
+                       [](const Accessibility& test) { return !test.dashboard.opened.isEmpty(); }};
+  cases << ControlCase{
       "/cleaner", "sidebar-collapse", QAccessible::Button,
       [] { return ShellScope::shared().collapseTooltip(); },
       [](const Accessibility&) { return !ShellScope::shared().sidebar()->expanded(); }};
@@ -165,6 +212,10 @@ TEST_P(PressAndClick, DoTheSame) {
   const QString name = control.name ? QString::fromLatin1(control.name) : navName(index);
   SCOPED_TRACE(name.toStdString());
   go(QString::fromLatin1(control.route));
+  if (control.prepare) {
+    control.prepare(*this);
+    pump(20);
+  }
   QQuickItem* item = find(name);
   ASSERT_NE(item, nullptr);
   QAccessibleInterface* node = nodeOf(*view, item);
@@ -206,13 +257,19 @@ INSTANTIATE_TEST_SUITE_P(Controls, PressAndClick, ::testing::ValuesIn(controlRun
                          });
 
 // Every control the keyboard reaches is in the tree with a role, a name and, where it is
-// pressed, the press action.
-TEST_F(Accessibility, EveryControlOfTheShellAndTheCleanerHasARoleANameAndAnAction) {
-  go(QStringLiteral("/cleaner"));
+// pressed, the press action: the shell's with each page's.
+class EveryControl : public Accessibility, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryControl, HasARoleANameAndAnAction) {
+  const QString route = QString::fromLatin1(GetParam());
+  go(route);
   QList<QQuickItem*> controls;
-  for (const char* part : {"custom-title-bar", "shell-top-bars", "app-sidebar", "page-cleaner"}) {
-    QQuickItem* root = find(QString::fromLatin1(part));
-    ASSERT_NE(root, nullptr) << part;
+  const QString pageKey = route == QLatin1String("/") ? QStringLiteral("page-dashboard")
+                                                      : QStringLiteral("page-") + route.mid(1);
+  for (const QString& part : {QStringLiteral("custom-title-bar"), QStringLiteral("shell-top-bars"),
+                              QStringLiteral("app-sidebar"), pageKey}) {
+    QQuickItem* root = find(part);
+    ASSERT_NE(root, nullptr) << part.toStdString();
     focusable(root, controls);
   }
   ASSERT_GT(controls.size(), nav_item::kCount);
@@ -235,6 +292,12 @@ TEST_F(Accessibility, EveryControlOfTheShellAndTheCleanerHasARoleANameAndAnActio
   }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, EveryControl, ::testing::Values("/cleaner", "/"),
+                         [](const auto& info) {
+                           return std::string(info.param == std::string("/") ? "dashboard"
+                                                                             : "cleaner");
+                         });
 
 TEST_F(Accessibility, TheIdleCleanerShowsItsTextsAndHeadingsInTheTree) {
   go(QStringLiteral("/cleaner"));
@@ -267,6 +330,33 @@ TEST_F(Accessibility, TheIdleCleanerShowsItsTextsAndHeadingsInTheTree) {
     }
   }
   EXPECT_GT(sidebarHeadings, 0);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// The dashboard's header and card titles are headings, and its texts are in the tree.
+TEST_F(Accessibility, TheDashboardShowsItsHeadingsAndTextsInTheTree) {
+  go(QStringLiteral("/"));
+  QQuickItem* page = find(QStringLiteral("page-dashboard"));
+  ASSERT_NE(page, nullptr);
+  QSet<QString> texts;
+  QSet<QString> headings;
+  for (QAccessibleInterface* node : treeOf(*view)) {
+    if (!isBelow(node->object(), page)) continue;
+    texts << node->text(QAccessible::Name);
+    if (node->role() == QAccessible::Heading) headings << node->text(QAccessible::Name);
+  }
+  dashboard::DashboardScope& scope = dashboardScope();
+  for (const QString& heading :
+       {scope.header().title, scope.timeline().heading, scope.poll().title, scope.telemetry().title,
+        scope.record().title, scope.missionLogTitle()}) {
+    EXPECT_FALSE(heading.isEmpty());
+    EXPECT_TRUE(headings.contains(heading)) << heading.toStdString();
+  }
+  for (const QString& text : {scope.header().sub, scope.hostLine(), scope.noActivity(),
+                              scope.poll().rows.value(0).line()}) {
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+  }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

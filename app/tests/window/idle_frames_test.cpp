@@ -56,7 +56,8 @@ class IdleFrames : public WindowTest {
 
 TEST_F(IdleFrames, TheOrbitsTurnInStepsAndRestWithAnimationsOffAndWhileTheWindowIsAway) {
   kit::ZmMotion::instance()->setAnimationsDisabled(false);
-  go(QStringLiteral("/"));
+  // A page without live figures: the dashboard's telemetry draws a frame when it changes.
+  go(QStringLiteral("/settings"));
   ASSERT_NE(background(), nullptr);
   ASSERT_TRUE(running());
   const double start = turn();

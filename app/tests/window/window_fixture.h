@@ -21,6 +21,7 @@
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
+#include "features/dashboard/presenters/dashboard_scope.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
@@ -55,6 +56,9 @@ class WindowTest : public ::testing::Test {
     while (!started.isFinished()) QCoreApplication::processEvents();
   }
   static void TearDownTestSuite() {
+    // The pages' scopes go while the application still runs: the dashboard's stops its
+    // polls of the core.
+    dashboard::DashboardScope::setShared(nullptr);
     cleaner::CleanerScope::setShared(nullptr);
     kit::ZmMotion::instance()->setAnimationsDisabled(false);
   }

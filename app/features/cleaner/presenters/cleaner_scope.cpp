@@ -28,12 +28,15 @@ ScanPreset presetAt(int index) {
 
 CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
-  scanner_ = std::make_unique<JunkCategoryScanner>(*services_.core, *services_.preferences,
-                                                   services_.cloudCaches, services_.devToolCaches);
-  results_ = std::make_unique<ScanResultsNotifier>(*services_.preferences, services_.pathExists);
-  scan_ = std::make_unique<ScanNotifier>(*services_.core, *scanner_, *results_,
-                                         *services_.preferences, *services_.feedback);
-  clean_ = std::make_unique<CleanNotifier>(*services_.core, *results_, *scan_, *services_.feedback);
+  if (!services_.junk) {
+    ownJunk_ = std::make_unique<JunkNotifiers>(*services_.core, *services_.preferences,
+                                               *services_.feedback, services_.cloudCaches,
+                                               services_.devToolCaches, services_.pathExists);
+  }
+  junk_ = services_.junk ? services_.junk : ownJunk_.get();
+  results_ = &junk_->results();
+  scan_ = &junk_->scan();
+  clean_ = &junk_->clean();
   activeCategory_ = std::make_unique<SelectedCategoryNotifier>();
   downloadFilter_ = std::make_unique<DownloadFilterNotifier>(*results_);
   downloadsOldDays_ = std::make_unique<DownloadsOldDaysNotifier>(*services_.preferences,
@@ -47,8 +50,8 @@ CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
 
   tick_.setInterval(1000);
   connect(&tick_, &QTimer::timeout, this, &CleanerScope::scanningChanged);
-  connect(scan_.get(), &ScanNotifier::stateChanged, this, &CleanerScope::onScanState);
-  connect(clean_.get(), &CleanNotifier::stateChanged, this, &CleanerScope::cleanChanged);
+  connect(scan_, &ScanNotifier::stateChanged, this, &CleanerScope::onScanState);
+  connect(clean_, &CleanNotifier::stateChanged, this, &CleanerScope::cleanChanged);
   if (services_.activity) {
     connect(services_.activity, &records::ActivityNotifier::stateChanged, this,
             &CleanerScope::idleChanged);
@@ -173,6 +176,11 @@ void CleanerScope::onScanState() {
 
 CleanerHeaderView CleanerScope::header() const {
   return cleanerHeaderView(scan_->state(), currentTab_, context());
+}
+
+bool CleanerScope::autoScanAfterSmartScan() {
+  const std::optional<qint64> junk = junk_->smartScanJunk();
+  return junkTab_->autoScanIfDue(junk.has_value(), static_cast<double>(junk.value_or(0)));
 }
 
 QColor CleanerScope::accent(bool dark) const { return cleanerAccent(dark); }

@@ -19,6 +19,7 @@
 #include "features/cleaner/state/clean_notifier.h"
 #include "features/cleaner/state/download_filter_notifier.h"
 #include "features/cleaner/state/downloads_old_days_notifier.h"
+#include "features/cleaner/state/junk_notifiers.h"
 #include "features/cleaner/state/junk_tab_model.h"
 #include "features/cleaner/state/maintenance_tab_model.h"
 #include "features/cleaner/state/scan_notifier.h"
@@ -71,9 +72,9 @@ class CleanerScope : public QObject {
   static void setShared(std::unique_ptr<CleanerScope> scope);
   static CleanerScope* create(QQmlEngine* engine, QJSEngine* script);
 
-  ScanNotifier* scanNotifier() { return scan_.get(); }
-  ScanResultsNotifier* resultsNotifier() { return results_.get(); }
-  CleanNotifier* cleanNotifier() { return clean_.get(); }
+  ScanNotifier* scanNotifier() { return scan_; }
+  ScanResultsNotifier* resultsNotifier() { return results_; }
+  CleanNotifier* cleanNotifier() { return clean_; }
   JunkTabModel* junkTab() { return junkTab_.get(); }
   MaintenanceTabModel* maintenance() { return maintenanceTab_.get(); }
   BrowsersTabModel* browsers() { return browsersTab_.get(); }
@@ -91,6 +92,9 @@ class CleanerScope : public QObject {
   JunkSummaryView summary() const;
   CleanSummaryCardView summaryCard() const;
   CleanConfirmationView confirmation() const { return confirmation_; }
+
+  // The junk tab scans by itself once after a smart scan that found junk.
+  Q_INVOKABLE bool autoScanAfterSmartScan();
 
   // The page's accent for a brightness.
   Q_INVOKABLE QColor accent(bool dark) const;
@@ -130,10 +134,11 @@ class CleanerScope : public QObject {
   void makeProjects();
 
   CleanerServices services_;
-  std::unique_ptr<JunkCategoryScanner> scanner_;
-  std::unique_ptr<ScanResultsNotifier> results_;
-  std::unique_ptr<ScanNotifier> scan_;
-  std::unique_ptr<CleanNotifier> clean_;
+  std::unique_ptr<JunkNotifiers> ownJunk_;
+  JunkNotifiers* junk_ = nullptr;
+  ScanResultsNotifier* results_ = nullptr;
+  ScanNotifier* scan_ = nullptr;
+  CleanNotifier* clean_ = nullptr;
   std::unique_ptr<SelectedCategoryNotifier> activeCategory_;
   std::unique_ptr<DownloadFilterNotifier> downloadFilter_;
   std::unique_ptr<DownloadsOldDaysNotifier> downloadsOldDays_;

@@ -8,10 +8,8 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/services/browser_cleanup_service.h"
 #include "features/cleaner/services/cleanable_sizes.h"
-#include "features/cleaner/services/cloud_cache_service.h"
-#include "features/cleaner/services/dev_tools_cache_service.h"
-#include "features/cleaner/services/shell_cleaner_feedback.h"
 #include "features/cleaner/services/trash_opener.h"
+#include "features/cleaner/state/junk_notifiers.h"
 #include "shared/utils/file_picker.h"
 #include "shared/utils/platform_utils.h"
 
@@ -26,20 +24,13 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
   // The scope's instance, which outlives the page.
   services.preferences = std::shared_ptr<CleanerPreferences>(
       std::shared_ptr<void>(), &scope.read(cleanerPreferencesProvider));
-  services.feedback = std::make_unique<ShellCleanerFeedback>(ShellCleanerFeedback::Services{
-      scope.read(soundServiceProvider), scope.read(notificationServiceProvider), activity,
-      scope.read(healthScoreProvider), mission});
+  services.junk = &scope.read(junkNotifiersProvider);
   services.writeDeleteToTrash = [&preferences](bool toTrash) {
     preferences.setDeleteToTrash(toTrash);
   };
   services.writeDownloadsOldDays = [&preferences](int days) {
     preferences.setDownloadsOldDays(days);
   };
-  auto cloud = std::make_shared<CloudCacheService>(scope.read(platformPathsProvider));
-  services.cloudCaches = cloud->asCategoryScan();
-  auto devTools = std::make_shared<DevToolsCacheService>(
-      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), currentPlatform());
-  services.devToolCaches = devTools->asCategoryScan();
   services.activity = &activity;
   services.missionRecord = &mission;
   services.scanCache = &scope.read(scanCacheProvider);
@@ -76,7 +67,7 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
   services.chooseFolder = [](const QString&, std::function<void(std::optional<QString>)> answer) {
     FileChooser::current().pickFolder(QString(), std::move(answer));
   };
-  services.keepAlive = {cloud, devTools, browsers};
+  services.keepAlive = {browsers};
   return services;
 }
 

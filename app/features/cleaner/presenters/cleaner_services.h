@@ -36,12 +36,17 @@ class MissionRecordNotifier;
 
 namespace zt::app::cleaner {
 
+class JunkNotifiers;
+
 // Everything the cleaner page works with outside its own state: the core, the stored
 // preferences, the shell's feedback and records, and the desktop. Tests hand in fakes;
 // fromScope() builds them on the instances the application's provider scope shares.
 struct CleanerServices {
   std::unique_ptr<JunkCore> core;
   std::shared_ptr<CleanerPreferences> preferences;
+  // The junk scan and clean the application shares; without them the page makes its own
+  // over `core`, `preferences`, `feedback`, the cache scans and `pathExists`.
+  JunkNotifiers* junk = nullptr;
   std::unique_ptr<CleanerFeedback> feedback;
   // Store the move-to-Trash choice (delete_to_trash) and the downloads age (downloads_old_days).
   std::function<void(bool)> writeDeleteToTrash;

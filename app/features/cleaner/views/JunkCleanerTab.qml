@@ -13,6 +13,9 @@ Item {
         scanning: scanningView, idle: idleView, results: resultsLayout
     })
 
+    // After a smart scan found junk, a tab without results scans once by itself.
+    Component.onCompleted: Cleaner.autoScanAfterSmartScan()
+
     JunkCleanBanner {
         id: banner
         x: 24

@@ -297,4 +297,6 @@ PollCardView pollCardView(const LeakFlags& leaks, const SmartScanState& s,
   return v;
 }
 
+QString PollRow::line() const { return muted ? text : joinParts({text, detail}); }
+
 }  // namespace zt::app::dashboard

@@ -94,8 +94,12 @@ struct PollRow {
   Q_PROPERTY(QString route MEMBER route)
   Q_PROPERTY(bool muted MEMBER muted)
   Q_PROPERTY(QString key MEMBER key)
+  // What the row says: its text, then its detail after " · "; a muted row only its text.
+  Q_PROPERTY(QString line READ line)
 
  public:
+  QString line() const;
+
   int icon = 0;
   QString system;
   QString text;

@@ -12,6 +12,7 @@
 #include "features/network/state/connections_notifier.h"
 #include "features/network/state/dns_notifier.h"
 #include "features/network/state/geoip_notifier.h"
+#include "features/network/state/leak_test_record.h"
 #include "features/network/state/network_scan_notifier.h"
 #include "features/network/state/overview_notifier.h"
 #include "features/network/state/port_scan_notifier.h"
@@ -124,6 +125,10 @@ DnsNotifier& NetworkScope::dnsNotifier() {
   if (!dns_) {
     dns_ = std::make_unique<DnsNotifier>(*services_.core, *services_.runner, *services_.prober);
     connect(dns_.get(), &DnsNotifier::stateChanged, this, &NetworkScope::dnsChanged);
+    if (LeakTestRecord* record = services_.leakRecord) {
+      connect(dns_.get(), &DnsNotifier::stateChanged, record,
+              [this, record] { record->record(dns_->state().leakTestResults); });
+    }
   }
   return *dns_;
 }

@@ -1,6 +1,7 @@
 #include "features/network/presenters/network_services.h"
 
 #include "core/providers/app_providers.h"
+#include "features/network/state/leak_test_record.h"
 #include "shared/metrics/metrics_stream_provider.h"
 
 namespace zt::app::network {
@@ -15,6 +16,7 @@ NetworkServices NetworkServices::fromScope(ProviderScope& scope) {
   services.clipboard = std::make_unique<SystemClipboard>();
   services.preferences = &scope.read(preferencesServiceProvider);
   services.metrics = &scope.read(metricsStreamProvider);
+  services.leakRecord = &scope.read(leakTestRecordProvider);
   return services;
 }
 

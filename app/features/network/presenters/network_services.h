@@ -19,6 +19,8 @@ class ProviderScope;
 
 namespace zt::app::network {
 
+class LeakTestRecord;
+
 // Everything the network page works with outside its own state: the core, the system's
 // tools, TLS probes, the host's Wi-Fi channel, the interface listing, the clipboard, the
 // geolocation service and the preferences. Tests hand in fakes; fromScope() builds the
@@ -34,6 +36,8 @@ struct NetworkServices {
   PreferencesService* preferences = nullptr;
   // The live metrics stream the overview's throughput and totals read (none: no figures).
   MetricsStreamProvider* metrics = nullptr;
+  // Where the leak test's verdicts are kept for other pages (none: not kept).
+  LeakTestRecord* leakRecord = nullptr;
   TarvoPlatform platform = currentPlatform();
   int wifiRetryMs = 600;
 

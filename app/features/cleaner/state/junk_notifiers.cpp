@@ -1,0 +1,55 @@
+#include "features/cleaner/state/junk_notifiers.h"
+
+#include "core/providers/app_providers.h"
+#include "core/shell/services/tarvo_platform.h"
+#include "features/cleaner/services/cloud_cache_service.h"
+#include "features/cleaner/services/dev_tools_cache_service.h"
+#include "features/cleaner/services/shell_cleaner_feedback.h"
+#include "features/cleaner/services/user_folders.h"
+
+namespace zt::app::cleaner {
+
+JunkNotifiers::JunkNotifiers(JunkCore& core, CleanerPreferences& preferences,
+                             CleanerFeedback& feedback, InterfaceCacheScan cloudCaches,
+                             InterfaceCacheScan devToolCaches,
+                             ScanResultsNotifier::PathExists pathExists)
+    : scanner_(core, preferences, std::move(cloudCaches), std::move(devToolCaches)),
+      results_(preferences, std::move(pathExists)),
+      scan_(core, scanner_, results_, preferences, feedback),
+      clean_(core, results_, scan_, feedback) {}
+
+bool JunkNotifiers::busy() const {
+  return scan_.scanning() || clean_.state().status == CleanStatus::cleaning;
+}
+
+namespace {
+
+// The notifiers with what they are built on, torn down in the reverse order.
+struct HeldJunk {
+  std::unique_ptr<JunkCore> core;
+  std::unique_ptr<CleanerFeedback> feedback;
+  std::shared_ptr<CloudCacheService> cloud;
+  std::shared_ptr<DevToolsCacheService> devTools;
+  std::unique_ptr<JunkNotifiers> notifiers;
+};
+
+}  // namespace
+
+const Provider<JunkNotifiers> junkNotifiersProvider{
+    QStringLiteral("junkNotifiers"), [](ProviderScope& scope) {
+      auto held = std::make_shared<HeldJunk>();
+      held->core = std::make_unique<BridgeJunkCore>();
+      held->feedback = std::make_unique<ShellCleanerFeedback>(ShellCleanerFeedback::Services{
+          scope.read(soundServiceProvider), scope.read(notificationServiceProvider),
+          scope.read(activityProvider), scope.read(healthScoreProvider),
+          scope.read(missionRecordProvider)});
+      held->cloud = std::make_shared<CloudCacheService>(scope.read(platformPathsProvider));
+      held->devTools = std::make_shared<DevToolsCacheService>(
+          UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), currentPlatform());
+      held->notifiers = std::make_unique<JunkNotifiers>(
+          *held->core, scope.read(cleanerPreferencesProvider), *held->feedback,
+          held->cloud->asCategoryScan(), held->devTools->asCategoryScan());
+      return std::shared_ptr<JunkNotifiers>(held, held->notifiers.get());
+    }};
+
+}  // namespace zt::app::cleaner
