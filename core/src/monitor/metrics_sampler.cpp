@@ -128,8 +128,9 @@ bridge::DetailedMetricsData MetricsSampler::sample() {
 }
 
 bridge::DetailedMetricsData sample_detailed_metrics() {
-  // Created on first use and kept for the life of the process.
-  static MetricsSampler sampler(platform::system_reader());
+  // Created on first use and never destroyed: a worker thread may be inside a sample while
+  // the process exits.
+  static MetricsSampler& sampler = *new MetricsSampler(platform::system_reader());
   return sampler.sample();
 }
 

@@ -3,9 +3,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QQuickPaintedItem>
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace zt::app::monitor {

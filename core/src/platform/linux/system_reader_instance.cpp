@@ -5,8 +5,10 @@
 namespace zt::platform {
 namespace {
 
-const LinuxSystemReader kMachineReader;
-std::atomic<const SystemReader*> gCurrent{&kMachineReader};
+// Never destroyed: the core's worker threads may still read the machine while the process
+// exits, after static objects are gone.
+const SystemReader* const kMachineReader = new LinuxSystemReader;
+std::atomic<const SystemReader*> gCurrent{kMachineReader};
 
 }  // namespace
 
