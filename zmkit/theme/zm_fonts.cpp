@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QResource>
 #include <optional>
 
 namespace zt::kit {
@@ -17,10 +18,18 @@ struct Face {
   QStringList files;
 };
 
+// The faces lie uncompressed in the executable's resources: handed over where they lie, the
+// font database and FreeType read them in place. Added by name, each face would be read into
+// memory twice, once by the database and once more by FreeType (3 MiB for the icon font).
+int addFont(const QString& file) {
+  const QByteArray data = QResource(QLatin1String(kFontDir) + file).uncompressedData();
+  return data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+}
+
 QString loadFamily(const Face& face, bool* ok) {
   QString family;
   for (const QString& file : face.files) {
-    const int id = QFontDatabase::addApplicationFont(QLatin1String(kFontDir) + file);
+    const int id = addFont(file);
     if (id < 0) {
       *ok = false;
       continue;

@@ -3,6 +3,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+#include <QSGSimpleTextureNode>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -203,24 +207,22 @@ void TimelinePainter::paint(QPainter* p) {
   label(p, m_nowLabel, QPointF(a - 6, 22), bold, m_ink, Qt::AlignRight, a - 6 > 0 ? a - 6 : W);
 }
 
-OrbitPainter::OrbitPainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  repaintOnChange(this);
-}
-
-void OrbitPainter::paint(QPainter* p) {
-  const painter_geometry::Orbits o = painter_geometry::orbitsFor(m_section);
-  const double u = width() / 1100.0;
+void paintOrbits(QPainter* p, const OrbitScene& scene) {
+  const painter_geometry::Orbits& o = scene.orbits;
+  const double w = scene.size.width();
+  const double h = scene.size.height();
+  const double u = w / 1100.0;
   const QPointF c(560 * u, 440 * u);
   p->setRenderHint(QPainter::Antialiasing);
   p->setBrush(Qt::NoBrush);
-  p->translate(width() / 2, height() / 2);
-  p->rotate(m_angle);
-  p->translate(-width() / 2, -height() / 2);
+  p->translate(w / 2, h / 2);
+  p->rotate(scene.angle);
+  p->translate(-w / 2, -h / 2);
   auto ellipse = [&](double tilt, double rx, double ry, double alpha) {
     p->save();
     p->translate(c);
     p->rotate(tilt);
-    p->setPen(QPen(withAlpha(m_color, alpha), 1));
+    p->setPen(QPen(withAlpha(scene.color, alpha), 1));
     p->drawEllipse(QPointF(0, 0), rx * u, ry * u);
     p->restore();
   };
@@ -229,9 +231,88 @@ void OrbitPainter::paint(QPainter* p) {
   ellipse(o.secondTilt, 520, 300, 0.09);
   if (o.dot) {
     const double rad = qDegreesToRadians(o.firstTilt);
-    p->setPen(QPen(withAlpha(m_color, 0.18), 1));
+    p->setPen(QPen(withAlpha(scene.color, 0.18), 1));
     p->drawEllipse(c + QPointF(std::cos(rad), std::sin(rad)) * 460 * u, 6 * u, 6 * u);
   }
+}
+
+namespace {
+
+// Draws the orbits with the software renderer's own painter, into the window's image.
+class OrbitRenderNode : public QSGRenderNode {
+ public:
+  explicit OrbitRenderNode(QQuickWindow* window) : window_(window) {}
+  void setScene(const OrbitScene& scene) { scene_ = scene; }
+
+  void render(const RenderState* state) override {
+    auto* painter = static_cast<QPainter*>(
+        window_->rendererInterface()->getResource(window_, QSGRendererInterface::PainterResource));
+    if (painter == nullptr) return;
+    // The clip first: it is given in window coordinates.
+    if (const QRegion* clip = state->clipRegion(); clip != nullptr && !clip->isEmpty()) {
+      painter->setClipRegion(*clip, Qt::ReplaceClip);
+    }
+    painter->setTransform(matrix()->toTransform());
+    painter->setOpacity(inheritedOpacity());
+    paintOrbits(painter, scene_);
+  }
+  StateFlags changedStates() const override { return {}; }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return {QPointF(), scene_.size}; }
+
+ private:
+  QQuickWindow* window_;
+  OrbitScene scene_;
+};
+
+bool softwareRenderer(const QQuickWindow* window) {
+  return window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
+}  // namespace
+
+OrbitPainter::OrbitPainter(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &OrbitPainter::changed, this, &QQuickItem::update);
+  connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
+  connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
+}
+
+OrbitScene OrbitPainter::scene() const {
+  return {painter_geometry::orbitsFor(m_section), m_color, m_angle, size()};
+}
+
+QSGNode* OrbitPainter::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  const OrbitScene now = scene();
+  if (now.size.isEmpty()) {
+    delete old;
+    return nullptr;
+  }
+  if (!softwareRenderer(window())) return textureNode(old, now);
+  auto* node = static_cast<OrbitRenderNode*>(old);
+  if (node == nullptr) node = new OrbitRenderNode(window());
+  node->setScene(now);
+  node->markDirty(QSGNode::DirtyMaterial);
+  return node;
+}
+
+QSGNode* OrbitPainter::textureNode(QSGNode* old, const OrbitScene& scene) {
+  const qreal ratio = window()->effectiveDevicePixelRatio();
+  QImage image((scene.size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    paintOrbits(&painter, scene);
+  }
+  auto* node = static_cast<QSGSimpleTextureNode*>(old);
+  if (node == nullptr) {
+    node = new QSGSimpleTextureNode();
+    node->setOwnsTexture(true);
+  }
+  node->setTexture(window()->createTextureFromImage(image));
+  node->setRect(QRectF(QPointF(), scene.size));
+  return node;
 }
 
 }  // namespace zt::app

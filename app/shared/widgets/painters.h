@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QQuickPaintedItem>
+#include <QSizeF>
 #include <QVariantList>
 
 namespace zt::app {
@@ -116,11 +117,23 @@ class TimelinePainter : public QQuickPaintedItem {
   QColor m_accent, m_ink, m_muted;
 };
 
-// The ambient orbits of a section, turned by `angle` about the item's centre. The turn is
-// painted into the item's image rather than set as the item's rotation: the renderer then
-// blends an upright image at each step instead of resampling a rotated one, which on the
-// software renderer costs several times the painting.
-class OrbitPainter : public QQuickPaintedItem {
+// What the orbits look like at one step: everything their drawing reads, copied for the
+// scene graph, which may draw on its own thread.
+struct OrbitScene {
+  painter_geometry::Orbits orbits;
+  QColor color;
+  double angle = 0;  // degrees, clockwise
+  QSizeF size;
+};
+// Draws the orbits into a box of the scene's size at the painter's origin.
+void paintOrbits(QPainter* painter, const OrbitScene& scene);
+
+// The ambient orbits of a section, turned by `angle` about the item's centre. They cover most
+// of a page, so the software renderer draws them straight into the window (an image of the
+// item's size would be held twice, about 6 MiB at 1280x820); a hardware renderer gets them as a
+// texture. Either way the turn is drawn into the orbits rather than set as the item's rotation:
+// an upright item keeps the region redrawn at each step to the item's own box.
+class OrbitPainter : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString section MEMBER m_section NOTIFY changed)
@@ -129,11 +142,16 @@ class OrbitPainter : public QQuickPaintedItem {
   Q_PROPERTY(double angle MEMBER m_angle NOTIFY changed)
  public:
   explicit OrbitPainter(QQuickItem* parent = nullptr);
-  void paint(QPainter* painter) override;
  signals:
   void changed();
 
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
  private:
+  OrbitScene scene() const;
+  QSGNode* textureNode(QSGNode* old, const OrbitScene& scene);
+
   QString m_section;
   QColor m_color;
   double m_angle = 0;

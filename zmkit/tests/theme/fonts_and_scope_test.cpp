@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRawFont>
+#include <QResource>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "theme/zm_fonts.h"
@@ -25,6 +26,19 @@ TEST(Fonts, BundledFacesLoad) {
   EXPECT_EQ(fonts->body(), QStringLiteral("Atkinson Hyperlegible"));
   EXPECT_EQ(fonts->mono(), QStringLiteral("JetBrains Mono"));
   EXPECT_EQ(fonts->icons(), QStringLiteral("lucide"));
+}
+
+// A compressed face would be unpacked into memory instead of being read where it lies.
+TEST(Fonts, BundledFacesAreStoredUncompressed) {
+  for (const char* file :
+       {"SpaceGrotesk-Regular.ttf", "SpaceGrotesk-Medium.ttf", "SpaceGrotesk-SemiBold.ttf",
+        "SpaceGrotesk-Bold.ttf", "AtkinsonHyperlegible-Regular.ttf",
+        "AtkinsonHyperlegible-Bold.ttf", "JetBrainsMono-Regular.ttf", "JetBrainsMono-Medium.ttf",
+        "JetBrainsMono-Bold.ttf", "Lucide.ttf"}) {
+    const QResource face(QStringLiteral(":/ZmKit/assets/fonts/") + QLatin1String(file));
+    ASSERT_TRUE(face.isValid()) << file;
+    EXPECT_EQ(face.compressionAlgorithm(), QResource::NoCompression) << file;
+  }
 }
 
 TEST(Fonts, IconFontHasTheCodePointsTheInterfaceUses) {
