@@ -207,6 +207,9 @@ void TimelinePainter::paint(QPainter* p) {
   label(p, m_nowLabel, QPointF(a - 6, 22), bold, m_ink, Qt::AlignRight, a - 6 > 0 ? a - 6 : W);
 }
 
+namespace {
+
+// Draws the orbits into a box of the scene's size at the painter's origin.
 void paintOrbits(QPainter* p, const OrbitScene& scene) {
   const painter_geometry::Orbits& o = scene.orbits;
   const double w = scene.size.width();
@@ -235,8 +238,6 @@ void paintOrbits(QPainter* p, const OrbitScene& scene) {
     p->drawEllipse(c + QPointF(std::cos(rad), std::sin(rad)) * 460 * u, 6 * u, 6 * u);
   }
 }
-
-namespace {
 
 // Draws the orbits with the software renderer's own painter, into the window's image.
 class OrbitRenderNode : public QSGRenderNode {

@@ -125,9 +125,6 @@ struct OrbitScene {
   double angle = 0;  // degrees, clockwise
   QSizeF size;
 };
-// Draws the orbits into a box of the scene's size at the painter's origin.
-void paintOrbits(QPainter* painter, const OrbitScene& scene);
-
 // The ambient orbits of a section, turned by `angle` about the item's centre. They cover most
 // of a page, so the software renderer draws them straight into the window (an image of the
 // item's size would be held twice, about 6 MiB at 1280x820); a hardware renderer gets them as a

@@ -49,6 +49,22 @@ bool isBelow(QObject* object, QQuickItem* ancestor) {
   return item && (item == ancestor || ancestor->isAncestorOf(item));
 }
 
+// The names the tree gives the nodes below `page`, and those of its headings.
+struct PageTexts {
+  QSet<QString> texts;
+  QSet<QString> headings;
+};
+
+PageTexts textsBelow(QQuickView& view, QQuickItem* page) {
+  PageTexts found;
+  for (QAccessibleInterface* node : treeOf(view)) {
+    if (!isBelow(node->object(), page)) continue;
+    found.texts << node->text(QAccessible::Name);
+    if (node->role() == QAccessible::Heading) found.headings << node->text(QAccessible::Name);
+  }
+  return found;
+}
+
 // The visible items below `item` that the keyboard reaches.
 void focusable(QQuickItem* item, QList<QQuickItem*>& out) {
   if (!item->isVisible()) return;
@@ -303,13 +319,7 @@ TEST_F(Accessibility, TheIdleCleanerShowsItsTextsAndHeadingsInTheTree) {
   go(QStringLiteral("/cleaner"));
   QQuickItem* page = find(QStringLiteral("page-cleaner"));
   ASSERT_NE(page, nullptr);
-  QSet<QString> texts;
-  QSet<QString> headings;
-  for (QAccessibleInterface* node : treeOf(*view)) {
-    if (!isBelow(node->object(), page)) continue;
-    texts << node->text(QAccessible::Name);
-    if (node->role() == QAccessible::Heading) headings << node->text(QAccessible::Name);
-  }
+  const auto [texts, headings] = textsBelow(*view, page);
   const cleaner::JunkIdleView idle = cleanerScope().idle();
   QStringList expected{idle.scanTitle, idle.scanDescription, idle.scanButton, idle.footLine};
   for (const cleaner::ScanPresetItem& preset : idle.presets) {
@@ -338,13 +348,7 @@ TEST_F(Accessibility, TheDashboardShowsItsHeadingsAndTextsInTheTree) {
   go(QStringLiteral("/"));
   QQuickItem* page = find(QStringLiteral("page-dashboard"));
   ASSERT_NE(page, nullptr);
-  QSet<QString> texts;
-  QSet<QString> headings;
-  for (QAccessibleInterface* node : treeOf(*view)) {
-    if (!isBelow(node->object(), page)) continue;
-    texts << node->text(QAccessible::Name);
-    if (node->role() == QAccessible::Heading) headings << node->text(QAccessible::Name);
-  }
+  const auto [texts, headings] = textsBelow(*view, page);
   dashboard::DashboardScope& scope = dashboardScope();
   for (const QString& heading :
        {scope.header().title, scope.timeline().heading, scope.poll().title, scope.telemetry().title,
