@@ -85,6 +85,9 @@ TEST_F(SpeedTest, ARunEndsWithItsFiguresItsFailureOrNothingAndGivesTheBenchmarkB
 
     const BenchmarkState& state = notifier->state().benchmark;
     EXPECT_EQ(state.phase, c.phase);
+    // A 1 MiB write can end before the cancel lands, so a cancelled run may show the read
+    // phase on its way to idle.
+    if (c.cancel) std::erase(seen, BenchmarkPhase::sequentialRead);
     EXPECT_EQ(seen, c.seen);
     EXPECT_EQ(state.error.has_value(), c.failed);
     if (c.failed) {
@@ -114,7 +117,8 @@ TEST_F(SpeedTest, ASecondStartDuringARunIsRefused) {
   const QFuture<void> run = notifier->runBenchmark(folder.path());
   const QFuture<void> second = notifier->runBenchmark(folder.filePath("absent"));
   EXPECT_TRUE(second.isFinished());
-  EXPECT_EQ(notifier->state().benchmark.phase, BenchmarkPhase::sequentialWrite);
+  // The first run goes on (its 1 MiB write may already be done: any running phase).
+  EXPECT_TRUE(notifier->state().benchmark.isRunning());
   EXPECT_EQ(acquireDiskBench()->state().volumePath, folder.path());
   ASSERT_TRUE(settle(run));
   EXPECT_EQ(notifier->state().benchmark.phase, BenchmarkPhase::complete);
