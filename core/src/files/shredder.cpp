@@ -1,12 +1,16 @@
 // The shredder: overwrites each file with random passes, flushes every pass to the storage
 // device and removes the file. The file is opened once, without following a link, and every
 // pass runs on that descriptor; the name is removed only while it still names that file.
+// Only absolute paths are taken (a relative one would resolve against a working folder the
+// user never sees), and a file with other names (hard links) is left alone: its data is
+// what those names show, and removing one name would not destroy it.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -62,6 +66,7 @@ class Shredder {
   explicit Shredder(std::uint32_t passes) : passes_(passes == 0 ? 1 : passes) {}
 
   void shred(const std::string& path) {
+    if (!path.starts_with('/')) return fail("Cannot shred a relative path: " + path);
     if (const auto line = refusal(path)) return fail(*line);
     struct stat followed {};
     if (::stat(path.c_str(), &followed) != 0) return fail("Not found: " + path);
@@ -78,6 +83,10 @@ class Shredder {
     if (::fstat(fd.get(), &opened) != 0) return fail(path + ": " + os_error_text(errno));
     if (!S_ISREG(opened.st_mode) || !same_file(own, opened)) {
       return fail(path + ": overwrite failed: the file was replaced while it was checked");
+    }
+    if (opened.st_nlink > 1) {
+      return fail("Cannot shred a file with other names: " + path + " (" +
+                  std::to_string(opened.st_nlink) + " hard links)");
     }
     const auto size = static_cast<std::uint64_t>(opened.st_size);
     for (std::uint32_t pass = 0; pass < passes_; ++pass) {

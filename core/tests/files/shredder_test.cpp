@@ -23,6 +23,20 @@ std::string read_text(const fs::path& path) {
   return text.str();
 }
 
+// Runs the test inside a folder, so that a relative path names a file there.
+class ScopedWorkingFolder {
+ public:
+  explicit ScopedWorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~ScopedWorkingFolder() { fs::current_path(previous_); }
+  ScopedWorkingFolder(const ScopedWorkingFolder&) = delete;
+  ScopedWorkingFolder& operator=(const ScopedWorkingFolder&) = delete;
+
+ private:
+  fs::path previous_;
+};
+
 class ShredderTest : public ::testing::Test {
  protected:
   ShredderTest() : home_((dir_.path() / "home").string()) {}
@@ -33,15 +47,45 @@ class ShredderTest : public ::testing::Test {
 TEST_F(ShredderTest, OverwritesInPlaceThenRemoves) {
   const std::string original(200'000, 'A');
   const auto file = dir_.write("secret.txt", original);
-  // A second name for the same file shows what the passes left behind.
-  const auto witness = dir_.path() / "witness";
-  fs::create_hard_link(file, witness);
+  // A descriptor opened before the shred still reads the file's data after its name is gone.
+  std::ifstream witness(file, std::ios::binary);
   const auto result = shred_paths({file.string()}, 3);
   EXPECT_EQ(result, (bridge::ShredResultData{1, 200'000, 0, {}}));
   EXPECT_FALSE(fs::exists(file));
-  const auto left = read_text(witness);
-  EXPECT_EQ(left.size(), original.size());
-  EXPECT_EQ(left.find(std::string(64, 'A')), std::string::npos);
+  std::stringstream left;
+  left << witness.rdbuf();
+  EXPECT_EQ(left.str().size(), original.size());
+  EXPECT_EQ(left.str().find(std::string(64, 'A')), std::string::npos);
+}
+
+TEST_F(ShredderTest, RelativePathsAndFilesWithOtherNamesAreRefusedUntouched) {
+  const auto linked = dir_.write("linked.txt", "shared data");
+  const auto otherName = dir_.path() / "other-name.txt";
+  fs::create_hard_link(linked, otherName);
+  const auto relative = dir_.write("rel.txt", "relative data");
+  const ScopedWorkingFolder inDir(dir_.path());
+  struct Case {
+    std::string path;
+    std::string line;
+    fs::path kept;
+    std::string content;
+  };
+  const Case cases[] = {
+      {linked.string(),
+       "Cannot shred a file with other names: " + linked.string() + " (2 hard links)", otherName,
+       "shared data"},
+      {otherName.string(),
+       "Cannot shred a file with other names: " + otherName.string() + " (2 hard links)", linked,
+       "shared data"},
+      {"rel.txt", "Cannot shred a relative path: rel.txt", relative, "relative data"},
+      {"./rel.txt", "Cannot shred a relative path: ./rel.txt", relative, "relative data"},
+  };
+  for (const auto& c : cases) {
+    const auto result = shred_paths({c.path}, 1);
+    EXPECT_EQ(result, (bridge::ShredResultData{0, 0, 1, {c.line}})) << c.path;
+    EXPECT_EQ(read_text(c.kept), c.content) << c.path;
+    EXPECT_TRUE(fs::exists(c.path)) << c.path;
+  }
 }
 
 TEST_F(ShredderTest, EmptyListAndEmptyFile) {
