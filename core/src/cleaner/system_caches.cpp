@@ -1,7 +1,9 @@
 // The machine-wide cache folders ("systemCache").
 #include <sys/stat.h>
 
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "cleaner/cache_patterns.h"
 #include "cleaner/category_scanners.h"
@@ -21,8 +23,8 @@ void scan_system_cache_folder(const fs::path& folder, FileTime cutoff,
       continue;  // reported by the browser category
     }
     struct stat info {};
-    if (::stat(entry.path().c_str(), &info) != 0) {
-      continue;
+    if (::lstat(entry.path().c_str(), &info) != 0 || S_ISLNK(info.st_mode)) {
+      continue;  // a link frees nothing of what it points to
     }
     if (!S_ISDIR(info.st_mode)) {
       const auto modified = modification_time(info);
@@ -45,7 +47,12 @@ void scan_system_cache_folder(const fs::path& folder, FileTime cutoff,
 ScannerFindings scan_system_caches(const CategoryScanContext& context) {
   const auto cutoff = context.cutoff();
   ScannerFindings findings;
-  for (const auto* root : {"/Library/Caches", "/var/cache"}) {
+  // On Linux every folder of /var/cache belongs to the package manager or a system tool
+  // (debconf keeps its database there), and the package cache has a maintenance action of
+  // its own: none of it is junk to offer.
+  std::vector<std::string_view> roots{"/Library/Caches"};
+  if (context.environment.platform != HostPlatform::Linux) roots.push_back("/var/cache");
+  for (const auto root : roots) {
     const auto folder = context.environment.system(root);
     if (is_folder(folder)) {
       scan_system_cache_folder(folder, cutoff, findings.items);

@@ -17,13 +17,13 @@ namespace zt::deletion {
 namespace {
 
 // The system locations a deletion never touches. The order decides which root is reported.
-constexpr std::array<std::string_view, 25> kProtectedRoots{
+constexpr std::array<std::string_view, 27> kProtectedRoots{
     // macOS
     "/System", "/Applications", "/Library/Apple", "/Library/SystemConfiguration", "/private/var/db",
     "/private/var/protected", "/private/etc", "/etc", "/usr", "/bin", "/sbin", "/cores",
-    // Linux
+    // Linux; debconf's database and apt's state live under /var/cache
     "/boot", "/dev", "/proc", "/sys", "/run", "/lib", "/lib32", "/lib64", "/libx32", "/var/lib",
-    "/srv", "/opt", "/snap"};
+    "/var/cache/debconf", "/var/cache/apt", "/srv", "/opt", "/snap"};
 
 constexpr std::string_view kOwnNameFragment = "zelmor";
 

@@ -15,6 +15,7 @@ using Paths = std::vector<std::string>;
 
 TEST(SystemCaches, OldNonEmptyEntriesOfBothRootsAreListedAndBrowserNamesLeftOut) {
   testing::ScanFixture f;
+  f.environment().platform = HostPlatform::MacOS;
   f.file("/Library/Caches/com.example.app/data", 20, days_ago(3));
   f.file("/Library/Caches/Google/Chrome/x", 20, days_ago(3));
   f.file("/Library/Caches/google/x", 20, days_ago(3));
@@ -24,12 +25,12 @@ TEST(SystemCaches, OldNonEmptyEntriesOfBothRootsAreListedAndBrowserNamesLeftOut)
   f.folder("/Library/Caches/empty-folder");
   f.file("/Library/Caches/young/old", 5, days_ago(3));
   f.file("/Library/Caches/young/new", 5, days_ago(0.01));
-  f.file("/var/cache/apt/pkgcache.bin", 30, days_ago(3));
+  f.file("/var/cache/com.example.tool/index", 30, days_ago(3));
   const auto findings = run_family(scan_system_caches, f.environment(), {std::chrono::hours(24)});
   auto paths = relative_paths(findings.items, f.root());
   std::sort(paths.begin(), paths.end());
   EXPECT_EQ(paths, (Paths{"Library/Caches/Google Drive Helper", "Library/Caches/com.example.app",
-                          "Library/Caches/old-file.db", "var/cache/apt"}));
+                          "Library/Caches/old-file.db", "var/cache/com.example.tool"}));
   for (const auto& item : findings.items) {
     EXPECT_EQ(item.label.code, "systemCache");
     EXPECT_EQ(item.label.args.at(0), item.path.filename().string());
