@@ -127,8 +127,9 @@ void add_device_items(const AvdRecord& record, std::vector<JunkItem>& items) {
   const auto snapshots = record.folder / "snapshots";
   const auto snapshotSize = is_folder(snapshots) ? folder_size_and_newest(snapshots) : FolderSize{};
   struct stat info {};
-  const std::uint64_t iniSize =
-      ::stat(record.iniPath.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+  const std::uint64_t iniSize = ::lstat(record.iniPath.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+                                    ? static_cast<std::uint64_t>(info.st_size)
+                                    : 0;
   JunkItem device =
       make_item(record.folder, label("androidEmulator", {record.displayName}), kRiskCaution, total);
   device.paths.push_back(record.iniPath);

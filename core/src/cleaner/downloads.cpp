@@ -70,7 +70,8 @@ ScannerFindings scan_downloads(const CategoryScanContext& context) {
   std::error_code error;
   for (const auto& entry : helpers::readable_dir_entries(*folder, error)) {
     struct stat info {};
-    if (::stat(entry.path().c_str(), &info) != 0) continue;
+    // A link frees nothing of what it points to: it is passed over.
+    if (::lstat(entry.path().c_str(), &info) != 0) continue;
     const auto name = file_name_text(entry.path());
     if (!context.options.includeHidden && name.starts_with('.')) continue;
     if (S_ISDIR(info.st_mode)) {

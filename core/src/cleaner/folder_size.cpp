@@ -1,5 +1,7 @@
 #include "cleaner/folder_size.h"
 
+#include <sys/stat.h>
+
 #include "cleaner/scan_progress.h"
 #include "cleaner/tree_walk.h"
 
@@ -8,13 +10,17 @@ namespace zt::cleaner {
 FolderSize folder_size_and_newest(const std::filesystem::path& path,
                                   std::optional<std::size_t> maxDepth) {
   FolderSize size;
+  struct stat own {};
+  if (::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
+    size.complete = report_scan_entry(path);
+    return size;
+  }
   WalkOptions options;
   options.maxDepth = maxDepth;
   size.complete = walk_tree(path, options, [&](const WalkEntry& entry) {
     if (!report_scan_entry(entry.path)) {
       return WalkStep::Stop;
     }
-    // The root's own metadata follows a link; below it the entry's own type decides.
     if (entry.is_regular_file()) {
       size.bytes += static_cast<std::uint64_t>(entry.info->st_size);
       const auto modified = modification_time(*entry.info);

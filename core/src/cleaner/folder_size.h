@@ -19,7 +19,8 @@ struct FolderSize {
 };
 
 // Sizes the tree at `path`, ticking the scan's progress for every entry (the root first).
-// The root is followed when it is a link; links below it are neither entered nor counted.
+// A link, the root included, is neither entered nor counted: a removal takes away the link
+// and frees nothing of what it points to, so a link at `path` measures 0 bytes.
 // With `maxDepth`, only entries at most that many levels below the root are visited.
 FolderSize folder_size_and_newest(const std::filesystem::path& path,
                                   std::optional<std::size_t> maxDepth = std::nullopt);

@@ -69,16 +69,15 @@ TEST_F(DownloadsScan, HiddenFilesAreListedOnlyWhenAsked) {
             withHidden.end());
 }
 
-TEST_F(DownloadsScan, ALinkToAFolderOutsideIsSizedAsAFolder) {
+TEST_F(DownloadsScan, ALinkToAFolderOutsideIsNotOffered) {
+  // The clean would take away the link alone and free nothing of the folder.
   const auto outside = f.file("elsewhere/data.bin", 25, days_ago(20));
   std::filesystem::create_directory_symlink(outside.parent_path(), f.home() / "Downloads/linked");
   const auto findings = run_family(scan_downloads, f.environment(),
                                    {std::chrono::hours(1), std::chrono::days(7), false});
   const auto linked = std::find_if(findings.items.begin(), findings.items.end(),
                                    [](const JunkItem& i) { return i.path.filename() == "linked"; });
-  ASSERT_NE(linked, findings.items.end());
-  EXPECT_EQ(linked->size, 25u);
-  EXPECT_EQ(linked->label.code, "downloadFolder");
+  EXPECT_EQ(linked, findings.items.end());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::days_ago;
 
-TEST(FolderSize, CountsRegularFilesOnlyAndFollowsOnlyTheRootLink) {
+TEST(FolderSize, CountsRegularFilesOnlyAndFollowsNoLink) {
   testing::ScanFixture fixture;
   const auto folder = fixture.folder("tree");
   fixture.file("tree/ten", 10, days_ago(3));
@@ -26,7 +26,8 @@ TEST(FolderSize, CountsRegularFilesOnlyAndFollowsOnlyTheRootLink) {
   EXPECT_EQ(size.bytes, 15u);
   EXPECT_EQ(size.newest.seconds, twoDaysAgo);
   EXPECT_TRUE(size.complete);
-  EXPECT_EQ(folder_size_and_newest(fixture.home() / "link-to-tree").bytes, 15u);
+  // A removal takes away a link and nothing of what it points to.
+  EXPECT_EQ(folder_size_and_newest(fixture.home() / "link-to-tree").bytes, 0u);
   EXPECT_EQ(folder_size_and_newest(big).bytes, 1000u);
 }
 
