@@ -2,6 +2,7 @@
 // small tree, a move of one of its folders to the temporary Trash, and a shred of two
 // temporary files after the confirmation, all from the page in the shell.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
+#include <memory>
 
 #include "core/bridge/bridge_service.h"
 #include "core/router/shell_settings.h"
@@ -17,6 +19,7 @@
 #include "features/files/presenters/files_scope.h"
 #include "files/fakes.h"
 #include "files/page_services.h"
+#include "l10n/app_localizations.h"
 #include "support/bridge_test_support.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
@@ -133,6 +136,36 @@ TEST_F(FilesE2e, AShredOfTemporaryFilesAfterItsConfirmation) {
   EXPECT_FALSE(QFileInfo::exists(b));
   pump();
   picture("files", "e2e-shred-complete");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(FilesE2e, AFileWithOtherNamesAndARelativePathAreRefusedWithTheirReasons) {
+  const QString linked = home->path() + "/shred/linked.txt";
+  const QString otherName = home->path() + "/shred/other-name.txt";
+  writeFile(linked, 4096);
+  ASSERT_EQ(::link(QFile::encodeName(linked).constData(), QFile::encodeName(otherName).constData()),
+            0);
+  click("section-tab-files.tab.shredder");
+  FilesScope::shared().addShredderPaths(linked + "\nsh/rel.txt");
+  pump();
+  ASSERT_EQ(feedback.errors.size(), 1);
+  const std::unique_ptr<AppLocalizations> english = lookupAppLocalizations(QStringLiteral("en"));
+  EXPECT_EQ(feedback.errors.at(0)(*english),
+            "Not added: sh/rel.txt. Enter full paths that begin with /.");
+  ASSERT_EQ(shredder.state().selectedFiles.size(), 1);
+  click("shredder.shred");
+  ASSERT_TRUE(pumpLong([&] { return find("shredConfirmDialog.confirm") != nullptr; }));
+  click("shredConfirmDialog.confirm");
+  ASSERT_TRUE(pumpLong([&] { return shredder.state().status == ShredderStatus::complete; }));
+  EXPECT_EQ(shredder.state().result->shreddedCount(), 0u);
+  EXPECT_EQ(shredder.state().result->errors(),
+            QStringList{"Cannot shred a file with other names: " + linked + " (2 hard links)"});
+  pump();
+  ASSERT_NE(find("shredder.errors"), nullptr);
+  EXPECT_TRUE(find("shredder.errors")->isVisible());
+  QFile witness(otherName);
+  ASSERT_TRUE(witness.open(QIODevice::ReadOnly));
+  EXPECT_EQ(witness.readAll(), QByteArray(4096, 'z'));
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

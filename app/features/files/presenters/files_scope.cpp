@@ -347,12 +347,20 @@ ShredderView FilesScope::shredder() const {
 
 void FilesScope::addShredderPaths(const QString& text) {
   QList<ShredderFile> files;
+  QStringList relative;
   for (const QString& path : enteredPaths(text)) {
-    if (const std::optional<qint64> size = services_.fileSize(path)) {
+    // A relative path would be read against a working folder the user never sees.
+    if (!path.startsWith(QLatin1Char('/'))) {
+      relative.append(path);
+    } else if (const std::optional<qint64> size = services_.fileSize(path)) {
       files.append(ShredderFile::of(path, *size));
     }
   }
   if (!files.isEmpty()) services_.shredder->addFiles(files);
+  if (relative.isEmpty()) return;
+  const QString paths = relative.join(QStringLiteral(", "));
+  services_.feedback->showError(
+      [paths](const AppLocalizations& l) { return l.files_shredRelativePaths(paths); });
 }
 
 void FilesScope::removeShredderFile(const QString& path) { services_.shredder->removeFile(path); }
