@@ -162,23 +162,39 @@ TEST_F(Encryptor, AWrongPasswordIsLoggedWithoutThePassword) {
   EXPECT_EQ(view().outputPath, QStringLiteral("/docs/other"));
 }
 
-TEST_F(Encryptor, DecryptingNeverReplacesAnExistingFile) {
-  existing << QStringLiteral("/docs/report.pdf");
-  notifier.setMode(EncryptorMode::decrypt);
-  notifier.selectFile(QStringLiteral("/docs/report.pdf.encrypted"));
-  notifier.setPassword(QStringLiteral("pw"));
-  notifier.process();
-  zt::test::pump(2);
-  EXPECT_TRUE(core.calls.isEmpty());
-  EXPECT_EQ(notifier.state().error, EncryptorError::outputExists);
-  EXPECT_EQ(view().body, QStringLiteral("error"));
-  EXPECT_TRUE(view().errorText.startsWith(QStringLiteral("A file already exists")));
-  // Another output path goes ahead.
-  notifier.selectFile(QStringLiteral("/docs/report.pdf.encrypted"));
-  notifier.setOutputPath(QStringLiteral("/docs/report-restored.pdf"));
-  notifier.process();
-  ASSERT_EQ(core.calls.size(), 1);
-  EXPECT_EQ(core.calls.at(0).at(2), QStringLiteral("/docs/report-restored.pdf"));
+TEST_F(Encryptor, NeitherModeReplacesAnExistingFile) {
+  struct Case {
+    EncryptorMode mode;
+    QString input;
+    QString proposed;  // exists
+    QString other;
+  };
+  const Case cases[] = {
+      {EncryptorMode::encrypt, QStringLiteral("/docs/report.pdf"),
+       QStringLiteral("/docs/report.pdf.encrypted"), QStringLiteral("/docs/report-sealed.pdf")},
+      {EncryptorMode::decrypt, QStringLiteral("/docs/report.pdf.encrypted"),
+       QStringLiteral("/docs/report.pdf"), QStringLiteral("/docs/report-restored.pdf")},
+  };
+  for (const Case& c : cases) {
+    existing = {c.proposed};
+    core.calls.clear();
+    notifier.setMode(c.mode);
+    notifier.selectFile(c.input);
+    notifier.setPassword(QStringLiteral("pw"));
+    ASSERT_EQ(notifier.state().outputPath.value_or(QString()), c.proposed);
+    notifier.process();
+    zt::test::pump(2);
+    EXPECT_TRUE(core.calls.isEmpty()) << c.proposed.toStdString();
+    EXPECT_EQ(notifier.state().error, EncryptorError::outputExists);
+    EXPECT_EQ(view().body, QStringLiteral("error"));
+    EXPECT_TRUE(view().errorText.startsWith(QStringLiteral("A file already exists")));
+    // Another output path goes ahead.
+    notifier.selectFile(c.input);
+    notifier.setOutputPath(c.other);
+    notifier.process();
+    ASSERT_EQ(core.calls.size(), 1);
+    EXPECT_EQ(core.calls.at(0).at(2), c.other);
+  }
 }
 
 TEST_F(Encryptor, ModeChangesDropTheFormAndEmptyFieldsBlockTheAction) {

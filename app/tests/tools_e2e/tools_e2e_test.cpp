@@ -1,6 +1,6 @@
 // The file tools against the real core library on a temporary home: digests of files with
 // published checksums, a file encrypted and decrypted back through the bridge, a wrong
-// password, the refusal to decrypt over an existing file, and a shred.
+// password, the refusal to write over an existing file, and a shred.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -40,6 +40,12 @@ class ToolsEndToEnd : public ::testing::Test {
   static QByteArray read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  static bool exists(const QString& path) { return QFile::exists(path); }
+  static bool settle(EncryptorNotifier& notifier) {
+    return app::testing::spinUntil(
+        [&] { return notifier.state().status != EncryptorStatus::processing; });
   }
 
   static inline QTemporaryDir* home = nullptr;
@@ -82,11 +88,6 @@ TEST_F(ToolsEndToEnd, DigestsMatchThePublishedChecksums) {
 TEST_F(ToolsEndToEnd, AFileEncryptedAndDecryptedComesBackWhole) {
   const QByteArray content = QByteArray("The quarterly figures.\n").repeated(4000);
   const QString plain = write(QStringLiteral("figures.txt"), content);
-  const auto exists = [](const QString& path) { return QFile::exists(path); };
-  const auto settle = [](EncryptorNotifier& notifier) {
-    return app::testing::spinUntil(
-        [&] { return notifier.state().status != EncryptorStatus::processing; });
-  };
 
   EncryptorNotifier encryptor(core, exists);
   encryptor.selectFile(plain);
@@ -122,6 +123,42 @@ TEST_F(ToolsEndToEnd, AFileEncryptedAndDecryptedComesBackWhole) {
   ASSERT_TRUE(settle(decryptor));
   ASSERT_EQ(decryptor.state().status, EncryptorStatus::done);
   EXPECT_EQ(read(restored), content);
+}
+
+TEST_F(ToolsEndToEnd, NeitherModeReplacesAnExistingOutput) {
+  const QString password = QStringLiteral("correct horse battery staple");
+  const QString plain = write(QStringLiteral("own.txt"), QByteArrayLiteral("private words"));
+  EncryptorNotifier sealer(core, exists);
+  sealer.selectFile(plain);
+  sealer.setPassword(password);
+  sealer.process();
+  ASSERT_TRUE(settle(sealer));
+  ASSERT_EQ(sealer.state().status, EncryptorStatus::done);
+  const QString sealed = sealer.state().resultOutputPath.value_or(QString());
+
+  struct Case {
+    EncryptorMode mode;
+    QString input;
+    QString taken;
+  };
+  const Case cases[] = {
+      {EncryptorMode::encrypt, plain, QStringLiteral("taken-by-encrypt")},
+      {EncryptorMode::decrypt, sealed, QStringLiteral("taken-by-decrypt")},
+  };
+  for (const Case& c : cases) {
+    const QByteArray kept = "kept: " + c.taken.toUtf8();
+    const QString output = write(c.taken, kept);
+    EncryptorNotifier notifier(core, exists);
+    notifier.setMode(c.mode);
+    notifier.selectFile(c.input);
+    notifier.setOutputPath(output);
+    notifier.setPassword(password);
+    notifier.process();
+    ASSERT_TRUE(settle(notifier));
+    EXPECT_EQ(notifier.state().status, EncryptorStatus::error) << c.taken.toStdString();
+    EXPECT_EQ(notifier.state().error, EncryptorError::outputExists) << c.taken.toStdString();
+    EXPECT_EQ(read(output), kept) << c.taken.toStdString();
+  }
 }
 
 TEST_F(ToolsEndToEnd, ShreddingOverwritesAndRemovesTheFiles) {

@@ -94,7 +94,7 @@ LoopTask<void> EncryptorNotifier::run(EncryptorState request) {
   publish(std::move(processing));
   const QString input = *request.filePath;
   const QString output = *request.outputPath;
-  if (request.mode == EncryptorMode::decrypt && pathExists_(output)) {
+  if (pathExists_(output)) {
     fail(request.mode, EncryptorError::outputExists, output);
     co_return;
   }

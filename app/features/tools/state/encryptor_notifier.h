@@ -51,8 +51,8 @@ class EncryptorNotifier : public QObject {
   void setPassword(const QString& password);
   void togglePasswordVisibility();
   void reset();
-  // Runs the operation; nothing without a file, an output path and a password. A
-  // decryption refuses to replace a file that exists at the output path.
+  // Runs the operation; nothing without a file, an output path and a password. Neither
+  // mode replaces a file that exists at the output path: it is refused and left untouched.
   QFuture<void> process();
 
  signals:
