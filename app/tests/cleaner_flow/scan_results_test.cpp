@@ -57,6 +57,19 @@ TEST_F(ScanResultsTest, DefaultSelectionFollowsRiskAndCategory) {
   }
 }
 
+TEST_F(ScanResultsTest, NothingOutsideTheHomeFolderIsSelectedByDefault) {
+  notifier.setHomeFolder("/home/u/");
+  notifier.setResults(resultOf(
+      {category(C::systemCache, {item("/var/cache/debconf", 4), item("/var/cache/apt", 8)}),
+       category(C::userCache, {item("/home/u/.cache/app", 1), item("/home/user2/.cache/app", 2),
+                               item("/home/u2/.cache/app", 16)}),
+       category(C::devTools, {item("/data/pip-cache", 32)})}));
+  EXPECT_EQ(notifier.state().selectedFilePaths(), QStringList{"/home/u/.cache/app"});
+  EXPECT_FALSE(notifier.state().isCategorySelected(C::systemCache));
+  notifier.selectAll();  // the user's own choice reaches everything
+  EXPECT_EQ(notifier.selectedFileCount(), 6);
+}
+
 TEST_F(ScanResultsTest, ExclusionsAreHonouredAndStaleOnesPruned) {
   prefs.categories = {"logs"};
   prefs.files = {"/cache/a", "/gone", "/still-there"};

@@ -44,11 +44,12 @@ const Provider<JunkNotifiers> junkNotifiersProvider{
           scope.read(activityProvider), scope.read(healthScoreProvider),
           scope.read(missionRecordProvider)});
       held->cloud = std::make_shared<CloudCacheService>(scope.read(platformPathsProvider));
-      held->devTools = std::make_shared<DevToolsCacheService>(
-          UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), currentPlatform());
+      const UserFolders folders = UserFolders::fromEnvironment(&PlatformPaths::processEnvironment);
+      held->devTools = std::make_shared<DevToolsCacheService>(folders, currentPlatform());
       held->notifiers = std::make_unique<JunkNotifiers>(
           *held->core, scope.read(cleanerPreferencesProvider), *held->feedback,
           held->cloud->asCategoryScan(), held->devTools->asCategoryScan());
+      held->notifiers->results().setHomeFolder(folders.home);
       return std::shared_ptr<JunkNotifiers>(held, held->notifiers.get());
     }};
 

@@ -51,6 +51,12 @@ void ScanResultsNotifier::publish(ScanResultsState state) {
   emit stateChanged();
 }
 
+void ScanResultsNotifier::setHomeFolder(const QString& home) {
+  QString prefix = home;
+  while (prefix.endsWith(QLatin1Char('/'))) prefix.chop(1);
+  homePrefix_ = home.isEmpty() ? QString() : prefix + QLatin1Char('/');
+}
+
 void ScanResultsNotifier::setResults(const ScanResult& result) {
   const QSet<QString> excludedCategories = toSet(preferences_.excludedCategories());
   const QSet<QString> excludedFiles = toSet(preferences_.excludedFiles());
@@ -64,6 +70,7 @@ void ScanResultsNotifier::setResults(const ScanResult& result) {
       allPaths.insert(file.path);
       if (categoryExcluded || excludedFiles.contains(file.path)) continue;
       if (!selectedByDefault(entry.category, file.risk)) continue;
+      if (!homePrefix_.isEmpty() && !file.path.startsWith(homePrefix_)) continue;
       if (hiddenByFilter(entry, file, hiddenKinds)) continue;
       next.selectedFiles.insert(file.path);
       next.selectedCategories.insert(entry.category);

@@ -35,6 +35,10 @@ class ScanResultsNotifier : public QObject {
   // Neither the default selection of a new result nor Select All picks a download whose
   // kind `hidden` names. Without a source nothing is hidden.
   void setHiddenDownloadKinds(HiddenDownloadKinds hidden) { hidden_ = std::move(hidden); }
+  // The default selection of a new result picks nothing outside this folder: what lies
+  // elsewhere belongs to the system or to other accounts and waits for the user's own
+  // choice. Without a folder every item is judged by its risk alone.
+  void setHomeFolder(const QString& home);
 
   void setResults(const ScanResult& result);
   void mergeResults(const ScanResult& result, const CategorySet& only, bool keepEmptied);
@@ -58,6 +62,7 @@ class ScanResultsNotifier : public QObject {
   CleanerPreferences& preferences_;
   PathExists exists_;
   HiddenDownloadKinds hidden_;
+  QString homePrefix_;  // the home folder with one trailing "/", empty without one
   ScanResultsState state_;
 };
 
