@@ -1,6 +1,7 @@
 #include "core/deletion_log/deletion_log.h"
 
 #include "core/log/log.h"
+#include "core/log/log_format.h"
 
 // Lines are joined by concatenation, never QString::arg: paths and labels may hold "%1".
 
@@ -19,14 +20,18 @@ DeletionLog::Sink& warningSink() {
   return sink;
 }
 
+// Paths, failure lines and tool output are escaped whole: a file name holding a line break
+// cannot split a line or forge an entry.
 void info(const QString& line, const QString& source) {
-  if (infoSink()) return infoSink()(line, source);
-  Log::info(line, source);
+  const QString escaped = escapeControlCharacters(line);
+  if (infoSink()) return infoSink()(escaped, source);
+  Log::info(escaped, source);
 }
 
 void warning(const QString& line, const QString& source) {
-  if (warningSink()) return warningSink()(line, source);
-  Log::warning(line, source);
+  const QString escaped = escapeControlCharacters(line);
+  if (warningSink()) return warningSink()(escaped, source);
+  Log::warning(escaped, source);
 }
 
 QString destination(bool movedToTrash) {

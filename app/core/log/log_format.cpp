@@ -1,6 +1,7 @@
 #include "core/log/log_format.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace zt::app {
 
@@ -13,6 +14,38 @@ QString redactPersonalData(const QString& message) {
   result.replace(token, QStringLiteral("[JWT_REDACTED]"));
   result.replace(email, QStringLiteral("[EMAIL_REDACTED]"));
   return result;
+}
+
+namespace {
+
+bool isControlCharacter(char16_t c) {
+  return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
+}
+
+}  // namespace
+
+QString escapeControlCharacters(const QString& text) {
+  if (std::none_of(text.cbegin(), text.cend(),
+                   [](QChar c) { return isControlCharacter(c.unicode()); })) {
+    return text;
+  }
+  QString escaped;
+  escaped.reserve(text.size() + 8);
+  for (const QChar c : text) {
+    const char16_t code = c.unicode();
+    if (code == u'\n') {
+      escaped += QStringLiteral("\\n");
+    } else if (code == u'\r') {
+      escaped += QStringLiteral("\\r");
+    } else if (code == u'\t') {
+      escaped += QStringLiteral("\\t");
+    } else if (isControlCharacter(code)) {
+      escaped += QStringLiteral("\\u") + QString::number(code, 16).rightJustified(4, u'0');
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
 }
 
 QString paddedLevelWord(LogLevel level) { return logLevelName(level).leftJustified(5); }

@@ -11,6 +11,12 @@ namespace zt::app {
 // JSON Web Tokens and e-mail addresses become "[JWT_REDACTED]" and "[EMAIL_REDACTED]".
 QString redactPersonalData(const QString& message);
 
+// Control characters (line breaks, tabs, the other C0 and C1 codes, DEL and the Unicode line
+// and paragraph separators) written as escapes: backslash and "n", "r" or "t", the others as
+// backslash, "u" and four hex digits. No text, a crafted file name among them, can break a log
+// line or forge one.
+QString escapeControlCharacters(const QString& text);
+
 // "INFO " and "DEBUG": the level word padded to five characters.
 QString paddedLevelWord(LogLevel level);
 

@@ -113,7 +113,7 @@ QString LogService::currentFilePath() const { return file_ ? file_->fileName() :
 
 void LogService::write(LogLevel level, const QString& tag, const QString& message) {
   if (level < Log::level()) return;
-  const QString clean = redactPersonalData(message);
+  const QString clean = escapeControlCharacters(redactPersonalData(message));
   writeStandardOutput(QLatin1Char('[') + paddedLevelWord(level) + QStringLiteral("] ") +
                       tagPart(tag) + clean);
   writeDeveloperLog(level, tagPart(tag) + clean);

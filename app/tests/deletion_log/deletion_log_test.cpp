@@ -72,6 +72,39 @@ TEST(DeletionLog, AFailedCommandSaysWhyAndWhatWasNotRemoved) {
   }
 }
 
+TEST(DeletionLog, ControlCharactersInNamesCannotSplitOrForgeALine) {
+  struct Case {
+    QString name;
+    QString logged;
+  };
+  const Case cases[] = {
+      {"/tmp/a\nINFO [Cleaner] Deleted permanently: /forged",
+       "/tmp/a\\nINFO [Cleaner] Deleted permanently: /forged"},
+      {"/tmp/b\r\n", "/tmp/b\\r\\n"},
+      {"/tmp/c\td", "/tmp/c\\td"},
+      {QString("/tmp/e") + QChar(0x1b) + "[2J", "/tmp/e\\u001b[2J"},
+      {QString("/tmp/f") + QChar(0x2028) + QChar(0x85) + QChar(0x7f),
+       "/tmp/f\\u2028\\u0085\\u007f"},
+      {"/tmp/back\\slash", "/tmp/back\\slash"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    DeletionLog::record("Clean", {c.name + ": gone"}, {c.name}, "Cleaner", false, c.name);
+    DeletionLog::recordCommand("Tool", "tool clean", "line one\nline two", 1, "failed", 0,
+                               {c.name});
+    EXPECT_EQ(
+        log.lines,
+        (QStringList{"INFO [Cleaner] Clean: 1 removed (permanently), 1 failed, stopped part way",
+                     "INFO [Cleaner] Deleted permanently: " + c.logged,
+                     "WARNING [Cleaner] Not removed: " + c.logged + ": gone",
+                     "WARNING [Cleaner] Stopped part way, partly deleted: " + c.logged,
+                     "WARNING [Cleaner] Tool: command \"tool clean\" failed (failed, exit "
+                     "code 1): line one\\nline two",
+                     "WARNING [Cleaner] Not removed: " + c.logged + " (tool clean, failed)"}))
+        << c.logged.toStdString();
+  }
+}
+
 TEST(DeletionLog, EntriesBelowTheLevelAreDropped) {
   LogCapture log;
   Log::setLevel(LogLevel::Warning);

@@ -63,6 +63,17 @@ TEST_F(LogServiceTest, WritesEntriesAtOrAboveTheLevelIntoTheDayFile) {
                                  "2025-03-04T09:05:07.123 [DEBUG] [T] shown\n"));
 }
 
+TEST_F(LogServiceTest, AMessageWithLineBreaksStaysOneEntry) {
+  service.initialize(folder.path());
+  ASSERT_TRUE(service.initialized());
+  service.write(LogLevel::Info, QStringLiteral("Files"),
+                QStringLiteral("Opened /tmp/x\n2025-03-04T09:05:07.123 [ERROR] forged\r"));
+  const QString text = readAll(folder.filePath(QStringLiteral("zelmor_tarvo_2025-03-04.log")));
+  EXPECT_EQ(text, QStringLiteral("2025-03-04T09:05:07.123 [INFO ] [Log] Log service initialized\n"
+                                 "2025-03-04T09:05:07.123 [INFO ] [Files] Opened /tmp/x\\n"
+                                 "2025-03-04T09:05:07.123 [ERROR] forged\\r\n"));
+}
+
 TEST_F(LogServiceTest, ASecondInitializeKeepsTheFileAndLevel) {
   service.initialize(folder.path());
   Log::setLevel(LogLevel::Debug);
