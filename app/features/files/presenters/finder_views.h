@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include "features/files/state/duplicates_state.h"
