@@ -98,8 +98,7 @@ QFuture<DuplicateScanResultData> BridgeService::findDuplicates(
                                   request.includeHidden);
 }
 
-QFuture<QList<LargeFileData>> BridgeService::scanLargeFiles(const QString& root,
-                                                            qint64 minSizeBytes) {
+QFuture<LargeFileScanData> BridgeService::scanLargeFiles(const QString& root, qint64 minSizeBytes) {
   return coreApi().scanLargeFiles(root, static_cast<quint64>(qMax<qint64>(minSizeBytes, 0)));
 }
 

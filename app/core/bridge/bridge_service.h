@@ -75,7 +75,7 @@ class BridgeService {
   static QFuture<DuplicateScanResultData> findDuplicates(const DuplicateScanRequest& request);
 
   // At most 500 files; a negative minimum counts as 0.
-  static QFuture<QList<LargeFileData>> scanLargeFiles(const QString& root, qint64 minSizeBytes);
+  static QFuture<LargeFileScanData> scanLargeFiles(const QString& root, qint64 minSizeBytes);
   // Runs the tool command of a junk item (which must carry one) and logs it with the
   // item's paths. `label` names the item in the log.
   static QFuture<ToolCommandResultData> runToolCommand(const JunkFileEntry& item,

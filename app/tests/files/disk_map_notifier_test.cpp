@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "features/files/presenters/disk_map_view.h"
 #include "files/fakes.h"
 #include "files/tree_fixtures.h"
+#include "l10n/app_localizations.h"
 #include "support/bridge_test_support.h"
 
 namespace zt::app::files {
@@ -20,9 +22,9 @@ using zt::app::testing::valueOf;
 
 class DiskMapNotifierTest : public ::testing::Test {
  protected:
-  void scanned(const DiskNodeData& tree = homeTree()) {
+  void scanned(const DiskNodeData& tree = homeTree(), const ScanCoverageData& coverage = {}) {
     const QFuture<void> scan = notifier.scan();
-    core.diskUsage.finish(tree);
+    core.diskUsage.finish(DiskUsageScanData(tree, coverage));
     ASSERT_TRUE(settle(scan));
   }
   const DiskNodeData& docs() const { return notifier.state().rootNode->children().at(0); }
@@ -37,7 +39,7 @@ TEST_F(DiskMapNotifierTest, ScanKeepsTheTreeAndAFailureKeepsTheOldOne) {
   EXPECT_EQ(notifier.state().status, DiskMapStatus::scanning);
   notifier.setPath("/elsewhere");
   notifier.scan();  // ignored while scanning
-  core.diskUsage.finish(homeTree());
+  core.diskUsage.finish(DiskUsageScanData(homeTree(), {}));
   ASSERT_TRUE(settle(first));
   EXPECT_EQ(core.calls, (QStringList{"diskUsage /home/u"}));
   EXPECT_EQ(notifier.state().status, DiskMapStatus::complete);
@@ -49,6 +51,31 @@ TEST_F(DiskMapNotifierTest, ScanKeepsTheTreeAndAFailureKeepsTheOldOne) {
   EXPECT_EQ(notifier.state().status, DiskMapStatus::error);
   EXPECT_TRUE(notifier.state().errorMessage->contains("permission denied"));
   EXPECT_TRUE(notifier.state().rootNode);
+}
+
+// Never an empty map of "0 B 0 files" for a folder that could not be read.
+TEST_F(DiskMapNotifierTest, AFolderThatCannotBeReadIsAnErrorThatNamesIt) {
+  const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(QStringLiteral("en"));
+  scanned(homeTree(), ScanCoverageData(0, 2, 1));
+  DiskMapView view = diskMapView(notifier.state(), *l);
+  EXPECT_TRUE(view.showMap);
+  EXPECT_EQ(view.notesText,
+            "2 folders could not be read and are not counted\n"
+            "1 item is not shown because its name is not valid UTF-8");
+  notifier.setPath("/gone");
+  scanned(DiskNodeData("gone", "/gone", 0, true, 8, {}, 0), ScanCoverageData(1, 0, 0));
+  EXPECT_EQ(notifier.state().status, DiskMapStatus::error);
+  EXPECT_EQ(notifier.state().folderFailure, (FolderFailure{FolderProblem::missing, "/gone"}));
+  EXPECT_EQ(notifier.state().rootNode->path(), "/home/u") << "the last tree stays";
+  view = diskMapView(notifier.state(), *l);
+  EXPECT_TRUE(view.showError);
+  EXPECT_FALSE(view.showMap);
+  EXPECT_EQ(view.errorText, "Folder does not exist: /gone");
+  notifier.setPath("/home/u");
+  scanned();
+  EXPECT_EQ(notifier.state().status, DiskMapStatus::complete);
+  EXPECT_FALSE(notifier.state().folderFailure);
+  EXPECT_EQ(diskMapView(notifier.state(), *l).notesText, "");
 }
 
 TEST_F(DiskMapNotifierTest, DrillingOpensOnlyFoldersWithChildren) {
@@ -125,7 +152,7 @@ TEST_F(DiskMapNotifierTest, StopReturnsAtOnceAndDropsTheLateTree) {
   const QFuture<void> scan = notifier.scan();
   notifier.stop();
   EXPECT_EQ(notifier.state().status, DiskMapStatus::idle);
-  core.diskUsage.finish(homeTree());
+  core.diskUsage.finish(DiskUsageScanData(homeTree(), {}));
   ASSERT_TRUE(settle(scan));
   EXPECT_EQ(notifier.state().status, DiskMapStatus::idle);
   EXPECT_FALSE(notifier.state().rootNode);

@@ -44,9 +44,9 @@ inline CleanResultData cleanResult(quint32 removed, QStringList failures = {}, q
 
 struct FakeFilesCore : FilesCore {
   QStringList calls;
-  Pending<DiskNodeData> diskUsage;
+  Pending<DiskUsageScanData> diskUsage;
   Pending<DuplicateScanResultData> duplicates;
-  Pending<QList<LargeFileData>> largeFiles;
+  Pending<LargeFileScanData> largeFiles;
   Pending<ShredResultData> shred;
   Pending<CleanResultData> trash;
   DuplicateScanRequest lastDuplicateRequest;
@@ -56,7 +56,7 @@ struct FakeFilesCore : FilesCore {
   std::optional<QString> refusal;
   bool refusalFails = false;
 
-  QFuture<DiskNodeData> scanDiskUsage(const QString& root) override {
+  QFuture<DiskUsageScanData> scanDiskUsage(const QString& root) override {
     calls.append("diskUsage " + root);
     return diskUsage.start();
   }
@@ -65,7 +65,7 @@ struct FakeFilesCore : FilesCore {
     lastDuplicateRequest = request;
     return duplicates.start();
   }
-  QFuture<QList<LargeFileData>> scanLargeFiles(const QString& root, qint64 minSize) override {
+  QFuture<LargeFileScanData> scanLargeFiles(const QString& root, qint64 minSize) override {
     calls.append("largeFiles " + root + " " + QString::number(minSize));
     return largeFiles.start();
   }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "features/files/presenters/finder_views.h"
 #include "features/files/state/duplicates_notifier.h"
 #include "features/files/state/large_files_notifier.h"
 #include "features/files/state/shredder_notifier.h"
 #include "files/fakes.h"
+#include "l10n/app_localizations.h"
 #include "support/bridge_test_support.h"
 
 namespace zt::app::files {
@@ -25,8 +27,9 @@ DuplicateGroupData group(const QString& hash, QStringList paths, int keeper) {
   return DuplicateGroupData(hash, 10, files);
 }
 
-DuplicateScanResultData resultOf(QList<DuplicateGroupData> groups) {
-  return DuplicateScanResultData(groups, 0, static_cast<quint32>(groups.size()));
+DuplicateScanResultData resultOf(QList<DuplicateGroupData> groups,
+                                 const ScanCoverageData& coverage = {}) {
+  return DuplicateScanResultData(groups, 0, static_cast<quint32>(groups.size()), coverage);
 }
 
 class DuplicatesTest : public ::testing::Test {
@@ -111,15 +114,59 @@ TEST_F(DuplicatesTest, AFailedSearchKeepsTheLastResult) {
   EXPECT_TRUE(notifier.state().result);
 }
 
+// The core's answer when it could not search the folder, and the error that names it.
+struct FolderCase {
+  quint8 code;
+  FolderProblem problem;
+  const char* text;
+};
+const FolderCase kFolderCases[] = {
+    {1, FolderProblem::missing, "Folder does not exist: /home/u"},
+    {2, FolderProblem::notAFolder, "Not a folder: /home/u"},
+    {3, FolderProblem::unreadable, "Cannot read the folder: /home/u"},
+};
+const char kLeftOutNote[] =
+    "2 folders could not be read and are not counted\n"
+    "1 item is not shown because its name is not valid UTF-8";
+
+std::unique_ptr<AppLocalizations> english() { return lookupAppLocalizations(QStringLiteral("en")); }
+
+TEST_F(DuplicatesTest, AFolderThatCannotBeSearchedIsAnErrorThatNamesIt) {
+  for (const FolderCase& c : kFolderCases) {
+    searched(resultOf({a}));
+    searched(resultOf({}, ScanCoverageData(c.code, 0, 0)));
+    const DuplicatesState& state = notifier.state();
+    EXPECT_EQ(state.status, DuplicatesStatus::error) << c.text;
+    EXPECT_EQ(state.folderFailure, (FolderFailure{c.problem, "/home/u"}));
+    EXPECT_EQ(state.result->groups().size(), 1) << "the last result stays";
+    const DuplicatesView view = duplicatesView(state, *english(), "linux");
+    EXPECT_TRUE(view.showError);
+    EXPECT_FALSE(view.showNone) << "never \"No duplicate files found\"";
+    EXPECT_EQ(view.errorText, c.text);
+  }
+  searched(resultOf({}));
+  EXPECT_FALSE(notifier.state().folderFailure);
+  EXPECT_TRUE(duplicatesView(notifier.state(), *english(), "linux").showNone);
+}
+
+TEST_F(DuplicatesTest, WhatASearchLeftOutIsSaidWithItsResult) {
+  searched(resultOf({a}));
+  EXPECT_EQ(duplicatesView(notifier.state(), *english(), "linux").notesText, "");
+  searched(resultOf({}, ScanCoverageData(0, 2, 1)));
+  const DuplicatesView view = duplicatesView(notifier.state(), *english(), "linux");
+  EXPECT_TRUE(view.showNone);
+  EXPECT_EQ(view.notesText, kLeftOutNote);
+}
+
 LargeFileData largeFile(const QString& path, quint64 size, quint8 fileClass) {
   return LargeFileData(path.mid(1), path, size, fileClass, 0, 0, false);
 }
 
 class LargeFilesTest : public ::testing::Test {
  protected:
-  void searched(const QList<LargeFileData>& files) {
+  void searched(const QList<LargeFileData>& files, const ScanCoverageData& coverage = {}) {
     const QFuture<void> scan = notifier.scan();
-    core.largeFiles.finish(files);
+    core.largeFiles.finish(LargeFileScanData(files, coverage));
     ASSERT_TRUE(settle(scan));
   }
 
@@ -142,6 +189,29 @@ TEST_F(LargeFilesTest, OrderAndFilterFollowTheUser) {
   EXPECT_EQ(notifier.state().visible().at(0).path(), "/c");
   notifier.setKind(std::nullopt);
   EXPECT_EQ(notifier.state().visible().size(), 3);
+}
+
+TEST_F(LargeFilesTest, AFolderThatCannotBeSearchedIsAnErrorThatNamesIt) {
+  for (const FolderCase& c : kFolderCases) {
+    searched({}, ScanCoverageData(c.code, 0, 0));
+    EXPECT_EQ(notifier.state().status(), LargeFilesStatus::error) << c.text;
+    EXPECT_EQ(notifier.state().folderFailure(), (FolderFailure{c.problem, "/home/u"}));
+    const LargeFilesView view = largeFilesView(notifier.state(), *english(), "linux");
+    EXPECT_FALSE(view.showNone) << "never \"No large files found\"";
+    EXPECT_EQ(view.errorText, c.text);
+  }
+  searched({largeFile("/a", 1, 2)});
+  EXPECT_FALSE(notifier.state().folderFailure());
+  EXPECT_EQ(notifier.state().status(), LargeFilesStatus::complete);
+}
+
+TEST_F(LargeFilesTest, WhatASearchLeftOutIsSaidUntilTheNextSearch) {
+  searched({largeFile("/a", 1, 2)}, ScanCoverageData(0, 2, 1));
+  EXPECT_EQ(largeFilesView(notifier.state(), *english(), "linux").notesText, kLeftOutNote);
+  searched({});
+  const LargeFilesView view = largeFilesView(notifier.state(), *english(), "linux");
+  EXPECT_TRUE(view.showNone);
+  EXPECT_EQ(view.notesText, "");
 }
 
 TEST_F(LargeFilesTest, MovesRunSideBySideAndAFailureIsLogged) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <memory>
+#include <fstream>
 
 #include "core/bridge/bridge_service.h"
 #include "core/router/shell_settings.h"
@@ -166,6 +167,68 @@ TEST_F(FilesE2e, AFileWithOtherNamesAndARelativePathAreRefusedWithTheirReasons) 
   QFile witness(otherName);
   ASSERT_TRUE(witness.open(QIODevice::ReadOnly));
   EXPECT_EQ(witness.readAll(), QByteArray(4096, 'z'));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+// Writes a file by the bytes of its path, which need not be UTF-8.
+void writeRaw(const QString& folder, const QByteArray& name, const QByteArray& content) {
+  QDir().mkpath(folder);
+  std::ofstream(QFile::encodeName(folder).toStdString() + "/" + name.toStdString(),
+                std::ios::binary)
+      << content.toStdString();
+}
+
+// A name that is not UTF-8 beside a copy of its file, and a file named as the first would
+// read after a lossy conversion: only the pair of valid names is a group, each path once, and
+// the tab says one name was left out.
+TEST_F(FilesE2e, ANameThatIsNotUtf8IsLeftOutAndSaid) {
+  const QString tree = home->path() + "/names";
+  const QByteArray same(4096, 'p');
+  writeRaw(tree, "x\xff.bin", same);
+  writeRaw(tree, "z.bin", same);
+  writeRaw(tree, "x\xef\xbf\xbd.bin", QByteArray(4096, 'q'));
+  writeRaw(tree, "a.bin", QByteArray(4096, 'r'));
+  writeRaw(tree, "b.bin", QByteArray(4096, 'r'));
+  click("section-tab-files.tab.duplicates");
+  FilesScope::shared().setDuplicatesMinSize(1024);
+  FilesScope::shared().scanDuplicates(tree);
+  ASSERT_TRUE(pumpLong([&] { return duplicates.state().status != DuplicatesStatus::scanning; }));
+  ASSERT_EQ(duplicates.state().status, DuplicatesStatus::complete);
+  const DuplicateScanResultData& result = *duplicates.state().result;
+  ASSERT_EQ(result.groups().size(), 1);
+  QStringList paths;
+  for (const DuplicateFileData& file : result.groups().first().files()) paths.append(file.path());
+  paths.sort();
+  EXPECT_EQ(paths, (QStringList{tree + "/a.bin", tree + "/b.bin"}));
+  pump();
+  ASSERT_NE(find("duplicates.notes"), nullptr);
+  EXPECT_EQ(find("duplicates.notes")->property("message").toString(),
+            "1 item is not shown because its name is not valid UTF-8");
+  picture("files", "e2e-duplicates-left-out");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(FilesE2e, AFolderThatDoesNotExistIsAnErrorThatNamesIt) {
+  const QString missing = home->path() + "/no such folder";
+  click("section-tab-files.tab.duplicates");
+  FilesScope::shared().scanDuplicates(missing);
+  ASSERT_TRUE(pumpLong([&] { return duplicates.state().status != DuplicatesStatus::scanning; }));
+  EXPECT_EQ(duplicates.state().status, DuplicatesStatus::error);
+  pump();
+  ASSERT_NE(find("duplicates.error"), nullptr);
+  EXPECT_EQ(find("duplicates.error")->property("message").toString(),
+            "Folder does not exist: " + missing);
+  EXPECT_EQ(find("duplicates.none"), nullptr);
+  picture("files", "e2e-duplicates-missing-folder");
+
+  click("section-tab-files.tab.largeFiles");
+  FilesScope::shared().scanLargeFiles(missing);
+  ASSERT_TRUE(pumpLong([&] { return largeFiles.state().status() != LargeFilesStatus::scanning; }));
+  EXPECT_EQ(largeFiles.state().status(), LargeFilesStatus::error);
+  pump();
+  ASSERT_NE(find("largeFiles.error"), nullptr);
+  EXPECT_EQ(find("largeFiles.error")->property("message").toString(),
+            "Folder does not exist: " + missing);
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

@@ -168,7 +168,7 @@ TEST_F(FilesPage, TheDiskMapScansDrillsAndMovesACellToTheTrash) {
   ASSERT_NE(find("diskMap.scanning"), nullptr);
   ASSERT_NE(find("diskMap.stop"), nullptr);
   shot("disk-map-scanning");
-  core.diskUsage.finish(generatedTree());
+  core.diskUsage.finish(DiskUsageScanData(generatedTree(), {}));
   ASSERT_TRUE(pumpUntil([&] { return find("diskMap.treemap") != nullptr; }));
   pump();
   EXPECT_EQ(treemap()->property("cellCount").toInt(), 7);

@@ -100,8 +100,12 @@ TEST(RecordsRoundTrip, SecurityAndFileRecords) {
   ROUND_TRIP(EncryptorFailureData, {"internal", kTexts, kText});
   ROUND_TRIP(ShredResultData, {4294967295u, kMax, 0, kTexts});
   ROUND_TRIP(DuplicateScanResultData,
-             {{{"h", 10, {{kText, kMax, true}, {"/b", 0, false}, {"/c", 1, false}}}}, 20, 1});
+             {{{"h", 10, {{kText, kMax, true}, {"/b", 0, false}, {"/c", 1, false}}}},
+              20,
+              1,
+              {3, kMax, 1}});
   ROUND_TRIP(LargeFileData, {"n", kText, kMax, 12, kMax, 0, true});
+  ROUND_TRIP(LargeFileScanData, {{{"n", kText, kMax, 12, kMax, 0, true}}, {0, 0, kMax}});
 }
 
 TEST(RecordsRoundTrip, ADiskTreeFortyLevelsDeep) {

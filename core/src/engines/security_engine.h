@@ -36,9 +36,9 @@ std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
 
 bridge::DuplicateScanResultData find_duplicate_files(const std::string& path, std::uint64_t minSize,
                                                      bool includeHidden);
-std::vector<bridge::LargeFileData> find_large_files(const std::string& root, std::uint64_t minSize,
-                                                    std::uint32_t maxResults);
-bridge::DiskNodeData build_disk_usage_tree(const std::string& root);
+bridge::LargeFileScanData find_large_files(const std::string& root, std::uint64_t minSize,
+                                           std::uint32_t maxResults);
+bridge::DiskUsageScanData build_disk_usage_tree(const std::string& root);
 
 // File classes of LargeFileData and DiskNodeData, from the file name's extension.
 enum class FileClass : std::uint8_t {

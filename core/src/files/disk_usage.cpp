@@ -12,7 +12,7 @@
 #include "engines/security_engine.h"
 #include "files/parallel_walk.h"
 #include "files/pseudo_file_systems.h"
-#include "helpers/path_text.h"
+#include "files/scan_coverage.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::files {
@@ -30,8 +30,8 @@ bool is_skipped_name(std::string_view name) {
 
 bridge::DiskNodeData folder_node(const std::string& path) {
   bridge::DiskNodeData node;
-  node.name = helpers::lossy_utf8(files::last_component(path));
-  node.path = helpers::lossy_utf8(path);
+  node.name = std::string(files::last_component(path));
+  node.path = path;
   node.isDirectory = true;
   node.fileClass = kFolderClass;
   return node;
@@ -44,7 +44,8 @@ struct Bucket {
 
 class DiskTreeBuilder {
  public:
-  DiskTreeBuilder() : pseudo_(std::make_shared<const files::PseudoFileSystems>()) {}
+  explicit DiskTreeBuilder(CoverageCount& count)
+      : count_(count), pseudo_(std::make_shared<const files::PseudoFileSystems>()) {}
 
   bridge::DiskNodeData scan_dir_node(const std::string& path, int depth) {
     auto node = folder_node(path);
@@ -57,11 +58,11 @@ class DiskTreeBuilder {
   }
 
  private:
-  files::WalkOptions options(std::optional<int> maxDepth) const {
+  files::WalkOptions options(std::optional<int> maxDepth) {
     files::WalkOptions walk;
     walk.maxDepth = maxDepth;
     walk.pseudoFileSystems = pseudo_;
-    return walk;
+    return count_.counting(walk);
   }
 
   void fold_subtree(const std::string& path, bridge::DiskNodeData& node) {
@@ -84,10 +85,12 @@ class DiskTreeBuilder {
   }
 
   // Lists the folder's own entries; the sub-folders are measured in parallel afterwards and
-  // join the children in listing order.
+  // join the children in listing order. A sub-folder whose path cannot be reported is left
+  // out of the children, its files still counted in the folder's totals.
   void list_folder(const std::string& path, int depth, bridge::DiskNodeData& node) {
     std::array<Bucket, 9> buckets{};
     std::vector<std::string> folders;
+    std::vector<std::string> unlisted;
     files::walk_tree(path, options(1), [&](const files::WalkEntry& entry) {
       if (entry.depth() == 0) return files::WalkControl::Continue;
       const auto name = entry.name();
@@ -103,10 +106,11 @@ class DiskTreeBuilder {
         node.size += size;
         node.fileCount += 1;
       } else if (entry.is_directory()) {
-        folders.push_back(entry.path());
+        (count_.admits(entry.path()) ? folders : unlisted).push_back(entry.path());
       }
       return files::WalkControl::SkipSubtree;
     });
+    for (const auto& folder : unlisted) fold_subtree(folder, node);
     std::vector<bridge::DiskNodeData> children(folders.size());
     tbb::parallel_for(std::size_t{0}, folders.size(),
                       [&](std::size_t i) { children[i] = scan_dir_node(folders[i], depth + 1); });
@@ -136,25 +140,29 @@ class DiskTreeBuilder {
     return node;
   }
 
+  CoverageCount& count_;
   std::shared_ptr<const files::PseudoFileSystems> pseudo_;
 };
 
 }  // namespace
 
-bridge::DiskNodeData build_disk_usage_tree(const std::string& root) {
+bridge::DiskUsageScanData build_disk_usage_tree(const std::string& root) {
   struct stat status {};
-  if (::stat(root.c_str(), &status) != 0) return folder_node(root);
-  if (S_ISREG(status.st_mode)) {
+  if (::stat(root.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
     auto node = folder_node(root);
-    struct stat again {};
-    node.size = ::stat(root.c_str(), &again) == 0 ? static_cast<std::uint64_t>(again.st_size) : 0;
+    node.size = static_cast<std::uint64_t>(status.st_size);
     node.isDirectory = false;
     node.fileClass =
         static_cast<std::uint8_t>(classify_file(std::string(files::last_component(root))));
     node.fileCount = 1;
-    return node;
+    return {std::move(node), {}};
   }
-  return DiskTreeBuilder().scan_dir_node(root, 0);
+  if (const auto problem = folder_problem(root); problem != FolderProblem::None) {
+    return {folder_node(root), coverage_of(problem)};
+  }
+  CoverageCount count;
+  auto tree = DiskTreeBuilder(count).scan_dir_node(root, 0);
+  return {std::move(tree), count.data()};
 }
 
 }  // namespace zt::files

@@ -16,7 +16,7 @@
 #include "files/file_reading.h"
 #include "files/parallel_walk.h"
 #include "files/same_content.h"
-#include "helpers/path_text.h"
+#include "files/scan_coverage.h"
 #include "operations/request_path.h"
 
 namespace zt::files {
@@ -70,6 +70,13 @@ class DuplicateScan {
         maxKeptCandidates_(maxKeptCandidates) {}
 
   bridge::DuplicateScanResultData run() {
+    bridge::DuplicateScanResultData result = search();
+    result.coverage = coverage_.data();
+    return result;
+  }
+
+ private:
+  bridge::DuplicateScanResultData search() {
     if (!includeHidden_ && files::has_hidden_component(root_)) return {};
     // Pass 1 counts the sizes and, while there are not too many, keeps the candidates too, so
     // that pass 2 can pick the repeated sizes from memory instead of walking again.
@@ -77,15 +84,16 @@ class DuplicateScan {
     tbb::enumerable_thread_specific<SizeCounts> countsPerThread;
     std::atomic<std::size_t> kept{0};
     std::atomic<bool> tooMany{false};
-    auto candidates = walk_candidates([&](Candidate&& candidate, std::vector<Candidate>& out) {
-      ++countsPerThread.local()[candidate.size];
-      if (tooMany.load(std::memory_order_relaxed)) return;
-      if (kept.fetch_add(1, std::memory_order_relaxed) >= maxKeptCandidates_) {
-        tooMany.store(true);
-        return;
-      }
-      out.push_back(std::move(candidate));
-    });
+    auto candidates =
+        walk_candidates(coverage_, [&](Candidate&& candidate, std::vector<Candidate>& out) {
+          ++countsPerThread.local()[candidate.size];
+          if (tooMany.load(std::memory_order_relaxed)) return;
+          if (kept.fetch_add(1, std::memory_order_relaxed) >= maxKeptCandidates_) {
+            tooMany.store(true);
+            return;
+          }
+          out.push_back(std::move(candidate));
+        });
     SizeCounts sizeCounts;
     for (const auto& counts : countsPerThread) {
       for (const auto& [size, count] : counts) sizeCounts[size] += count;
@@ -96,33 +104,35 @@ class DuplicateScan {
     }
     if (repeated.empty()) return {};
     if (tooMany.load()) {
-      candidates = walk_candidates([&](Candidate&& candidate, std::vector<Candidate>& out) {
-        if (repeated.contains(candidate.size)) out.push_back(std::move(candidate));
-      });
+      CoverageCount counted;  // the first walk's numbers stand
+      candidates =
+          walk_candidates(counted, [&](Candidate&& candidate, std::vector<Candidate>& out) {
+            if (repeated.contains(candidate.size)) out.push_back(std::move(candidate));
+          });
     }
-    return build_result(group_contents(same_sizes(candidates, repeated)));
+    return build_result(distinct_paths(group_contents(same_sizes(candidates, repeated))));
   }
 
- private:
   // Walks the folder and hands every candidate to `use`, which may append it to the findings;
-  // the findings come back in walk order.
+  // the findings come back in walk order. A file whose path cannot be reported is counted as
+  // left out instead.
   template <class Use>
-  std::vector<Candidate> walk_candidates(Use&& use) {
+  std::vector<Candidate> walk_candidates(CoverageCount& count, Use&& use) {
     auto visit = [&](const files::WalkEntry& entry, std::vector<Candidate>& out) {
       if (!includeHidden_ && entry.depth() > 0 && entry.name().starts_with('.')) {
         return files::WalkControl::SkipSubtree;  // nothing below a dot-folder qualifies
       }
       if (!entry.is_regular()) return files::WalkControl::Continue;
       const auto status = entry.stat_no_follow();
-      if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_) {
-        use(Candidate{static_cast<std::uint64_t>(status->st_size),
-                      helpers::lossy_utf8(entry.path()), status->st_dev, status->st_ino,
-                      status->st_nlink, files::unix_seconds(status->st_mtim)},
+      if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_ &&
+          count.admits(entry.path())) {
+        use(Candidate{static_cast<std::uint64_t>(status->st_size), entry.path(), status->st_dev,
+                      status->st_ino, status->st_nlink, files::unix_seconds(status->st_mtim)},
             out);
       }
       return files::WalkControl::Continue;
     };
-    return files::walk_tree_parallel<Candidate>(root_, files::WalkOptions{}, visit).findings;
+    return files::walk_tree_parallel<Candidate>(root_, count.counting({}), visit).findings;
   }
 
   // The repeated sizes in the order first met, each with the first name of each of its files;
@@ -190,6 +200,17 @@ class DuplicateScan {
     return found;
   }
 
+  // A group names each file once; a group left with one file is no group.
+  static std::vector<FoundGroup> distinct_paths(std::vector<FoundGroup> found) {
+    std::erase_if(found, [](FoundGroup& group) {
+      std::unordered_set<std::string_view> seen;
+      std::erase_if(group.content.members,
+                    [&](std::size_t m) { return !seen.insert(group.files->paths[m]).second; });
+      return group.content.members.size() < 2;
+    });
+    return found;
+  }
+
   bridge::DuplicateScanResultData build_result(std::vector<FoundGroup> found) {
     std::vector<const std::string*> everyFile;
     for (const auto& group : found) {
@@ -234,6 +255,7 @@ class DuplicateScan {
   std::uint64_t minSize_;
   bool includeHidden_;
   std::size_t maxKeptCandidates_;
+  CoverageCount coverage_;
 };
 
 }  // namespace
@@ -247,10 +269,11 @@ bridge::DuplicateScanResultData find_duplicate_files_keeping(const std::string& 
                                                              std::uint64_t minSize,
                                                              bool includeHidden,
                                                              std::size_t maxKeptCandidates) {
-  struct stat status {};
-  if (!operations::is_valid_request_path(path) || ::stat(path.c_str(), &status) != 0 ||
-      !S_ISDIR(status.st_mode)) {
-    return {};
+  if (!operations::is_valid_request_path(path)) {
+    return {{}, 0, 0, coverage_of(FolderProblem::Missing)};
+  }
+  if (const auto problem = folder_problem(path); problem != FolderProblem::None) {
+    return {{}, 0, 0, coverage_of(problem)};
   }
   return DuplicateScan(path, minSize, includeHidden, maxKeptCandidates).run();
 }

@@ -5,11 +5,11 @@
 
 #include <unordered_set>
 
+#include "bridge/utf8.h"
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
 #include "files/hash.h"
 #include "files/walker.h"
-#include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::files {
@@ -36,16 +36,18 @@ std::optional<bridge::FileIntegrityEntry> integrity_entry_for_file(const std::st
                                     static_cast<std::uint64_t>(status->st_size)};
 }
 
-// Calls `use` with the UTF-8 path of every regular file down to depth 5 below `folder`;
-// `use` answers false to end the walk.
+// Calls `use` with the path of every regular file down to depth 5 below `folder`; `use`
+// answers false to end the walk. A path that is not valid UTF-8 cannot be reported as it is,
+// so its file is passed over.
 template <class Use>
 bool for_each_regular_file(const std::string& folder, Use&& use) {
   files::WalkOptions options;
   options.maxDepth = kWalkDepth;
   return files::walk_tree(folder, options, [&](const files::WalkEntry& entry) {
-    if (!entry.is_regular()) return files::WalkControl::Continue;
-    return use(helpers::lossy_utf8(entry.path())) ? files::WalkControl::Continue
-                                                  : files::WalkControl::Stop;
+    if (!entry.is_regular() || !bridge::is_valid_utf8(entry.path())) {
+      return files::WalkControl::Continue;
+    }
+    return use(entry.path()) ? files::WalkControl::Continue : files::WalkControl::Stop;
   });
 }
 

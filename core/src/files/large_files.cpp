@@ -11,7 +11,7 @@
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
 #include "files/parallel_walk.h"
-#include "helpers/path_text.h"
+#include "files/scan_coverage.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::files {
@@ -27,11 +27,14 @@ bool is_stale(std::uint64_t lastUsed, std::optional<std::uint64_t> now) {
   return age > kStaleSeconds;
 }
 
-std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
-                                                       std::uint64_t minSize,
-                                                       std::uint32_t maxResults,
-                                                       std::optional<std::uint64_t> now) {
+bridge::LargeFileScanData find_large_files_at(const std::string& root, std::uint64_t minSize,
+                                              std::uint32_t maxResults,
+                                              std::optional<std::uint64_t> now) {
+  if (const auto problem = folder_problem(root); problem != FolderProblem::None) {
+    return {{}, coverage_of(problem)};
+  }
   if (maxResults == 0 || files::has_hidden_component(root)) return {};
+  CoverageCount count;
   auto visit = [&](const files::WalkEntry& entry, std::vector<bridge::LargeFileData>& out) {
     // Nothing below a hidden folder is listed, so the walk need not go there.
     if (entry.depth() > 0 && entry.name().starts_with('.')) {
@@ -39,28 +42,29 @@ std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
     }
     if (!entry.is_regular()) return files::WalkControl::Continue;
     const auto status = entry.stat_no_follow();
-    if (!status || static_cast<std::uint64_t>(status->st_size) < minSize) {
+    if (!status || static_cast<std::uint64_t>(status->st_size) < minSize ||
+        !count.admits(entry.path())) {
       return files::WalkControl::Continue;
     }
     const std::uint64_t modified = files::unix_seconds(status->st_mtim);
     const std::uint64_t accessed = files::unix_seconds(status->st_atim);
     const std::string name(entry.name());
-    out.push_back(bridge::LargeFileData{
-        helpers::lossy_utf8(name), helpers::lossy_utf8(entry.path()),
-        static_cast<std::uint64_t>(status->st_size), static_cast<std::uint8_t>(classify_file(name)),
-        modified, accessed, is_stale(accessed != 0 ? accessed : modified, now)});
+    out.push_back(
+        bridge::LargeFileData{name, entry.path(), static_cast<std::uint64_t>(status->st_size),
+                              static_cast<std::uint8_t>(classify_file(name)), modified, accessed,
+                              is_stale(accessed != 0 ? accessed : modified, now)});
     return files::WalkControl::Continue;
   };
   auto found =
-      files::walk_tree_parallel<bridge::LargeFileData>(root, files::WalkOptions{}, visit).findings;
+      files::walk_tree_parallel<bridge::LargeFileData>(root, count.counting({}), visit).findings;
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return a.size > b.size; });
   if (found.size() > maxResults) found.resize(maxResults);
-  return found;
+  return {std::move(found), count.data()};
 }
 
-std::vector<bridge::LargeFileData> find_large_files(const std::string& root, std::uint64_t minSize,
-                                                    std::uint32_t maxResults) {
+bridge::LargeFileScanData find_large_files(const std::string& root, std::uint64_t minSize,
+                                           std::uint32_t maxResults) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();

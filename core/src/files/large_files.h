@@ -14,9 +14,8 @@ namespace zt::files {
 bool is_stale(std::uint64_t lastUsed, std::optional<std::uint64_t> now);
 
 // The large-file scan with the clock reading given (seconds since 1970).
-std::vector<bridge::LargeFileData> find_large_files_at(const std::string& root,
-                                                       std::uint64_t minSize,
-                                                       std::uint32_t maxResults,
-                                                       std::optional<std::uint64_t> now);
+bridge::LargeFileScanData find_large_files_at(const std::string& root, std::uint64_t minSize,
+                                              std::uint32_t maxResults,
+                                              std::optional<std::uint64_t> now);
 
 }  // namespace zt::files

@@ -2,6 +2,7 @@
 // find_duplicates, the disk walks scan_large_files and scan_disk_usage, and shred_files.
 
 #include "engines/security_engine.h"
+#include "files/scan_coverage.h"
 #include "helpers/path_text.h"
 #include "operations/blocking_operation.h"
 #include "operations/request_path.h"
@@ -10,9 +11,11 @@
 namespace zt::operations {
 namespace {
 
+const ScanCoverageData kNoSuchFolder = files::coverage_of(files::FolderProblem::Missing);
+
 // The answer of scan_disk_usage for a refused root and for lost work.
-DiskNodeData placeholder_node(const std::string& root) {
-  return DiskNodeData{"", root, 0, true, static_cast<std::uint8_t>(files::FileClass::Other), {}, 0};
+DiskUsageScanData placeholder_scan(const std::string& root, ScanCoverageData coverage) {
+  return {{"", root, 0, true, static_cast<std::uint8_t>(files::FileClass::Other), {}, 0}, coverage};
 }
 
 }  // namespace
@@ -40,7 +43,7 @@ std::vector<IntegrityChangeData> check_file_integrity(std::vector<FileIntegrityE
 
 DuplicateScanResultData find_duplicates(std::string path, std::uint64_t min_size,
                                         bool include_hidden) {
-  if (!is_valid_request_path(path)) return DuplicateScanResultData{};
+  if (!is_valid_request_path(path)) return DuplicateScanResultData{{}, 0, 0, kNoSuchFolder};
   return run_blocking_operation(
       [path = std::move(path), min_size, include_hidden] {
         return files::find_duplicate_files(path, min_size, include_hidden);
@@ -48,20 +51,20 @@ DuplicateScanResultData find_duplicates(std::string path, std::uint64_t min_size
       DuplicateScanResultData{});
 }
 
-std::vector<LargeFileData> scan_large_files(std::string root, std::uint64_t min_size,
-                                            std::uint32_t max_results) {
-  if (!is_valid_request_path(root)) return {};
+LargeFileScanData scan_large_files(std::string root, std::uint64_t min_size,
+                                   std::uint32_t max_results) {
+  if (!is_valid_request_path(root)) return {{}, kNoSuchFolder};
   return run_blocking_operation(
       [root = std::move(root), min_size, max_results] {
         return files::find_large_files(root, min_size, max_results);
       },
-      std::vector<LargeFileData>{});
+      LargeFileScanData{});
 }
 
-DiskNodeData scan_disk_usage(std::string root) {
-  if (!is_valid_request_path(root)) return placeholder_node(root);
+DiskUsageScanData scan_disk_usage(std::string root) {
+  if (!is_valid_request_path(root)) return placeholder_scan(root, kNoSuchFolder);
   return run_blocking_operation([copy = root] { return files::build_disk_usage_tree(copy); },
-                                placeholder_node(root));
+                                placeholder_scan(root, {}));
 }
 
 ShredResultData shred_files(std::vector<std::string> paths, std::uint32_t passes) {

@@ -20,6 +20,7 @@ bool FolderListing::next(std::string_view& name, unsigned char& type) {
   while (true) {
     if (offset_ >= filled_) {
       const ssize_t n = ::getdents64(fd_, buffer_.get(), kListingBufferSize);
+      if (n < 0) broken_ = true;
       if (n <= 0) return false;
       filled_ = static_cast<std::size_t>(n);
       offset_ = 0;

@@ -33,9 +33,12 @@ class FolderListing {
   explicit FolderListing(int fd);
   // The next entry; false at the end of the listing or when a read fails.
   bool next(std::string_view& name, unsigned char& type);
+  // True once a read has failed: the listing ended early.
+  bool broken() const { return broken_; }
 
  private:
   int fd_;
+  bool broken_ = false;
   std::unique_ptr<char[]> buffer_;
   std::size_t filled_ = 0;
   std::size_t offset_ = 0;
@@ -109,7 +112,10 @@ class ParallelWalk {
     if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return result;
     if (options_.maxDepth && *options_.maxDepth <= 0) return result;
     helpers::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.valid()) return result;
+    if (!fd.valid()) {
+      count_unreadable(options_);
+      return result;
+    }
     Node top;
     group_.run([this, &top, &root, fd = std::make_shared<helpers::UniqueFd>(std::move(fd))] {
       list_folder(top, std::move(*fd), root, 0, true, 0);
@@ -145,7 +151,11 @@ class ParallelWalk {
     group_.run([this, folder = std::move(folder), parent = std::move(parent), depth, device] {
       if (is_after_stop(folder.node->position)) return;
       helpers::UniqueFd fd = open_sub_folder(parent.get(), folder.name, folder.path);
-      if (fd.valid()) list_folder(*folder.node, std::move(fd), folder.path, depth, false, device);
+      if (fd.valid()) {
+        list_folder(*folder.node, std::move(fd), folder.path, depth, false, device);
+      } else {
+        count_unreadable(options_);
+      }
     });
   }
 
@@ -181,6 +191,7 @@ class ParallelWalk {
       pending.push_back({child.get(), std::string(name), entryPath});
       node.children.emplace_back(index, std::move(child));
     }
+    if (listing.broken()) count_unreadable(options_);
     if (pending.empty()) return;
     std::shared_ptr<HeldFolder> held;
     if (held_.fetch_add(1) < kMaxHeldParallelFolders) {

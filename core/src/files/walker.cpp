@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,7 @@ std::optional<EntryKind> kind_of_dirent(unsigned char type) {
 }
 
 // Reads every name of an open folder; the descriptor stays open for the entries below it.
+// False when the folder could not be listed to the end.
 bool list_folder(int fd, std::vector<Listed>& out) {
   const int listingFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (listingFd < 0) return false;
@@ -62,13 +64,17 @@ bool list_folder(int fd, std::vector<Listed>& out) {
     ::close(listingFd);
     return false;
   }
-  while (const dirent* entry = ::readdir(dir)) {
+  while (true) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (entry == nullptr) break;
     const std::string_view name(entry->d_name);
     if (name == "." || name == "..") continue;
     out.push_back(Listed{std::string(name), entry->d_type});
   }
+  const bool complete = errno == 0;
   ::closedir(dir);
-  return true;
+  return complete;
 }
 
 class Walker {
@@ -89,7 +95,11 @@ class Walker {
     if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return true;
     if (options_.maxDepth && *options_.maxDepth <= 0) return true;
     helpers::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.valid() || !enter(root, std::move(fd), 0)) return true;
+    if (!fd.valid()) {
+      count_unreadable(options_);
+      return true;
+    }
+    if (!enter(root, std::move(fd), 0)) return true;
     return descend();
   }
 
@@ -110,7 +120,10 @@ class Walker {
     auto frame = std::make_unique<Frame>();
     frame->path = std::move(path);
     frame->device = status.st_dev;
-    if (!list_folder(fd.get(), frame->entries)) return false;
+    if (!list_folder(fd.get(), frame->entries)) {
+      count_unreadable(options_);
+      if (frame->entries.empty()) return false;
+    }
     if (stack_.size() < kMaxHeldFolders) frame->fd = std::move(fd);
     stack_.push_back(std::move(frame));
     return true;
@@ -148,7 +161,11 @@ class Walker {
     if (options_.maxDepth && depth >= *options_.maxDepth) return true;
     helpers::UniqueFd child(
         ::openat(parentFd, relative, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (child.valid()) enter(entryPath_, std::move(child), frame.device);
+    if (child.valid()) {
+      enter(entryPath_, std::move(child), frame.device);
+    } else {
+      count_unreadable(options_);
+    }
     return true;
   }
 
@@ -178,6 +195,17 @@ std::optional<struct stat> WalkEntry::stat_no_follow() const {
 bool walk_tree(const std::string& root, const WalkOptions& options, const WalkVisitor& visit) {
   Walker walker(options, visit);
   return walker.run(root);
+}
+
+FolderProblem folder_problem(const std::string& path) {
+  if (helpers::holds_nul_byte(path)) return FolderProblem::Missing;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? FolderProblem::Missing : FolderProblem::Unreadable;
+  }
+  if (!S_ISDIR(status.st_mode)) return FolderProblem::NotAFolder;
+  const helpers::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return fd.valid() ? FolderProblem::None : FolderProblem::Unreadable;
 }
 
 std::string_view last_component(std::string_view path) {

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +61,9 @@ struct WalkOptions {
   // The mount table to judge by; read afresh for each walk when absent. Callers that run many
   // walks share one.
   std::shared_ptr<const PseudoFileSystems> pseudoFileSystems;
+  // When given, counts the folders (the root included) that the walk meant to enter but could
+  // not open or list to the end; what they hold is missing from the walk.
+  std::atomic<std::uint64_t>* unreadableFolders = nullptr;
 };
 
 using WalkVisitor = std::function<WalkControl(const WalkEntry&)>;
@@ -69,6 +73,18 @@ using WalkVisitor = std::function<WalkControl(const WalkEntry&)>;
 // (the system would read the folder before it instead), produces nothing.
 // Answers false when the visitor stopped the walk.
 bool walk_tree(const std::string& root, const WalkOptions& options, const WalkVisitor& visit);
+
+// Why a folder cannot be walked; a walk only counts an unreadable root, so a caller that must
+// tell a missing or unreadable folder from an empty one asks first.
+enum class FolderProblem : std::uint8_t { None = 0, Missing = 1, NotAFolder = 2, Unreadable = 3 };
+
+// Follows a link, as the walks do for their root. A path holding a NUL byte names nothing.
+FolderProblem folder_problem(const std::string& path);
+
+// Adds one to the walk's count of unreadable folders, when it keeps one.
+inline void count_unreadable(const WalkOptions& options) {
+  if (options.unreadableFolders != nullptr) options.unreadableFolders->fetch_add(1);
+}
 
 // The last component of a path text; the whole text when there is none ("/").
 std::string_view last_component(std::string_view path);

@@ -4,6 +4,7 @@
 
 #include "engines/security_engine.h"
 #include "files/file_times.h"
+#include "files/unprivileged.h"
 #include "support/temp_dir.h"
 #include "zt_bridge/core_records.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bridge::DiskNodeData tree_of(const std::string& root) { return build_disk_usage_tree(root).root; }
+
 const bridge::DiskNodeData* child(const bridge::DiskNodeData& node, std::string_view name) {
   for (const auto& c : node.children) {
     if (c.name == name) return &c;
@@ -19,15 +22,15 @@ const bridge::DiskNodeData* child(const bridge::DiskNodeData& node, std::string_
   return nullptr;
 }
 
-TEST(DiskUsage, MissingRootAndFileRoot) {
+TEST(DiskUsage, AMissingRootIsSaidAndAFileRootIsMeasured) {
   testing::TempDir dir;
   const auto missing = (dir.path() / "absent").string();
   EXPECT_EQ(build_disk_usage_tree(missing),
-            (bridge::DiskNodeData{"absent", missing, 0, true, 8, {}, 0}));
+            (bridge::DiskUsageScanData{{"absent", missing, 0, true, 8, {}, 0}, {1, 0, 0}}));
   testing::write_sparse(dir.path() / "song.mp3", 1234);
   const auto file = (dir.path() / "song.mp3").string();
   EXPECT_EQ(build_disk_usage_tree(file),
-            (bridge::DiskNodeData{"song.mp3", file, 1234, false, 3, {}, 1}));
+            (bridge::DiskUsageScanData{{"song.mp3", file, 1234, false, 3, {}, 1}, {}}));
 }
 
 TEST(DiskUsage, FilesAreFoldedIntoBucketsPerClass) {
@@ -37,7 +40,7 @@ TEST(DiskUsage, FilesAreFoldedIntoBucketsPerClass) {
   testing::write_sparse(dir.path() / "c.PNG", 40);
   testing::write_sparse(dir.path() / "sub/x.bin", 500);
   const auto root = dir.path().string();
-  const auto tree = build_disk_usage_tree(root);
+  const auto tree = tree_of(root);
   EXPECT_EQ(tree.size, 670u);
   EXPECT_EQ(tree.fileCount, 4u);
   ASSERT_EQ(tree.children.size(), 3u);
@@ -57,7 +60,7 @@ TEST(DiskUsage, HiddenAndSkippedFoldersByDepth) {
   testing::write_sparse(dir.path() / "build/b", 10);
   testing::write_sparse(dir.path() / "Build/B", 10);  // not on the skip list
   testing::write_sparse(dir.path() / "Target/t", 10);
-  const auto tree = build_disk_usage_tree(dir.path().string());
+  const auto tree = tree_of(dir.path().string());
   EXPECT_NE(child(tree, ".cache"), nullptr);
   EXPECT_EQ(child(tree, "build"), nullptr);
   EXPECT_NE(child(tree, "Build"), nullptr);
@@ -72,7 +75,7 @@ TEST(DiskUsage, FoldersAtDepthFourCarryTheirWholeSubtree) {
   testing::write_sparse(dir.path() / "1/2/3/4/node_modules/.m/deep/g", 7);
   testing::write_sparse(dir.path() / "1/2/3/4/5/6/h", 11);
   fs::create_symlink(dir.path() / "1", dir.path() / "1/2/3/4/loop");
-  const auto tree = build_disk_usage_tree(dir.path().string());
+  const auto tree = tree_of(dir.path().string());
   const auto* four = child(*child(*child(*child(tree, "1"), "2"), "3"), "4");
   ASSERT_NE(four, nullptr);
   EXPECT_TRUE(four->children.empty());
@@ -81,15 +84,58 @@ TEST(DiskUsage, FoldersAtDepthFourCarryTheirWholeSubtree) {
   EXPECT_EQ(tree.size, 23u);
 }
 
-TEST(DiskUsage, UnreadableFolderIsAnEmptyNode) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+TEST(DiskUsage, UnreadableFoldersAreCountedAtEveryDepth) {
   testing::TempDir dir;
+  testing::open_to_everyone(dir.path());
+  testing::write_sparse(dir.path() / "locked/f", 5);          // listed folder, depth 1
+  testing::write_sparse(dir.path() / "a/b/c/d/locked/g", 7);  // folded below depth 4
+  testing::write_sparse(dir.path() / "open/h", 11);
+  for (const auto* locked : {"locked", "a/b/c/d/locked"}) {
+    fs::permissions(dir.path() / locked, fs::perms::none);
+  }
+  testing::expect_unprivileged([&] {
+    const auto scan = build_disk_usage_tree(dir.path().string());
+    const auto* locked = child(scan.root, "locked");
+    std::string failure;
+    if (scan.coverage != bridge::ScanCoverageData{0, 2, 0}) failure += "coverage; ";
+    if (locked == nullptr || locked->size != 0 || !locked->isDirectory) failure += "node; ";
+    if (scan.root.size != 11) failure += "size " + std::to_string(scan.root.size);
+    return failure;
+  });
+  for (const auto* locked : {"locked", "a/b/c/d/locked"}) {
+    fs::permissions(dir.path() / locked, fs::perms::owner_all);
+  }
+}
+
+TEST(DiskUsage, AnUnreadableRootIsSaid) {
+  testing::TempDir dir;
+  testing::open_to_everyone(dir.path());
   testing::write_sparse(dir.path() / "locked/f", 5);
   fs::permissions(dir.path() / "locked", fs::perms::none);
-  const auto tree = build_disk_usage_tree(dir.path().string());
+  const auto root = (dir.path() / "locked").string();
+  testing::expect_unprivileged([&] {
+    return build_disk_usage_tree(root).coverage == bridge::ScanCoverageData{3, 0, 0}
+               ? std::string()
+               : std::string("not said");
+  });
   fs::permissions(dir.path() / "locked", fs::perms::owner_all);
-  EXPECT_EQ(child(tree, "locked")->size, 0u);
-  EXPECT_TRUE(child(tree, "locked")->isDirectory);
+}
+
+TEST(DiskUsage, AFolderWhoseNameIsNotUtf8IsMeasuredButNotListed) {
+  testing::TempDir dir;
+  testing::write_sparse(dir.path() / "bad\xff/f", 5);
+  testing::write_sparse(dir.path() / "bad\xef\xbf\xbd/g", 7);  // the name the first would become
+  testing::write_sparse(dir.path() / "odd\xfe.bin", 3);        // a file: only its bucket is listed
+  const auto root = dir.path().string();
+  const auto scan = build_disk_usage_tree(root);
+  EXPECT_EQ(scan.coverage, (bridge::ScanCoverageData{0, 0, 1}));
+  EXPECT_EQ(scan.root.size, 15u);
+  EXPECT_EQ(scan.root.fileCount, 3u);
+  std::vector<std::string> paths;
+  for (const auto& node : scan.root.children) paths.push_back(node.path);
+  EXPECT_EQ(paths,
+            (std::vector<std::string>{root + "/bad\xef\xbf\xbd", root + "/__filebucket_8__"}));
+  EXPECT_EQ(child(scan.root, "bad\xef\xbf\xbd")->size, 7u);
 }
 
 }  // namespace

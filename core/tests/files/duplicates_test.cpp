@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engines/security_engine.h"
 #include "files/file_times.h"
+#include "files/hash.h"
+#include "files/unprivileged.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
 
@@ -172,13 +175,64 @@ TEST_F(DuplicatesTest, HardLinksAreOneFile) {
   }
 }
 
-TEST_F(DuplicatesTest, InvalidOrMissingRootsGiveTheEmptyResult) {
-  for (const std::string& path : {std::string(), std::string("relative/path"),
-                                  "/" + std::string(4096, 'a'), root() + "/missing"}) {
-    EXPECT_EQ(find_duplicate_files(path, 0, true), bridge::DuplicateScanResultData{}) << path;
-  }
+TEST_F(DuplicatesTest, InvalidOrMissingRootsAreSaid) {
   copy("file", "x");
-  EXPECT_EQ(find_duplicate_files(at("file").string(), 0, true), bridge::DuplicateScanResultData{});
+  const struct {
+    std::string path;
+    std::uint8_t problem;
+  } cases[] = {{"", 1},
+               {"relative/path", 1},
+               {"/" + std::string(4096, 'a'), 1},
+               {root() + "/missing", 1},
+               {at("file").string(), 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(find_duplicate_files(c.path, 0, true),
+              (bridge::DuplicateScanResultData{{}, 0, 0, {c.problem, 0, 0}}))
+        << c.path;
+  }
+}
+
+// Two names for one content where one name is not UTF-8, and a file literally named as that
+// name would read after a lossy conversion, holding other bytes.
+TEST_F(DuplicatesTest, NamesThatAreNotUtf8AreLeftOutNeverTurnedIntoOthers) {
+  testing::write_sized(at("x\xff.bin"), 3000, 'p');
+  testing::write_sized(at("z.bin"), 3000, 'p');
+  testing::write_sized(at("x\xef\xbf\xbd.bin"), 3000, 'q');
+  testing::write_sized(at("other\xef\xbf\xbd.bin"), 3000, 'q');
+  testing::write_sized(at("d\xfe/a.bin"), 3000, 'r');  // below a folder whose name is not UTF-8
+  testing::write_sized(at("r.bin"), 3000, 'r');
+  for (const std::size_t kept : {std::size_t{1}, std::size_t{250'000}}) {
+    const auto result = find_duplicate_files_keeping(root(), 0, true, kept);
+    EXPECT_EQ(result.coverage, (bridge::ScanCoverageData{0, 0, 2})) << kept;
+    ASSERT_EQ(result.groupCount, 1u) << kept;
+    std::set<std::string> paths;
+    for (const auto& file : result.groups[0].files) {
+      EXPECT_TRUE(paths.insert(file.path).second) << "listed twice: " << file.path;
+      EXPECT_EQ(hash_file_sha256(file.path), result.groups[0].hash) << file.path;
+    }
+    EXPECT_EQ(paths, (std::set<std::string>{at("x\xef\xbf\xbd.bin").string(),
+                                            at("other\xef\xbf\xbd.bin").string()}));
+  }
+}
+
+TEST_F(DuplicatesTest, UnreadableFoldersAndRootsAreSaid) {
+  testing::open_to_everyone(dir_.path());
+  testing::write_sized(at("a.bin"), 100);
+  testing::write_sized(at("b.bin"), 100);
+  testing::write_sized(at("locked/c.bin"), 100);
+  fs::permissions(at("locked"), fs::perms::none);
+  testing::expect_unprivileged([&] {
+    const auto result = find_duplicate_files(root(), 0, true);
+    if (result.coverage != bridge::ScanCoverageData{0, 1, 0}) return std::string("coverage");
+    if (result.groupCount != 1 || result.groups[0].files.size() != 2) return std::string("group");
+    return std::string();
+  });
+  testing::expect_unprivileged([&] {
+    const auto result = find_duplicate_files(at("locked").string(), 0, true);
+    return result == bridge::DuplicateScanResultData{{}, 0, 0, {3, 0, 0}} ? std::string()
+                                                                          : std::string("root");
+  });
+  fs::permissions(at("locked"), fs::perms::owner_all);
 }
 
 TEST_F(DuplicatesTest, TheOriginalIsChosenByPlaceNameAndTime) {

@@ -6,6 +6,7 @@
 
 #include "engines/security_engine.h"
 #include "files/file_times.h"
+#include "files/unprivileged.h"
 #include "support/temp_dir.h"
 
 namespace zt::files {
@@ -14,6 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 constexpr std::uint64_t kNow = 1'800'000'000;
 constexpr std::uint64_t kStale = 15'552'000;
+
+std::vector<bridge::LargeFileData> found_at(const std::string& root, std::uint64_t minSize,
+                                            std::uint32_t maxResults,
+                                            std::optional<std::uint64_t> now) {
+  return find_large_files_at(root, minSize, maxResults, now).files;
+}
 
 std::vector<std::string> names_of(const std::vector<bridge::LargeFileData>& files) {
   std::vector<std::string> names;
@@ -28,7 +35,7 @@ TEST(LargeFiles, BiggestFirstWithTheirClassesAndTimes) {
   testing::write_sparse(dir.path() / "docs/b.pdf", 2000);
   testing::write_sparse(dir.path() / "small.txt", 999);
   testing::set_times(dir.path() / "movies/film.MKV", kNow - 10, kNow - 20);
-  const auto found = find_large_files_at(dir.path().string(), 1000, 500, kNow);
+  const auto found = found_at(dir.path().string(), 1000, 500, kNow);
   ASSERT_EQ(found.size(), 3u);
   EXPECT_EQ(found[0], (bridge::LargeFileData{"film.MKV", (dir.path() / "movies/film.MKV").string(),
                                              3000, 2, kNow - 20, kNow - 10, false}));
@@ -40,11 +47,11 @@ TEST(LargeFiles, BiggestFirstWithTheirClassesAndTimes) {
 TEST(LargeFiles, MinimumSizeIsInclusiveAndResultsAreCut) {
   testing::TempDir dir;
   for (int i = 0; i < 5; ++i) testing::write_sparse(dir.path() / std::to_string(i), 100 + i);
-  EXPECT_EQ(names_of(find_large_files_at(dir.path().string(), 103, 500, kNow)),
+  EXPECT_EQ(names_of(found_at(dir.path().string(), 103, 500, kNow)),
             (std::vector<std::string>{"4", "3"}));
-  EXPECT_EQ(names_of(find_large_files_at(dir.path().string(), 0, 2, kNow)),
+  EXPECT_EQ(names_of(found_at(dir.path().string(), 0, 2, kNow)),
             (std::vector<std::string>{"4", "3"}));
-  EXPECT_TRUE(find_large_files_at(dir.path().string(), 0, 0, kNow).empty());
+  EXPECT_TRUE(found_at(dir.path().string(), 0, 0, kNow).empty());
 }
 
 TEST(LargeFiles, HiddenPlacesAndLinksAreLeftOut) {
@@ -54,9 +61,60 @@ TEST(LargeFiles, HiddenPlacesAndLinksAreLeftOut) {
   testing::write_sparse(dir.path() / ".hidden-file", 10);
   fs::create_symlink(dir.path() / "visible", dir.path() / "link");
   fs::create_symlink(dir.path() / ".cache", dir.path() / "folder-link");
-  EXPECT_EQ(names_of(find_large_files_at(dir.path().string(), 0, 500, kNow)),
+  EXPECT_EQ(names_of(found_at(dir.path().string(), 0, 500, kNow)),
             (std::vector<std::string>{"visible"}));
-  EXPECT_TRUE(find_large_files_at((dir.path() / ".cache").string(), 0, 500, kNow).empty());
+  EXPECT_TRUE(found_at((dir.path() / ".cache").string(), 0, 500, kNow).empty());
+}
+
+TEST(LargeFiles, NamesThatAreNotUtf8AreLeftOutAndCounted) {
+  testing::TempDir dir;
+  testing::write_sparse(dir.path() / "x\xff.bin", 300);
+  testing::write_sparse(dir.path() / "x\xef\xbf\xbd.bin", 200);  // the name the first would become
+  testing::write_sparse(dir.path() / "d\xfe/inside.bin", 100);
+  testing::write_sparse(dir.path() / "small\xff", 1);  // under the minimum: not counted
+  const auto scan = find_large_files_at(dir.path().string(), 50, 500, kNow);
+  ASSERT_EQ(scan.files.size(), 1u);
+  EXPECT_EQ(scan.files[0].name, "x\xef\xbf\xbd.bin");
+  EXPECT_EQ(scan.files[0].path, (dir.path() / "x\xef\xbf\xbd.bin").string());
+  EXPECT_EQ(fs::file_size(scan.files[0].path), 200u);
+  EXPECT_EQ(scan.coverage, (bridge::ScanCoverageData{0, 0, 2}));
+}
+
+TEST(LargeFiles, AFolderThatCannotBeSearchedIsSaid) {
+  testing::TempDir dir;
+  testing::write_sparse(dir.path() / "file", 10);
+  const struct {
+    std::string root;
+    std::uint8_t problem;
+  } cases[] = {{(dir.path() / "absent").string(), 1},
+               {(dir.path() / "file/below").string(), 1},
+               {(dir.path() / "file").string(), 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(find_large_files_at(c.root, 0, 500, kNow),
+              (bridge::LargeFileScanData{{}, {c.problem, 0, 0}}))
+        << c.root;
+  }
+}
+
+TEST(LargeFiles, UnreadableFoldersAreCounted) {
+  testing::TempDir dir;
+  testing::open_to_everyone(dir.path());
+  testing::write_sparse(dir.path() / "open/a", 10);
+  testing::write_sparse(dir.path() / "locked/b", 10);
+  testing::write_sparse(dir.path() / "more/c", 10);
+  fs::permissions(dir.path() / "locked", fs::perms::none);
+  const auto root = dir.path().string();
+  testing::expect_unprivileged([&] {
+    const auto scan = find_large_files_at(root, 0, 500, kNow);
+    if (scan.coverage != bridge::ScanCoverageData{0, 1, 0}) return std::string("coverage");
+    return scan.files.size() == 2 ? std::string() : std::string("files");
+  });
+  testing::expect_unprivileged([&] {
+    const auto scan = find_large_files_at(root + "/locked", 0, 500, kNow);
+    return scan.coverage == bridge::ScanCoverageData{3, 0, 0} ? std::string()
+                                                              : std::string("root not said");
+  });
+  fs::permissions(dir.path() / "locked", fs::perms::owner_all);
 }
 
 TEST(LargeFiles, StaleBoundaryAndMissingTimes) {
@@ -70,9 +128,9 @@ TEST(LargeFiles, StaleBoundaryAndMissingTimes) {
   const auto file = dir.path() / "old";
   testing::write_sparse(file, 1);
   testing::set_times(file, kNow - kStale - 1, kNow);  // the access time decides
-  EXPECT_TRUE(find_large_files_at(dir.path().string(), 0, 5, kNow).at(0).stale);
+  EXPECT_TRUE(found_at(dir.path().string(), 0, 5, kNow).at(0).stale);
   testing::set_times(file, 0, kNow - 5);  // no access time: the modification time decides
-  EXPECT_FALSE(find_large_files_at(dir.path().string(), 0, 5, kNow).at(0).stale);
+  EXPECT_FALSE(found_at(dir.path().string(), 0, 5, kNow).at(0).stale);
 }
 
 TEST(FileClasses, ByLowerCasedExtension) {

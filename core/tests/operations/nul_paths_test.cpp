@@ -75,6 +75,9 @@ struct Case {
   std::function<void(const Fixture&)> callAndCheck;
 };
 
+// A path with a NUL byte names no folder at all.
+constexpr ScanCoverageData kNoSuchFolder{1, 0, 0};
+
 const std::vector<Case>& cases() {
   static const std::vector<Case> all{
       {"compute_file_checksums",
@@ -83,14 +86,17 @@ const std::vector<Case>& cases() {
        }},
       {"find_duplicates",
        [](const Fixture& f) {
-         EXPECT_EQ(find_duplicates(nul(f.tree), 0, true), DuplicateScanResultData{});
+         EXPECT_EQ(find_duplicates(nul(f.tree), 0, true),
+                   (DuplicateScanResultData{{}, 0, 0, kNoSuchFolder}));
        }},
       {"scan_large_files",
-       [](const Fixture& f) { EXPECT_TRUE(scan_large_files(nul(f.tree), 0, 10).empty()); }},
+       [](const Fixture& f) {
+         EXPECT_EQ(scan_large_files(nul(f.tree), 0, 10), (LargeFileScanData{{}, kNoSuchFolder}));
+       }},
       {"scan_disk_usage",
        [](const Fixture& f) {
          EXPECT_EQ(scan_disk_usage(nul(f.tree)),
-                   (DiskNodeData{"", nul(f.tree), 0, true, 8, {}, 0}));
+                   (DiskUsageScanData{{"", nul(f.tree), 0, true, 8, {}, 0}, kNoSuchFolder}));
        }},
       {"compute_file_integrity",
        [](const Fixture& f) {

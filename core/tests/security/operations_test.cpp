@@ -24,11 +24,14 @@ TEST(SecurityOperations, EncryptorArgumentsAreCheckedBeforeAnyWork) {
   EXPECT_EQ(missing.error().code, "cannotRead");
 }
 
-TEST(SecurityOperations, RefusedRootsAnswerWithoutWalking) {
-  EXPECT_EQ(scan_disk_usage(""), (DiskNodeData{"", "", 0, true, 8, {}, 0}));
-  EXPECT_EQ(scan_disk_usage("relative/x"), (DiskNodeData{"", "relative/x", 0, true, 8, {}, 0}));
-  EXPECT_EQ(find_duplicates("/" + std::string(4096, 'a'), 0, true), DuplicateScanResultData{});
-  EXPECT_TRUE(scan_large_files("relative", 0, 10).empty());
+TEST(SecurityOperations, RefusedRootsAnswerAsNoSuchFolderWithoutWalking) {
+  const ScanCoverageData noSuchFolder{1, 0, 0};
+  EXPECT_EQ(scan_disk_usage(""), (DiskUsageScanData{{"", "", 0, true, 8, {}, 0}, noSuchFolder}));
+  EXPECT_EQ(scan_disk_usage("relative/x"),
+            (DiskUsageScanData{{"", "relative/x", 0, true, 8, {}, 0}, noSuchFolder}));
+  EXPECT_EQ(find_duplicates("/" + std::string(4096, 'a'), 0, true),
+            (DuplicateScanResultData{{}, 0, 0, noSuchFolder}));
+  EXPECT_EQ(scan_large_files("relative", 0, 10), (LargeFileScanData{{}, noSuchFolder}));
 }
 
 TEST(SecurityOperations, ACancelledScanAnswersWhatItFoundAndForgetsItsToken) {
@@ -51,8 +54,8 @@ TEST(SecurityOperations, FileToolsRunTheirEngines) {
   const auto baseline = compute_file_integrity({dir.path().string()});
   ASSERT_EQ(baseline.size(), 1u);
   EXPECT_TRUE(check_file_integrity(baseline, {dir.path().string()}).empty());
-  EXPECT_EQ(scan_disk_usage(dir.path().string()).fileCount, 1u);
-  EXPECT_EQ(scan_large_files(dir.path().string(), 0, 10).size(), 1u);
+  EXPECT_EQ(scan_disk_usage(dir.path().string()).root.fileCount, 1u);
+  EXPECT_EQ(scan_large_files(dir.path().string(), 0, 10).files.size(), 1u);
   EXPECT_EQ(shred_files({file}, 1).shreddedCount, 1u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "features/files/models/disk_tree.h"
 #include "features/files/models/file_types.h"
+#include "features/files/models/scan_coverage.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 
@@ -61,13 +62,15 @@ DiskMapView diskMapView(const DiskMapState& state, const AppLocalizations& l) {
   const std::optional<DiskNodeData> current = state.currentNode();
   if (state.status == DiskMapStatus::error) {
     view.showError = true;
-    view.errorText = state.errorMessage.value_or(l.common_unknownError());
+    view.errorText = state.folderFailure ? folderFailureText(*state.folderFailure, l)
+                                         : state.errorMessage.value_or(l.common_unknownError());
     if (view.errorText.isEmpty()) view.errorText = l.common_unknownError();
   } else if (!view.scanning && current) {
     view.showMap = true;
     view.headerName = current->name();
     view.headerSize = formatBytes(saturatedToSigned(current->size()));
     view.headerCount = l.files_fileCount(countOf(current->fileCount()));
+    view.notesText = coverageNote(state.coverage, l);
   } else if (!view.scanning) {
     view.showEmpty = true;
   }

@@ -67,6 +67,7 @@ struct DiskMapView {
   Q_PROPERTY(QString headerName MEMBER headerName)
   Q_PROPERTY(QString headerSize MEMBER headerSize)
   Q_PROPERTY(QString headerCount MEMBER headerCount)
+  Q_PROPERTY(QString notesText MEMBER notesText)
   Q_PROPERTY(QString treemapLabel MEMBER treemapLabel)
   Q_PROPERTY(bool showCrumbs MEMBER showCrumbs)
   Q_PROPERTY(QString backLabel MEMBER backLabel)
@@ -86,6 +87,7 @@ struct DiskMapView {
   bool showEmpty = false;
   QString emptyTitle, emptyHint;
   QString headerName, headerSize, headerCount, treemapLabel;
+  QString notesText;  // what the scan left out; empty when nothing
   bool showCrumbs = false;
   QString backLabel, rootCrumb, rootCrumbName;
   QList<DiskMapCrumb> crumbs;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/files/models/file_types.h"
+#include "features/files/models/scan_coverage.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 
@@ -39,8 +40,10 @@ DuplicatesView duplicatesView(const DuplicatesState& state, const AppLocalizatio
   view.scanningTitle = l.files_findingDuplicates();
   view.slowHint = l.files_dupScanSlowHint();
   view.showError = state.status == DuplicatesStatus::error;
-  view.errorText = state.errorMessage.value_or(l.common_unknownError());
+  view.errorText = state.folderFailure ? folderFailureText(*state.folderFailure, l)
+                                       : state.errorMessage.value_or(l.common_unknownError());
   const bool settled = !view.showError && !view.scanning;
+  if (settled && state.result) view.notesText = coverageNote(state.result->coverage(), l);
   view.showIdle = settled && !state.result;
   view.idleTitle = l.files_dupFinderTitle();
   view.idleHint = l.files_dupIdleHint(l.files_findDuplicates());
@@ -84,11 +87,13 @@ LargeFilesView largeFilesView(const LargeFilesState& state, const AppLocalizatio
   view.scanLabel = view.scanning ? l.common_scanning() : l.common_scan();
   view.scanningTitle = l.files_scanningLarge();
   view.showError = state.status() == LargeFilesStatus::error;
-  view.errorText = state.errorMessage().value_or(l.common_error());
+  view.errorText = state.folderFailure() ? folderFailureText(*state.folderFailure(), l)
+                                         : state.errorMessage().value_or(l.common_error());
   view.showIdle = state.status() == LargeFilesStatus::idle;
   view.idleTitle = l.files_largeFilesTab();
   view.idleHint = l.files_largeFilesIdleHint();
   const bool complete = state.status() == LargeFilesStatus::complete;
+  if (complete) view.notesText = coverageNote(state.coverage(), l);
   view.showNone = complete && state.visible().isEmpty();
   view.noneText = l.files_noLargeFiles();
   view.showTable = complete && !state.visible().isEmpty();

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include "features/files/state/duplicates_state.h"
@@ -44,6 +45,7 @@ struct DuplicatesView {
   Q_PROPERTY(QString slowHint MEMBER slowHint)
   Q_PROPERTY(bool showError MEMBER showError)
   Q_PROPERTY(QString errorText MEMBER errorText)
+  Q_PROPERTY(QString notesText MEMBER notesText)
   Q_PROPERTY(bool showIdle MEMBER showIdle)
   Q_PROPERTY(QString idleTitle MEMBER idleTitle)
   Q_PROPERTY(QString idleHint MEMBER idleHint)
@@ -70,6 +72,7 @@ struct DuplicatesView {
   QString findLabel, scanningTitle, slowHint;
   bool showError = false;
   QString errorText;
+  QString notesText;  // what the search left out; empty when nothing
   bool showIdle = false;
   QString idleTitle, idleHint;
   bool showNone = false;
@@ -103,6 +106,7 @@ struct LargeFilesView {
   Q_PROPERTY(QString scanningTitle MEMBER scanningTitle)
   Q_PROPERTY(bool showError MEMBER showError)
   Q_PROPERTY(QString errorText MEMBER errorText)
+  Q_PROPERTY(QString notesText MEMBER notesText)
   Q_PROPERTY(bool showIdle MEMBER showIdle)
   Q_PROPERTY(QString idleTitle MEMBER idleTitle)
   Q_PROPERTY(QString idleHint MEMBER idleHint)
@@ -134,6 +138,7 @@ struct LargeFilesView {
   QString scanLabel, scanningTitle;
   bool showError = false;
   QString errorText;
+  QString notesText;  // what the search left out; empty when nothing
   bool showIdle = false;
   QString idleTitle, idleHint;
   bool showNone = false;

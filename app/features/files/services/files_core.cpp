@@ -4,7 +4,7 @@
 
 namespace zt::app::files {
 
-QFuture<DiskNodeData> BridgeFilesCore::scanDiskUsage(const QString& root) {
+QFuture<DiskUsageScanData> BridgeFilesCore::scanDiskUsage(const QString& root) {
   return api::scanDiskUsage(root);
 }
 
@@ -13,8 +13,8 @@ QFuture<DuplicateScanResultData> BridgeFilesCore::findDuplicates(
   return BridgeService::findDuplicates(request);
 }
 
-QFuture<QList<LargeFileData>> BridgeFilesCore::scanLargeFiles(const QString& root,
-                                                              qint64 minSizeBytes) {
+QFuture<LargeFileScanData> BridgeFilesCore::scanLargeFiles(const QString& root,
+                                                           qint64 minSizeBytes) {
   return BridgeService::scanLargeFiles(root, minSizeBytes);
 }
 

@@ -15,10 +15,9 @@ namespace zt::app::files {
 class FilesCore {
  public:
   virtual ~FilesCore() = default;
-  virtual QFuture<DiskNodeData> scanDiskUsage(const QString& root) = 0;
+  virtual QFuture<DiskUsageScanData> scanDiskUsage(const QString& root) = 0;
   virtual QFuture<DuplicateScanResultData> findDuplicates(const DuplicateScanRequest& request) = 0;
-  virtual QFuture<QList<LargeFileData>> scanLargeFiles(const QString& root,
-                                                       qint64 minSizeBytes) = 0;
+  virtual QFuture<LargeFileScanData> scanLargeFiles(const QString& root, qint64 minSizeBytes) = 0;
   virtual QFuture<ShredResultData> shredFiles(quint32 passes, const QStringList& paths) = 0;
   // Always to the Trash, logged under `source` with `action`.
   virtual QFuture<CleanResultData> moveToTrash(const QStringList& paths, const QString& source,
@@ -29,9 +28,9 @@ class FilesCore {
 
 class BridgeFilesCore : public FilesCore {
  public:
-  QFuture<DiskNodeData> scanDiskUsage(const QString& root) override;
+  QFuture<DiskUsageScanData> scanDiskUsage(const QString& root) override;
   QFuture<DuplicateScanResultData> findDuplicates(const DuplicateScanRequest& request) override;
-  QFuture<QList<LargeFileData>> scanLargeFiles(const QString& root, qint64 minSizeBytes) override;
+  QFuture<LargeFileScanData> scanLargeFiles(const QString& root, qint64 minSizeBytes) override;
   QFuture<ShredResultData> shredFiles(quint32 passes, const QStringList& paths) override;
   QFuture<CleanResultData> moveToTrash(const QStringList& paths, const QString& source,
                                        const QString& action) override;

@@ -71,19 +71,24 @@ void DiskMapNotifier::stop() {
 
 LoopTask<> DiskMapNotifier::scanFlow(QString path, quint64 generation) {
   const std::shared_ptr<bool> alive = alive_;
-  std::optional<DiskNodeData> tree;
+  std::optional<DiskUsageScanData> scanned;
   QString failure;
   try {
-    const QFuture<DiskNodeData> scanning = core_.scanDiskUsage(path);
-    tree = co_await awaitFuture(scanning);
+    const QFuture<DiskUsageScanData> scanning = core_.scanDiskUsage(path);
+    scanned = co_await awaitFuture(scanning);
   } catch (...) {
     failure = exceptionText(std::current_exception());
   }
   if (!*alive || generation != scanGeneration_) co_return;
   DiskMapState next = state_;
-  if (tree) {
+  next.folderFailure.reset();
+  if (scanned) next.folderFailure = folderFailureOf(scanned->coverage(), path);
+  if (next.folderFailure) {
+    next.status = DiskMapStatus::error;
+  } else if (scanned) {
     next.status = DiskMapStatus::complete;
-    next.rootNode = std::move(tree);
+    next.rootNode = scanned->root();
+    next.coverage = scanned->coverage();
     next.drillStack.clear();
   } else {
     next.status = DiskMapStatus::error;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "features/files/models/scan_coverage.h"
 #include "zt_bridge/app_records.h"
 
 namespace zt::app::files {
@@ -17,6 +18,8 @@ struct DiskMapState {
   std::optional<DiskNodeData> rootNode;  // the tree of the last successful scan
   QList<DiskNodeData> drillStack;        // opened folders below the root, outermost first
   std::optional<QString> errorMessage;
+  std::optional<FolderFailure> folderFailure;  // why the last scan could not read the folder
+  ScanCoverageData coverage;                   // what the tree in rootNode leaves out
 
   // The node whose children the treemap shows: the innermost opened folder, else the root.
   std::optional<DiskNodeData> currentNode() const {

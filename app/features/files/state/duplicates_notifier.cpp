@@ -67,6 +67,7 @@ QFuture<void> DuplicatesNotifier::scan() {
   next.status = DuplicatesStatus::scanning;
   next.selectedPaths.clear();
   next.errorMessage.reset();
+  next.folderFailure.reset();
   publish(std::move(next));
   return scanFlow().future();
 }
@@ -75,16 +76,20 @@ LoopTask<> DuplicatesNotifier::scanFlow() {
   const std::shared_ptr<bool> alive = alive_;
   std::optional<DuplicateScanResultData> result;
   QString failure;
+  const QString path = state_.path;
   try {
-    const QFuture<DuplicateScanResultData> searching = core_.findDuplicates(
-        DuplicateScanRequest{state_.path, state_.minSizeBytes, state_.includeHidden});
+    const QFuture<DuplicateScanResultData> searching =
+        core_.findDuplicates(DuplicateScanRequest{path, state_.minSizeBytes, state_.includeHidden});
     result = co_await awaitFuture(searching);
   } catch (...) {
     failure = exceptionText(std::current_exception());
   }
   if (!*alive) co_return;
   DuplicatesState next = state_;
-  if (result) {
+  if (result) next.folderFailure = folderFailureOf(result->coverage(), path);
+  if (next.folderFailure) {
+    next.status = DuplicatesStatus::error;
+  } else if (result) {
     next.status = DuplicatesStatus::complete;
     next.selectedPaths = defaultSelection(*result);
     next.result = std::move(result);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "features/files/models/scan_coverage.h"
 #include "zt_bridge/app_records.h"
 
 namespace zt::app::files {
@@ -21,6 +22,7 @@ struct DuplicatesState {
   std::optional<DuplicateScanResultData> result;  // kept once a search has succeeded
   QStringList selectedPaths;                      // in the order they were chosen
   std::optional<QString> errorMessage;
+  std::optional<FolderFailure> folderFailure;  // why the last search could not search the folder
   bool isDeleting = false;
 };
 

@@ -66,26 +66,32 @@ QFuture<void> LargeFilesNotifier::scan() {
     fields.status = LargeFilesStatus::scanning;
     fields.files.clear();
     fields.errorMessage.reset();
+    fields.folderFailure.reset();
+    fields.coverage = {};
   });
   return scanFlow().future();
 }
 
 LoopTask<> LargeFilesNotifier::scanFlow() {
   const std::shared_ptr<bool> alive = alive_;
-  std::optional<QList<LargeFileData>> files;
+  std::optional<LargeFileScanData> found;
   QString failure;
+  const QString path = state_.path();
   try {
-    const QFuture<QList<LargeFileData>> searching =
-        core_.scanLargeFiles(state_.path(), state_.minSizeBytes());
-    files = co_await awaitFuture(searching);
+    const QFuture<LargeFileScanData> searching = core_.scanLargeFiles(path, state_.minSizeBytes());
+    found = co_await awaitFuture(searching);
   } catch (...) {
     failure = exceptionText(std::current_exception());
   }
   if (!*alive) co_return;
   change([&](auto& fields) {
-    if (files) {
+    if (found) fields.folderFailure = folderFailureOf(found->coverage(), path);
+    if (fields.folderFailure) {
+      fields.status = LargeFilesStatus::error;
+    } else if (found) {
       fields.status = LargeFilesStatus::complete;
-      fields.files = *files;
+      fields.files = found->files();
+      fields.coverage = found->coverage();
     } else {
       fields.status = LargeFilesStatus::error;
       fields.errorMessage = failure;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "features/files/models/large_file_list.h"
+#include "features/files/models/scan_coverage.h"
 #include "zt_bridge/app_records.h"
 
 namespace zt::app::files {
@@ -27,6 +28,8 @@ class LargeFilesState {
     LargeFileSort sortField = LargeFileSort::size;
     bool sortAscending = false;
     std::optional<QString> errorMessage;
+    std::optional<FolderFailure> folderFailure;  // why the last search could not search the folder
+    ScanCoverageData coverage;                   // what the last search left out
     QSet<QString> deletingPaths;
     std::optional<int> kind;  // the one class shown; absent shows all
   };
@@ -42,6 +45,8 @@ class LargeFilesState {
   LargeFileSort sortField() const { return fields_.sortField; }
   bool sortAscending() const { return fields_.sortAscending; }
   const std::optional<QString>& errorMessage() const { return fields_.errorMessage; }
+  const std::optional<FolderFailure>& folderFailure() const { return fields_.folderFailure; }
+  const ScanCoverageData& coverage() const { return fields_.coverage; }
   const std::optional<int>& kind() const { return fields_.kind; }
   bool isDeleting(const QString& path) const { return fields_.deletingPaths.contains(path); }
   // The files ordered by the sort column and kept to the class filter.

@@ -56,9 +56,21 @@ Item {
         height: visible ? implicitHeight : 0
         view: root.view
     }
+    AppAlert {
+        id: notes
+        objectName: "diskMap.notes"
+        anchors.top: crumbs.bottom
+        anchors.topMargin: visible ? 10 : 0
+        x: 24
+        width: parent.width - 48
+        height: visible ? implicitHeight : 0
+        visible: root.view.notesText !== ""
+        tone: "warning"
+        message: root.view.notesText
+    }
     Item {
         id: content
-        anchors.top: crumbs.bottom
+        anchors.top: notes.bottom
         anchors.topMargin: 10
         anchors.bottom: legend.top
         anchors.bottomMargin: legend.visible ? 10 : 0

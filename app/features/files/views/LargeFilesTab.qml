@@ -67,8 +67,20 @@ Item {
         text: root.view.scanLabel
         onClicked: Files.scanLargeFiles(pathField.text)
     }
-    Item {
+    AppAlert {
+        id: notes
+        objectName: "largeFiles.notes"
         anchors.top: options.bottom
+        anchors.topMargin: visible ? 10 : 0
+        x: 24
+        width: parent.width - 48
+        height: visible ? implicitHeight : 0
+        visible: root.view.notesText !== ""
+        tone: "warning"
+        message: root.view.notesText
+    }
+    Item {
+        anchors.top: notes.bottom
         anchors.topMargin: 12
         anchors.bottom: parent.bottom
         x: 24

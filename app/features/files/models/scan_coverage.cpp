@@ -1,0 +1,56 @@
+#include "features/files/models/scan_coverage.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <limits>
+
+#include "l10n/app_localizations.h"
+
+namespace zt::app::files {
+
+namespace {
+
+int countOf(quint64 count) {
+  return static_cast<int>(std::min<quint64>(count, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+std::optional<FolderFailure> folderFailureOf(const ScanCoverageData& coverage,
+                                             const QString& path) {
+  switch (coverage.folderProblem()) {
+    case 0:
+      return std::nullopt;
+    case 1:
+      return FolderFailure{FolderProblem::missing, path};
+    case 2:
+      return FolderFailure{FolderProblem::notAFolder, path};
+    default:
+      return FolderFailure{FolderProblem::unreadable, path};
+  }
+}
+
+QString folderFailureText(const FolderFailure& failure, const AppLocalizations& l) {
+  switch (failure.problem) {
+    case FolderProblem::missing:
+      return l.files_scanFolderMissing(failure.path);
+    case FolderProblem::notAFolder:
+      return l.files_scanFolderNotFolder(failure.path);
+    case FolderProblem::unreadable:
+      break;
+  }
+  return l.files_scanFolderUnreadable(failure.path);
+}
+
+QString coverageNote(const ScanCoverageData& coverage, const AppLocalizations& l) {
+  QStringList lines;
+  if (coverage.unreadableFolders() > 0) {
+    lines.append(l.files_scanUnreadableFolders(countOf(coverage.unreadableFolders())));
+  }
+  if (coverage.leftOutNames() > 0) {
+    lines.append(l.files_scanLeftOutNames(countOf(coverage.leftOutNames())));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace zt::app::files
