@@ -16,7 +16,7 @@ struct QuarantinedFile {
   QDateTime quarantinedAt;  // local time
   // The file's permission bits before it was quarantined, given back on restore; none in
   // records written before the mode was kept.
-  std::optional<int> mode;
+  std::optional<int> mode = std::nullopt;
   bool operator==(const QuarantinedFile&) const = default;
 };
 
