@@ -16,17 +16,21 @@ namespace {
 
 QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
-std::optional<QString> passwdHome() {
+// A text of this process's user's entry in the password database; none when there is
+// no entry or the field is empty.
+std::optional<QString> passwdField(char* passwd::*field) {
   long size = sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
   passwd entry{};
   passwd* found = nullptr;
   if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
-      !found->pw_dir || found->pw_dir[0] == '\0') {
+      !(found->*field) || (found->*field)[0] == '\0') {
     return std::nullopt;
   }
-  return QString::fromLocal8Bit(found->pw_dir);
+  return QString::fromLocal8Bit(found->*field);
 }
+
+std::optional<QString> passwdHome() { return passwdField(&passwd::pw_dir); }
 
 }  // namespace
 
@@ -53,5 +57,7 @@ std::optional<QString> homeDirectory() {
       home.isNull() ? std::nullopt : std::optional<QString>(QString::fromLocal8Bit(home)),
       passwdHome);
 }
+
+std::optional<QString> currentUserName() { return passwdField(&passwd::pw_name); }
 
 }  // namespace zt::app::platform_utils

@@ -19,4 +19,8 @@ std::optional<QString> homeDirectory();
 std::optional<QString> homeDirectoryFrom(const std::optional<QString>& homeVariable,
                                          const std::function<std::optional<QString>()>& passwdHome);
 
+// The name of the user this process runs as, from the password database by the process's
+// user id (never from USER, which may be unset or say anything); none without an entry.
+std::optional<QString> currentUserName();
+
 }  // namespace zt::app::platform_utils

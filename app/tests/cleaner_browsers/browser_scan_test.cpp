@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -127,13 +128,52 @@ TEST_F(BrowserHome, ProfileLocksMarkTheBrowserRunning) {
   const QString profile = home.filePath(".mozilla/firefox/abcd.default-release");
   write(profile + "/.parentlock", 0);
   EXPECT_TRUE(service.lockedBrowsers().isEmpty());
-  // Chromium's SingletonLock is a link to "host-pid" that points nowhere.
+  // Chromium's SingletonLock is a link to "host-pid" that points nowhere; one that names
+  // another machine counts as held.
   ASSERT_TRUE(QFile::link(QStringLiteral("host-4242"),
                           home.filePath(".config/google-chrome/SingletonLock")));
   EXPECT_EQ(service.lockedBrowsers(), QSet<BrowserKind>{BrowserKind::chrome});
   ASSERT_TRUE(QFile::link(QStringLiteral("127.0.0.1:+4243"), profile + "/lock"));
   EXPECT_EQ(service.lockedBrowsers(),
             (QSet<BrowserKind>{BrowserKind::chrome, BrowserKind::firefox}));
+}
+
+TEST(ChromiumLock, OnlyALockOfThisMachineWhoseProcessIsGoneIsStale) {
+  const LockOwnerProbe probe{[] { return QStringLiteral("ada-laptop"); },
+                             [](qint64 pid) { return pid == 4242; }};
+  const struct {
+    std::optional<QString> target;
+    bool held;
+  } cases[] = {
+      {QStringLiteral("ada-laptop-4242"), true},
+      {QStringLiteral("ada-laptop-4243"), false},  // left by a crash
+      {QStringLiteral("other-host-4242"), true},   // another machine sharing the home
+      {QStringLiteral("ada-laptop-"), true},
+      {QStringLiteral("ada-laptop-12x"), true},
+      {QStringLiteral("ada-laptop-0"), true},
+      {QStringLiteral("4243"), true},
+      {std::nullopt, true},  // not a link
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(chromiumLockHeld(c.target, probe), c.held) << c.target.value_or("none").toStdString();
+  }
+}
+
+TEST_F(BrowserHome, AChromiumLockLeftByADeadProcessDoesNotMarkItRunning) {
+  const QString lock = home.filePath(".config/google-chrome/SingletonLock");
+  const QString host = QSysInfo::machineHostName();
+  ASSERT_FALSE(host.isEmpty());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // reaped: its id names no process now
+  ASSERT_TRUE(QFile::link(host + QStringLiteral("-%1").arg(child), lock));
+  BrowserCleanupService service(folders, TarvoPlatform::linux);
+  EXPECT_TRUE(service.lockedBrowsers().isEmpty());
+
+  ASSERT_TRUE(QFile::remove(lock));
+  ASSERT_TRUE(QFile::link(host + QStringLiteral("-%1").arg(::getpid()), lock));
+  EXPECT_EQ(service.lockedBrowsers(), QSet<BrowserKind>{BrowserKind::chrome});
 }
 
 TEST_F(BrowserHome, AHeldParentLockMarksFirefoxRunning) {

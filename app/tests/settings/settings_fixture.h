@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QPromise>
 #include <QTemporaryDir>
 
 #include "core/login_item/launch_at_login.h"
@@ -69,11 +70,21 @@ class FakeSettingsFiles final : public SettingsFiles {
     disk[path] = bytes;
     return QString();
   }
-  std::variant<QByteArray, ImportError> read(const QString& path, qint64 limit) override {
-    if (!disk.contains(path)) return ImportError{ImportProblem::unreadable};
-    if (disk[path].size() > limit) return ImportError{ImportProblem::tooLarge};
-    return disk[path];
+  QFuture<SettingsFileRead> read(const QString& path, qint64 limit) override {
+    if (heldRead) {
+      heldRead->start();
+      return heldRead->future();
+    }
+    if (!disk.contains(path)) return ready(ImportError{ImportProblem::unreadable});
+    if (disk[path].size() > limit) return ready(ImportError{ImportProblem::tooLarge});
+    return ready(disk[path]);
   }
+  static QFuture<SettingsFileRead> ready(SettingsFileRead answer) {
+    return QtFuture::makeReadyFuture(std::move(answer));
+  }
+
+  // When set, a read answers only when the test finishes this promise.
+  std::shared_ptr<QPromise<SettingsFileRead>> heldRead;
 
   std::optional<QString> exportTarget;
   std::optional<QString> importFile;

@@ -1,8 +1,13 @@
 // Export, import and reset of the settings against a store in memory.
+#include <sys/stat.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/shell/services/notification_service.h"
 #include "features/settings/models/settings_export.h"
+#include "features/settings/services/settings_feedback.h"
+#include "notifications/notification_hub.h"
 #include "settings_fixture.h"
 
 namespace zt::app::settings::testing {
@@ -16,6 +21,7 @@ class SettingsTransfer : public SettingsFixture {
     files->disk[kTarget] = text;
     files->importFile = kTarget;
     transfer().importSettings();
+    ::zt::app::testing::drainEvents();  // the file is read off the event loop
   }
   QMap<QString, QVariant> storedValues() const {
     QMap<QString, QVariant> values;
@@ -211,6 +217,141 @@ TEST_F(SettingsTransfer, ResetWritesTheDefaultsButKeepsLanguageAndOnboarding) {
   EXPECT_EQ(store.value(QStringLiteral("app_locale")).toString(), QStringLiteral("fr"));
   EXPECT_TRUE(preferences.hasCompletedOnboarding());
   EXPECT_EQ(feedback->successes, QStringList{QStringLiteral("Settings reset to defaults")});
+}
+
+// Whatever the panels accept, the file they export imports again, and what they refuse
+// they refuse with the import's own rule.
+TEST_F(SettingsTransfer, EveryValueThePanelsAcceptExportsAndImportsAgain) {
+  const struct {
+    const char* row;
+    const char* value;
+    bool accepted;
+  } cases[] = {
+      {"network.defaultScanRange", "", true},
+      {"network.defaultScanRange", "  192.168.1.0/24 ", true},
+      {"network.defaultScanRange", "10.0.0.7", true},
+      {"network.defaultScanRange", "fe80::1", true},
+      {"network.defaultScanRange", "fd00::/64", true},
+      {"network.defaultScanRange", "not a range; $(id)", false},
+      {"network.defaultScanRange", "10.0.0.0/24; rm -rf ~", false},
+      {"network.defaultScanRange", "10.0.0.0/99", false},
+      {"scanning.scanDepth", "0", true},
+      {"scanning.scanDepth", "7", false},
+      {"scanning.autoScanSchedule", "3", true},
+      {"scanning.autoScanSchedule", "-1", false},
+      {"network.portScanTimeout", "99", true},  // the slider keeps it within its range
+      {"network.portScanTimeout", "0.2", true},
+  };
+  for (const auto& c : cases) {
+    const QString row = QString::fromLatin1(c.row);
+    const QString value = QString::fromUtf8(c.value);
+    preferences.resetAllSettings();
+    const QMap<QString, QVariant> untouched = storedValues();
+    feedback->errors.clear();
+    feedback->successes.clear();
+    if (row == QLatin1String("network.defaultScanRange")) {
+      scope->submitText(row, value);
+    } else if (row == QLatin1String("network.portScanTimeout")) {
+      scope->slide(row, value.toDouble());
+    } else {
+      scope->choose(row, value);
+    }
+    if (!c.accepted) {
+      EXPECT_EQ(storedValues(), untouched) << c.row << " " << c.value;
+      if (row == QLatin1String("network.defaultScanRange")) {
+        EXPECT_EQ(feedback->errors,
+                  QStringList{value + QStringLiteral(" is not an IP address or a network range.")});
+      }
+      continue;
+    }
+    const QMap<QString, QVariant> set = storedValues();
+    files->exportTarget = kTarget;
+    transfer().exportSettings();
+    preferences.resetAllSettings();
+    importText(files->disk.value(kTarget));
+    EXPECT_TRUE(feedback->errors.isEmpty())
+        << c.row << " " << c.value << ": " << feedback->errors.value(0).toStdString();
+    const QMap<QString, QVariant> imported = storedValues();
+    for (const QString& key : set.keys()) {
+      EXPECT_EQ(imported.value(key), set.value(key))
+          << c.row << " " << c.value << " " << key.toStdString();
+    }
+  }
+}
+
+TEST_F(SettingsTransfer, ImportReadsOffTheEventLoopAndEndsWhenTheFileIsRead) {
+  files->heldRead = std::make_shared<QPromise<SettingsFileRead>>();
+  files->importFile = kTarget;
+  transfer().importSettings();
+  ::zt::app::testing::drainEvents();
+  EXPECT_TRUE(feedback->successes.isEmpty());  // still reading
+  files->heldRead->addResult(QByteArray(R"({"sound_effects": true})"));
+  files->heldRead->finish();
+  ASSERT_TRUE(::zt::app::testing::spinUntil([&] { return !feedback->successes.isEmpty(); }));
+  EXPECT_EQ(feedback->successes, QStringList{QStringLiteral("Imported 1 setting")});
+  EXPECT_TRUE(preferences.soundEffects());
+}
+
+// A pipe would hold an ordinary open until something writes to it.
+TEST(SettingsFileOnDisk, OnlyARegularFileIsRead) {
+  zt::test::ensureQtApp();
+  QTemporaryDir temp;
+  const QString pipe = temp.filePath(QStringLiteral("settings.json"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString plain = temp.filePath(QStringLiteral("plain.json"));
+  QFile file(plain);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("{}");
+  file.close();
+  const struct {
+    QString path;
+    SettingsFileRead answer;
+  } cases[] = {
+      {pipe, ImportError{ImportProblem::notAFile}},
+      {temp.path(), ImportError{ImportProblem::notAFile}},
+      {temp.filePath(QStringLiteral("missing.json")), ImportError{ImportProblem::unreadable}},
+      {plain, QByteArray("{}")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(readSettingsFile(c.path, kImportLimitBytes), c.answer) << c.path.toStdString();
+  }
+  DiskSettingsFiles disk;
+  QFuture<SettingsFileRead> read = disk.read(pipe, kImportLimitBytes);
+  ASSERT_TRUE(::zt::app::testing::settle(read));
+  EXPECT_EQ(read.result(), SettingsFileRead(ImportError{ImportProblem::notAFile}));
+  const std::unique_ptr<AppLocalizations> english = lookupAppLocalizations(QStringLiteral("en"));
+  EXPECT_EQ(importErrorText(ImportError{ImportProblem::notAFile}, *english),
+            QStringLiteral("The chosen item is not a regular file."));
+}
+
+TEST(SettingsFeedbackOfTheShell, ErrorsShowEvenWhileNotificationsAreOff) {
+  zt::test::ensureQtApp();
+  NotificationService& notifications = NotificationService::instance();
+  const bool wasOn = notifications.enabled();
+  notifications.setEnabled(false);
+  kit::NotificationHub& hub = *kit::NotificationHub::instance();
+  const qsizetype before = hub.history().size();
+  ShellSettingsFeedback feedback;
+  feedback.success([](const AppLocalizations&) { return QStringLiteral("Settings exported"); });
+  EXPECT_EQ(hub.history().size(), before);
+  feedback.error([](const AppLocalizations&) { return QStringLiteral("Import failed: x"); });
+  ASSERT_EQ(hub.history().size(), before + 1);
+  EXPECT_EQ(hub.history().first()->title(), QStringLiteral("Import failed: x"));
+  EXPECT_EQ(hub.history().first()->severity(), kit::Severity::Error);
+  notifications.setEnabled(wasOn);
+}
+
+TEST_F(SettingsTransfer, ResetSwitchesTheLoginItemOff) {
+  launchAtLoginNotifier.set(true);
+  ASSERT_TRUE(::zt::app::testing::spinUntil(
+      [&] { return launchAtLoginNotifier.state() == login_item::LoginItemState::on; }));
+  ASSERT_TRUE(QFile::exists(launchAtLogin.autostartFile()));
+  transfer().resetAll();
+  ASSERT_TRUE(::zt::app::testing::spinUntil(
+      [&] { return launchAtLoginNotifier.state() == login_item::LoginItemState::off; }));
+  EXPECT_FALSE(QFile::exists(launchAtLogin.autostartFile()));
+  EXPECT_FALSE(preferences.launchAtLogin());
+  EXPECT_FALSE(notifier().values().loginItem == login_item::LoginItemState::on);
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
 // The permissions editor: stat output on both systems, the symbolic notation, the edit of
 // the mode bits and the way a change reaches chmod or the administrator prompt.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
 
 #include "core/shell/services/tarvo_platform.h"
 #include "features/tools/models/file_permissions.h"
@@ -8,6 +16,7 @@
 #include "features/tools/presenters/permissions_tool_view.h"
 #include "features/tools/state/permissions_notifier.h"
 #include "program_outcomes.h"
+#include "shared/utils/platform_utils.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
 #include "tools_fakes.h"
@@ -74,6 +83,7 @@ TEST(PermissionModes, EveryErrorHasItsLine) {
       {{PermissionsErrorCode::unexpectedOutput, QStringLiteral("a\nb")},
        "Failed to read permissions: a\nb"},
       {{PermissionsErrorCode::readFailed, QString()}, "Failed to read permissions: "},
+      {{PermissionsErrorCode::notFound, QStringLiteral("/gone")}, "File not found: /gone"},
       {{PermissionsErrorCode::unparsableMode, QStringLiteral("zz")}, "Could not parse mode: zz"},
       {{PermissionsErrorCode::authorizationCanceled, QString()}, "Authorization was canceled"},
       {{PermissionsErrorCode::applyFailed, QStringLiteral("chmod: denied")},
@@ -224,6 +234,102 @@ TEST_F(Permissions, AReadThatEndsAfterTheToolClosedWritesNothing) {
   held->held.answer(exited(0, QStringLiteral("81a4 ada ada 1 1")));
   zt::test::pump(2);
   SUCCEED();
+}
+
+int modeOf(const QString& path, bool followLink = true) {
+  struct stat info {};
+  const QByteArray name = QFile::encodeName(path);
+  if ((followLink ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0) {
+    return -1;
+  }
+  return info.st_mode & 07777;
+}
+
+// A file of 0644 and a link to it, changed with the system's own stat and chmod.
+TEST_F(Permissions, ALinkShowsAndChangesItsTargetAndStaysALink) {
+  QTemporaryDir temp;
+  const QString target = QDir(temp.path()).canonicalPath() + QStringLiteral("/notes.txt");
+  const QString link = temp.filePath(QStringLiteral("notes-link"));
+  QFile file(target);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(target, link));
+
+  auto notifier = std::make_unique<PermissionsNotifier>(std::make_shared<ProcessProgramRunner>(),
+                                                        elevation, TarvoPlatform::linux);
+  notifier->loadFile(link);
+  ASSERT_TRUE(zt::test::pumpUntil([&] { return !notifier->state().isLoading; }));
+  ASSERT_TRUE(notifier->state().info.has_value()) << notifier->state().error->detail.toStdString();
+  const FilePermInfo info = *notifier->state().info;
+  EXPECT_EQ(info.mode, 0644);  // the link's own bits would read 0777
+  EXPECT_EQ(info.path, target);
+  EXPECT_EQ(info.name, QStringLiteral("notes.txt"));
+  EXPECT_EQ(info.linkPath, link);
+  const AppLocalizations& l10n = testing::RecordingDesktop::english();
+  EXPECT_EQ(permissionsToolView(notifier->state(), l10n).linkNote,
+            QStringLiteral("Opened through the symbolic link ") + link);
+
+  notifier->toggleBit(04);  // others may no longer read
+  notifier->applyPermissions();
+  ASSERT_TRUE(zt::test::pumpUntil([&] {
+    return !notifier->state().isSaving && !notifier->state().isLoading &&
+           !notifier->state().editedMode;
+  }));
+  EXPECT_FALSE(notifier->state().error.has_value());
+  EXPECT_EQ(modeOf(target), 0640);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+  EXPECT_TRUE(elevation->calls.isEmpty());  // the file is the user's own
+  ASSERT_TRUE(notifier->state().info.has_value());
+  EXPECT_EQ(notifier->state().info->mode, 0640);
+  EXPECT_EQ(notifier->state().info->linkPath, link);
+}
+
+TEST_F(Permissions, ALinkToNothingIsNotReadAtAll) {
+  QTemporaryDir temp;
+  const QString link = temp.filePath(QStringLiteral("dangling"));
+  ASSERT_TRUE(QFile::link(temp.filePath(QStringLiteral("gone")), link));
+  auto notifier = make();
+  notifier->loadFile(link);
+  zt::test::pump(2);
+  EXPECT_TRUE(runner->calls.isEmpty());
+  EXPECT_EQ(notifier->state().error, (PermissionsError{PermissionsErrorCode::notFound,
+                                                       temp.filePath(QStringLiteral("gone"))}));
+  EXPECT_FALSE(notifier->state().info.has_value());
+}
+
+// The user's own file goes to the plain chmod even when USER is unset or names another.
+TEST_F(Permissions, TheCurrentUserComesFromTheProcessNotFromUser) {
+  const std::optional<QString> me = platform_utils::currentUserName();
+  ASSERT_TRUE(me.has_value());
+  const QByteArray saved = qgetenv("USER");
+  const bool hadUser = qEnvironmentVariableIsSet("USER");
+  for (const char* user : {static_cast<const char*>(nullptr), "root", ""}) {
+    if (user) {
+      qputenv("USER", user);
+    } else {
+      qunsetenv("USER");
+    }
+    EXPECT_EQ(PermissionsNotifier::userOfProcess(), *me);
+    runner->calls.clear();
+    elevation->calls.clear();
+    statAnswers(QStringLiteral("81a4 %1 %1 1 1").arg(*me));
+    runner->outcomes.insert(QStringLiteral("chmod"), exited(0, {}));
+    auto notifier = std::make_unique<PermissionsNotifier>(runner, elevation, TarvoPlatform::linux);
+    notifier->loadFile(QStringLiteral("/home/me/own.txt"));
+    zt::test::pump(2);
+    notifier->setEditedMode(0600);
+    notifier->applyPermissions();
+    zt::test::pump(3);
+    EXPECT_EQ(runner->calls.value(1), QStringLiteral("chmod|600|--|/home/me/own.txt"));
+    EXPECT_TRUE(elevation->calls.isEmpty()) << (user ? user : "unset");
+  }
+  if (hadUser) {
+    qputenv("USER", saved);
+  } else {
+    qunsetenv("USER");
+  }
 }
 
 TEST_F(Permissions, ThePresenterShowsAnErrorOnceAndTakesOnlyModesUpTo777) {

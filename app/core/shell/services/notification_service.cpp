@@ -15,8 +15,9 @@ NotificationService& NotificationService::instance() {
 bool NotificationService::hasLiveContext() const { return m_context && m_context->window(); }
 
 kit::ZmNotification* NotificationService::post(Text text, kit::Severity severity,
-                                               const QList<kit::ActionEntry>& actions) {
-  if (!m_enabled) return nullptr;
+                                               const QList<kit::ActionEntry>& actions,
+                                               bool evenWhenOff) {
+  if (!m_enabled && !evenWhenOff) return nullptr;
   if (!hasLiveContext()) {
     // Without the window's catalogue the text is resolved in English.
     auto builder = [text = std::move(text)] {

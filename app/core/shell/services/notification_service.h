@@ -34,12 +34,17 @@ class NotificationService {
     return post(std::move(text), kit::Severity::Warning, actions);
   }
   kit::ZmNotification* errorOf(Text text) { return post(std::move(text), kit::Severity::Error); }
+  // An error that answers what the user just asked for in the window: posted even while
+  // the switch is off, since nothing else would tell them it failed.
+  kit::ZmNotification* failureOf(Text text) {
+    return post(std::move(text), kit::Severity::Error, {}, true);
+  }
   kit::ZmNotification* success(const QString& text);
   kit::ZmNotification* error(const QString& text);
 
  private:
   kit::ZmNotification* post(Text text, kit::Severity severity,
-                            const QList<kit::ActionEntry>& actions = {});
+                            const QList<kit::ActionEntry>& actions = {}, bool evenWhenOff = false);
   bool hasLiveContext() const;
 
   bool m_enabled = true;

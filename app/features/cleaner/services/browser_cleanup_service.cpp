@@ -1,14 +1,17 @@
 #include "features/cleaner/services/browser_cleanup_service.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPromise>
+#include <QSysInfo>
 #include <QThreadPool>
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 #include "features/cleaner/services/folder_size.h"
@@ -32,6 +35,15 @@ qint64 fileLength(const QString& path) {
 bool entryExists(const QString& path) {
   const QFileInfo info(path);
   return info.exists() || info.isSymLink();
+}
+
+// The text a symbolic link holds, as written; none for anything that is no link.
+std::optional<QString> linkText(const QString& path) {
+  QByteArray buffer(4096, '\0');
+  const ssize_t length =
+      ::readlink(QFile::encodeName(path).constData(), buffer.data(), size_t(buffer.size()));
+  if (length < 0 || length >= buffer.size()) return std::nullopt;
+  return QFile::decodeName(buffer.left(length));
 }
 
 // Whether another process holds a POSIX lock on the file, as a running Firefox does on its
@@ -72,8 +84,29 @@ QStringList folders(const QString& parent) {
 
 }  // namespace
 
-BrowserCleanupService::BrowserCleanupService(UserFolders folders, TarvoPlatform platform)
-    : folders_(std::move(folders)), platform_(platform) {}
+LockOwnerProbe LockOwnerProbe::local() {
+  return {&QSysInfo::machineHostName, [](qint64 pid) {
+            const auto id = static_cast<pid_t>(pid);
+            if (id <= 0 || id != pid) return true;  // no process of its own: cannot tell
+            return ::kill(id, 0) == 0 || errno == EPERM;
+          }};
+}
+
+bool chromiumLockHeld(const std::optional<QString>& linkTarget, const LockOwnerProbe& probe) {
+  if (!linkTarget) return true;
+  // The host name may hold "-" itself: the process id follows the last one.
+  const qsizetype dash = linkTarget->lastIndexOf(QLatin1Char('-'));
+  if (dash <= 0) return true;
+  bool number = false;
+  const qint64 pid = linkTarget->mid(dash + 1).toLongLong(&number);
+  if (!number || pid <= 0) return true;
+  if (linkTarget->left(dash) != probe.hostName()) return true;
+  return probe.processAlive(pid);
+}
+
+BrowserCleanupService::BrowserCleanupService(UserFolders folders, TarvoPlatform platform,
+                                             LockOwnerProbe lockOwner)
+    : folders_(std::move(folders)), platform_(platform), lockOwner_(std::move(lockOwner)) {}
 
 BrowserScanResult BrowserCleanupService::scanBrowserData() const {
   BrowserScanResult result;
@@ -218,8 +251,9 @@ QSet<BrowserKind> BrowserCleanupService::lockedBrowsers() const {
     const BrowserPlaces places = browserPlaces(browser, platform_, folders_);
     if (places.dataFolder.isEmpty()) continue;
     const QDir data(places.dataFolder);
-    if (places.layout == BrowserLayout::chromium &&
-        entryExists(data.filePath(QStringLiteral("SingletonLock")))) {
+    const QString singleton = data.filePath(QStringLiteral("SingletonLock"));
+    if (places.layout == BrowserLayout::chromium && entryExists(singleton) &&
+        chromiumLockHeld(linkText(singleton), lockOwner_)) {
       locked.insert(browser);
     }
     if (places.layout != BrowserLayout::firefox || !isRealFolder(places.dataFolder)) continue;

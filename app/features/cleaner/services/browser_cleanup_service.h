@@ -3,6 +3,8 @@
 #include <QFuture>
 #include <QSet>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "features/cleaner/models/browser_data.h"
 #include "features/cleaner/services/browser_places.h"
@@ -10,20 +12,34 @@
 
 namespace zt::app::cleaner {
 
+// Who may hold a Chromium profile lock: this machine's name and whether one of its
+// processes is alive. Tests hand in their own.
+struct LockOwnerProbe {
+  std::function<QString()> hostName;
+  std::function<bool(qint64 pid)> processAlive;
+  static LockOwnerProbe local();
+};
+
+// Whether a Chromium SingletonLock, a link whose target reads "host-pid", belongs to a
+// running browser. Only a lock naming this machine and a process that is gone (what a crash
+// leaves) is stale; a lock of another machine, or one that cannot be read, counts as held.
+bool chromiumLockHeld(const std::optional<QString>& linkTarget, const LockOwnerProbe& probe);
+
 // Finds what the installed browsers keep on disk (caches, cookies, history, sessions,
 // local storage, service workers), per browser and kind, with the bytes each takes. Only
 // reads; symbolic links are never offered and never followed when sizing.
 class BrowserCleanupService {
  public:
-  BrowserCleanupService(UserFolders folders, TarvoPlatform platform);
+  BrowserCleanupService(UserFolders folders, TarvoPlatform platform,
+                        LockOwnerProbe lockOwner = LockOwnerProbe::local());
 
   // Blocks while it walks the folders: run it off the event loop (scanBrowserDataAsync).
   BrowserScanResult scanBrowserData() const;
   QFuture<BrowserScanResult> scanBrowserDataAsync() const;
 
   // The browsers whose profile is in use by a running browser: Chromium's SingletonLock
-  // in its data folder, or in a Firefox profile the "lock" link or a ".parentlock" that a
-  // process holds locked.
+  // in its data folder unless it is stale, or in a Firefox profile the "lock" link or a
+  // ".parentlock" that a process holds locked.
   QSet<BrowserKind> lockedBrowsers() const;
 
  private:
@@ -36,6 +52,7 @@ class BrowserCleanupService {
 
   UserFolders folders_;
   TarvoPlatform platform_;
+  LockOwnerProbe lockOwner_;
   LocalCacheFileSystem files_;
 };
 

@@ -14,13 +14,17 @@ struct QuarantinedFile {
   QString threatName;
   int severity = 0;
   QDateTime quarantinedAt;  // local time
+  // The file's permission bits before it was quarantined, given back on restore; none in
+  // records written before the mode was kept.
+  std::optional<int> mode = std::nullopt;
   bool operator==(const QuarantinedFile&) const = default;
 };
 
 // The record as one JSON object without spaces, keys in the record's order.
 QByteArray quarantineRecordJson(const QuarantinedFile& file);
 // A record read back: the paths and the time must be texts; a missing name reads as
-// "Unknown" and a missing severity as 0. None when the text is no such record.
+// "Unknown" and a missing severity as 0, a missing or impossible mode as none. None when the
+// text is no such record.
 std::optional<QuarantinedFile> parseQuarantineRecord(const QByteArray& json);
 
 // The name a file gets in the quarantine: milliseconds since the epoch, "_" and its old

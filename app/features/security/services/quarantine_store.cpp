@@ -40,10 +40,14 @@ bool isLink(const QString& path) {
   return ::lstat(native(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-bool isPlainFile(const QString& path) {
+// The permission bits of a plain file that is not a link; none for anything else.
+std::optional<int> plainFileMode(const QString& path) {
   struct stat info {};
-  return ::lstat(native(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+  if (::lstat(native(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return static_cast<int>(info.st_mode & 07777);
 }
+
+bool isPlainFile(const QString& path) { return plainFileMode(path).has_value(); }
 
 bool exists(const QString& path) {
   struct stat info {};
@@ -96,13 +100,26 @@ void copyExclusive(const QString& from, const QString& to) {
   }
 }
 
-// Owner-only, not executable: on the opened file, so a link swapped in meanwhile is never
-// followed.
-void makeOwnerOnly(const QString& path) {
+// On the opened file, so a link swapped in meanwhile is never followed.
+void setMode(const QString& path, int mode) {
   Descriptor file(::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (file.fd < 0 || ::fchmod(file.fd, 0600) != 0) {
-    throw QuarantineError(systemError(QStringLiteral("Could not restrict"), path).toStdString());
+  if (file.fd < 0 || ::fchmod(file.fd, mode_t(mode)) != 0) {
+    throw QuarantineError(
+        systemError(QStringLiteral("Could not set the permissions of"), path).toStdString());
   }
+}
+
+// Owner-only, not executable.
+void makeOwnerOnly(const QString& path) { setMode(path, 0600); }
+
+// The mode the record beside a quarantined file kept; none when it kept none or cannot be
+// read.
+std::optional<int> recordedMode(const QString& recordPath) {
+  if (!isPlainFile(recordPath)) return std::nullopt;
+  QFile record(recordPath);
+  if (!record.open(QIODevice::ReadOnly)) return std::nullopt;
+  const std::optional<QuarantinedFile> file = parseQuarantineRecord(record.readAll());
+  return file ? file->mode : std::nullopt;
 }
 
 QString parentOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); }
@@ -156,11 +173,12 @@ QString QuarantineStore::checkedInside(const QString& path) const {
 QuarantinedFile QuarantineStore::quarantine(const QString& path, const QString& threatName,
                                             int severity, const QDateTime& at) const {
   if (isLink(path)) throw QuarantineLink(("A link, not a file: " + path).toStdString());
-  if (!isPlainFile(path)) throw QuarantineMissing(("File not found: " + path).toStdString());
+  const std::optional<int> mode = plainFileMode(path);
+  if (!mode) throw QuarantineMissing(("File not found: " + path).toStdString());
   const QString target = folder_ + QLatin1Char('/') + quarantinedName(at, path);
   moveWithoutReplacing(path, target);
   makeOwnerOnly(target);
-  QuarantinedFile file{path, target, threatName, severity, at};
+  QuarantinedFile file{path, target, threatName, severity, at, mode};
   Descriptor record(createExclusive(target + kMetaSuffix));
   writeAll(record.fd, quarantineRecordJson(file), target + kMetaSuffix);
   return file;
@@ -202,8 +220,24 @@ void QuarantineStore::restore(const QString& quarantinePath, const QString& orig
   if (!parent.isEmpty() && !QDir().mkpath(parent)) {
     throw QuarantineError(("Could not create the folder " + parent).toStdString());
   }
-  moveWithoutReplacing(quarantinePath, originalPath);
+  // The file gets its own mode back while it still lies in the owner-only folder; a file
+  // whose record kept no mode stays owner-only.
   const QString record = quarantinePath + kMetaSuffix;
+  const std::optional<int> mode = recordedMode(record);
+  if (mode) setMode(quarantinePath, *mode);
+  try {
+    moveWithoutReplacing(quarantinePath, originalPath);
+  } catch (...) {
+    // The move's failure is the one to report; the file goes back to owner-only as well as
+    // it can.
+    if (mode && isPlainFile(quarantinePath)) {
+      try {
+        makeOwnerOnly(quarantinePath);
+      } catch (const QuarantineError&) {
+      }
+    }
+    throw;
+  }
   if (exists(record)) ::unlink(native(record).constData());
 }
 

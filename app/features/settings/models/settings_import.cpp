@@ -123,6 +123,15 @@ Verdict check(const ImportRule& rule, const QJsonValue& value) {
 
 }  // namespace
 
+bool settingAccepted(const QString& key, const QJsonValue& value) {
+  for (const ImportRule& rule : rules()) {
+    if (key != QLatin1String(rule.key)) continue;
+    const Verdict verdict = check(rule, value);
+    return !verdict.skip && !verdict.error;
+  }
+  return false;
+}
+
 std::optional<bool> SettingsImport::launchAtLogin() const {
   for (const auto& [key, value] : values) {
     if (key == QLatin1String("launch_at_login")) return value.toBool();
@@ -163,6 +172,8 @@ QString importErrorText(const ImportError& error, const AppLocalizations& l10n) 
       return l10n.settings_importTooLarge();
     case ImportProblem::unreadable:
       return l10n.settings_importUnreadable();
+    case ImportProblem::notAFile:
+      return l10n.settings_importNotAFile();
     case ImportProblem::notJson:
       return l10n.settings_importNotJson();
     case ImportProblem::notSettings:

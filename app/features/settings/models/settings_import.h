@@ -21,6 +21,7 @@ inline constexpr qint64 kImportLimitBytes = 1024 * 1024;
 enum class ImportProblem {
   tooLarge,
   unreadable,
+  notAFile,
   notJson,
   notSettings,
   wrongType,
@@ -54,6 +55,10 @@ struct SettingsImport {
 // port_scan_timeout 1–30, default_scan_range an IP address, a network range or empty).
 // Other keys are ignored.
 std::variant<SettingsImport, ImportError> readSettingsImport(const QByteArray& json);
+// Whether a value may be stored under a key of the settings file: the one rule that the
+// settings panels keep when the user sets a value and the import keeps when it reads one,
+// so that every file the application exports imports again.
+bool settingAccepted(const QString& key, const QJsonValue& value);
 // Writes the checked values through the preference service; answers how many it wrote.
 int applySettingsImport(const SettingsImport& import, PreferencesService& preferences);
 QString importErrorText(const ImportError& error, const AppLocalizations& l10n);

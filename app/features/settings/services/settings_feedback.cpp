@@ -9,7 +9,7 @@ void ShellSettingsFeedback::success(Text text) {
 }
 
 void ShellSettingsFeedback::error(Text text) {
-  NotificationService::instance().errorOf(std::move(text));
+  NotificationService::instance().failureOf(std::move(text));
 }
 
 void ShellSettingsFeedback::setToastsEnabled(bool on) {

@@ -11,9 +11,10 @@ class AppLocalizations;
 
 namespace zt::app::settings {
 
-// What the settings page says and plays through the shell: toasts (shown only while
-// notifications are on), the switches of the toast and sound services, and the sound
-// preview, which plays even while sounds are off.
+// What the settings page says and plays through the shell: toasts (successes only while
+// notifications are on; errors, which answer what the user just did, always), the switches
+// of the toast and sound services, and the sound preview, which plays even while sounds
+// are off.
 class SettingsFeedback {
  public:
   using Text = std::function<QString(const AppLocalizations&)>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -9,6 +10,9 @@
 #include "features/settings/models/settings_import.h"
 
 namespace zt::app::settings {
+
+// The bytes of a settings file, or why there are none.
+using SettingsFileRead = std::variant<QByteArray, ImportError>;
 
 // The settings file on disk: where the user wants it, and reading and writing it.
 class SettingsFiles {
@@ -22,8 +26,9 @@ class SettingsFiles {
                                 PathAnswer answer) = 0;
   // Replaces the file whole; answers the error text, empty on success.
   virtual QString write(const QString& path, const QByteArray& bytes) = 0;
-  // At most `limit` bytes; a longer file is refused unread.
-  virtual std::variant<QByteArray, ImportError> read(const QString& path, qint64 limit) = 0;
+  // At most `limit` bytes of a regular file, read off the event loop; a longer file is
+  // refused unread, and so is anything that is not a regular file (a pipe, a device).
+  virtual QFuture<SettingsFileRead> read(const QString& path, qint64 limit) = 0;
 };
 
 // The desktop's file choosers and the local file system.
@@ -34,7 +39,11 @@ class DiskSettingsFiles final : public SettingsFiles {
   void chooseImportFile(const QString& prompt, const QString& typeLabel,
                         PathAnswer answer) override;
   QString write(const QString& path, const QByteArray& bytes) override;
-  std::variant<QByteArray, ImportError> read(const QString& path, qint64 limit) override;
+  QFuture<SettingsFileRead> read(const QString& path, qint64 limit) override;
 };
+
+// The reading itself, on the calling thread. A pipe or a device is refused without waiting
+// for a writer.
+SettingsFileRead readSettingsFile(const QString& path, qint64 limit);
 
 }  // namespace zt::app::settings

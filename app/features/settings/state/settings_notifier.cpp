@@ -13,6 +13,7 @@
 #include "core/shell/ambient_layer_notifier.h"
 #include "core/theme/reduce_motion_notifier.h"
 #include "core/theme/theme_mode_notifier.h"
+#include "features/settings/models/settings_import.h"
 #include "l10n/app_localizations.h"
 
 namespace zt::app::settings {
@@ -129,17 +130,24 @@ void SettingsNotifier::choose(const QString& key, const QString& value) {
   } else if (!number) {
     return;  // a cleared selection stores nothing
   } else if (key == QLatin1String("scanning.scanDepth")) {
-    p.setScanDepth(whole);
+    if (settingAccepted(QStringLiteral("scan_depth"), whole)) p.setScanDepth(whole);
   } else if (key == QLatin1String("scanning.autoScanSchedule")) {
-    p.setAutoScanSchedule(whole);
+    if (settingAccepted(QStringLiteral("auto_scan_schedule"), whole)) p.setAutoScanSchedule(whole);
   } else if (key == QLatin1String("security.quarantineKeep")) {
     p.setQuarantineKeepDays(whole);
   }
 }
 
 void SettingsNotifier::submitText(const QString& key, const QString& text) {
-  if (key == QLatin1String("network.defaultScanRange"))
-    services_.preferences->setDefaultScanRange(text.trimmed());
+  if (key != QLatin1String("network.defaultScanRange")) return;
+  const QString range = text.trimmed();
+  if (!settingAccepted(QStringLiteral("default_scan_range"), range)) {
+    // The field shows the stored range again once it loses the focus.
+    services_.feedback->error(
+        [range](const AppLocalizations& l10n) { return l10n.settings_scanRangeRefused(range); });
+    return;
+  }
+  services_.preferences->setDefaultScanRange(range);
 }
 
 void SettingsNotifier::slide(const QString& key, double value) {

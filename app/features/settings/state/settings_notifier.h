@@ -24,7 +24,8 @@ class SettingsNotifier : public QObject {
 
   void toggle(const QString& key, bool on);
   void choose(const QString& key, const QString& value);
-  // The scan-range field's text when submitted: stored trimmed, empty meaning automatic.
+  // The scan-range field's text when submitted: stored trimmed, empty meaning automatic; a
+  // text that is no address or range is refused with a message and nothing is stored.
   void submitText(const QString& key, const QString& text);
   // The time-out slider's position, stored as whole seconds.
   void slide(const QString& key, double value);

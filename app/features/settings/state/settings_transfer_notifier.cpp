@@ -49,13 +49,17 @@ void SettingsTransferNotifier::importSettings() {
 }
 
 void SettingsTransferNotifier::importFrom(const QString& path) {
+  services_.files->read(path, kImportLimitBytes).then(this, [this](const SettingsFileRead& bytes) {
+    importBytes(bytes);
+  });
+}
+
+void SettingsTransferNotifier::importBytes(const SettingsFileRead& bytes) {
   const auto fail = [this](const ImportError& error) {
     services_.feedback->error([error](const AppLocalizations& l10n) {
       return l10n.settings_importFailed(importErrorText(error, l10n));
     });
   };
-  const std::variant<QByteArray, ImportError> bytes =
-      services_.files->read(path, kImportLimitBytes);
   if (const auto* error = std::get_if<ImportError>(&bytes)) return fail(*error);
   const std::variant<SettingsImport, ImportError> checked =
       readSettingsImport(std::get<QByteArray>(bytes));
@@ -71,6 +75,9 @@ void SettingsTransferNotifier::importFrom(const QString& path) {
 
 void SettingsTransferNotifier::resetAll() {
   services_.preferences->resetAllSettings();
+  // The login item is the system's: it goes off through its service, which stores the
+  // state it reaches, so the switch never reads off while the item stays.
+  if (services_.launchAtLogin) services_.launchAtLogin->set(false);
   followStoredChoices();
   services_.feedback->success(
       [](const AppLocalizations& l10n) { return l10n.notification_settingsReset(); });

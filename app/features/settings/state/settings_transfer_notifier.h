@@ -7,8 +7,9 @@
 namespace zt::app::settings {
 
 // Export, import and reset of the settings. Export writes the settings file where the
-// user chooses; import checks a whole file (at most 1 MiB) before it writes anything, so a
-// bad file changes nothing and names the key at fault; reset removes the user's settings.
+// user chooses; import reads a regular file off the event loop and checks it whole (at most
+// 1 MiB) before it writes anything, so a bad file changes nothing and names the key at
+// fault; reset removes the user's settings and switches the login item off.
 // Each tells the outcome in a toast; a cancelled file dialog says nothing. Every write
 // goes through the preference service, so what shows or uses a value follows at once.
 class SettingsTransferNotifier : public QObject {
@@ -21,11 +22,13 @@ class SettingsTransferNotifier : public QObject {
   // After the user confirmed.
   void resetAll();
 
-  // The steps after the file dialog, for a chosen path.
+  // The steps after the file dialog, for a chosen path. The import ends once the file has
+  // been read.
   void exportTo(const QString& path);
   void importFrom(const QString& path);
 
  private:
+  void importBytes(const SettingsFileRead& bytes);
   void followStoredChoices();
 
   SettingsServices& services_;

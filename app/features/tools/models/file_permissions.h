@@ -11,10 +11,13 @@ namespace zt::app::tools {
 inline constexpr int kPermissionBits = 07777;
 inline constexpr int kDirectoryBit = 040000;
 
-// One file or folder as `stat` last described it.
+// One file or folder as `stat` last described it. A symbolic link is never described
+// itself: its own mode says nothing and chmod changes what it points to, so the item is the
+// file or folder at the end of the link.
 struct FilePermInfo {
-  QString path;  // as it was given
-  QString name;  // after the last "/" (empty for a path that ends in "/")
+  QString path;      // as it was given, or the link's resolved target
+  QString name;      // after the last "/" (empty for a path that ends in "/")
+  QString linkPath;  // the link as it was given; empty when the path was no link
   bool isDirectory = false;
   int mode = 0;  // the twelve permission bits
   QString owner;
@@ -28,6 +31,7 @@ enum class PermissionsErrorCode {
   statFailed,
   unexpectedOutput,
   readFailed,
+  notFound,
   unparsableMode,
   authorizationCanceled,
   applyFailed,

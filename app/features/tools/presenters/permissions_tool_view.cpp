@@ -30,6 +30,7 @@ void fillEditor(PermissionsToolView& view, const PermissionsState& state,
   const int mode = state.effectiveMode().value_or(info.mode);
   view.name = info.name;
   view.path = info.path;
+  if (!info.linkPath.isEmpty()) view.linkNote = l10n.toolPerms_openedThroughLink(info.linkPath);
   view.directory = info.isDirectory;
   view.kindBadge = info.isDirectory ? l10n.toolPerms_directory() : l10n.toolPerms_file();
   view.size = formatBytes(info.size);

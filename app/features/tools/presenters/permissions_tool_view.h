@@ -57,6 +57,7 @@ struct PermissionsToolView {
   Q_PROPERTY(QString idleHint MEMBER idleHint)
   Q_PROPERTY(QString name MEMBER name)
   Q_PROPERTY(QString path MEMBER path)
+  Q_PROPERTY(QString linkNote MEMBER linkNote)
   Q_PROPERTY(bool directory MEMBER directory)
   Q_PROPERTY(QString kindBadge MEMBER kindBadge)
   Q_PROPERTY(QString sizeLabel MEMBER sizeLabel)
@@ -93,6 +94,7 @@ struct PermissionsToolView {
   QString idleHint;
   QString name;
   QString path;
+  QString linkNote;  // the link the item was opened through; empty for no link
   bool directory = false;
   QString kindBadge;
   QString sizeLabel;

@@ -1,11 +1,13 @@
 #include "features/tools/state/permissions_notifier.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 #include "core/log/error_text.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/tools/services/elevation.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/platform_utils.h"
 #include "shared/utils/program_runner.h"
 
 namespace zt::app::tools {
@@ -19,6 +21,24 @@ PermissionsError elevationError(const ElevationResult& result, const QString& la
     return {PermissionsErrorCode::authorizationCanceled, {}};
   }
   return {PermissionsErrorCode::applyFailed, label + QStringLiteral(": ") + result.detail};
+}
+
+// What is read and changed for a given path: the path itself, or for a symbolic link the
+// item at the end of its chain of links.
+struct ItemPath {
+  QString path;
+  QString link;  // the link as given
+  std::optional<PermissionsError> error;
+};
+
+ItemPath itemPath(const QString& given) {
+  const QFileInfo info(given);
+  if (!info.isSymLink()) return {given, {}, {}};
+  const QString target = info.canonicalFilePath();
+  if (target.isEmpty()) {
+    return {{}, given, PermissionsError{PermissionsErrorCode::notFound, info.symLinkTarget()}};
+  }
+  return {target, given, {}};
 }
 
 }  // namespace
@@ -39,6 +59,8 @@ QString permissionsErrorText(const PermissionsError& error, const AppLocalizatio
     case PermissionsErrorCode::unexpectedOutput:
     case PermissionsErrorCode::readFailed:
       return l10n.toolPerms_errorRead(error.detail);
+    case PermissionsErrorCode::notFound:
+      return l10n.toolPerms_errorNotFound(error.detail);
     case PermissionsErrorCode::unparsableMode:
       return l10n.toolPerms_errorBadMode(error.detail);
     case PermissionsErrorCode::authorizationCanceled:
@@ -61,7 +83,9 @@ PermissionsNotifier::PermissionsNotifier(std::shared_ptr<ProgramRunner> runner,
       platform_(platform),
       currentUser_(std::move(currentUser)) {}
 
-QString PermissionsNotifier::userFromEnvironment() { return qEnvironmentVariable("USER"); }
+QString PermissionsNotifier::userOfProcess() {
+  return platform_utils::currentUserName().value_or(QString());
+}
 
 void PermissionsNotifier::publish(PermissionsState state) {
   state_ = std::move(state);
@@ -103,14 +127,17 @@ LoopTask<void> PermissionsNotifier::load(QString path) {
   QPointer<PermissionsNotifier> alive(this);
   PermissionsState next;
   try {
+    const ItemPath item = itemPath(path);
     if (platform_ == TarvoPlatform::windows) {
       next.error = PermissionsError{PermissionsErrorCode::unsupported, {}};
+    } else if (item.error) {
+      next.error = item.error;
     } else {
       const StatFormat format =
           platform_ == TarvoPlatform::macOS ? macStatFormat() : linuxStatFormat();
       // "--": a typed path that begins with "-" stays a path.
       QFuture<ProgramOutcome> reading = runner_->execute(
-          QStringLiteral("stat"), format.arguments + QStringList{QStringLiteral("--"), path});
+          QStringLiteral("stat"), format.arguments + QStringList{QStringLiteral("--"), item.path});
       const ProgramOutcome outcome = co_await awaitFuture(reading);
       if (!outcome.started) {
         next.error = PermissionsError{PermissionsErrorCode::readFailed, outcome.errorOutput};
@@ -118,12 +145,13 @@ LoopTask<void> PermissionsNotifier::load(QString path) {
         next.error =
             PermissionsError{PermissionsErrorCode::statFailed, outcome.errorOutput.trimmed()};
       } else {
-        std::variant<FilePermInfo, PermissionsError> item =
-            parseStatOutput(path, outcome.output, format.modeBase);
-        if (auto* info = std::get_if<FilePermInfo>(&item)) {
+        std::variant<FilePermInfo, PermissionsError> read =
+            parseStatOutput(item.path, outcome.output, format.modeBase);
+        if (auto* info = std::get_if<FilePermInfo>(&read)) {
           next.info = *info;
+          next.info->linkPath = item.link;
         } else {
-          next.error = std::get<PermissionsError>(item);
+          next.error = std::get<PermissionsError>(read);
         }
       }
     }
@@ -163,7 +191,8 @@ LoopTask<void> PermissionsNotifier::apply() {
   next.isSaving = false;
   next.error = failure;
   publish(std::move(next));
-  if (!failure) loadFile(info.path);
+  // Read again through the link when there was one, so the item stays named by it.
+  if (!failure) loadFile(info.linkPath.isEmpty() ? info.path : info.linkPath);
 }
 
 LoopTask<std::optional<PermissionsError>> PermissionsNotifier::change(QStringList arguments,
@@ -171,7 +200,8 @@ LoopTask<std::optional<PermissionsError>> PermissionsNotifier::change(QStringLis
   const QString user = currentUser_();
   const QString promptLabel =
       platform_ == TarvoPlatform::macOS ? QStringLiteral("osascript") : QStringLiteral("pkexec");
-  if (!owner.isEmpty() && owner != user && elevation_) {
+  // Without a known user the plain chmod goes first; the prompt follows if it is refused.
+  if (!owner.isEmpty() && !user.isEmpty() && owner != user && elevation_) {
     QFuture<ElevationResult> elevated = elevation_->run(kElevatedChmod, arguments);
     const ElevationResult result = co_await awaitFuture(elevated);
     if (result.done()) co_return std::nullopt;

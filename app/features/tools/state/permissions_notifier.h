@@ -35,7 +35,8 @@ struct PermissionsState {
 QString permissionsErrorText(const PermissionsError& error, const AppLocalizations& l10n);
 
 // The permissions editor: reads one item's mode, owner, group, size and time with `stat`,
-// keeps the user's edit of the twelve mode bits and applies it with `chmod`. An item of
+// keeps the user's edit of the twelve mode bits and applies it with `chmod`. A symbolic
+// link given is followed to its target, which is read, shown and changed. An item of
 // another user, or one that the plain chmod refuses, is changed through the administrator
 // prompt. Work that ends after the tool closed writes nothing.
 class PermissionsNotifier : public QObject {
@@ -45,7 +46,7 @@ class PermissionsNotifier : public QObject {
   using CurrentUser = std::function<QString()>;
 
   PermissionsNotifier(std::shared_ptr<ProgramRunner> runner, std::shared_ptr<Elevation> elevation,
-                      TarvoPlatform platform, CurrentUser currentUser = userFromEnvironment,
+                      TarvoPlatform platform, CurrentUser currentUser = userOfProcess,
                       QObject* parent = nullptr);
 
   const PermissionsState& state() const { return state_; }
@@ -57,8 +58,8 @@ class PermissionsNotifier : public QObject {
   QFuture<void> applyPermissions() { return apply().future(); }
   void clearError();
 
-  // The value of USER (empty when unset).
-  static QString userFromEnvironment();
+  // The name of the user the process runs as, by its user id; empty when unknown.
+  static QString userOfProcess();
 
  signals:
   void stateChanged();

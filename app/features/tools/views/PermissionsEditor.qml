@@ -36,7 +36,7 @@ Item {
                     spacing: 8
                     Item {
                         width: parent.width
-                        height: 36
+                        height: Math.max(36, itemTexts.implicitHeight)
                         ZmIcon {
                             id: kindIcon
                             anchors.verticalCenter: parent.verticalCenter
@@ -45,6 +45,7 @@ Item {
                             color: Zm.theme.textSecondary
                         }
                         Column {
+                            id: itemTexts
                             anchors.left: kindIcon.right
                             anchors.leftMargin: 10
                             anchors.right: kind.left
@@ -63,6 +64,15 @@ Item {
                                 text: root.view.path
                                 textStyle: Zm.theme.bodySmall
                                 font.family: ZmFonts.mono
+                                color: Zm.theme.textSecondary
+                                elide: Text.ElideMiddle
+                            }
+                            ZmLabel {
+                                objectName: "tools.perms.link"
+                                width: parent.width
+                                visible: root.view.linkNote !== ""
+                                text: root.view.linkNote
+                                textStyle: Zm.theme.bodySmall
                                 color: Zm.theme.textSecondary
                                 elide: Text.ElideMiddle
                             }
