@@ -25,29 +25,58 @@ void BackgroundAppsHandler::route(const zmkit::MethodCall& call,
   result.notImplemented();
 }
 
-void BackgroundAppsHandler::handleGetBackgroundApps(const zmkit::MethodResult& result) {
-  answerOnBackground(weak_from_this(), result, QVariantList(),
-                     [](BackgroundAppsHandler& self) { return self.source_->list(); });
+std::optional<QVariantList> BackgroundAppsHandler::listAndRemember() {
+  const std::optional<QList<BackgroundApp>> apps = source_->list();
+  QHash<qint64, BackgroundApp> shown;
+  QVariantList maps;
+  for (const BackgroundApp& app : apps.value_or(QList<BackgroundApp>())) {
+    shown.insert(app.pid, app);
+    maps.append(toMap(app));
+  }
+  sortByMemory(maps);
+  std::lock_guard lock(mutex_);
+  offered_ = std::move(shown);
+  if (!apps) return std::nullopt;
+  return maps;
 }
 
-bool BackgroundAppsHandler::isListedTarget(qint64 pid) {
-  if (pid == 0 || pid == 1 || pid == ownPid_) return false;
-  const QVariantList listed = source_->list();
-  return std::any_of(listed.cbegin(), listed.cend(), [pid](const QVariant& app) {
-    return asInteger(app.toMap().value(QStringLiteral("pid"))) == pid;
+void BackgroundAppsHandler::handleGetBackgroundApps(const zmkit::MethodResult& result) {
+  std::weak_ptr<BackgroundAppsHandler> weak = weak_from_this();
+  hostPool().start([weak, result] {
+    const auto self = weak.lock();
+    if (!self) {
+      result.success(QVariantList());
+      return;
+    }
+    if (const std::optional<QVariantList> maps = self->listAndRemember()) {
+      result.success(*maps);
+    } else {
+      result.error(QStringLiteral("notAvailable"),
+                   QStringLiteral("The desktop's window list cannot be read"));
+    }
   });
+}
+
+std::optional<BackgroundApp> BackgroundAppsHandler::offered(qint64 pid) {
+  if (pid == 0 || pid == 1 || pid == ownPid_) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  const auto found = offered_.constFind(pid);
+  if (found == offered_.cend()) return std::nullopt;
+  return *found;
 }
 
 void BackgroundAppsHandler::handleQuitApp(qint64 pid, bool force,
                                           const zmkit::MethodResult& result) {
   answerOnBackground(weak_from_this(), result, false, [pid, force](BackgroundAppsHandler& self) {
-    return self.isListedTarget(pid) && self.source_->quit(pid, force);
+    const std::optional<BackgroundApp> app = self.offered(pid);
+    return app && self.source_->quit(*app, force);
   });
 }
 
 void BackgroundAppsHandler::handleActivateApp(qint64 pid, const zmkit::MethodResult& result) {
   answerOnBackground(weak_from_this(), result, false, [pid](BackgroundAppsHandler& self) {
-    return self.isListedTarget(pid) && self.source_->activate(pid);
+    const std::optional<BackgroundApp> app = self.offered(pid);
+    return app && self.source_->activate(*app);
   });
 }
 

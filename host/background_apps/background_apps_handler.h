@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <memory>
+#include <mutex>
 
 #include "background_apps/background_apps_source.h"
 #include "services/method_channel.h"
 
 namespace zt::host {
 
-// The "zelmor_tarvo/background_apps" channel: "getBackgroundApps" → list,
-// "quitApp" {pid, force} → bool, "activateApp" {pid} → bool.
+// The "zelmor_tarvo/background_apps" channel: "getBackgroundApps" → list (the error
+// "notAvailable" when the list cannot be told here), "quitApp" {pid, force} → bool,
+// "activateApp" {pid} → bool.
 class BackgroundAppsHandler : public std::enable_shared_from_this<BackgroundAppsHandler> {
  public:
   BackgroundAppsHandler(std::shared_ptr<BackgroundAppsSource> source, qint64 ownPid)
@@ -20,11 +23,15 @@ class BackgroundAppsHandler : public std::enable_shared_from_this<BackgroundApps
   void handleActivateApp(qint64 pid, const zmkit::MethodResult& result);
 
  private:
-  // A pid may be acted on only when it is in the current listing, and never 0, 1 or ours.
-  bool isListedTarget(qint64 pid);
+  std::optional<QVariantList> listAndRemember();
+  // The application last listed under `pid`; never for 0, 1 or ours. A pid the user has
+  // not been shown cannot be acted on.
+  std::optional<BackgroundApp> offered(qint64 pid);
 
   std::shared_ptr<BackgroundAppsSource> source_;
   qint64 ownPid_;
+  std::mutex mutex_;
+  QHash<qint64, BackgroundApp> offered_;
 };
 
 }  // namespace zt::host

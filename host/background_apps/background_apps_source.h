@@ -1,22 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QVariantList>
+#include <optional>
 
 namespace zt::host {
 
-// The running applications without a normal window on screen. Called on background
-// threads (activate on the main thread).
-class BackgroundAppsSource {
- public:
-  virtual ~BackgroundAppsSource() = default;
-  // Application maps {pid, name, bundleId, bundlePath, cpuPercent, memoryBytes, isHidden,
-  // uptimeSeconds}, largest memoryBytes first.
-  virtual QVariantList list() = 0;
-  virtual bool quit(qint64 pid, bool force) = 0;
-  virtual bool activate(qint64 pid) = 0;
-};
-
-// One application map.
+// One application map, and what tells its process from a later one with the same pid.
 struct BackgroundApp {
   qint64 pid = 0;
   QString name;
@@ -26,8 +16,21 @@ struct BackgroundApp {
   qint64 memoryBytes = 0;
   bool isHidden = false;
   double uptimeSeconds = 0;
+  quint64 startTicks = 0;  // not part of the map
 };
 QVariantMap toMap(const BackgroundApp& app);
+
+// The running applications without a normal window on screen. Called on background
+// threads.
+class BackgroundAppsSource {
+ public:
+  virtual ~BackgroundAppsSource() = default;
+  // None when it cannot be told here which applications own a window.
+  virtual std::optional<QList<BackgroundApp>> list() = 0;
+  // Both act only while `app` is still the same process and still listed.
+  virtual bool quit(const BackgroundApp& app, bool force) = 0;
+  virtual bool activate(const BackgroundApp& app) = 0;
+};
 
 // Stable sort, largest memoryBytes first (an entry without an integer counts as 0).
 void sortByMemory(QVariantList& apps);

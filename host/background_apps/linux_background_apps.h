@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "background_apps/background_apps_source.h"
@@ -10,23 +11,26 @@ namespace zt::host {
 
 // Which processes count as background applications on Linux: the user's own processes of
 // the graphical session (DISPLAY or WAYLAND_DISPLAY in their environment) without a
-// terminal, that are not system helpers (/usr/libexec), not the host itself and not a
-// child of another such process (an application's helper processes fold into it), and
-// that own no visible ordinary window. A process whose windows are all hidden is listed
-// with isHidden true. Without a readable window list nobody is left out for a window.
-QList<BackgroundApp> selectBackgroundApps(const QList<ProcessInfo>& processes,
-                                          const std::optional<QList<WindowInfo>>& windows, uint uid,
-                                          qint64 ownPid);
+// terminal, that are not system helpers (/usr/libexec), not part of the session itself,
+// not the host, its parents or its children, and not a child of another such application
+// (an application's helper processes fold into it), and that own no visible ordinary
+// window. A process whose windows are all hidden is listed with isHidden true. Without a
+// readable window list every process would look windowless, so there is no list: none.
+std::optional<QList<BackgroundApp>> selectBackgroundApps(
+    const QList<ProcessInfo>& processes, const std::optional<QList<WindowInfo>>& windows, uint uid,
+    qint64 ownPid);
 
 // Sends a process the terminate (or, forced, the kill) signal.
 class ProcessSignaller {
  public:
   virtual ~ProcessSignaller() = default;
-  virtual bool signal(qint64 pid, bool force) = 0;
+  // Holds on to the process `pid` first, then signals it only when `stillTheTarget` holds,
+  // so that a pid reused in between is never signalled.
+  virtual bool signal(qint64 pid, bool force, const std::function<bool()>& stillTheTarget) = 0;
 };
 class PosixProcessSignaller final : public ProcessSignaller {
  public:
-  bool signal(qint64 pid, bool force) override;
+  bool signal(qint64 pid, bool force, const std::function<bool()>& stillTheTarget) override;
 };
 
 class LinuxBackgroundApps final : public BackgroundAppsSource {
@@ -39,11 +43,14 @@ class LinuxBackgroundApps final : public BackgroundAppsSource {
         uid_(uid),
         ownPid_(ownPid) {}
 
-  QVariantList list() override;
-  bool quit(qint64 pid, bool force) override;
-  bool activate(qint64 pid) override;
+  std::optional<QList<BackgroundApp>> list() override;
+  bool quit(const BackgroundApp& app, bool force) override;
+  bool activate(const BackgroundApp& app) override;
 
  private:
+  // Whether `app` is, read afresh, still listed as the same process.
+  bool stillListed(const BackgroundApp& app, const std::optional<QList<WindowInfo>>& windows);
+
   std::shared_ptr<ProcessTable> processes_;
   std::shared_ptr<WindowList> windows_;
   std::shared_ptr<ProcessSignaller> signaller_;

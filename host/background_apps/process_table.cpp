@@ -47,6 +47,14 @@ uint statusUid(const QByteArray& status) {
   return 0;
 }
 
+// The unified hierarchy's line of /proc/<pid>/cgroup: "0::/user.slice/…".
+QString unifiedCgroup(const QByteArray& cgroups) {
+  for (const QByteArray& line : cgroups.split('\n')) {
+    if (line.startsWith("0::")) return QString::fromUtf8(line.mid(3).trimmed());
+  }
+  return {};
+}
+
 bool hasGraphicalSession(const QByteArray& environ) {
   for (const QByteArray& entry : environ.split('\0')) {
     if (entry.startsWith("DISPLAY=") || entry.startsWith("WAYLAND_DISPLAY=")) return true;
@@ -102,6 +110,8 @@ std::optional<ProcessInfo> ProcFsProcessTable::readProcess(const QString& pidTex
   info.executablePath = QFileInfo(folder + QStringLiteral("/exe")).symLinkTarget();
   info.inGraphicalSession =
       hasGraphicalSession(readAll(folder + QStringLiteral("/environ")).value_or(QByteArray()));
+  info.cgroup = unifiedCgroup(readAll(folder + QStringLiteral("/cgroup")).value_or(QByteArray()));
+  info.startTicks = fields.at(19).toULongLong();
 
   const double cpuSeconds = (fields.at(11).toDouble() + fields.at(12).toDouble()) / clockTicks_;
   const double started = bootTime + fields.at(19).toDouble() / clockTicks_;

@@ -15,6 +15,10 @@ struct ProcessInfo {
   QString executablePath;
   bool hasTerminal = false;
   bool inGraphicalSession = false;  // DISPLAY or WAYLAND_DISPLAY in its environment
+  QString cgroup;                   // its control group path ("" when unknown)
+  // Start time in clock ticks after boot: with the pid, it tells this process from a later
+  // one that got the same pid.
+  quint64 startTicks = 0;
   qint64 residentBytes = 0;
   double cpuPercent = 0;  // CPU time over lifetime, as ps shows %cpu
   double uptimeSeconds = 0;

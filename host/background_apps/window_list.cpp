@@ -4,8 +4,10 @@
 
 namespace zt::host {
 
-QStringList parseClientList(const QString& xpropRootOutput) {
-  // "_NET_CLIENT_LIST(WINDOW): window id # 0x1a00003, 0x1c00007"
+std::optional<QStringList> parseClientList(const QString& xpropRootOutput) {
+  // "_NET_CLIENT_LIST(WINDOW): window id # 0x1a00003, 0x1c00007"; without a window manager
+  // "_NET_CLIENT_LIST:  not found."
+  if (!xpropRootOutput.startsWith(QLatin1String("_NET_CLIENT_LIST(WINDOW)"))) return std::nullopt;
   QStringList ids;
   const qsizetype hash = xpropRootOutput.indexOf(QLatin1Char('#'));
   if (hash < 0) return ids;
@@ -34,17 +36,26 @@ WindowInfo parseWindowProperties(const QString& windowId, const QString& xpropOu
   return window;
 }
 
+bool X11WindowList::readsWholeDesktop() const {
+  return !environment_.value(QStringLiteral("DISPLAY")).isEmpty() &&
+         environment_.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() &&
+         environment_.value(QStringLiteral("XDG_SESSION_TYPE")) != QLatin1String("wayland");
+}
+
 std::optional<QList<WindowInfo>> X11WindowList::windows() {
-  if (xprop_.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY")) return std::nullopt;
+  if (xprop_.isEmpty() || !readsWholeDesktop()) return std::nullopt;
   const CommandOutput root =
       runner_.run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
-  if (!root.started || root.exitCode != 0) return std::nullopt;
+  if (!root.started || root.crashed || root.exitCode != 0) return std::nullopt;
+  const std::optional<QStringList> ids = parseClientList(QString::fromUtf8(root.standardOutput));
+  if (!ids) return std::nullopt;
   QList<WindowInfo> list;
-  for (const QString& id : parseClientList(QString::fromUtf8(root.standardOutput))) {
+  for (const QString& id : *ids) {
     const CommandOutput properties = runner_.run(
         xprop_, {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_PID"),
                  QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE")});
-    if (!properties.started || properties.exitCode != 0) continue;
+    if (!properties.started || properties.crashed) return std::nullopt;
+    if (properties.exitCode != 0) continue;  // the window closed in the meantime
     const WindowInfo window =
         parseWindowProperties(id, QString::fromUtf8(properties.standardOutput));
     if (window.pid > 0) list.append(window);

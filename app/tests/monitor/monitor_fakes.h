@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/native/platform_error.h"
 #include "features/monitor/presenters/monitor_services.h"
 #include "shared/utils/loop_task.h"
 
@@ -141,6 +142,15 @@ class FakeBackgroundAppsHost : public BackgroundAppsHost {
     ++listCalls;
     if (holdList) return heldList.take();
     if (failList) return failedFuture<QVariantList>("channel failed");
+    if (unavailable) {
+      // what the host answers where it cannot tell which applications own a window
+      QPromise<QVariantList> promise;
+      promise.start();
+      promise.setException(
+          native::PlatformError(QStringLiteral("notAvailable"), QStringLiteral("no window list")));
+      promise.finish();
+      return promise.future();
+    }
     return readyFuture(apps);
   }
   QFuture<bool> quit(qint64 pid, bool force) override {
@@ -154,7 +164,7 @@ class FakeBackgroundAppsHost : public BackgroundAppsHost {
   }
 
   QVariantList apps;
-  bool holdList = false, failList = false;
+  bool holdList = false, failList = false, unavailable = false;
   Held<QVariantList> heldList;
   int listCalls = 0;
   QList<qint64> refusing;

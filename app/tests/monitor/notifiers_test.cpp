@@ -348,6 +348,30 @@ TEST_F(BackgroundApps, AValueOfTheWrongTypeFailsTheRefreshAndKeepsTheEarlierList
   }
 }
 
+TEST_F(BackgroundApps, AHostThatCannotTellDropsTheListAndOffersNothingToQuit) {
+  host.apps = {appMap(20, QStringLiteral("Notes"), 100), appMap(30, QStringLiteral("Sync"), 900)};
+  auto apps = start();
+  settle(apps->refresh());
+  ASSERT_EQ(apps->state().apps.size(), 2);
+  host.unavailable = true;
+  settle(apps->refresh());
+  EXPECT_TRUE(apps->state().unavailable);
+  EXPECT_TRUE(apps->state().apps.isEmpty()) << "the earlier list is not kept on offer";
+  EXPECT_FALSE(apps->state().isLoading);
+  settle(apps->quitAll());
+  EXPECT_TRUE(host.quits.isEmpty());
+  EXPECT_TRUE(feedback.activity.isEmpty());
+  // Another failure says nothing new about the window list.
+  host.unavailable = false;
+  host.failList = true;
+  settle(apps->refresh());
+  EXPECT_TRUE(apps->state().unavailable);
+  host.failList = false;
+  settle(apps->refresh());
+  EXPECT_FALSE(apps->state().unavailable);
+  EXPECT_EQ(apps->state().apps.size(), 2);
+}
+
 TEST_F(BackgroundApps, QuitAllCountsAndSumsOnlyTheApplicationsThatQuit) {
   host.apps = {appMap(20, QStringLiteral("Notes"), 100), appMap(30, QStringLiteral("Sync"), 900),
                appMap(40, QStringLiteral("Mail"), 500)};

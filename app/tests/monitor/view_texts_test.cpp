@@ -192,6 +192,16 @@ TEST_F(ViewTexts, BackgroundAppCardsAndTheirGrid) {
   EXPECT_EQ(view.cards[0].figures, QStringLiteral("500.0 MB RAM  ·  12.3% CPU"));
   EXPECT_EQ(view.count, QStringLiteral("2 background apps"));
   EXPECT_TRUE(backgroundAppsView({}, QStringLiteral("linux"), *en).empty);
+  EXPECT_EQ(backgroundAppsView({}, QStringLiteral("linux"), *en).emptyMessage,
+            QStringLiteral("All running apps have visible windows."));
+  // Where the host cannot tell, the tab says so and offers no cards and no quit-all.
+  state.unavailable = true;
+  const BackgroundAppsView unavailable = backgroundAppsView(state, QStringLiteral("linux"), *en);
+  EXPECT_TRUE(unavailable.empty);
+  EXPECT_TRUE(unavailable.unavailable);
+  EXPECT_TRUE(unavailable.cards.isEmpty());
+  EXPECT_EQ(unavailable.emptyTitle, QStringLiteral("Background apps cannot be listed here"));
+  EXPECT_NE(unavailable.emptyMessage, view.emptyMessage);
   const std::pair<double, int> columns[] = {{801, 3}, {800, 2}, {501, 2}, {500, 1}};
   for (const auto& [width, count] : columns) EXPECT_EQ(backgroundAppColumns(width), count) << width;
 }

@@ -159,6 +159,22 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+TEST_F(MonitorPage, WhereTheHostCannotTellTheTabSaysSoAndOffersNoQuitAll) {
+  fakes.host->unavailable = true;
+  open();
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("section-tab-monitor.tab.background")); }))
+      << zt::test::warningText();
+  showTab(QStringLiteral("monitor.tab.background"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("monitor.background.empty")); }));
+  const QQuickItem* note = find(QStringLiteral("monitor.background.empty"));
+  EXPECT_EQ(note->property("title").toString(),
+            QStringLiteral("Background apps cannot be listed here"));
+  EXPECT_EQ(find(QStringLiteral("monitor.background.quitAll")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("monitor.background.cards")), nullptr);
+  picture(QStringLiteral("background-apps-unavailable"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(MonitorPage, TheToolLinksOpenTheWorkshopToolsInTheirDialog) {
   open();
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("section-tab-monitor.tab.battery")); }));

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "background_apps/linux_background_apps.h"
 #include "background_apps/process_table.h"
+#include "background_apps/session_fixtures.h"
 #include "background_apps/window_list.h"
 #include "macos/ps_output.h"
 #include "support/host_test_support.h"
@@ -14,44 +11,7 @@ namespace zt::host {
 namespace {
 
 using test::FakeCommandRunner;
-
-// Builds a /proc-like tree: stat, status, environ and the exe link of each process.
-class ProcTree {
- public:
-  ProcTree() { write("stat", "cpu  1 2 3\nbtime 1700000000\n"); }
-  void addProcess(qint64 pid, const QString& comm, qint64 ppid, int tty, uint uid,
-                  const QByteArray& environ, const QString& exe, qint64 rssKiB, qint64 cpuTicks,
-                  qint64 startTicks) {
-    const QString dir = QString::number(pid);
-    QStringList fields(44, "0");
-    fields[0] = "S";
-    fields[1] = QString::number(ppid);
-    fields[4] = QString::number(tty);
-    fields[11] = QString::number(cpuTicks);
-    fields[12] = "0";
-    fields[19] = QString::number(startTicks);
-    write(dir + "/stat",
-          (QString::number(pid) + " (" + comm + ") " + fields.join(' ') + "\n").toUtf8());
-    write(dir + "/status", QStringLiteral("Name:\t%1\nUid:\t%2\t%2\t%2\t%2\nVmRSS:\t %3 kB\n")
-                               .arg(comm)
-                               .arg(uid)
-                               .arg(rssKiB)
-                               .toUtf8());
-    write(dir + "/environ", environ);
-    if (!exe.isEmpty()) QFile::link(exe, root.filePath(dir + "/exe"));
-  }
-  QString path() const { return root.path(); }
-
- private:
-  void write(const QString& relative, const QByteArray& content) {
-    const QString path = root.filePath(relative);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
-  }
-  QTemporaryDir root;
-};
+using test::ProcTree;
 
 const QByteArray kGui = QByteArray("HOME=/home/u\0DISPLAY=:0\0", 24);
 const QByteArray kWayland = QByteArray("WAYLAND_DISPLAY=wayland-0\0", 26);
@@ -96,6 +56,12 @@ TEST_F(BackgroundApps, ProcReaderFigures) {
   EXPECT_EQ(tray.executablePath, "/usr/bin/trayhelper");
   EXPECT_DOUBLE_EQ(tray.uptimeSeconds, 500.0);  // started 500 s after boot, now at 1000 s
   EXPECT_DOUBLE_EQ(tray.cpuPercent, 10.0);      // 50 s of CPU over 500 s
+  EXPECT_EQ(tray.startTicks, 50000u);
+  EXPECT_EQ(tray.cgroup, "");
+  tree.addProcess(900, "tray helper", 1, 0, 1000, kGui, "/usr/bin/trayhelper", 50000, 5000, 50000,
+                  "/user.slice/user-1000.slice/user@1000.service/app.slice/tray.service");
+  EXPECT_EQ(processes()[1].cgroup,
+            "/user.slice/user-1000.slice/user@1000.service/app.slice/tray.service");
 }
 
 TEST_F(BackgroundApps, SelectionWithTheWindowList) {
@@ -103,21 +69,21 @@ TEST_F(BackgroundApps, SelectionWithTheWindowList) {
       {"0x1", 901, true, false},    // editor has a visible window
       {"0x2", 907, true, true},     // hidden app: only hidden windows
       {"0x3", 906, false, false}};  // a dock-type window does not count
-  const QList<BackgroundApp> apps = selectBackgroundApps(processes(), windows, 1000, 4242);
+  const auto apps = selectBackgroundApps(processes(), windows, 1000, 4242);
+  ASSERT_TRUE(apps);
   QList<qint64> pids;
-  for (const BackgroundApp& app : apps) pids.append(app.pid);
+  for (const BackgroundApp& app : *apps) pids.append(app.pid);
   EXPECT_EQ(pids, (QList<qint64>{900, 906, 907}));
-  EXPECT_TRUE(apps[2].isHidden);
-  EXPECT_FALSE(apps[0].isHidden);
-  EXPECT_EQ(apps[0].bundlePath, "/usr/bin/trayhelper");
-  EXPECT_EQ(apps[0].bundleId, "");
+  EXPECT_TRUE(apps->at(2).isHidden);
+  EXPECT_FALSE(apps->at(0).isHidden);
+  EXPECT_EQ(apps->at(0).bundlePath, "/usr/bin/trayhelper");
+  EXPECT_EQ(apps->at(0).bundleId, "");
+  EXPECT_EQ(apps->at(0).startTicks, 50000u);
 }
 
-TEST_F(BackgroundApps, WithoutAWindowListNobodyIsLeftOutForAWindow) {
-  const QList<BackgroundApp> apps = selectBackgroundApps(processes(), std::nullopt, 1000, 4242);
-  QList<qint64> pids;
-  for (const BackgroundApp& app : apps) pids.append(app.pid);
-  EXPECT_EQ(pids, (QList<qint64>{900, 901, 906, 907}));
+TEST_F(BackgroundApps, WithoutAWindowListThereIsNoList) {
+  // Every process of the session would look windowless, the session's own among them.
+  EXPECT_FALSE(selectBackgroundApps(processes(), std::nullopt, 1000, 4242).has_value());
 }
 
 struct FixedWindows : WindowList {
@@ -130,9 +96,11 @@ struct FixedWindows : WindowList {
   }
 };
 
+// Signals only when the target check holds, as the real one does after pinning the pid.
 struct RecordingSignaller : ProcessSignaller {
   QList<std::pair<qint64, bool>> sent;
-  bool signal(qint64 pid, bool force) override {
+  bool signal(qint64 pid, bool force, const std::function<bool()>& stillTheTarget) override {
+    if (!stillTheTarget()) return false;
     sent.append({pid, force});
     return true;
   }
@@ -145,17 +113,179 @@ TEST_F(BackgroundApps, ListIsSortedByMemoryAndActionsReachTheirTools) {
   LinuxBackgroundApps source(
       std::make_shared<ProcFsProcessTable>(tree.path(), 100, [] { return 1700001000.0; }), windows,
       signaller, 1000, 4242);
+  const auto apps = source.list();
+  ASSERT_TRUE(apps);
+  QVariantList maps;
+  for (const BackgroundApp& app : *apps) maps.append(toMap(app));
+  sortByMemory(maps);
   QList<qint64> order;
-  for (const QVariant& app : source.list()) order.append(app.toMap().value("pid").toLongLong());
+  for (const QVariant& app : maps) order.append(app.toMap().value("pid").toLongLong());
   EXPECT_EQ(order, (QList<qint64>{901, 900, 906, 907}));
-  const QVariantMap first = source.list().first().toMap();
+  const QVariantMap first = maps.first().toMap();
   EXPECT_EQ(first.size(), 8);
   EXPECT_EQ(first.value("memoryBytes").toLongLong(), 300000 * 1024);
-  EXPECT_TRUE(source.quit(900, true));
+  const auto byPid = [&](qint64 pid) {
+    return *std::find_if(apps->begin(), apps->end(),
+                         [pid](const BackgroundApp& app) { return app.pid == pid; });
+  };
+  EXPECT_TRUE(source.quit(byPid(900), true));
   EXPECT_EQ(signaller->sent.first(), (std::pair<qint64, bool>{900, true}));
-  EXPECT_TRUE(source.activate(907));
+  EXPECT_TRUE(source.activate(byPid(907)));
   EXPECT_EQ(windows->activated, QStringList{"0x2"});
-  EXPECT_FALSE(source.activate(900));
+  EXPECT_FALSE(source.activate(byPid(900)));
+}
+
+// The lists of recorded desktop sessions, read through the /proc reader and xprop's
+// recorded answers. Without a window list of the whole desktop there is no list at all.
+TEST(RecordedSessions, BackgroundAppsWithAndWithoutAReadableWindowList) {
+  struct Case {
+    const char* processes;
+    const char* xprop;  // nullptr: xprop is not installed
+    const char* session;
+    qint64 ownPid;
+    std::optional<QStringList> listed;  // in pid order; "(hidden)" for only hidden windows
+  } cases[] = {
+      {"gnome_x11", "gnome_x11", "x11", 2601,
+       QStringList{"gnome-software", "nextcloud", "syncthing", "keepassxc (hidden)"}},
+      {"xfce_x11", "xfce_x11", "x11", 1400,
+       QStringList{"Thunar", "nm-applet", "blueman-applet", "mousepad (hidden)"}},
+      {"gnome_wayland", "gnome_wayland", "wayland", 2601, std::nullopt},
+      {"gnome_wayland", "gnome_wayland", "xwayland", 2601, std::nullopt},
+      {"gnome_x11", "gnome_x11", "none", 2601, std::nullopt},
+      {"xfce_x11", "no_window_manager", "x11", 1400, std::nullopt},
+      {"xfce_x11", nullptr, "x11", 1400, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::string label =
+        std::string(c.processes) + " / " + (c.xprop ? c.xprop : "no xprop") + " / " + c.session;
+    ProcTree tree;
+    tree.addRecorded(c.processes);
+    FakeCommandRunner runner;
+    if (c.xprop) test::answerRecordedXprop(runner, c.xprop);
+    LinuxBackgroundApps source(
+        std::make_shared<ProcFsProcessTable>(tree.path(), 100,
+                                             [] { return ProcTree::kBootTime + 100000; }),
+        std::make_shared<X11WindowList>(runner, test::sessionEnvironment(c.session),
+                                        c.xprop ? "/usr/bin/xprop" : "", QString()),
+        std::make_shared<RecordingSignaller>(), 1000, c.ownPid);
+    const std::optional<QList<BackgroundApp>> apps = source.list();
+    ASSERT_EQ(apps.has_value(), c.listed.has_value()) << label;
+    if (!apps) continue;
+    QStringList names;
+    for (const BackgroundApp& app : *apps)
+      names << (app.isHidden ? app.name + " (hidden)" : app.name);
+    EXPECT_EQ(names, *c.listed) << label;
+  }
+}
+
+TEST(RecordedSessions, AWaylandDesktopIsNotReadThroughXWayland) {
+  ProcTree tree;
+  tree.addRecorded("gnome_wayland");
+  FakeCommandRunner runner;
+  test::answerRecordedXprop(runner, "gnome_wayland");
+  X11WindowList windows(runner, test::sessionEnvironment("wayland"), "/usr/bin/xprop", QString());
+  EXPECT_FALSE(windows.windows().has_value());
+  EXPECT_TRUE(runner.calls().isEmpty()) << "XWayland's windows are not the desktop's";
+}
+
+TEST(RecordedSessions, AListedAppCarriesItsFiguresAndItsHelpersFoldIntoIt) {
+  ProcTree tree;
+  tree.addRecorded("gnome_x11");
+  FakeCommandRunner runner;
+  test::answerRecordedXprop(runner, "gnome_x11");
+  const auto apps = selectBackgroundApps(
+      ProcFsProcessTable(tree.path(), 100, [] { return ProcTree::kBootTime + 100000; }).processes(),
+      X11WindowList(runner, test::sessionEnvironment("x11"), "/usr/bin/xprop", QString()).windows(),
+      1000, 2601);
+  ASSERT_TRUE(apps);
+  const auto sync = std::find_if(apps->begin(), apps->end(),
+                                 [](const BackgroundApp& app) { return app.pid == 1600; });
+  ASSERT_NE(sync, apps->end());
+  EXPECT_EQ(sync->memoryBytes, 24000 * 1024);
+  EXPECT_EQ(sync->bundlePath, "/usr/bin/syncthing");
+  EXPECT_DOUBLE_EQ(sync->uptimeSeconds, 100000 - 44.0);
+  EXPECT_EQ(sync->startTicks, 4400u);
+  EXPECT_EQ(std::count_if(apps->begin(), apps->end(),
+                          [](const BackgroundApp& app) { return app.pid == 1610; }),
+            0);
+}
+
+// One process of the user's graphical session, alone with the launcher that started it.
+ProcessInfo sessionProcess(qint64 pid, const QString& exe, const QString& comm,
+                           const QString& cgroup = QString(), qint64 parent = 500) {
+  ProcessInfo process;
+  process.pid = pid;
+  process.parentPid = parent;
+  process.uid = 1000;
+  process.name = comm;
+  process.executablePath = exe;
+  process.inGraphicalSession = true;
+  process.cgroup = cgroup;
+  process.startTicks = 7;
+  return process;
+}
+
+TEST(SessionPrograms, AreNeverOfferedEvenWithoutWindows) {
+  const QString user = "/user.slice/user-1000.slice/user@1000.service";
+  struct Case {
+    ProcessInfo process;
+    bool offered;
+  } cases[] = {
+      {sessionProcess(10, "/usr/bin/dbus-daemon", "dbus-daemon"), false},
+      {sessionProcess(11, "/usr/bin/dbus-broker", "dbus-broker"), false},
+      {sessionProcess(12, "/usr/bin/dbus-launch", "dbus-launch"), false},
+      {sessionProcess(13, "/usr/bin/dbus-run-session", "dbus-run-sessio"), false},
+      {sessionProcess(14, "/usr/lib/xorg/Xorg", "Xorg"), false},
+      {sessionProcess(15, "/usr/bin/Xwayland", "Xwayland"), false},
+      {sessionProcess(16, "/usr/bin/gnome-shell", "gnome-shell"), false},
+      {sessionProcess(17, "/usr/bin/kwin_wayland", "kwin_wayland"), false},
+      {sessionProcess(18, "/usr/bin/plasmashell", "plasmashell"), false},
+      {sessionProcess(19, "/usr/bin/sway", "sway"), false},
+      {sessionProcess(20, "/usr/bin/gnome-session-binary", "gnome-session-b"), false},
+      {sessionProcess(21, "/usr/bin/ksmserver", "ksmserver"), false},
+      {sessionProcess(22, "/usr/bin/pipewire", "pipewire-pulse"), false},
+      {sessionProcess(23, "/usr/bin/wireplumber", "wireplumber"), false},
+      {sessionProcess(24, "/usr/bin/pulseaudio", "pulseaudio"), false},
+      {sessionProcess(25, "/usr/lib/systemd/systemd", "systemd"), false},
+      {sessionProcess(26, "/usr/bin/gnome-keyring-daemon", "gnome-keyring-d"), false},
+      {sessionProcess(27, "/usr/bin/light-locker", "light-locker"), false},
+      // a program run by an interpreter is known by its process name
+      {sessionProcess(28, "/usr/bin/python3.11", "xss-lock"), false},
+      // the user's service manager keeps the session's essentials in session.slice
+      {sessionProcess(29, "/usr/bin/new-compositor", "new-compositor",
+                      user + "/session.slice/org.example.Compositor.service"),
+       false},
+      {sessionProcess(30, "/usr/bin/odd-manager", "odd-manager", user + "/init.scope"), false},
+      // applications
+      {sessionProcess(40, "/usr/bin/nextcloud", "nextcloud"), true},
+      {sessionProcess(41, "/usr/bin/syncthing", "syncthing", user + "/app.slice/syncthing.service"),
+       true},
+      {sessionProcess(42, "/usr/bin/pipewire-viewer", "pipewire-viewer"), true},
+      {sessionProcess(43, "/usr/bin/tray", "tray", "/user.slice/user-1000.slice/session-2.scope"),
+       true},
+  };
+  for (const Case& c : cases) {
+    const auto apps = selectBackgroundApps({c.process}, QList<WindowInfo>(), 1000, 4242);
+    ASSERT_TRUE(apps);
+    EXPECT_EQ(apps->size(), c.offered ? 1 : 0) << c.process.executablePath.toStdString();
+  }
+}
+
+TEST(SessionPrograms, ThisApplicationItsParentsAndItsChildrenAreNeverOffered) {
+  const QList<ProcessInfo> processes = {
+      sessionProcess(300, "/usr/bin/gnome-shell", "gnome-shell"),
+      sessionProcess(400, "/usr/bin/dash", "zt-launch", QString(), 300),
+      sessionProcess(4242, "/opt/zt/zelmor-tarvo", "zelmor-tarvo", QString(), 400),
+      sessionProcess(4300, "/usr/bin/xprop", "xprop", QString(), 4242),
+      sessionProcess(4301, "/usr/bin/ping", "ping", QString(), 4300),
+      // started by the shell, like the launcher: an application of its own
+      sessionProcess(401, "/usr/bin/keepassxc", "keepassxc", QString(), 300),
+      sessionProcess(402, "/usr/bin/keepassxc", "keepassxc-proxy", QString(), 401)};
+  const auto apps = selectBackgroundApps(processes, QList<WindowInfo>(), 1000, 4242);
+  ASSERT_TRUE(apps);
+  QList<qint64> pids;
+  for (const BackgroundApp& app : *apps) pids.append(app.pid);
+  EXPECT_EQ(pids, QList<qint64>{401});
 }
 
 TEST(SortByMemory, StableForEqualFigures) {
@@ -171,7 +301,10 @@ TEST(SortByMemory, StableForEqualFigures) {
 TEST(Xprop, ClientListAndWindowProperties) {
   EXPECT_EQ(parseClientList("_NET_CLIENT_LIST(WINDOW): window id # 0x1a00003, 0x1c00007\n"),
             (QStringList{"0x1a00003", "0x1c00007"}));
-  EXPECT_TRUE(parseClientList("_NET_CLIENT_LIST:  not found.\n").isEmpty());
+  EXPECT_EQ(parseClientList("_NET_CLIENT_LIST(WINDOW): window id # \n"), QStringList());
+  EXPECT_FALSE(parseClientList("_NET_CLIENT_LIST:  not found.\n").has_value())
+      << "no window manager keeps a client list";
+  EXPECT_FALSE(parseClientList("").has_value());
   const WindowInfo hidden = parseWindowProperties(
       "0x1a00003",
       "_NET_WM_PID(CARDINAL) = 4711\n_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL\n"
@@ -185,7 +318,6 @@ TEST(Xprop, ClientListAndWindowProperties) {
 }
 
 TEST(Xprop, WindowListThroughTheRunner) {
-  qputenv("DISPLAY", ":99");
   FakeCommandRunner runner;
   runner.answer("/usr/bin/xprop", {"-root", "_NET_CLIENT_LIST"},
                 FakeCommandRunner::exited(0, "_NET_CLIENT_LIST(WINDOW): window id # 0x11, 0x22\n"));
@@ -195,14 +327,39 @@ TEST(Xprop, WindowListThroughTheRunner) {
   runner.answer("/usr/bin/xprop",
                 {"-id", "0x22", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"},
                 FakeCommandRunner::exited(1));
-  X11WindowList list(runner, "/usr/bin/xprop", QString());
+  X11WindowList list(runner, test::sessionEnvironment("x11"), "/usr/bin/xprop", QString());
   const auto windows = list.windows();
   ASSERT_TRUE(windows);
   ASSERT_EQ(windows->size(), 1);
   EXPECT_EQ(windows->first().pid, 77);
   EXPECT_FALSE(list.activate("0x11")) << "no wmctrl, no activation";
-  qunsetenv("DISPLAY");
-  EXPECT_FALSE(list.windows().has_value());
+  EXPECT_FALSE(X11WindowList(runner, test::sessionEnvironment("none"), "/usr/bin/xprop", QString())
+                   .windows()
+                   .has_value());
+}
+
+TEST(Xprop, AWindowListThatCannotBeHadIsNone) {
+  struct Case {
+    const char* what;
+    CommandOutput root;
+    CommandOutput window;
+  } cases[] = {
+      {"xprop does not start", FakeCommandRunner::notStarted(), FakeCommandRunner::exited(0)},
+      {"no display to open", FakeCommandRunner::exited(1, "", "xprop:  unable to open display"),
+       FakeCommandRunner::exited(0)},
+      {"no window manager", FakeCommandRunner::exited(0, "_NET_CLIENT_LIST:  not found.\n"),
+       FakeCommandRunner::exited(0)},
+      {"xprop stops starting midway",
+       FakeCommandRunner::exited(0, "_NET_CLIENT_LIST(WINDOW): window id # 0x11\n"),
+       FakeCommandRunner::notStarted()},
+  };
+  for (const Case& c : cases) {
+    FakeCommandRunner runner;
+    runner.answer("/usr/bin/xprop", {"-root", "_NET_CLIENT_LIST"}, c.root);
+    runner.answerAny("/usr/bin/xprop", c.window);
+    X11WindowList list(runner, test::sessionEnvironment("x11"), "/usr/bin/xprop", QString());
+    EXPECT_FALSE(list.windows().has_value()) << c.what;
+  }
 }
 
 TEST(PsOutput, MemoryCpuAndStartTime) {

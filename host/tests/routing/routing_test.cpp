@@ -22,17 +22,25 @@ struct RecordingActions : MaintenanceActions {
   }
 };
 
+BackgroundApp listedApp(qint64 pid) {
+  BackgroundApp app;
+  app.pid = pid;
+  app.name = QStringLiteral("app");
+  app.memoryBytes = 10;
+  return app;
+}
+
 struct RecordingApps : BackgroundAppsSource {
-  QVariantList apps{QVariantMap{{"pid", qint64(812)}, {"memoryBytes", qint64(10)}}};
+  QList<BackgroundApp> apps{listedApp(812)};
   QList<std::pair<qint64, bool>> quits;
   QList<qint64> activations;
-  QVariantList list() override { return apps; }
-  bool quit(qint64 pid, bool force) override {
-    quits.append({pid, force});
+  std::optional<QList<BackgroundApp>> list() override { return apps; }
+  bool quit(const BackgroundApp& app, bool force) override {
+    quits.append({app.pid, force});
     return true;
   }
-  bool activate(qint64 pid) override {
-    activations.append(pid);
+  bool activate(const BackgroundApp& app) override {
+    activations.append(app.pid);
     return true;
   }
 };
@@ -161,6 +169,7 @@ TEST_F(Routing, MaintenanceIdsCompareExactly) {
 }
 
 TEST_F(Routing, BackgroundAppsArgumentTable) {
+  ASSERT_EQ(call(channel::kBackgroundApps, "getBackgroundApps").value.toList().size(), 1);
   EXPECT_EQ(call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", 812}}).value,
             QVariant(true));
   EXPECT_EQ(
@@ -185,8 +194,9 @@ TEST_F(Routing, BackgroundAppsArgumentTable) {
 }
 
 TEST_F(Routing, QuitTargetsMustBeListedAndNeverSystemOrOwnPids) {
-  apps->apps.append(QVariantMap{{"pid", qint64(1)}});
-  apps->apps.append(QVariantMap{{"pid", qint64(4242)}});
+  apps->apps.append(listedApp(1));
+  apps->apps.append(listedApp(4242));
+  ASSERT_EQ(call(channel::kBackgroundApps, "getBackgroundApps").value.toList().size(), 3);
   for (qint64 pid : {qint64(0), qint64(1), qint64(4242), qint64(999)}) {
     EXPECT_EQ(
         call(channel::kBackgroundApps, "quitApp", QVariantMap{{"pid", pid}, {"force", true}}).value,

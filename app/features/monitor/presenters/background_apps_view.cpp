@@ -25,16 +25,21 @@ BackgroundAppsView backgroundAppsView(const BackgroundAppsState& state, const QS
                                       const AppLocalizations& l10n) {
   BackgroundAppsView view;
   view.loading = state.isLoading && state.apps.isEmpty();
-  view.empty = state.apps.isEmpty();
-  view.emptyTitle = l10n.monitor_noBackgroundApps();
-  view.emptyMessage = l10n.monitor_backgroundAppsAllVisible();
+  view.empty = state.apps.isEmpty() || state.unavailable;  // never a quit-all without a list
+  view.unavailable = state.unavailable;
+  view.emptyTitle = state.unavailable ? l10n.monitor_backgroundAppsUnavailable()
+                                      : l10n.monitor_noBackgroundApps();
+  view.emptyMessage = state.unavailable ? l10n.monitor_backgroundAppsUnavailableDetail()
+                                        : l10n.monitor_backgroundAppsAllVisible();
   const int count = static_cast<int>(state.apps.size());
   const QString total = formatBytes(state.totalMemoryBytes());
   view.count = l10n.monitor_backgroundAppCount(count);
   view.memory = total + QStringLiteral(" RAM");
   view.refreshTooltip = l10n.common_refresh();
   view.quitAll = l10n.monitor_quitAll();
-  for (const BackgroundApp& app : state.apps) view.cards << card(app, l10n);
+  if (!view.empty) {
+    for (const BackgroundApp& app : state.apps) view.cards << card(app, l10n);
+  }
   view.highMemoryText = l10n.monitor_highMemory();
   view.hiddenText = l10n.monitor_hiddenApp();
   view.activate = l10n.monitor_activateApp();

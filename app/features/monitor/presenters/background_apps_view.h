@@ -37,12 +37,14 @@ struct BackgroundAppCardView {
 };
 
 // The Background Apps tab: a progress indicator while the first list loads, the empty
-// state, or the header and the cards; the texts the cards and the quit-all dialog share.
+// state (or, where the host cannot tell, a note that there is no list here), or the header
+// and the cards; the texts the cards and the quit-all dialog share.
 struct BackgroundAppsView {
   Q_GADGET
   QML_VALUE_TYPE(backgroundAppsView)
   Q_PROPERTY(bool loading MEMBER loading)
   Q_PROPERTY(bool empty MEMBER empty)
+  Q_PROPERTY(bool unavailable MEMBER unavailable)
   Q_PROPERTY(QString emptyTitle MEMBER emptyTitle)
   Q_PROPERTY(QString emptyMessage MEMBER emptyMessage)
   Q_PROPERTY(QString count MEMBER count)
@@ -63,6 +65,7 @@ struct BackgroundAppsView {
  public:
   bool loading = false;
   bool empty = true;
+  bool unavailable = false;
   QString emptyTitle;
   QString emptyMessage;
   QString count;

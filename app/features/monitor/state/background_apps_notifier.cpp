@@ -1,6 +1,7 @@
 #include "features/monitor/state/background_apps_notifier.h"
 
 #include "core/log/error_text.h"
+#include "core/native/platform_error.h"
 
 namespace zt::app::monitor {
 
@@ -29,14 +30,26 @@ LoopTask<> BackgroundAppsNotifier::refreshOnce() {
     const QFuture<QVariantList> answer = host_.list();
     const QVariantList maps = co_await awaitFuture(answer);
     if (!*alive) co_return;
-    publish(BackgroundAppsState{backgroundAppsFrom(maps), false, std::nullopt});
+    publish(BackgroundAppsState{backgroundAppsFrom(maps), false, std::nullopt, false});
+  } catch (const native::PlatformError& error) {
+    if (!*alive) co_return;
+    failed(error.code() == QLatin1String("notAvailable"), error.text());
   } catch (...) {
     if (!*alive) co_return;
-    BackgroundAppsState failed = state_;
-    failed.isLoading = false;
-    failed.error = exceptionText(std::current_exception());
-    publish(std::move(failed));
+    failed(false, exceptionText(std::current_exception()));
   }
+}
+
+void BackgroundAppsNotifier::failed(bool unavailable, const QString& error) {
+  BackgroundAppsState state = state_;
+  state.isLoading = false;
+  state.error = error;
+  if (unavailable) {
+    // An earlier list must not stay on offer once the host cannot tell any more.
+    state.apps.clear();
+    state.unavailable = true;
+  }
+  publish(std::move(state));
 }
 
 QFuture<bool> BackgroundAppsNotifier::quitApp(const BackgroundApp& app, bool force) {

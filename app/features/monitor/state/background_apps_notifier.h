@@ -42,6 +42,7 @@ class BackgroundAppsNotifier : public QObject {
   LoopTask<bool> activateFlow(qint64 pid);
   LoopTask<> quitAllFlow();
   void publish(BackgroundAppsState state);
+  void failed(bool unavailable, const QString& error);
   bool mayQuit(qint64 pid) const;
 
   BackgroundAppsHost& host_;

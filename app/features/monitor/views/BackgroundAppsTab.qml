@@ -23,7 +23,7 @@ Item {
         objectName: "monitor.background.empty"
         visible: root.view.empty && !root.view.loading
         anchors.fill: parent
-        icon: ZmGlyph.AppWindow
+        icon: root.view.unavailable ? ZmGlyph.EyeOff : ZmGlyph.AppWindow
         title: root.view.emptyTitle
         message: root.view.emptyMessage
     }

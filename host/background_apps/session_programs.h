@@ -1,0 +1,13 @@
+#pragma once
+
+#include "background_apps/process_table.h"
+
+namespace zt::host {
+
+// Whether a process is part of the desktop session itself (message bus, display server,
+// compositor or shell, session manager, screen locker, sound server, the user's service
+// manager and the agents and portals the session's programs rely on). Quitting one ends or breaks
+// the session for every application, so such a process is never offered.
+bool isSessionProgram(const ProcessInfo& process);
+
+}  // namespace zt::host

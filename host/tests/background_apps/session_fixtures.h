@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "support/host_test_support.h"
+
+namespace zt::host::test {
+
+// A /proc-like tree: stat, status, environ, cgroup and the exe link of each process. The
+// machine booted at 1700000000 with 100 clock ticks a second.
+class ProcTree {
+ public:
+  static constexpr double kBootTime = 1700000000;
+  ProcTree();
+  void addProcess(qint64 pid, const QString& comm, qint64 ppid, int tty, uint uid,
+                  const QByteArray& environ, const QString& exe, qint64 rssKiB, qint64 cpuTicks,
+                  qint64 startTicks, const QString& cgroup = QString());
+  void removeProcess(qint64 pid);
+  // Adds the processes of a recorded table (fixtures/background_apps/<name>.proc): one per
+  // line, "pid | ppid | uid | tty | display | exe | comm | cgroup | rss KiB | start ticks",
+  // display x11 (DISPLAY), wayland (DISPLAY and WAYLAND_DISPLAY) or "-", exe "-" when the
+  // link cannot be read.
+  void addRecorded(const QString& name);
+  QString path() const { return root_.path(); }
+
+ private:
+  void write(const QString& relative, const QByteArray& content);
+  QTemporaryDir root_;
+};
+
+// Teaches the runner what xprop answered in a recorded session
+// (fixtures/background_apps/<name>.xprop): "$ <arguments>" (with " => exit N" when it
+// failed) followed by its output.
+void answerRecordedXprop(FakeCommandRunner& runner, const QString& name,
+                         const QString& xprop = QStringLiteral("/usr/bin/xprop"));
+
+// The environment of a desktop session of the given kind: "x11", "wayland", "none" (no
+// display at all) or "xwayland" (a program of a Wayland session told to use XWayland:
+// DISPLAY without WAYLAND_DISPLAY).
+QProcessEnvironment sessionEnvironment(const QString& kind);
+
+}  // namespace zt::host::test
