@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
@@ -22,6 +25,15 @@ std::string read(const fs::path& path) {
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
+}
+
+// The Path= value of a .trashinfo record.
+std::string recorded_path(const fs::path& record) {
+  const auto text = read(record);
+  const auto start = text.find("\nPath=");
+  if (start == std::string::npos) return {};
+  const auto end = text.find('\n', start + 1);
+  return text.substr(start + 6, end - start - 6);
 }
 
 class FreedesktopTrashTest : public ::testing::Test {
@@ -51,13 +63,170 @@ TEST_F(FreedesktopTrashTest, MovesIntoFilesAndWritesTheRecord) {
   EXPECT_TRUE(match[1].str().ends_with("/My%20Notes%25.txt"));
 }
 
-TEST_F(FreedesktopTrashTest, NamesThatAreTakenGetANumber) {
+TEST_F(FreedesktopTrashTest, NamesThatAreTakenGetASuffix) {
   FreedesktopTrash trash;
   ASSERT_TRUE(trash.move_to_trash(dir_.write("home/a/report", "1")).ok());
   const auto second = trash.move_to_trash(dir_.write("home/b/report", "2"));
   ASSERT_TRUE(second.ok());
-  EXPECT_EQ(second.value().filename(), "report.2");
-  EXPECT_TRUE(fs::exists(trashFolder_ / "info/report.2.trashinfo"));
+  EXPECT_TRUE(
+      std::regex_match(second.value().filename().string(), std::regex("report\\.[0-9a-f]{8}")))
+      << second.value();
+  EXPECT_TRUE(
+      fs::exists(trashFolder_ / "info" / (second.value().filename().string() + ".trashinfo")));
+}
+
+// Many entries of one name: every one gets a name of its own, and its record names the place
+// it came from, so each can be put back.
+TEST_F(FreedesktopTrashTest, SameNamedEntriesGetDistinctNamesAndRecords) {
+  FreedesktopTrash trash;
+  std::set<std::string> names;
+  for (int i = 0; i < 60; ++i) {
+    const auto victim = dir_.write("home/" + std::to_string(i) + "/notes.txt", std::to_string(i));
+    const auto moved = trash.move_to_trash(victim);
+    ASSERT_TRUE(moved.ok()) << moved.error().message;
+    EXPECT_EQ(read(moved.value()), std::to_string(i));
+    const auto name = moved.value().filename().string();
+    EXPECT_TRUE(names.insert(name).second) << name;
+    EXPECT_EQ(recorded_path(trashFolder_ / "info" / (name + ".trashinfo")),
+              percent_encode_path(victim.string()));
+  }
+  EXPECT_TRUE(names.contains("notes.txt"));
+}
+
+// An entry already in the Trash is never overwritten: not a file without its record, not a
+// record without its file, whether it holds the entry's own name or a suffixed one.
+TEST_F(FreedesktopTrashTest, EntriesAlreadyInTheTrashAreKept) {
+  dir_.write("home/.local/share/Trash/files/report", "old file");
+  dir_.write("home/.local/share/Trash/files/report.0000002a", "old suffixed file");
+  dir_.write("home/.local/share/Trash/info/report.0000002b.trashinfo", "old record");
+  std::vector<std::string> suffixes = {"0000002a", "0000002b", "0000002c"};
+  FreedesktopTrash trash(std::nullopt, [&suffixes] {
+    auto next = suffixes.front();
+    suffixes.erase(suffixes.begin());
+    return next;
+  });
+  const auto victim = dir_.write("home/docs/report", "new");
+  const auto moved = trash.move_to_trash(victim);
+  ASSERT_TRUE(moved.ok()) << moved.error().message;
+  EXPECT_EQ(moved.value(), trashFolder_ / "files/report.0000002c");
+  EXPECT_EQ(read(moved.value()), "new");
+  EXPECT_EQ(recorded_path(trashFolder_ / "info/report.0000002c.trashinfo"),
+            percent_encode_path(victim.string()));
+  EXPECT_EQ(read(trashFolder_ / "files/report"), "old file");
+  EXPECT_EQ(read(trashFolder_ / "files/report.0000002a"), "old suffixed file");
+  EXPECT_EQ(read(trashFolder_ / "info/report.0000002b.trashinfo"), "old record");
+  EXPECT_FALSE(fs::exists(trashFolder_ / "info/report.trashinfo"));
+  EXPECT_FALSE(fs::exists(trashFolder_ / "info/report.0000002a.trashinfo"));
+}
+
+// A name near the longest the file system takes still goes to the Trash, cut so that its
+// record's name fits too, and its record keeps the whole original path.
+TEST_F(FreedesktopTrashTest, LongNamesAreCutToFitWithTheirRecords) {
+  const auto nameMax = static_cast<std::size_t>(::pathconf(dir_.path().c_str(), _PC_NAME_MAX));
+  std::string umlauts;
+  while (umlauts.size() + 2 <= nameMax) umlauts += "\xC3\xBC";
+  for (const auto& name : {std::string(nameMax, 'a'), umlauts}) {
+    FreedesktopTrash trash;
+    std::set<std::string> names;
+    for (const auto* folder : {"one", "two"}) {
+      const auto victim = dir_.write("home/" + std::string(folder) + "/" + name, folder);
+      const auto moved = trash.move_to_trash(victim);
+      ASSERT_TRUE(moved.ok()) << moved.error().message;
+      const auto inTrash = moved.value().filename().string();
+      EXPECT_LE(inTrash.size() + std::string_view(".trashinfo").size(), nameMax);
+      EXPECT_TRUE(names.insert(inTrash).second);
+      EXPECT_EQ(read(moved.value()), folder);
+      EXPECT_EQ(recorded_path(trashFolder_ / "info" / (inTrash + ".trashinfo")),
+                percent_encode_path(victim.string()));
+    }
+  }
+}
+
+// Names chosen against a trash that only exists in memory: `taken` says which names are in
+// use; every claim of a free name takes it.
+struct MemoryTrash {
+  std::function<bool(const std::string&)> taken = [](const std::string&) { return false; };
+  std::set<std::string> names;
+  std::size_t tries = 0;
+
+  NameClaim operator()(const std::string& name) {
+    ++tries;
+    if (taken(name) || !names.insert(name).second) return NameClaim::Taken;
+    return NameClaim::Claimed;
+  }
+};
+
+std::optional<std::string> choose(MemoryTrash& trash, std::string_view name,
+                                  std::size_t nameMax = 255) {
+  return choose_trash_name(name, nameMax, std::ref(trash), random_trash_suffix);
+}
+
+// Twenty thousand entries of one name all get names, with about two tries each: finding a
+// free name does not grow with the number already there.
+TEST(TrashNames, ManySameNamedEntriesFindFreeNamesInFewTries) {
+  MemoryTrash trash;
+  constexpr std::size_t kEntries = 20000;
+  for (std::size_t i = 0; i < kEntries; ++i) ASSERT_TRUE(choose(trash, "photo.jpg")) << i;
+  EXPECT_EQ(trash.names.size(), kEntries);
+  EXPECT_LT(trash.tries, 2 * kEntries + 100);
+}
+
+// A trash already holding "report" and "report.2" up to "report.9999" still takes another.
+TEST(TrashNames, NumberedNamesInUseLeaveRoom) {
+  MemoryTrash trash;
+  trash.taken = [](const std::string& name) {
+    if (name == "report") return true;
+    if (!name.starts_with("report.")) return false;
+    const auto number = name.substr(7);
+    return number.find_first_not_of("0123456789") == std::string::npos && number.size() <= 4;
+  };
+  const auto name = choose(trash, "report");
+  ASSERT_TRUE(name);
+  EXPECT_TRUE(name->starts_with("report."));
+  EXPECT_LE(trash.tries, 3u);
+}
+
+TEST(TrashNames, NamesAreCutToFitWithTheirRecord) {
+  struct Case {
+    std::string name;
+    std::size_t nameMax;
+    bool ownTaken;
+    std::string expected;  // a suffix is shown as "*"
+  };
+  const std::string umlauts = "\xC3\xBC\xC3\xBC\xC3\xBC";  // three two-byte characters
+  const std::vector<Case> cases = {
+      {"notes.txt", 255, false, "notes.txt"},
+      {"notes.txt", 19, false, "notes.txt"},
+      {"notes.txt", 18, false, "notes.tx"},
+      {"notes.txt", 40, true, "notes.txt.*"},
+      {"notes.txt", 20, true, "notes.tx.*"},
+      {umlauts, 15, false, "\xC3\xBC\xC3\xBC"},
+      {umlauts, 14, false, "\xC3\xBC\xC3\xBC"},
+      {umlauts, 13, false, "\xC3\xBC"},
+      {"notes.txt", 10, false, ""},
+      {"notes.txt", 19, true, "notes.t.*"},
+      {"notes.txt", 12, true, ""},  // no room left for a suffix
+  };
+  for (const auto& c : cases) {
+    MemoryTrash trash;
+    if (c.ownTaken) trash.taken = [](const std::string& name) { return !name.ends_with('*'); };
+    const auto name = choose_trash_name(c.name, c.nameMax, std::ref(trash), [] { return "*"; });
+    EXPECT_EQ(name.value_or(""), c.expected) << c.name << " in " << c.nameMax;
+  }
+}
+
+// A claim that fails for another reason than a taken name ends the search at once.
+TEST(TrashNames, AFailedClaimEndsTheSearch) {
+  std::size_t tries = 0;
+  const auto failing = [&tries](const std::string&) {
+    ++tries;
+    return NameClaim::Failed;
+  };
+  EXPECT_FALSE(choose_trash_name("report", 255, failing, random_trash_suffix));
+  EXPECT_EQ(tries, 1u);
+  const auto alwaysTaken = [](const std::string&) { return NameClaim::Taken; };
+  EXPECT_FALSE(choose_trash_name("report", 255, alwaysTaken, random_trash_suffix));
+  EXPECT_FALSE(choose_trash_name("report", 255, alwaysTaken, [] { return std::string(); }));
 }
 
 TEST_F(FreedesktopTrashTest, LinksGoAsLinksAndMissingEntriesFail) {

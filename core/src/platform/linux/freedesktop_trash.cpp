@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 
+#include "files/file_reading.h"
 #include "helpers/home_folders.h"
 #include "helpers/unique_fd.h"
 #include "platform/environment.h"
@@ -63,24 +66,60 @@ std::optional<fs::path> entry_location(const fs::path& path) {
   return folder / absolute.filename();
 }
 
-// A file name not yet used in the trash, with its info record created to claim it.
-std::optional<std::pair<std::string, helpers::UniqueFd>> claim_name(const fs::path& trash,
-                                                                    const std::string& base) {
-  for (int attempt = 1; attempt < 10000; ++attempt) {
-    const auto name = attempt == 1 ? base : base + "." + std::to_string(attempt);
-    const auto info = trash / "info" / (name + ".trashinfo");
+constexpr std::string_view kRecordExtension = ".trashinfo";
+// Tries of suffixes before giving up: with 32 random bits each, even millions of entries of
+// one name leave every try all but certainly free, so a run this long means the folder
+// refuses new names.
+constexpr int kSuffixTries = 64;
+
+// At most the first `size` bytes of a name, without a UTF-8 character cut in two.
+std::string_view cut_name(std::string_view name, std::size_t size) {
+  if (name.size() <= size) return name;
+  auto end = size;
+  for (int back = 0; back < 3 && end > 0; ++back) {
+    if ((static_cast<unsigned char>(name[end]) & 0xC0) != 0x80) break;
+    --end;
+  }
+  return name.substr(0, end);
+}
+
+std::size_t name_max_of(const fs::path& folder) {
+  const long size = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return size > 0 ? static_cast<std::size_t>(size) : NAME_MAX;
+}
+
+// A claim of a name in `trash`: its record created exclusively, kept only while no entry of
+// that name lies in files/ (one left there without a record is never overwritten).
+struct RecordClaim {
+  const fs::path& trash;
+  helpers::UniqueFd record;
+  int error;  // why the last name was not claimed
+
+  NameClaim operator()(const std::string& name) {
+    const auto info = trash / "info" / (name + std::string(kRecordExtension));
     helpers::UniqueFd fd(::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!fd.valid()) {
-      if (errno == EEXIST) continue;
-      return std::nullopt;
+      error = errno;
+      return error == EEXIST ? NameClaim::Taken : NameClaim::Failed;
     }
-    if (lstat_of(trash / "files" / name)) {
+    struct stat status {};
+    const bool entryThere = ::lstat((trash / "files" / name).c_str(), &status) == 0;
+    if (entryThere || errno != ENOENT) {
+      error = entryThere ? EEXIST : errno;
       ::unlink(info.c_str());
-      continue;
+      return entryThere ? NameClaim::Taken : NameClaim::Failed;
     }
-    return std::make_pair(name, std::move(fd));
+    record = std::move(fd);
+    return NameClaim::Claimed;
   }
-  return std::nullopt;
+};
+
+// rename(2) that never replaces an entry at `to`; a plain rename where the file system has
+// no such rename (the claimed record still keeps other trashing programs off the name).
+int rename_without_replacing(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  return ::rename(from.c_str(), to.c_str());
 }
 
 bool write_all(int fd, std::string_view text) {
@@ -95,21 +134,23 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-TrashResult move_into(const fs::path& trash, const fs::path& entry, const std::string& recorded) {
+TrashResult move_into(const fs::path& trash, const fs::path& entry, const std::string& recorded,
+                      const FreedesktopTrash::SuffixSource& suffixes) {
   if (!prepare_trash(trash)) return os_error("cannot prepare the trash " + trash.string(), errno);
-  auto claimed = claim_name(trash, entry.filename().string());
-  if (!claimed) return os_error("cannot name the entry in the trash", errno);
-  auto& [name, fd] = *claimed;
-  const auto info = trash / "info" / (name + ".trashinfo");
-  if (!write_all(fd.get(), trash_info_text(recorded, std::time(nullptr))) ||
-      ::fsync(fd.get()) != 0) {
+  RecordClaim claim{trash, {}, ENAMETOOLONG};
+  const auto name = choose_trash_name(entry.filename().string(), name_max_of(trash / "info"),
+                                      std::ref(claim), suffixes);
+  if (!name) return os_error("cannot name the entry in the trash", claim.error);
+  const auto info = trash / "info" / (*name + std::string(kRecordExtension));
+  if (!write_all(claim.record.get(), trash_info_text(recorded, std::time(nullptr))) ||
+      ::fsync(claim.record.get()) != 0) {
     const int error = errno;
     ::unlink(info.c_str());
     return os_error("cannot write the trash record", error);
   }
-  fd.reset();
-  const auto target = trash / "files" / name;
-  if (::rename(entry.c_str(), target.c_str()) != 0) {
+  claim.record.reset();
+  const auto target = trash / "files" / *name;
+  if (rename_without_replacing(entry, target) != 0) {
     const int error = errno;
     ::unlink(info.c_str());
     return os_error("cannot move to the trash", error);
@@ -119,8 +160,9 @@ TrashResult move_into(const fs::path& trash, const fs::path& entry, const std::s
 
 }  // namespace
 
-FreedesktopTrash::FreedesktopTrash(std::optional<fs::path> homeTrash)
-    : homeTrash_(std::move(homeTrash)) {}
+FreedesktopTrash::FreedesktopTrash(std::optional<fs::path> homeTrash, SuffixSource suffixes)
+    : homeTrash_(std::move(homeTrash)),
+      suffixes_(suffixes ? std::move(suffixes) : SuffixSource(random_trash_suffix)) {}
 
 TrashResult FreedesktopTrash::move_to_trash(const fs::path& path) {
   const auto entry = entry_location(path);
@@ -133,13 +175,42 @@ TrashResult FreedesktopTrash::move_to_trash(const fs::path& path) {
     if (entry->string().starts_with(home->string() + "/") || *entry == *home) {
       return TrashError{"the entry is part of the trash: " + entry->string()};
     }
-    return move_into(*home, *entry, entry->string());
+    return move_into(*home, *entry, entry->string(), suffixes_);
   }
   const auto top = mount_top_of(*entry);
   if (!top) return TrashError{"cannot find the file system of " + entry->string()};
   const auto trashFolder = top_trash_folder(*top, ::getuid());
   if (!trashFolder) return TrashError{"no usable trash on the file system of " + entry->string()};
-  return move_into(*trashFolder, *entry, entry->lexically_relative(*top).string());
+  return move_into(*trashFolder, *entry, entry->lexically_relative(*top).string(), suffixes_);
+}
+
+std::string random_trash_suffix() {
+  std::array<unsigned char, 4> random{};
+  if (::getentropy(random.data(), random.size()) != 0) return {};
+  return files::hex_text(random);
+}
+
+std::optional<std::string> choose_trash_name(
+    std::string_view name, std::size_t nameMax,
+    const std::function<NameClaim(const std::string&)>& claim,
+    const FreedesktopTrash::SuffixSource& suffixes) {
+  if (nameMax <= kRecordExtension.size()) return std::nullopt;
+  const auto room = nameMax - kRecordExtension.size();
+  std::string candidate(cut_name(name, room));
+  for (int suffixed = 0; !candidate.empty(); ++suffixed) {
+    switch (claim(candidate)) {
+      case NameClaim::Claimed:
+        return candidate;
+      case NameClaim::Failed:
+        return std::nullopt;
+      case NameClaim::Taken:
+        break;
+    }
+    const auto suffix = suffixed < kSuffixTries ? suffixes() : std::string();
+    if (suffix.empty() || suffix.size() + 1 >= room) return std::nullopt;
+    candidate = std::string(cut_name(name, room - suffix.size() - 1)) + "." + suffix;
+  }
+  return std::nullopt;
 }
 
 std::optional<fs::path> home_trash_folder() {

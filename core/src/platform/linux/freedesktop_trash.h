@@ -2,8 +2,10 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,14 +21,37 @@ namespace zt::platform {
 // record under info/<name>.trashinfo.
 class FreedesktopTrash final : public Trash {
  public:
+  // The text put after a taken name; empty when none could be made.
+  using SuffixSource = std::function<std::string()>;
+
   // `homeTrash` absent: the home trash is looked up from the environment at every move.
-  explicit FreedesktopTrash(std::optional<std::filesystem::path> homeTrash = std::nullopt);
+  // `suffixes` absent: random ones (tests give their own).
+  explicit FreedesktopTrash(std::optional<std::filesystem::path> homeTrash = std::nullopt,
+                            SuffixSource suffixes = {});
 
   TrashResult move_to_trash(const std::filesystem::path& path) override;
 
  private:
   std::optional<std::filesystem::path> homeTrash_;
+  SuffixSource suffixes_;
 };
+
+// Eight random hexadecimal digits.
+std::string random_trash_suffix();
+
+// How trying to claim one name in a trash went.
+enum class NameClaim { Claimed, Taken, Failed };
+
+// The name an entry takes in a trash: its own name when that is free, else the name followed
+// by "." and a suffix, a fresh suffix after every taken one. With random suffixes a free name
+// is found in about the same number of tries however many entries share the name. A name too
+// long for `nameMax` bytes together with its ".trashinfo" record is cut, never inside a UTF-8
+// character. `claim` tries one name and reserves it when free. Nothing when a claim failed,
+// no suffix could be made, no name fits or every try found its name taken.
+std::optional<std::string> choose_trash_name(
+    std::string_view name, std::size_t nameMax,
+    const std::function<NameClaim(const std::string&)>& claim,
+    const FreedesktopTrash::SuffixSource& suffixes);
 
 // $XDG_DATA_HOME/Trash when XDG_DATA_HOME is an absolute path, else <home>/.local/share/Trash.
 std::optional<std::filesystem::path> home_trash_folder();
