@@ -3,16 +3,23 @@
 #include <sys/statvfs.h>
 
 #include <QFile>
+#include <algorithm>
 
 namespace zt::host {
 
 std::optional<VolumeUsage> statVolumeUsage(const QString& mountPoint) {
   struct statvfs stats {};
   if (::statvfs(QFile::encodeName(mountPoint).constData(), &stats) != 0) return std::nullopt;
+  return volumeUsageOf(static_cast<qint64>(stats.f_frsize), static_cast<qint64>(stats.f_blocks),
+                       static_cast<qint64>(stats.f_bfree), static_cast<qint64>(stats.f_bavail));
+}
+
+VolumeUsage volumeUsageOf(qint64 fragmentSize, qint64 blocks, qint64 freeBlocks,
+                          qint64 availableBlocks) {
   VolumeUsage usage;
-  usage.total = static_cast<qint64>(stats.f_frsize) * static_cast<qint64>(stats.f_blocks);
-  usage.free = static_cast<qint64>(stats.f_frsize) * static_cast<qint64>(stats.f_bavail);
-  usage.used = usage.total - usage.free;
+  usage.total = fragmentSize * blocks;
+  usage.used = fragmentSize * std::max<qint64>(blocks - freeBlocks, 0);
+  usage.free = fragmentSize * availableBlocks;
   return usage;
 }
 

@@ -29,8 +29,12 @@ struct VolumeUsage {
 };
 using UsageReader = std::function<std::optional<VolumeUsage>(const QString& mountPoint)>;
 
-// statvfs: total = f_frsize × f_blocks, free = f_frsize × f_bavail, used = total − free.
+// statvfs figures as df gives them: total = f_frsize × f_blocks, used = total − f_frsize ×
+// f_bfree, free = f_frsize × f_bavail (what unprivileged users may still write). The blocks
+// kept for the administrator are neither used nor free.
 std::optional<VolumeUsage> statVolumeUsage(const QString& mountPoint);
+VolumeUsage volumeUsageOf(qint64 fragmentSize, qint64 blocks, qint64 freeBlocks,
+                          qint64 availableBlocks);
 
 // Applies the usage of a mounted volume to its map (totalSize, usedSize, freeSize).
 void applyUsage(QVariantMap& volume, const UsageReader& usage);

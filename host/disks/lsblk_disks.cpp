@@ -1,5 +1,6 @@
 #include "disks/lsblk_disks.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,12 +43,20 @@ QString firstMountPoint(const QJsonObject& device) {
   return QString();
 }
 
-QVariantMap volumeMap(const QJsonObject& device, const UsageReader& usage) {
+// What every volume of one disk shares.
+struct DiskContext {
+  const UsageReader& usage;
+  const QHash<QString, QString>& mounted;
+  bool ejectable = false;
+};
+
+QVariantMap volumeMap(const QJsonObject& device, const DiskContext& disk) {
   const QString mountPoint = firstMountPoint(device);
   QString name = text(device, "label");
   if (name.isEmpty()) name = text(device, "partlabel");
   if (name.isEmpty()) name = text(device, "name");
-  const QString fsType = text(device, "fstype");
+  QString fsType = text(device, "fstype");
+  if (fsType.isEmpty() && !mountPoint.isEmpty()) fsType = disk.mounted.value(mountPoint);
   QVariantMap volume{
       {QStringLiteral("deviceNode"), text(device, "path")},
       {QStringLiteral("name"), name},
@@ -60,18 +69,25 @@ QVariantMap volumeMap(const QJsonObject& device, const UsageReader& usage) {
       {QStringLiteral("isEncrypted"),
        fsType == QLatin1String("crypto_LUKS") || text(device, "type") == QLatin1String("crypt")},
       {QStringLiteral("isReadOnly"), flag(device, "ro")},
+      {QStringLiteral("uuid"), text(device, "uuid")},
+      {QStringLiteral("ejectable"), disk.ejectable},
       {QStringLiteral("role"), QString()}};
-  applyUsage(volume, usage);
+  applyUsage(volume, disk.usage);
   return volume;
 }
 
-void collectVolumes(const QJsonArray& children, const UsageReader& usage, QVariantList& volumes) {
+void collectVolumes(const QJsonArray& children, const DiskContext& disk, QVariantList& volumes) {
   for (const QJsonValue& child : children) {
     const QJsonObject device = child.toObject();
     if (text(device, "path").isEmpty()) continue;
-    volumes.append(volumeMap(device, usage));
-    collectVolumes(device.value(QLatin1String("children")).toArray(), usage, volumes);
+    volumes.append(volumeMap(device, disk));
+    collectVolumes(device.value(QLatin1String("children")).toArray(), disk, volumes);
   }
+}
+
+bool removable(const QJsonObject& device) {
+  return text(device, "tran").toLower() == QLatin1String("usb") || flag(device, "rm") ||
+         flag(device, "hotplug");
 }
 
 QString diskType(const QJsonObject& device) {
@@ -80,10 +96,25 @@ QString diskType(const QJsonObject& device) {
       text(device, "name").startsWith(QLatin1String("nvme"))) {
     return QStringLiteral("nvme");
   }
-  if (transport == QLatin1String("usb") || flag(device, "rm") || flag(device, "hotplug")) {
-    return QStringLiteral("external");
-  }
+  if (removable(device)) return QStringLiteral("external");
   return flag(device, "rota") ? QStringLiteral("hdd") : QStringLiteral("ssd");
+}
+
+// A mount-table field with its octal escapes (a blank is written as backslash 040) decoded.
+QString unescapedMountField(const QByteArray& field) {
+  QByteArray plain;
+  for (qsizetype at = 0; at < field.size(); ++at) {
+    const QByteArray digits = field.mid(at + 1, 3);
+    bool octal = field.at(at) == '\\' && digits.size() == 3;
+    for (const char digit : digits) octal = octal && digit >= '0' && digit <= '7';
+    if (!octal) {
+      plain.append(field.at(at));
+      continue;
+    }
+    plain.append(static_cast<char>(digits.toInt(nullptr, 8)));
+    at += 3;
+  }
+  return QString::fromUtf8(plain);
 }
 
 bool isListedDisk(const QJsonObject& device) {
@@ -95,18 +126,20 @@ bool isListedDisk(const QJsonObject& device) {
 
 }  // namespace
 
-QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage) {
+QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage,
+                             const QHash<QString, QString>& mounted) {
   const QJsonArray devices =
       QJsonDocument::fromJson(json).object().value(QLatin1String("blockdevices")).toArray();
   QVariantList disks;
   for (const QJsonValue& entry : devices) {
     const QJsonObject device = entry.toObject();
     if (!isListedDisk(device)) continue;
+    const DiskContext disk{usage, mounted, removable(device)};
     QVariantList volumes;
     if (!text(device, "fstype").isEmpty() || !firstMountPoint(device).isEmpty()) {
-      volumes.append(volumeMap(device, usage));
+      volumes.append(volumeMap(device, disk));
     }
-    collectVolumes(device.value(QLatin1String("children")).toArray(), usage, volumes);
+    collectVolumes(device.value(QLatin1String("children")).toArray(), disk, volumes);
     const QString model = text(device, "model");
     disks.append(
         QVariantMap{{QStringLiteral("deviceNode"), text(device, "path")},
@@ -117,6 +150,22 @@ QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage) {
                     {QStringLiteral("volumes"), volumes}});
   }
   return disks;
+}
+
+QHash<QString, QString> mountedFileSystems(const QByteArray& mountTable) {
+  QHash<QString, QString> types;
+  for (const QByteArray& line : mountTable.split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() < 3) continue;
+    types.insert(unescapedMountField(fields.at(1)), QString::fromUtf8(fields.at(2)));
+  }
+  return types;
+}
+
+QByteArray readMountTable() {
+  QFile table(QStringLiteral("/proc/self/mounts"));
+  if (!table.open(QIODevice::ReadOnly)) return {};
+  return table.readAll();
 }
 
 QVariantMap parseLsblkDeviceInfo(const QByteArray& json) {
@@ -134,7 +183,8 @@ QVariantList LinuxDiskSource::listDisks() {
       runner_.run(lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-o"),
                            QString::fromLatin1(kLsblkColumns)});
   if (!output.started || output.exitCode != 0) return {};
-  return parseLsblkDisks(output.standardOutput, usage_);
+  return parseLsblkDisks(output.standardOutput, usage_,
+                         mountedFileSystems(mountTable_ ? mountTable_() : QByteArray()));
 }
 
 QVariantMap LinuxDiskSource::volumeInfo(const QString& deviceNode) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <functional>
 
 #include "disks/disk_source.h"
 #include "platform/command_runner.h"
@@ -14,10 +16,21 @@ namespace zt::host {
 // becomes its own volume too.
 // Disk type: "nvme" for an NVMe transport, "external" for USB or removable/hot-plug
 // media, "hdd" for rotational media, else "ssd". Protocol: the transport as lsblk names
-// it ("sata", "usb", "nvme"), empty when unknown.
-QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage);
+// it ("sata", "usb", "nvme"), empty when unknown. The volumes of USB, removable and
+// hot-plug disks are ejectable. A mounted volume whose type lsblk does not know (it reads
+// the device database, which a container or a missing udev leaves empty) takes the type
+// of its mount point in `mounted` (mount point → file-system type).
+QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage,
+                             const QHash<QString, QString>& mounted = {});
 inline constexpr const char* kLsblkColumns =
-    "NAME,PATH,TYPE,SIZE,MODEL,ROTA,TRAN,RM,RO,HOTPLUG,FSTYPE,LABEL,PARTLABEL,MOUNTPOINTS";
+    "NAME,PATH,TYPE,SIZE,MODEL,ROTA,TRAN,RM,RO,HOTPLUG,FSTYPE,LABEL,PARTLABEL,UUID,MOUNTPOINTS";
+
+// The file-system type of every mount point of a mount table (/proc/self/mounts: device,
+// mount point, type, ...; blanks in the mount point written as octal escapes). A mount
+// point mounted over keeps the last, visible, type.
+QHash<QString, QString> mountedFileSystems(const QByteArray& mountTable);
+// This system's mount table; empty when it cannot be read.
+QByteArray readMountTable();
 
 // The entry of one device of `lsblk -J -b -O <node>`, without its children.
 QVariantMap parseLsblkDeviceInfo(const QByteArray& json);
@@ -30,11 +43,13 @@ class LinuxDiskSource final : public DiskSource {
   explicit LinuxDiskSource(CommandRunner& runner,
                            QString lsblk = locateSystemTool(QStringLiteral("lsblk")),
                            QString udisksctl = locateSystemTool(QStringLiteral("udisksctl")),
-                           UsageReader usage = statVolumeUsage)
+                           UsageReader usage = statVolumeUsage,
+                           std::function<QByteArray()> mountTable = readMountTable)
       : runner_(runner),
         lsblk_(std::move(lsblk)),
         udisksctl_(std::move(udisksctl)),
-        usage_(std::move(usage)) {}
+        usage_(std::move(usage)),
+        mountTable_(std::move(mountTable)) {}
 
   QVariantList listDisks() override;
   QVariantMap volumeInfo(const QString& deviceNode) override;
@@ -50,6 +65,7 @@ class LinuxDiskSource final : public DiskSource {
   QString lsblk_;
   QString udisksctl_;
   UsageReader usage_;
+  std::function<QByteArray()> mountTable_;
 };
 
 }  // namespace zt::host

@@ -1,5 +1,6 @@
 #include "shared/utils/readings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/theme/tarvo_theme.h"
@@ -104,6 +105,13 @@ QString badgeToneName(BadgeTone tone) {
       return QStringLiteral("error");
   }
   return QStringLiteral("neutral");
+}
+
+std::optional<double> diskPercentUsed(qint64 used, qint64 available) {
+  const double inUse = static_cast<double>(std::max<qint64>(used, 0));
+  const double whole = inUse + static_cast<double>(std::max<qint64>(available, 0));
+  if (whole <= 0) return std::nullopt;
+  return inUse / whole * 100.0;
 }
 
 }  // namespace zt::app

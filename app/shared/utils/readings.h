@@ -27,4 +27,8 @@ BadgeTone batteryStatusTone(BatteryReadingStatus status);
 
 QString badgeToneName(BadgeTone tone);
 
+// The share of a file system in use, in percent, as df gives it: used ÷ (used + available),
+// the blocks kept for the administrator counting as neither. None when both are 0.
+std::optional<double> diskPercentUsed(qint64 used, qint64 available);
+
 }  // namespace zt::app

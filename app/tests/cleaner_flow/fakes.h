@@ -129,7 +129,7 @@ class FakeJunkCore : public JunkCore {
   SystemInfo systemInfo() override {
     if (systemInfoFails) throw std::runtime_error("no system information");
     return SystemInfo(QString(), QString(), QString(), QString(), QString(), 0, 0, 0, 0, diskTotal,
-                      diskUsed, 0);
+                      diskUsed, diskTotal > diskUsed ? diskTotal - diskUsed : 0, 0);
   }
 
  private:

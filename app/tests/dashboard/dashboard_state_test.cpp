@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dashboard/fakes.h"
+#include "features/dashboard/models/dashboard_finding.h"
 #include "features/dashboard/services/scheduled_scan.h"
 #include "features/dashboard/state/smart_scan_state.h"
 #include "features/dashboard/state/system_metrics_notifier.h"
@@ -113,6 +114,25 @@ TEST(SystemMetrics, SamplesTheMachineAtOnce) {
   EXPECT_DOUBLE_EQ(*metrics.state()->diskPercentUsed(), 50.0);
 }
 
+TEST(SystemMetrics, TheDiskShareIsDfsTheAdministratorsReserveLeftOut) {
+  // 100 GiB with 5 GiB kept for root: 53 GiB in use and 42 GiB left to the user read as
+  // 55.8 % (df: 56 %); total minus available would claim 58 %.
+  MetricsWorld world;
+  world.system = testing::systemRecord(100 * kGiB, 53 * kGiB, 16 * kGiB, 8 * kGiB, 42 * kGiB);
+  SystemMetricsNotifier metrics(world.sources());
+  drain();
+  ASSERT_TRUE(metrics.state());
+  EXPECT_NEAR(*metrics.state()->diskPercentUsed(), 53.0 / 95.0 * 100.0, 1e-9);
+  const QList<DashboardFinding> findings = dashboardFindings(SmartScanResult(), metrics.state());
+  ASSERT_EQ(findings.size(), 0) << "42 GiB left to the user is no pressure";
+  world.system = testing::systemRecord(100 * kGiB, 75 * kGiB, 16 * kGiB, 8 * kGiB, 20 * kGiB);
+  metrics.refresh();
+  drain();
+  const QList<DashboardFinding> pressed = dashboardFindings(SmartScanResult(), metrics.state());
+  ASSERT_EQ(pressed.size(), 1);
+  EXPECT_EQ(pressed[0].bytes, 20 * kGiB) << "free is what the user may still write";
+}
+
 TEST(SystemMetrics, AFailedCpuReadingIsUnknownNeverAnEstimate) {
   MetricsWorld world;
   world.cpuFails = true;
@@ -158,6 +178,7 @@ TEST(Triage, WithoutAResultItKeepsTheMetricsDiskFigure) {
   SystemMetrics metrics;
   metrics.diskTotal = 200;
   metrics.diskUsed = 50;
+  metrics.diskAvailable = 150;
   const TriageState triage = triageStateOf(scanning, metrics);
   EXPECT_FALSE(triage.hasResult);
   EXPECT_EQ(triage.diskPercentUsed, 25.0);
@@ -181,6 +202,7 @@ TEST(Triage, ReadsTheResultWithTheLiveDiskFigure) {
   SystemMetrics metrics;
   metrics.diskTotal = 100 * kGiB;
   metrics.diskUsed = 80 * kGiB;
+  metrics.diskAvailable = 20 * kGiB;
   const TriageState live = triageStateOf(done, metrics);
   EXPECT_EQ(live.diskPercentUsed, 80.0);
   EXPECT_EQ(live.breakdown, (SeverityBreakdown{0, 1, 1}));  // 20 GiB free: important

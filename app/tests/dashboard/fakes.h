@@ -108,12 +108,15 @@ struct Pending<void> {
   }
 };
 
+// Without a reserve for the administrator: what is not used is available.
 inline SystemInfo systemRecord(quint64 diskTotal, quint64 diskUsed, quint64 memoryTotal = 0,
-                               quint64 memoryUsed = 0) {
+                               quint64 memoryUsed = 0,
+                               std::optional<quint64> diskAvailable = std::nullopt) {
   return SystemInfo(QStringLiteral("Debian GNU/Linux"), QStringLiteral("12"),
                     QStringLiteral("6.1.0"), QStringLiteral("orbit"),
                     QStringLiteral("AMD Ryzen 7 5800U"), 8, 0, memoryTotal, memoryUsed, diskTotal,
-                    diskUsed, 3600);
+                    diskUsed,
+                    diskAvailable.value_or(diskTotal > diskUsed ? diskTotal - diskUsed : 0), 3600);
 }
 
 inline AuditCheckData check(const QString& id, quint8 status, quint8 severity) {

@@ -67,7 +67,48 @@ TEST_P(FirewallTest, FirstUsableProbeDecides) {
   expectCheck(check(kFirewall), GetParam().expected);
 }
 
-const QString kEightLines = QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8");
+// Recorded `iptables -L -n` of a machine without rules: only the default chains' titles and
+// column headers.
+const char* kIptablesEmpty =
+    "Chain INPUT (policy ACCEPT)\n"
+    "target     prot opt source               destination         \n\n"
+    "Chain FORWARD (policy ACCEPT)\n"
+    "target     prot opt source               destination         \n\n"
+    "Chain OUTPUT (policy ACCEPT)\n"
+    "target     prot opt source               destination         \n";
+const char* kIptablesOneRule =
+    "Chain INPUT (policy DROP)\n"
+    "target     prot opt source               destination         \n"
+    "ACCEPT     all  --  0.0.0.0/0            0.0.0.0/0            ctstate "
+    "RELATED,ESTABLISHED\n\n"
+    "Chain FORWARD (policy ACCEPT)\n"
+    "target     prot opt source               destination         \n\n"
+    "Chain OUTPUT (policy ACCEPT)\n"
+    "target     prot opt source               destination         \n";
+// `nft list ruleset` with a filtering input chain, and one with only empty base chains and a
+// set (a set's elements are no rules).
+const char* kNftRules =
+    "table inet filter {\n"
+    "\tchain input {\n"
+    "\t\ttype filter hook input priority filter; policy drop;\n"
+    "\t\tct state established,related accept\n"
+    "\t\tiif \"lo\" accept\n"
+    "\t\ttcp dport { 22, 443 } accept\n"
+    "\t}\n"
+    "}\n";
+const char* kNftEmptyChains =
+    "table inet filter {\n"
+    "\tset blocked {\n"
+    "\t\ttype ipv4_addr\n"
+    "\t\telements = { 192.0.2.1, 192.0.2.2 }\n"
+    "\t}\n\n"
+    "\tchain input {\n"
+    "\t\ttype filter hook input priority filter; policy accept;\n"
+    "\t}\n\n"
+    "\tchain output {\n"
+    "\t\ttype filter hook output priority filter; policy accept;\n"
+    "\t}\n"
+    "}\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, FirewallTest,
@@ -86,12 +127,26 @@ INSTANTIATE_TEST_SUITE_P(
         FirewallCase{"firewalldOther",
                      {{"firewall-cmd --state", exited(0, "stopping\n")}},
                      {2, "firewalldNotRunning", "Run: sudo systemctl start firewalld"}},
-        FirewallCase{"iptablesNineLines",
-                     {{"iptables -L -n", exited(0, kEightLines.toLatin1() + "\n")}},
+        FirewallCase{"iptablesRule",
+                     {{"iptables -L -n", exited(0, kIptablesOneRule)}},
                      {0, "iptablesRules"}},
-        FirewallCase{"iptablesEightPieces",
-                     {{"iptables -L -n", exited(0, kEightLines.toLatin1())}},
+        FirewallCase{"iptablesEmptyNoNft",
+                     {{"iptables -L -n", exited(0, kIptablesEmpty)}},
                      {1, "noFirewall", "Install and enable ufw or firewalld"}},
+        FirewallCase{"iptablesEmptyNftRules",
+                     {{"iptables -L -n", exited(0, kIptablesEmpty)},
+                      {"nft list ruleset", exited(0, kNftRules)}},
+                     {0, "nftablesRules"}},
+        FirewallCase{"nftOnly", {{"nft list ruleset", exited(0, kNftRules)}}, {0, "nftablesRules"}},
+        FirewallCase{"bothEmpty",
+                     {{"iptables -L -n", exited(0, kIptablesEmpty)},
+                      {"nft list ruleset", exited(0, kNftEmptyChains)}},
+                     {1, "noFirewall", "Install and enable ufw or firewalld"}},
+        // An empty iptables listing says nothing of rules nft would not show.
+        FirewallCase{
+            "iptablesEmptyNftNotAllowed",
+            {{"iptables -L -n", exited(0, kIptablesEmpty)}, {"nft list ruleset", exited(1, "")}},
+            {1, "unavailable"}},
         FirewallCase{
             "noToolInstalled", {}, {1, "noFirewall", "Install and enable ufw or firewalld"}},
         // ufw needs root: its refusal is no answer, and neither is a denied iptables.
@@ -143,6 +198,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "sshSecure"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LinuxAuditTest, SshIncludesAreReadWhereTheyStand) {
+  // Debian's layout: the drop-in folder is included before the main file's own settings,
+  // and the first value the server meets wins.
+  tree.write(QStringLiteral("/etc/ssh/sshd_config"),
+             "Include /etc/ssh/sshd_config.d/*.conf\nPermitRootLogin no\n"
+             "PasswordAuthentication no\n");
+  tree.write(QStringLiteral("/etc/ssh/sshd_config.d/50-cloud.conf"),
+             "PasswordAuthentication yes\n");
+  tree.write(QStringLiteral("/etc/ssh/sshd_config.d/10-root.conf"), "PermitRootLogin yes\n");
+  tree.write(QStringLiteral("/etc/ssh/sshd_config.d/README"), "PermitRootLogin no\n");
+  expectCheck(check(kSsh), {2, "sshRootLoginAndPasswordAuth",
+                            "Edit /etc/ssh/sshd_config: set PermitRootLogin no, "
+                            "PasswordAuthentication no"});
+
+  // A relative name is taken from /etc/ssh; one that matches nothing adds nothing.
+  tree.write(QStringLiteral("/etc/ssh/sshd_config"),
+             "Include hardening.conf missing/*.conf\nPasswordAuthentication yes\n");
+  tree.write(QStringLiteral("/etc/ssh/hardening.conf"), "PasswordAuthentication no\n");
+  expectCheck(check(kSsh), {0, "sshSecure"});
+
+  tree.makeUnreadable(QStringLiteral("/etc/ssh/unreadable.conf"));
+  tree.write(QStringLiteral("/etc/ssh/sshd_config"),
+             "Include unreadable.conf\nPasswordAuthentication no\n");
+  expectCheck(check(kSsh), {1, "unavailable", std::nullopt, 2});
+}
+
 TEST_F(LinuxAuditTest, SshServerAbsentOrUnreadable) {
   expectCheck(check(kSsh), {0, "sshNotInstalled", std::nullopt, 1});
   tree.makeUnreadable(QStringLiteral("/etc/ssh/sshd_config"));
@@ -163,13 +244,27 @@ TEST_F(LinuxAuditTest, AutomaticUpdates) {
   runner.answer(QString::fromLatin1(dnf), outcome(Outcome::missing));
   expectCheck(check(kAutoUpdates), {1, "unavailable"});
 
-  tree.write(
-      file,
-      "APT::Periodic::Update-Package-Lists \"1\";\nAPT::Periodic::Unattended-Upgrade \"0\";\n");
-  expectCheck(check(kAutoUpdates), {0, "unattendedUpgrades"});
-  tree.write(file, "APT::Periodic::Update-Package-Lists \"0\";\n");
-  expectCheck(check(kAutoUpdates),
-              {1, "autoUpdatesPartial", "Run: sudo dpkg-reconfigure unattended-upgrades"});
+  // Refreshing the package lists installs nothing: only Unattended-Upgrade turns updates on.
+  const Expected partial{1, "autoUpdatesPartial", "Run: sudo dpkg-reconfigure unattended-upgrades"};
+  const std::pair<const char*, Expected> files[] = {
+      {"APT::Periodic::Update-Package-Lists \"1\";\nAPT::Periodic::Unattended-Upgrade \"1\";\n",
+       {0, "unattendedUpgrades"}},
+      {"APT::Periodic::Update-Package-Lists \"1\";\nAPT::Periodic::Unattended-Upgrade \"0\";\n",
+       partial},
+      {"APT::Periodic::Update-Package-Lists \"1\";\n", partial},
+      {"APT::Periodic::Update-Package-Lists \"0\";\n", partial},
+      {"APT::Periodic::Update-Package-Lists \"1\";\n"
+       "// APT::Periodic::Unattended-Upgrade \"1\";\n",
+       partial},
+      {"APT::Periodic::Unattended-Upgrade \"1\";\nAPT::Periodic::Unattended-Upgrade \"0\";\n",
+       partial},
+      {"APT::Periodic::Unattended-Upgrade \"7\";\n", {0, "unattendedUpgrades"}},
+  };
+  for (const auto& [text, expected] : files) {
+    tree.write(file, text);
+    SCOPED_TRACE(text);
+    expectCheck(check(kAutoUpdates), expected);
+  }
 }
 
 // ---- disk encryption --------------------------------------------------------------------

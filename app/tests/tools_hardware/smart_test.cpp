@@ -200,7 +200,11 @@ TEST_F(SmartScan, LinuxListsWithLsblkAndReadsSmartctlWhenInstalled) {
   const SmartState& plain = scanned(notifier);
   ASSERT_EQ(plain.drives.size(), 3);
   EXPECT_TRUE(plain.drives.at(1).attributes.isEmpty());
+  for (const SmartDriveInfo& drive : plain.drives) {
+    EXPECT_EQ(drive.health, SmartHealth::unknown) << "without smartctl nothing was read";
+  }
   SmartToolView view = smartToolView(plain, TarvoPlatform::linux, english());
+  EXPECT_EQ(view.healthText, QStringLiteral("Unknown"));
   EXPECT_EQ(view.note, QStringLiteral("Install smartmontools for detailed S.M.A.R.T. attributes: "
                                       "sudo apt install smartmontools"));
 
@@ -210,7 +214,10 @@ TEST_F(SmartScan, LinuxListsWithLsblkAndReadsSmartctlWhenInstalled) {
   const SmartState& read = scanned(notifier);
   EXPECT_EQ(read.drives.at(1).health, SmartHealth::critical);
   EXPECT_EQ(read.drives.at(1).attributes.size(), 6);
-  EXPECT_EQ(read.drives.at(0).health, SmartHealth::healthy);
+  EXPECT_EQ(read.drives.at(0).health, SmartHealth::unknown)
+      << "smartctl could not open the device: no reading";
+  EXPECT_EQ(smartToolView(read, TarvoPlatform::linux, english()).healthText,
+            QStringLiteral("Unknown"));
   notifier.selectDrive(1);
   view = smartToolView(notifier.state(), TarvoPlatform::linux, english());
   EXPECT_EQ(view.healthText, QStringLiteral("Critical"));

@@ -127,8 +127,8 @@ TEST(RecordsRoundTrip, ADiskTreeFortyLevelsDeep) {
 }
 
 TEST(RecordsRoundTrip, SystemRecords) {
-  ROUND_TRIP(SystemInfo,
-             {"Unknown", "Unknown", "6.1", "host", "", 4294967295u, 0, kMax, kMax, kMax, 0, kMax});
+  ROUND_TRIP(SystemInfo, {"Unknown", "Unknown", "6.1", "host", "", 4294967295u, 0, kMax, kMax, kMax,
+                          0, 7, kMax});
   ROUND_TRIP(DetailedMetricsData,
              {{kNaN, {0.0f, -1.5f, kNaN, std::numeric_limits<float>::infinity()}},
               {kMax, 0, kMax, 0, 0},

@@ -1,6 +1,7 @@
 #include "monitor/disk_health.h"
 
 #include "engines/probes_engine.h"
+#include "monitor/smartctl_report.h"
 #include "platform/linux/block_devices.h"
 #include "system_info/build_platform.h"
 #include "system_info/tool_runs.h"
@@ -206,8 +207,21 @@ std::vector<bridge::DiskHealthData> mac_disk_health() {
   return storage ? parse_storage_report(*storage) : std::vector<bridge::DiskHealthData>{};
 }
 
+std::vector<bridge::DiskHealthData> linux_disk_health(const std::filesystem::path& blockDir) {
+  std::vector<bridge::DiskHealthData> disks;
+  for (auto& device : platform::read_block_devices(blockDir)) {
+    // Without smartctl, or without access to the device, the health stays unknown.
+    const auto report =
+        system_info::run_tool("smartctl", {"-H", "-A", "-j", "/dev/" + device.name});
+    const auto exitCode = report ? report->exit_code() : std::nullopt;
+    if (exitCode) apply_smartctl_report(device.disk, report->stdoutBytes, *exitCode);
+    disks.push_back(std::move(device.disk));
+  }
+  return disks;
+}
+
 std::vector<bridge::DiskHealthData> get_disk_health() {
-  if constexpr (!system_info::kBuiltForMac) return platform::read_block_devices("/sys/block");
+  if constexpr (!system_info::kBuiltForMac) return linux_disk_health("/sys/block");
   return mac_disk_health();
 }
 

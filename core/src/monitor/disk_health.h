@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ bridge::DiskHealthData disk_from_diskutil_info(const std::string& identifier, st
                                                const NvmeReadings& nvme);
 // The storage report read line by line (the fallback when no physical disk is described).
 std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report);
+
+// The disks of the block class folder, each judged by smartctl's report where the tool is
+// installed and may read the device; "Unknown" otherwise.
+std::vector<bridge::DiskHealthData> linux_disk_health(const std::filesystem::path& blockDir);
 
 // The disk tools of macOS, run one after another.
 std::vector<bridge::DiskHealthData> mac_disk_health();

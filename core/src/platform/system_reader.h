@@ -55,9 +55,12 @@ struct UserAccount {
   std::string shell;
 };
 
+// A file system's figures as df gives them: the blocks kept for the administrator are
+// neither used nor available, so used + available can be less than the total.
 struct DiskSpace {
   std::uint64_t totalBytes = 0;
-  std::uint64_t usedBytes = 0;  // total minus what unprivileged users may still use
+  std::uint64_t usedBytes = 0;       // total minus every free block
+  std::uint64_t availableBytes = 0;  // what unprivileged users may still use
 };
 
 // The system-information reader: processors, memory and swap, network counters, host names,

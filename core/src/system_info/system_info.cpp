@@ -27,6 +27,7 @@ bridge::SystemInfo describe_system(const platform::SystemReader& reader, std::ui
   if (const auto disk = reader.disk_space("/")) {
     info.diskTotal = disk->totalBytes;
     info.diskUsed = disk->usedBytes;
+    info.diskAvailable = disk->availableBytes;
   }
   const auto host = reader.host_texts();
   info.osName = or_unknown(host.osType);

@@ -7,6 +7,7 @@
 #include "monitor/battery.h"
 #include "monitor/disk_health.h"
 #include "monitor/privacy_permissions.h"
+#include "monitor/smartctl_report.h"
 #include "platform/linux/block_devices.h"
 #include "platform/linux/power_supply.h"
 #include "support/fake_command_runner.h"
@@ -241,8 +242,11 @@ TEST(BlockDevicesTest, ListsPhysicalDisksOfTheBlockClass) {
   write(root / "sr0" / "size", "0");
   std::filesystem::create_directories(root / "sr0" / "device");
 
-  const auto disks = platform::read_block_devices(root);
-  ASSERT_EQ(disks.size(), 3U);
+  const auto devices = platform::read_block_devices(root);
+  ASSERT_EQ(devices.size(), 3U);
+  std::vector<bridge::DiskHealthData> disks;
+  for (const auto& device : devices) disks.push_back(device.disk);
+  EXPECT_EQ(devices[0].name, "nvme0n1");
   EXPECT_EQ(disks[0].name, "Samsung SSD 980 PRO 1TB");
   EXPECT_EQ(disks[0].kind, "NVMe");
   EXPECT_EQ(disks[0].capacity, 1953525168ULL * 512);
@@ -251,8 +255,109 @@ TEST(BlockDevicesTest, ListsPhysicalDisksOfTheBlockClass) {
   EXPECT_EQ(disks[2].name, "vda");
   EXPECT_EQ(disks[2].model, "Unknown");
   EXPECT_EQ(disks[2].kind, "SSD");
-  for (const auto& disk : disks) EXPECT_EQ(disk.health, "Healthy");
+  for (const auto& disk : disks)
+    EXPECT_EQ(disk.health, "Unknown") << "the class folder judges nothing";
   EXPECT_TRUE(platform::read_block_devices(dir.path() / "none").empty());
+}
+
+// A block class folder with one SATA disk and one NVMe disk.
+std::filesystem::path two_disks(const TempDir& dir) {
+  const auto root = dir.path() / "block";
+  write(root / "sda" / "size", "7814037168");
+  write(root / "sda" / "device" / "model", "WDC WD40EFRX");
+  write(root / "sda" / "queue" / "rotational", "1");
+  write(root / "nvme0n1" / "size", "1953525168");
+  write(root / "nvme0n1" / "device" / "model", "Samsung SSD 980 PRO 1TB");
+  return root;
+}
+
+constexpr const char* kSmartctlSda = "smartctl -H -A -j /dev/sda";
+constexpr const char* kSmartctlNvme = "smartctl -H -A -j /dev/nvme0n1";
+
+TEST(LinuxDiskHealthTest, WithoutSmartctlEveryHealthIsUnknown) {
+  TempDir dir;
+  const auto root = two_disks(dir);
+  FakeCommandRunner runner;  // smartctl is not installed
+  const command::ScopedCommandRunner scoped(runner);
+  const auto disks = linux_disk_health(root);
+  ASSERT_EQ(disks.size(), 2U);
+  for (const auto& disk : disks) {
+    EXPECT_EQ(disk.health, "Unknown") << disk.name;
+    EXPECT_FALSE(disk.powerOnHours);
+  }
+  ASSERT_EQ(runner.calls.size(), 2U);
+  EXPECT_EQ(FakeCommandRunner::key(runner.calls[0]), kSmartctlNvme);
+}
+
+TEST(LinuxDiskHealthTest, SmartctlReportsDecide) {
+  struct Case {
+    const char* name;
+    const char* sdaReport;
+    int sdaExit;
+    const char* sdaHealth;
+  };
+  const Case cases[] = {
+      {"passed", "smartctl_sata_passed.json", 0, "Healthy"},
+      {"failed", "smartctl_sata_failed.json", 24, "Failing"},
+      // Not allowed to open the device: no reading at all.
+      {"openFailed", "smartctl_open_failed.json", 2, "Unknown"},
+      {"notJson", nullptr, 0, "Unknown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto root = two_disks(dir);
+    FakeCommandRunner runner;
+    const command::ScopedCommandRunner scoped(runner);
+    runner.answer(kSmartctlSda, c.sdaReport ? fixture(c.sdaReport) : "Segmentation fault",
+                  c.sdaExit << 8);
+    runner.answer(kSmartctlNvme, fixture("smartctl_nvme_passed.json"));
+    const auto disks = linux_disk_health(root);
+    ASSERT_EQ(disks.size(), 2U);
+    EXPECT_EQ(disks[1].name, "WDC WD40EFRX");
+    EXPECT_EQ(disks[1].health, c.sdaHealth);
+    if (c.sdaReport && std::string(c.sdaHealth) != "Unknown") {
+      EXPECT_EQ(disks[1].powerOnHours, 21804U);
+      EXPECT_EQ(disks[1].temperature, 34.0F);
+      EXPECT_FALSE(disks[1].wearPercent) << "wear is an NVMe reading";
+    }
+    EXPECT_EQ(disks[0].health, "Warning") << "a pass with 74 % of the rated wear used";
+    EXPECT_EQ(disks[0].wearPercent, 74.0F);
+    EXPECT_EQ(disks[0].temperature, 41.0F);
+    EXPECT_EQ(disks[0].powerOnHours, 9120U);
+  }
+}
+
+TEST(LinuxDiskHealthTest, ExitCodeAndAttributeRules) {
+  struct Case {
+    const char* name;
+    std::string report;
+    int exitCode;
+    const char* health;
+  };
+  const auto attribute = [](int value, int threshold, const char* whenFailed) {
+    return R"({"smart_status":{"passed":true},"ata_smart_attributes":{"table":[{"id":5,"value":)" +
+           std::to_string(value) + R"(,"thresh":)" + std::to_string(threshold) +
+           R"(,"when_failed":")" + whenFailed + R"("}]}})";
+  };
+  const Case cases[] = {
+      {"passedHealthy", attribute(100, 10, ""), 0, "Healthy"},
+      {"atThresholdNow", attribute(10, 10, ""), 0, "Failing"},
+      {"whenFailedNow", attribute(50, 10, "now"), 0, "Failing"},
+      {"failedInThePast", attribute(100, 10, "past"), 0, "Warning"},
+      {"noThreshold", attribute(0, 0, ""), 0, "Healthy"},
+      {"exitSaysFailing", attribute(100, 10, ""), 8, "Failing"},
+      {"exitSaysPastThreshold", attribute(100, 10, ""), 32, "Warning"},
+      {"didNotPass", R"({"smart_status":{"passed":false}})", 8, "Failing"},
+      {"noAssessment", R"({"ata_smart_attributes":{"table":[]}})", 4, "Unknown"},
+  };
+  for (const Case& c : cases) {
+    bridge::DiskHealthData disk;
+    disk.kind = "HDD";
+    disk.health = "Unknown";
+    apply_smartctl_report(disk, c.report, c.exitCode);
+    EXPECT_EQ(disk.health, c.health) << c.name;
+  }
 }
 
 // --- Privacy permissions ---

@@ -89,6 +89,16 @@ TEST(LinuxSystemReaderTest, ReadsTheUserDatabaseOfTheTree) {
   EXPECT_EQ(accounts[4].shell, "/bin/bash");
 }
 
+TEST(LinuxSystemReaderTest, DiskFiguresLeaveTheAdministratorsReserveOut) {
+  // statvfs of a 100 GB ext4 file system, 5 % kept for root: df reads 53 GB used, 42 GB
+  // available, 56 %. Total minus available would make it 58 GB and 58 %.
+  const auto disk = disk_space_of(4096, 24414062, 11474609, 10253906);
+  EXPECT_EQ(disk.totalBytes, 4096ULL * 24414062);
+  EXPECT_EQ(disk.usedBytes, 4096ULL * 12939453);
+  EXPECT_EQ(disk.availableBytes, 4096ULL * 10253906);
+  EXPECT_EQ(disk_space_of(4096, 10, 12, 12).usedBytes, 0U) << "free above total gives no use";
+}
+
 // This machine's own figures, compared with what the kernel says.
 TEST(LinuxSystemReaderTest, ReportsThisMachine) {
   const auto info = system_info::get_system_info();
@@ -98,6 +108,7 @@ TEST(LinuxSystemReaderTest, ReportsThisMachine) {
   EXPECT_GT(info.memoryUsed, 0U);
   EXPECT_LE(info.memoryUsed, info.memoryTotal);
   EXPECT_GT(info.diskTotal, 0U);
+  EXPECT_LE(info.diskUsed + info.diskAvailable, info.diskTotal);
   EXPECT_EQ(info.osName, "Linux");
   EXPECT_NE(info.kernelVersion, "Unknown");
   std::ifstream uptimeFile("/proc/uptime");

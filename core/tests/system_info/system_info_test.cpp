@@ -87,7 +87,7 @@ TEST(DescribeSystemTest, FillsFallbacksForMissingReadings) {
   reader.host.osType = "Linux";
   reader.host.hostName = "box";
   reader.memoryReading = platform::MemoryReading{1000, 400, 100, 0, 0};
-  reader.disk = platform::DiskSpace{5000, 1200};
+  reader.disk = platform::DiskSpace{5000, 1200, 3500};
   reader.uptime = 99;
   const auto info = describe_system(reader, 8);
   EXPECT_EQ(info.cpuBrand, "Brand A");
@@ -99,6 +99,7 @@ TEST(DescribeSystemTest, FillsFallbacksForMissingReadings) {
   EXPECT_EQ(info.memoryUsed, 400U);
   EXPECT_EQ(info.diskTotal, 5000U);
   EXPECT_EQ(info.diskUsed, 1200U);
+  EXPECT_EQ(info.diskAvailable, 3500U);
   EXPECT_EQ(info.uptime, 99U);
 }
 

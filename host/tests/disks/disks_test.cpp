@@ -55,7 +55,8 @@ TEST(Lsblk, LaptopDisksVolumesAndKinds) {
 TEST(Lsblk, VolumeMaps) {
   const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage);
   const QVariantMap root = volumeOf(disks, "/dev/mapper/nvme0n1p2_crypt");
-  EXPECT_EQ(root.size(), 11);
+  EXPECT_EQ(root.size(), 13);
+  EXPECT_EQ(root.value("uuid"), "c0a8e3f2-71d4-4b9e-8a5c-0e9f3b6d2a71");
   EXPECT_EQ(root.value("mountPoint"), "/");
   EXPECT_EQ(root.value("isMounted"), true);
   EXPECT_EQ(root.value("format"), "ext4");
@@ -78,12 +79,67 @@ TEST(Lsblk, VolumeMaps) {
   const QVariantMap stick = volumeOf(disks, "/dev/sdb1");
   EXPECT_EQ(stick.value("name"), "STICK");
   EXPECT_EQ(stick.value("format"), "vfat");
+  EXPECT_EQ(stick.value("uuid"), "1A2B-3C4D");
 
   const QVariantMap archive = volumeOf(disks, "/dev/sda1");
   EXPECT_EQ(archive.value("totalSize").toLongLong(), 2000397795328)
       << "statvfs failed: the tool's size stays";
   EXPECT_EQ(archive.value("usedSize").toLongLong(), 0);
   EXPECT_EQ(archive.value("freeSize").toLongLong(), 0);
+}
+
+TEST(Lsblk, VolumesOfRemovableDisksAreEjectable) {
+  const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage);
+  const struct {
+    const char* node;
+    bool ejectable;
+  } cases[] = {{"/dev/sdb1", true},  // USB, removable and hot-plug
+               {"/dev/sda1", false},
+               {"/dev/nvme0n1p1", false},
+               {"/dev/mapper/nvme0n1p2_crypt", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(volumeOf(disks, c.node).value("ejectable"), c.ejectable) << c.node;
+  }
+  // A card reader's slot: removable media on an internal bus.
+  const QByteArray reader = R"({"blockdevices": [{"name":"mmcblk0", "path":"/dev/mmcblk0",
+      "type":"disk", "size":63864569856, "tran":null, "rm":true, "hotplug":false,
+      "children": [{"name":"mmcblk0p1", "path":"/dev/mmcblk0p1", "type":"part",
+      "size":63863521280, "fstype":"exfat", "mountpoints":["/media/ana/CARD"]}]}]})";
+  EXPECT_EQ(volumeOf(parseLsblkDisks(reader, fakeUsage), "/dev/mmcblk0p1").value("ejectable"),
+            true);
+}
+
+TEST(Lsblk, TypeFromTheMountTableWhereLsblkKnowsNone) {
+  // This machine: lsblk reads no types (no device database), the mount table has them.
+  const QByteArray mounts =
+      "proc /proc proc rw,relatime 0 0\n"
+      "/dev/vda / ext4 rw,relatime,discard 0 0\n"
+      "/dev/sdc1 /media/ana/My\\040Disk btrfs rw 0 0\n"
+      "tmpfs / tmpfs rw 0 0\n"
+      "/dev/vda / ext4 rw,relatime 0 0\n";
+  const QHash<QString, QString> mounted = mountedFileSystems(mounts);
+  EXPECT_EQ(mounted.value("/"), "ext4") << "the last mount over a point is the visible one";
+  EXPECT_EQ(mounted.value("/media/ana/My Disk"), "btrfs");
+  EXPECT_TRUE(mountedFileSystems("garbage\n").isEmpty());
+
+  const QVariantList disks =
+      parseLsblkDisks(test::readFixture("lsblk_this_machine.json"), fakeUsage, mounted);
+  const QVariantMap whole = disks.value(0).toMap().value("volumes").toList().value(0).toMap();
+  EXPECT_EQ(whole.value("format"), "ext4");
+  EXPECT_EQ(parseLsblkDisks(test::readFixture("lsblk_this_machine.json"), fakeUsage)
+                .value(0)
+                .toMap()
+                .value("volumes")
+                .toList()
+                .value(0)
+                .toMap()
+                .value("format"),
+            "Unknown")
+      << "without a mount table the type stays unknown";
+  // lsblk's own type wins over the table.
+  const QVariantList laptop = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage,
+                                              {{"/mnt/archive", "fuseblk"}});
+  EXPECT_EQ(volumeOf(laptop, "/dev/sda1").value("format"), "ext4");
 }
 
 TEST(Lsblk, OlderTextValuedOutput) {
@@ -157,13 +213,24 @@ TEST(LinuxDiskSource, VolumeActionsRunUdisksctlWithTheNodeAsOneArgument) {
   EXPECT_EQ(without.mount("/dev/sdb1").value("code"), "notAvailable");
 }
 
-TEST(VolumeUsage, StatvfsOfATemporaryFolderAddsUp) {
+TEST(VolumeUsage, StatvfsOfATemporaryFolder) {
   QTemporaryDir folder;
   const auto usage = statVolumeUsage(folder.path());
   ASSERT_TRUE(usage);
   EXPECT_GT(usage->total, 0);
-  EXPECT_EQ(usage->used + usage->free, usage->total);
+  EXPECT_LE(usage->used + usage->free, usage->total) << "the administrator's reserve is neither";
   EXPECT_FALSE(statVolumeUsage("/nonexistent/folder"));
+}
+
+TEST(VolumeUsage, ReservedBlocksAreNeitherUsedNorFree) {
+  // A 100 GB ext4 file system with 5 % kept for root: 53 GB in use, 42 GB left to users.
+  // df shows 53 GB used, 42 GB available, 56 %; total minus available would claim 58 GB.
+  const VolumeUsage usage = volumeUsageOf(4096, 24414062, 24414062 - 12939453, 10253906);
+  EXPECT_EQ(usage.total, 4096LL * 24414062);
+  EXPECT_EQ(usage.used, 4096LL * 12939453);
+  EXPECT_EQ(usage.free, 4096LL * 10253906);
+  // A count of free blocks above the total (a racing reading) gives no negative use.
+  EXPECT_EQ(volumeUsageOf(4096, 10, 12, 12).used, 0);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ SystemInfo BridgeJunkCore::systemInfo() { return api::getSystemInfo(); }
 std::optional<qint64> startupDiskFree(JunkCore& core) {
   try {
     const SystemInfo info = core.systemInfo();
-    return saturatedToSigned(info.diskTotal()) - saturatedToSigned(info.diskUsed());
+    return saturatedToSigned(info.diskAvailable());
   } catch (...) {
     return std::nullopt;
   }

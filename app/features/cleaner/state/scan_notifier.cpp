@@ -6,6 +6,7 @@
 #include "core/log/error_text.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/readings.h"
 
 namespace zt::app::cleaner {
 
@@ -264,8 +265,8 @@ void ScanNotifier::refreshHealth(qint64 totalBytes) {
   try {
     const SystemInfo info = core_.systemInfo();
     if (info.diskTotal() >= 1) {
-      diskUse =
-          static_cast<double>(info.diskUsed()) / static_cast<double>(info.diskTotal()) * 100.0;
+      diskUse = diskPercentUsed(saturatedToSigned(info.diskUsed()),
+                                saturatedToSigned(info.diskAvailable()));
     }
   } catch (...) {
     // The disk use stays unknown.

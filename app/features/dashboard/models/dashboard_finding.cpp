@@ -79,8 +79,7 @@ QList<DashboardFinding> findingsFromScan(const SmartScanResult& result,
 QList<DashboardFinding> dashboardFindings(const SmartScanResult& result,
                                           const std::optional<SystemMetrics>& metrics) {
   if (!metrics || metrics->diskTotal < 1) return findingsFromScan(result);
-  return findingsFromScan(result, metrics->diskTotal - metrics->diskUsed,
-                          metrics->diskPercentUsed());
+  return findingsFromScan(result, metrics->diskAvailable, metrics->diskPercentUsed());
 }
 
 SeverityBreakdown breakdownOf(const QList<DashboardFinding>& findings) {

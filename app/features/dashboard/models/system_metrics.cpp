@@ -1,12 +1,13 @@
 #include "features/dashboard/models/system_metrics.h"
 
 #include "shared/utils/formatters.h"
+#include "shared/utils/readings.h"
 
 namespace zt::app::dashboard {
 
 std::optional<double> SystemMetrics::diskPercentUsed() const {
   if (diskTotal <= 0) return std::nullopt;
-  return static_cast<double>(diskUsed) / static_cast<double>(diskTotal) * 100.0;
+  return app::diskPercentUsed(diskUsed, diskAvailable);
 }
 
 SystemMetrics metricsOf(const SystemInfo& info) {
@@ -15,6 +16,7 @@ SystemMetrics metricsOf(const SystemInfo& info) {
   metrics.memoryTotal = static_cast<qint64>(info.memoryTotal());
   metrics.diskUsed = static_cast<qint64>(info.diskUsed());
   metrics.diskTotal = static_cast<qint64>(info.diskTotal());
+  metrics.diskAvailable = static_cast<qint64>(info.diskAvailable());
   return metrics;
 }
 

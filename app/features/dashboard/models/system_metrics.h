@@ -15,10 +15,11 @@ struct SystemMetrics {
   qint64 memoryTotal = 0;
   qint64 diskUsed = 0;
   qint64 diskTotal = 0;
+  qint64 diskAvailable = 0;  // to unprivileged users; the administrator's reserve is not
   std::optional<double> batteryPercent;  // none without a battery or a reading
   std::optional<bool> charging;          // none with the battery figure
 
-  // Disk used in percent; none while the disk's size is unknown.
+  // Disk used in percent, as df gives it; none while the disk's size is unknown.
   std::optional<double> diskPercentUsed() const;
   bool operator==(const SystemMetrics&) const = default;
 };

@@ -25,8 +25,7 @@ QList<TelemetryRing> ringsOf(const SystemMetrics& m, const AppLocalizations& l) 
       {m.cpuPercent.value_or(0) / 100.0, cpu, l.dash_ringCpu()},
       {share(m.memoryUsed, m.memoryTotal), oneDecimal(static_cast<double>(m.memoryUsed) / kGiB),
        l.dash_ringMemory()},
-      {share(m.diskUsed, m.diskTotal), disk ? oneDecimal(*disk) : QStringLiteral("-"),
-       l.dash_ringDisk()},
+      {disk.value_or(0) / 100.0, disk ? oneDecimal(*disk) : QStringLiteral("-"), l.dash_ringDisk()},
   };
 }
 

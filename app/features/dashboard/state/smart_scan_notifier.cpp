@@ -12,6 +12,7 @@
 #include "features/dashboard/models/dashboard_finding.h"
 #include "features/dashboard/models/health_rules.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/readings.h"
 
 namespace zt::app::dashboard {
 
@@ -193,8 +194,9 @@ LoopTask<void> SmartScanNotifier::run() {
   try {
     const SystemInfo info = sources_.systemInfo();
     if (info.diskTotal() > 0) {
-      acc.diskPercent =
-          static_cast<double>(info.diskUsed()) / static_cast<double>(info.diskTotal()) * 100.0;
+      acc.diskPercent = diskPercentUsed(saturatedToSigned(info.diskUsed()),
+                                        saturatedToSigned(info.diskAvailable()))
+                            .value_or(0);
     }
   } catch (...) {
     feedback_->warn(QStringLiteral("Smart scan system info error: ") +

@@ -91,7 +91,11 @@ Volume Volume::fromMap(const QVariantMap& map) {
   const QString mountPoint = textOr(map, QStringLiteral("mountPoint"));
   volume.mountPoint = nonEmpty(mountPoint);
   volume.isEncrypted = boolOr(map, QStringLiteral("isEncrypted"), false);
-  volume.format = volumeFormatOf(textOr(map, QStringLiteral("format")), volume.isEncrypted);
+  const QString format = textOr(map, QStringLiteral("format"));
+  volume.format = volumeFormatOf(format, volume.isEncrypted);
+  if (volume.format == VolumeFormat::other && format != QLatin1String("Unknown")) {
+    volume.otherFormat = nonEmpty(format);
+  }
   volume.role = nonEmpty(textOr(map, QStringLiteral("role")));
   volume.totalSize = integerOr(map, QStringLiteral("totalSize"));
   volume.usedSize = integerOr(map, QStringLiteral("usedSize"));

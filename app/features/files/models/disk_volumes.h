@@ -24,6 +24,8 @@ struct Volume {
   std::optional<QString> name;
   std::optional<QString> mountPoint;  // never empty
   VolumeFormat format = VolumeFormat::other;
+  // The host's name of a file system outside the families above ("ext4", "btrfs").
+  std::optional<QString> otherFormat;
   std::optional<QString> role;  // the host's text, never empty
   qint64 totalSize = 0;
   qint64 usedSize = 0;

@@ -4,6 +4,7 @@
 
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/readings.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::files {
@@ -76,7 +77,8 @@ void addBenchmark(DiskUtilityView& view, const BenchmarkState& bench, const AppL
 
 void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizations& l) {
   view.volumeTitle = volume.name.value_or(volume.deviceNode);
-  view.details.append({l.files_volFormat(), volumeFormatName(l, volume.format)});
+  view.details.append(
+      {l.files_volFormat(), volume.otherFormat.value_or(volumeFormatName(l, volume.format))});
   if (volume.isEncrypted) view.details.append({l.files_volEncryption(), l.files_volEncrypted()});
   view.details.append(
       {l.files_volMountPoint(), volume.mountPoint.value_or(l.files_volNotMounted())});
@@ -86,8 +88,7 @@ void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizati
     view.details.append({l.files_volUuid(), *volume.uuid});
   view.showUsage = volume.totalSize > 0 && volume.isMounted;
   if (view.showUsage) {
-    const double percent =
-        static_cast<double>(volume.usedSize) / static_cast<double>(volume.totalSize) * 100.0;
+    const double percent = diskPercentUsed(volume.usedSize, volume.freeSize).value_or(0);
     view.usedFraction = std::clamp(percent / 100.0, 0.0, 1.0);
     view.usedText = l.files_volUsed(formatBytes(volume.usedSize));
     view.freeText = l.files_volFree(formatBytes(volume.freeSize));

@@ -160,6 +160,7 @@ const QHash<QString, ValueRule>& valueRules() {
       {QStringLiteral("firewalldRunning"), ZT_VALUE(audit_valueFirewalldRunning)},
       {QStringLiteral("firewalldNotRunning"), ZT_VALUE(audit_valueFirewalldNotRunning)},
       {QStringLiteral("iptablesRules"), ZT_VALUE(audit_valueIptablesRules)},
+      {QStringLiteral("nftablesRules"), ZT_VALUE(audit_valueNftablesRules)},
       {QStringLiteral("noFirewall"), ZT_VALUE(audit_valueNoFirewall)},
       {QStringLiteral("sshNotInstalled"), ZT_VALUE(audit_valueSshNotInstalled)},
       {QStringLiteral("sshSecure"), ZT_VALUE(audit_valueSshSecure)},

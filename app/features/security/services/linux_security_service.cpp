@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "features/security/services/sshd_config_text.h"
+
 namespace zt::app::security {
 
 namespace {
@@ -84,6 +86,57 @@ qsizetype linesContaining(const QString& text, const QString& needle) {
   return count;
 }
 
+// The rules of an `iptables -L -n` listing: every line but the chain titles ("Chain INPUT
+// (policy ACCEPT)") and the column headers under them.
+qsizetype iptablesRuleCount(const QString& listing) {
+  qsizetype rules = 0;
+  for (const QStringView raw : QStringView(listing).split(u'\n')) {
+    const QStringView line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(u"Chain ") || line.startsWith(u"target ")) continue;
+    ++rules;
+  }
+  return rules;
+}
+
+// The rules of an `nft list ruleset` listing: the statements inside chains, without a base
+// chain's own "type ... hook ..." line. Sets, maps and their elements are no rules.
+qsizetype nftRuleCount(const QString& ruleset) {
+  qsizetype rules = 0;
+  QList<bool> blocks;  // per open block: whether it is a chain
+  for (const QStringView raw : QStringView(ruleset).split(u'\n')) {
+    const QStringView line = raw.trimmed();
+    const bool inChain = !blocks.isEmpty() && blocks.last();
+    if (line == u"}") {
+      if (!blocks.isEmpty()) blocks.removeLast();
+      continue;
+    }
+    if (line.endsWith(u'{')) {
+      // A rule whose set continues on the next lines is still a rule of its chain.
+      if (inChain) ++rules;
+      blocks.append(line.startsWith(u"chain "));
+      continue;
+    }
+    if (!inChain || line.isEmpty() || line.startsWith(u'#') || line.startsWith(u"type ") ||
+        line.startsWith(u"policy ") || line.startsWith(u"comment ")) {
+      continue;
+    }
+    ++rules;
+  }
+  return rules;
+}
+
+// An apt periodic setting switched on: its last value in the file is a whole number of days
+// above 0 (lines in comments do not count).
+bool aptPeriodicOn(const QString& text, const QString& setting) {
+  const QRegularExpression pattern(QStringLiteral("^\\s*APT::Periodic::%1\\s+\"(\\d+)\"")
+                                       .arg(QRegularExpression::escape(setting)),
+                                   QRegularExpression::MultilineOption);
+  std::optional<int> days;
+  for (auto found = pattern.globalMatch(text); found.hasNext();)
+    days = found.next().captured(1).toInt();
+  return days.value_or(0) > 0;
+}
+
 }  // namespace
 
 LinuxSecurityService::LinuxSecurityService(ProbeRunner& runner, SystemFiles files)
@@ -130,12 +183,21 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkFirewall() {
   QFuture<ProbeResult> iptablesRun =
       runner_.run(QStringLiteral("iptables"), {QStringLiteral("-L"), QStringLiteral("-n")});
   const ProbeResult iptables = co_await awaitFuture(iptablesRun);
-  if (iptables.usable() && iptables.output.split(u'\n').size() > 8) {
+  if (iptables.usable() && iptablesRuleCount(iptables.output) > 0) {
     co_return auditCheck(kFirewall, 0, coded("iptablesRules", "iptables rules configured"));
+  }
+  // Rules written with nft directly do not show in the iptables listing.
+  QFuture<ProbeResult> nftRun =
+      runner_.run(QStringLiteral("nft"), {QStringLiteral("list"), QStringLiteral("ruleset")});
+  const ProbeResult nft = co_await awaitFuture(nftRun);
+  if (nft.usable() && nftRuleCount(nft.output) > 0) {
+    co_return auditCheck(kFirewall, 0, coded("nftablesRules", "nftables rules configured"));
   }
   // Only a clear answer says there is no firewall: a firewall tool that is installed but
   // would not answer (not allowed, out of time) leaves the question open.
-  if (!iptables.usable() && (unreadable(ufw) || unreadable(firewalld) || unreadable(iptables))) {
+  const bool listingRead = iptables.usable() || nft.usable();
+  if (unreadable(iptables) || unreadable(nft) ||
+      (!listingRead && (unreadable(ufw) || unreadable(firewalld)))) {
     co_return unreadableCheck(kFirewall);
   }
   co_return auditCheck(kFirewall, 1, coded("noFirewall", "No firewall detected"),
@@ -160,7 +222,7 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkSshConfig() {
     co_return auditCheck({kSshId, kSshName, kSshPlainDescription, 1}, 0,
                          coded("sshNotInstalled", "SSH server not installed"));
   }
-  const std::optional<QString> text = files_.read(kSshdConfig);
+  const std::optional<QString> text = sshdConfigText(files_, kSshdConfig);
   if (!text) co_return unreadableCheck({kSshId, kSshName, kSshPlainDescription, 2});
   const CheckValue value = sshConfigValue(*text);
   std::optional<QString> fix;
@@ -175,8 +237,8 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkAutoUpdates() {
   if (files_.exists(kAutoUpgradesFile)) {
     const std::optional<QString> text = files_.read(kAutoUpgradesFile);
     if (!text) co_return unreadableCheck(kAutoUpdates);
-    if (text->contains(QStringLiteral("Unattended-Upgrade \"1\"")) ||
-        text->contains(QStringLiteral("Update-Package-Lists \"1\""))) {
+    // Refreshing the package lists alone installs nothing.
+    if (aptPeriodicOn(*text, QStringLiteral("Unattended-Upgrade"))) {
       co_return auditCheck(kAutoUpdates, 0,
                            coded("unattendedUpgrades", "Unattended-upgrades enabled"));
     }

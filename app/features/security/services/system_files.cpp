@@ -23,4 +23,8 @@ std::optional<QString> SystemFiles::read(const QString& path) const {
   return QString::fromUtf8(bytes);
 }
 
+QStringList SystemFiles::entries(const QString& folder) const {
+  return QDir(resolve(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
 }  // namespace zt::app::security

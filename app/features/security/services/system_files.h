@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zt::app::security {
@@ -14,6 +15,8 @@ class SystemFiles {
   bool exists(const QString& path) const;
   // The file's text; absent when it cannot be read (missing, no permission, not a file).
   std::optional<QString> read(const QString& path) const;
+  // The names of the files in a folder, in name order; empty when it cannot be listed.
+  QStringList entries(const QString& folder) const;
 
  private:
   QString resolve(const QString& path) const;

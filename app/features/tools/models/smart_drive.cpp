@@ -285,6 +285,8 @@ QList<SmartDriveInfo> parseLsblkDrives(const QString& json) {
     drive.capacityBytes =
         size.isString() ? size.toString().toLongLong() : static_cast<qint64>(size.toDouble());
     drive.devicePath = QStringLiteral("/dev/") + name;
+    // lsblk judges nothing: only smartctl's report can say how the drive is.
+    drive.health = SmartHealth::unknown;
     drives.append(drive);
   }
   return drives;

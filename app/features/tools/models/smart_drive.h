@@ -82,7 +82,8 @@ SmartDriveInfo parseSmartctlOutput(const SmartDriveInfo& drive, const QString& o
                                    int exitCode = 0);
 SmartDriveInfo enrichWithDiskutil(const SmartDriveInfo& drive, const QString& output);
 // lsblk's JSON listing ("lsblk -J -b -d -o NAME,TYPE,MODEL,SERIAL,REV,SIZE,TRAN"): the
-// whole disks, RAM disks left out; throws on output that is not such a listing.
+// whole disks, RAM disks left out, each of unknown health; throws on output that is not
+// such a listing.
 QList<SmartDriveInfo> parseLsblkDrives(const QString& json);
 
 // The key of a health for the drive-health colour ("healthy", "warning", "critical").

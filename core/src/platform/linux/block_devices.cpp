@@ -40,12 +40,12 @@ std::optional<float> nvme_temperature(const std::filesystem::path& deviceDir) {
 
 }  // namespace
 
-std::vector<bridge::DiskHealthData> read_block_devices(const std::filesystem::path& blockDir) {
+std::vector<BlockDevice> read_block_devices(const std::filesystem::path& blockDir) {
   std::error_code error;
   auto entries = helpers::readable_dir_entries(blockDir, error);
   std::sort(entries.begin(), entries.end(),
             [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
-  std::vector<bridge::DiskHealthData> disks;
+  std::vector<BlockDevice> disks;
   for (const auto& entry : entries) {
     const auto name = entry.path().filename().string();
     const auto dir = entry.path();
@@ -58,14 +58,14 @@ std::vector<bridge::DiskHealthData> read_block_devices(const std::filesystem::pa
     disk.name = model.value_or(name);
     disk.model = model.value_or("Unknown");
     disk.capacity = *sectors * 512;
-    disk.health = "Healthy";
+    disk.health = "Unknown";
     if (name.starts_with("nvme")) {
       disk.kind = "NVMe";
       disk.temperature = nvme_temperature(dir / "device");
     } else {
       disk.kind = attribute(dir / "queue" / "rotational") == "1" ? "HDD" : "SSD";
     }
-    disks.push_back(std::move(disk));
+    disks.push_back({name, std::move(disk)});
   }
   return disks;
 }

@@ -266,10 +266,13 @@ std::vector<UserAccount> LinuxSystemReader::user_accounts() const {
 std::optional<DiskSpace> LinuxSystemReader::disk_space(const std::string& path) const {
   struct statvfs info {};
   if (::statvfs(path.c_str(), &info) != 0) return std::nullopt;
-  const std::uint64_t fragment = info.f_frsize;
-  const std::uint64_t blocks = info.f_blocks;
-  const std::uint64_t available = info.f_bavail;
-  return DiskSpace{blocks * fragment, (blocks > available ? blocks - available : 0) * fragment};
+  return disk_space_of(info.f_frsize, info.f_blocks, info.f_bfree, info.f_bavail);
+}
+
+DiskSpace disk_space_of(std::uint64_t fragmentSize, std::uint64_t blocks, std::uint64_t freeBlocks,
+                        std::uint64_t availableBlocks) {
+  const std::uint64_t used = blocks > freeBlocks ? blocks - freeBlocks : 0;
+  return DiskSpace{blocks * fragmentSize, used * fragmentSize, availableBlocks * fragmentSize};
 }
 
 bool LinuxSystemReader::send_signal(std::uint32_t pid, int signal) const {

@@ -40,5 +40,9 @@ std::optional<ProcessReading> parse_process_stat(std::string_view statText,
                                                  std::uint64_t pageSize);
 std::vector<UserAccount> parse_passwd(std::string_view text);
 std::optional<std::string> parse_os_release_version(std::string_view text);
+// The figures of a statvfs answer (fragment size, blocks, free blocks, blocks available to
+// unprivileged users).
+DiskSpace disk_space_of(std::uint64_t fragmentSize, std::uint64_t blocks, std::uint64_t freeBlocks,
+                        std::uint64_t availableBlocks);
 
 }  // namespace zt::platform
