@@ -16,6 +16,7 @@
 #include "core/shell/shell_scope.h"
 #include "features/apps/presenters/apps_scope.h"
 #include "shared/utils/loop_task.h"
+#include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
 
@@ -355,6 +356,12 @@ TEST_F(AppsPage, StartupAddonsAndExtensionsTabs) {
   ASSERT_NE(find(QStringLiteral("apps.addons.message")), nullptr);
   picture(QStringLiteral("apps"), QStringLiteral("addons-all-hidden"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(AppsPage, EveryTabLabelOpensItsOwnView) {
+  openApps(QSize(1440, 900));
+  zt::test::expectEveryTabShowsItsView(*page.view, zt::test::pageTabsOf(QStringLiteral("apps")));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
 }  // namespace
