@@ -230,6 +230,7 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   EXPECT_TRUE(body->property("text").toString().startsWith(
       QStringLiteral("Tarvo deletes 43 files for good.")));
   picture(QStringLiteral("confirmation"));
+  zt::test::pictureInLanguages(*view, QStringLiteral("cleaner"), QStringLiteral("confirmation"));
 
   core->holdCleanCall = 1;
   click(QStringLiteral("cleaner.junk.confirm.ok"));

@@ -149,6 +149,63 @@ TEST_F(ControlInteraction, ControlsFollowTheCrossFadeFrameByFrame) {
             tarvo_theme::of(false, QString())->components().switchThumbOff);
 }
 
+// Escape closes a dialog without a result, whatever its content and wherever inside it the
+// keyboard focus is.
+TEST_F(ControlInteraction, EveryDialogClosesOnEscape) {
+  const QList<std::pair<const char*, QByteArray>> bodies = {
+      {"plain content", "Rectangle { implicitWidth: 200; implicitHeight: 80 }"},
+      {"a kit dialog with its own close",
+       "ZmDialog { implicitWidth: width; implicitHeight: height; initialWidth: 300;"
+       "  initialHeight: 160; title: 'Check'; onCloseRequested: dialog.finish(undefined) }"},
+      {"a focused field",
+       "Rectangle { implicitWidth: 200; implicitHeight: 80;"
+       "  TarvoTextField { width: 160; focus: true } }"},
+      {"a focused button",
+       "Rectangle { implicitWidth: 200; implicitHeight: 80;"
+       "  TarvoButton { text: 'Go'; focus: true } }"},
+  };
+  for (const auto& [name, body] : bodies) {
+    QQuickItem* root = show(
+        "Item { width: 420; height: 300; property alias dialog: dialog;"
+        "  TarvoButton { text: 'Open'; focus: true }"
+        "  TarvoDialog { id: dialog; " +
+        body + " } }");
+    ASSERT_TRUE(root) << name;
+    view.resize(420, 300);
+    auto* dialog = root->property("dialog").value<QObject*>();
+    ASSERT_TRUE(dialog) << name;
+    QSignalSpy finished(dialog, SIGNAL(finished(QVariant)));
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(test::pumpUntil([&] { return dialog->property("opened").toBool(); })) << name;
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(test::pumpUntil([&] { return !dialog->property("visible").toBool(); })) << name;
+    EXPECT_EQ(finished.count(), 1) << name;
+  }
+}
+
+// A dialog takes the theme of the place it was declared in, light or dark, for what it
+// reads itself (its own properties, its box and barrier) as for its content.
+TEST_F(ControlInteraction, ADialogFollowsTheThemeOfWhereItWasDeclared) {
+  for (const bool dark : {false, true}) {
+    QQuickItem* root =
+        show(QByteArray("Item { width: 420; height: 300;") +
+             (dark ? " Zm.theme: TarvoTheme.dark;" : " Zm.theme: TarvoTheme.light;") +
+             " property alias dialog: dialog;"
+             " TarvoDialog { id: dialog; readonly property color ink: Zm.theme.surfaces.ink;"
+             "  Rectangle { objectName: 'body'; implicitWidth: 200;"
+             "   implicitHeight: 80; color: Zm.theme.surfaces.ink } } }");
+    ASSERT_TRUE(root);
+    auto* dialog = root->property("dialog").value<QObject*>();
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(test::pumpUntil([&] { return dialog->property("opened").toBool(); }));
+    const QColor ink = TarvoSurfaces::of(dark).ink;
+    EXPECT_EQ(dialog->property("ink").value<QColor>(), ink) << dark;
+    QQuickItem* body = test::findItem(view.contentItem(), QStringLiteral("body"));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->property("color").value<QColor>(), ink) << dark;
+  }
+}
+
 // The indicator slides to a newly chosen tab when the bar was made with animations on, and
 // jumps when it was made with them off, whatever the setting says later.
 TEST_F(ControlInteraction, TabIndicatorSlidesOnlyWhenTheBarWasMadeWithAnimations) {
