@@ -12,6 +12,7 @@
 
 #include "core/theme/animated_theme.h"
 #include "main/app_entry.h"
+#include "notifications/notification_hub.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
 #include "theme/zm_motion.h"
@@ -204,6 +205,33 @@ TEST_F(ControlInteraction, ADialogFollowsTheThemeOfWhereItWasDeclared) {
     ASSERT_TRUE(body);
     EXPECT_EQ(body->property("color").value<QColor>(), ink) << dark;
   }
+}
+
+// A toast stands above a bottom action row that keeps clear of toasts, and back in its
+// corner once the row is gone.
+TEST_F(ControlInteraction, ToastsStandClearOfABottomActionRow) {
+  QQuickItem* root = show(
+      "Item { width: 900; height: 600; property alias row: row;"
+      "  Rectangle { id: row; objectName: 'actions'; ToastClearance.keepClear: true;"
+      "    anchors.right: parent.right; anchors.bottom: parent.bottom; width: 500; height: 56 }"
+      "  NotificationToastLayer { objectName: 'toasts' } }");
+  ASSERT_TRUE(root);
+  view.resize(900, 600);
+  test::pump();
+  kit::NotificationHub* hub = kit::NotificationHub::instance();
+  kit::ZmNotification* toast =
+      hub->postText(QStringLiteral("Scan complete"), kit::ZmNotificationSeverity::Success);
+  auto* layer = root->findChild<QObject*>(QStringLiteral("toasts"));
+  ASSERT_TRUE(layer);
+  const auto bottom = [&] {
+    return layer->property("y").toDouble() + layer->property("height").toDouble();
+  };
+  ASSERT_TRUE(test::pumpUntil([&] { return layer->property("height").toDouble() > 0; }));
+  test::pump();
+  EXPECT_LE(bottom(), 600 - 56);
+  root->property("row").value<QQuickItem*>()->setVisible(false);
+  EXPECT_TRUE(test::pumpUntil([&] { return bottom() == 600 - hub->bottomOffset(); }));
+  hub->dismissToast(toast);
 }
 
 // The indicator slides to a newly chosen tab when the bar was made with animations on, and
