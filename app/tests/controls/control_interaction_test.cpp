@@ -201,9 +201,11 @@ TEST_F(ControlInteraction, ADialogFollowsTheThemeOfWhereItWasDeclared) {
     ASSERT_TRUE(test::pumpUntil([&] { return dialog->property("opened").toBool(); }));
     const QColor ink = TarvoSurfaces::of(dark).ink;
     EXPECT_EQ(dialog->property("ink").value<QColor>(), ink) << dark;
-    QQuickItem* body = test::findItem(view.contentItem(), QStringLiteral("body"));
+    QQuickItem* body = test::findItem(view.contentItem(), QStringLiteral("body"), true);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->property("color").value<QColor>(), ink) << dark;
+    QMetaObject::invokeMethod(dialog, "close");
+    ASSERT_TRUE(test::pumpUntil([&] { return !dialog->property("visible").toBool(); }));
   }
 }
 
