@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "features/files/models/duplicate_selection.h"
 #include "zt_bridge/app_records.h"
 
 namespace zt::app::files {
@@ -19,7 +20,7 @@ struct DuplicatesState {
   qint64 minSizeBytes = kDefaultMinSize;
   bool includeHidden = false;
   std::optional<DuplicateScanResultData> result;  // kept once a search has succeeded
-  QStringList selectedPaths;                      // in the order they were chosen
+  PathSelection selectedPaths;
   std::optional<QString> errorMessage;
   bool isDeleting = false;
 };
