@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   DuplicatesNotifier duplicates(core, feedback, QStringLiteral("/home/u"));
   LargeFilesNotifier largeFiles(core, QStringLiteral("/home/u"));
   ShredderNotifier shredder(core);
-  DiskUtilityNotifier diskUtility(native::DiskUtilityChannel(messenger));
+  DiskUtilityNotifier diskUtility{native::DiskUtilityChannel(messenger)};
   FilesServices services;
   services.core = &core;
   services.feedback = &feedback;

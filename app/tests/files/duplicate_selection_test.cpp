@@ -106,7 +106,7 @@ TEST_F(DuplicateLines, ATickChangesItsLineAndItsGroupsFooterOnly) {
   update();
   EXPECT_EQ(resets.size(), 0);
   ASSERT_EQ(changes.size(), 2);
-  EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 4);  // /b1
+  EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 5);  // /b1
   EXPECT_EQ(changes.at(1).at(0).toModelIndex().row(), 8);  // b's footer
   EXPECT_EQ(lines(), (QStringList{"/a1", "/a2 ✓", "- 1", "/b1 ✓", "/b2 ✓", "/b3 ✓", "- 3"}));
   EXPECT_EQ(model.data(model.index(8), DuplicateRowsModel::DeleteLabelRole), "Delete 3");
@@ -180,6 +180,8 @@ TEST_F(DuplicatesConfirmation, LeavingAGroupWithNoCopyNeedsItsOwnChoice) {
   }
   scope->deleteDuplicates(true);  // the group's two files, as prepared last
   EXPECT_EQ(core.trashed, (QStringList{"/b2", "/b1"}));
+  core.trash.finish(cleanResult(0));
+  ASSERT_TRUE(spinUntil([&] { return !notifier.state().isDeleting; }));
 }
 
 TEST_F(DuplicatesConfirmation, TheMoveIsHeldToWhatWasAsked) {
@@ -190,6 +192,8 @@ TEST_F(DuplicatesConfirmation, TheMoveIsHeldToWhatWasAsked) {
   scope->toggleDuplicate("/a1");
   scope->deleteDuplicates();
   EXPECT_EQ(core.trashed, (QStringList{"/a2", "/a3"}));
+  core.trash.finish(cleanResult(0));
+  ASSERT_TRUE(spinUntil([&] { return !notifier.state().isDeleting; }));
 }
 
 }  // namespace

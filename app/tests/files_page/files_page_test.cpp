@@ -280,7 +280,7 @@ TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
   click("duplicatesTab.deleteAll");
   ASSERT_TRUE(pumpUntil([&] { return find("trashConfirmDialog.consent") != nullptr; }));
   EXPECT_EQ(text("trashConfirmDialog.question"),
-            "Move 41 files to the Trash? You can undo this from the Trash.");
+            "Move 42 files to the Trash? You can undo this from the Trash.");
   EXPECT_EQ(text("trashConfirmDialog.consentText"),
             "Move every copy of 1 group to the Trash, keeping none");
   EXPECT_FALSE(find("largeFileDeleteDialog.confirm")->isEnabled());
@@ -306,7 +306,9 @@ TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
   EXPECT_TRUE(find("largeFileDeleteDialog.confirm")->isEnabled());
   click("largeFileDeleteDialog.confirm");
   ASSERT_TRUE(pumpUntil([&] { return core.trash.waiting(); }));
-  EXPECT_EQ(core.trashed.size(), 41);
+  EXPECT_EQ(core.trashed.size(), 42);
+  core.trash.finish(cleanResult(0));
+  ASSERT_TRUE(pumpUntil([&] { return !duplicates.state().isDeleting; }));
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

@@ -98,9 +98,9 @@ TEST(OneLine, ControlCharactersAreWrittenAsEscapes) {
       {QStringLiteral("a\r\tb"), QStringLiteral("a\\r\\tb")},
       {QStringLiteral("esc\x1b[31m"), QStringLiteral("esc\\x1b[31m")},
       {QStringLiteral("del\x7f"), QStringLiteral("del\\x7f")},
-      {QString(u"next\u0085line"), QStringLiteral("next\\x85line")},
-      {QString(u"sep\u2028par\u2029"), QStringLiteral("sep\\u2028par\\u2029")},
-      {QString(u"Ünïcödé ✓"), QString(u"Ünïcödé ✓")},
+      {QStringLiteral("next\u0085line"), QStringLiteral("next\\x85line")},
+      {QStringLiteral("sep\u2028par\u2029"), QStringLiteral("sep\\u2028par\\u2029")},
+      {QStringLiteral("Ünïcödé ✓"), QStringLiteral("Ünïcödé ✓")},
       {QString(), QString()},
   };
   for (const auto& c : cases) EXPECT_EQ(oneLine(c.text), c.shown) << c.text.toStdString();
