@@ -39,7 +39,8 @@ sanitize: setup
 
 # `make bench` runs every comparison; `make bench-core` only the file tools, encryption and
 # treemap (the core alone, built in a minute), `make bench-app` only the application's start-up
-# and idle cost. Each builds just the targets it runs, never the whole tree.
+# and idle cost and the files page's duplicates list offscreen. Each builds just the targets it
+# runs, never the whole tree.
 bench: bench-configure
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target zt_bench_core zt_bench_app
 	@bash bench/run $(BENCH_BUILD) all

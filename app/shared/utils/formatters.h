@@ -49,6 +49,9 @@ QString formatTimeAgo(const QDateTime& time, const AgeTexts& texts = AgeTexts::e
 QString formatEpochDate(qint64 secondsSinceEpoch, const QString& fallback = QStringLiteral("-"));
 // The part after the last '/' or '\', whichever comes later.
 QString fileName(const QString& path);
+// The text on one line, for a name shown in a list: line breaks, tabs and every other
+// control character written as a backslash escape: \n, \t, \x1b, \u2028.
+QString oneLine(const QString& text);
 // The numeric month-and-day pattern of a locale ("M/d" in English).
 QString monthDayPattern(const QLocale& locale);
 

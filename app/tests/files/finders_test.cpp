@@ -54,7 +54,7 @@ TEST_F(DuplicatesTest, TheDefaultSelectionIsEveryFileButTheKeeper) {
   EXPECT_EQ(core.lastDuplicateRequest.minSizeBytes, 1024);
   EXPECT_TRUE(core.lastDuplicateRequest.includeHidden);
   EXPECT_EQ(notifier.state().status, DuplicatesStatus::complete);
-  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/a2", "/a3", "/b1", "/b2"}));
+  EXPECT_EQ(notifier.state().selectedPaths.paths(), (QStringList{"/a2", "/a3", "/b1", "/b2"}));
   searched(resultOf({}));
   EXPECT_TRUE(notifier.state().selectedPaths.isEmpty());
 }
@@ -64,11 +64,11 @@ TEST_F(DuplicatesTest, GroupSelectionNeverAddsTheKeeperButDeselectRemovesIt) {
   notifier.toggleFile("/a1");
   notifier.toggleFile("/a2");
   notifier.selectAllInGroup(a);
-  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/a3", "/a1", "/a2"}));
+  EXPECT_EQ(notifier.state().selectedPaths.paths(), (QStringList{"/a3", "/a1", "/a2"}));
   notifier.deselectAllInGroup(a);
   EXPECT_TRUE(notifier.state().selectedPaths.isEmpty());
   notifier.selectAllInGroup(a);
-  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/a2", "/a3"}));
+  EXPECT_EQ(notifier.state().selectedPaths.paths(), (QStringList{"/a2", "/a3"}));
 }
 
 TEST_F(DuplicatesTest, NothingToMoveAndARemovalAlreadyRunning) {
@@ -84,7 +84,7 @@ TEST_F(DuplicatesTest, NothingToMoveAndARemovalAlreadyRunning) {
   EXPECT_EQ(notifier.state().errorMessage, "nothing was removed");
   EXPECT_FALSE(notifier.state().isDeleting);
   EXPECT_EQ(notifier.state().status, DuplicatesStatus::complete);
-  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/a2", "/a3"}));
+  EXPECT_EQ(notifier.state().selectedPaths.paths(), (QStringList{"/a2", "/a3"}));
 }
 
 // One group's removal keeps the user's choice elsewhere, less what the new search no
@@ -101,7 +101,7 @@ TEST_F(DuplicatesTest, WhatCarriesOverAfterARemoval) {
   // The new search no longer reports /c3.
   core.duplicates.finish(resultOf({group("b", {"/b1", "/b2"}, -1), group("c", {"/c1", "/c2"}, 0)}));
   EXPECT_EQ(valueOf(removal), TrashMoveResult::moved);
-  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/b2", "/c2"}));
+  EXPECT_EQ(notifier.state().selectedPaths.paths(), (QStringList{"/b2", "/c2"}));
   EXPECT_EQ(feedback.duplicatesRemoved, (QList<std::pair<qint64, qint64>>{{2, 20}}));
 }
 

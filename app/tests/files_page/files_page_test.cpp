@@ -1,8 +1,10 @@
 // Opens the files page inside the application's shell and walks its tabs: the disk map on
-// a generated tree (scan, drill, the cell menu, a move to the Trash), the shredder with its
-// confirmation, and the disk utility with a fake host and its speed test on a temporary
-// folder; pictures of every view in dark and light under build/artifacts/files. Fails on
-// any QML warning.
+// a generated tree (scan, drill, the cell menu, a move to the Trash), the duplicates and
+// large files lists (names on one line, one focus ring, the question before a group's last
+// copy goes), the shredder with its confirmation, and the disk utility with a fake host and
+// its speed test on a temporary folder; pictures of every view in dark and light under
+// build/artifacts/files, the lists also at 900×600 in German and Portuguese. Fails on any
+// QML warning.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
+#include <functional>
 
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
@@ -21,6 +24,7 @@
 #include "features/tools/state/disk_bench_notifier.h"
 #include "files/fakes.h"
 #include "files/page_services.h"
+#include "l10n/localization_scope.h"
 #include "support/bridge_test_support.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
@@ -107,6 +111,44 @@ class FilesPage : public zt::test::PageViewTest {
   void TearDown() override {
     PageViewTest::TearDown();
     FilesScope::setShared(nullptr);
+    LocalizationScope::shared().setExplicitLanguage(QString());
+  }
+  // Pictures at 900×600 in German and Portuguese, each between `before` and `after`, then
+  // back to English at full size.
+  void smallShots(const QString& name, const std::function<void()>& before = {},
+                  const std::function<void()>& after = {}) {
+    page.view->resize(900, 600);
+    for (const QString& language : {QStringLiteral("de"), QStringLiteral("pt")}) {
+      LocalizationScope::shared().setExplicitLanguage(language);
+      pump();
+      if (before) before();
+      shot(name + "-900x600-" + language);
+      if (after) after();
+    }
+    LocalizationScope::shared().setExplicitLanguage(QStringLiteral("en"));
+    page.view->resize(1440, 900);
+    pump();
+  }
+  // The shown items under `item` with the name, in the order they are drawn from the top.
+  static QList<QQuickItem*> shownNamed(QQuickItem* item, const QString& name) {
+    QList<QQuickItem*> found;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (!at->isVisible()) return;
+      if (at->objectName() == name) found.append(at);
+      for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    if (item) walk(item);
+    std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+      return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    return found;
+  }
+  // The focus rings shown under the item.
+  static int ringsShown(QQuickItem* item) {
+    if (!item || !item->isVisible()) return 0;
+    int rings = item->objectName() == QStringLiteral("tarvo-focus-ring") ? 1 : 0;
+    for (QQuickItem* child : item->childItems()) rings += ringsShown(child);
+    return rings;
   }
   void shot(const QString& name) { picture(QStringLiteral("files"), name); }
   QQuickItem* treemap() { return find(QStringLiteral("diskMap.treemap")); }
@@ -195,6 +237,107 @@ TEST_F(FilesPage, TheDiskMapScansDrillsAndMovesACellToTheTrash) {
   ASSERT_TRUE(pumpUntil(
       [&] { return FilesScope::shared().diskMapNotifier()->state().rootNode->size() < before; }));
   EXPECT_EQ(FilesScope::shared().diskMapNotifier()->state().rootNode->size(), before - moved);
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+DuplicateGroupData duplicateGroup(const QString& hash, const QStringList& paths, int keeper) {
+  QList<DuplicateFileData> files;
+  for (int i = 0; i < paths.size(); ++i) {
+    files.append(DuplicateFileData(paths[i], 1700000000u + 86400u * i, i == keeper));
+  }
+  return DuplicateGroupData(hash, quint64(3) << 20, files);
+}
+
+TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
+  click("section-tab-files.tab.duplicates");
+  ASSERT_NE(find("duplicates.idle"), nullptr) << zt::test::warningText();
+  click("duplicates.find");
+  QStringList many;
+  for (int i = 0; i < 40; ++i)
+    many.append("/home/u/Pictures/2024/IMG_" + QString::number(i) + ".jpg");
+  // The core marked no keeper in the second group: every copy of it is ticked.
+  const QList<DuplicateGroupData> groups{
+      duplicateGroup("a", {"/home/u/Documents/two\nlines.pdf", "/home/u/Downloads/two\nlines.pdf"},
+                     0),
+      duplicateGroup("b", {"/home/u/Music/song.mp3", "/home/u/Backup/song.mp3"}, -1),
+      duplicateGroup("c", many, 0)};
+  core.duplicates.finish(DuplicateScanResultData(groups, quint64(43) << 20, 3));
+  ASSERT_TRUE(pumpUntil([&] { return find("duplicates.list") != nullptr; }));
+  pump();
+  QQuickItem* title = find("duplicates.groupTitle");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->property("text").toString(), "two\\nlines.pdf");
+  EXPECT_EQ(title->property("lineCount").toInt(), 1);
+  const QList<QQuickItem*> paths = shownNamed(find("duplicates.list"), "duplicates.filePath");
+  ASSERT_GE(paths.size(), 4);
+  EXPECT_EQ(paths.at(0)->property("text").toString(), "/home/u/Documents/two\\nlines.pdf");
+  for (QQuickItem* path : paths) EXPECT_EQ(path->property("lineCount").toInt(), 1);
+  EXPECT_EQ(ringsShown(find("duplicates.list")), 0);
+  find("duplicates.file")->forceActiveFocus(Qt::TabFocusReason);
+  pump();
+  EXPECT_EQ(ringsShown(find("duplicates.list")), 1);
+  shot("duplicates");
+
+  click("duplicatesTab.deleteAll");
+  ASSERT_TRUE(pumpUntil([&] { return find("trashConfirmDialog.consent") != nullptr; }));
+  EXPECT_EQ(text("trashConfirmDialog.question"),
+            "Move 42 files to the Trash? You can undo this from the Trash.");
+  EXPECT_EQ(text("trashConfirmDialog.consentText"),
+            "Move every copy of 1 group to the Trash, keeping none");
+  EXPECT_FALSE(find("largeFileDeleteDialog.confirm")->isEnabled());
+  shot("duplicates-confirm-every-copy");
+  click("largeFileDeleteDialog.cancel");
+  pump();
+  smallShots("duplicates");
+  smallShots(
+      "duplicates-confirm-every-copy",
+      [&] {
+        click("duplicatesTab.deleteAll");
+        pumpUntil([&] { return find("trashConfirmDialog.consent") != nullptr; });
+      },
+      [&] {
+        click("largeFileDeleteDialog.cancel");
+        pumpUntil([&] { return find("trashConfirmDialog.consent") == nullptr; });
+      });
+  EXPECT_TRUE(core.calls.filter("trash").isEmpty());
+
+  click("duplicatesTab.deleteAll");
+  ASSERT_TRUE(pumpUntil([&] { return find("trashConfirmDialog.consentBox") != nullptr; }));
+  click("trashConfirmDialog.consentBox");
+  EXPECT_TRUE(find("largeFileDeleteDialog.confirm")->isEnabled());
+  click("largeFileDeleteDialog.confirm");
+  ASSERT_TRUE(pumpUntil([&] { return core.trash.waiting(); }));
+  EXPECT_EQ(core.trashed.size(), 42);
+  core.trash.finish(cleanResult(0));
+  ASSERT_TRUE(pumpUntil([&] { return !duplicates.state().isDeleting; }));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(FilesPage, LargeFilesOnOneLineEachWithOneFocusRing) {
+  click("section-tab-files.tab.largeFiles");
+  ASSERT_NE(find("largeFiles.idle"), nullptr) << zt::test::warningText();
+  click("largeFiles.scan");
+  core.largeFiles.finish(
+      {LargeFileData("two\nlines.mkv", "/home/u/Videos/two\nlines.mkv", quint64(3) << 30, 2,
+                     1700000000, 0, false),
+       LargeFileData("disk.img", "/home/u/VMs/disk.img", quint64(9) << 30, 5, 1600000000, 0, true),
+       LargeFileData("backup.tar", "/home/u/backup.tar", quint64(1) << 30, 5, 1690000000, 0,
+                     false)});
+  ASSERT_TRUE(pumpUntil([&] { return find("largeFiles.list") != nullptr; }));
+  pump();
+  QQuickItem* list = find("largeFiles.list");
+  QStringList names;
+  for (QQuickItem* name : shownNamed(list, "largeFiles.name")) {
+    names.append(name->property("text").toString());
+    EXPECT_EQ(name->property("lineCount").toInt(), 1) << names.last().toStdString();
+  }
+  EXPECT_EQ(names, (QStringList{"disk.img", "two\\nlines.mkv", "backup.tar"}));
+  EXPECT_EQ(ringsShown(list), 0);
+  find("largeFiles.row")->forceActiveFocus(Qt::TabFocusReason);
+  pump();
+  EXPECT_EQ(ringsShown(list), 1);
+  shot("large-files");
+  smallShots("large-files");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

@@ -89,6 +89,23 @@ TEST(FileName, LaterSeparatorWins) {
   EXPECT_EQ(fileName(QStringLiteral("bare")), QStringLiteral("bare"));
 }
 
+TEST(OneLine, ControlCharactersAreWrittenAsEscapes) {
+  const struct {
+    QString text, shown;
+  } cases[] = {
+      {QStringLiteral("plain name.txt"), QStringLiteral("plain name.txt")},
+      {QStringLiteral("two\nlines"), QStringLiteral("two\\nlines")},
+      {QStringLiteral("a\r\tb"), QStringLiteral("a\\r\\tb")},
+      {QStringLiteral("esc\x1b[31m"), QStringLiteral("esc\\x1b[31m")},
+      {QStringLiteral("del\x7f"), QStringLiteral("del\\x7f")},
+      {QStringLiteral("next\u0085line"), QStringLiteral("next\\x85line")},
+      {QStringLiteral("sep\u2028par\u2029"), QStringLiteral("sep\\u2028par\\u2029")},
+      {QStringLiteral("Ünïcödé ✓"), QStringLiteral("Ünïcödé ✓")},
+      {QString(), QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(oneLine(c.text), c.shown) << c.text.toStdString();
+}
+
 TEST(Readings, DriveHealth) {
   EXPECT_EQ(driveHealthVerdict(QStringLiteral("  Healthy ")), DriveHealthVerdict::Healthy);
   EXPECT_EQ(driveHealthVerdict(QStringLiteral("CRITICAL")), DriveHealthVerdict::Failing);

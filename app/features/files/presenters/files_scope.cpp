@@ -45,18 +45,34 @@ FilesServices FilesServices::fromScope(ProviderScope& scope) {
 FilesScope::FilesScope(FilesServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   connect(services_.duplicates, &DuplicatesNotifier::stateChanged, this,
-          &FilesScope::updateFinderRows);
+          &FilesScope::duplicatesChanged);
   connect(services_.largeFiles, &LargeFilesNotifier::stateChanged, this,
-          &FilesScope::updateFinderRows);
-  connect(services_.shredder, &ShredderNotifier::stateChanged, this, &FilesScope::changed);
+          &FilesScope::largeFilesChanged);
+  connect(services_.shredder, &ShredderNotifier::stateChanged, this, &FilesScope::shredderChanged);
   connect(services_.diskUtility, &DiskUtilityNotifier::stateChanged, this, &FilesScope::changed);
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
-          &FilesScope::updateFinderRows);
-  updateFinderRows();
+          &FilesScope::languageChanged);
+  languageChanged();
 }
 
-void FilesScope::updateFinderRows() {
-  duplicateGroups_.update(services_.duplicates->state(), tr());
+void FilesScope::duplicatesChanged() {
+  duplicateRows_.update(services_.duplicates->state(), tr());
+  emit changed();
+}
+
+void FilesScope::largeFilesChanged() {
+  largeFileRows_.update(services_.largeFiles->state(), tr(), services_.platform);
+  emit changed();
+}
+
+void FilesScope::shredderChanged() {
+  shredderRows_.update(services_.shredder->state());
+  emit changed();
+}
+
+void FilesScope::languageChanged() {
+  shredderRows_.update(services_.shredder->state());
+  duplicateRows_.update(services_.duplicates->state(), tr(), true);
   largeFileRows_.update(services_.largeFiles->state(), tr(), services_.platform);
   emit changed();
 }
@@ -256,27 +272,42 @@ void FilesScope::deselectGroup(int index) {
 
 void FilesScope::prepareDuplicatesDelete(int index) {
   const DuplicatesState& state = services_.duplicates->state();
-  duplicatesRestriction_.reset();
-  qsizetype count = state.selectedPaths.size();
-  if (index >= 0 && state.result && index < state.result->groups().size()) {
-    QSet<QString> only;
+  duplicatesPrepared_.clear();
+  if (index < 0) {
+    const QStringList selected = state.selectedPaths.paths();
+    duplicatesPrepared_ = QSet<QString>(selected.begin(), selected.end());
+  } else if (state.result && index < state.result->groups().size()) {
     for (const DuplicateFileData& file : state.result->groups().at(index).files()) {
-      if (state.selectedPaths.contains(file.path())) only.insert(file.path());
+      if (state.selectedPaths.contains(file.path())) duplicatesPrepared_.insert(file.path());
     }
-    count = only.size();
-    duplicatesRestriction_ = only;
   }
-  duplicatesDeleteBody_ = tr().files_dupDeleteBody(services_.platform, static_cast<int>(count));
+  const int count = static_cast<int>(duplicatesPrepared_.size());
+  duplicatesDeleteBody_ = tr().files_dupDeleteBody(services_.platform, count);
+  const int emptied = state.result ? groupsLeftWithoutCopy(*state.result, duplicatesPrepared_) : 0;
+  duplicatesEveryCopy_ =
+      emptied > 0 ? tr().files_dupDeleteEveryCopy(services_.platform, emptied) : QString();
   emit changed();
 }
 
-void FilesScope::deleteDuplicates() {
+QSet<QString> FilesScope::duplicatesTargets() const {
+  QSet<QString> targets;
+  for (const QString& path : duplicatesPrepared_) {
+    if (services_.duplicates->state().selectedPaths.contains(path)) targets.insert(path);
+  }
+  return targets;
+}
+
+void FilesScope::deleteDuplicates(bool everyCopy) {
+  const DuplicatesState& state = services_.duplicates->state();
+  const QSet<QString> targets = duplicatesTargets();
+  // Asked again against the result in force: a search may have ended while the user read.
+  if (!everyCopy && state.result && groupsLeftWithoutCopy(*state.result, targets) > 0) return;
   const QString platform = services_.platform;
   FilesFeedback* feedback = services_.feedback;
   DuplicatesNotifier* duplicates = services_.duplicates;
   const std::shared_ptr<bool> alive = alive_;
-  duplicates->deleteSelected(duplicatesRestriction_)
-      .then(this, [alive, platform, feedback, duplicates](TrashMoveResult result) {
+  duplicates->deleteSelected(targets).then(
+      this, [alive, platform, feedback, duplicates](TrashMoveResult result) {
         if (!*alive || result != TrashMoveResult::failed) return;
         const QString text = duplicates->state().errorMessage.value_or(QString());
         feedback->showError([platform, text](const AppLocalizations& l) {
@@ -317,7 +348,7 @@ void FilesScope::copyPath(const QString& path) { services_.feedback->copy(path);
 
 void FilesScope::prepareLargeFileDelete(const QString& path) {
   largeFilePath_ = path;
-  largeFileName_ = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  largeFileName_ = oneLine(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
   largeFileQuestion_ = tr().files_moveToTrashConfirm(largeFileName_, services_.platform);
   emit changed();
 }

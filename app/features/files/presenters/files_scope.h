@@ -71,15 +71,18 @@ class FilesScope : public QObject {
   Q_PROPERTY(QString trashConfirm READ trashConfirm NOTIFY changed)
   Q_PROPERTY(QString cancelLabel READ cancelLabel NOTIFY changed)
   Q_PROPERTY(zt::app::files::DuplicatesView duplicates READ duplicates NOTIFY changed)
-  Q_PROPERTY(zt::app::files::DuplicateGroupsModel* duplicateGroups READ duplicateGroups CONSTANT)
+  Q_PROPERTY(zt::app::files::DuplicateRowsModel* duplicateRows READ duplicateRows CONSTANT)
   // The confirmation of a removal of duplicates, prepared by prepareDuplicatesDelete().
   Q_PROPERTY(QString duplicatesDeleteTitle READ duplicatesDeleteTitle NOTIFY changed)
   Q_PROPERTY(QString duplicatesDeleteBody READ duplicatesDeleteBody NOTIFY changed)
+  // When the removal would leave a group with no copy: the choice that allows it, else empty.
+  Q_PROPERTY(QString duplicatesEveryCopy READ duplicatesEveryCopy NOTIFY changed)
   Q_PROPERTY(zt::app::files::LargeFilesView largeFiles READ largeFiles NOTIFY changed)
   Q_PROPERTY(zt::app::files::LargeFileRowsModel* largeFileRows READ largeFileRows CONSTANT)
   // The confirmation of a large file's move, prepared by prepareLargeFileDelete().
   Q_PROPERTY(QString largeFileQuestion READ largeFileQuestion NOTIFY changed)
   Q_PROPERTY(zt::app::files::ShredderView shredder READ shredder NOTIFY changed)
+  Q_PROPERTY(zt::app::files::ShredderRowsModel* shredderRows READ shredderRows CONSTANT)
   Q_PROPERTY(zt::app::files::DiskUtilityView diskUtility READ diskUtility NOTIFY changed)
 
  public:
@@ -102,13 +105,15 @@ class FilesScope : public QObject {
   QString trashConfirm() const;
   QString cancelLabel() const;
   DuplicatesView duplicates() const;
-  DuplicateGroupsModel* duplicateGroups() { return &duplicateGroups_; }
+  DuplicateRowsModel* duplicateRows() { return &duplicateRows_; }
   QString duplicatesDeleteTitle() const;
   QString duplicatesDeleteBody() const { return duplicatesDeleteBody_; }
+  QString duplicatesEveryCopy() const { return duplicatesEveryCopy_; }
   LargeFilesView largeFiles() const;
   LargeFileRowsModel* largeFileRows() { return &largeFileRows_; }
   QString largeFileQuestion() const { return largeFileQuestion_; }
   ShredderView shredder() const;
+  ShredderRowsModel* shredderRows() { return &shredderRows_; }
   DiskUtilityView diskUtility() const;
   // The disk map of the open tab, if one is open.
   DiskMapNotifier* diskMapNotifier() { return diskMap_.get(); }
@@ -140,9 +145,12 @@ class FilesScope : public QObject {
   Q_INVOKABLE void toggleDuplicate(const QString& path);
   Q_INVOKABLE void selectGroup(int index);
   Q_INVOKABLE void deselectGroup(int index);
-  // Prepares the confirmation for the whole selection (index -1) or one group's.
+  // Prepares the confirmation for the whole selection (index -1) or one group's: the files
+  // selected now are the most that the removal moves.
   Q_INVOKABLE void prepareDuplicatesDelete(int index);
-  Q_INVOKABLE void deleteDuplicates();
+  // Moves the prepared files. When that would leave a group with no copy, nothing is moved
+  // unless the user chose so too (`everyCopy`).
+  Q_INVOKABLE void deleteDuplicates(bool everyCopy = false);
 
   // Large files.
   Q_INVOKABLE void scanLargeFiles(const QString& path);
@@ -190,16 +198,22 @@ class FilesScope : public QObject {
   std::optional<DiskNodeData> currentChild(const QString& path) const;
   void diskMapChanged();
   const AppLocalizations& tr() const;
+  void duplicatesChanged();
+  void largeFilesChanged();
+  void shredderChanged();
+  void languageChanged();
+  // The prepared files that are still selected.
+  QSet<QString> duplicatesTargets() const;
 
   FilesServices services_;
   int selectedTab_ = kDiskMapTab;
-  void updateFinderRows();
 
   std::unique_ptr<DiskMapNotifier> diskMap_;
-  DuplicateGroupsModel duplicateGroups_;
-  std::optional<QSet<QString>> duplicatesRestriction_;
-  QString duplicatesDeleteBody_;
+  DuplicateRowsModel duplicateRows_;
+  QSet<QString> duplicatesPrepared_;
+  QString duplicatesDeleteBody_, duplicatesEveryCopy_;
   LargeFileRowsModel largeFileRows_;
+  ShredderRowsModel shredderRows_;
   QString largeFilePath_, largeFileName_, largeFileQuestion_;
   TreemapSource treemap_;
   QString hoverLine_;

@@ -46,9 +46,7 @@ ShredderView shredderView(const ShredderState& state, const AppLocalizations& l,
   const bool offered = std::find(std::begin(kPassValues), std::end(kPassValues), state.passes) !=
                        std::end(kPassValues);
   view.passes = offered ? state.passes : ShredderState::kDefaultPasses;
-  for (const ShredderFile& file : state.selectedFiles) {
-    view.files.append({file.name, file.path, formatBytes(file.sizeBytes)});
-  }
+  view.hasFiles = !state.selectedFiles.isEmpty();
   const int count = countOf(state.selectedFiles.size());
   const QString total = formatBytes(state.totalSizeBytes());
   view.emptyTitle = l.files_secureShredder();

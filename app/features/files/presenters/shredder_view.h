@@ -13,19 +13,6 @@ class AppLocalizations;
 
 namespace zt::app::files {
 
-// One chosen file of the shredder's list.
-struct ShredderRow {
-  Q_GADGET
-  QML_VALUE_TYPE(shredderRow)
-  Q_PROPERTY(QString name MEMBER name)
-  Q_PROPERTY(QString path MEMBER path)
-  Q_PROPERTY(QString size MEMBER size)
-
- public:
-  QString name, path, size;
-  bool operator==(const ShredderRow&) const = default;
-};
-
 // One entry of the pass choice.
 struct PassChoice {
   Q_GADGET
@@ -52,7 +39,8 @@ struct ShredderView {
   Q_PROPERTY(QString passesLabel MEMBER passesLabel)
   Q_PROPERTY(QList<zt::app::files::PassChoice> passChoices MEMBER passChoices)
   Q_PROPERTY(int passes MEMBER passes)
-  Q_PROPERTY(QList<zt::app::files::ShredderRow> files MEMBER files)
+  // The files themselves are a list model of the page.
+  Q_PROPERTY(bool hasFiles MEMBER hasFiles)
   Q_PROPERTY(QString emptyTitle MEMBER emptyTitle)
   Q_PROPERTY(QString emptyHint MEMBER emptyHint)
   Q_PROPERTY(QString footerWarning MEMBER footerWarning)
@@ -84,7 +72,7 @@ struct ShredderView {
   QString addLabel, clearLabel, passesLabel;
   QList<PassChoice> passChoices;
   int passes = ShredderState::kDefaultPasses;
-  QList<ShredderRow> files;
+  bool hasFiles = false;
   QString emptyTitle, emptyHint, footerWarning, summary, shredLabel;
   QString shreddingTitle, shreddingDetail;
   QString addTitle, addHint, dragHint, addConfirm, cancelLabel, removeLabel;

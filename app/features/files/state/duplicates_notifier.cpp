@@ -9,11 +9,11 @@ namespace {
 const QString kTrashSource = QStringLiteral("Duplicates");
 const QString kTrashAction = QStringLiteral("Delete duplicates");
 
-QStringList defaultSelection(const DuplicateScanResultData& result) {
-  QStringList selected;
+PathSelection defaultSelection(const DuplicateScanResultData& result) {
+  PathSelection selected;
   for (const DuplicateGroupData& group : result.groups()) {
     for (const DuplicateFileData& file : group.files()) {
-      if (!file.keep()) selected.append(file.path());
+      if (!file.keep()) selected.insert(file.path());
     }
   }
   return selected;
@@ -102,30 +102,28 @@ LoopTask<> DuplicatesNotifier::scanFlow() {
 
 void DuplicatesNotifier::toggleFile(const QString& path) {
   DuplicatesState next = state_;
-  if (!next.selectedPaths.removeOne(path)) next.selectedPaths.append(path);
+  if (!next.selectedPaths.remove(path)) next.selectedPaths.insert(path);
   publish(std::move(next));
 }
 
 void DuplicatesNotifier::selectAllInGroup(const DuplicateGroupData& group) {
   DuplicatesState next = state_;
   for (const DuplicateFileData& file : group.files()) {
-    if (!file.keep() && !next.selectedPaths.contains(file.path())) {
-      next.selectedPaths.append(file.path());
-    }
+    if (!file.keep()) next.selectedPaths.insert(file.path());
   }
   publish(std::move(next));
 }
 
 void DuplicatesNotifier::deselectAllInGroup(const DuplicateGroupData& group) {
   DuplicatesState next = state_;
-  for (const DuplicateFileData& file : group.files()) next.selectedPaths.removeAll(file.path());
+  for (const DuplicateFileData& file : group.files()) next.selectedPaths.remove(file.path());
   publish(std::move(next));
 }
 
 QFuture<TrashMoveResult> DuplicatesNotifier::deleteSelected(
     std::optional<QSet<QString>> restriction) {
   if (state_.isDeleting) return QtFuture::makeReadyFuture(TrashMoveResult::alreadyInProgress);
-  const QStringList before = state_.selectedPaths;
+  const QStringList before = state_.selectedPaths.paths();
   QStringList targets;
   for (const QString& path : before) {
     if (!restriction || restriction->contains(path)) targets.append(path);
@@ -170,7 +168,7 @@ LoopTask<TrashMoveResult> DuplicatesNotifier::deleteFlow(QStringList before, QSt
   DuplicatesState kept = state_;
   kept.selectedPaths.clear();
   for (const QString& path : before) {
-    if (!moved.contains(path) && present.contains(path)) kept.selectedPaths.append(path);
+    if (!moved.contains(path) && present.contains(path)) kept.selectedPaths.insert(path);
   }
   publish(std::move(kept));
   co_return TrashMoveResult::moved;

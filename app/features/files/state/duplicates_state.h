@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "features/files/models/duplicate_selection.h"
 #include "features/files/models/scan_coverage.h"
 #include "zt_bridge/app_records.h"
 
@@ -20,7 +21,7 @@ struct DuplicatesState {
   qint64 minSizeBytes = kDefaultMinSize;
   bool includeHidden = false;
   std::optional<DuplicateScanResultData> result;  // kept once a search has succeeded
-  QStringList selectedPaths;                      // in the order they were chosen
+  PathSelection selectedPaths;
   std::optional<QString> errorMessage;
   std::optional<FolderFailure> folderFailure;  // why the last search could not search the folder
   bool isDeleting = false;

@@ -11,6 +11,14 @@ namespace {
 
 QString baseName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
+DuplicateListRow lineOf(const QString& key, DuplicateListRow::Kind kind, int group) {
+  DuplicateListRow row;
+  row.key = key;
+  row.kind = kind;
+  row.group = group;
+  return row;
+}
+
 }  // namespace
 
 int fileClassGlyph(int fileClass) {
@@ -37,62 +45,128 @@ int fileClassGlyph(int fileClass) {
   }
 }
 
-void DuplicateGroupsModel::update(const DuplicatesState& state, const AppLocalizations& l) {
-  QList<DuplicateGroupRow> next;
-  if (state.result) {
-    for (const DuplicateGroupData& group : state.result->groups()) {
-      DuplicateGroupRow row;
-      row.key = group.hash();
-      row.title =
-          group.files().isEmpty() ? l.common_unknown() : baseName(group.files().first().path());
-      row.size = formatBytes(saturatedToSigned(group.size()));
-      row.copies = l.files_dupCopies(static_cast<int>(group.files().size())).toUpper();
-      for (const DuplicateFileData& file : group.files()) {
-        const bool selected = state.selectedPaths.contains(file.path());
-        row.selectedCount += selected ? 1 : 0;
-        const QString name = baseName(file.path());
-        row.files.append(
-            {file.path(), formatEpochDate(saturatedToSigned(file.modified()), QString()),
-             file.keep(), selected, file.keep() ? l.files_dupRecommendedKeep(name) : name});
+void DuplicateRowsModel::update(const DuplicatesState& state, const AppLocalizations& l,
+                                bool textsChanged) {
+  if (textsChanged || state.result != result_) {
+    rebuild(state, l);
+  } else {
+    followSelection(state.selectedPaths, l);
+  }
+}
+
+void DuplicateRowsModel::rebuild(const DuplicatesState& state, const AppLocalizations& l) {
+  result_ = state.result;
+  QList<DuplicateListRow> next;
+  if (result_) {
+    const QList<DuplicateGroupData>& groups = result_->groups();
+    for (int g = 0; g < groups.size(); ++g) {
+      const DuplicateGroupData& group = groups.at(g);
+      const QList<DuplicateFileData>& files = group.files();
+      DuplicateListRow header = lineOf("h:" + group.hash(), DuplicateListRow::header, g);
+      header.title = files.isEmpty() ? l.common_unknown() : oneLine(baseName(files.first().path()));
+      header.size = formatBytes(saturatedToSigned(group.size()));
+      header.copies = l.files_dupCopies(static_cast<int>(files.size())).toUpper();
+      next.append(header);
+      int selectedCount = 0;
+      for (const DuplicateFileData& file : files) {
+        DuplicateListRow row = lineOf("f:" + file.path(), DuplicateListRow::file, g);
+        row.path = file.path();
+        row.modified = saturatedToSigned(file.modified());
+        row.keeper = file.keep();
+        if (row.keeper) row.keeperName = l.files_dupRecommendedKeep(oneLine(baseName(row.path)));
+        row.selected = state.selectedPaths.contains(row.path);
+        selectedCount += row.selected ? 1 : 0;
+        next.append(row);
       }
-      row.deleteLabel = l.files_dupDeleteCount(row.selectedCount);
-      next.append(row);
+      DuplicateListRow footer = lineOf("e:" + group.hash(), DuplicateListRow::footer, g);
+      footer.selectedCount = selectedCount;
+      footer.deleteLabel = l.files_dupDeleteCount(selectedCount);
+      next.append(footer);
     }
   }
   replaceRows(rows_, std::move(next));
 }
 
-QVariant DuplicateGroupsModel::data(const QModelIndex& index, int role) const {
-  const DuplicateGroupRow* row = rowAt(rows_, index);
+void DuplicateRowsModel::followSelection(const PathSelection& selection,
+                                         const AppLocalizations& l) {
+  QList<int> changed;
+  int selectedCount = 0;
+  for (qsizetype i = 0; i < rows_.size(); ++i) {
+    DuplicateListRow& row = rows_[i];
+    if (row.kind == DuplicateListRow::header) {
+      selectedCount = 0;
+    } else if (row.kind == DuplicateListRow::file) {
+      const bool selected = selection.contains(row.path);
+      selectedCount += selected ? 1 : 0;
+      if (selected != row.selected) {
+        row.selected = selected;
+        changed.append(static_cast<int>(i));
+      }
+    } else if (row.selectedCount != selectedCount) {
+      row.selectedCount = selectedCount;
+      row.deleteLabel = l.files_dupDeleteCount(selectedCount);
+      changed.append(static_cast<int>(i));
+    }
+  }
+  // One signal for each run of neighbouring lines.
+  for (qsizetype i = 0; i < changed.size();) {
+    qsizetype j = i;
+    while (j + 1 < changed.size() && changed[j + 1] == changed[j] + 1) ++j;
+    emit dataChanged(index(changed[i]), index(changed[j]));
+    i = j + 1;
+  }
+}
+
+QVariant DuplicateRowsModel::data(const QModelIndex& index, int role) const {
+  const DuplicateListRow* row = rowAt(rows_, index);
   if (!row) return {};
   switch (role) {
+    case KindRole:
+      return static_cast<int>(row->kind);
+    case GroupRole:
+      return row->group;
     case TitleRole:
       return row->title;
     case SizeRole:
       return row->size;
     case CopiesRole:
       return row->copies;
-    case FilesRole:
-      return QVariant::fromValue(row->files);
+    case PathRole:
+      return row->path;
+    case ShownPathRole:
+      return oneLine(row->path);
+    case DateRole:
+      return row->kind == DuplicateListRow::file ? formatEpochDate(row->modified, QString())
+                                                 : QString();
+    case KeeperRole:
+      return row->keeper;
+    case SelectedRole:
+      return row->selected;
+    case AccessibleNameRole:
+      return row->keeper ? row->keeperName : oneLine(baseName(row->path));
     case SelectedCountRole:
       return row->selectedCount;
     case DeleteLabelRole:
       return row->deleteLabel;
-    case IndexRole:
-      return index.row();
     default:
       return {};
   }
 }
 
-QHash<int, QByteArray> DuplicateGroupsModel::roleNames() const {
-  return {{TitleRole, "title"},
+QHash<int, QByteArray> DuplicateRowsModel::roleNames() const {
+  return {{KindRole, "kind"},
+          {GroupRole, "group"},
+          {TitleRole, "title"},
           {SizeRole, "size"},
           {CopiesRole, "copies"},
-          {FilesRole, "files"},
+          {PathRole, "path"},
+          {ShownPathRole, "shownPath"},
+          {DateRole, "date"},
+          {KeeperRole, "keeper"},
+          {SelectedRole, "selected"},
+          {AccessibleNameRole, "accessibleName"},
           {SelectedCountRole, "selectedCount"},
-          {DeleteLabelRole, "deleteLabel"},
-          {IndexRole, "groupIndex"}};
+          {DeleteLabelRole, "deleteLabel"}};
 }
 
 void LargeFileRowsModel::update(const LargeFilesState& state, const AppLocalizations& l,
@@ -102,8 +176,8 @@ void LargeFileRowsModel::update(const LargeFilesState& state, const AppLocalizat
     LargeFileRow row;
     row.key = file.path();
     row.icon = fileClassGlyph(file.fileClass());
-    row.name = file.name();
-    row.shortPath = truncatePath(file.path());
+    row.name = oneLine(file.name());
+    row.shortPath = oneLine(truncatePath(file.path()));
     row.size = formatBytes(saturatedToSigned(file.size()));
     row.date = formatEpochDate(saturatedToSigned(file.modified()));
     row.stale = file.stale();
@@ -147,6 +221,36 @@ QHash<int, QByteArray> LargeFileRowsModel::roleNames() const {
   return {{PathRole, "path"},           {IconRole, "icon"}, {NameRole, "name"},
           {ShortPathRole, "shortPath"}, {SizeRole, "size"}, {DateRole, "date"},
           {StaleRole, "stale"},         {BusyRole, "busy"}, {AccessibleNameRole, "accessibleName"}};
+}
+
+void ShredderRowsModel::update(const ShredderState& state) {
+  QList<ShredderListRow> next;
+  next.reserve(state.selectedFiles.size());
+  for (const ShredderFile& file : state.selectedFiles) {
+    next.append({file.path, oneLine(file.name), formatBytes(file.sizeBytes)});
+  }
+  replaceRows(rows_, std::move(next));
+}
+
+QVariant ShredderRowsModel::data(const QModelIndex& index, int role) const {
+  const ShredderListRow* row = rowAt(rows_, index);
+  if (!row) return {};
+  switch (role) {
+    case PathRole:
+      return row->key;
+    case NameRole:
+      return row->name;
+    case ShownPathRole:
+      return oneLine(row->key);
+    case SizeRole:
+      return row->size;
+    default:
+      return {};
+  }
+}
+
+QHash<int, QByteArray> ShredderRowsModel::roleNames() const {
+  return {{PathRole, "path"}, {NameRole, "name"}, {ShownPathRole, "shownPath"}, {SizeRole, "size"}};
 }
 
 }  // namespace zt::app::files

@@ -7,6 +7,7 @@
 
 #include "features/files/state/duplicates_notifier.h"
 #include "features/files/state/large_files_notifier.h"
+#include "features/files/state/shredder_state.h"
 #include "shared/utils/keyed_list_model.h"
 
 namespace zt::app {
@@ -15,50 +16,49 @@ class AppLocalizations;
 
 namespace zt::app::files {
 
-// One file of a duplicate group as its row shows it.
-struct DuplicateFileRow {
-  Q_GADGET
-  QML_VALUE_TYPE(duplicateFileRow)
-  Q_PROPERTY(QString path MEMBER path)
-  Q_PROPERTY(QString date MEMBER date)
-  Q_PROPERTY(bool keeper MEMBER keeper)
-  Q_PROPERTY(bool selected MEMBER selected)
-  Q_PROPERTY(QString accessibleName MEMBER accessibleName)
-
- public:
-  QString path, date;
+// One line of the duplicates list: a group's header, one of its files, or its footer with
+// the group's buttons. Texts that every file row would need are made when a row is shown.
+struct DuplicateListRow {
+  enum Kind { header, file, footer };
+  QString key;
+  Kind kind = file;
+  int group = 0;  // the group's place in the result
+  // Header: title, size, copies. File: the path, its modification time and, for the keeper,
+  // its accessible name. Footer: the delete label.
+  QString path, title, size, copies, keeperName, deleteLabel;
+  qint64 modified = 0;
   bool keeper = false, selected = false;
-  QString accessibleName;
-  bool operator==(const DuplicateFileRow&) const = default;
+  int selectedCount = 0;  // the group's ticked files, on its footer
 };
 
-struct DuplicateGroupRow {
-  QString key;  // the group's digest
-  QString title, size, copies;
-  QList<DuplicateFileRow> files;
-  int selectedCount = 0;
-  QString deleteLabel;
-};
-
-// The duplicate groups of the last search, one row a group, built as they scroll into view.
-class DuplicateGroupsModel : public KeyedListModel {
+// The duplicate groups of the last search as one flat list, so that only the lines on
+// screen are built whatever the size of a group. A change of the selection alone updates
+// the lines whose tick or count changed.
+class DuplicateRowsModel : public KeyedListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the files page")
 
  public:
   enum Role {
-    TitleRole = Qt::UserRole + 1,
+    KindRole = Qt::UserRole + 1,
+    GroupRole,
+    TitleRole,
     SizeRole,
     CopiesRole,
-    FilesRole,
+    PathRole,
+    ShownPathRole,
+    DateRole,
+    KeeperRole,
+    SelectedRole,
+    AccessibleNameRole,
     SelectedCountRole,
-    DeleteLabelRole,
-    IndexRole
+    DeleteLabelRole
   };
   using KeyedListModel::KeyedListModel;
 
-  void update(const DuplicatesState& state, const AppLocalizations& l);
+  // `textsChanged` after a change of language: every line is worded again.
+  void update(const DuplicatesState& state, const AppLocalizations& l, bool textsChanged = false);
   int rowCount(const QModelIndex& parent = {}) const override {
     return countOf(rows_.size(), parent);
   }
@@ -66,7 +66,11 @@ class DuplicateGroupsModel : public KeyedListModel {
   QHash<int, QByteArray> roleNames() const override;
 
  private:
-  QList<DuplicateGroupRow> rows_;
+  void rebuild(const DuplicatesState& state, const AppLocalizations& l);
+  void followSelection(const PathSelection& selection, const AppLocalizations& l);
+
+  QList<DuplicateListRow> rows_;
+  std::optional<DuplicateScanResultData> result_;
 };
 
 struct LargeFileRow {
@@ -106,6 +110,32 @@ class LargeFileRowsModel : public KeyedListModel {
 
  private:
   QList<LargeFileRow> rows_;
+};
+
+struct ShredderListRow {
+  QString key;  // the path
+  QString name, size;
+};
+
+// The shredder's chosen files, one row a file.
+class ShredderRowsModel : public KeyedListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the files page")
+
+ public:
+  enum Role { PathRole = Qt::UserRole + 1, NameRole, ShownPathRole, SizeRole };
+  using KeyedListModel::KeyedListModel;
+
+  void update(const ShredderState& state);
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return countOf(rows_.size(), parent);
+  }
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ private:
+  QList<ShredderListRow> rows_;
 };
 
 // The glyph of a file class; a plain file for any other value.

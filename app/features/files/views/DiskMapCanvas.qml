@@ -56,7 +56,7 @@ Item {
             menu.y = y
             menu.open()
         }
-        TarvoFocusRing { target: map }
+        TarvoFocusRing { visible: map.activeFocus; target: map }
         DiskMapCellMenu {
             id: menu
             onTrashRequested: confirm.open()

@@ -36,5 +36,5 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
     }
-    TarvoFocusRing { target: root }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
 }

@@ -6,33 +6,39 @@ import App
 // date; a tap toggles it, a secondary click offers reveal and copy.
 Item {
     id: root
-    required property duplicateFileRow row
-    required property duplicatesView view
-    implicitHeight: 28
+    objectName: "duplicates.file"
+    property duplicatesView view
+    property string path
+    property string shownPath
+    property string date
+    property bool keeper
+    property bool selected
+    property string accessibleName
     activeFocusOnTab: true
     Accessible.role: Accessible.CheckBox
-    Accessible.name: row.accessibleName
+    Accessible.name: accessibleName
     Accessible.checkable: true
-    Accessible.checked: row.selected
-    Accessible.onPressAction: Files.toggleDuplicate(row.path)
-    Accessible.onToggleAction: Files.toggleDuplicate(row.path)
-    Keys.onSpacePressed: Files.toggleDuplicate(row.path)
+    Accessible.checked: selected
+    Accessible.onPressAction: Files.toggleDuplicate(path)
+    Accessible.onToggleAction: Files.toggleDuplicate(path)
+    Keys.onSpacePressed: Files.toggleDuplicate(path)
 
     TarvoCheckbox {
         id: box
         anchors.verticalCenter: parent.verticalCenter
-        checked: root.row.selected
-        semanticLabel: root.row.accessibleName
+        checked: root.selected
+        semanticLabel: root.accessibleName
         Accessible.ignored: true
-        onToggled: Files.toggleDuplicate(root.row.path)
+        onToggled: Files.toggleDuplicate(root.path)
     }
     ZmLabel {
+        objectName: "duplicates.filePath"
         anchors.left: box.right
         anchors.leftMargin: 8
         anchors.right: badge.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: root.row.path
+        text: root.shownPath
         textStyle: Zm.theme.bodySmall
         elide: Text.ElideMiddle
         Accessible.ignored: true
@@ -42,7 +48,7 @@ Item {
         anchors.right: date.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.row.keeper
+        visible: root.keeper
         text: "● " + root.view.keepLabel
         font.pixelSize: 10
         font.weight: Font.Bold
@@ -55,7 +61,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 80
         horizontalAlignment: Text.AlignRight
-        text: root.row.date
+        text: root.date
         textStyle: Zm.theme.bodySmall
         color: Zm.theme.textSecondary
         Accessible.ignored: true
@@ -70,7 +76,7 @@ Item {
                 menu.y = mouse.y
                 menu.open()
             } else {
-                Files.toggleDuplicate(root.row.path)
+                Files.toggleDuplicate(root.path)
             }
         }
     }
@@ -78,7 +84,7 @@ Item {
         id: menu
         items: [{ label: root.view.revealLabel, icon: ZmGlyph.Folder },
                 { label: root.view.copyLabel, icon: ZmGlyph.Copy }]
-        onChosen: index => index === 0 ? Files.revealPath(root.row.path) : Files.copyPath(root.row.path)
+        onChosen: index => index === 0 ? Files.revealPath(root.path) : Files.copyPath(root.path)
     }
-    TarvoFocusRing { target: root }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
 }

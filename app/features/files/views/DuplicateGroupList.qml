@@ -2,8 +2,9 @@ import QtQuick
 import ZmKit
 import App
 
-// The summary with the delete button for the whole selection, and the group cards, built
-// as they scroll into view.
+// The summary with the delete button for the whole selection, and the groups as one list of
+// lines (each group's header, files and footer drawn as one card), built as they scroll into
+// view.
 Item {
     id: root
     required property duplicatesView view
@@ -44,12 +45,11 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        spacing: 10
-        model: Files.duplicateGroups
-        delegate: DuplicateGroupCard {
+        model: Files.duplicateRows
+        delegate: DuplicateListLine {
             width: ListView.view.width
             view: root.view
-            onDeleteRequested: root.deleteRequested(groupIndex)
+            onDeleteRequested: group => root.deleteRequested(group)
         }
     }
 }

@@ -136,6 +136,7 @@ Item {
         question: Files.duplicatesDeleteBody
         confirmLabel: Files.trashConfirm
         cancelLabel: Files.cancelLabel
-        onFinished: result => { if (result === true) Files.deleteDuplicates() }
+        consent: Files.duplicatesEveryCopy
+        onFinished: result => { if (result === true) Files.deleteDuplicates(confirm.consentGiven) }
     }
 }

@@ -41,5 +41,5 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: Files.sortLargeFiles(root.column)
     }
-    TarvoFocusRing { target: root }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
 }

@@ -19,6 +19,7 @@ Item {
     required property string accessibleName
     signal deleteRequested()
     implicitHeight: 48
+    z: activeFocus ? 1 : 0
     activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
     Accessible.name: accessibleName
@@ -39,6 +40,7 @@ Item {
         Row {
             spacing: 6
             ZmLabel {
+                objectName: "largeFiles.name"
                 width: Math.min(implicitWidth, root.width - 330)
                 text: root.name
                 textStyle: Zm.theme.bodyMedium
@@ -134,5 +136,5 @@ Item {
             else root.deleteRequested()
         }
     }
-    TarvoFocusRing { target: root }
+    TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 4 }
 }

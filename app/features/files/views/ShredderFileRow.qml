@@ -6,12 +6,15 @@ import App
 AppCard {
     id: root
     objectName: "shredder.row"
-    required property shredderRow row
+    required property string path
+    required property string name
+    required property string shownPath
+    required property string size
     property string removeLabel: ""
     height: 52
     padding: 10
     Accessible.role: Accessible.ListItem
-    Accessible.name: root.row.name + ", " + root.row.size
+    Accessible.name: root.name + ", " + root.size
 
     ZmIcon {
         id: icon
@@ -23,29 +26,29 @@ AppCard {
     Column {
         anchors.left: icon.right
         anchors.leftMargin: 10
-        anchors.right: size.left
+        anchors.right: sizeLabel.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         ZmLabel {
             width: parent.width
-            text: root.row.name
+            text: root.name
             textStyle: Zm.theme.bodyMedium
             elide: Text.ElideRight
         }
         ZmLabel {
             width: parent.width
-            text: root.row.path
+            text: root.shownPath
             textStyle: Zm.theme.bodySmall
             color: Zm.theme.textSecondary
             elide: Text.ElideMiddle
         }
     }
     ZmLabel {
-        id: size
+        id: sizeLabel
         anchors.right: remove.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: root.row.size
+        text: root.size
         textStyle: Zm.theme.bodyMedium
     }
     TarvoIconButton {
@@ -55,6 +58,6 @@ AppCard {
         anchors.verticalCenter: parent.verticalCenter
         icon: ZmGlyph.X
         tooltip: root.removeLabel
-        onClicked: Files.removeShredderFile(root.row.path)
+        onClicked: Files.removeShredderFile(root.path)
     }
 }

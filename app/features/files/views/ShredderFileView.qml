@@ -23,7 +23,7 @@ Item {
         }
         TarvoButton {
             objectName: "shredder.clear"
-            visible: root.view.files.length > 0
+            visible: root.view.hasFiles
             kind: "text"
             text: root.view.clearLabel
             onClicked: Files.clearShredderFiles()
@@ -54,7 +54,7 @@ Item {
         anchors.top: toolbar.bottom
         anchors.bottom: footer.top
         width: parent.width
-        visible: root.view.files.length === 0
+        visible: !root.view.hasFiles
         icon: ZmGlyph.Trash2
         title: root.view.emptyTitle
         message: root.view.emptyHint
@@ -67,14 +67,12 @@ Item {
         anchors.bottomMargin: 8
         x: 24
         width: parent.width - 48
-        visible: root.view.files.length > 0
+        visible: root.view.hasFiles
         clip: true
         spacing: 6
-        model: root.view.files
+        model: Files.shredderRows
         delegate: ShredderFileRow {
-            required property shredderRow modelData
             width: ListView.view.width
-            row: modelData
             removeLabel: root.view.removeLabel
         }
     }
@@ -105,7 +103,7 @@ Item {
                 objectName: "shredder.shred"
                 anchors.right: parent.right
                 destructive: true
-                enabled: root.view.files.length > 0
+                enabled: root.view.hasFiles
                 icon: ZmGlyph.Trash2
                 text: root.view.shredLabel
                 onClicked: root.shredRequested()

@@ -10,6 +10,11 @@ TarvoDialog {
     property string question: ""
     property string confirmLabel: ""
     property string cancelLabel: ""
+    // When set, a choice of its own that the user ticks before the confirm button works: what
+    // the move costs beyond the question (the last copy of a file, say).
+    property string consent: ""
+    property bool consentGiven: false
+    onAboutToShow: consentGiven = false
 
     Rectangle {
         implicitWidth: 420 + 48
@@ -40,6 +45,31 @@ TarvoDialog {
                 wrapMode: Text.Wrap
             }
             Row {
+                objectName: "trashConfirmDialog.consent"
+                visible: root.consent !== ""
+                width: parent.width
+                spacing: 8
+                TarvoCheckbox {
+                    id: consentBox
+                    objectName: "trashConfirmDialog.consentBox"
+                    checked: root.consentGiven
+                    semanticLabel: root.consent
+                    onToggled: value => root.consentGiven = value
+                }
+                ZmLabel {
+                    objectName: "trashConfirmDialog.consentText"
+                    width: parent.width - consentBox.width - 8
+                    anchors.verticalCenter: consentBox.verticalCenter
+                    text: root.consent
+                    textStyle: Zm.theme.bodyMedium
+                    font.weight: Font.Medium
+                    color: Zm.theme.statusCritical
+                    wrapMode: Text.Wrap
+                    Accessible.ignored: true
+                    TapHandler { onTapped: root.consentGiven = !root.consentGiven }
+                }
+            }
+            Row {
                 anchors.right: parent.right
                 spacing: 8
                 TarvoButton {
@@ -51,6 +81,7 @@ TarvoDialog {
                 TarvoButton {
                     objectName: "largeFileDeleteDialog.confirm"
                     destructive: true
+                    enabled: root.consent === "" || root.consentGiven
                     text: root.confirmLabel
                     onClicked: root.finish(true)
                 }

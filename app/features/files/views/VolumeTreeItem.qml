@@ -75,5 +75,5 @@ Item {
         hoverEnabled: true
         onClicked: Files.selectVolume(root.row.deviceNode)
     }
-    TarvoFocusRing { target: root; visible: !root.row.isDisk }
+    TarvoFocusRing { visible: root.activeFocus && !root.row.isDisk; target: root; cornerRadius: 4 }
 }
