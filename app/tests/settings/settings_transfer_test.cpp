@@ -207,7 +207,11 @@ TEST_F(SettingsTransfer, ResetWritesTheDefaultsButKeepsLanguageAndOnboarding) {
   QObject::connect(&preferences, &PreferencesService::changed,
                    [&](const QString& key) { announced << key; });
   transfer().resetAll();
-  EXPECT_EQ(announced, PreferencesService::resetKeys());
+  // Then the login item, switched off, writes the state it reached.
+  EXPECT_EQ(announced.mid(0, PreferencesService::resetKeys().size()),
+            PreferencesService::resetKeys());
+  EXPECT_EQ(announced.mid(PreferencesService::resetKeys().size()),
+            QStringList{QStringLiteral("launch_at_login")});
   EXPECT_EQ(preferences.portScanTimeout(), 5);
   EXPECT_EQ(themeMode.state(), QStringLiteral("dark"));
   EXPECT_EQ(reduceMotion.state(), QStringLiteral("system"));
