@@ -135,6 +135,7 @@ TEST(Findings, DiskFiguresComeOnlyFromMetricsThatKnowTheDisk) {
   EXPECT_TRUE(dashboardFindings(r, metrics).isEmpty());
   metrics.diskTotal = 100 * kGiB;
   metrics.diskUsed = 95 * kGiB;
+  metrics.diskAvailable = 5 * kGiB;
   const QList<DashboardFinding> findings = dashboardFindings(r, metrics);
   ASSERT_EQ(findings.size(), 1);
   EXPECT_EQ(findings[0].bytes, 5 * kGiB);
