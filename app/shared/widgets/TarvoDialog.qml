@@ -20,11 +20,7 @@ Popup {
     dim: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    // Escape reaches the dialog (and closes it) only while it has the keyboard focus.
-    focus: true
-    // The theme of the place the dialog was declared in, which its content inherits, not
-    // the overlay's (the process fallback, dark whatever the window shows).
-    Zm.theme: contentItem ? contentItem.Zm.theme : ZmThemes.fallback
+    Zm.theme: parent ? parent.Zm.theme : ZmThemes.fallback
     // The content draws the box in the dialog background; the shadow falls around it.
     background: Item {
         Item { id: silhouette; anchors.fill: parent }

@@ -30,7 +30,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: Apps.selectedTab
-        onTabChosen: (index) => Apps.selectedTab = index
+        onCurrentIndexChanged: Apps.selectedTab = currentIndex
     }
     Loader {
         id: tab

@@ -94,9 +94,7 @@ Item {
                         hoverEnabled: true
                     }
                     ZmLabel {
-                        objectName: "apps.contents.external.path"
-                        anchors.left: parent.left
-                        anchors.leftMargin: 24
+                        x: 24
                         anchors.right: placeSize.left
                         anchors.rightMargin: 10
                         anchors.verticalCenter: parent.verticalCenter

@@ -54,7 +54,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: root.currentTab
-        onTabChosen: (index) => Cleaner.currentTab = index
+        onCurrentIndexChanged: Cleaner.currentTab = currentIndex
     }
     Item {
         id: content

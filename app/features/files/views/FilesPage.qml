@@ -32,7 +32,7 @@ Item {
         indicatorColor: root.accent
         tabHeight: 38
         currentIndex: Files.selectedTab
-        onTabChosen: (index) => Files.selectedTab = index
+        onCurrentIndexChanged: Files.selectedTab = currentIndex
     }
     Loader {
         objectName: "files.content"

@@ -54,7 +54,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: root.shownTab
-        onTabChosen: (index) => root.currentTab = index
+        onCurrentIndexChanged: root.currentTab = currentIndex
     }
     Loader {
         objectName: "monitor.content"

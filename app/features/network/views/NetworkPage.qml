@@ -38,7 +38,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: root.currentTab
-        onTabChosen: (index) => root.currentTab = index
+        onCurrentIndexChanged: root.currentTab = currentIndex
     }
     Loader {
         objectName: "network.content"

@@ -47,7 +47,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: Security.selectedTab
-        onTabChosen: (index) => Security.selectedTab = index
+        onCurrentIndexChanged: Security.selectedTab = currentIndex
     }
     Item {
         id: tabArea
