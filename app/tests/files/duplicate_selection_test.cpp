@@ -28,7 +28,7 @@ DuplicateGroupData group(const QString& hash, QStringList paths, int keeper) {
 }
 
 DuplicateScanResultData resultOf(QList<DuplicateGroupData> groups) {
-  return DuplicateScanResultData(groups, 0, static_cast<quint32>(groups.size()));
+  return DuplicateScanResultData(groups, 0, static_cast<quint32>(groups.size()), {});
 }
 
 TEST(PathSelection, KeepsTheOrderOfChoosingAndEachPathOnce) {

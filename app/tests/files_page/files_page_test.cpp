@@ -260,7 +260,7 @@ TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
                      0),
       duplicateGroup("b", {"/home/u/Music/song.mp3", "/home/u/Backup/song.mp3"}, -1),
       duplicateGroup("c", many, 0)};
-  core.duplicates.finish(DuplicateScanResultData(groups, quint64(43) << 20, 3));
+  core.duplicates.finish(DuplicateScanResultData(groups, quint64(43) << 20, 3, {}));
   ASSERT_TRUE(pumpUntil([&] { return find("duplicates.list") != nullptr; }));
   pump();
   QQuickItem* title = find("duplicates.groupTitle");
@@ -316,12 +316,13 @@ TEST_F(FilesPage, LargeFilesOnOneLineEachWithOneFocusRing) {
   click("section-tab-files.tab.largeFiles");
   ASSERT_NE(find("largeFiles.idle"), nullptr) << zt::test::warningText();
   click("largeFiles.scan");
-  core.largeFiles.finish(
+  core.largeFiles.finish(LargeFileScanData(
       {LargeFileData("two\nlines.mkv", "/home/u/Videos/two\nlines.mkv", quint64(3) << 30, 2,
                      1700000000, 0, false),
        LargeFileData("disk.img", "/home/u/VMs/disk.img", quint64(9) << 30, 5, 1600000000, 0, true),
        LargeFileData("backup.tar", "/home/u/backup.tar", quint64(1) << 30, 5, 1690000000, 0,
-                     false)});
+                     false)},
+      {}));
   ASSERT_TRUE(pumpUntil([&] { return find("largeFiles.list") != nullptr; }));
   pump();
   QQuickItem* list = find("largeFiles.list");
