@@ -11,8 +11,8 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
-#include <memory>
 #include <fstream>
+#include <memory>
 
 #include "core/bridge/bridge_service.h"
 #include "core/router/shell_settings.h"

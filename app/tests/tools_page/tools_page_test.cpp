@@ -2,6 +2,7 @@
 // walks each through its states with a fake core and chooser, picturing every view in dark
 // and light (build/artifacts/tools); fails on any QML warning.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -398,8 +399,9 @@ TEST_F(ToolsPage, ThePermissionsEditorReadsEditsAndAppliesThroughThePrompt) {
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
   }
-  const QByteArray savedUser = qgetenv("USER");
-  qputenv("USER", "someone-else");  // the item is another user's: the prompt from the start
+  // The item is another user's, so the change goes through the prompt from the start.
+  if (::geteuid() != 0) GTEST_SKIP() << "giving the item to another user needs root";
+  ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
   openTool(QStringLiteral("permissionsEditor"));
   ASSERT_NE(find(QStringLiteral("tools.perms.idle")), nullptr) << zt::test::warningText();
   picture(QStringLiteral("tools"), QStringLiteral("perms-idle"));
@@ -439,7 +441,6 @@ TEST_F(ToolsPage, ThePermissionsEditorReadsEditsAndAppliesThroughThePrompt) {
   click(QStringLiteral("tools.perms.bit.2"));
   ASSERT_NE(find(QStringLiteral("tools.perms.recursive")), nullptr);
   picture(QStringLiteral("tools"), QStringLiteral("perms-folder"));
-  qputenv("USER", savedUser);
   EXPECT_TRUE(QFileInfo(path).permissions().testFlag(QFileDevice::ReadOther));
   EXPECT_FALSE(QFileInfo(path).permissions().testFlag(QFileDevice::ExeOwner));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
