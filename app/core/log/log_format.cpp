@@ -22,9 +22,16 @@ bool isControlCharacter(char16_t c) {
   return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
 }
 
+QString escapeOf(char16_t code, ControlEscape style) {
+  if (style == ControlEscape::shortest && code < 0x100) {
+    return QStringLiteral("\\x") + QString::number(code, 16).rightJustified(2, u'0');
+  }
+  return QStringLiteral("\\u") + QString::number(code, 16).rightJustified(4, u'0');
+}
+
 }  // namespace
 
-QString escapeControlCharacters(const QString& text) {
+QString escapeControlCharacters(const QString& text, ControlEscape style) {
   if (std::none_of(text.cbegin(), text.cend(),
                    [](QChar c) { return isControlCharacter(c.unicode()); })) {
     return text;
@@ -40,7 +47,7 @@ QString escapeControlCharacters(const QString& text) {
     } else if (code == u'\t') {
       escaped += QStringLiteral("\\t");
     } else if (isControlCharacter(code)) {
-      escaped += QStringLiteral("\\u") + QString::number(code, 16).rightJustified(4, u'0');
+      escaped += escapeOf(code, style);
     } else {
       escaped += c;
     }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/log/log_format.h"
+
 namespace zt::app {
 
 AgeTexts AgeTexts::english() {
@@ -140,44 +142,8 @@ QString formatEpochDate(qint64 seconds, const QString& fallback) {
       .arg(date.day(), 2, 10, QLatin1Char('0'));
 }
 
-namespace {
-
-bool breaksTheLine(QChar c) {
-  const QChar::Category category = c.category();
-  return category == QChar::Other_Control || category == QChar::Separator_Line ||
-         category == QChar::Separator_Paragraph;
-}
-
-QString escapeOf(QChar c) {
-  switch (c.unicode()) {
-    case '\n':
-      return QStringLiteral("\\n");
-    case '\r':
-      return QStringLiteral("\\r");
-    case '\t':
-      return QStringLiteral("\\t");
-    default:
-      break;
-  }
-  if (c.unicode() < 0x100) {
-    return QStringLiteral("\\x%1").arg(static_cast<int>(c.unicode()), 2, 16, QLatin1Char('0'));
-  }
-  return QStringLiteral("\\u%1").arg(static_cast<int>(c.unicode()), 4, 16, QLatin1Char('0'));
-}
-
-}  // namespace
-
 QString oneLine(const QString& text) {
-  if (std::none_of(text.begin(), text.end(), breaksTheLine)) return text;
-  QString shown;
-  shown.reserve(text.size() + 8);
-  for (QChar c : text) {
-    if (breaksTheLine(c))
-      shown += escapeOf(c);
-    else
-      shown += c;
-  }
-  return shown;
+  return escapeControlCharacters(text, ControlEscape::shortest);
 }
 
 QString fileName(const QString& path) {
