@@ -14,6 +14,7 @@
 #include "main/root_services.h"
 #include "main/window_start.h"
 #include "services/method_channel.h"
+#include "shared/widgets/control_accessibility.h"
 
 namespace zt::app {
 namespace {
@@ -53,6 +54,7 @@ std::unique_ptr<RootApplication> startRootApplication() {
 }
 
 void prepareEngine(QQmlEngine& engine) {
+  installControlAccessibility();
   engine.addImportPath(QStringLiteral("qrc:/"));
   installApplicationTheme();
   engine.rootContext()->setContextProperty(QStringLiteral("coreBridgeError"),

@@ -1,0 +1,82 @@
+// What a screen reader learns of the shared controls: a disabled control says so, takes no
+// focus and does nothing when pressed through the tree; enabling it again is announced.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+
+#include "main/app_entry.h"
+#include "support/qt_app.h"
+
+namespace zt::app {
+namespace {
+
+struct ControlCase {
+  const char* qml;
+  const char* signal;
+};
+
+class ControlAccessibility : public ::testing::TestWithParam<ControlCase> {
+ protected:
+  static void SetUpTestSuite() { test::ensureQtApp(); }
+
+  QQuickItem* show(const QByteArray& qml) {
+    prepareEngine(*view.engine());
+    QQmlComponent component(view.engine());
+    component.setData("import QtQuick\nimport ZmKit\nimport App\n" + qml, QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+    if (!item) return nullptr;
+    view.setContent(QUrl(), &component, item);
+    view.resize(320, 120);
+    view.show();
+    QCoreApplication::processEvents();
+    return item;
+  }
+
+  QQuickView view;
+};
+
+TEST_P(ControlAccessibility, TheTreeFollowsEnabled) {
+  QQuickItem* control = show(GetParam().qml);
+  ASSERT_TRUE(control);
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+  ASSERT_NE(node, nullptr);
+  ASSERT_NE(node->actionInterface(), nullptr);
+  EXPECT_FALSE(node->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(node->parent(), QAccessible::queryAccessibleInterface(&view));
+  QSignalSpy acted(control, GetParam().signal);
+
+  control->setEnabled(false);
+  EXPECT_TRUE(node->state().disabled);
+  EXPECT_FALSE(node->state().focusable);
+  node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(acted.count(), 0);
+
+  control->setEnabled(true);
+  EXPECT_FALSE(node->state().disabled);
+  EXPECT_TRUE(node->state().focusable);
+  node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(acted.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SharedControls, ControlAccessibility,
+    ::testing::Values(
+        ControlCase{"TarvoButton { text: \"Clean 0 B\" }", SIGNAL(clicked())},
+        ControlCase{"TarvoButton { property int extra: 1; text: \"Scan\" }", SIGNAL(clicked())},
+        ControlCase{"TarvoIconButton { icon: 1; tooltip: \"Close\" }", SIGNAL(clicked())},
+        ControlCase{"TarvoChip { label: \"Size\" }", SIGNAL(tapped())},
+        ControlCase{"TarvoCheckbox { label: \"Logs\" }", SIGNAL(toggled(bool))},
+        ControlCase{"TarvoSwitch { semanticLabel: \"Sounds\" }", SIGNAL(toggled(bool))},
+        ControlCase{"TarvoRadio { label: \"Dark\" }", SIGNAL(chosen())},
+        ControlCase{"SectionTab { label: \"Audit\" }", SIGNAL(clicked())},
+        ControlCase{"HoverIconButton { icon: 1; tooltip: \"Back\" }", SIGNAL(tapped())}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
+}  // namespace zt::app
