@@ -27,13 +27,16 @@ Item {
         anchors.horizontalCenter: root.alignment === Text.AlignHCenter ? parent.horizontalCenter : undefined
         spacing: 4
         ZmLabel {
+            width: Math.min(implicitWidth, root.width - 8 - (arrow.visible ? arrow.width + 4 : 0))
             text: root.header.label
+            elide: Text.ElideRight
             textStyle: Zm.theme.labelSmall
             font.weight: Font.Bold
             color: Zm.theme.textSecondary
             Accessible.ignored: true
         }
         ZmIcon {
+            id: arrow
             visible: root.header.arrow !== 0
             glyph: root.header.arrow
             size: 12

@@ -73,12 +73,15 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 ZmLabel {
+                    width: Math.min(implicitWidth,
+                                    parent.width - (countLabel.visible ? countLabel.width + parent.spacing : 0))
                     text: L10n.tr.network_nearbyNetworks
                     textStyle: Zm.theme.titleMedium
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
                 }
                 ZmLabel {
+                    id: countLabel
                     objectName: "network.wifi.count"
                     visible: root.view.networkCount !== ""
                     text: root.view.networkCount

@@ -1,0 +1,155 @@
+// Every page and every tab of its bar at the smallest window (900 × 600) in German and
+// Portuguese, pictured in dark and light (build/artifacts/locales): every tab can be reached
+// and shows whole once chosen, and no text is cut without an ellipsis or runs out of the
+// window.
+#include <gtest/gtest.h>
+
+#include <QFuture>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "core/bridge/bridge_service.h"
+#include "core/preferences/preference_store.h"
+#include "core/providers/app_providers.h"
+#include "core/router/nav_item.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "l10n/localization_scope.h"
+#include "main/app_entry.h"
+#include "support/page_view_test.h"
+#include "support/qt_app.h"
+#include "support/text_fit.h"
+#include "support/view_driver.h"
+#include "support/warning_collector.h"
+#include "theme/zm_motion.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::test {
+namespace {
+
+using app::ShellScope;
+
+QRectF sceneRect(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The tabs of the first tab bar under `item`, in the order the bar lays them out.
+void collectTabs(QQuickItem* item, QList<QQuickItem*>& tabs) {
+  if (!item || !item->isVisible()) return;
+  if (item->property("naturalWidth").isValid() && item->property("selected").isValid()) {
+    tabs << item;
+    return;
+  }
+  for (QQuickItem* child : item->childItems()) collectTabs(child, tabs);
+}
+
+QQuickItem* tabBarOf(QQuickItem* item) {
+  if (!item || !item->isVisible()) return nullptr;
+  if (item->objectName().endsWith(QLatin1String("tabs")) && item->property("tabs").isValid()) {
+    return item;
+  }
+  if (item->property("tabs").isValid() && item->property("scrolls").isValid()) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* bar = tabBarOf(child)) return bar;
+  }
+  return nullptr;
+}
+
+QList<QQuickItem*> shownTabs(QQuickItem* page) {
+  QList<QQuickItem*> tabs;
+  collectTabs(tabBarOf(page), tabs);
+  return tabs;
+}
+
+class LocaleLayouts : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ensureQtApp();
+    static app::MemoryPreferenceStore store;
+    app::sharedProviderScope().overrideWithValue<app::PreferenceStore>(
+        app::sharedPreferencesProvider, store);
+    ShellScope::setShared(
+        std::make_unique<ShellScope>(std::make_shared<app::MemoryShellSettings>()));
+    kit::ZmMotion::instance()->setAnimationsDisabled(true);
+    const QFuture<void> core = app::BridgeService::initialize();
+    while (!core.isFinished()) QCoreApplication::processEvents();
+  }
+  static void TearDownTestSuite() { kit::ZmMotion::instance()->setAnimationsDisabled(false); }
+
+  void SetUp() override {
+    startCollectingWarnings();
+    app::prepareEngine(*view.engine());
+    view.setSource(QUrl(QString::fromLatin1(app::kRootQmlUrl)));
+    view.resize(900, 600);
+    view.show();
+    pump();
+  }
+  void TearDown() override {
+    app::LocalizationScope::shared().setExplicitLanguage(QString());
+    stopCollectingWarnings();
+  }
+
+  QQuickItem* root() { return view.contentItem(); }
+  // Opens every page and every tab of its bar in the language in force.
+  void walkEveryPage();
+
+  // Checks the texts of what is shown now and pictures it as `name`.
+  void look(const QString& page, const QString& name) {
+    const QStringList cut =
+        cutTexts(findItem(root(), QStringLiteral("page-") + page, true), view.width());
+    EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << " " << name.toStdString() << ":\n  "
+                               << cut.join(QStringLiteral("\n  ")).toStdString();
+    pictureInBothThemes(view, QStringLiteral("locales"), language + QLatin1Char('-') + name);
+  }
+
+  QQuickView view;
+  QString language;
+};
+
+TEST_F(LocaleLayouts, EveryTabIsReachedAndEveryTextShowsWhole) {
+  for (const char* code : {"de", "pt"}) {
+    language = QString::fromLatin1(code);
+    app::LocalizationScope::shared().setExplicitLanguage(language);
+    pump();
+    walkEveryPage();
+  }
+  // Qt's animation timer says so when a page made again stops its first animation while
+  // animations are off; it is no fault of a view.
+  QStringList warnings = collectedWarnings();
+  warnings.removeAll(QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running"));
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+void LocaleLayouts::walkEveryPage() {
+  for (int i = 0; i < app::nav_item::kCount; ++i) {
+    const auto item = app::nav_item::fromIndex(i);
+    const QString page = app::nav_item::name(item);
+    ShellScope::shared().router()->go(app::nav_item::route(item));
+    pump();
+    ASSERT_NE(findItem(root(), QStringLiteral("page-") + page, true), nullptr)
+        << page.toStdString();
+    QQuickItem* pageItem = findItem(root(), QStringLiteral("page-") + page, true);
+    const int count = shownTabs(pageItem).size();
+    if (count == 0) look(page, page);
+    for (int t = 0; t < count; ++t) {
+      QQuickItem* tab = shownTabs(pageItem).value(t);
+      ASSERT_NE(tab, nullptr) << language.toStdString() << " " << page.toStdString() << " tab "
+                              << t;
+      QMetaObject::invokeMethod(tab, "clicked");
+      pump();
+      pageItem = findItem(root(), QStringLiteral("page-") + page, true);
+      tab = shownTabs(pageItem).value(t);
+      ASSERT_NE(tab, nullptr) << page.toStdString() << " tab " << t;
+      const QRectF shown = sceneRect(tab);
+      EXPECT_GE(shown.left(), -0.5) << page.toStdString() << " tab " << t;
+      EXPECT_LE(shown.right(), view.width() + 0.5) << page.toStdString() << " tab " << t;
+      look(page, page + QLatin1Char('-') + QString::number(t));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zt::test

@@ -1,0 +1,104 @@
+#include "support/text_fit.h"
+
+#include <QQuickWindow>
+
+namespace zt::test {
+namespace {
+
+QRectF sceneRectOf(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool scrollsSideways(const QQuickItem* item) {
+  return item->inherits("QQuickFlickable") &&
+         item->property("contentWidth").toReal() > item->width() + 1;
+}
+
+bool insideScroller(const QQuickItem* item) {
+  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+    if (up->inherits("QQuickFlickable")) return true;
+  }
+  return false;
+}
+
+// The nearest ancestor that clips what it holds, or null.
+const QQuickItem* clipperOf(const QQuickItem* item) {
+  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+    if (up->clip()) return up;
+  }
+  return nullptr;
+}
+
+struct ShownText {
+  const QQuickItem* item;
+  QString text;
+  QRectF rect;
+};
+
+// The part of `item` that can be seen: inside the window and every box that clips it.
+QRectF seenPart(const QQuickItem* item) {
+  QRectF seen = sceneRectOf(item);
+  if (const QQuickWindow* window = item->window()) {
+    seen = seen.intersected(QRectF(0, 0, window->width(), window->height()));
+  }
+  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+    if (up->clip()) seen = seen.intersected(sceneRectOf(up));
+  }
+  return seen;
+}
+
+// Only what is on screen now: a text scrolled out of sight is looked at when it is shown.
+void collect(const QQuickItem* item, QList<ShownText>& out) {
+  if (!item->isVisible() || qFuzzyIsNull(item->opacity())) return;
+  if (item->inherits("QQuickText")) {
+    const QString text = item->property("text").toString().simplified();
+    if (!text.isEmpty() && item->width() > 0 && !seenPart(item).isEmpty()) {
+      out.append({item, text, sceneRectOf(item)});
+    }
+    return;
+  }
+  for (const QQuickItem* child : item->childItems()) collect(child, out);
+}
+
+QString problemOf(const ShownText& shown, double windowWidth) {
+  const QQuickItem* item = shown.item;
+  const bool oneLine = item->property("wrapMode").toInt() == 0;
+  const bool elides = item->property("elide").toInt() != 0;
+  if (oneLine && !elides && item->implicitWidth() > item->width() + 1) {
+    return QStringLiteral("needs %1 px, has %2").arg(item->implicitWidth()).arg(item->width());
+  }
+  if (const QQuickItem* clipper = clipperOf(item); clipper && !scrollsSideways(clipper)) {
+    const QRectF box = sceneRectOf(clipper);
+    if (shown.rect.right() > box.right() + 1 || shown.rect.left() < box.left() - 1) {
+      return QStringLiteral("cut by its box");
+    }
+  }
+  if (!insideScroller(item) && shown.rect.right() > windowWidth + 1) {
+    return QStringLiteral("runs past the window");
+  }
+  return {};
+}
+
+}  // namespace
+
+QStringList cutTexts(QQuickItem* root, double windowWidth) {
+  QList<ShownText> texts;
+  if (root) collect(root, texts);
+  QStringList found;
+  for (const ShownText& shown : texts) {
+    if (const QString problem = problemOf(shown, windowWidth); !problem.isEmpty()) {
+      found << QStringLiteral("\"%1\" %2").arg(shown.text, problem);
+    }
+  }
+  for (int i = 0; i < texts.size(); ++i) {
+    for (int j = i + 1; j < texts.size(); ++j) {
+      const QRectF both = texts[i].rect.intersected(texts[j].rect);
+      if (both.width() > 2 && both.height() > 2) {
+        found << QStringLiteral("\"%1\" runs into \"%2\"").arg(texts[i].text, texts[j].text);
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace zt::test
