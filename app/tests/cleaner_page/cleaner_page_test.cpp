@@ -13,7 +13,9 @@
 #include "core/records/mission_record_notifier.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
+#include "l10n/localization_scope.h"
 #include "support/shell_view_test.h"
+#include "support/text_fit.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
 
@@ -521,6 +523,17 @@ TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
     }
     if (size == QSize(900, 600)) picture(QStringLiteral("results-900x600"));
   }
+  // The smallest window in the languages with the longest words.
+  view->resize(QSize(900, 600));
+  for (const QString& language : {QStringLiteral("de"), QStringLiteral("pt")}) {
+    LocalizationScope::shared().setExplicitLanguage(language);
+    pump();
+    EXPECT_EQ(zt::test::cutTexts(find(QStringLiteral("page-cleaner")), view->width()),
+              QStringList())
+        << language.toStdString();
+    picture(QStringLiteral("results-900x600-") + language);
+  }
+  LocalizationScope::shared().setExplicitLanguage(QString());
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
