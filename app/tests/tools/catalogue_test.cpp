@@ -67,17 +67,17 @@ TEST(ToolCatalogue, MissingProgramsAreProbedOnLinuxOnly) {
   EXPECT_TRUE(probed.isEmpty());
   EXPECT_EQ(smart.firstMissingBinary(TarvoPlatform::linux, nothingInstalled),
             QStringLiteral("smartctl"));
-  EXPECT_EQ(usb.firstMissingBinary(TarvoPlatform::linux, nothingInstalled),
-            QStringLiteral("lsusb"));
+  // The USB inspector reads /sys/bus/usb itself: no program to miss.
+  EXPECT_EQ(usb.firstMissingBinary(TarvoPlatform::linux, nothingInstalled), std::nullopt);
   EXPECT_EQ(checksum.firstMissingBinary(TarvoPlatform::linux, nothingInstalled), std::nullopt);
-  EXPECT_EQ(usb.firstMissingBinary(TarvoPlatform::linux, [](const QString&) { return true; }),
+  EXPECT_EQ(smart.firstMissingBinary(TarvoPlatform::linux, [](const QString&) { return true; }),
             std::nullopt);
 }
 
 TEST(ToolsPageView, HeaderCountsSeventeenToolsUnderFourHeadings) {
   const ToolsPageView view =
       toolsPageView(english(), TarvoPlatform::linux,
-                    [](const QString& program) { return program != QStringLiteral("lsusb"); });
+                    [](const QString& program) { return program != QStringLiteral("smartctl"); });
   EXPECT_EQ(view.title, QStringLiteral("Tools"));
   EXPECT_EQ(view.subtitle, QStringLiteral("17 tools"));
   ASSERT_EQ(view.sections.size(), 4);
@@ -85,8 +85,8 @@ TEST(ToolsPageView, HeaderCountsSeventeenToolsUnderFourHeadings) {
   EXPECT_EQ(view.sections.at(3).label, QStringLiteral("DISK & HARDWARE"));
   const ToolCardView& usb = view.sections.at(3).tools.at(2);
   EXPECT_EQ(usb.key, QStringLiteral("usbInspector"));
-  EXPECT_EQ(usb.missing, QStringLiteral("needs lsusb"));
-  EXPECT_EQ(view.sections.at(3).tools.at(1).missing, QString());  // smartctl is there
+  EXPECT_EQ(usb.missing, QString());
+  EXPECT_EQ(view.sections.at(3).tools.at(1).missing, QStringLiteral("needs smartctl"));
   EXPECT_EQ(view.sections.at(1).tools.last().key, QStringLiteral("kernelExtensions"));
 }
 

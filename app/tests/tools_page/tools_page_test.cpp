@@ -16,6 +16,8 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
+#include "l10n/localization_scope.h"
+#include "support/text_fit.h"
 #include "support/warning_collector.h"
 #include "tools/fake_programs.h"
 #include "tools/tools_fakes.h"
@@ -40,7 +42,7 @@ class ToolsPage : public testing::ToolsViewTest {
     services.core = core;
     services.desktop = desktop;
     services.chooser = &chooser;
-    services.probe = [](const QString& program) { return program != QStringLiteral("lsusb"); };
+    services.probe = [](const QString& program) { return program != QStringLiteral("smartctl"); };
     services.platform = TarvoPlatform::linux;
     elevation = std::make_shared<testing::FakeElevation>();
     services.elevation = elevation;
@@ -70,12 +72,30 @@ TEST_F(ToolsPage, ListsTheSeventeenToolsUnderTheirSections) {
     EXPECT_NE(find(QStringLiteral("tools/row/") + toolKey(definition.id)), nullptr)
         << toolKey(definition.id).toStdString();
   }
-  EXPECT_NE(find(QStringLiteral("tools/missing/usbInspector")), nullptr);
-  EXPECT_EQ(find(QStringLiteral("tools/missing/smartHealth")), nullptr);
+  EXPECT_NE(find(QStringLiteral("tools/missing/smartHealth")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("tools/missing/usbInspector")), nullptr);
   picture(QStringLiteral("tools"), QStringLiteral("page"));
   page.view->resize(900, 600);
   pump();
   picture(QStringLiteral("tools"), QStringLiteral("page-900x600"));
+  // The longest titles and badges, at the top and at the end of the list.
+  QQuickItem* list = find(QStringLiteral("tools.list"));
+  ASSERT_NE(list, nullptr);
+  for (const QString& language : {QStringLiteral("de"), QStringLiteral("pt")}) {
+    LocalizationScope::shared().setExplicitLanguage(language);
+    for (const char* end : {"top", "end"}) {
+      const bool atEnd = QByteArray(end) == "end";
+      list->setProperty("contentY",
+                        atEnd ? list->property("contentHeight").toReal() - list->height() : 0.0);
+      pump();
+      EXPECT_EQ(zt::test::cutTexts(find(QStringLiteral("page-tools")), page.view->width()),
+                QStringList())
+          << language.toStdString() << " " << end;
+      picture(QStringLiteral("tools"),
+              QStringLiteral("page-900x600-%1-%2").arg(language, QLatin1String(end)));
+    }
+  }
+  LocalizationScope::shared().setExplicitLanguage(QString());
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -79,7 +79,7 @@ const QList<ToolDefinition>& ToolDefinition::all() {
       row(ToolId::sslChecker, G::ShieldCheck, S::networkTools),
       row(ToolId::diskBenchmark, G::Timer, S::diskHardware),
       row(ToolId::smartHealth, G::ShieldPlus, S::diskHardware, {QStringLiteral("smartctl")}),
-      row(ToolId::usbInspector, G::Usb, S::diskHardware, {QStringLiteral("lsusb")}),
+      row(ToolId::usbInspector, G::Usb, S::diskHardware),
       row(ToolId::batteryReport, G::BatteryFull, S::diskHardware),
   };
   return table;

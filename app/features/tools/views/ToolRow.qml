@@ -38,10 +38,11 @@ Item {
         size: 20
         color: Zm.theme.textSecondary
     }
+    // The badge of a missing program leads the description line, so the title keeps its width.
     Column {
         anchors.left: icon.right
         anchors.leftMargin: 12
-        anchors.right: badge.visible ? badge.left : chevron.left
+        anchors.right: chevron.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
@@ -53,25 +54,28 @@ Item {
             elide: Text.ElideRight
             Accessible.ignored: true
         }
-        ZmLabel {
+        Row {
             width: parent.width
-            text: root.tool.description
-            textStyle: Zm.theme.bodySmall
-            color: Zm.theme.textSecondary
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            Accessible.ignored: true
+            spacing: 6
+            AppBadge {
+                id: badge
+                objectName: "tools/missing/" + root.tool.key
+                visible: root.tool.missing !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                label: root.tool.missing
+                tone: "neutral"
+            }
+            ZmLabel {
+                width: parent.width - (badge.visible ? badge.width + parent.spacing : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.tool.description
+                textStyle: Zm.theme.bodySmall
+                color: Zm.theme.textSecondary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                Accessible.ignored: true
+            }
         }
-    }
-    AppBadge {
-        id: badge
-        objectName: "tools/missing/" + root.tool.key
-        visible: root.tool.missing !== ""
-        anchors.right: chevron.left
-        anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
-        label: root.tool.missing
-        tone: "neutral"
     }
     ZmIcon {
         id: chevron
