@@ -15,7 +15,21 @@ Popup {
     signal chosen(int index)
 
     padding: 4
-    width: Math.max(180, column.implicitWidth + 8)
+    // Opened beside a control near the window's edge, the menu moves in rather than being cut.
+    margins: 8
+    // As wide as its widest entry asks (the entries fill the menu, so the column's own width
+    // cannot tell).
+    readonly property real widestEntry: {
+        let widest = 0
+        for (let i = 0; i < repeater.count; ++i) {
+            const entry = repeater.itemAt(i)
+            if (entry) widest = Math.max(widest, entry.implicitWidth)
+        }
+        return widest
+    }
+    // A longer entry (an action with the reason it is refused) wraps rather than running out.
+    readonly property real widest: 420
+    width: Math.min(widest, Math.max(180, widestEntry + 8))
     Zm.theme: parent ? parent.Zm.theme : ZmThemes.fallback
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     background: Rectangle { radius: root.c.menuRadius; color: root.c.menuBackground; border.color: root.s.line }
@@ -40,8 +54,9 @@ Popup {
                                                                  : root.c.menuItemLabelColour(true)
                 objectName: "tarvo-menu-item-" + index
                 width: root.width - 8
-                implicitWidth: row.implicitWidth + 20
-                height: 32
+                implicitWidth: 20 + (entryIcon.visible ? entryIcon.width + row.spacing : 0)
+                               + entryLabel.implicitWidth
+                height: Math.max(32, row.height + 12)
                 radius: 2
                 color: root.c.menuItemBackground(area.containsMouse, area.pressed, activeFocus)
                 activeFocusOnTab: true
@@ -54,6 +69,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
                     ZmIcon {
+                        id: entryIcon
                         visible: !!entry.modelData.icon
                         glyph: entry.modelData.icon || 0
                         size: 14
@@ -61,6 +77,9 @@ Popup {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     ZmLabel {
+                        id: entryLabel
+                        width: Math.min(implicitWidth, entry.width - 20 - (entryIcon.visible ? entryIcon.width + row.spacing : 0))
+                        wrapMode: Text.Wrap
                         text: entry.modelData.label
                         textStyle: root.c.menuItemStyle
                         color: entry.tint

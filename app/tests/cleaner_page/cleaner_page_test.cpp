@@ -528,8 +528,9 @@ TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
   for (const QString& language : {QStringLiteral("de"), QStringLiteral("pt")}) {
     LocalizationScope::shared().setExplicitLanguage(language);
     pump();
-    EXPECT_EQ(zt::test::cutTexts(find(QStringLiteral("page-cleaner")), view->width()),
-              QStringList())
+    EXPECT_EQ(zt::test::cutTexts(find(QStringLiteral("page-cleaner")), view->width())
+                  .join(QStringLiteral("; ")),
+              QString())
         << language.toStdString();
     picture(QStringLiteral("results-900x600-") + language);
   }

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+#include <functional>
 
 #include "core/theme/animated_theme.h"
 #include "main/app_entry.h"
@@ -270,6 +271,54 @@ TEST_F(ControlInteraction, DropdownListStaysInTheWindowAndFollowsTheKeyboard) {
   EXPECT_EQ(chosen.at(0).at(0).toString(), QStringLiteral("fr"));
   EXPECT_TRUE(test::pumpUntil([&] { return !menu->property("visible").toBool(); }));
   EXPECT_TRUE(dropdown->hasActiveFocus());
+}
+
+// A menu is as wide as its longest entry asks, stays inside the window when opened near its
+// edge, and an entry longer than a menu may be wraps inside it rather than being cut.
+TEST_F(ControlInteraction, MenuEntriesShowWhole) {
+  QQuickItem* host = show(
+      "Item { width: 900; height: 600\n"
+      "  property alias menu: menu\n"
+      "  Item { x: 820; y: 40; width: 60; height: 30\n"
+      "    TarvoMenu { id: menu; y: 34; items: [{label: \"Beenden (SIGTERM)\"},\n"
+      "      {label: \"Sofort beenden (SIGKILL) und alle untergeordneten Prozesse\"}] } }\n"
+      "  TarvoMenu { objectName: \"long\"; items: [{label: \"In den Papierkorb legen — \" +\n"
+      "    \"Dieser Ordner gehört zum System und wird nicht verschoben, auch nicht auf Wunsch\"}] "
+      "}\n"
+      "}");
+  ASSERT_TRUE(host);
+  view.resize(900, 600);
+  for (const char* name : {"menu", "long"}) {
+    auto* menu = QByteArray(name) == "menu" ? host->property("menu").value<QObject*>()
+                                            : host->findChild<QObject*>(QStringLiteral("long"));
+    ASSERT_TRUE(menu) << name;
+    QMetaObject::invokeMethod(menu, "open");
+    ASSERT_TRUE(test::pumpUntil([&] { return menu->property("opened").toBool(); })) << name;
+    QList<QQuickItem*> labels;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item->isVisible()) return;
+      if (item->inherits("QQuickText") && item->parentItem()->parentItem()->objectName().startsWith(
+                                              QLatin1String("tarvo-menu-item-"))) {
+        labels << item;
+      }
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(view.contentItem());
+    EXPECT_GE(labels.size(), 1) << name;
+    for (QQuickItem* label : labels) {
+      if (label->property("text").toString().isEmpty()) continue;
+      const bool wraps = label->property("lineCount").toInt() > 1;
+      EXPECT_TRUE(wraps || label->width() + 1 >= label->implicitWidth())
+          << label->property("text").toString().toStdString();
+      const QQuickItem* entry = label->parentItem()->parentItem();
+      EXPECT_LE(label->mapToScene(QPointF(label->width(), 0)).x(),
+                entry->mapToScene(QPointF(entry->width(), 0)).x())
+          << label->property("text").toString().toStdString();
+      EXPECT_LE(entry->mapToScene(QPointF(entry->width(), 0)).x(), view.width());
+    }
+    QMetaObject::invokeMethod(menu, "close");
+    test::pump();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/shell/shell_scope.h"
 #include "features/monitor/presenters/monitor_scope.h"
 #include "monitor/monitor_fakes.h"
+#include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
@@ -107,6 +108,7 @@ class MonitorPage : public zt::test::ShellViewTest {
     }
     view->resize(1280, 820);
     pump(4);
+    zt::test::lookInSmallWindow(*view, QStringLiteral("monitor"), name);
   }
 
   FakeServices fakes;

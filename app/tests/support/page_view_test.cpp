@@ -5,8 +5,10 @@
 #include <QTest>
 
 #include "core/shell/shell_scope.h"
+#include "l10n/localization_scope.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
+#include "support/text_fit.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
@@ -83,6 +85,24 @@ void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QStr
   }
   app::ShellScope::shared().setDark(true);
   pump(4);
+}
+
+void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QString& name) {
+  const QSize size = window.size();
+  app::LocalizationScope& localization = app::LocalizationScope::shared();
+  const QString language = localization.explicitLanguage();
+  window.resize(900, 600);
+  for (const QString& code : {QStringLiteral("de"), QStringLiteral("pt")}) {
+    localization.setExplicitLanguage(code);
+    pump();
+    const QStringList cut = cutTexts(window.contentItem(), window.width());
+    EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << " in " << code.toStdString() << ":\n  "
+                               << cut.join(QStringLiteral("\n  ")).toStdString();
+    pictureInBothThemes(window, folder, QStringLiteral("%1-900x600-%2").arg(name, code));
+  }
+  localization.setExplicitLanguage(language);
+  window.resize(size);
+  pump();
 }
 
 void PageView::picture(const QString& folder, const QString& name) {

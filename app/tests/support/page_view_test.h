@@ -19,6 +19,11 @@ namespace zt::test {
 // leaves the shell dark again.
 void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QString& name);
 
+// The window at 900 × 600 in German and Portuguese, the languages with the longest words:
+// expects no text cut or running into another (see text_fit.h) and saves
+// <folder>/<name>-900x600-<language>-dark.png and -light.png; then the size and language it had.
+void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QString& name);
+
 // A left click with the mouse in the middle of `item` once it has come to rest; `name` only
 // labels a failure.
 void clickWithMouse(QQuickWindow& window, QQuickItem* item, const QString& name);

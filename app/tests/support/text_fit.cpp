@@ -79,6 +79,20 @@ QString problemOf(const ShownText& shown, double windowWidth) {
   return {};
 }
 
+// Whether the two are laid out together: their nearest common ancestor is a few steps above
+// both. Texts of a dialog and of the page under it share only the window's root.
+bool laidOutTogether(const QQuickItem* a, const QQuickItem* b) {
+  constexpr int kSteps = 4;
+  const QQuickItem* up = a;
+  for (int i = 0; i <= kSteps && up; ++i, up = up->parentItem()) {
+    const QQuickItem* other = b;
+    for (int j = 0; j <= kSteps && other; ++j, other = other->parentItem()) {
+      if (other == up) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 QStringList cutTexts(QQuickItem* root, double windowWidth) {
@@ -93,7 +107,7 @@ QStringList cutTexts(QQuickItem* root, double windowWidth) {
   for (int i = 0; i < texts.size(); ++i) {
     for (int j = i + 1; j < texts.size(); ++j) {
       const QRectF both = texts[i].rect.intersected(texts[j].rect);
-      if (both.width() > 2 && both.height() > 2) {
+      if (both.width() > 2 && both.height() > 2 && laidOutTogether(texts[i].item, texts[j].item)) {
         found << QStringLiteral("\"%1\" runs into \"%2\"").arg(texts[i].text, texts[j].text);
       }
     }

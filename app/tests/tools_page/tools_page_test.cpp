@@ -88,8 +88,9 @@ TEST_F(ToolsPage, ListsTheSeventeenToolsUnderTheirSections) {
       list->setProperty("contentY",
                         atEnd ? list->property("contentHeight").toReal() - list->height() : 0.0);
       pump();
-      EXPECT_EQ(zt::test::cutTexts(find(QStringLiteral("page-tools")), page.view->width()),
-                QStringList())
+      EXPECT_EQ(zt::test::cutTexts(find(QStringLiteral("page-tools")), page.view->width())
+                    .join(QStringLiteral("; ")),
+                QString())
           << language.toStdString() << " " << end;
       picture(QStringLiteral("tools"),
               QStringLiteral("page-900x600-%1-%2").arg(language, QLatin1String(end)));
