@@ -17,6 +17,7 @@
 #include "features/security/services/linux_security_service.h"
 #include "security_audit/fakes.h"
 #include "security_centre/security_world.h"
+#include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
@@ -170,6 +171,7 @@ TEST_F(SecurityPage, AuditTabThroughEveryStateWithPictures) {
   view->resize(900, 600);
   pump();
   picture(QStringLiteral("result-900"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("security"), QStringLiteral("result"));
   view->resize(1440, 900);
   pump();
 

@@ -29,6 +29,11 @@ const QQuickItem* clipperOf(const QQuickItem* item) {
   return nullptr;
 }
 
+// An icon is a glyph of the icon font's private range, drawn in a square of its size.
+bool isIcon(const QString& text) {
+  return text.size() == 1 && text.at(0).unicode() >= 0xE000 && text.at(0).unicode() <= 0xF8FF;
+}
+
 struct ShownText {
   const QQuickItem* item;
   QString text;
@@ -52,7 +57,7 @@ void collect(const QQuickItem* item, QList<ShownText>& out) {
   if (!item->isVisible() || qFuzzyIsNull(item->opacity())) return;
   if (item->inherits("QQuickText")) {
     const QString text = item->property("text").toString().simplified();
-    if (!text.isEmpty() && item->width() > 0 && !seenPart(item).isEmpty()) {
+    if (!text.isEmpty() && !isIcon(text) && item->width() > 0 && !seenPart(item).isEmpty()) {
       out.append({item, text, sceneRectOf(item)});
     }
     return;
@@ -63,8 +68,8 @@ void collect(const QQuickItem* item, QList<ShownText>& out) {
 QString problemOf(const ShownText& shown, double windowWidth) {
   const QQuickItem* item = shown.item;
   const bool oneLine = item->property("wrapMode").toInt() == 0;
-  const bool elides = item->property("elide").toInt() != 0;
-  if (oneLine && !elides && item->implicitWidth() > item->width() + 1) {
+  const bool elides = item->property("elide").toInt() != Qt::ElideNone;
+  if (oneLine && !elides && item->implicitWidth() > item->width() + 0.5) {
     return QStringLiteral("needs %1 px, has %2").arg(item->implicitWidth()).arg(item->width());
   }
   if (const QQuickItem* clipper = clipperOf(item); clipper && !scrollsSideways(clipper)) {
@@ -107,7 +112,8 @@ QStringList cutTexts(QQuickItem* root, double windowWidth) {
   for (int i = 0; i < texts.size(); ++i) {
     for (int j = i + 1; j < texts.size(); ++j) {
       const QRectF both = texts[i].rect.intersected(texts[j].rect);
-      if (both.width() > 2 && both.height() > 2 && laidOutTogether(texts[i].item, texts[j].item)) {
+      if (both.width() > 0.5 && both.height() > 2 &&
+          laidOutTogether(texts[i].item, texts[j].item)) {
         found << QStringLiteral("\"%1\" runs into \"%2\"").arg(texts[i].text, texts[j].text);
       }
     }

@@ -59,13 +59,25 @@ TarvoCard {
                 wrapMode: Text.Wrap
             }
             Item { width: 1; height: 2 }
+            // The counts line up after the longest label of the language in force.
+            AuditNote { id: statMeasure; visible: false }
+            FontMetrics { id: statFont; font: statMeasure.font }
             Repeater {
+                id: statRows
+                readonly property real labelWidth: {
+                    let widest = 96
+                    for (let i = 0; i < root.view.stats.length; ++i) {
+                        const label = root.view.stats[i].label
+                        widest = Math.max(widest, Math.ceil(statFont.advanceWidth(label)) + 12)
+                    }
+                    return widest
+                }
                 model: root.view.stats
                 delegate: Row {
                     required property auditStatView modelData
                     spacing: 0
                     AuditNote {
-                        width: 96
+                        width: statRows.labelWidth
                         text: modelData.label
                     }
                     ZmLabel {
