@@ -12,10 +12,13 @@ Item {
     property string key: ""
     property real tabHeight: 38
     property bool selected: false
+    // Label only, for a bar too narrow for every icon.
+    property bool compact: false
     signal clicked()
 
-    // Width the tab needs without cutting its label.
-    readonly property real naturalWidth: metrics.advanceWidth + 16 + 6 + 32 + (trailing !== "" ? 40 : 0)
+    // Width the tab needs without cutting its label, with its icon and without.
+    readonly property real naturalWidth: compactWidth + 16 + 6
+    readonly property real compactWidth: metrics.advanceWidth + 32 + (trailing !== "" ? 40 : 0)
     height: tabHeight
     activeFocusOnTab: true
     Accessible.role: Accessible.PageTab
@@ -36,6 +39,7 @@ Item {
         anchors.centerIn: parent
         spacing: 6
         ZmIcon {
+            visible: !root.compact
             glyph: root.icon
             size: 16
             color: root.selected ? Zm.theme.textPrimary : Zm.theme.textSecondary
@@ -43,7 +47,7 @@ Item {
         }
         ZmLabel {
             Accessible.ignored: true
-            width: Math.min(implicitWidth, root.width - 16 - 6 - 16 - (trailingText.visible ? trailingText.width + 4 : 0))
+            width: Math.min(implicitWidth, root.width - (root.compact ? 0 : 16 + 6) - 16 - (trailingText.visible ? trailingText.width + 4 : 0))
             text: root.label
             textStyle: Zm.theme.labelLarge
             font.weight: root.selected ? Font.DemiBold : Zm.theme.labelLarge.weight

@@ -16,14 +16,22 @@ Item {
     property color indicatorColor: Zm.theme.primaryColor
     property real tabHeight: 38
     readonly property int switchDuration: ZmMotion.tabSwitch()
-    readonly property bool scrolls: {
-        const share = width / Math.max(1, tabs.length)
+    // Equal shares, then each tab its own width, then labels only, then scrolling with an
+    // arrow at each end that has more tabs beyond it.
+    readonly property var layout: {
+        const full = []
+        const compact = []
         for (let i = 0; i < repeater.count; ++i) {
             const tab = repeater.itemAt(i)
-            if (tab && tab.naturalWidth > share) return true
+            if (!tab) return TarvoControls.tabBarLayout([], [], width)
+            full.push(tab.naturalWidth)
+            compact.push(tab.compactWidth)
         }
-        return false
+        return TarvoControls.tabBarLayout(full, compact, width)
     }
+    readonly property bool scrolls: layout.scrolls === true
+    readonly property bool moreBefore: scrolls && strip.contentX > 1
+    readonly property bool moreAfter: scrolls && strip.contentX < strip.contentWidth - strip.width - 1
 
     implicitHeight: tabHeight + 1
     Accessible.role: Accessible.PageTabList
@@ -48,6 +56,15 @@ Item {
         interactive: root.scrolls
         clip: true
         flickableDirection: Flickable.HorizontalFlick
+        // A mouse wheel turned over a scrolling bar moves it sideways.
+        WheelHandler {
+            enabled: root.scrolls
+            onWheel: (event) => {
+                const delta = event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y
+                strip.contentX = Math.max(0, Math.min(strip.contentWidth - strip.width,
+                                                      strip.contentX - delta / 2))
+            }
+        }
         Row {
             id: tabRow
             onWidthChanged: Qt.callLater(root.revealCurrent)
@@ -64,7 +81,9 @@ Item {
                     key: modelData.key || ""
                     tabHeight: root.tabHeight
                     selected: index === root.currentIndex
-                    width: root.scrolls ? naturalWidth : root.width / Math.max(1, root.tabs.length)
+                    compact: root.layout.compact === true
+                    width: root.layout.widths && root.layout.widths[index] !== undefined
+                           ? root.layout.widths[index] : naturalWidth
                     onClicked: root.currentIndex = index
                     onActiveFocusChanged: if (activeFocus) root.reveal(index)
                 }
@@ -90,6 +109,24 @@ Item {
                 NumberAnimation { duration: root.switchDuration; easing.type: Easing.OutCubic }
             }
         }
+    }
+    SectionTabScrollArrow {
+        objectName: "section-tab-before"
+        visible: root.moreBefore
+        anchors.left: parent.left
+        height: root.tabHeight
+        glyph: ZmGlyph.ChevronLeft
+        onTapped: strip.contentX = Math.max(0, strip.contentX - strip.width * 0.6)
+    }
+    SectionTabScrollArrow {
+        objectName: "section-tab-after"
+        visible: root.moreAfter
+        anchors.right: parent.right
+        height: root.tabHeight
+        glyph: ZmGlyph.ChevronRight
+        pointsAfter: true
+        onTapped: strip.contentX = Math.min(strip.contentWidth - strip.width,
+                                            strip.contentX + strip.width * 0.6)
     }
     Rectangle {
         anchors.bottom: parent.bottom

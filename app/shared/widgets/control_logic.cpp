@@ -3,6 +3,7 @@
 #include <QMetaProperty>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zt::app {
 
@@ -127,6 +128,48 @@ double TarvoControls::scrollToShow(double contentX, double viewWidth, double con
   if (itemX < x) x = itemX;
   const double furthest = std::max(0.0, contentWidth - viewWidth);
   return std::clamp(x, 0.0, furthest);
+}
+
+namespace {
+
+QVariantMap tabLayout(bool compact, bool scrolls, const QList<double>& widths) {
+  QVariantList list;
+  for (double width : widths) list << width;
+  return {{QStringLiteral("compact"), compact},
+          {QStringLiteral("scrolls"), scrolls},
+          {QStringLiteral("widths"), list}};
+}
+
+QList<double> widthsOf(const QVariantList& values) {
+  QList<double> widths;
+  for (const QVariant& value : values) widths << std::max(0.0, value.toDouble());
+  return widths;
+}
+
+// Each tab its own width and what is left shared out equally, or nothing when they do not fit.
+std::optional<QList<double>> packed(QList<double> widths, double width) {
+  double total = 0;
+  for (double each : widths) total += each;
+  if (widths.isEmpty() || total > width) return std::nullopt;
+  const double extra = (width - total) / widths.size();
+  for (double& each : widths) each += extra;
+  return widths;
+}
+
+}  // namespace
+
+QVariantMap TarvoControls::tabBarLayout(const QVariantList& full, const QVariantList& compact,
+                                        double width) {
+  const QList<double> fullWidths = widthsOf(full);
+  const QList<double> compactWidths = widthsOf(compact);
+  if (fullWidths.isEmpty()) return tabLayout(false, false, {});
+  const double share = width / fullWidths.size();
+  if (std::all_of(fullWidths.begin(), fullWidths.end(), [&](double w) { return w <= share; })) {
+    return tabLayout(false, false, QList<double>(fullWidths.size(), share));
+  }
+  if (const auto widths = packed(fullWidths, width)) return tabLayout(false, false, *widths);
+  if (const auto widths = packed(compactWidths, width)) return tabLayout(true, false, *widths);
+  return tabLayout(true, true, compactWidths);
 }
 
 }  // namespace zt::app

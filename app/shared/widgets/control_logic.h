@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace zt::app {
 
@@ -48,6 +49,13 @@ class TarvoControls : public QObject {
   // than the view), kept within the content.
   Q_INVOKABLE static double scrollToShow(double contentX, double viewWidth, double contentWidth,
                                          double itemX, double itemWidth);
+
+  // How a tab bar `width` wide lays out tabs that need `full` (with their icons) or `compact`
+  // (label only) widths: {compact, scrolls, widths}. Equal shares while every tab fits one;
+  // else each tab its full width and the rest shared out; else label only, the same way; and
+  // when even that does not fit, label only at its own width, scrolling.
+  Q_INVOKABLE static QVariantMap tabBarLayout(const QVariantList& full, const QVariantList& compact,
+                                              double width);
 };
 
 }  // namespace zt::app

@@ -207,13 +207,26 @@ TEST_F(ControlInteraction, TabBarBringsTheChosenOrFocusedTabWholeIntoView) {
   bar->setProperty("currentIndex", 0);
   ASSERT_TRUE(test::pumpUntil([&] { return whole(0); }));
 
-  // Clicked where it shows only in part.
+  // An arrow shows where more tabs lie; clicking it scrolls that way.
+  auto arrow = [&](const char* name) { return test::findItem(bar, QLatin1String(name), true); };
+  EXPECT_EQ(arrow("section-tab-before"), nullptr);
+  ASSERT_NE(arrow("section-tab-after"), nullptr);
+  const double before = left(0);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(int(bar->width()) - 8, 20));
+  ASSERT_TRUE(test::pumpUntil([&] { return left(0) < before; }));
+  EXPECT_EQ(bar->property("currentIndex").toInt(), 0);
+  EXPECT_NE(arrow("section-tab-before"), nullptr);
+  bar->setProperty("currentIndex", 1);
+  bar->setProperty("currentIndex", 0);
+  ASSERT_TRUE(test::pumpUntil([&] { return whole(0); }));
+
+  // Clicked where it shows only in part, beside the arrow.
   int cut = -1;
   for (int i = 0; i < keys.size() && cut < 0; ++i) {
-    if (left(i) < bar->width() && !whole(i)) cut = i;
+    if (left(i) < bar->width() - 48 && !whole(i)) cut = i;
   }
   ASSERT_GE(cut, 0);
-  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(int(bar->width()) - 4, 20));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(int(left(cut)) + 6, 20));
   EXPECT_EQ(bar->property("currentIndex").toInt(), cut);
   EXPECT_TRUE(test::pumpUntil([&] { return whole(cut); }));
 

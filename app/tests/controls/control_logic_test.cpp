@@ -130,5 +130,34 @@ TEST(ControlLogic, ScrollToShowMovesTheLeastThatShowsTheWholeItem) {
   }
 }
 
+TEST(ControlLogic, ATabBarShrinksItsTabsBeforeItScrolls) {
+  struct Case {
+    const char* what;
+    QVariantList full, compact;
+    double width;
+    bool compactTabs, scrolls;
+    QVariantList widths;
+  };
+  const Case cases[] = {
+      {"every tab fits an equal share", {100, 120}, {80, 100}, 300, false, false, {150, 150}},
+      {"one tab wider than a share: own widths, the rest shared",
+       {100, 180},
+       {80, 160},
+       300,
+       false,
+       false,
+       {110, 190}},
+      {"labels only when icons do not fit", {150, 170}, {100, 120}, 300, true, false, {140, 160}},
+      {"scrolling at the labels' own widths", {200, 220}, {160, 180}, 300, true, true, {160, 180}},
+      {"no tabs", {}, {}, 300, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    const QVariantMap layout = TarvoControls::tabBarLayout(c.full, c.compact, c.width);
+    EXPECT_EQ(layout.value(QStringLiteral("compact")).toBool(), c.compactTabs) << c.what;
+    EXPECT_EQ(layout.value(QStringLiteral("scrolls")).toBool(), c.scrolls) << c.what;
+    EXPECT_EQ(layout.value(QStringLiteral("widths")).toList(), c.widths) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zt::app

@@ -64,6 +64,20 @@ QList<QQuickItem*> shownTabs(QQuickItem* page) {
   return tabs;
 }
 
+// A tab shows whole inside its bar, or an arrow at the end it lies beyond points to it.
+void expectReachable(QQuickItem* bar, QQuickItem* tab) {
+  const QRectF inBar = tab->mapRectToItem(bar, QRectF(0, 0, tab->width(), tab->height()));
+  const std::string label = tab->property("label").toString().toStdString();
+  if (inBar.left() < -0.5) {
+    EXPECT_NE(findItem(bar, QStringLiteral("section-tab-before"), true), nullptr)
+        << label << " lies before the bar with no arrow to it";
+  }
+  if (inBar.right() > bar->width() + 0.5) {
+    EXPECT_NE(findItem(bar, QStringLiteral("section-tab-after"), true), nullptr)
+        << label << " lies after the bar with no arrow to it";
+  }
+}
+
 class LocaleLayouts : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -138,6 +152,7 @@ void LocaleLayouts::walkEveryPage() {
       QQuickItem* tab = shownTabs(pageItem).value(t);
       ASSERT_NE(tab, nullptr) << language.toStdString() << " " << page.toStdString() << " tab "
                               << t;
+      expectReachable(tabBarOf(pageItem), tab);
       QMetaObject::invokeMethod(tab, "clicked");
       pump();
       pageItem = findItem(root(), QStringLiteral("page-") + page, true);

@@ -75,7 +75,7 @@ QString problemOf(const ShownText& shown, double windowWidth) {
   if (const QQuickItem* clipper = clipperOf(item); clipper && !scrollsSideways(clipper)) {
     const QRectF box = sceneRectOf(clipper);
     if (shown.rect.right() > box.right() + 1 || shown.rect.left() < box.left() - 1) {
-      return QStringLiteral("cut by its box");
+      return QStringLiteral("cut by its box (%1)").arg(clipper->objectName());
     }
   }
   if (!insideScroller(item) && shown.rect.right() > windowWidth + 1) {
