@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE ?= 12G
 
-.PHONY: setup configure build run test sanitize bench bench-core bench-app bench-configure clean
+.PHONY: setup configure build run test sanitize bench bench-core bench-app bench-disk bench-configure clean
 
 setup:
 	@bash scripts/setup
@@ -52,6 +52,12 @@ bench-core: bench-configure
 bench-app: bench-configure
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target zt_bench_app
 	@bash bench/run $(BENCH_BUILD) app
+
+# The disk benchmark beside dd's direct transfers on one folder: `make bench-disk
+# BENCH_DIR=/mnt/data BENCH_MIB=1024` (defaults: the temporary folder, 256 MiB).
+bench-disk: bench-configure
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target app_bench_disk
+	@bash bench/disk_vs_dd $(BENCH_BUILD) $(or $(BENCH_DIR),$${TMPDIR:-/tmp}) $(or $(BENCH_MIB),256)
 
 bench-configure: setup
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_BUILD_BENCH=ON -DZT_BUILD_TESTS=OFF >/dev/null

@@ -101,7 +101,8 @@ TEST_F(SpeedTest, ARunEndsWithItsFiguresItsFailureOrNothingAndGivesTheBenchmarkB
     if (state.result && bench->state().result) {
       const tools::BenchResult& measured = *bench->state().result;
       EXPECT_EQ(*state.result, (BenchmarkResult{measured.seqWriteMBps, measured.seqReadMBps,
-                                                measured.randWriteIops, measured.randReadIops}));
+                                                measured.randWriteIops, measured.randReadIops,
+                                                measured.throughCache}));
       EXPECT_EQ(measured.testSizeMb, kTinyRunMb);
       EXPECT_EQ(measured.volumePath, path);
     }
@@ -163,8 +164,10 @@ TEST(SpeedTestCard, ShowsTheStartTheRunOrTheRoundedFigures) {
     BenchmarkState bench;
     bool running, hasResult;
     QString error;
+    QString cachedNote = {};
   };
   const BenchmarkResult figures{1234.5, 2048.49, 35000.4, 120000.6};
+  const BenchmarkResult cachedFigures{1234.5, 2048.49, 35000.4, 120000.6, true};
   const native::NativeResult failure = native::NativeResult::exception("Bad state: /mnt/x");
   const Case cases[] = {
       {{}, false, false, ""},
@@ -172,6 +175,12 @@ TEST(SpeedTestCard, ShowsTheStartTheRunOrTheRoundedFigures) {
       {{BenchmarkPhase::sequentialWrite, std::nullopt, std::nullopt}, true, false, ""},
       {{BenchmarkPhase::sequentialRead, std::nullopt, std::nullopt}, true, false, ""},
       {{BenchmarkPhase::complete, figures, std::nullopt}, false, true, ""},
+      {{BenchmarkPhase::complete, cachedFigures, std::nullopt},
+       false,
+       true,
+       "",
+       "The file system refused direct access, so these figures went through the system's cache "
+       "and may exceed the disk's real speed."},
       {{BenchmarkPhase::complete, std::nullopt, std::nullopt}, false, false, ""},
   };
   for (const Case& c : cases) {
@@ -182,6 +191,7 @@ TEST(SpeedTestCard, ShowsTheStartTheRunOrTheRoundedFigures) {
     EXPECT_EQ(view.benchRunning, c.running);
     EXPECT_EQ(view.benchHasResult, c.hasResult);
     EXPECT_EQ(view.benchErrorText, c.error);
+    EXPECT_EQ(view.benchCachedNote, c.cachedNote);
     if (c.hasResult) {
       EXPECT_EQ(view.benchRows, (QList<VolumeDetailRow>{{"Sequential Write", "1235 MB/s"},
                                                         {"Sequential Read", "2048 MB/s"},

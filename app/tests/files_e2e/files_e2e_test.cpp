@@ -229,6 +229,18 @@ TEST_F(FilesE2e, AFolderThatDoesNotExistIsAnErrorThatNamesIt) {
   ASSERT_NE(find("largeFiles.error"), nullptr);
   EXPECT_EQ(find("largeFiles.error")->property("message").toString(),
             "Folder does not exist: " + missing);
+
+  click("section-tab-files.tab.diskMap");
+  FilesScope::shared().openDiskMap();
+  DiskMapNotifier* map = FilesScope::shared().diskMapNotifier();
+  ASSERT_NE(map, nullptr);
+  FilesScope::shared().scanDiskMap(missing);
+  ASSERT_TRUE(pumpLong([&] { return map->state().folderFailure.has_value(); }));
+  pump();
+  ASSERT_NE(find("diskMap.error"), nullptr);
+  EXPECT_TRUE(find("diskMap.error")->isVisible());
+  EXPECT_EQ(find("diskMap.error")->property("title").toString(),
+            "Folder does not exist: " + missing);
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

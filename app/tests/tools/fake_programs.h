@@ -23,9 +23,14 @@ class FakePrograms {
                  "  [ -f \"$DIR/refuse\" ] && { cat \"$DIR/refuse\" >&2; exit 1; }\n"
                  "  cp \"$1\" \"$DIR/table\"\n"
                  "fi\n");
-    writeProgram("systemctl",
-                 "case \"$2\" in list-units) [ -f \"$DIR/timers\" ] && cat \"$DIR/timers\";; esac\n"
-                 "exit 0\n");
+    writeProgram(
+        "systemctl",
+        "case \"$2\" in\n"
+        "  list-units) [ -f \"$DIR/timers\" ] && cat \"$DIR/timers\";;\n"
+        "  cat) [ -f \"$DIR/units/$4\" ] || { echo \"No files found for $4.\" >&2; exit 1; }\n"
+        "       cat \"$DIR/units/$4\";;\n"
+        "esac\n"
+        "exit 0\n");
     writeProgram("launchctl", "exit 0\n");
     writeProgram("loginshell",
                  "printf 'HOME=/home/ada\\nLANG=en_GB.UTF-8\\nPATH=/usr/local/bin:/usr/bin:/bin::"
@@ -40,6 +45,13 @@ class FakePrograms {
   void removeCrontab() { QFile::remove(path("table")); }
   QByteArray crontab() const { return read("table"); }
   void setTimers(const QByteArray& listing) { write("timers", listing); }
+  // The units `systemctl cat` prints: every file of a folder, under its own name.
+  void setUnits(const QString& folder) {
+    QDir().mkpath(path("units"));
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+      QFile::copy(QDir(folder).filePath(name), QDir(path("units")).filePath(name));
+    }
+  }
   void refuseInstall(const QByteArray& message) { write("refuse", message); }
   void failPowershell(const QByteArray& message) { write("ps-error", message); }
   // Every call so far, as "program|arg|arg".

@@ -8,6 +8,7 @@
 #include "fake_programs.h"
 #include "features/tools/models/job_schedule.h"
 #include "features/tools/models/scheduled_job.h"
+#include "features/tools/models/timer_unit.h"
 #include "features/tools/presenters/jobs_tool_view.h"
 #include "features/tools/services/windows_tasks.h"
 #include "features/tools/state/scheduled_jobs_notifier.h"
@@ -67,24 +68,61 @@ TEST(CronLine, TakesFiveScheduleFieldsAndACommand) {
   EXPECT_EQ(job->scheduleText, QStringLiteral("0 3 * * *"));
   EXPECT_EQ(job->lineIndex, 4);
   EXPECT_FALSE(parseCronLine(QStringLiteral("0 3 * * *"), 0, true).has_value());
-  EXPECT_FALSE(parseCronLine(QStringLiteral("@reboot /usr/bin/start"), 0, true).has_value());
   EXPECT_EQ(truncateCommand(QString(41, QLatin1Char('a'))), QString(37, QLatin1Char('a')) + "...");
   EXPECT_EQ(truncateCommand(QString(40, QLatin1Char('a'))), QString(40, QLatin1Char('a')));
-  // The usual column header of a crontab reads as a disabled job with a raw schedule.
-  const std::optional<ScheduledJob> header =
-      parseCronLine(QStringLiteral("m h dom mon dow command"), 0, false);
-  ASSERT_TRUE(header.has_value());
-  EXPECT_EQ(header->schedule.kind, JobSchedule::Kind::raw);
+}
+
+TEST(CronLine, TheAtFormsAreJobsWithTheirSchedules) {
+  using S = JobSchedule;
+  struct Case {
+    const char* line;
+    std::optional<JobSchedule> schedule;  // none: no job
+    const char* description;
+  };
+  const Case cases[] = {
+      {"@reboot /usr/bin/start --quiet", S::of(S::Kind::atLoad), "At login / system start"},
+      {"@yearly /usr/bin/archive", S::yearly(1, "1", 0, 0), "On January 1 at 12:00 AM"},
+      {"@annually /usr/bin/archive", S::yearly(1, "1", 0, 0), "On January 1 at 12:00 AM"},
+      {"@monthly /usr/bin/archive", S::monthly("1", 0, 0), "Monthly on day 1 at 12:00 AM"},
+      {"@weekly /usr/bin/archive", S::weekly(0, 0, 0), "Every Sunday at 12:00 AM"},
+      {"@daily /usr/bin/archive", S::daily(0, 0), "Every day at 12:00 AM"},
+      {"@midnight /usr/bin/archive", S::daily(0, 0), "Every day at 12:00 AM"},
+      {"@hourly /usr/bin/archive", S::everyHours(1, 0), "Every hour at :00"},
+      {"@DAILY /usr/bin/archive", S::daily(0, 0), "Every day at 12:00 AM"},
+      {"@reboot", std::nullopt, ""},
+      {"@fortnightly /usr/bin/archive", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    const QString line = QString::fromLatin1(c.line);
+    const std::optional<ScheduledJob> job = parseCronLine(line, 2, true);
+    ASSERT_EQ(job.has_value(), c.schedule.has_value()) << c.line;
+    if (!job) continue;
+    EXPECT_EQ(job->schedule, *c.schedule) << c.line;
+    EXPECT_EQ(job->scheduleText, line.section(QLatin1Char(' '), 0, 0)) << c.line;
+    EXPECT_EQ(job->schedule.describe(english(), kEnglish), QString::fromLatin1(c.description))
+        << c.line;
+  }
+  const std::optional<ScheduledJob> reboot =
+      parseCronLine(QStringLiteral("@reboot /usr/bin/start --quiet"), 2, true);
+  EXPECT_EQ(reboot->name, QStringLiteral("start"));
+  EXPECT_EQ(reboot->command, QStringLiteral("/usr/bin/start --quiet"));
 }
 
 TEST(CronLine, SwitchingALineOffAndOnGivesItBack) {
   EXPECT_EQ(disabledCronLine(QStringLiteral("  0 3 * * * /usr/bin/backup")),
-            QStringLiteral("# 0 3 * * * /usr/bin/backup"));
+            QStringLiteral("# disabled: 0 3 * * * /usr/bin/backup"));
+  EXPECT_EQ(enabledCronLine(QStringLiteral("# disabled: 0 3 * * * /usr/bin/backup")),
+            QStringLiteral("0 3 * * * /usr/bin/backup"));
+  EXPECT_EQ(enabledCronLine(QStringLiteral("# disabled: @reboot /usr/bin/start")),
+            QStringLiteral("@reboot /usr/bin/start"));
+  // Plain comments are no jobs, so nothing switches them on.
   EXPECT_EQ(enabledCronLine(QStringLiteral("# 0 3 * * * /usr/bin/backup")),
-            QStringLiteral("0 3 * * * /usr/bin/backup"));
-  EXPECT_EQ(enabledCronLine(QStringLiteral("#0 3 * * * /usr/bin/backup")),
-            QStringLiteral("0 3 * * * /usr/bin/backup"));
+            QStringLiteral("# 0 3 * * * /usr/bin/backup"));
   EXPECT_EQ(enabledCronLine(QStringLiteral("0 3 * * * x")), QStringLiteral("0 3 * * * x"));
+  EXPECT_EQ(switchedOffCronJob(QStringLiteral("  # disabled: 0 3 * * * x")),
+            QStringLiteral("0 3 * * * x"));
+  EXPECT_EQ(switchedOffCronJob(QStringLiteral("# m h  dom mon dow   command")), std::nullopt);
+  EXPECT_EQ(switchedOffCronJob(QStringLiteral("#disabled: 0 3 * * * x")), std::nullopt);
 }
 
 QString plist(const QString& body) {
@@ -156,7 +194,7 @@ const QByteArray kTable =
     "# m h dom mon dow command\n"
     "0 3 * * * /usr/bin/backup --full\n"
     "   \n"
-    "# */15 * * * * /usr/local/bin/poll\n"
+    "# disabled: */15 * * * * /usr/local/bin/poll\n"
     "@reboot /usr/bin/start\n";
 
 class Jobs : public ::testing::Test {
@@ -195,11 +233,13 @@ TEST_F(Jobs, ListsTheCrontabAndTheUsersTimers) {
   ASSERT_EQ(jobs.size(), 5);
   EXPECT_EQ(jobs.at(0).name, QStringLiteral("backup"));
   EXPECT_EQ(jobs.at(1).name, QStringLiteral("backup.timer"));
-  EXPECT_FALSE(jobs.at(2).enabled);                       // cleanup.timer
-  EXPECT_EQ(jobs.at(3).name, QStringLiteral("command"));  // the commented header
-  EXPECT_EQ(jobs.at(4).name, QStringLiteral("poll"));
-  EXPECT_FALSE(jobs.at(4).enabled);
-  EXPECT_EQ(jobs.at(4).schedule, JobSchedule::everyMinutes(15));
+  EXPECT_FALSE(jobs.at(2).enabled);  // cleanup.timer
+  EXPECT_EQ(jobs.at(3).name, QStringLiteral("poll"));
+  EXPECT_FALSE(jobs.at(3).enabled);
+  EXPECT_EQ(jobs.at(3).schedule, JobSchedule::everyMinutes(15));
+  EXPECT_EQ(jobs.at(4).name, QStringLiteral("start"));
+  EXPECT_EQ(jobs.at(4).scheduleText, QStringLiteral("@reboot"));
+  EXPECT_EQ(jobs.at(4).schedule, JobSchedule::of(JobSchedule::Kind::atLoad));
   EXPECT_EQ(programs.calls().at(0), QStringLiteral("crontab|-l"));
   EXPECT_EQ(programs.calls().at(1),
             QStringLiteral("systemctl|--user|list-units|--type=timer|--all|--plain|--no-legend|"
@@ -208,6 +248,100 @@ TEST_F(Jobs, ListsTheCrontabAndTheUsersTimers) {
       jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish);
   EXPECT_EQ(view.chips.at(1).label, QStringLiteral("Crontab 3"));
   EXPECT_EQ(view.chips.at(2).label, QStringLiteral("systemd timer 2"));
+}
+
+QByteArray fixture(const QString& name) {
+  QFile file(QStringLiteral(ZT_FIXTURES_DIR "/jobs/") + name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(Jobs, TheCommentsOfDebiansCrontabTemplateAreNoJobs) {
+  const QByteArray stock = fixture(QStringLiteral("debian_crontab_template"));
+  ASSERT_FALSE(stock.isEmpty());
+  programs.setCrontab(stock);
+  settle(notifier->loadJobs());
+  EXPECT_TRUE(notifier->state().jobs.isEmpty());
+  EXPECT_EQ(jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish).emptyText,
+            QStringLiteral("No scheduled jobs found"));
+
+  // The template with the user's own lines below it: those lines, and only those.
+  programs.setCrontab(stock +
+                      "SHELL=/bin/bash\n"
+                      "@reboot /home/ada/bin/start-sync --wait\n"
+                      "30 2 * * * /usr/bin/backup --full\n"
+                      "# disabled: @hourly /usr/local/bin/poll\n");
+  settle(notifier->loadJobs());
+  QStringList listed;
+  for (const ScheduledJob& job : notifier->state().jobs) {
+    listed << QStringLiteral("%1|%2|%3|%4")
+                  .arg(job.name, job.scheduleText,
+                       job.enabled ? QStringLiteral("on") : QStringLiteral("off"))
+                  .arg(job.lineIndex);
+  }
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("backup|30 2 * * *|on|25"),
+                                 QStringLiteral("poll|@hourly|off|26"),
+                                 QStringLiteral("start-sync|@reboot|on|24")}));
+}
+
+TEST_F(Jobs, ATimerRunsItsServicesCommandOnItsOwnSchedule) {
+  programs.removeCrontab();
+  programs.setTimers(fixture(QStringLiteral("list_units_timers")));
+  programs.setUnits(QStringLiteral(ZT_FIXTURES_DIR "/jobs/units"));
+  settle(notifier->loadJobs());
+  struct Expected {
+    const char* name;
+    const char* scheduleText;
+    const char* description;
+    const char* command;
+  };
+  const Expected expected[] = {
+      // A drop-in resets the calendar; the service has no unit file.
+      {"apt-refresh.timer", "OnCalendar=Mon *-*-* 06:00", "OnCalendar=Mon *-*-* 06:00", ""},
+      // Unit= names the service.
+      {"photo-backup.timer", "OnCalendar=*-*-* 02:30:00", "OnCalendar=*-*-* 02:30:00",
+       "/usr/bin/rsync -a /home/ada/Pictures/ /mnt/backup/pictures/"},
+      // The timer's own name; the "-" before the program only lets it fail quietly.
+      {"tidy.timer", "OnBootSec=15min; OnUnitActiveSec=1w", "OnBootSec=15min; OnUnitActiveSec=1w",
+       "/home/ada/bin/tidy --quiet"},
+  };
+  const QList<ScheduledJob>& jobs = notifier->state().jobs;
+  ASSERT_EQ(jobs.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(jobs.at(i).name, QString::fromLatin1(expected[i].name));
+    EXPECT_EQ(jobs.at(i).scheduleText, QString::fromLatin1(expected[i].scheduleText));
+    EXPECT_EQ(jobs.at(i).schedule.describe(english(), kEnglish),
+              QString::fromLatin1(expected[i].description));
+    EXPECT_EQ(jobs.at(i).command, QString::fromLatin1(expected[i].command));
+  }
+  EXPECT_TRUE(
+      programs.calls().contains(QStringLiteral("systemctl|--user|cat|--|photo-sync.service")));
+  EXPECT_TRUE(programs.calls().contains(QStringLiteral("systemctl|--user|cat|--|tidy.service")));
+
+  const JobsToolView view =
+      jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish);
+  EXPECT_FALSE(view.rows.at(0).canCopy);
+  EXPECT_EQ(view.rows.at(0).details.at(1).value, QStringLiteral("Unknown"));
+  EXPECT_TRUE(view.rows.at(1).canCopy);
+  EXPECT_EQ(view.rows.at(1).details.at(1).value,
+            QStringLiteral("/usr/bin/rsync -a /home/ada/Pictures/ /mnt/backup/pictures/"));
+  EXPECT_EQ(view.rows.at(2).description, QStringLiteral("OnBootSec=15min; OnUnitActiveSec=1w"));
+}
+
+TEST(TimerUnit, TriggersAndTheStartedUnit) {
+  EXPECT_EQ(timerSettings(QStringLiteral("a.timer"), QString()),
+            (TimerSettings{QStringLiteral("a.service"), {}}));
+  const QString text = QStringLiteral(
+      "[Unit]\nDescription=OnCalendar=never\n[Timer]\n  OnActiveSec = 30s \n"
+      "; OnCalendar=weekly\nOnStartupSec=1h\nUnit=other.target\nAccuracySec=1m\n");
+  EXPECT_EQ(
+      timerSettings(QStringLiteral("a.timer"), text),
+      (TimerSettings{QStringLiteral("other.target"),
+                     {QStringLiteral("OnActiveSec=30s"), QStringLiteral("OnStartupSec=1h")}}));
+  EXPECT_EQ(
+      parseTimerList(QStringLiteral("x.timer loaded active waiting X\n"
+                                    "x.service loaded active running X\n"
+                                    "y.timer loaded failed failed Y\n")),
+      (QList<ListedTimer>{{QStringLiteral("x.timer"), true}, {QStringLiteral("y.timer"), false}}));
 }
 
 TEST_F(Jobs, NoCrontabIsNoErrorAndAnEmptyList) {
@@ -222,7 +356,8 @@ TEST_F(Jobs, NoCrontabIsNoErrorAndAnEmptyList) {
 TEST_F(Jobs, SwitchingALineWritesItBackAndReloads) {
   settle(notifier->loadJobs());
   settle(notifier->toggleJob(indexOf(QStringLiteral("backup"))));
-  EXPECT_EQ(programs.crontab(), QByteArray(kTable).replace("0 3 * * * /usr", "# 0 3 * * * /usr"));
+  EXPECT_EQ(programs.crontab(),
+            QByteArray(kTable).replace("0 3 * * * /usr", "# disabled: 0 3 * * * /usr"));
   EXPECT_FALSE(notifier->state().jobs.at(indexOf(QStringLiteral("backup"))).enabled);
   settle(notifier->toggleJob(indexOf(QStringLiteral("backup"))));
   EXPECT_EQ(programs.crontab(), kTable);
@@ -242,7 +377,7 @@ TEST_F(Jobs, ALineChangedElsewhereIsLeftAloneAndTheListReloaded) {
       QByteArray(kTable).replace("/usr/bin/backup --full", "/usr/bin/backup --quick"));
   settle(notifier->toggleJob(backup));
   EXPECT_TRUE(programs.crontab().contains("0 3 * * * /usr/bin/backup --quick"));
-  EXPECT_FALSE(programs.crontab().contains("# 0 3"));
+  EXPECT_FALSE(programs.crontab().contains("# disabled: 0 3"));
   EXPECT_EQ(errorText(),
             QStringLiteral("Failed to toggle job: The crontab changed since it was listed, so "
                            "nothing was changed. The list now shows it as it stands."));
@@ -257,7 +392,7 @@ TEST_F(Jobs, ChangesRunOneAtATime) {
   notifier->toggleJob(backup);
   QFuture<void> second = notifier->toggleJob(poll);
   settle(second);
-  EXPECT_TRUE(programs.crontab().contains("# 0 3 * * * /usr/bin/backup --full"));
+  EXPECT_TRUE(programs.crontab().contains("# disabled: 0 3 * * * /usr/bin/backup --full"));
   EXPECT_TRUE(programs.crontab().contains("\n*/15 * * * * /usr/local/bin/poll\n"));
   EXPECT_EQ(errorText(), std::nullopt);
 }
@@ -289,7 +424,7 @@ TEST_F(Jobs, DeletingALineInstallsTheRestAndTimersAreLeftToTheUser) {
 TEST_F(Jobs, ARefusedCrontabIsReported) {
   settle(notifier->loadJobs());
   programs.refuseInstall("crontab: errors in crontab file, can't install.\n");
-  settle(notifier->toggleJob(indexOf(QStringLiteral("command"))));
+  settle(notifier->toggleJob(indexOf(QStringLiteral("start"))));
   EXPECT_EQ(errorText(), QStringLiteral("Failed to toggle job: crontab: errors in crontab file, "
                                         "can't install."));
   EXPECT_EQ(programs.crontab(), kTable);

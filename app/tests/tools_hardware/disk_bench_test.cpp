@@ -31,6 +31,16 @@ struct Step {
   double progress;
 };
 
+// Whether the file system of a folder lets a file be opened for direct transfers.
+bool takesDirectTransfers(const QString& folder) {
+  const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/direct-probe"));
+  const int fd = ::open(probe.constData(), O_RDWR | O_CREAT | O_DIRECT, 0600);
+  ::unlink(probe.constData());
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
 class DiskBench : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,6 +87,8 @@ TEST_F(DiskBench, AFourMegabyteRunGoesThroughItsPhasesAndLeavesNothingBehind) {
   EXPECT_GE(state.result->randReadIops, 0);
   EXPECT_FALSE(state.errorText(english()).has_value());
   EXPECT_TRUE(leftovers().isEmpty());
+  // Direct transfers wherever the file system takes them, so the page cache is not measured.
+  EXPECT_EQ(state.result->throughCache, !takesDirectTransfers(folder.path()));
 
   // Every phase begins at 0; the random phases move in steps of 50 operations.
   std::vector<BenchPhase> order;
@@ -263,6 +275,12 @@ TEST(DiskBenchView, WordsTheToolbarRunAndResults) {
   EXPECT_DOUBLE_EQ(done.metrics.at(2).share, 1.0);
   EXPECT_EQ(done.cachingNote, QStringLiteral("Results may vary due to OS caching and background "
                                              "activity. Volume: /home/ada"));
+  EXPECT_EQ(done.cachedNote, QString());
+
+  state.result->throughCache = true;
+  EXPECT_EQ(diskBenchToolView(state, en, {}).cachedNote,
+            QStringLiteral("The file system refused direct access, so these figures went through "
+                           "the system's cache and may exceed the disk's real speed."));
 }
 
 }  // namespace

@@ -326,7 +326,7 @@ TEST_F(ToolsPage, TheScheduledJobsListSwitchAndDeleteThroughTheStandInPrograms) 
       "MAILTO=ops@example.com\n"
       "0 3 * * * /usr/bin/backup --full\n"
       "*/15 * * * * /usr/local/bin/poll-mailbox\n"
-      "# 30 9 * * 1 /home/ada/bin/weekly-report --send\n"
+      "# disabled: 30 9 * * 1 /home/ada/bin/weekly-report --send\n"
       "0 12 1 * * /usr/bin/rotate-logs\n");
   programs.setTimers("fstrim.timer loaded active waiting Discard unused blocks once a week\n");
   openTool(QStringLiteral("scheduledJobs"));
@@ -341,8 +341,8 @@ TEST_F(ToolsPage, TheScheduledJobsListSwitchAndDeleteThroughTheStandInPrograms) 
 
   programs.clearCalls();
   click(QStringLiteral("tools.jobs.switch.0"));  // backup
-  ASSERT_TRUE(
-      pumpUntil([&] { return programs.crontab().contains("# 0 3 * * * /usr/bin/backup"); }));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return programs.crontab().contains("# disabled: 0 3 * * * /usr/bin/backup"); }));
   EXPECT_EQ(programs.calls().value(0), QStringLiteral("crontab|-l"));
   EXPECT_TRUE(programs.calls().value(1).startsWith(QStringLiteral("crontab|") + folder.path() +
                                                    QStringLiteral("/zelmor_")));

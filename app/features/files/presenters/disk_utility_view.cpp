@@ -71,6 +71,7 @@ void addBenchmark(DiskUtilityView& view, const BenchmarkState& bench, const AppL
                       {l.toolBench_phaseSeqRead(), wholeRate(bench.result->seqReadMBps, mbps)},
                       {l.toolBench_phaseRandWrite(), wholeRate(bench.result->randWriteIops, iops)},
                       {l.toolBench_phaseRandRead(), wholeRate(bench.result->randReadIops, iops)}};
+    if (bench.result->throughCache) view.benchCachedNote = l.toolBench_cachedNote();
   }
   if (bench.error) view.benchErrorText = bench.error->errorText(l);
 }

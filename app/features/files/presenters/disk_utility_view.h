@@ -99,6 +99,7 @@ struct DiskUtilityView {
   Q_PROPERTY(QList<zt::app::files::VolumeDetailRow> benchRows MEMBER benchRows)
   Q_PROPERTY(QString benchRunAgainLabel MEMBER benchRunAgainLabel)
   Q_PROPERTY(QString benchErrorText MEMBER benchErrorText)
+  Q_PROPERTY(QString benchCachedNote MEMBER benchCachedNote)
   Q_PROPERTY(bool showWipe MEMBER showWipe)
   Q_PROPERTY(QString wipeTitle MEMBER wipeTitle)
   Q_PROPERTY(QString wipeDescription MEMBER wipeDescription)
@@ -140,6 +141,7 @@ struct DiskUtilityView {
   bool benchHasResult = false;
   QList<VolumeDetailRow> benchRows;  // the four rates, whole numbers with their units
   QString benchRunAgainLabel, benchErrorText;
+  QString benchCachedNote;  // empty unless the rates went through the page cache
   bool showWipe = false;
   QString wipeTitle, wipeDescription, wipeNote;
   bool wiping = false;

@@ -56,7 +56,8 @@ QString stopMessage(const tools::BenchState& bench) {
 }
 
 BenchmarkResult benchmarkResultOf(const tools::BenchResult& result) {
-  return {result.seqWriteMBps, result.seqReadMBps, result.randWriteIops, result.randReadIops};
+  return {result.seqWriteMBps, result.seqReadMBps, result.randWriteIops, result.randReadIops,
+          result.throughCache};
 }
 
 // Ends a connection when it goes out of scope.

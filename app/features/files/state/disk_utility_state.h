@@ -26,6 +26,7 @@ struct BenchmarkResult {
   double seqReadMBps = 0;
   double randWriteIops = 0;
   double randReadIops = 0;
+  bool throughCache = false;  // the file system refused direct transfers
   friend bool operator==(const BenchmarkResult&, const BenchmarkResult&) = default;
 };
 

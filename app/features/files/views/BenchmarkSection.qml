@@ -87,6 +87,13 @@ AppCard {
                     }
                 }
             }
+            AppAlert {
+                objectName: "diskUtility.benchCachedNote"
+                width: parent.width
+                visible: root.view.benchCachedNote !== ""
+                tone: "warning"
+                message: root.view.benchCachedNote
+            }
             TarvoButton {
                 objectName: "diskUtility.benchRunAgain"
                 kind: "secondary"

@@ -22,6 +22,8 @@ struct BenchResult {
   QString volumePath;
   int testSizeMb = 0;
   qint64 elapsedMs = 0;
+  // The file system refused direct transfers: the figures went through the page cache.
+  bool throughCache = false;
   bool operator==(const BenchResult&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "features/tools/models/job_schedule.h"
 
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTime>
@@ -98,10 +99,31 @@ QString JobSchedule::describe(const AppLocalizations& l10n, const QLocale& local
   return expression;
 }
 
+std::optional<QString> cronShorthand(const QString& word) {
+  static const QHash<QString, QString> kForms = {
+      {QStringLiteral("@yearly"), QStringLiteral("0 0 1 1 *")},
+      {QStringLiteral("@annually"), QStringLiteral("0 0 1 1 *")},
+      {QStringLiteral("@monthly"), QStringLiteral("0 0 1 * *")},
+      {QStringLiteral("@weekly"), QStringLiteral("0 0 * * 0")},
+      {QStringLiteral("@daily"), QStringLiteral("0 0 * * *")},
+      {QStringLiteral("@midnight"), QStringLiteral("0 0 * * *")},
+      {QStringLiteral("@hourly"), QStringLiteral("0 * * * *")},
+  };
+  const auto found = kForms.constFind(word.toLower());
+  return found == kForms.constEnd() ? std::nullopt : std::optional<QString>(*found);
+}
+
 JobSchedule parseCronSchedule(const QString& expression) {
   static const QRegularExpression kSpace(QStringLiteral("\\s+"));
   const QStringList fields = expression.trimmed().split(kSpace, Qt::SkipEmptyParts);
   const JobSchedule raw = JobSchedule::raw(expression);
+  if (fields.size() == 1 &&
+      fields.at(0).compare(QLatin1String("@reboot"), Qt::CaseInsensitive) == 0)
+    return JobSchedule::of(JobSchedule::Kind::atLoad);
+  if (fields.size() == 1) {
+    const std::optional<QString> fiveFields = cronShorthand(fields.at(0));
+    return fiveFields ? parseCronSchedule(*fiveFields) : raw;
+  }
   if (fields.size() != 5) return raw;
   const QString& m = fields.at(0);
   const QString& h = fields.at(1);

@@ -70,7 +70,11 @@ struct JobSchedule {
   bool operator==(const JobSchedule&) const = default;
 };
 
-// A five-field cron expression; anything unrecognised stays raw.
+// A five-field cron expression or one of cron's "@" forms ("@reboot" runs at system start,
+// "@daily" is "0 0 * * *" and so on); anything unrecognised stays raw.
 JobSchedule parseCronSchedule(const QString& expression);
+// The five fields an "@" form stands for ("@daily": "0 0 * * *"); none for "@reboot" and
+// for anything else.
+std::optional<QString> cronShorthand(const QString& word);
 
 }  // namespace zt::app::tools

@@ -78,10 +78,19 @@ QString truncateCommand(const QString& command) {
 std::optional<ScheduledJob> parseCronLine(const QString& line, int lineIndex, bool enabled) {
   static const QRegularExpression kSpace(QStringLiteral("\\s+"));
   const QStringList parts = line.split(kSpace, Qt::SkipEmptyParts);
-  if (parts.size() < 6 || !looksLikeCronSchedule(parts.mid(0, 5))) return std::nullopt;
+  // "@reboot command", "@daily command" and the other "@" forms take the place of the
+  // five fields.
+  const bool shorthand = !parts.isEmpty() && parts.at(0).startsWith(QLatin1Char('@'));
+  const qsizetype fields = shorthand ? 1 : 5;
+  if (parts.size() <= fields) return std::nullopt;
+  if (shorthand && parts.at(0).compare(QLatin1String("@reboot"), Qt::CaseInsensitive) != 0 &&
+      !cronShorthand(parts.at(0))) {
+    return std::nullopt;
+  }
+  if (!shorthand && !looksLikeCronSchedule(parts.mid(0, 5))) return std::nullopt;
   ScheduledJob job;
-  job.scheduleText = parts.mid(0, 5).join(QLatin1Char(' '));
-  job.command = parts.mid(5).join(QLatin1Char(' '));
+  job.scheduleText = parts.mid(0, fields).join(QLatin1Char(' '));
+  job.command = parts.mid(fields).join(QLatin1Char(' '));
   job.name = truncateCommand(job.command);
   job.schedule = parseCronSchedule(job.scheduleText);
   job.source = JobSource::crontab;
@@ -148,18 +157,27 @@ std::pair<QString, JobSchedule> scheduleFromPlist(const QString& xml) {
   return {QString(), JobSchedule::of(JobSchedule::Kind::none)};
 }
 
-QString enabledCronLine(const QString& line) {
+namespace {
+// What this tool puts before a job it switches off. Any other comment is a comment: the
+// notes and examples of a crontab template never read as jobs.
+const QString kSwitchedOff = QStringLiteral("# disabled: ");
+}  // namespace
+
+std::optional<QString> switchedOffCronJob(const QString& line) {
   const QString trimmed = line.trimmed();
-  if (!trimmed.startsWith(QLatin1Char('#'))) return line;
-  QString rest = trimmed.mid(1);
-  if (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
-  return rest;
+  if (!trimmed.startsWith(kSwitchedOff)) return std::nullopt;
+  return trimmed.mid(kSwitchedOff.size()).trimmed();
+}
+
+QString enabledCronLine(const QString& line) {
+  const std::optional<QString> job = switchedOffCronJob(line);
+  return job ? *job : line;
 }
 
 QString disabledCronLine(const QString& line) {
   qsizetype start = 0;
   while (start < line.size() && line.at(start).isSpace()) ++start;
-  return QStringLiteral("# ") + line.mid(start);
+  return kSwitchedOff + line.mid(start);
 }
 
 }  // namespace zt::app::tools

@@ -35,7 +35,8 @@ struct ScheduledJob {
   bool operator==(const ScheduledJob&) const = default;
 };
 
-// A crontab line (already trimmed, a comment's text without its "#") as a job, or none.
+// A crontab line (already trimmed; for a job switched off, the text after its marker) as a
+// job, or none. "@" forms ("@reboot", "@daily", ...) are jobs like five-field lines.
 std::optional<ScheduledJob> parseCronLine(const QString& line, int lineIndex, bool enabled);
 // The program name of a command: its first word after the last "/", cut to 40 characters.
 QString truncateCommand(const QString& command);
@@ -48,8 +49,11 @@ QStringList plistProgramArguments(const QString& xml);
 // The schedule text and schedule of a launch agent.
 std::pair<QString, JobSchedule> scheduleFromPlist(const QString& xml);
 
-// The crontab line enabled (its "#" and one space after it removed) or disabled ("# "
-// in front of the line without its leading white space).
+// A job this tool switched off is kept as a comment behind the marker "# disabled: ";
+// every other comment is no job. The job's text for such a line, else none.
+std::optional<QString> switchedOffCronJob(const QString& line);
+// The crontab line switched on (the marker removed; any other line stays as it is) or off
+// (the marker in front of the line without its leading white space).
 QString enabledCronLine(const QString& line);
 QString disabledCronLine(const QString& line);
 

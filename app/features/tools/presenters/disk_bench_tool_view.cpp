@@ -138,6 +138,7 @@ DiskBenchToolView diskBenchToolView(const BenchState& state, const AppLocalizati
         state.result->testSizeMb, QString::number(state.result->elapsedMs / 1000.0, 'f', 1));
     view.metrics = metricViews(*state.result, l10n);
     view.cachingNote = l10n.toolBench_cachingNote(state.result->volumePath);
+    if (state.result->throughCache) view.cachedNote = l10n.toolBench_cachedNote();
   }
   return view;
 }

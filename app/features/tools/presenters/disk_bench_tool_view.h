@@ -94,6 +94,7 @@ struct DiskBenchToolView {
   Q_PROPERTY(QString comparisonTitle MEMBER comparisonTitle)
   Q_PROPERTY(QString runAgainLabel MEMBER runAgainLabel)
   Q_PROPERTY(QString cachingNote MEMBER cachingNote)
+  Q_PROPERTY(QString cachedNote MEMBER cachedNote)
 
  public:
   QString volumePath;
@@ -121,6 +122,7 @@ struct DiskBenchToolView {
   QString comparisonTitle;
   QString runAgainLabel;
   QString cachingNote;
+  QString cachedNote;  // empty unless the figures went through the page cache
   bool operator==(const DiskBenchToolView&) const = default;
 };
 

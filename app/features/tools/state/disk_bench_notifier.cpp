@@ -4,28 +4,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <random>
 #include <stdexcept>
 
 #include "core/log/error_text.h"
-#include "shared/utils/off_loop.h"
 
 namespace zt::app::tools {
 
 // One run's scratch file: its path, the identity of the file this run made and the handle
-// every phase works through. Only the run's own coroutine closes the handle.
+// every phase works through. Only the run's own coroutine closes the handle, after the
+// phase that used it has ended.
 struct BenchRun {
   std::atomic<bool> stopped{false};
   int fd = -1;
+  // Transfers bypass the page cache (O_DIRECT); false where the file system refuses it.
+  std::atomic<bool> direct{false};
   QByteArray path;
   dev_t device = 0;
   ino_t inode = 0;
@@ -58,6 +64,12 @@ void removeScratch(BenchRun& run) {
   }
 }
 
+bool setDirect(int fd, bool on) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0) return false;
+  return ::fcntl(fd, F_SETFL, on ? flags | O_DIRECT : flags & ~O_DIRECT) == 0;
+}
+
 void createScratch(BenchRun& run, const QString& folder) {
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   // A name already taken (a run started within the same millisecond) moves on by one.
@@ -74,6 +86,9 @@ void createScratch(BenchRun& run, const QString& folder) {
     run.device = info.st_dev;
     run.inode = info.st_ino;
     run.holdsFile = true;
+    // Memory-backed and some network or FUSE file systems refuse direct transfers; there
+    // the run goes through the page cache, syncs and drops it, and says so in its result.
+    run.direct = setDirect(fd, true);
     return;
   }
   throw BenchIoError(EEXIST);
@@ -88,16 +103,37 @@ struct HandleCloser {
   }
 };
 
-double rateOf(double amount, qint64 elapsedMs) {
-  return elapsedMs == 0 ? 0.0 : amount / (static_cast<double>(elapsedMs) / 1000.0);
+double rateOf(double amount, qint64 elapsedNs) {
+  return elapsedNs <= 0 ? 0.0 : amount / (static_cast<double>(elapsedNs) / 1e9);
 }
 
-// Writes or reads `length` bytes at `offset`; 0 or the error number.
-int writeAll(int fd, const char* data, qint64 length, qint64 offset) {
+// Direct transfers need a buffer aligned to the device's blocks; 4 KiB covers them all.
+struct AlignedBuffer {
+  explicit AlignedBuffer(qint64 size)
+      : data(static_cast<char*>(std::aligned_alloc(kPage, static_cast<size_t>(size)))) {
+    if (!data) throw std::bad_alloc();
+  }
+  ~AlignedBuffer() { std::free(data); }
+  AlignedBuffer(const AlignedBuffer&) = delete;
+  AlignedBuffer& operator=(const AlignedBuffer&) = delete;
+  char* data;
+};
+
+// A direct transfer the file system turns down although it let the flag be set (EINVAL)
+// is taken through the cache from then on; true when the caller should try again.
+bool leaveDirect(BenchRun& run, int code) {
+  if (code != EINVAL || !run.direct) return false;
+  run.direct = false;
+  return setDirect(run.fd, false);
+}
+
+// Writes `length` bytes at `offset`; 0 or the error number.
+int writeAll(BenchRun& run, const char* data, qint64 length, qint64 offset) {
   while (length > 0) {
-    const ssize_t done = ::pwrite(fd, data, static_cast<size_t>(length), offset);
-    if (done < 0 && errno == EINTR) continue;
+    const ssize_t done = ::pwrite(run.fd, data, static_cast<size_t>(length), offset);
+    if (done < 0 && (errno == EINTR || leaveDirect(run, errno))) continue;
     if (done < 0) return errno;
+    if (done == 0) return ENOSPC;
     data += done;
     length -= done;
     offset += done;
@@ -105,10 +141,23 @@ int writeAll(int fd, const char* data, qint64 length, qint64 offset) {
   return 0;
 }
 
+// Reads up to `length` bytes at `offset`: the count (0 at the end) or minus the error number.
+qint64 readSome(BenchRun& run, char* data, qint64 length, qint64 offset) {
+  while (true) {
+    const ssize_t got = ::pread(run.fd, data, static_cast<size_t>(length), offset);
+    if (got < 0 && (errno == EINTR || leaveDirect(run, errno))) continue;
+    return got < 0 ? -errno : got;
+  }
+}
+
+int syncData(BenchRun& run) { return ::fdatasync(run.fd) == 0 ? 0 : errno; }
+
+// Drops the file's clean pages, so a read that goes through the cache meets the device.
+void dropCachedPages(BenchRun& run) { ::posix_fadvise(run.fd, 0, 0, POSIX_FADV_DONTNEED); }
+
 qint64 fileLength(int fd) {
   struct stat info {};
-  if (::fstat(fd, &info) != 0) throw BenchIoError(errno);
-  return info.st_size;
+  return ::fstat(fd, &info) == 0 ? info.st_size : -1;
 }
 
 void fillRandom(char* data, qint64 length, std::mt19937_64& generator) {
@@ -120,91 +169,124 @@ void fillRandom(char* data, qint64 length, std::mt19937_64& generator) {
 
 using Progress = std::function<void(double)>;
 
-LoopTask<double> sequentialWrite(std::shared_ptr<BenchRun> run, int blocks, Progress progress) {
-  auto buffer = std::make_shared<QByteArray>(kBlock, Qt::Uninitialized);
+// What a phase measured: its rate, or the error number that ended it.
+struct PhaseOutcome {
+  double rate = 0;
+  int error = 0;
+};
+
+// Hands a phase's progress from its worker thread to the event loop. The phase's end
+// travels the same queue, so every step arrives before the next phase begins.
+class ProgressPost {
+ public:
+  explicit ProgressPost(Progress progress)
+      : progress_(std::make_shared<const Progress>(std::move(progress))) {}
+  void operator()(double value) const {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [progress = progress_, value] { (*progress)(value); },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  std::shared_ptr<const Progress> progress_;
+};
+
+// Runs one phase on a worker thread, so the clock measures the disk and not the event loop.
+template <typename Work>
+QFuture<PhaseOutcome> runPhase(Work work) {
+  auto promise = std::make_shared<QPromise<PhaseOutcome>>();
+  promise->start();
+  QFuture<PhaseOutcome> future = promise->future();
+  QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+    PhaseOutcome outcome;
+    try {
+      outcome = work();
+    } catch (const std::bad_alloc&) {
+      outcome.error = ENOMEM;
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [promise, outcome] {
+          promise->addResult(outcome);
+          promise->finish();
+        },
+        Qt::QueuedConnection);
+  });
+  return future;
+}
+
+// 1 MiB blocks written in order, then synced: the data is on the device when the clock stops.
+PhaseOutcome sequentialWrite(BenchRun& run, int blocks, const ProgressPost& progress) {
+  const AlignedBuffer buffer(kBlock);
   std::mt19937_64 generator(std::random_device{}());
-  fillRandom(buffer->data(), kBlock, generator);
+  fillRandom(buffer.data, kBlock, generator);
   QElapsedTimer watch;
   watch.start();
   for (int block = 0; block < blocks; ++block) {
-    if (run->stopped) co_return 0.0;
-    const int fd = run->fd;
-    QFuture<int> written = runOffLoop(
-        [fd, buffer, block] { return writeAll(fd, buffer->constData(), kBlock, block * kBlock); });
-    if (const int code = co_await awaitFuture(written)) throw BenchIoError(code);
+    if (run.stopped) return {};
+    if (const int code = writeAll(run, buffer.data, kBlock, block * kBlock)) return {0, code};
     progress(static_cast<double>(block + 1) / blocks);
   }
-  co_return rateOf(blocks, watch.elapsed());
+  if (const int code = syncData(run)) return {0, code};
+  return {rateOf(blocks, watch.nsecsElapsed()), 0};
 }
 
-LoopTask<double> sequentialRead(std::shared_ptr<BenchRun> run, Progress progress) {
-  const qint64 length = fileLength(run->fd);
+// The file read back in 1 MiB chunks, none of them from the page cache.
+PhaseOutcome sequentialRead(BenchRun& run, const ProgressPost& progress) {
+  const qint64 length = fileLength(run.fd);
+  if (length < 0) return {0, errno};
+  dropCachedPages(run);
+  const AlignedBuffer buffer(kBlock);
   QElapsedTimer watch;
   watch.start();
   qint64 total = 0;
-  auto buffer = std::make_shared<QByteArray>(kBlock, Qt::Uninitialized);
   while (true) {
-    if (run->stopped) co_return 0.0;
-    const int fd = run->fd;
-    QFuture<qint64> chunk = runOffLoop([fd, buffer, total]() -> qint64 {
-      ssize_t got = 0;
-      do {
-        got = ::pread(fd, buffer->data(), kBlock, total);
-      } while (got < 0 && errno == EINTR);
-      return got < 0 ? -errno : got;
-    });
-    const qint64 got = co_await awaitFuture(chunk);
-    if (got < 0) throw BenchIoError(static_cast<int>(-got));
+    if (run.stopped) return {};
+    const qint64 got = readSome(run, buffer.data, kBlock, total);
+    if (got < 0) return {0, static_cast<int>(-got)};
     if (got == 0) break;
     total += got;
     if (length >= 1) progress(std::clamp(static_cast<double>(total) / length, 0.0, 1.0));
   }
-  co_return rateOf(static_cast<double>(total) / kBlock, watch.elapsed());
+  return {rateOf(static_cast<double>(total) / kBlock, watch.nsecsElapsed()), 0};
 }
 
-// Does `count` 4 KiB writes or reads at random offsets; 0 or the error number. A stopped
-// run leaves off before its next operation.
-int randomSteps(const std::shared_ptr<BenchRun>& run, bool writing, qint64 length, int count,
-                std::mt19937_64& generator) {
-  char page[kPage];
-  std::uniform_int_distribution<qint64> offsets(0, std::max<qint64>(0, length - kPage - 1));
-  for (int step = 0; step < count; ++step) {
-    if (run->stopped) return 0;
-    if (writing) {
-      fillRandom(page, kPage, generator);
-      if (const int code = writeAll(run->fd, page, kPage, offsets(generator))) return code;
-    } else {
-      ssize_t got = 0;
-      do {
-        got = ::pread(run->fd, page, kPage, offsets(generator));
-      } while (got < 0 && errno == EINTR);
-      if (got < 0) return errno;
-    }
-  }
-  return 0;
-}
-
-LoopTask<double> randomAccess(std::shared_ptr<BenchRun> run, bool writing, Progress progress) {
-  const qint64 length = fileLength(run->fd);
-  if (length < kPage) co_return 0.0;
-  auto generator = std::make_shared<std::mt19937_64>(std::random_device{}());
+// 1,000 transfers of 4 KiB at random page-aligned offsets (direct transfers need the
+// alignment); the writes are synced before the clock stops, the reads meet no cached page.
+PhaseOutcome randomAccess(BenchRun& run, bool writing, const ProgressPost& progress) {
+  const qint64 length = fileLength(run.fd);
+  if (length < 0) return {0, errno};
+  if (length < kPage) return {};
+  if (!writing) dropCachedPages(run);
+  const AlignedBuffer page(kPage);
+  std::mt19937_64 generator(std::random_device{}());
+  std::uniform_int_distribution<qint64> pages(0, length / kPage - 1);
   QElapsedTimer watch;
   watch.start();
-  for (int first = 0; first < kOperations; first += kOperationsPerStep) {
-    if (run->stopped) co_return 0.0;
-    QFuture<int> steps = runOffLoop([run, writing, length, generator] {
-      return randomSteps(run, writing, length, kOperationsPerStep, *generator);
-    });
-    if (const int code = co_await awaitFuture(steps)) throw BenchIoError(code);
-    if (run->stopped) co_return 0.0;
-    progress(static_cast<double>(first + 1) / kOperations);
+  for (int step = 0; step < kOperations; ++step) {
+    if (run.stopped) return {};
+    const qint64 offset = pages(generator) * kPage;
+    if (writing) {
+      fillRandom(page.data, kPage, generator);
+      if (const int code = writeAll(run, page.data, kPage, offset)) return {0, code};
+    } else {
+      const qint64 got = readSome(run, page.data, kPage, offset);
+      if (got < 0) return {0, static_cast<int>(-got)};
+    }
+    if (step % kOperationsPerStep == 0) progress(static_cast<double>(step + 1) / kOperations);
   }
   if (writing) {
-    const int fd = run->fd;
-    QFuture<int> synced = runOffLoop([fd] { return ::fsync(fd) == 0 ? 0 : errno; });
-    if (const int code = co_await awaitFuture(synced)) throw BenchIoError(code);
+    if (const int code = syncData(run)) return {0, code};
   }
-  co_return rateOf(kOperations, watch.elapsed());
+  return {rateOf(kOperations, watch.nsecsElapsed()), 0};
+}
+
+// Awaits one phase and gives its rate; a refused transfer becomes the run's failure.
+LoopTask<double> phase(std::shared_ptr<BenchRun> run, std::function<PhaseOutcome()> work) {
+  QFuture<PhaseOutcome> running = runPhase(std::move(work));
+  const PhaseOutcome outcome = co_await awaitFuture(running);
+  if (outcome.error != 0 && !run->stopped) throw BenchIoError(outcome.error);
+  co_return outcome.rate;
 }
 
 }  // namespace
@@ -285,11 +367,14 @@ LoopTask<void> DiskBenchNotifier::execute(std::shared_ptr<BenchRun> run) {
     next.progress = 0;
     self->publish(next);
   };
-  const Progress progress = [self, live](double value) {
-    if (!live()) return;
-    BenchState next = self->state_;
-    next.progress = value;
-    self->publish(next);
+  // A step that arrives after its phase has ended is dropped.
+  const auto progressIn = [self, live](BenchPhase phase) {
+    return ProgressPost([self, live, phase](double value) {
+      if (!live() || self->state_.phase != phase) return;
+      BenchState next = self->state_;
+      next.progress = value;
+      self->publish(next);
+    });
   };
   HandleCloser closer{run};
   QElapsedTimer watch;
@@ -306,21 +391,33 @@ LoopTask<void> DiskBenchNotifier::execute(std::shared_ptr<BenchRun> run) {
     }
     createScratch(*run, folder);
 
-    QFuture<double> seqWrite = sequentialWrite(run, sizeMb, progress).future();
+    const ProgressPost writing = progressIn(BenchPhase::seqWrite);
+    QFuture<double> seqWrite = phase(run, [run, sizeMb, writing] {
+                                 return sequentialWrite(*run, sizeMb, writing);
+                               }).future();
     result.seqWriteMBps = co_await awaitFuture(seqWrite);
     enter(BenchPhase::seqRead);
     if (!live()) co_return;
-    QFuture<double> seqRead = sequentialRead(run, progress).future();
+    const ProgressPost reading = progressIn(BenchPhase::seqRead);
+    QFuture<double> seqRead =
+        phase(run, [run, reading] { return sequentialRead(*run, reading); }).future();
     result.seqReadMBps = co_await awaitFuture(seqRead);
     enter(BenchPhase::randWrite);
     if (!live()) co_return;
-    QFuture<double> randWrite = randomAccess(run, true, progress).future();
+    const ProgressPost randomWriting = progressIn(BenchPhase::randWrite);
+    QFuture<double> randWrite = phase(run, [run, randomWriting] {
+                                  return randomAccess(*run, true, randomWriting);
+                                }).future();
     result.randWriteIops = co_await awaitFuture(randWrite);
     enter(BenchPhase::randRead);
     if (!live()) co_return;
-    QFuture<double> randRead = randomAccess(run, false, progress).future();
+    const ProgressPost randomReading = progressIn(BenchPhase::randRead);
+    QFuture<double> randRead = phase(run, [run, randomReading] {
+                                 return randomAccess(*run, false, randomReading);
+                               }).future();
     result.randReadIops = co_await awaitFuture(randRead);
     if (!live()) co_return;
+    result.throughCache = !run->direct;
   } catch (...) {
     failure = std::current_exception();
   }

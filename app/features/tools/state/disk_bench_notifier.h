@@ -12,8 +12,11 @@ namespace zt::app::tools {
 struct BenchRun;
 
 // Measures the volume that holds a folder: a scratch file of the chosen size is written
-// and read in order, then overwritten and read at 1,000 random places, and removed in
-// every outcome. The scratch file is made anew (never an existing file or a link) and each
+// and read in order in 1 MiB blocks, then overwritten and read at 1,000 random 4 KiB pages,
+// and removed in every outcome. Each phase runs on a worker thread with direct transfers
+// (O_DIRECT), its writes synced before its clock stops; where the file system refuses
+// direct transfers the data goes through the page cache, synced and dropped before reads,
+// and the result says so. The scratch file is made anew (never an existing file or a link) and each
 // run works through its own handle, so a cancelled run cannot reach a later run's file.
 class DiskBenchNotifier : public QObject {
   Q_OBJECT

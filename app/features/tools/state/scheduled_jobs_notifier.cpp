@@ -12,6 +12,8 @@
 
 #include "core/log/error_text.h"
 #include "core/shell/services/tarvo_platform.h"
+#include "features/tools/models/startup_script.h"
+#include "features/tools/models/timer_unit.h"
 #include "features/tools/services/windows_tasks.h"
 #include "l10n/app_localizations.h"
 
@@ -50,25 +52,6 @@ QString reasonText(JobsErrorReason reason, const AppLocalizations& l10n) {
       break;
   }
   return l10n.toolJobs_errorCrontabChanged();
-}
-
-// systemctl's plain unit list: unit, load, active, sub, description.
-QList<ScheduledJob> parseTimerList(const QString& output) {
-  static const QRegularExpression kSpace(QStringLiteral("\\s+"));
-  QList<ScheduledJob> jobs;
-  for (const QString& raw : output.split(QLatin1Char('\n'))) {
-    const QStringList fields = raw.trimmed().split(kSpace, Qt::SkipEmptyParts);
-    if (fields.size() < 4 || !fields.at(0).endsWith(QLatin1String(".timer"))) continue;
-    ScheduledJob job;
-    job.name = fields.at(0);
-    job.label = fields.at(0);
-    job.source = JobSource::systemdTimer;
-    job.enabled = fields.at(2) == QLatin1String("active");
-    job.command = fields.mid(4).join(QLatin1Char(' '));
-    job.schedule = JobSchedule::of(JobSchedule::Kind::customCalendar);
-    jobs.append(job);
-  }
-  return jobs;
 }
 
 ScheduledJobsException processFailure(const ProgramOutcome& outcome) {
@@ -197,9 +180,12 @@ LoopTask<QList<ScheduledJob>> ScheduledJobsNotifier::crontabJobs() {
   for (int i = 0; i < lines.size(); ++i) {
     const QString line = lines.at(i).trimmed();
     if (line.isEmpty() || kAssignment.match(line).hasMatch()) continue;
-    const bool commented = line.startsWith(QLatin1Char('#'));
-    std::optional<ScheduledJob> job =
-        parseCronLine(commented ? line.mid(1).trimmed() : line, i, !commented);
+    std::optional<ScheduledJob> job;
+    if (!line.startsWith(QLatin1Char('#'))) {
+      job = parseCronLine(line, i, true);
+    } else if (const std::optional<QString> switchedOff = switchedOffCronJob(line)) {
+      job = parseCronLine(*switchedOff, i, false);
+    }
     if (!job) continue;
     job->rawLine = lines.at(i);
     jobs.append(*job);
@@ -273,7 +259,37 @@ LoopTask<QList<ScheduledJob>> ScheduledJobsNotifier::systemdTimers() {
        QStringLiteral("--all"), QStringLiteral("--plain"), QStringLiteral("--no-legend"),
        QStringLiteral("--no-pager")});
   const ProgramOutcome outcome = co_await awaitFuture(listing);
-  co_return outcome.succeeded() ? parseTimerList(outcome.output) : QList<ScheduledJob>{};
+  QList<ScheduledJob> jobs;
+  if (!outcome.succeeded()) co_return jobs;
+  const QList<ListedTimer> timers = parseTimerList(outcome.output);
+  for (const ListedTimer& timer : timers) {
+    ScheduledJob job;
+    job.name = timer.unit;
+    job.label = timer.unit;
+    job.source = JobSource::systemdTimer;
+    job.enabled = timer.active;
+    // The schedule and the command as the units say them; a unit that cannot be read
+    // leaves them empty ("No schedule defined", an unknown command).
+    QFuture<QString> readingTimer = unitText(timer.unit).future();
+    const QString timerText = co_await awaitFuture(readingTimer);
+    const TimerSettings settings = timerSettings(timer.unit, timerText);
+    job.scheduleText = settings.triggers.join(QStringLiteral("; "));
+    job.schedule = job.scheduleText.isEmpty() ? JobSchedule::of(JobSchedule::Kind::none)
+                                              : JobSchedule::raw(job.scheduleText);
+    QFuture<QString> readingService = unitText(settings.unit).future();
+    const QString serviceText = co_await awaitFuture(readingService);
+    job.command = unitExecStart(serviceText).join(QLatin1Char(' '));
+    jobs.append(job);
+  }
+  co_return jobs;
+}
+
+LoopTask<QString> ScheduledJobsNotifier::unitText(QString unit) {
+  QFuture<ProgramOutcome> reading = runner_->execute(
+      QStringLiteral("systemctl"),
+      {QStringLiteral("--user"), QStringLiteral("cat"), QStringLiteral("--"), unit});
+  const ProgramOutcome outcome = co_await awaitFuture(reading);
+  co_return outcome.succeeded() ? outcome.output : QString();
 }
 
 QFuture<void> ScheduledJobsNotifier::toggleJob(int index) {

@@ -95,6 +95,8 @@ class ScheduledJobsNotifier : public QObject {
   LoopTask<QList<ScheduledJob>> launchAgentJobs();
   LoopTask<std::optional<ScheduledJob>> launchAgent(QString file, int sequence);
   LoopTask<QList<ScheduledJob>> systemdTimers();
+  // A unit's text with its drop-ins, as `systemctl --user cat` prints it; empty when unknown.
+  LoopTask<QString> unitText(QString unit);
   LoopTask<void> change(ScheduledJob job, bool remove);
   LoopTask<void> rewriteCrontab(ScheduledJob job, bool remove);
   LoopTask<void> toggleLaunchAgent(ScheduledJob job);

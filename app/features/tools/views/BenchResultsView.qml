@@ -68,6 +68,13 @@ Flickable {
             onClicked: root.runAgain()
         }
         AppAlert {
+            objectName: "tools.bench.cachedNote"
+            width: parent.width
+            visible: root.view.cachedNote !== ""
+            tone: "warning"
+            message: root.view.cachedNote
+        }
+        AppAlert {
             width: parent.width
             tone: "warning"
             message: root.view.cachingNote
