@@ -20,18 +20,19 @@ namespace fs = std::filesystem;
 constexpr std::string_view kDesktopSuffix = ".desktop";
 constexpr int kMaxFolderDepth = 4;
 
-// A system place ("/usr/share") below the system root.
-fs::path system_place(std::string_view absolute) {
-  while (absolute.starts_with('/')) absolute.remove_prefix(1);
-  return (app_roots().systemRoot / absolute).lexically_normal();
-}
-
+// The path without "." and ".." parts and without a trailing "/", so places compare alike.
 fs::path normal(const fs::path& path) {
   auto normalised = path.lexically_normal();
   if (!normalised.has_filename() && normalised.has_parent_path() && normalised != "/") {
     normalised = normalised.parent_path();
   }
   return normalised;
+}
+
+// A system place ("/usr/share") below the system root.
+fs::path system_place(std::string_view absolute) {
+  while (absolute.starts_with('/')) absolute.remove_prefix(1);
+  return normal(app_roots().systemRoot / absolute);
 }
 
 std::optional<fs::path> user_data_folder() {

@@ -48,7 +48,7 @@ class LinuxAppsTest : public ::testing::Test {
     root_ = dir_.path() / "root";
     home_ = dir_.path() / "home";
     env_.variables["HOME"] = home_.string();
-    env_.variables["XDG_DATA_DIRS"] = "/opt/extra/share:/usr/share/";
+    env_.variables["XDG_DATA_DIRS"] = "/opt/extra/share:/usr/share/:/var/lib/snapd/desktop/";
     roots_.systemRoot = root_;
     rootsGuard_.emplace(roots_);
     sketch_ = dir_.write("home/Applications/Sketch-2.1-x86_64.AppImage", std::string(4000, 'a'));
@@ -232,6 +232,9 @@ TEST_F(LinuxAppsTest, ThePlanNamesWhatInstalledTheApplication) {
                                        "[Desktop Entry]\nType=Application\nName=Gone\n"
                                        "Exec=" +
                                            user("Applications/Gone.AppImage") + "\n");
+  const auto namedSnap = dir_.write("home/.local/share/applications/snap-copy.desktop",
+                                    "[Desktop Entry]\nType=Application\nName=Copy\n"
+                                    "X-SnapInstanceName=chat-app_beta\n");
   const std::vector<PlanCase> cases{
       {"a multi-arch package", apps("gallery.desktop"), "deb:image-gallery:amd64"},
       {"a package with a diversion", apps("org.example.Editor.desktop"), "deb:example-editor"},
@@ -241,6 +244,7 @@ TEST_F(LinuxAppsTest, ThePlanNamesWhatInstalledTheApplication) {
        "flatpak:org.example.Paint"},
       {"a snap", system("var/lib/snapd/desktop/applications/chat-app_chat-app.desktop"),
        "snap:chat-app"},
+      {"a snap's entry copied elsewhere", namedSnap.string(), "snap:chat-app_beta"},
       {"an AppImage's launcher", user(".local/share/applications/appimagekit_sketch.desktop"),
        "appimage:" + sketch_.string()},
       {"a launcher whose AppImage is gone", missingImage.string(), std::nullopt},
