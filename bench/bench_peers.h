@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -50,6 +51,15 @@ inline std::string find_program(const std::string& name) {
     pos = end + 1;
   }
   return {};
+}
+
+// The number after `key` ("--files=") among the arguments, else `fallback`.
+inline std::size_t option(int argc, char** argv, std::string_view key, std::size_t fallback) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with(key)) return std::stoul(std::string(arg.substr(key.size())));
+  }
+  return fallback;
 }
 
 struct PeerRun {

@@ -56,20 +56,12 @@ std::vector<std::string> make_files(const fs::path& work, std::size_t count, boo
   return paths;
 }
 
-std::size_t option(int argc, char** argv, std::string_view key, std::size_t fallback) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg.starts_with(key)) return std::stoul(std::string(arg.substr(key.size())));
-  }
-  return fallback;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const auto files = option(argc, argv, "--files=", 10000);
-  const auto rounds = option(argc, argv, "--rounds=", 3);
+  const auto files = zt::bench::option(argc, argv, "--files=", 10000);
+  const auto rounds = zt::bench::option(argc, argv, "--rounds=", 3);
   std::string pattern = (fs::temp_directory_path() / "zt-bench-trash-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return 1;
   const fs::path root = pattern;

@@ -1,21 +1,35 @@
 // The applications page's calls against the real core library on a temporary home: the
 // scans answer, and an uninstall of an application folder in the home moves it and its
-// ticked cache to the temporary home's Trash and is reported as removed.
+// ticked cache to the temporary home's Trash and is reported as removed. On this system the
+// installed list holds the home's own desktop entry beside the system's, a package's entry
+// has a removal plan, and the installed tab with the system's entries is pictured in dark and
+// light (build/artifacts/apps). No uninstall of a system application is ever confirmed.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
 
+#include "apps_services/fake_runner.h"
 #include "apps_state/fakes.h"
 #include "core/bridge/bridge_service.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "features/apps/presenters/apps_scope.h"
 #include "features/apps/services/apps_core.h"
 #include "features/apps/state/installed_apps_notifier.h"
 #include "features/apps/state/uninstall_notifier.h"
 #include "support/bridge_test_support.h"
+#include "support/page_view_test.h"
 #include "support/qt_app.h"
+#include "support/warning_collector.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::apps {
 namespace {
@@ -30,15 +44,39 @@ void write(const QString& path) {
   file.write(QByteArray(4096, 'x'));
 }
 
-TEST(AppsEndToEnd, ScansAnswerAndAnUninstallGoesToTheTrash) {
-  zt::test::ensureQtApp();
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
+// Makes the temporary folder the home of the application and the core; answers its path.
+QString useHome(const QTemporaryDir& home) {
   const QString root = QDir(home.path()).canonicalPath();
   qputenv("HOME", QFile::encodeName(root));
   qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/.local/share"));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/.config"));
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root + "/.config");
+  return root;
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
+const QByteArray kHomeEntry =
+    "[Desktop Entry]\nType=Application\nName=Fixture Notes\nExec=/bin/true\n";
+
+// The first application a package owns (the "System package" source), or none.
+std::optional<InstalledAppData> packaged(const QList<InstalledAppData>& apps) {
+  for (const InstalledAppData& app : apps) {
+    if (app.source() == 5) return app;
+  }
+  return std::nullopt;
+}
+
+TEST(AppsEndToEnd, ScansAnswerAndAnUninstallGoesToTheTrash) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = useHome(home);
   ASSERT_EQ(failureOf(BridgeService::initialize()), nullptr) << "the core did not start";
 
   auto core = std::make_shared<BridgeAppsCore>();
@@ -74,6 +112,138 @@ TEST(AppsEndToEnd, ScansAnswerAndAnUninstallGoesToTheTrash) {
   EXPECT_TRUE(QFileInfo::exists(root + "/.local/share/Trash/files/Tool.app"));
   EXPECT_EQ(feedback->events.size(), 1);
   EXPECT_TRUE(feedback->events.first().startsWith("activity Tool "));
+}
+
+TEST(AppsEndToEnd, TheHomesEntrySitsBesideTheSystemsAndAPackagesEntryHasItsPlan) {
+  if (QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty()) {
+    GTEST_SKIP() << "not a dpkg system";
+  }
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = useHome(home);
+  const QString entry = root + "/.local/share/applications/fixture-notes.desktop";
+  writeText(entry, kHomeEntry);
+  ASSERT_EQ(failureOf(BridgeService::initialize()), nullptr) << "the core did not start";
+
+  auto core = std::make_shared<BridgeAppsCore>();
+  InstalledAppsNotifier installed(core);
+  QFuture<void> scan = installed.loadApps();
+  ASSERT_TRUE(settle(scan));
+  const QList<InstalledAppData> apps = installed.state().apps;
+  const auto own = std::find_if(apps.begin(), apps.end(),
+                                [&](const InstalledAppData& app) { return app.path() == entry; });
+  ASSERT_NE(own, apps.end());
+  EXPECT_EQ(own->name(), "Fixture Notes");
+  EXPECT_EQ(own->bundleId(), "fixture-notes");
+  EXPECT_EQ(own->source(), 2);
+  const std::optional<InstalledAppData> system = packaged(apps);
+  ASSERT_TRUE(system.has_value()) << "no desktop entry of a package on this system";
+  EXPECT_FALSE(system->path().startsWith(root));
+  EXPECT_FALSE(system->version().isEmpty());
+  EXPECT_GT(system->size(), 0u);
+
+  QFuture<std::optional<QString>> plan = core->linuxUninstallPlan(system->path());
+  ASSERT_TRUE(settle(plan));
+  ASSERT_TRUE(plan.result().has_value());
+  EXPECT_TRUE(plan.result()->startsWith("deb:")) << plan.result()->toStdString();
+  QFuture<std::optional<QString>> ownPlan = core->linuxUninstallPlan(entry);
+  ASSERT_TRUE(settle(ownPlan));
+  EXPECT_EQ(ownPlan.result(), std::nullopt);
+
+  // The sheet of the package's entry carries the plan; the test never confirms it.
+  auto feedback = std::make_shared<testing::FakeAppsFeedback>();
+  UninstallNotifier::Options onLinux;
+  onLinux.isLinux = true;
+  onLinux.linuxPlanOf = [core](const QString& path) { return core->linuxUninstallPlan(path); };
+  UninstallNotifier uninstall(core, installed, feedback, onLinux);
+  QFuture<void> started = uninstall.startUninstall(*system);
+  ASSERT_TRUE(settle(started));
+  EXPECT_EQ(uninstall.state().linuxPlan, plan.result());
+  uninstall.reset();
+}
+
+// The installed tab as this system fills it, through the real core.
+class AppsOnThisSystem : public zt::test::PageViewTest {
+ protected:
+  static void SetUpTestSuite() {
+    PageViewTest::SetUpTestSuite();
+    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+  }
+  static void TearDownTestSuite() {
+    AppsScope::setShared(nullptr);
+    PageViewTest::TearDownTestSuite();
+  }
+
+  void SetUp() override {
+    PageViewTest::SetUp();
+    ASSERT_TRUE(home.isValid());
+    root = useHome(home);
+    writeText(root + "/.local/share/applications/fixture-notes.desktop", kHomeEntry);
+    ASSERT_EQ(failureOf(BridgeService::initialize()), nullptr) << "the core did not start";
+    installed = std::make_unique<InstalledAppsNotifier>(core);
+    UninstallNotifier::Options onLinux;
+    onLinux.isLinux = true;
+    onLinux.linuxPlanOf = [this](const QString& path) { return core->linuxUninstallPlan(path); };
+    uninstall = std::make_unique<UninstallNotifier>(core, *installed, feedback, onLinux);
+    startup = std::make_unique<StartupNotifier>(core);
+    addons = std::make_unique<SystemAddonsNotifier>(addonService);
+    extensions = std::make_unique<BrowserExtensionsNotifier>(extensionService, feedback);
+    AppsServices services;
+    services.core = core.get();
+    services.icons = &icons;
+    services.running = [](const QString&) { return readyFuture(std::optional<bool>(false)); };
+    services.installed = installed.get();
+    services.uninstall = uninstall.get();
+    services.startup = startup.get();
+    services.addons = addons.get();
+    services.extensions = extensions.get();
+    services.desktop = std::make_shared<SystemAppsDesktop>();
+    services.feedback = feedback;
+    services.home = root;
+    AppsScope::setShared(std::make_unique<AppsScope>(std::move(services)));
+  }
+  void TearDown() override {
+    PageViewTest::TearDown();
+    AppsScope::setShared(nullptr);
+  }
+
+  QTemporaryDir home;
+  QTemporaryDir cache;
+  QString root;
+  std::shared_ptr<BridgeAppsCore> core = std::make_shared<BridgeAppsCore>();
+  std::shared_ptr<testing::FakeAppsFeedback> feedback =
+      std::make_shared<testing::FakeAppsFeedback>();
+  std::shared_ptr<testing::FixedAddonService> addonService =
+      std::make_shared<testing::FixedAddonService>();
+  std::shared_ptr<testing::FixedExtensionService> extensionService =
+      std::make_shared<testing::FixedExtensionService>();
+  AppIconService icons{std::make_shared<testing::FakeProgramRunner>(), cache.path()};
+  std::unique_ptr<InstalledAppsNotifier> installed;
+  std::unique_ptr<UninstallNotifier> uninstall;
+  std::unique_ptr<StartupNotifier> startup;
+  std::unique_ptr<SystemAddonsNotifier> addons;
+  std::unique_ptr<BrowserExtensionsNotifier> extensions;
+};
+
+TEST_F(AppsOnThisSystem, TheInstalledTabShowsTheSystemsApplications) {
+  openRoot(QSize(1600, 900));
+  ShellScope::shared().router()->go(QStringLiteral("/apps"));
+  ASSERT_TRUE(zt::test::pumpUntil([&] {
+    return !installed->state().isLoading && !installed->state().apps.isEmpty() &&
+           find(QStringLiteral("apps.installed.row.Fixture Notes")) != nullptr;
+  })) << zt::test::warningText();
+  picture(QStringLiteral("apps"), QStringLiteral("installed-this-system"));
+
+  const std::optional<InstalledAppData> system = packaged(installed->state().apps);
+  if (!system) return;
+  AppsScope::shared().appAction(system->path(), 4);  // Uninstall: opens the sheet only
+  ASSERT_TRUE(zt::test::pumpUntil(
+      [&] { return uninstall->state().status == UninstallStatus::confirming; }));
+  zt::test::pump(20);
+  EXPECT_TRUE(uninstall->state().linuxPlan.value_or(QString()).startsWith("deb:"));
+  picture(QStringLiteral("apps"), QStringLiteral("sheet-this-system"));
+  uninstall->reset();
 }
 
 }  // namespace

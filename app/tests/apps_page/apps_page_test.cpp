@@ -57,19 +57,8 @@ class ViewCore final : public AppsCore {
   std::shared_ptr<QPromise<UninstallResultData>> uninstall;
 };
 
-class ViewAddons final : public SystemAddonService {
- public:
-  ViewAddons() : SystemAddonService(nullptr, {}) {}
-  QFuture<QList<SystemAddon>> scanAll() override { return readyFuture(addons); }
-  QList<SystemAddon> addons;
-};
-
-class ViewExtensions final : public BrowserExtensionService {
- public:
-  ViewExtensions() : BrowserExtensionService(nullptr, {}, {}) {}
-  QFuture<ExtensionScan> scanAll() override { return readyFuture(scan); }
-  ExtensionScan scan;
-};
+using ViewAddons = testing::FixedAddonService;
+using ViewExtensions = testing::FixedExtensionService;
 
 class RecordingDesktop final : public AppsDesktop {
  public:

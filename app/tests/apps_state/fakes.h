@@ -6,6 +6,9 @@
 
 #include "features/apps/services/apps_core.h"
 #include "features/apps/services/apps_feedback.h"
+#include "features/apps/services/browser_extension_service.h"
+#include "features/apps/services/system_addon_service.h"
+#include "shared/utils/loop_task.h"
 
 namespace zt::app::apps::testing {
 
@@ -100,6 +103,21 @@ class FakeAppsFeedback : public AppsFeedback {
     events << "error " + message + ": " + failure;
   }
   QStringList events;
+};
+
+// Scans that answer at once with what the test put in.
+class FixedAddonService final : public SystemAddonService {
+ public:
+  FixedAddonService() : SystemAddonService(nullptr, {}) {}
+  QFuture<QList<SystemAddon>> scanAll() override { return readyFuture(addons); }
+  QList<SystemAddon> addons;
+};
+
+class FixedExtensionService final : public BrowserExtensionService {
+ public:
+  FixedExtensionService() : BrowserExtensionService(nullptr, {}, {}) {}
+  QFuture<ExtensionScan> scanAll() override { return readyFuture(scan); }
+  ExtensionScan scan;
 };
 
 }  // namespace zt::app::apps::testing

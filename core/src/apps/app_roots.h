@@ -19,6 +19,9 @@ struct AppRoots {
   std::filesystem::path launchdDisabledFolder = "/var/db/com.apple.xpc.launchd";
   // The owner a system daemon's property list must have before it is switched.
   uid_t systemDaemonOwner = 0;
+  // The prefix under which the Linux system places (/usr/share, /var/lib/flatpak,
+  // /var/lib/snapd and the folders XDG_DATA_DIRS names) are read.
+  std::filesystem::path systemRoot = "/";
   // The running program; read from the system when absent.
   std::optional<std::filesystem::path> ownExecutable;
 };

@@ -14,7 +14,14 @@ namespace zt::apps {
 struct InstalledAppIdentity;
 
 // Where an application came from.
-enum class AppSource : std::uint8_t { AppStore = 0, Homebrew = 1, Direct = 2 };
+enum class AppSource : std::uint8_t {
+  AppStore = 0,
+  Homebrew = 1,
+  Direct = 2,  // also an AppImage and the user's own desktop entry
+  Package = 5,
+  Snap = 6,
+  Flatpak = 7,
+};
 
 // Appends one record per application bundle directly inside `folder` (directory order).
 void scan_application_folder(const std::filesystem::path& folder,

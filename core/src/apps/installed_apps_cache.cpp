@@ -1,41 +1,22 @@
 #include "apps/installed_apps_cache.h"
 
-#include <fstream>
-
 #include "apps/installed_apps.h"
 #include "apps/name_rules.h"
 #include "engines/apps_engine.h"
+#include "helpers/desktop_entry.h"
 
 namespace zt::apps {
 namespace {
 
 constexpr std::chrono::seconds kMaxAge{300};
 
-std::string desktop_entry_window_class(std::istream& in) {
-  bool inEntry = false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.ends_with('\r')) line.pop_back();
-    line = trim(line);
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-      inEntry = line == "[Desktop Entry]";
-      continue;
-    }
-    if (!inEntry || line.starts_with('#')) continue;
-    const auto equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    if (trim(line.substr(0, equals)) == "StartupWMClass") return trim(line.substr(equals + 1));
-  }
-  return {};
-}
-
 }  // namespace
 
 std::string window_class_of(const std::string& path) {
   if (!path.ends_with(".desktop")) return {};
-  std::ifstream in(path);
-  if (!in) return {};
-  return desktop_entry_window_class(in);
+  const auto entry = helpers::read_desktop_entry(path);
+  if (!entry) return {};
+  return trim(entry->value("StartupWMClass").value_or(""));
 }
 
 std::vector<InstalledAppIdentity> identities_of(const std::vector<bridge::InstalledAppData>& apps) {
@@ -68,7 +49,7 @@ void InstalledAppsCache::store(std::vector<InstalledAppIdentity> identities) {
 
 InstalledAppsCache& installed_apps_cache_instance() {
   static InstalledAppsCache cache([] { return std::chrono::steady_clock::now(); },
-                                  [] { return enumerate_app_bundle_ids(); });
+                                  [] { return enumerate_installed_identities(); });
   return cache;
 }
 

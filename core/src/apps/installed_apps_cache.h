@@ -48,6 +48,9 @@ class InstalledAppsCache {
       filled_;
 };
 
+// The quick identity scan of the platform this build runs on.
+std::vector<InstalledAppIdentity> enumerate_installed_identities();
+
 // The process-wide cache, refilled by the quick identity scan.
 InstalledAppsCache& installed_apps_cache_instance();
 

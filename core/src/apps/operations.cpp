@@ -25,7 +25,7 @@ UninstallResultData refused_uninstall(const std::string& appPath, bool toTrash) 
 std::vector<InstalledAppData> scan_installed_apps() {
   return run_blocking_operation(
       [] {
-        auto apps = apps::scan_application_folders();
+        auto apps = apps::scan_installed_applications();
         apps::store_installed_apps_cache(apps);
         return apps;
       },
@@ -68,7 +68,11 @@ UninstallResultData uninstall_app(std::string app_name, std::string app_path,
       std::move(panicked));
 }
 
-std::optional<std::string> linux_uninstall_plan(std::string) { return std::nullopt; }
+std::optional<std::string> linux_uninstall_plan(std::string app_path) {
+  return run_blocking_operation(
+      [appPath = std::move(app_path)] { return apps::linux_uninstall_plan_of(appPath); },
+      std::optional<std::string>{});
+}
 
 std::vector<OrphanedAppData> scan_orphaned_data() {
   return run_blocking_operation([] { return apps::scan_orphaned_data(); },

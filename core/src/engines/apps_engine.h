@@ -2,6 +2,7 @@
 
 // What the operation bodies use of the applications engine, which implements these.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,16 @@ namespace zt::apps {
 
 // "/Applications", then the user's own Applications folder when it exists; sorted.
 std::vector<bridge::InstalledAppData> scan_application_folders();
+
+// The installed applications of the platform this build runs on: the application folders on
+// macOS, the desktop entries and AppImages on Linux.
+std::vector<bridge::InstalledAppData> scan_installed_applications();
+
+// How an installed Linux application would be removed, as "kind:target": "deb:", "dnf:",
+// "zypper:" or "pacman:" and the owning package, "flatpak:" and the application id, "snap:"
+// and the snap's name, or "appimage:" and the AppImage's path. Nothing when it cannot be told:
+// no owner, no package tool, or an rpm system with neither dnf nor zypper.
+std::optional<std::string> linux_uninstall_plan_of(const std::string& appPath);
 
 // Replaces the cached application identities and records the fill time.
 void store_installed_apps_cache(const std::vector<bridge::InstalledAppData>& apps);

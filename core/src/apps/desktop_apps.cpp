@@ -1,0 +1,208 @@
+#include "apps/desktop_apps.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+#include <unordered_set>
+
+#include "apps/app_roots.h"
+#include "apps/name_rules.h"
+#include "cleaner/old_children.h"
+#include "helpers/home_folders.h"
+#include "helpers/path_text.h"
+#include "platform/environment.h"
+
+namespace zt::apps {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kDesktopSuffix = ".desktop";
+constexpr int kMaxFolderDepth = 4;
+
+// The path without "." and ".." parts and without a trailing "/", so places compare alike.
+fs::path normal(const fs::path& path) {
+  auto normalised = path.lexically_normal();
+  if (!normalised.has_filename() && normalised.has_parent_path() && normalised != "/") {
+    normalised = normalised.parent_path();
+  }
+  return normalised;
+}
+
+// A system place ("/usr/share") below the system root.
+fs::path system_place(std::string_view absolute) {
+  while (absolute.starts_with('/')) absolute.remove_prefix(1);
+  return normal(app_roots().systemRoot / absolute);
+}
+
+std::optional<fs::path> user_data_folder() {
+  const auto named = platform::environment().variable("XDG_DATA_HOME");
+  if (named && named->starts_with('/')) return normal(*named);
+  const auto home = helpers::home_dir();
+  if (!home) return std::nullopt;
+  return normal(*home / ".local/share");
+}
+
+std::vector<std::string> system_data_folders() {
+  std::vector<std::string> folders;
+  const auto named = platform::environment().variable("XDG_DATA_DIRS").value_or("");
+  for (const auto& folder : split(named, ":")) {
+    if (folder.starts_with('/')) folders.push_back(folder);
+  }
+  if (folders.empty()) folders = {"/usr/local/share", "/usr/share"};
+  return folders;
+}
+
+bool contains_path(const std::vector<EntryFolder>& folders, const fs::path& applications) {
+  return std::any_of(folders.begin(), folders.end(),
+                     [&](const auto& folder) { return folder.path == applications; });
+}
+
+std::string lower_ascii(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// The program an Exec line starts, past a leading "env" and its variable settings.
+std::string exec_program(const std::string& exec) {
+  const auto words = helpers::exec_words(exec);
+  std::size_t first = 0;
+  if (first < words.size() && words[first] == "env") {
+    ++first;
+    while (first < words.size() && words[first].find('=') != std::string::npos) ++first;
+  }
+  return first < words.size() ? words[first] : std::string();
+}
+
+bool regular_file(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+struct FolderWalk {
+  const EntryFolder& folder;
+  std::unordered_set<std::string>& seen;
+  std::vector<DesktopApp>& apps;
+
+  void walk(const fs::path& dir, const std::string& idPrefix, int depth) {
+    for (const auto& path : cleaner::list_dir_sorted(dir)) {
+      const auto name = path.filename().native();
+      std::error_code typeError;
+      if (fs::is_directory(path, typeError)) {
+        if (depth < kMaxFolderDepth) walk(path, idPrefix + name + "-", depth + 1);
+        continue;
+      }
+      if (!name.ends_with(kDesktopSuffix) || !regular_file(path)) continue;
+      auto id = idPrefix + name.substr(0, name.size() - kDesktopSuffix.size());
+      if (!seen.insert(id).second) continue;  // an earlier folder's entry of this id counts
+      const auto parsed = helpers::read_desktop_entry(path);
+      if (!parsed || parsed->value("Type") != "Application" || parsed->flag("NoDisplay") ||
+          parsed->flag("Hidden")) {
+        continue;
+      }
+      apps.push_back(describe_desktop_app(path, *parsed, folder, std::move(id)));
+    }
+  }
+};
+
+}  // namespace
+
+bool is_appimage_name(const fs::path& path) {
+  return lower_ascii(path.filename().native()).ends_with(".appimage");
+}
+
+std::vector<EntryFolder> desktop_entry_folders() {
+  std::vector<EntryFolder> folders;
+  const auto add = [&folders](const fs::path& dataFolder, EntryOrigin origin, bool userOwn) {
+    auto applications = normal(dataFolder / "applications");
+    if (!contains_path(folders, applications)) {
+      folders.push_back({std::move(applications), origin, userOwn});
+    }
+  };
+  const auto home = helpers::home_dir();
+  const auto userFlatpak =
+      home ? std::optional(normal(*home / ".local/share/flatpak/exports/share")) : std::nullopt;
+  const auto systemFlatpak = system_place("/var/lib/flatpak/exports/share");
+  const auto snaps = system_place("/var/lib/snapd/desktop");
+  const auto origin_of = [&](const fs::path& folder) {
+    if (folder == systemFlatpak || folder == userFlatpak) return EntryOrigin::Flatpak;
+    return folder == snaps ? EntryOrigin::Snap : EntryOrigin::Plain;
+  };
+
+  if (const auto data = user_data_folder()) add(*data, EntryOrigin::Plain, true);
+  for (const auto& folder : system_data_folders()) {
+    const auto place = system_place(folder);
+    add(place, origin_of(place), false);
+  }
+  add(system_place("/usr/local/share"), EntryOrigin::Plain, false);
+  add(system_place("/usr/share"), EntryOrigin::Plain, false);
+  if (userFlatpak) add(*userFlatpak, EntryOrigin::Flatpak, false);
+  add(systemFlatpak, EntryOrigin::Flatpak, false);
+  add(snaps, EntryOrigin::Snap, false);
+  return folders;
+}
+
+DesktopApp describe_desktop_app(const fs::path& path, const helpers::DesktopEntry& entry,
+                                const EntryFolder& folder, std::string id) {
+  DesktopApp app;
+  app.path = path;
+  app.userOwn = folder.userOwn;
+  const auto name = trim(helpers::lossy_utf8(entry.value("Name").value_or("")));
+  app.name = name.empty() ? helpers::lossy_utf8(id) : name;
+  app.appImageVersion = helpers::lossy_utf8(entry.value("X-AppImage-Version").value_or(""));
+  const auto flatpak = entry.value("X-Flatpak").value_or("");
+  const auto snap = entry.value("X-SnapInstanceName").value_or("");
+  const auto program = exec_program(entry.value("Exec").value_or(""));
+  if (!flatpak.empty() || folder.origin == EntryOrigin::Flatpak) {
+    app.origin = EntryOrigin::Flatpak;
+    app.target = flatpak.empty() ? id : flatpak;
+  } else if (!snap.empty() || folder.origin == EntryOrigin::Snap) {
+    app.origin = EntryOrigin::Snap;
+    app.target = snap.empty() ? id.substr(0, id.find('_')) : snap;
+  } else if (program.starts_with('/') && is_appimage_name(program)) {
+    app.origin = EntryOrigin::AppImage;
+    app.target = program;
+  }
+  app.id = std::move(id);
+  return app;
+}
+
+std::vector<DesktopApp> scan_desktop_apps() {
+  std::vector<DesktopApp> apps;
+  std::unordered_set<std::string> seen;
+  for (const auto& folder : desktop_entry_folders()) {
+    FolderWalk{folder, seen, apps}.walk(folder.path, {}, 1);
+  }
+  return apps;
+}
+
+std::optional<DesktopApp> read_desktop_app(const fs::path& path) {
+  const auto parsed = helpers::read_desktop_entry(path);
+  if (!parsed) return std::nullopt;
+  const auto file = normal(path);
+  for (const auto& folder : desktop_entry_folders()) {
+    const auto relative = file.lexically_relative(folder.path).native();
+    if (relative.empty() || relative.starts_with("..")) continue;
+    auto id = relative.ends_with(kDesktopSuffix)
+                  ? relative.substr(0, relative.size() - kDesktopSuffix.size())
+                  : relative;
+    std::replace(id.begin(), id.end(), '/', '-');
+    return describe_desktop_app(path, *parsed, folder, std::move(id));
+  }
+  return describe_desktop_app(path, *parsed, EntryFolder{}, file.stem().native());
+}
+
+std::vector<fs::path> appimage_files() {
+  std::vector<fs::path> files;
+  const auto home = helpers::home_dir();
+  if (!home) return files;
+  for (const auto& folder : {*home / "Applications", *home / ".local/bin"}) {
+    for (auto& path : cleaner::list_dir_sorted(folder)) {
+      if (is_appimage_name(path) && regular_file(path)) files.push_back(std::move(path));
+    }
+  }
+  return files;
+}
+
+}  // namespace zt::apps

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zt::helpers {
+
+// The [Desktop Entry] group of a desktop-entry file. Keys keep their full names, so a
+// localised key ("Name[de]") is its own key; the first of repeated keys counts.
+class DesktopEntry {
+ public:
+  static DesktopEntry parse(std::string_view text);
+
+  // The value with the escapes \s, \n, \t, \r and \\ resolved; nothing when the key is absent.
+  std::optional<std::string> value(std::string_view key) const;
+  // A boolean key: true only when its value is "true".
+  bool flag(std::string_view key) const;
+  bool empty() const { return keys_.empty(); }
+
+ private:
+  const std::string* raw(std::string_view key) const;
+
+  std::vector<std::pair<std::string, std::string>> keys_;
+};
+
+// The file's entry group; nothing when the file cannot be read.
+std::optional<DesktopEntry> read_desktop_entry(const std::filesystem::path& path);
+
+// The words of an Exec value, with double-quoted words unquoted (\", \`, \$ and \\ inside).
+std::vector<std::string> exec_words(std::string_view exec);
+
+}  // namespace zt::helpers

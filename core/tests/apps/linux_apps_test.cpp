@@ -1,0 +1,355 @@
+// The Linux installed-applications scan and removal plan over a fixture system root and home,
+// with the package tools answered from recorded output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "apps/app_roots.h"
+#include "apps/installed_apps.h"
+#include "apps/installed_apps_cache.h"
+#include "apps/linux_installed_apps.h"
+#include "apps/package_owners.h"
+#include "apps_test_support.h"
+#include "engines/apps_engine.h"
+#include "support/fake_command_runner.h"
+#include "support/fake_environment.h"
+#include "zt_bridge/operation_handlers.h"
+
+namespace {
+
+using namespace zt::apps;
+namespace fs = std::filesystem;
+namespace zts = zt::testing;
+namespace bridge = zt::bridge;
+namespace command = zt::command;
+
+const std::string kDpkgSearch = "dpkg-query -S ";
+const std::string kDpkgStatus =
+    "dpkg-query -W -f=${Package}\\t${Version}\\t${Maintainer}\\t${Installed-Size}\\n ";
+const std::string kRpmQuery =
+    "rpm -qf --queryformat %{NAME}\\t%{VERSION}-%{RELEASE}\\t%{VENDOR}\\t%{SIZE}\\n ";
+const std::string kFlatpakList = "flatpak list --app --columns=application,version,size";
+const std::string kSnapList = "snap list --unicode=never";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// A copy of the fixture system root and home, with the AppImages and their launcher, which
+// name the temporary home, written here.
+class LinuxAppsTest : public ::testing::Test {
+ protected:
+  LinuxAppsTest() : runnerGuard_(runner_), envGuard_(env_) {
+    fs::copy(ZT_FIXTURES_DIR "/apps/linux", dir_.path(), fs::copy_options::recursive);
+    root_ = dir_.path() / "root";
+    home_ = dir_.path() / "home";
+    env_.variables["HOME"] = home_.string();
+    env_.variables["XDG_DATA_DIRS"] = "/opt/extra/share:/usr/share/:/var/lib/snapd/desktop/";
+    roots_.systemRoot = root_;
+    rootsGuard_.emplace(roots_);
+    sketch_ = dir_.write("home/Applications/Sketch-2.1-x86_64.AppImage", std::string(4000, 'a'));
+    tool_ = dir_.write("home/.local/bin/Tool.appimage", std::string(1500, 't'));
+    dir_.write("home/.local/bin/notes.sh", "#!/bin/sh\n");
+    dir_.write("root/var/lib/snapd/snaps/chat-app_42.snap", std::string(3000, 's'));
+    dir_.write("home/.local/share/applications/appimagekit_sketch.desktop",
+               "[Desktop Entry]\nType=Application\nName=Sketch\nX-AppImage-Version=2.1\n"
+               "Exec=\"" +
+                   sketch_.string() + "\" %U\n");
+  }
+
+  std::string system(const std::string& relative) const { return (root_ / relative).string(); }
+  std::string user(const std::string& relative) const { return (home_ / relative).string(); }
+  std::string apps(const std::string& name) const {
+    return system("usr/share/applications/" + name);
+  }
+
+  std::string recorded(const std::string& name) const {
+    return replaced(zts::apps_fixture("recorded/" + name), "@ROOT@", root_.string());
+  }
+
+  // The system entries that no Flatpak, snap or AppImage claims, in scan order.
+  std::string systemEntries() const {
+    return system("opt/extra/share/applications/notes.desktop") + " " + apps("gallery.desktop") +
+           " " + apps("kde/tool.desktop") + " " + apps("org.example.Editor.desktop");
+  }
+
+  void answerDebian() {
+    runner_.answer(kDpkgSearch + systemEntries(), recorded("dpkg_query_search.txt"), 1 << 8);
+    runner_.answer(kDpkgStatus + "image-gallery:amd64 example-editor",
+                   recorded("dpkg_query_status.txt"));
+    runner_.answer(kFlatpakList, recorded("flatpak_list.txt"));
+    runner_.answer(kSnapList, recorded("snap_list.txt"));
+  }
+
+  std::vector<std::string> callLines() const {
+    std::vector<std::string> lines;
+    for (const auto& call : runner_.calls) lines.push_back(zts::FakeCommandRunner::key(call));
+    return lines;
+  }
+
+  zts::TempDir dir_;
+  fs::path root_;
+  fs::path home_;
+  fs::path sketch_;
+  fs::path tool_;
+  zts::FakeCommandRunner runner_;
+  command::ScopedCommandRunner runnerGuard_;
+  zts::FakeEnvironment env_;
+  zt::platform::ScopedEnvironment envGuard_;
+  AppRoots roots_;
+  std::optional<ScopedAppRoots> rootsGuard_;
+};
+
+bridge::InstalledAppData record(std::string name, std::string id, std::string path,
+                                std::string version, std::uint64_t size, AppSource source,
+                                std::string publisher = {}) {
+  bridge::InstalledAppData app;
+  app.name = std::move(name);
+  app.bundleId = std::move(id);
+  app.path = std::move(path);
+  app.version = std::move(version);
+  app.size = size;
+  app.source = static_cast<std::uint8_t>(source);
+  app.publisher = std::move(publisher);
+  return app;
+}
+
+TEST_F(LinuxAppsTest, ListsEveryShownEntryWithWhatItsSourceTells) {
+  answerDebian();
+  const auto found = scan_linux_applications();
+  const std::vector<bridge::InstalledAppData> expected{
+      record("Chat", "chat-app_chat-app",
+             system("var/lib/snapd/desktop/applications/chat-app_chat-app.desktop"), "0.9.3", 3000,
+             AppSource::Snap, "chatcorp"),
+      record("Image Viewer", "gallery", apps("gallery.desktop"), "1.0~beta-2", 512 * 1024,
+             AppSource::Package, "Ann Example"),
+      record("Kde Tool", "kde-tool", apps("kde/tool.desktop"), "", 0, AppSource::Direct),
+      record("My Backup", "my-backup", user(".local/share/applications/my-backup.desktop"), "", 0,
+             AppSource::Direct),
+      record("Notes", "notes", system("opt/extra/share/applications/notes.desktop"), "", 0,
+             AppSource::Direct),
+      record("Paint", "org.example.Paint",
+             system("var/lib/flatpak/exports/share/applications/org.example.Paint.desktop"), "4.1",
+             12'500'000, AppSource::Flatpak),
+      record("Sketch", "appimagekit_sketch",
+             user(".local/share/applications/appimagekit_sketch.desktop"), "2.1", 4000,
+             AppSource::Direct),
+      record("Text Editor", "org.example.Editor", apps("org.example.Editor.desktop"), "3.2.1-1",
+             2048 * 1024, AppSource::Package, "Example Editor Team"),
+      record("Tool", "", tool_.string(), "", 1500, AppSource::Direct),
+  };
+  EXPECT_EQ(found, expected);
+  // One query for every entry's owner and one for every owner's details, never one per entry.
+  EXPECT_EQ(callLines(),
+            (std::vector<std::string>{kDpkgSearch + systemEntries(),
+                                      kDpkgStatus + "image-gallery:amd64 example-editor",
+                                      kFlatpakList, kSnapList}));
+  EXPECT_EQ(runner_.calls.front().environment.front().name, "LC_ALL");
+}
+
+TEST_F(LinuxAppsTest, AnRpmSystemReadsOwnersAndDetailsInOneQuery) {
+  runner_.answer(kRpmQuery + systemEntries(), recorded("rpm_query_owners.txt"));
+  const auto found = scan_linux_applications();
+  const auto editor = std::find_if(found.begin(), found.end(),
+                                   [](const auto& app) { return app.name == "Text Editor"; });
+  ASSERT_NE(editor, found.end());
+  EXPECT_EQ(*editor, record("Text Editor", "org.example.Editor", apps("org.example.Editor.desktop"),
+                            "3.2.1-1.fc39", 2097152, AppSource::Package));
+  EXPECT_EQ(found[1], record("Image Viewer", "gallery", apps("gallery.desktop"), "1.0-2.fc39",
+                             524288, AppSource::Package, "Fedora Project"));
+  EXPECT_EQ(found[2].source, static_cast<std::uint8_t>(AppSource::Direct));  // not owned
+  EXPECT_EQ(std::count_if(runner_.calls.begin(), runner_.calls.end(),
+                          [](const auto& call) { return call.program == "rpm"; }),
+            1);
+}
+
+TEST_F(LinuxAppsTest, AnArchSystemAsksPacmanForOwnersThenDetails) {
+  runner_.answer("pacman -Qo " + systemEntries(), recorded("pacman_query_owners.txt"), 1 << 8);
+  runner_.answer("pacman -Qi image-gallery example-editor", recorded("pacman_query_info.txt"));
+  const auto found = scan_linux_applications();
+  EXPECT_EQ(found[1], record("Image Viewer", "gallery", apps("gallery.desktop"), "1.0-2", 1572864,
+                             AppSource::Package, "Ann Example"));
+  EXPECT_EQ(found[7],
+            record("Text Editor", "org.example.Editor", apps("org.example.Editor.desktop"),
+                   "3.2.1-1", 524288, AppSource::Package, "Unknown Packager"));
+}
+
+TEST_F(LinuxAppsTest, WithoutThePackageToolsEntriesAreListedWithWhatTheyTellThemselves) {
+  // No dpkg-query, rpm, pacman, flatpak or snap: nothing is answered.
+  const auto found = scan_linux_applications();
+  ASSERT_EQ(found.size(), 9u);
+  EXPECT_EQ(found[0], record("Chat", "chat-app_chat-app",
+                             system("var/lib/snapd/desktop/applications/chat-app_chat-app.desktop"),
+                             "", 0, AppSource::Snap));
+  EXPECT_EQ(found[1].source, static_cast<std::uint8_t>(AppSource::Direct));
+  EXPECT_EQ(found[5].source, static_cast<std::uint8_t>(AppSource::Flatpak));
+  EXPECT_EQ(found[5].version, "");
+  EXPECT_EQ(found[6].size, 4000u);  // the AppImage's own size needs no tool
+}
+
+TEST_F(LinuxAppsTest, TheUsersDataFolderAndDataDirsDecideWhichEntryOfAnIdCounts) {
+  env_.variables["XDG_DATA_HOME"] = (dir_.path() / "data").string();
+  env_.variables.erase("XDG_DATA_DIRS");  // /usr/local/share:/usr/share
+  dir_.write("data/applications/org.example.Editor.desktop",
+             "[Desktop Entry]\nType=Application\nName=My Editor\n");
+  dir_.write("root/usr/local/share/applications/gallery.desktop",
+             "[Desktop Entry]\nType=Application\nName=Local Gallery\nNoDisplay=true\n");
+  std::vector<std::string> names;
+  for (const auto& app : scan_linux_applications()) names.push_back(app.name);
+  // The home's own folder now lies elsewhere, /opt/extra is no longer named, the user's
+  // editor hides the system one and a hidden entry in /usr/local hides the gallery below it.
+  // Without the home's launcher the Sketch AppImage is listed by its file name.
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Chat", "Kde Tool", "My Editor", "Paint", "Shadowed Notes",
+                                      "Shadowed System App", "Sketch-2.1-x86_64", "Tool"}));
+}
+
+TEST_F(LinuxAppsTest, TheQuickIdentityScanRunsNoCommand) {
+  const auto identities = enumerate_linux_app_identities();
+  EXPECT_TRUE(runner_.calls.empty());
+  ASSERT_EQ(identities.size(), 9u);
+  const auto editor = std::find_if(identities.begin(), identities.end(), [](const auto& identity) {
+    return identity.name == "Text Editor";
+  });
+  ASSERT_NE(editor, identities.end());
+  EXPECT_EQ(*editor, (InstalledAppIdentity{"Text Editor", "org.example.Editor", "example-editor",
+                                           apps("org.example.Editor.desktop")}));
+  EXPECT_EQ(identities.back(), (InstalledAppIdentity{"Tool", "", "", tool_.string()}));
+}
+
+struct PlanCase {
+  const char* label;
+  std::string path;
+  std::optional<std::string> plan;
+};
+
+TEST_F(LinuxAppsTest, ThePlanNamesWhatInstalledTheApplication) {
+  const auto missingImage = dir_.write("home/.local/share/applications/gone.desktop",
+                                       "[Desktop Entry]\nType=Application\nName=Gone\n"
+                                       "Exec=" +
+                                           user("Applications/Gone.AppImage") + "\n");
+  const auto namedSnap = dir_.write("home/.local/share/applications/snap-copy.desktop",
+                                    "[Desktop Entry]\nType=Application\nName=Copy\n"
+                                    "X-SnapInstanceName=chat-app_beta\n");
+  const std::vector<PlanCase> cases{
+      {"a multi-arch package", apps("gallery.desktop"), "deb:image-gallery:amd64"},
+      {"a package with a diversion", apps("org.example.Editor.desktop"), "deb:example-editor"},
+      {"no owner", apps("kde/tool.desktop"), std::nullopt},
+      {"the user's own entry", user(".local/share/applications/my-backup.desktop"), std::nullopt},
+      {"a Flatpak", system("var/lib/flatpak/exports/share/applications/org.example.Paint.desktop"),
+       "flatpak:org.example.Paint"},
+      {"a snap", system("var/lib/snapd/desktop/applications/chat-app_chat-app.desktop"),
+       "snap:chat-app"},
+      {"a snap's entry copied elsewhere", namedSnap.string(), "snap:chat-app_beta"},
+      {"an AppImage's launcher", user(".local/share/applications/appimagekit_sketch.desktop"),
+       "appimage:" + sketch_.string()},
+      {"a launcher whose AppImage is gone", missingImage.string(), std::nullopt},
+      {"an AppImage", tool_.string(), "appimage:" + tool_.string()},
+      {"a missing AppImage", user("Applications/Gone.AppImage"), std::nullopt},
+      {"a missing entry", apps("missing.desktop"), std::nullopt},
+      {"no path", "", std::nullopt},
+  };
+  for (const auto& [label, path, plan] : cases) {
+    runner_.answer(kDpkgSearch + path, recorded("dpkg_query_search.txt"), 1 << 8);
+    EXPECT_EQ(linux_uninstall_plan_of(path), plan) << label;
+  }
+  EXPECT_TRUE(std::none_of(runner_.calls.begin(), runner_.calls.end(), [](const auto& call) {
+    return call.program != "dpkg-query" || call.args.front() != "-S";
+  })) << "the plan asks for the owner only";
+}
+
+TEST_F(LinuxAppsTest, AnRpmPlanNamesTheInstalledRemovalTool) {
+  const auto gallery = apps("gallery.desktop");
+  runner_.answer(kRpmQuery + gallery, "image-gallery\t1.0-2\tFedora Project\t524288\n");
+  EXPECT_EQ(linux_uninstall_plan_of(gallery), std::nullopt) << "neither dnf nor zypper";
+  dir_.write("root/usr/bin/zypper", "", true);
+  EXPECT_EQ(linux_uninstall_plan_of(gallery), "zypper:image-gallery");
+  dir_.write("root/usr/bin/dnf", "", true);
+  EXPECT_EQ(linux_uninstall_plan_of(gallery), "dnf:image-gallery");
+}
+
+TEST_F(LinuxAppsTest, APacmanPlanNamesThePackage) {
+  const auto editor = apps("org.example.Editor.desktop");
+  runner_.answer("pacman -Qo " + editor, recorded("pacman_query_owners.txt"));
+  EXPECT_EQ(linux_uninstall_plan_of(editor), "pacman:example-editor");
+}
+
+TEST_F(LinuxAppsTest, TheOperationAnswersThePlan) {
+  const auto gallery = apps("gallery.desktop");
+  runner_.answer(kDpkgSearch + gallery, recorded("dpkg_query_search.txt"));
+  EXPECT_EQ(zt::operations::linux_uninstall_plan(gallery), "deb:image-gallery:amd64");
+  EXPECT_EQ(zt::operations::linux_uninstall_plan(std::string("/a\0b.AppImage", 13)), std::nullopt);
+}
+
+TEST(PackageToolOutput, DpkgSearchKeepsTheFirstOwnerAndSkipsDiversions) {
+  const auto owners = parse_dpkg_search(
+      "diversion by a from: /usr/bin/x\n"
+      "libfoo:amd64, libfoo:i386: /usr/share/applications/foo.desktop\n"
+      "bar: /usr/share/applications/with: colon.desktop\n"
+      "no separator here\n");
+  EXPECT_EQ(owners, (std::map<std::string, std::string>{
+                        {"/usr/share/applications/foo.desktop", "libfoo:amd64"},
+                        {"/usr/share/applications/with: colon.desktop", "bar"}}));
+}
+
+TEST(PackageToolOutput, DpkgStatusGivesBytesAndTheMaintainersName) {
+  const auto packages = parse_dpkg_status(
+      "vim-common\t2:9.0.1378-2\tDebian Vim Maintainers <team+vim@tracker.debian.org>\t245\n"
+      "odd\t1.0\tNo Mail\t\n"
+      "short\t1.0\n");
+  EXPECT_EQ(
+      packages,
+      (std::map<std::string, PackageRecord>{
+          {"vim-common", {"vim-common", "2:9.0.1378-2", "Debian Vim Maintainers", 245 * 1024}},
+          {"odd", {"odd", "1.0", "No Mail", 0}}}));
+}
+
+TEST(PackageToolOutput, RpmLinesThatDoNotLineUpWithTheFilesGiveNoOwners) {
+  // A file owned by two packages prints two lines: no line can be trusted to its file.
+  EXPECT_TRUE(parse_rpm_owners("a\t1-1\tV\t1\nb\t1-1\tV\t1\n", {"/x.desktop"}).empty());
+  EXPECT_EQ(parse_rpm_owners("a\t1-1\tV\t10\n", {"/x.desktop"}).at("/x.desktop"),
+            (PackageRecord{"a", "1-1", "V", 10}));
+}
+
+TEST(PackageToolOutput, SizesOfTheBundleListsBecomeBytes) {
+  struct Case {
+    std::string size;
+    std::uint64_t bytes;
+  };
+  for (const auto& [size, bytes] : std::vector<Case>{{"12.5 MB", 12'500'000},
+                                                     {"1.2\xc2\xa0GB", 1'200'000'000},
+                                                     {"980.1 kB", 980'100},
+                                                     {"512 bytes", 512},
+                                                     {"1 byte", 1},
+                                                     {"12,5 MB", 0},
+                                                     {"lots", 0}}) {
+    const auto list = parse_flatpak_list("Application ID\tVersion\tSize\nid\t1\t" + size + "\n");
+    ASSERT_EQ(list.size(), 1u) << size;
+    EXPECT_EQ(list.at("id").bytes, bytes) << size;
+  }
+  const auto info = parse_pacman_info(
+      "Name : a\nInstalled Size : 2.00 GiB\n\nName : b\n"
+      "Installed Size : 10 B\n");
+  EXPECT_EQ(info.at("a").bytes, 2ull << 30);
+  EXPECT_EQ(info.at("b").bytes, 10u);
+}
+
+TEST(PackageToolOutput, SnapListDropsTheHeaderAndThePublishersMarks) {
+  const auto snaps = parse_snap_list(zts::apps_fixture("recorded/snap_list.txt"));
+  EXPECT_EQ(snaps.size(), 3u);
+  EXPECT_EQ(snaps.at("chat-app"), (BundleRecord{"0.9.3", "chatcorp", 0, "42"}));
+  EXPECT_EQ(snaps.at("local-app").publisher, "");
+}
+
+TEST(PackageToolOutput, DpkgPatternsMatchTheirPathLiterally) {
+  EXPECT_EQ(dpkg_literal("/usr/share/applications/a[1]*?\\.desktop"),
+            "/usr/share/applications/a\\[1\\]\\*\\?\\\\.desktop");
+  EXPECT_EQ(publisher_name("  Ann Example <ann@example.org>"), "Ann Example");
+  EXPECT_EQ(publisher_name("<only@mail>"), "");
+}
+
+}  // namespace
