@@ -13,6 +13,8 @@
 #include "core/records/mission_record_notifier.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
+#include "support/page_tabs.h"
+#include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
@@ -228,6 +230,7 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   EXPECT_TRUE(body->property("text").toString().startsWith(
       QStringLiteral("Tarvo deletes 43 files for good.")));
   picture(QStringLiteral("confirmation"));
+  zt::test::pictureInLanguages(*view, QStringLiteral("cleaner"), QStringLiteral("confirmation"));
 
   core->holdCleanCall = 1;
   click(QStringLiteral("cleaner.junk.confirm.ok"));
@@ -522,6 +525,11 @@ TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
     if (size == QSize(900, 600)) picture(QStringLiteral("results-900x600"));
   }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(CleanerPage, EveryTabLabelOpensItsOwnView) {
+  zt::test::expectEveryTabShowsItsView(*view, zt::test::pageTabsOf(QStringLiteral("cleaner")));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/shell/shell_scope.h"
+#include "l10n/localization_scope.h"
 #include "main/app_entry.h"
 #include "support/qt_app.h"
 #include "support/warning_collector.h"
@@ -83,6 +84,19 @@ void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QStr
   }
   app::ShellScope::shared().setDark(true);
   pump(4);
+}
+
+void pictureInLanguages(QQuickWindow& window, const QString& folder, const QString& name) {
+  const QSize size = window.size();
+  window.resize(900, 600);
+  for (const QString& language : {QStringLiteral("de"), QStringLiteral("pt")}) {
+    app::LocalizationScope::shared().setExplicitLanguage(language);
+    pump(6);
+    pictureInBothThemes(window, folder, QStringLiteral("%1-%2-900x600").arg(name, language));
+  }
+  app::LocalizationScope::shared().setExplicitLanguage(QString());
+  window.resize(size);
+  pump(6);
 }
 
 void PageView::picture(const QString& folder, const QString& name) {

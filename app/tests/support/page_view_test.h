@@ -19,6 +19,11 @@ namespace zt::test {
 // leaves the shell dark again.
 void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QString& name);
 
+// At 900 × 600 in German and then Portuguese, saves
+// build/artifacts/<folder>/<name>-<language>-900x600-dark.png and -light.png; then English
+// again at the window's former size.
+void pictureInLanguages(QQuickWindow& window, const QString& folder, const QString& name);
+
 // A left click with the mouse in the middle of `item` once it has come to rest; `name` only
 // labels a failure.
 void clickWithMouse(QQuickWindow& window, QQuickItem* item, const QString& name);
