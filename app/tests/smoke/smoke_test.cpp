@@ -96,7 +96,9 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
       tabbed = true;
       EXPECT_EQ(shownTabs, zt::test::expectedLabels(row, shownTabs)) << name.toStdString();
     }
-    if (!tabbed) EXPECT_TRUE(shownTabs.isEmpty()) << name.toStdString();
+    if (!tabbed) {
+      EXPECT_TRUE(shownTabs.isEmpty()) << name.toStdString();
+    }
     // The pages still shown as frames carry the shell's title.
     if (!kBuiltPages.contains(page->objectName())) {
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());

@@ -122,7 +122,9 @@ void expectEveryTabShowsItsView(QQuickWindow& window, const PageTabs& page) {
     EXPECT_TRUE(clicked->property("selected").toBool()) << where;
     EXPECT_NE(findItem(root, tab.view, true), nullptr) << where;
     for (const PageTab& other : page.tabs) {
-      if (other.view != tab.view) EXPECT_EQ(findItem(root, other.view, true), nullptr) << where;
+      if (other.view != tab.view) {
+        EXPECT_EQ(findItem(root, other.view, true), nullptr) << where;
+      }
     }
   }
 }
