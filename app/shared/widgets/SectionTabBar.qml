@@ -12,7 +12,11 @@ Item {
     objectName: "section-tab-bar"
     // Tabs: {icon, label, key, trailing (optional)}.
     property var tabs: []
+    // Bound by the page to its selected tab: a click asks for the tab through `tabChosen`
+    // and the page's binding follows, so a later change by the page (a tab request, a
+    // reopened dialog) still moves the bar. Only a bar that nobody answers selects by itself.
     property int currentIndex: 0
+    signal tabChosen(int index)
     property color indicatorColor: Zm.theme.primaryColor
     property real tabHeight: 38
     readonly property int switchDuration: ZmMotion.tabSwitch()
@@ -84,7 +88,10 @@ Item {
                     compact: root.layout.compact === true
                     width: root.layout.widths && root.layout.widths[index] !== undefined
                            ? root.layout.widths[index] : naturalWidth
-                    onClicked: root.currentIndex = index
+                    onClicked: {
+                        root.tabChosen(index)
+                        if (root.currentIndex !== index) root.currentIndex = index
+                    }
                     onActiveFocusChanged: if (activeFocus) root.reveal(index)
                 }
             }

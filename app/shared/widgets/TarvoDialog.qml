@@ -20,7 +20,11 @@ Popup {
     dim: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    Zm.theme: parent ? parent.Zm.theme : ZmThemes.fallback
+    // Escape reaches the dialog (and closes it) only while it has the keyboard focus.
+    focus: true
+    // The theme of the place the dialog was declared in, which its content inherits, not
+    // the overlay's (the process fallback, dark whatever the window shows).
+    Zm.theme: contentItem ? contentItem.Zm.theme : ZmThemes.fallback
     // The content draws the box in the dialog background; the shadow falls around it.
     background: Item {
         Item { id: silhouette; anchors.fill: parent }

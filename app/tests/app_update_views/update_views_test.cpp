@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "app_update/fake_update_backend.h"
@@ -12,6 +13,7 @@
 #include "features/app_update/presenters/app_update_scope.h"
 #include "features/app_update/services/app_update_providers.h"
 #include "features/app_update/services/tarvo_update_labels.h"
+#include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
@@ -276,8 +278,17 @@ TEST_F(UpdateViews, TheCheckDialogAndTheSettingsCard) {
   EXPECT_EQ(textOf(QStringLiteral("update-check-message")),
             QStringLiteral("You are running the latest version (1.1.0)."));
   picture(QStringLiteral("check-up-to-date"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("app_update"),
+                               QStringLiteral("check-up-to-date"));
   click(QStringLiteral("update-dialog-close"));
   EXPECT_EQ(find(QStringLiteral("update-check-dialog")), nullptr);
+  click(QStringLiteral("update-card-check-now"));
+  backend->answer(std::nullopt);
+  pump();
+  ASSERT_NE(find(QStringLiteral("update-check-dialog")), nullptr);
+  QTest::keyClick(view.get(), Qt::Key_Escape);
+  EXPECT_TRUE(
+      zt::test::pumpUntil([&] { return find(QStringLiteral("update-check-dialog")) == nullptr; }));
 
   click(QStringLiteral("update-card-check-now"));
   backend->answer(release());

@@ -16,6 +16,7 @@
 #include "core/shell/shell_scope.h"
 #include "features/apps/presenters/apps_scope.h"
 #include "shared/utils/loop_task.h"
+#include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
 
@@ -101,6 +102,13 @@ BrowserExtension extension(const QString& name, BrowserKind browser, const QStri
   e.size = 524288;
   e.path = "/home/ann/.config/ext/" + e.id;
   return e;
+}
+
+// The shown elements below `item` with the key.
+void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+  if (!item || !item->isVisible()) return;
+  if (item->objectName() == name) found << item;
+  for (QQuickItem* child : item->childItems()) collectShown(child, name, found);
 }
 
 class AppsPage : public zt::test::PageViewTest {
@@ -297,6 +305,10 @@ TEST_F(AppsPage, NarrowSheetReplacesTheListAndAFailureStays) {
 }
 
 TEST_F(AppsPage, BundleContentsDialog) {
+  core->leftovers["com.vendor.soundstudio"] << LeftoverFileData(
+      "/home/ann/Library/Application Support/Sound Studio/Sessions/Archive/2026/December/"
+      "Mixdown stems and bounces/Final masters for review",
+      2097152, "appSupport", 0);
   openApps(QSize(1440, 900));
   AppsScope::shared().appAction(studioPath, 3);
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.contents.entries")) != nullptr; }));
@@ -312,12 +324,38 @@ TEST_F(AppsPage, BundleContentsDialog) {
   picture(QStringLiteral("apps"), QStringLiteral("contents-folder"));
   click(QStringLiteral("apps.contents.crumb.0"));
   ASSERT_TRUE(pumpUntil([&] { return AppsScope::shared().contents().crumbs.size() == 1; }));
-  QQuickItem* tabs = find(QStringLiteral("apps.contents.tabs"));
-  ASSERT_NE(tabs, nullptr);
-  tabs->setProperty("currentIndex", 1);
-  pump(10);
-  ASSERT_NE(find(QStringLiteral("apps.contents.external.summary")), nullptr);
+  click(QStringLiteral("section-tab-external"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("apps.contents.external.summary")) != nullptr; }));
   picture(QStringLiteral("apps"), QStringLiteral("contents-external"));
+  zt::test::lookInSmallWindow(*page.view, QStringLiteral("apps"),
+                               QStringLiteral("contents-external"));
+  // A place too long for its row is cut in the middle, inside the row.
+  QList<QQuickItem*> paths;
+  collectShown(page.view->contentItem(), QStringLiteral("apps.contents.external.path"), paths);
+  ASSERT_FALSE(paths.isEmpty());
+  bool cut = false;
+  for (QQuickItem* path : paths) {
+    EXPECT_GE(path->x(), 24) << path->property("text").toString().toStdString();
+    EXPECT_LE(path->x() + path->width(), path->parentItem()->width());
+    cut = cut || path->property("truncated").toBool();
+  }
+  EXPECT_TRUE(cut);
+
+  // Opened again, the dialog starts on the bundle, and its tab bar with it.
+  click(QStringLiteral("apps.contents.close"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.contents.tabs")) == nullptr; }));
+  AppsScope::shared().appAction(studioPath, 3);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.contents.entries")) != nullptr; }));
+  QQuickItem* bundleTab = find(QStringLiteral("section-tab-bundle"));
+  ASSERT_NE(bundleTab, nullptr);
+  EXPECT_TRUE(bundleTab->property("selected").toBool());
+  EXPECT_EQ(find(QStringLiteral("apps.contents.external.summary")), nullptr);
+  page.view->resize(900, 600);
+  pump(10);
+  picture(QStringLiteral("apps"), QStringLiteral("contents-bundle-900x600"));
+  click(QStringLiteral("section-tab-external"));
+  picture(QStringLiteral("apps"), QStringLiteral("contents-external-900x600"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
@@ -344,6 +382,12 @@ TEST_F(AppsPage, StartupAddonsAndExtensionsTabs) {
   ASSERT_NE(find(QStringLiteral("apps.addons.message")), nullptr);
   picture(QStringLiteral("apps"), QStringLiteral("addons-all-hidden"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(AppsPage, EveryTabLabelOpensItsOwnView) {
+  openApps(QSize(1440, 900));
+  zt::test::expectEveryTabShowsItsView(*page.view, zt::test::pageTabsOf(QStringLiteral("apps")));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
 }  // namespace

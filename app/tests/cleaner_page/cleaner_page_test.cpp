@@ -14,6 +14,8 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
 #include "l10n/localization_scope.h"
+#include "support/page_tabs.h"
+#include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/text_fit.h"
 #include "support/view_driver.h"
@@ -230,6 +232,7 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   EXPECT_TRUE(body->property("text").toString().startsWith(
       QStringLiteral("Tarvo deletes 43 files for good.")));
   picture(QStringLiteral("confirmation"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), QStringLiteral("confirmation"));
 
   core->holdCleanCall = 1;
   click(QStringLiteral("cleaner.junk.confirm.ok"));
@@ -536,6 +539,11 @@ TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
   }
   LocalizationScope::shared().setExplicitLanguage(QString());
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(CleanerPage, EveryTabLabelOpensItsOwnView) {
+  zt::test::expectEveryTabShowsItsView(*view, zt::test::pageTabsOf(QStringLiteral("cleaner")));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
 }  // namespace

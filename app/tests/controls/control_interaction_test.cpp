@@ -13,6 +13,7 @@
 
 #include "core/theme/animated_theme.h"
 #include "main/app_entry.h"
+#include "notifications/notification_hub.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
 #include "theme/zm_motion.h"
@@ -148,6 +149,92 @@ TEST_F(ControlInteraction, ControlsFollowTheCrossFadeFrameByFrame) {
   fade->animation().setCurrentTime(200);
   EXPECT_EQ(thumb->property("color").value<QColor>(),
             tarvo_theme::of(false, QString())->components().switchThumbOff);
+}
+
+// Escape closes a dialog without a result, whatever its content and wherever inside it the
+// keyboard focus is.
+TEST_F(ControlInteraction, EveryDialogClosesOnEscape) {
+  const QList<std::pair<const char*, QByteArray>> bodies = {
+      {"plain content", "Rectangle { implicitWidth: 200; implicitHeight: 80 }"},
+      {"a kit dialog with its own close",
+       "ZmDialog { implicitWidth: width; implicitHeight: height; initialWidth: 300;"
+       "  initialHeight: 160; title: 'Check'; onCloseRequested: dialog.finish(undefined) }"},
+      {"a focused field",
+       "Rectangle { implicitWidth: 200; implicitHeight: 80;"
+       "  TarvoTextField { width: 160; focus: true } }"},
+      {"a focused button",
+       "Rectangle { implicitWidth: 200; implicitHeight: 80;"
+       "  TarvoButton { text: 'Go'; focus: true } }"},
+  };
+  for (const auto& [name, body] : bodies) {
+    QQuickItem* root = show(
+        "Item { width: 420; height: 300; property alias dialog: dialog;"
+        "  TarvoButton { text: 'Open'; focus: true }"
+        "  TarvoDialog { id: dialog; " +
+        body + " } }");
+    ASSERT_TRUE(root) << name;
+    view.resize(420, 300);
+    auto* dialog = root->property("dialog").value<QObject*>();
+    ASSERT_TRUE(dialog) << name;
+    QSignalSpy finished(dialog, SIGNAL(finished(QVariant)));
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(test::pumpUntil([&] { return dialog->property("opened").toBool(); })) << name;
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_TRUE(test::pumpUntil([&] { return !dialog->property("visible").toBool(); })) << name;
+    EXPECT_EQ(finished.count(), 1) << name;
+  }
+}
+
+// A dialog takes the theme of the place it was declared in, light or dark, for what it
+// reads itself (its own properties, its box and barrier) as for its content.
+TEST_F(ControlInteraction, ADialogFollowsTheThemeOfWhereItWasDeclared) {
+  for (const bool dark : {false, true}) {
+    QQuickItem* root =
+        show(QByteArray("Item { width: 420; height: 300;") +
+             (dark ? " Zm.theme: TarvoTheme.dark;" : " Zm.theme: TarvoTheme.light;") +
+             " property alias dialog: dialog;"
+             " TarvoDialog { id: dialog; readonly property color ink: Zm.theme.surfaces.ink;"
+             "  Rectangle { objectName: 'body'; implicitWidth: 200;"
+             "   implicitHeight: 80; color: Zm.theme.surfaces.ink } } }");
+    ASSERT_TRUE(root);
+    auto* dialog = root->property("dialog").value<QObject*>();
+    QMetaObject::invokeMethod(dialog, "open");
+    ASSERT_TRUE(test::pumpUntil([&] { return dialog->property("opened").toBool(); }));
+    const QColor ink = TarvoSurfaces::of(dark).ink;
+    EXPECT_EQ(dialog->property("ink").value<QColor>(), ink) << dark;
+    QQuickItem* body = test::findItem(view.contentItem(), QStringLiteral("body"), true);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->property("color").value<QColor>(), ink) << dark;
+    QMetaObject::invokeMethod(dialog, "close");
+    ASSERT_TRUE(test::pumpUntil([&] { return !dialog->property("visible").toBool(); }));
+  }
+}
+
+// A toast stands above a bottom action row that keeps clear of toasts, and back in its
+// corner once the row is gone.
+TEST_F(ControlInteraction, ToastsStandClearOfABottomActionRow) {
+  QQuickItem* root = show(
+      "Item { width: 900; height: 600; property alias row: row;"
+      "  Rectangle { id: row; objectName: 'actions'; ToastClearance.keepClear: true;"
+      "    anchors.right: parent.right; anchors.bottom: parent.bottom; width: 500; height: 56 }"
+      "  NotificationToastLayer { objectName: 'toasts' } }");
+  ASSERT_TRUE(root);
+  view.resize(900, 600);
+  test::pump();
+  kit::NotificationHub* hub = kit::NotificationHub::instance();
+  kit::ZmNotification* toast =
+      hub->postText(QStringLiteral("Scan complete"), kit::ZmNotificationSeverity::Success);
+  auto* layer = root->findChild<QObject*>(QStringLiteral("toasts"));
+  ASSERT_TRUE(layer);
+  const auto bottom = [&] {
+    return layer->property("y").toDouble() + layer->property("height").toDouble();
+  };
+  ASSERT_TRUE(test::pumpUntil([&] { return layer->property("height").toDouble() > 0; }));
+  test::pump();
+  EXPECT_LE(bottom(), 600 - 56);
+  root->property("row").value<QQuickItem*>()->setVisible(false);
+  EXPECT_TRUE(test::pumpUntil([&] { return bottom() == 600 - hub->bottomOffset(); }));
+  hub->dismissToast(toast);
 }
 
 // The indicator slides to a newly chosen tab when the bar was made with animations on, and

@@ -26,6 +26,7 @@
 #include "files/page_services.h"
 #include "l10n/localization_scope.h"
 #include "support/bridge_test_support.h"
+#include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
 
@@ -461,6 +462,11 @@ TEST_F(FilesPage, TheSpeedTestRunsOnTheSelectedVolumeAndShowsItsFigures) {
             "Failed: Bad state: " + mounted.filePath("absent"));
   EXPECT_EQ(log.lines.filter("benchmark").size(), 2) << log.lines.join('\n').toStdString();
   shot("disk-utility-speed-test-error");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(FilesPage, EveryTabLabelOpensItsOwnView) {
+  zt::test::expectEveryTabShowsItsView(*page.view, zt::test::pageTabsOf(QStringLiteral("files")));
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

@@ -14,6 +14,7 @@
 #include "core/shell/shell_scope.h"
 #include "features/monitor/presenters/monitor_scope.h"
 #include "monitor/monitor_fakes.h"
+#include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
@@ -271,6 +272,13 @@ TEST_F(MonitorPage, ExportWritesTheFileAndLeavingThePageStopsEveryTimer) {
   pump();
   EXPECT_EQ(fakes.extra->reads, reads);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(MonitorPage, EveryTabLabelOpensItsOwnView) {
+  open();
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("section-tab-monitor.tab.battery")); }));
+  zt::test::expectEveryTabShowsItsView(*view, zt::test::pageTabsOf(QStringLiteral("monitor")));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "features/network/state/port_scan_notifier.h"
 #include "network/network_fakes.h"
 #include "shared/metrics/metrics_stream_provider.h"
+#include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/preference_world.h"
 #include "support/warning_collector.h"
@@ -333,6 +334,12 @@ TEST_F(NetworkPage, DeviceCopyActionsAndTheMapPanel) {
   scope().copyText(actions[1].value);
   EXPECT_EQ(world.clipboard->copied, QStringList{"shelly-plug"});
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(NetworkPage, EveryTabLabelOpensItsOwnView) {
+  open();
+  zt::test::expectEveryTabShowsItsView(*page.view, zt::test::pageTabsOf(QStringLiteral("network")));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "features/security/services/linux_security_service.h"
 #include "security_audit/fakes.h"
 #include "security_centre/security_world.h"
+#include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
@@ -242,6 +243,30 @@ TEST_F(SecurityPage, LiveLinuxAuditOfThisMachine) {
   for (const AuditCheckData& c : audit->state().result->checks()) {
     std::cout << c.id().toStdString() << ": " << int(c.status()) << " "
               << c.valueCode().toStdString() << " (" << c.currentValue().toStdString() << ")\n";
+  }
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+TEST_F(SecurityPage, EveryTabLabelOpensItsOwnView) {
+  const QString purgeSince = QStringLiteral("quarantine_purge_since");
+  EXPECT_FALSE(world.preferences.contains(purgeSince));
+  zt::test::expectEveryTabShowsItsView(*view, zt::test::pageTabsOf(QStringLiteral("security")));
+  // The quarantine tab, once shown, loaded its folder, which starts the purge's clock.
+  EXPECT_TRUE(pumpUntil([&] { return world.preferences.contains(purgeSince); }));
+  // The quarantine's way to the malware scan moves the bar with the page.
+  click(QStringLiteral("section-tab-security.tab.quarantine"));
+  click(QStringLiteral("security.quarantine.goToMalware"));
+  ASSERT_NE(find(QStringLiteral("security.malware")), nullptr);
+  EXPECT_TRUE(
+      find(QStringLiteral("section-tab-security.tab.malware"))->property("selected").toBool());
+  EXPECT_FALSE(
+      find(QStringLiteral("section-tab-security.tab.quarantine"))->property("selected").toBool());
+
+  for (const char* tab : {"audit", "privacy", "integrity", "malware", "quarantine"}) {
+    zt::test::clickWithMouse(*view, find(QStringLiteral("section-tab-security.tab.") + tab), tab);
+    const QString name = QStringLiteral("tab-") + QLatin1String(tab);
+    picture(name);
+    zt::test::lookInSmallWindow(*view, QStringLiteral("security"), name);
   }
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }

@@ -181,6 +181,7 @@ TEST_F(SettingsPage, TheAboutDialogOpensALegalDocumentOverTheWindow) {
   EXPECT_EQ(find("about.dialog.version")->property("text").toString(),
             QStringLiteral("Version 1.0.0"));
   page.picture("settings", "about-dialog");
+  zt::test::lookInSmallWindow(*page.view, "settings", "about-dialog");
   click("about.dialog.legal.eula");
   ASSERT_TRUE(pumpUntil([&] { return find("legal.text") != nullptr; }));
   EXPECT_EQ(find("about.dialog.version"), nullptr);  // the dialog closed first
@@ -219,6 +220,8 @@ TEST_F(SettingsPage, TheApplicationMenusAboutAndF1OpenTheDialogAgainAfterItWasCl
   EXPECT_EQ(find("about.dialog.version"), nullptr);
   QTest::keyClick(page.view.get(), Qt::Key_F1);  // F1 opens it again
   ASSERT_TRUE(pumpUntil([&] { return find("about.dialog.version") != nullptr; }));
+  QTest::keyClick(page.view.get(), Qt::Key_Escape);  // and Escape closes it
+  EXPECT_TRUE(pumpUntil([&] { return find("about.dialog.version") == nullptr; }));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -17,6 +17,7 @@
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "main/app_entry.h"
+#include "support/page_tabs.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
@@ -86,6 +87,18 @@ TEST_F(Smoke, EveryRouteOpensInsideTheShellWithoutQmlWarnings) {
         QStringLiteral("page-apps"),     QStringLiteral("page-tools"),
         QStringLiteral("page-network"),  QStringLiteral("page-files"),
         QStringLiteral("page-dashboard")};
+    // A page's tab bar shows every tab of its row in the tab table, and a page with a tab
+    // bar has a row there (its own view test clicks each of them).
+    const QStringList shownTabs = zt::test::tabLabels(page, name + QStringLiteral(".tabs"));
+    bool tabbed = false;
+    for (const zt::test::PageTabs& row : zt::test::pageTabs()) {
+      if (row.page != name) continue;
+      tabbed = true;
+      EXPECT_EQ(shownTabs, zt::test::expectedLabels(row, shownTabs)) << name.toStdString();
+    }
+    if (!tabbed) {
+      EXPECT_TRUE(shownTabs.isEmpty()) << name.toStdString();
+    }
     // The pages still shown as frames carry the shell's title.
     if (!kBuiltPages.contains(page->objectName())) {
       EXPECT_EQ(page->property("title").toString(), shell.pageTitle());

@@ -30,7 +30,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: Apps.selectedTab
-        onCurrentIndexChanged: Apps.selectedTab = currentIndex
+        onTabChosen: (index) => Apps.selectedTab = index
     }
     Loader {
         id: tab

@@ -94,7 +94,9 @@ Item {
                         hoverEnabled: true
                     }
                     ZmLabel {
-                        x: 24
+                        objectName: "apps.contents.external.path"
+                        anchors.left: parent.left
+                        anchors.leftMargin: 24
                         anchors.right: placeSize.left
                         anchors.rightMargin: 10
                         anchors.verticalCenter: parent.verticalCenter

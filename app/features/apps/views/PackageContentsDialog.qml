@@ -18,8 +18,8 @@ TarvoDialog {
     onFinished: Apps.contentsClosed()
 
     Rectangle {
-        implicitWidth: 800
-        implicitHeight: 680
+        implicitWidth: Math.min(800, (root.parent ? root.parent.width : 800) - 48)
+        implicitHeight: Math.min(680, (root.parent ? root.parent.height : 680) - 48)
         radius: 8
         color: Zm.theme.surfaceColor
         Accessible.role: Accessible.Dialog
@@ -71,7 +71,7 @@ TarvoDialog {
             width: parent.width - 40
             tabs: root.view.tabs
             currentIndex: root.tab
-            onCurrentIndexChanged: root.tab = currentIndex
+            onTabChosen: (index) => root.tab = index
         }
         BundleBrowser {
             anchors.top: tabs.bottom

@@ -54,7 +54,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: root.currentTab
-        onCurrentIndexChanged: Cleaner.currentTab = currentIndex
+        onTabChosen: (index) => Cleaner.currentTab = index
     }
     Item {
         id: content

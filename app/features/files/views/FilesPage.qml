@@ -32,7 +32,7 @@ Item {
         indicatorColor: root.accent
         tabHeight: 38
         currentIndex: Files.selectedTab
-        onCurrentIndexChanged: Files.selectedTab = currentIndex
+        onTabChosen: (index) => Files.selectedTab = index
     }
     Loader {
         objectName: "files.content"

@@ -54,7 +54,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: root.shownTab
-        onCurrentIndexChanged: root.currentTab = currentIndex
+        onTabChosen: (index) => root.currentTab = index
     }
     Loader {
         objectName: "monitor.content"

@@ -38,7 +38,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: root.currentTab
-        onCurrentIndexChanged: root.currentTab = currentIndex
+        onTabChosen: (index) => root.currentTab = index
     }
     Loader {
         objectName: "network.content"

@@ -7,12 +7,21 @@
 
 namespace zt::app::security {
 
+QList<SecurityTab> securityTabs(const AppLocalizations& l) {
+  namespace ZmGlyph = kit::ZmGlyph;
+  return {
+      {ZmGlyph::ShieldCheck, l.security_auditTab(), QStringLiteral("security.tab.audit")},
+      {ZmGlyph::ShieldAlert, l.security_privacyTab(), QStringLiteral("security.tab.privacy")},
+      {ZmGlyph::Hash, l.security_integrityTab(), QStringLiteral("security.tab.integrity")},
+      {ZmGlyph::ScanLine, l.security_malwareTab(), QStringLiteral("security.tab.malware")},
+      {ZmGlyph::Archive, l.security_quarantineTab(), QStringLiteral("security.tab.quarantine")}};
+}
+
 SecurityHeaderView securityHeaderView(const AuditState& audit, int selectedTab,
                                       const AppLocalizations& l) {
   SecurityHeaderView view;
   view.title = l.security_title();
-  view.tabs = {{static_cast<int>(kit::ZmGlyph::ShieldCheck), l.security_auditTab(),
-                QStringLiteral("security.tab.audit")}};
+  view.tabs = securityTabs(l);
   view.showFullCheck = selectedTab == kAuditTab && audit.result.has_value();
   view.fullCheckEnabled = audit.status != AuditStatus::scanning;
   view.fullCheckLabel = l.security_runFullCheck();

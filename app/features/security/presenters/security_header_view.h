@@ -50,6 +50,10 @@ struct SecurityHeaderView {
 
 inline constexpr int kAuditTab = 0;
 
+// The page's tabs in their order: audit, privacy, integrity, malware (`kMalwareTab`) and
+// quarantine; a tab's position is its index in the page and in a tab request.
+QList<SecurityTab> securityTabs(const AppLocalizations& l);
+
 SecurityHeaderView securityHeaderView(const AuditState& audit, int selectedTab,
                                       const AppLocalizations& l);
 

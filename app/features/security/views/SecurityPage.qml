@@ -47,7 +47,7 @@ Item {
         tabs: root.header.tabs
         indicatorColor: root.accent
         currentIndex: Security.selectedTab
-        onCurrentIndexChanged: Security.selectedTab = currentIndex
+        onTabChosen: (index) => Security.selectedTab = index
     }
     Item {
         id: tabArea
