@@ -8,6 +8,7 @@
 #include "l10n/app_localizations_delegate.h"
 #include "l10n/kit_text_scope.h"
 #include "l10n/locale_code.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app {
 
@@ -23,9 +24,11 @@ LocalizationScope& LocalizationScope::shared() {
     // Lives as long as the process.
     auto* created = new LocalizationScope(QLocale::system().uiLanguages());
     created->watchSystemLanguages();
-    // The kit's own texts follow the application's language.
+    // The kit's own texts and the numbers the formatters write follow the application's
+    // language.
     const auto syncKit = [created] {
       zmkit::KitTextScope::shared().setLocale(created->localeName());
+      setNumberLanguage(created->localeName());
     };
     QObject::connect(created, &LocalizationScope::languageChanged, created, syncKit);
     syncKit();

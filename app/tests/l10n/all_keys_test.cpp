@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "catalogue_fixture.h"
@@ -102,6 +103,45 @@ TEST(AllKeys, EveryMethodAnswersTheTellingCounts) {
         EXPECT_FALSE(text.contains(u'{') || text.contains(u'}'))
             << language << " " << method.name().toStdString();
         EXPECT_FALSE(text.contains(u"1,000,000") || text.contains(u"1.000.000")) << language;
+      }
+    }
+  }
+}
+
+// The small numbers a text shows as numbers of their own (not inside a word or a longer
+// number).
+QSet<int> smallNumbers(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("(?<![\\w.,])([0-2])(?![\\w.,])"));
+  QSet<int> found;
+  for (auto it = number.globalMatch(text); it.hasNext();) found << it.next().captured(1).toInt();
+  return found;
+}
+
+// Every count is rendered at 0, 1 and 2: a 0, 1 or 2 that the text shows must be the count
+// itself or stand in every rendering. This catches a "one" form that writes a literal 1 in a
+// language whose rule also puts 0 there ("1 élément" for nothing).
+TEST(AllKeys, ACountShowsItsOwnNumber) {
+  const QList<int> counts{0, 1, 2};
+  for (const char* language : kLanguages) {
+    const auto l10n = catalogue(language);
+    for (const QMetaMethod& method : keyMethods()) {
+      bool counted = false;
+      for (int i = 0; i < method.parameterCount(); ++i) {
+        counted = counted || method.parameterType(i) == QMetaType::Int;
+      }
+      if (!counted) continue;
+      QList<QSet<int>> shown;
+      for (int n : counts) shown << smallNumbers(invoke(*l10n, method, {n, n, n}));
+      for (qsizetype at = 0; at < counts.size(); ++at) {
+        for (int number : shown[at]) {
+          if (number == counts[at]) continue;
+          for (const QSet<int>& other : shown) {
+            EXPECT_TRUE(other.contains(number))
+                << language << " " << method.name().toStdString() << " at " << counts[at]
+                << " shows " << number << ": "
+                << invoke(*l10n, method, {counts[at], counts[at], counts[at]}).toStdString();
+          }
+        }
       }
     }
   }

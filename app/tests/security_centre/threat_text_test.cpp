@@ -69,7 +69,7 @@ TEST(ThreatText, DoubleExtensionValuesComeOutInOrderAndAreLocalised) {
             (QStringList{"invoice.pdf.app", "pdf", "app"}));
   const ThreatData t = threat(QStringLiteral("Double extension file"), description);
   EXPECT_EQ(threatDescriptionText(*lookupAppLocalizations(QStringLiteral("de")), t),
-            QStringLiteral("Die Datei „invoice.pdf.app“ hat eine doppelte Endung (.pdf.app), "
+            QStringLiteral("Die Datei „invoice.pdf.app“ hat eine doppelte Erweiterung (.pdf.app), "
                            "eine Technik, um ausführbare Dateien als Dokumente zu tarnen"));
   EXPECT_EQ(threatValuesIn(ThreatKind::logRemoval, threatKindTemplate(ThreatKind::logRemoval)),
             QStringList{});

@@ -112,6 +112,19 @@ TEST_F(Kext, MacOsFallsBackToKextstatAndSkipsItsHeader) {
   EXPECT_EQ(presenter.view().errorText, QStringLiteral("Failed to scan extensions: not permitted"));
 }
 
+// The toolbar speaks of the kernel tool's own entries: its "all" chip is not the jobs
+// tool's (French counts jobs as "Toutes", modules as "Tous"), and its rescan text is its own.
+TEST(KextView, TheToolbarSpeaksOfItsOwnEntries) {
+  KextState state;
+  state.entries = {{QStringLiteral("ext4"), {}, {}, {}, 1536, {}, true},
+                   {QStringLiteral("vboxdrv"), {}, {}, {}, 2048, {}, false}};
+  const auto french = lookupAppLocalizations(QStringLiteral("fr"));
+  const KextToolView view = kextToolView(state, TarvoPlatform::linux, *french);
+  ASSERT_EQ(view.chips.size(), 3);
+  EXPECT_EQ(view.chips.at(0).label, QStringLiteral("Tous 2"));
+  EXPECT_EQ(view.rescanTip, french->toolKext_refresh());
+}
+
 TEST_F(Kext, LinuxReadsTheModuleList) {
   services.platform = TarvoPlatform::linux;
   QTemporaryDir folder;

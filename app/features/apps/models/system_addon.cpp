@@ -66,7 +66,7 @@ QString addonStatusLabel(AddonStatus status, const AppLocalizations& l) {
     case AddonStatus::active:
       return l.apps_addon_statusActive();
     case AddonStatus::inactive:
-      return l.apps_addon_statusLoaded();
+      return l.apps_addon_statusInactive();
     case AddonStatus::disabled:
       return l.apps_addon_statusDisabled();
     case AddonStatus::unknown:

@@ -312,7 +312,7 @@ AppsListTabView addonsTabView(const SystemAddonsState& state,
   v.rowAction = c.l.apps_addon_reveal(c.platform);
   const QList<SystemAddon> shown = state.filteredAddons();
   v.countText = c.l.apps_addon_itemCount(heldInt(shown.size()));
-  v.chips.append(choice(-1, c.l.apps_addon_allTypes(), !state.filterType));
+  v.chips.append(choice(-1, c.l.apps_addon_filterAll(), !state.filterType));
   for (int t = 0; t < kAddonTypeCount; ++t) {
     const auto type = static_cast<AddonType>(t);
     const int count = state.countOf(type);

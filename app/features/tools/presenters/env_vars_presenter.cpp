@@ -22,7 +22,7 @@ QList<EnvVariable> processEnvironment() {
 EnvVarsToolView envVarsToolView(const EnvVarsState& state, const AppLocalizations& l10n) {
   EnvVarsToolView view;
   view.searchHint = l10n.toolEnv_searchHint();
-  view.reloadTip = l10n.toolHosts_reload();
+  view.reloadTip = l10n.toolEnv_refresh();
   view.loading = state.loading;
   view.fromShell = state.fromShell;
   view.source =

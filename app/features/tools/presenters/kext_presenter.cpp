@@ -66,12 +66,12 @@ KextToolView kextToolView(const KextState& state, TarvoPlatform platform,
     view.chips.append({static_cast<int>(mode), label + QLatin1Char(' ') + QString::number(number),
                        state.filterMode == mode});
   };
-  chip(KextFilterMode::all, l10n.toolJobs_filterAll(), state.entries.size());
+  chip(KextFilterMode::all, l10n.toolKext_filterAll(), state.entries.size());
   chip(KextFilterMode::system, l10n.toolKext_system(), count(true));
   chip(KextFilterMode::thirdParty, l10n.toolKext_thirdParty(), count(false));
   const QList<int> shown = filteredKexts(state.entries, state.filterMode, state.searchQuery);
   view.shownCount = QString::number(shown.size());
-  view.rescanTip = l10n.toolKext_rescan();
+  view.rescanTip = l10n.toolKext_refresh();
   view.loading = state.isLoading;
   view.scanning = l10n.toolKext_scanning(kind);
   view.retryLabel = l10n.common_retry();
