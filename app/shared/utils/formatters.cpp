@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "core/log/log_format.h"
@@ -26,8 +27,11 @@ constexpr qint64 kGiB = kMiB * 1024;
 constexpr qint64 kTiB = kGiB * 1024;
 
 QString oneDecimal(double value, const char* unit) {
-  return QString::number(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit);
+  return formatDecimal(value, 1) + QLatin1Char(' ') + QLatin1String(unit);
 }
+
+// Read from any thread that formats; written when the language changes.
+std::atomic<QLocale::Language> numberLanguage{QLocale::English};
 
 struct Elapsed {
   qint64 minutes, hours, days;
@@ -40,6 +44,18 @@ Elapsed elapsedBetween(const QDateTime& time, const QDateTime& now) {
 }
 
 }  // namespace
+
+void setNumberLanguage(const QString& code) { numberLanguage = QLocale(code).language(); }
+
+QLocale numberLocale() {
+  QLocale locale(numberLanguage.load());
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+QString formatDecimal(double value, int decimals) {
+  return numberLocale().toString(value, 'f', std::max(0, decimals));
+}
 
 std::optional<QString> homeForDisplay() {
   for (const char* name : {"HOME", "USERPROFILE"}) {

@@ -26,7 +26,17 @@ std::optional<QString> homeForDisplay();
 // The path with the home folder written as "~" (a plain prefix test).
 QString tildePath(const QString& path, const std::optional<QString>& home);
 
-// 512 B, 1.5 KB, 3.0 GB: powers of 1024, one decimal for every unit but bytes, up to TB.
+// The language whose numbers the formatters below write: the application's language, which
+// its localization scope sets; English until then.
+void setNumberLanguage(const QString& code);
+QLocale numberLocale();
+// `value` with exactly `decimals` digits after the language's decimal separator and no
+// grouping: "1.5" in English, "1,5" in German. Every decimal shown to the user goes
+// through it, so a figure and the size beside it read alike.
+QString formatDecimal(double value, int decimals);
+
+// 512 B, 1.5 KB, 3.0 GB: powers of 1024, one decimal for every unit but bytes, up to TB;
+// the decimal separator is the number language's ("1,5 KB" in German).
 QString formatBytes(qint64 bytes);
 // formatBytes split at its last blank: "12.5" and "MB".
 struct ByteParts {

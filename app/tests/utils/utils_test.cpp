@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/theme/tarvo_theme.h"
+#include "l10n/localization_scope.h"
 #include "services/desktop_opener.h"
 #include "shared/utils/file_picker.h"
 #include "shared/utils/formatters.h"
@@ -47,6 +48,29 @@ TEST(FormatSpeed, Units) {
   EXPECT_EQ(formatSpeed(1024), QStringLiteral("1.0 KB/s"));
   EXPECT_EQ(formatSpeed(1048576), QStringLiteral("1.0 MB/s"));
   EXPECT_EQ(formatSpeed(5LL << 40), QStringLiteral("5242880.0 MB/s"));
+}
+
+// A figure, the size beside it and a rate read with the same decimal separator, the app
+// language's, and never group their digits.
+TEST(FormatDecimal, EveryFigureFollowsTheAppLanguage) {
+  struct Case {
+    const char* language;
+    const char* decimal;
+    const char* bytes;
+    const char* speed;
+  };
+  auto& scope = LocalizationScope::shared();
+  for (const Case& c :
+       {Case{"en", "1.5", "1024.0 KB", "1.5 MB/s"}, Case{"de", "1,5", "1024,0 KB", "1,5 MB/s"},
+        Case{"es", "1,5", "1024,0 KB", "1,5 MB/s"}, Case{"fr", "1,5", "1024,0 KB", "1,5 MB/s"},
+        Case{"nl", "1,5", "1024,0 KB", "1,5 MB/s"}, Case{"pt", "1,5", "1024,0 KB", "1,5 MB/s"}}) {
+    scope.setExplicitLanguage(QString::fromLatin1(c.language));
+    EXPECT_EQ(formatDecimal(1.5, 1), QString::fromLatin1(c.decimal)) << c.language;
+    EXPECT_EQ(formatDecimal(1234567.0, 0), QStringLiteral("1234567")) << c.language;
+    EXPECT_EQ(formatBytes(1048575), QString::fromLatin1(c.bytes)) << c.language;
+    EXPECT_EQ(formatSpeed(1572864), QString::fromLatin1(c.speed)) << c.language;
+  }
+  scope.setExplicitLanguage(QString());
 }
 
 TEST(FormatAge, Thresholds) {

@@ -11,6 +11,7 @@
 #include "features/cleaner/models/junk_glyphs.h"
 #include "features/cleaner/services/browser_cleanup_service.h"
 #include "l10n/localization_scope.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -250,8 +251,7 @@ QString CleanerScope::stopCleaningLabel(bool stopping) const {
 }
 
 QString CleanerScope::figure(double value, int decimals) const {
-  return QLocale(LocalizationScope::shared().localeName())
-      .toString(value, 'f', std::max(0, decimals));
+  return formatDecimal(value, decimals);
 }
 
 }  // namespace zt::app::cleaner

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "core/theme/chart_style.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::cleaner {
 
@@ -12,7 +13,7 @@ TrajectoryChart::TrajectoryChart(QQuickItem* parent) : QQuickPaintedItem(parent)
 }
 
 QString TrajectoryChart::axisLabel(double value) {
-  return QString::number(value, 'f', value < 10 ? 1 : 0);
+  return formatDecimal(value, value < 10 ? 1 : 0);
 }
 
 void TrajectoryChart::paint(QPainter* p) {

@@ -171,10 +171,10 @@ PollRow filesRow(const TriageState& triage, const AppLocalizations& l) {
       std::find_if(triage.findings.begin(), triage.findings.end(),
                    [](const auto& f) { return f.kind == FindingKind::diskPressure; });
   if (pressure == triage.findings.end()) {
-    row = muted(
-        row, triage.diskPercentUsed
-                 ? l.dash_nominal(l.dash_diskUsed(QString::number(*triage.diskPercentUsed, 'f', 1)))
-                 : l.dash_rowNotChecked());
+    row =
+        muted(row, triage.diskPercentUsed
+                       ? l.dash_nominal(l.dash_diskUsed(formatDecimal(*triage.diskPercentUsed, 1)))
+                       : l.dash_rowNotChecked());
     row.action = l.triage_findLargeFiles();
     row.route = nav_item::route(NavItem::files);
     return row;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kGiB = 1'073'741'824.0;
 
-QString oneDecimal(double value) { return QString::number(value, 'f', 1); }
+QString oneDecimal(double value) { return formatDecimal(value, 1); }
 
 double share(qint64 part, qint64 whole) {
   return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;

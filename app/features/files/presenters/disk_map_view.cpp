@@ -17,7 +17,7 @@ int countOf(quint64 count) {
   return static_cast<int>(std::min<quint64>(count, std::numeric_limits<int>::max()));
 }
 
-QString shareText(double percent) { return QString::number(percent, 'f', 1) + QLatin1Char('%'); }
+QString shareText(double percent) { return formatDecimal(percent, 1) + QLatin1Char('%'); }
 
 }  // namespace
 

@@ -93,7 +93,7 @@ void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizati
     view.usedFraction = std::clamp(percent / 100.0, 0.0, 1.0);
     view.usedText = l.files_volUsed(formatBytes(volume.usedSize));
     view.freeText = l.files_volFree(formatBytes(volume.freeSize));
-    view.percentText = QString::number(percent, 'f', 1) + QLatin1Char('%');
+    view.percentText = formatDecimal(percent, 1) + QLatin1Char('%');
     view.usageLevel = usageLevelOf(percent);
   }
   view.showUnmount = volume.isMounted && !volume.isBootVolume && !volume.isSystemVolume;

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "shared/utils/formatters.h"
 #include "shared/utils/saturating.h"
 #include "theme/zm_glyph.h"
 
@@ -22,9 +23,8 @@ DiskHealthEntry diskHealthEntryFrom(const DiskHealthData& data) {
 
 QString diskCapacityText(qint64 bytes) {
   const double gibibytes = static_cast<double>(bytes) / 1073741824.0;
-  const QLocale c = QLocale::c();
-  if (gibibytes >= 1000) return c.toString(gibibytes / 1024.0, 'f', 1) + QStringLiteral(" TB");
-  return c.toString(gibibytes, 'f', 0) + QStringLiteral(" GB");
+  if (gibibytes >= 1000) return formatDecimal(gibibytes / 1024.0, 1) + QStringLiteral(" TB");
+  return formatDecimal(gibibytes, 0) + QStringLiteral(" GB");
 }
 
 DiskVerdict diskVerdict(const QString& health) {

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <stdexcept>
 
+#include "shared/utils/formatters.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::monitor {
@@ -26,8 +27,7 @@ std::optional<QString> textMember(const QJsonObject& object, const QString& key)
 std::optional<QString> vramText(const GpuInfo& gpu) {
   if (!gpu.vramMb) return std::nullopt;
   if (*gpu.vramMb < 1024) return QString::number(*gpu.vramMb) + QStringLiteral(" MB");
-  return QLocale::c().toString(static_cast<double>(*gpu.vramMb) / 1024.0, 'f', 1) +
-         QStringLiteral(" GB");
+  return formatDecimal(static_cast<double>(*gpu.vramMb) / 1024.0, 1) + QStringLiteral(" GB");
 }
 
 QList<GpuInfo> parseSystemProfiler(const QString& text) {

@@ -1,6 +1,7 @@
 #include "features/network/presenters/dns_view.h"
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::network {
 namespace {
@@ -48,7 +49,7 @@ RttCell rttCell(double milliseconds) {
   } else if (milliseconds >= 50) {
     status = FigureStatus::warning;
   }
-  return RttCell{QString::number(milliseconds, 'f', 1) + QStringLiteral(" ms"), false,
+  return RttCell{formatDecimal(milliseconds, 1) + QStringLiteral(" ms"), false,
                  static_cast<int>(status)};
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/utils/formatters.h"
+
 namespace zt::app::tools {
 
 QList<PingResult> pingChartWindow(const QList<PingResult>& results) {
@@ -25,6 +27,6 @@ QList<double> pingChartLabels(double top) {
   return labels;
 }
 
-QString pingAxisText(double value) { return QString::number(value, 'f', value < 10 ? 1 : 0); }
+QString pingAxisText(double value) { return formatDecimal(value, value < 10 ? 1 : 0); }
 
 }  // namespace zt::app::tools

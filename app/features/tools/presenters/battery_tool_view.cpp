@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 #include "shared/utils/readings.h"
 #include "theme/zm_glyph.h"
 
@@ -48,12 +49,12 @@ QList<BatteryStatCardView> statCards(const BatteryReportData& report,
                 false, 0});
   if (report.temperature > 0) {
     cards.append({QStringLiteral("temperature"), l10n.monitor_batteryTemperature(),
-                  QString::number(report.temperature, 'f', 1) + QStringLiteral("°C"),
+                  formatDecimal(report.temperature, 1) + QStringLiteral("°C"),
                   statusName(batteryTemperatureStatus(report.temperature)), false, 0});
   }
   if (report.voltage) {
     cards.append({QStringLiteral("voltage"), l10n.toolBattery_voltage(),
-                  QString::number(*report.voltage, 'f', 2) + QStringLiteral(" V"),
+                  formatDecimal(*report.voltage, 2) + QStringLiteral(" V"),
                   statusName(BatteryReadingStatus::Normal), false, 0});
   }
   cards.append({QStringLiteral("age"), l10n.toolBattery_age(),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::tools {
@@ -48,7 +49,7 @@ QList<BenchMetricView> metricViews(const BenchResult& result, const AppLocalizat
   QList<BenchMetricView> metrics = {
       {QStringLiteral("seqRead"),
        l10n.toolBench_seqReadShort(),
-       QString::number(result.seqReadMBps, 'f', 1),
+       formatDecimal(result.seqReadMBps, 1),
        mbps,
        G::FileText,
        l10n.toolBench_axisSeqRead(),
@@ -56,7 +57,7 @@ QList<BenchMetricView> metricViews(const BenchResult& result, const AppLocalizat
        {}},
       {QStringLiteral("seqWrite"),
        l10n.toolBench_seqWriteShort(),
-       QString::number(result.seqWriteMBps, 'f', 1),
+       formatDecimal(result.seqWriteMBps, 1),
        mbps,
        G::Save,
        l10n.toolBench_axisSeqWrite(),
@@ -64,7 +65,7 @@ QList<BenchMetricView> metricViews(const BenchResult& result, const AppLocalizat
        {}},
       {QStringLiteral("randRead"),
        l10n.toolBench_randomRead(),
-       QString::number(result.randReadIops, 'f', 0),
+       formatDecimal(result.randReadIops, 0),
        iops,
        G::Search,
        l10n.toolBench_axisRandRead(),
@@ -72,7 +73,7 @@ QList<BenchMetricView> metricViews(const BenchResult& result, const AppLocalizat
        {}},
       {QStringLiteral("randWrite"),
        l10n.toolBench_randomWrite(),
-       QString::number(result.randWriteIops, 'f', 0),
+       formatDecimal(result.randWriteIops, 0),
        iops,
        G::Zap,
        l10n.toolBench_axisRandWrite(),
@@ -134,8 +135,8 @@ DiskBenchToolView diskBenchToolView(const BenchState& state, const AppLocalizati
   view.comparisonTitle = l10n.toolBench_comparison();
   view.runAgainLabel = l10n.files_benchmarkRunAgain();
   if (state.result) {
-    view.summary = l10n.toolBench_summary(
-        state.result->testSizeMb, QString::number(state.result->elapsedMs / 1000.0, 'f', 1));
+    view.summary = l10n.toolBench_summary(state.result->testSizeMb,
+                                          formatDecimal(state.result->elapsedMs / 1000.0, 1));
     view.metrics = metricViews(*state.result, l10n);
     view.cachingNote = l10n.toolBench_cachingNote(state.result->volumePath);
     if (state.result->throughCache) view.cachedNote = l10n.toolBench_cachedNote();

@@ -2,6 +2,7 @@
 
 #include "features/tools/models/ping_chart.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::tools {
 namespace {
@@ -10,7 +11,7 @@ const QString kNoFigure = QStringLiteral("--");
 
 QString latencyFigure(const PingStats& stats, double value) {
   if (stats.sent == 0 || stats.received == 0) return kNoFigure;
-  return QString::number(value, 'f', 1) + QStringLiteral(" ms");
+  return formatDecimal(value, 1) + QStringLiteral(" ms");
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ PingChartView pingChartView(const QList<PingResult>& results, const AppLocalizat
     const PingResult& result = window.at(x);
     if (result.isReply()) {
       chart.replies.append(QPointF(x, *result.latencyMs));
-      chart.tooltips.append(QString::number(*result.latencyMs, 'f', 2) + QStringLiteral(" ms"));
+      chart.tooltips.append(formatDecimal(*result.latencyMs, 2) + QStringLiteral(" ms"));
     } else {
       chart.timeouts.append(QPointF(x, 0.95 * chart.top));
       chart.tooltips.append(l10n.toolPing_timeout());
@@ -37,7 +38,7 @@ PingChartView pingChartView(const QList<PingResult>& results, const AppLocalizat
 
 QList<PingStatItem> pingStatItems(const PingStats& stats, const AppLocalizations& l10n) {
   const QString loss =
-      stats.sent == 0 ? kNoFigure : QString::number(stats.lossPercent, 'f', 1) + QLatin1Char('%');
+      stats.sent == 0 ? kNoFigure : formatDecimal(stats.lossPercent, 1) + QLatin1Char('%');
   return {
       {l10n.toolPing_statMin(), latencyFigure(stats, stats.minMs), {}, false},
       {l10n.toolPing_statAvg(), latencyFigure(stats, stats.avgMs), {}, false},

@@ -4,13 +4,14 @@
 
 #include "core/theme/chart_style.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::tools {
 namespace {
 
 const QString kMbps = QStringLiteral("Mbps");
 
-QString rate(double mbps) { return QString::number(mbps, 'f', 1); }
+QString rate(double mbps) { return formatDecimal(mbps, 1); }
 QString rate(const std::optional<double>& mbps) {
   return mbps ? rate(*mbps) : QStringLiteral("--");
 }
@@ -91,7 +92,7 @@ SpeedChartView speedChartView(const QList<SpeedTestResult>& history, const AppLo
   }
   chart.top = largest * 1.2;
   chart.labelValues = chart_style::gridLines(chart.top);
-  for (double value : chart.labelValues) chart.labelTexts.append(QString::number(value, 'f', 0));
+  for (double value : chart.labelValues) chart.labelTexts.append(formatDecimal(value, 0));
   return chart;
 }
 
