@@ -89,16 +89,17 @@ TEST(DnsConfigTest, ReadsResolverSectionsOnce) {
 TEST(DnsConfigTest, ReadsTheUpstreamServersBehindALocalStub) {
   EXPECT_EQ(platform::parse_resolvectl_dns(network_fixture("resolvectl_dns.txt")),
             (std::vector<std::string>{"9.9.9.9", "192.168.1.1", "fe80::1%enp1s0"}));
+  EXPECT_EQ(platform::parse_resolvectl_dns("Global:\nLink 2 (enp1s0): 192.168.1.1 fe80::1%enp1s0\n"
+                                           "Link 3 (wlan0): 192.168.1.1 "
+                                           "1.1.1.1#cloudflare-dns.com\n"),
+            (std::vector<std::string>{"192.168.1.1", "fe80::1%enp1s0", "1.1.1.1"}));
   const struct {
     std::vector<std::string> servers;
     bool stub;
   } cases[] = {
-      {{"127.0.0.53"}, true},
-      {{"127.0.0.53", "::1"}, true},
-      {{"127.0.1.1"}, true},
-      {{"127.0.0.53", "192.168.1.1"}, false},
-      {{"192.168.1.1"}, false},
-      {{}, false},
+      {{"127.0.0.53"}, true},   {{"127.0.0.53", "::1"}, true},
+      {{"127.0.1.1"}, true},    {{"127.0.0.53", "192.168.1.1"}, false},
+      {{"192.168.1.1"}, false}, {{}, false},
       {{"localhost"}, false},
   };
   for (const auto& c : cases) {
@@ -114,8 +115,7 @@ TEST(DnsConfigTest, ReadsTheUpstreamServersBehindALocalStub) {
 
   runner.answer("resolvectl dns", network_fixture("resolvectl_dns.txt"));
   config = platform::read_dns_config(fixtures + "resolv_stub.conf");
-  EXPECT_EQ(config.servers,
-            (std::vector<std::string>{"9.9.9.9", "192.168.1.1", "fe80::1%enp1s0"}));
+  EXPECT_EQ(config.servers, (std::vector<std::string>{"9.9.9.9", "192.168.1.1", "fe80::1%enp1s0"}));
   EXPECT_EQ(config.searchDomains, std::vector<std::string>{"lan"});
 
   runner.calls.clear();
