@@ -35,11 +35,13 @@ class SchemaTest(unittest.TestCase):
                          [3, 38, 46])
         self.assertEqual(modes.count("async"), 36)
 
-    def test_only_three_operations_have_an_error_reply(self):
+    def test_the_operations_with_an_error_reply(self):
         schema = load_text(schema_text())
         errors = {op.name: str(op.error) for op in schema.operations if op.error}
         self.assertEqual(errors, {"decrypt_file": "EncryptorFailureData",
+                                  "dns_lookup": "MissingToolData",
                                   "encrypt_file": "EncryptorFailureData",
+                                  "run_traceroute": "MissingToolData",
                                   "set_app_data_dir": "text"})
 
     def test_swapped_ids_break_the_name_order(self):

@@ -17,17 +17,63 @@ LinuxMaintenanceActions::LinuxMaintenanceActions(CommandRunner& runner,
       trash_(trash),
       tools_(std::move(tools)) {}
 
+std::optional<QVariantMap> LinuxMaintenanceActions::refusal(const QString& actionId) {
+  if (actionId == QLatin1String("flush_dns")) {
+    // Without systemd-resolved there is no system-wide DNS cache to flush.
+    if (tools_.resolvectl.isEmpty() || !QFileInfo::exists(tools_.resolvedSocket)) {
+      return resultMap(false, QStringLiteral("noDnsCache"),
+                       QStringLiteral("No DNS cache runs on this system: nothing to flush"));
+    }
+    return std::nullopt;
+  }
+  const std::pair<const char*, const QString&> tools[] = {
+      {"purge_ram", tools_.sysctl},
+      {"drop_caches", tools_.sysctl},
+      {"flush_arp", tools_.ip},
+      {"clear_font_cache", tools_.fcCache},
+      {"clear_journal_logs", tools_.journalctl},
+      {"trim_ssd", tools_.fstrim},
+  };
+  for (const auto& [id, tool] : tools) {
+    if (actionId == QLatin1String(id)) {
+      if (tool.isEmpty()) return notAvailableResult();
+      return std::nullopt;
+    }
+  }
+  if (actionId == QLatin1String("clean_package_cache")) {
+    if (!tools_.aptGet.isEmpty() || !tools_.dnf.isEmpty() || !tools_.zypper.isEmpty() ||
+        !tools_.pacman.isEmpty()) {
+      return std::nullopt;
+    }
+    return withArg(resultMap(false, QStringLiteral("commandNotFound"),
+                             QStringLiteral("No package manager is installed")),
+                   QStringLiteral("apt-get"));
+  }
+  if (actionId == QLatin1String("remove_old_snaps")) {
+    if (!tools_.snap.isEmpty()) return std::nullopt;
+    return withArg(resultMap(false, QStringLiteral("commandNotFound"),
+                             QStringLiteral("snap is not installed")),
+                   QStringLiteral("snap"));
+  }
+  static const QStringList kRunHere = {QStringLiteral("clear_clipboard"),
+                                       QStringLiteral("empty_trash"),
+                                       QStringLiteral("clear_temp_files")};
+  if (kRunHere.contains(actionId)) return std::nullopt;
+  // The macOS-only actions (Spotlight, Launch Services, Dock, Mail) and unknown ids.
+  if (maintenanceActionIds().contains(actionId)) return notAvailableResult();
+  return unknownActionResult(actionId);
+}
+
 QVariantMap LinuxMaintenanceActions::run(const QString& actionId) {
+  if (auto refused = refusal(actionId)) return *refused;
   if (actionId == QLatin1String("flush_dns")) return flushDns();
   if (actionId == QLatin1String("purge_ram")) {
-    if (tools_.sysctl.isEmpty()) return notAvailableResult();
     return privileged_.run(tools_.sysctl,
                            {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
                            QStringLiteral("done"));
   }
   if (actionId == QLatin1String("clear_font_cache")) return clearFontCache();
   if (actionId == QLatin1String("flush_arp")) {
-    if (tools_.ip.isEmpty()) return notAvailableResult();
     return privileged_.run(
         tools_.ip, {QStringLiteral("neigh"), QStringLiteral("flush"), QStringLiteral("all")},
         QStringLiteral("arpFlushed"), QStringLiteral("ARP cache flushed"));
@@ -41,34 +87,30 @@ QVariantMap LinuxMaintenanceActions::run(const QString& actionId) {
     return clearTempFiles(tools_.tempFolder, tools_.owner, tools_.now());
   }
   if (actionId == QLatin1String("clear_journal_logs")) {
-    return privileged(tools_.journalctl, {QStringLiteral("--vacuum-time=7d")},
-                      QStringLiteral("journalCleaned"), QStringLiteral("Journal logs cleaned"));
+    return privileged_.run(tools_.journalctl, {QStringLiteral("--vacuum-time=7d")},
+                           QStringLiteral("journalCleaned"),
+                           QStringLiteral("Journal logs cleaned"));
   }
   if (actionId == QLatin1String("drop_caches")) {
-    return privileged(tools_.sysctl, {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
-                      QStringLiteral("pageCacheDropped"), QStringLiteral("Page cache dropped"));
+    return privileged_.run(
+        tools_.sysctl, {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
+        QStringLiteral("pageCacheDropped"), QStringLiteral("Page cache dropped"));
   }
   if (actionId == QLatin1String("trim_ssd")) {
-    return privileged(tools_.fstrim, {QStringLiteral("-av")}, QStringLiteral("ssdTrimmed"),
-                      QStringLiteral("SSD TRIM completed"));
+    return privileged_.run(tools_.fstrim, {QStringLiteral("-av")}, QStringLiteral("ssdTrimmed"),
+                           QStringLiteral("SSD TRIM completed"));
   }
   if (actionId == QLatin1String("clean_package_cache")) return cleanPackageCache();
   if (actionId == QLatin1String("remove_old_snaps")) return removeOldSnaps();
-  if (maintenanceActionIds().contains(actionId)) return notAvailableResult();
   return unknownActionResult(actionId);
 }
 
 QVariantMap LinuxMaintenanceActions::flushDns() {
-  // Without systemd-resolved there is no system-wide DNS cache to flush.
-  if (tools_.resolvectl.isEmpty() || !QFileInfo::exists(tools_.resolvedSocket)) {
-    return notAvailableResult();
-  }
   return privileged_.run(tools_.resolvectl, {QStringLiteral("flush-caches")},
                          QStringLiteral("dnsFlushed"), QStringLiteral("DNS cache flushed"));
 }
 
 QVariantMap LinuxMaintenanceActions::clearFontCache() {
-  if (tools_.fcCache.isEmpty()) return notAvailableResult();
   // The user's own font cache; fc-cache needs no administrator rights for it.
   QVariantMap result = resultFromCommand(runner_.run(tools_.fcCache, {QStringLiteral("-r")}));
   if (!result.value(QStringLiteral("success")).toBool()) return result;
@@ -81,12 +123,6 @@ QVariantMap LinuxMaintenanceActions::emptyTrash() {
   if (!error.isEmpty()) return resultMap(false, QStringLiteral("failed"), error, error);
   return resultMap(true, QStringLiteral("trashEmptied"),
                    QStringLiteral("Trash emptied successfully"));
-}
-
-QVariantMap LinuxMaintenanceActions::privileged(const QString& tool, const QStringList& arguments,
-                                                const QString& code, const QString& message) {
-  if (tool.isEmpty()) return notAvailableResult();
-  return privileged_.run(tool, arguments, code, message);
 }
 
 QVariantMap LinuxMaintenanceActions::cleanPackageCache() {
@@ -102,17 +138,10 @@ QVariantMap LinuxMaintenanceActions::cleanPackageCache() {
     return privileged_.run(tool, arguments, QStringLiteral("packageCacheCleaned"),
                            QStringLiteral("Package cache cleaned"));
   }
-  return withArg(resultMap(false, QStringLiteral("commandNotFound"),
-                           QStringLiteral("No package manager is installed")),
-                 QStringLiteral("apt-get"));
+  return *refusal(QStringLiteral("clean_package_cache"));
 }
 
 QVariantMap LinuxMaintenanceActions::removeOldSnaps() {
-  if (tools_.snap.isEmpty()) {
-    return withArg(resultMap(false, QStringLiteral("commandNotFound"),
-                             QStringLiteral("snap is not installed")),
-                   QStringLiteral("snap"));
-  }
   const CommandOutput listing =
       runner_.run(tools_.snap, {QStringLiteral("list"), QStringLiteral("--all")});
   const QVariantMap listed = resultFromCommand(listing);

@@ -49,13 +49,12 @@ class LinuxMaintenanceActions final : public MaintenanceActions {
   LinuxMaintenanceActions(CommandRunner& runner, PrivilegedRunner& privileged, Clipboard& clipboard,
                           Trash& trash, LinuxMaintenanceTools tools = LinuxMaintenanceTools());
   QVariantMap run(const QString& actionId) override;
+  std::optional<QVariantMap> refusal(const QString& actionId) override;
 
  private:
   QVariantMap flushDns();
   QVariantMap clearFontCache();
   QVariantMap emptyTrash();
-  QVariantMap privileged(const QString& tool, const QStringList& arguments, const QString& code,
-                         const QString& message);
   QVariantMap cleanPackageCache();
   QVariantMap removeOldSnaps();
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 namespace zt::host {
 
@@ -11,6 +12,13 @@ class MaintenanceActions {
  public:
   virtual ~MaintenanceActions() = default;
   virtual QVariantMap run(const QString& actionId) = 0;
+  // The answer an action gives here without running anything (no DNS cache to flush, a
+  // tool that is not installed), so that the application can show it before any
+  // confirmation or administrator prompt; none when the action can run.
+  virtual std::optional<QVariantMap> refusal(const QString& actionId) {
+    static_cast<void>(actionId);
+    return std::nullopt;
+  }
 };
 
 // The action ids the host serves, in the order they are compared.

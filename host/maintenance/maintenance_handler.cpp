@@ -7,6 +7,11 @@
 namespace zt::host {
 
 void MaintenanceHandler::route(const zmkit::MethodCall& call, const zmkit::MethodResult& result) {
+  if (call.method == QLatin1String("checkActions")) {
+    answerOnBackground(weak_from_this(), result, QVariantMap(),
+                       [](MaintenanceHandler& self) { return self.refusals(); });
+    return;
+  }
   if (call.method != QLatin1String("runAction")) {
     result.notImplemented();
     return;
@@ -28,6 +33,14 @@ void MaintenanceHandler::handleMaintenanceAction(const QString& actionId,
                        }
                        return self.actions_->run(actionId);
                      });
+}
+
+QVariantMap MaintenanceHandler::refusals() {
+  QVariantMap refused;
+  for (const QString& actionId : maintenanceActionIds()) {
+    if (auto answer = actions_->refusal(actionId)) refused.insert(actionId, *answer);
+  }
+  return refused;
 }
 
 }  // namespace zt::host

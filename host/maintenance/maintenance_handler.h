@@ -7,7 +7,8 @@
 
 namespace zt::host {
 
-// The "zelmor_tarvo/maintenance" channel: "runAction" {actionId: text} → result map.
+// The "zelmor_tarvo/maintenance" channel: "runAction" {actionId: text} → result map;
+// "checkActions" → the result map of every action that cannot run here, by action id.
 class MaintenanceHandler : public std::enable_shared_from_this<MaintenanceHandler> {
  public:
   explicit MaintenanceHandler(std::shared_ptr<MaintenanceActions> actions)
@@ -17,6 +18,8 @@ class MaintenanceHandler : public std::enable_shared_from_this<MaintenanceHandle
   void handleMaintenanceAction(const QString& actionId, const zmkit::MethodResult& result);
 
  private:
+  QVariantMap refusals();
+
   std::shared_ptr<MaintenanceActions> actions_;
 };
 

@@ -1,14 +1,9 @@
 #include "platform/privileged_runner.h"
 
 #include "channels/result_map.h"
+#include "services/pkexec_end.h"
 
 namespace zt::host {
-
-namespace {
-// pkexec's own exit statuses: the prompt was dismissed, or authorisation failed.
-constexpr int kPromptDismissed = 126;
-constexpr int kNotAuthorised = 127;
-}  // namespace
 
 QVariantMap PrivilegedRunner::run(const QString& program, const QStringList& arguments,
                                   const QString& doneCode,
@@ -19,14 +14,21 @@ QVariantMap PrivilegedRunner::run(const QString& program, const QStringList& arg
                    QStringLiteral("pkexec"));
   }
   const CommandOutput output = runner_.run(pkexecPath_, QStringList{program} + arguments);
-  if (output.started && !output.crashed && output.exitCode == kPromptDismissed) {
-    return resultMap(false, QStringLiteral("cancelledByUser"),
-                     QStringLiteral("Authentication cancelled by user"));
-  }
-  if (output.started && !output.crashed && output.exitCode == kNotAuthorised) {
-    const QString err = trimmedUtf8(output.standardError);
-    return resultMap(false, QStringLiteral("failed"),
-                     err.isEmpty() ? QStringLiteral("Not authorised") : err, err);
+  const QString err = trimmedUtf8(output.standardError);
+  switch (kit::pkexecEnd(output.started, !output.crashed, output.exitCode, err)) {
+    case kit::PkexecEnd::dismissed:
+      return resultMap(false, QStringLiteral("cancelledByUser"),
+                       QStringLiteral("Authentication cancelled by user"));
+    case kit::PkexecEnd::noPrompt:
+      return resultMap(false, QStringLiteral("noAdminPrompt"),
+                       QStringLiteral("No administrator prompt is available (no polkit agent)"),
+                       err);
+    case kit::PkexecEnd::notAuthorised:
+      return resultMap(false, QStringLiteral("failed"),
+                       err.isEmpty() ? QStringLiteral("Not authorised") : err, err);
+    case kit::PkexecEnd::done:
+    case kit::PkexecEnd::failed:
+      break;
   }
   QVariantMap result = resultFromCommand(output);
   if (!result.value(QStringLiteral("success")).toBool()) return result;

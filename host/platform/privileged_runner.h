@@ -18,7 +18,8 @@ class PrivilegedRunner {
       : runner_(runner), pkexecPath_(std::move(pkexecPath)) {}
 
   // Success answers `doneCode` with `doneMessage`, else the tool's output or "Action
-  // completed successfully"; a dismissed prompt answers "cancelledByUser".
+  // completed successfully"; a dismissed prompt answers "cancelledByUser", and a desktop
+  // without a polkit agent (or polkit) "noAdminPrompt".
   QVariantMap run(const QString& program, const QStringList& arguments, const QString& doneCode,
                   const std::optional<QString>& doneMessage = std::nullopt);
 

@@ -11,6 +11,8 @@ QString bridgeErrorText(const std::exception_ptr& error) {
   } catch (const zt::bridge::client::EncryptorFailureData& failure) {
     return QStringLiteral("EncryptorFailureData(") + failure.code() + QStringLiteral(": ") +
            failure.message() + QLatin1Char(')');
+  } catch (const zt::bridge::client::MissingToolData& missing) {
+    return QStringLiteral("MissingToolData(") + missing.program() + QLatin1Char(')');
   } catch (...) {
   }
   return exceptionText(error);

@@ -6,7 +6,8 @@
 #include <string>
 
 // The errors of the bridge client. Besides these, an operation's own error value is
-// thrown as it is: the record EncryptorFailureData for encryption and decryption.
+// thrown as it is: the record EncryptorFailureData for encryption and decryption, and
+// MissingToolData for a DNS lookup or trace whose system tool is not installed.
 
 namespace zt::app {
 

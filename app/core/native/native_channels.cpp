@@ -119,4 +119,11 @@ QFuture<QVariantMap> PrivilegedActionChannel::runAction(const QString& actionId)
                      QVariantMap{{QStringLiteral("actionId"), actionId}}, resultAnswers());
 }
 
+QFuture<QVariantMap> PrivilegedActionChannel::checkActions() const {
+  // No answer, no channel or a failure: nothing is known to be refused, the runs will tell.
+  return callChannel(*messenger_, kMaintenanceChannel, QStringLiteral("checkActions"), {},
+                     ChannelAnswers<QVariantMap>{
+                         answerMap, {}, {}, [](const PlatformError&) { return QVariantMap(); }});
+}
+
 }  // namespace zt::app::native

@@ -62,6 +62,8 @@ class PrivilegedActionChannel {
       zmkit::MethodMessenger& messenger = zmkit::MethodMessenger::shared())
       : messenger_(&messenger) {}
   QFuture<QVariantMap> runAction(const QString& actionId) const;
+  // The result map of every action that cannot run here, by action id.
+  QFuture<QVariantMap> checkActions() const;
 
  private:
   zmkit::MethodMessenger* messenger_;

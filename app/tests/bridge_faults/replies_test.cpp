@@ -25,6 +25,7 @@ constexpr int32_t kEncryptFile = op::EncryptFile::kId;
 constexpr int32_t kGetDnsConfig = op::GetDnsConfig::kId;
 constexpr int32_t kNewScanToken = op::NewScanToken::kId;
 constexpr int32_t kSetAppDataDir = op::SetAppDataDir::kId;
+constexpr int32_t kRunTraceroute = op::RunTraceroute::kId;
 
 class RepliesTest : public ::testing::Test {
  protected:
@@ -84,6 +85,11 @@ TEST_F(RepliesTest, OperationsWithAnErrorValueThrowIt) {
   EXPECT_EQ(thrown->code(), QStringLiteral("wrongPassword"));
   EXPECT_EQ(thrown->args(), QStringList{QStringLiteral("a")});
   EXPECT_EQ(thrown->message(), QStringLiteral("Wrong password"));
+
+  fake.setReply(kRunTraceroute, replyBytes(1, MissingToolData(QStringLiteral("traceroute"))));
+  const auto missing = errorOf<MissingToolData>(api::runTraceroute(QStringLiteral("127.0.0.1")));
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->program(), QStringLiteral("traceroute"));
 
   fake.setReply(kSetAppDataDir, replyBytes(1, QStringLiteral("Invalid data folder.")));
   try {

@@ -99,6 +99,7 @@ const TextRow kEnglishRows[] = {
     {"removeFailed with detail", {{"code", "removeFailed"}, {"arg", "/tmp/x"}, {"detail", "busy"}}, "Failed to remove /tmp/x: busy"},
     {"unknownAction", {{"code", "unknownAction"}, {"arg", "defrag"}}, "Unknown action: defrag"},
     {"notAvailable", {{"code", "notAvailable"}}, "Not available on this platform"},
+    {"noAdminPrompt", {{"code", "noAdminPrompt"}, {"message", "Error getting authority: Error initializing authority: Could not connect: No such file or directory"}}, "No administrator prompt is available (no polkit agent)"},
     {"noResponse", {{"code", "noResponse"}}, "No response from the system"},
     {"unknown code shows the message", {{"code", "quantumFlush"}, {"message", "  Quantum flushed \n"}}, "Quantum flushed"},
     {"no code shows the message", {{"message", "All good"}}, "All good"},

@@ -23,6 +23,10 @@ class FakeMaintenanceChannel final : public MaintenanceChannel {
     pending[wireId] = promise;
     return promise->future();
   }
+  QFuture<QVariantMap> checkActions() override {
+    ++checks;
+    return QtFuture::makeReadyFuture(refusals);
+  }
   void reply(const QString& wireId, const QVariantMap& answer) {
     auto promise = pending.at(wireId);
     pending.erase(wireId);
@@ -38,6 +42,9 @@ class FakeMaintenanceChannel final : public MaintenanceChannel {
 
   QStringList calls;
   std::map<QString, std::shared_ptr<QPromise<QVariantMap>>> pending;
+  // What checkActions answers: the reply maps of the actions that cannot run here.
+  QVariantMap refusals;
+  int checks = 0;
 };
 
 // A clock the test moves by hand; alarms ring when it passes them.

@@ -127,6 +127,27 @@ TEST_F(MaintenanceTab, RunAsksFirstForModerateAdministratorAndTempFileActions) {
   EXPECT_EQ(channel.calls, QStringList{"empty_trash"});
 }
 
+TEST_F(MaintenanceTab, AnActionTheHostCannotRunAnswersBeforeTheConfirmation) {
+  channel.refusals = {
+      {"flush_dns",
+       QVariantMap{{"success", false},
+                   {"code", "noDnsCache"},
+                   {"message", "No DNS cache runs on this system: nothing to flush"}}}};
+  auto model = tab(TarvoPlatform::linux);
+  model->setShown(true);
+  ASSERT_TRUE(testing::waitUntil([&] { return channel.checks == 1; }));
+  settle();
+  EXPECT_FALSE(model->press(static_cast<int>(flushDns))) << "no confirmation";
+  EXPECT_TRUE(channel.calls.isEmpty()) << "nothing runs, no administrator prompt";
+  for (const auto& card : model->view().cards) {
+    if (card.key != QStringLiteral("cleaner.maintenance.flush_dns")) continue;
+    EXPECT_EQ(card.statusText,
+              QStringLiteral("No DNS cache runs on this system: nothing to flush"));
+    EXPECT_EQ(card.statusTone, static_cast<int>(MaintenanceTone::critical));
+  }
+  EXPECT_TRUE(model->press(static_cast<int>(emptyTrash))) << "others still ask first";
+}
+
 TEST_F(MaintenanceTab, TheCardStatusLineFollowsTheRun) {
   auto model = tab(TarvoPlatform::linux);
   auto card = [&] {

@@ -275,11 +275,6 @@ TEST(ConnectionFacts, LinuxParsers) {
   EXPECT_EQ(parseIpRouteGateway("default via 192.168.1.1 dev wlp2s0 proto dhcp metric 600\n"),
             QStringLiteral("192.168.1.1"));
   EXPECT_FALSE(parseIpRouteGateway(""));
-  EXPECT_EQ(parseResolvectlDns("Global:\nLink 2 (enp1s0): 192.168.1.1 fe80::1%enp1s0\n"
-                               "Link 3 (wlan0): 192.168.1.1 1.1.1.1#cloudflare-dns.com\n"),
-            (QStringList{"192.168.1.1", "fe80::1%enp1s0", "1.1.1.1"}));
-  EXPECT_EQ(parseResolvConf("# generated\nnameserver 127.0.0.53\noptions edns0\nnameserver ::1\n"),
-            (QStringList{"127.0.0.53", "::1"}));
   EXPECT_EQ(parseGnomeProxyMode("'none'\n"), false);
   EXPECT_EQ(parseGnomeProxyMode("'manual'\n"), true);
   EXPECT_FALSE(parseGnomeProxyMode("No such schema"));

@@ -46,6 +46,13 @@ class Answer {
       return promise->future();
     }
     if (failure) return failedFuture<T>(*failure);
+    if (thrown) {
+      QPromise<T> promise;
+      promise.start();
+      promise.setException(thrown);
+      promise.finish();
+      return promise.future();
+    }
     return readyFuture<T>(value);
   }
   void release(T answer) {
@@ -53,6 +60,11 @@ class Answer {
     held_.pop_front();
     promise->addResult(std::move(answer));
     promise->finish();
+  }
+  // Fails with a value the core throws as it is (its error record).
+  template <typename E>
+  void failWith(E error) {
+    thrown = std::make_exception_ptr(std::move(error));
   }
   void releaseFailure(const std::string& text) {
     auto promise = held_.front();
@@ -64,6 +76,7 @@ class Answer {
 
   T value{};
   std::optional<std::string> failure;
+  std::exception_ptr thrown;
   bool hold = false;
   int calls = 0;
 
@@ -125,7 +138,21 @@ class FakeRunner : public ProgramRunner {
     return readyFuture<std::optional<QString>>(
         outputs.contains(call) ? std::optional<QString>(outputs.value(call)) : std::nullopt);
   }
+  // A program of `missing` does not start; any other call without recorded output exits 1.
+  QFuture<ProgramOutcome> execute(const QString& program, const QStringList& arguments,
+                                  int) override {
+    const QString call = (QStringList{program} + arguments).join(QLatin1Char(' '));
+    calls.append(call);
+    ProgramOutcome outcome;
+    if (!missing.contains(program)) {
+      outcome.started = true;
+      outcome.exitCode = outputs.contains(call) ? 0 : 1;
+      outcome.output = outputs.value(call);
+    }
+    return readyFuture(outcome);
+  }
   QHash<QString, QString> outputs;
+  QStringList missing;
   QStringList calls;
 };
 

@@ -10,6 +10,7 @@
 
 #include "features/network/state/connections_notifier.h"
 #include "features/network/state/dns_notifier.h"
+#include "features/network/state/leak_test_record.h"
 #include "features/network/state/network_scan_notifier.h"
 #include "features/network/state/overview_notifier.h"
 #include "features/network/state/port_scan_notifier.h"
@@ -289,6 +290,64 @@ TEST(DnsNotifier, LeakTestFailsWhenTheConfigurationCannotBeRead) {
   EXPECT_FALSE(w.notifier.state().isTestingLeak);
 }
 
+TEST(DnsNotifier, MissingToolsFailWithTheToolNamed) {
+  DnsWorld w;
+  w.notifier.setLookupHostname(QStringLiteral("localhost"));
+  w.core.records.failWith(MissingToolData(QStringLiteral("dig")));
+  finish(w.notifier.lookup());
+  EXPECT_FALSE(w.notifier.state().lookupRan) << "no \"No A records\" line";
+  EXPECT_EQ(w.notifier.state().missingTool, QStringLiteral("dig"));
+  EXPECT_EQ(w.notifier.state().error, QStringLiteral("dig is not installed"));
+  EXPECT_FALSE(w.notifier.state().isRunningLookup);
+
+  w.notifier.setTracerouteTarget(QStringLiteral("127.0.0.1"));
+  w.core.hops.failWith(MissingToolData(QStringLiteral("traceroute")));
+  finish(w.notifier.runTraceroute());
+  EXPECT_FALSE(w.notifier.state().tracerouteRan) << "no \"No hop came back\" line";
+  EXPECT_EQ(w.notifier.state().missingTool, QStringLiteral("traceroute"));
+  EXPECT_FALSE(w.notifier.state().isRunningTraceroute);
+
+  // The next operation starts clean; another failure is not taken for a missing tool.
+  w.core.config.failure = "not initialised";
+  finish(w.notifier.loadConfig());
+  EXPECT_FALSE(w.notifier.state().missingTool);
+  EXPECT_EQ(w.notifier.state().error, QStringLiteral("not initialised"));
+}
+
+TEST(DnsNotifier, LeakTestWithoutDigGivesNoVerdict) {
+  DnsWorld w;
+  w.core.config.value = DnsConfigData({QStringLiteral("192.168.1.1")}, {});
+  w.runner.missing = {QStringLiteral("dig")};
+  w.prober.reachableEndpoints = {QStringLiteral("1.1.1.1:853")};
+  LeakTestRecord record;
+  QObject::connect(&w.notifier, &DnsNotifier::stateChanged, &record,
+                   [&] { record.record(w.notifier.state().leakTestResults); });
+  finish(w.notifier.runLeakTest());
+  EXPECT_FALSE(w.notifier.state().leakTestResults) << "no \"No DNS leak detected\"";
+  EXPECT_FALSE(record.flags()) << "nothing for the dashboard";
+  EXPECT_EQ(w.notifier.state().error, kLeakTestFailedPrefix + "dig is not installed");
+  EXPECT_EQ(w.notifier.state().missingTool, QStringLiteral("dig"));
+  EXPECT_FALSE(w.notifier.state().isTestingLeak);
+  EXPECT_EQ(w.runner.calls.size(), 1) << "the test stops at the first query";
+  EXPECT_TRUE(w.prober.probed.isEmpty());
+}
+
+TEST(DnsNotifier, LeakTestComparesWithTheUpstreamBehindAStub) {
+  // The core reads the upstream servers behind 127.0.0.53; the resolver Akamai sees is
+  // one of them, so it is no leak.
+  DnsWorld w;
+  w.core.config.value =
+      DnsConfigData({QStringLiteral("203.0.113.53"), QStringLiteral("192.168.1.1")}, {});
+  const auto& queries = leakQueries();
+  w.runner.outputs[(QStringList{"dig"} + queries[2].arguments).join(' ')] =
+      QStringLiteral("203.0.113.53\n");
+  finish(w.notifier.runLeakTest());
+  const auto& rows = *w.notifier.state().leakTestResults;
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0].ip, QStringLiteral("203.0.113.53"));
+  EXPECT_FALSE(rows[0].isLeak);
+}
+
 TEST(DnsNotifier, SecondLeakTestWaitsForTheFirst) {
   DnsWorld w;
   w.core.config.hold = true;
@@ -422,14 +481,17 @@ TEST(OverviewNotifier, ReadsInterfacesAndLinuxFacts) {
   FakeRunner runner;
   runner.outputs["ip route show default"] = "default via 192.168.1.1 dev eth0\n";
   runner.outputs["gsettings get org.gnome.system.proxy mode"] = "'none'\n";
-  ConnectionInfoReader reader(runner, interfaces, TarvoPlatform::linux, [](const QString&) {
-    return QStringLiteral("nameserver 9.9.9.9\n");
-  });
+  FakeNetworkCore core;
+  // The core's reading: behind a local stub, the upstream servers.
+  core.config.value = DnsConfigData({QStringLiteral("9.9.9.9"), QStringLiteral("192.168.1.1")},
+                                    {QStringLiteral("lan")});
+  ConnectionInfoReader reader(runner, interfaces, core, TarvoPlatform::linux);
   OverviewNotifier notifier(interfaces, reader);
   finish(notifier.loaded());
   const auto& facts = *notifier.state().facts;
   EXPECT_EQ(facts.router, QStringLiteral("192.168.1.1"));
-  EXPECT_EQ(facts.dns, QStringList{"9.9.9.9"});  // resolvectl gave nothing
+  EXPECT_EQ(facts.dns, (QStringList{"9.9.9.9", "192.168.1.1"}));
+  EXPECT_FALSE(runner.calls.contains("resolvectl dns")) << "one reader: the core's";
   EXPECT_EQ(facts.proxy, false);
   EXPECT_TRUE(facts.ipv6);
   EXPECT_EQ(facts.localIp, QStringLiteral("192.168.1.5"));
@@ -441,7 +503,8 @@ TEST(OverviewNotifier, MacToolsAndFailures) {
   interfaces.fail = true;
   FakeRunner runner;
   runner.outputs["scutil --dns"] = "nameserver[0] : 1.1.1.1\n";
-  ConnectionInfoReader reader(runner, interfaces, TarvoPlatform::macOS);
+  FakeNetworkCore core;
+  ConnectionInfoReader reader(runner, interfaces, core, TarvoPlatform::macOS);
   OverviewNotifier notifier(interfaces, reader);
   finish(notifier.loaded());
   const auto& facts = *notifier.state().facts;

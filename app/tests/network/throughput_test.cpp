@@ -77,6 +77,7 @@ TEST(Throughput, BothPagesShareOneStreamThatStopsWhenNeitherWatches) {
   monitorServices.metrics = &metrics;
   monitor::MonitorScope monitorPage(std::move(monitorServices));
   NetworkServices networkServices;
+  networkServices.core = std::make_unique<testing::FakeNetworkCore>();
   networkServices.runner = std::make_shared<testing::FakeRunner>();
   networkServices.interfaces = std::make_unique<testing::FakeInterfaces>();
   networkServices.platform = TarvoPlatform::linux;

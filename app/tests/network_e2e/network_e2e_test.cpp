@@ -2,8 +2,9 @@
 // loopback finds the one port a test server listens on, the connections come from the
 // real core, the DNS configuration and this machine's interfaces fill their tabs, and every
 // tab is pictured with this machine's readings (build/artifacts/network/machine-*). No
-// device discovery, lookup, trace, leak test or geolocation request leaves the machine:
-// those buttons are not pressed and the geolocation service points at a closed local port.
+// device discovery, lookup, leak test or geolocation request leaves the machine: those
+// buttons are not pressed, the only trace goes to loopback, and the geolocation service
+// points at a closed local port.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
@@ -144,6 +146,24 @@ TEST(NetworkEndToEnd, TheRealCoreScansLoopbackAndThisMachineFillsTheTabs) {
     ASSERT_TRUE(pumpUntil([&] { return !scope.dnsNotifier().state().isLoadingConfig; }));
     pumpUntil([] { return false; }, 100);
     picture(QStringLiteral("dns"));
+
+    // A trace of loopback: its hop, or without traceroute the package that provides it.
+    scope.setTraceTarget(QStringLiteral("127.0.0.1"));
+    scope.trace();
+    ASSERT_TRUE(
+        pumpUntil([&] { return !scope.dnsNotifier().state().isRunningTraceroute; }, 120000));
+    const DnsState& dns = scope.dnsNotifier().state();
+    if (QStandardPaths::findExecutable(QStringLiteral("traceroute")).isEmpty()) {
+      EXPECT_EQ(dns.missingTool, QStringLiteral("traceroute"));
+      EXPECT_EQ(scope.dns().error,
+                QStringLiteral("traceroute is not installed. Install it with: sudo apt install "
+                               "traceroute"));
+      EXPECT_TRUE(scope.dns().noHops.isEmpty()) << "no \"No hop came back\" line";
+    } else {
+      EXPECT_FALSE(dns.tracerouteHops.isEmpty());
+    }
+    pumpUntil([] { return false; }, 100);
+    picture(QStringLiteral("dns-trace"));
 
     showTab(QStringLiteral("network.tab.devices"));
     picture(QStringLiteral("devices"));

@@ -72,7 +72,6 @@ struct FakeWorld {
                            {"docker0", {"172.17.0.1"}},
                            {"enp1s0", {}}};
     runner->outputs["ip route show default"] = "default via 192.168.1.1 dev wlp2s0 proto dhcp\n";
-    runner->outputs["resolvectl dns"] = "Global:\nLink 3 (wlp2s0): 192.168.1.1 9.9.9.9\n";
     runner->outputs["gsettings get org.gnome.system.proxy mode"] = "'none'\n";
     core->devices.value = {
         device("192.168.1.1", "fritz.box", "3C:A6:2F:11:22:33", "AVM GmbH", 1),
@@ -317,6 +316,46 @@ TEST_F(NetworkPage, ErrorsAndEmptyStatesShowTheirTexts) {
   pump();
   EXPECT_NE(find(QStringLiteral("network.wifi.nearbyEmpty")), nullptr);
   picture(QStringLiteral("network"), QStringLiteral("wifi-not-connected"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(NetworkPage, DnsToolsThatAreNotInstalledSayWhichPackageProvidesThem) {
+  world.runner->missing = {QStringLiteral("dig")};
+  world.core->records.failWith(MissingToolData(QStringLiteral("dig")));
+  world.core->hops.failWith(MissingToolData(QStringLiteral("traceroute")));
+  open();
+  showTab(QStringLiteral("network.tab.dns"));
+  ASSERT_TRUE(pumpUntil([&] { return scope().dnsNotifier().state().config.has_value(); }));
+  auto alertText = [&] {
+    QQuickItem* alert = find(QStringLiteral("network.dns.error"));
+    return alert ? alert->property("message").toString() : QString();
+  };
+
+  click(QStringLiteral("network.dns.leak.run"));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().dnsNotifier().state().isTestingLeak; }));
+  pump();
+  EXPECT_EQ(alertText(), QStringLiteral("DNS leak test failed: dig is not installed. Install it "
+                                        "with: sudo apt install bind9-dnsutils"));
+  EXPECT_EQ(find(QStringLiteral("network.dns.leak.found")), nullptr);
+  EXPECT_FALSE(world.leaks.flags()) << "no verdict for the dashboard";
+  pictureSizes(QStringLiteral("dns-without-dig"));
+
+  scope().setLookupName(QStringLiteral("localhost"));
+  scope().lookup();
+  pump();
+  EXPECT_EQ(
+      alertText(),
+      QStringLiteral("dig is not installed. Install it with: sudo apt install bind9-dnsutils"));
+  EXPECT_FALSE(scope().dns().noRecords.contains(QStringLiteral("No A records")));
+
+  scope().setTraceTarget(QStringLiteral("127.0.0.1"));
+  scope().trace();
+  pump();
+  EXPECT_EQ(alertText(),
+            QStringLiteral("traceroute is not installed. Install it with: sudo apt install "
+                           "traceroute"));
+  EXPECT_TRUE(scope().dns().noHops.isEmpty());
+  picture(QStringLiteral("network"), QStringLiteral("dns-without-traceroute"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -7,6 +7,7 @@
 
 #include "features/tools/models/hosts_file.h"
 #include "features/tools/presenters/hosts_tool_view.h"
+#include "features/tools/presenters/tools_services.h"
 #include "features/tools/state/hosts_notifier.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
@@ -17,8 +18,8 @@ namespace {
 
 const AppLocalizations& english() { return testing::RecordingDesktop::english(); }
 
-// A hosts file as distributions ship it, with prose comments, a blank line, a line with
-// two names, a switched-off entry and a trailing line break.
+// A hosts file as distributions ship it, with prose comments, a blank line, lines with
+// several names, a switched-off entry, an address with a zone and a trailing line break.
 const QByteArray kFixture =
     "# Static table lookup for hostnames.\n"
     "# See hosts(5) for details.\n"
@@ -28,7 +29,8 @@ const QByteArray kFixture =
     "# be careful\n"
     "10.0.0.5   printer   # office\n"
     "#10.0.0.6 scanner\n"
-    "fe80::1%lo0 localhost\n";
+    "fe80::1%lo0 localhost\n"
+    "127.0.1.1\tada-laptop.home.arpa  ada-laptop\n";
 
 TEST(HostsLine, ReadsEachKindOfLine) {
   struct Case {
@@ -48,9 +50,15 @@ TEST(HostsLine, ReadsEachKindOfLine) {
       // Prose stays a comment even where its words look like hexadecimal digits.
       {"# be careful", "", "", QStringLiteral("# be careful"), true},
       {"# dead beef", "", "", QStringLiteral("# dead beef"), true},
-      // Two names or a zone suffix: kept only as read.
-      {"::1 localhost ip6-localhost", "", "", std::nullopt, true},
-      {"fe80::1%lo0 localhost", "", "", std::nullopt, true},
+      // Every name of the line, and an address with a zone.
+      {"::1 localhost ip6-localhost ip6-loopback", "::1", "localhost ip6-localhost ip6-loopback",
+       std::nullopt, true},
+      {"127.0.1.1\thost.domain   host # mine", "127.0.1.1", "host.domain host",
+       QStringLiteral("mine"), true},
+      {"# 10.0.0.7 nas nas.lan", "10.0.0.7", "nas nas.lan", std::nullopt, false},
+      {"fe80::1%lo0 localhost", "fe80::1%lo0", "localhost", std::nullopt, true},
+      // A line of no known form keeps its text, so it shows and can be found.
+      {"localhost 127.0.0.1", "", "", QStringLiteral("localhost 127.0.0.1"), true},
   };
   for (const Case& c : cases) {
     const HostsEntry entry = parseHostsLine(QString::fromUtf8(c.line), 0);
@@ -85,6 +93,13 @@ TEST(HostsFile, OnlySwitchedAndAddedEntriesAreRewritten) {
   EXPECT_TRUE(written.contains(QStringLiteral("\n10.0.0.6\tscanner\n")));
   EXPECT_TRUE(written.endsWith(QStringLiteral("192.168.1.20\tnas.local\n")));
   EXPECT_TRUE(written.contains(QStringLiteral("::1     localhost ip6-localhost ip6-loopback\n")));
+  // A switched line of several names keeps every name.
+  parsed.entries[9].enabled = false;
+  EXPECT_EQ(parsed.entries[9].toLine(),
+            QStringLiteral("# 127.0.1.1\tada-laptop.home.arpa ada-laptop"));
+  parsed.entries[9].enabled = true;
+  EXPECT_EQ(parsed.entries[9].toLine(),
+            QStringLiteral("127.0.1.1\tada-laptop.home.arpa  ada-laptop"));
   // Switching an entry back leaves its line as it was read.
   parsed.entries[6].enabled = true;
   EXPECT_EQ(parsed.entries[6].toLine(), QStringLiteral("10.0.0.5   printer   # office"));
@@ -96,9 +111,14 @@ TEST(HostsFile, SystemEntriesAreLoopbackAndTheWellKnownNames) {
     const char* hostname;
     bool system;
   };
-  const Case cases[] = {{"127.0.0.1", "dev.test", true}, {"::1", "anything", true},
-                        {"10.0.0.1", "LocalHost", true}, {"10.0.0.1", "broadcasthost", true},
-                        {"127.0.1.1", "mybox", false},   {"0.0.0.0", "ads.example", false}};
+  const Case cases[] = {{"127.0.0.1", "dev.test", true},
+                        {"::1", "anything", true},
+                        {"10.0.0.1", "LocalHost", true},
+                        {"10.0.0.1", "broadcasthost", true},
+                        {"10.0.0.1", "box localhost", true},
+                        {"127.0.1.1", "mybox", false},
+                        {"127.0.1.1", "mybox.localhost mybox", false},
+                        {"0.0.0.0", "ads.example", false}};
   for (const Case& c : cases) {
     HostsEntry entry;
     entry.ip = QString::fromUtf8(c.ip);
@@ -137,14 +157,24 @@ class Hosts : public ::testing::Test {
 
 TEST_F(Hosts, LoadsTheFileAndCountsItsAddressLines) {
   EXPECT_FALSE(notifier->state().isLoading);
-  EXPECT_EQ(notifier->state().entries.size(), 9);
+  EXPECT_EQ(notifier->state().entries.size(), 10);
   const HostsToolView view = hostsToolView(notifier->state(), english());
-  EXPECT_EQ(view.count, QStringLiteral("3 entries"));
+  EXPECT_EQ(view.count, QStringLiteral("6 entries"));
   EXPECT_EQ(view.rows.at(5).kind, QStringLiteral("comment"));
   EXPECT_EQ(view.rows.at(6).comment, QStringLiteral("# office"));
+  // Lines of several names are entries with every name, never blank rows.
+  EXPECT_EQ(view.rows.at(3).kind, QStringLiteral("entry"));
+  EXPECT_EQ(view.rows.at(3).hostname, QStringLiteral("localhost ip6-localhost ip6-loopback"));
+  EXPECT_EQ(view.rows.at(9).ip, QStringLiteral("127.0.1.1"));
+  EXPECT_EQ(view.rows.at(9).hostname, QStringLiteral("ada-laptop.home.arpa ada-laptop"));
+  EXPECT_FALSE(view.rows.at(9).system);
   notifier->setSearchQuery(QStringLiteral("localhost"));
   const HostsToolView searched = hostsToolView(notifier->state(), english());
-  EXPECT_EQ(searched.count, QStringLiteral("1 entry"));
+  EXPECT_EQ(searched.count, QStringLiteral("3 entries"));
+  notifier->setSearchQuery(QStringLiteral("ip6-loopback"));
+  EXPECT_EQ(hostsToolView(notifier->state(), english()).count, QStringLiteral("1 entry"));
+  notifier->setSearchQuery(QStringLiteral("ada-laptop"));
+  EXPECT_EQ(hostsToolView(notifier->state(), english()).rows.size(), 1);
   notifier->setSearchQuery(QStringLiteral("careful"));
   EXPECT_EQ(hostsToolView(notifier->state(), english()).rows.size(), 1);
   notifier->setSearchQuery(QStringLiteral("nothing like it"));
@@ -157,7 +187,7 @@ TEST_F(Hosts, EditsMarkTheFileUnsavedAndSystemEntriesStay) {
   notifier->addEntry(QStringLiteral("10.0.0.9"), QStringLiteral(" "), QString());
   EXPECT_FALSE(notifier->state().hasUnsavedChanges);
   notifier->removeEntry(2);  // 127.0.0.1 localhost
-  EXPECT_EQ(notifier->state().entries.size(), 9);
+  EXPECT_EQ(notifier->state().entries.size(), 10);
   notifier->toggleEntry(2);  // but it can be switched off
   EXPECT_FALSE(notifier->state().entries.at(2).enabled);
   EXPECT_TRUE(notifier->state().hasUnsavedChanges);
@@ -165,10 +195,10 @@ TEST_F(Hosts, EditsMarkTheFileUnsavedAndSystemEntriesStay) {
   EXPECT_TRUE(notifier->state().entries.at(4).enabled);
   notifier->addEntry(QStringLiteral(" 192.168.1.20 "), QStringLiteral("nas.local"),
                      QStringLiteral("  "));
-  EXPECT_EQ(notifier->state().entries.last().lineNumber, 9);
+  EXPECT_EQ(notifier->state().entries.last().lineNumber, 10);
   EXPECT_EQ(notifier->state().entries.last().comment, std::nullopt);
   notifier->removeEntry(6);
-  EXPECT_EQ(notifier->state().entries.size(), 9);
+  EXPECT_EQ(notifier->state().entries.size(), 10);
 }
 
 TEST_F(Hosts, SavesThroughTheAdministratorPromptFromAPrivateCopy) {
@@ -221,7 +251,39 @@ TEST_F(Hosts, FailuresReadAsOneLine) {
   QFile::remove(path);
   notifier->loadHosts();
   EXPECT_EQ(errorText(), QStringLiteral("Hosts file not found at ") + path);
-  EXPECT_EQ(notifier->state().entries.size(), 9);  // the list stays
+  EXPECT_EQ(notifier->state().entries.size(), 10);  // the list stays
+}
+
+TEST_F(Hosts, PrivilegedStepsWithoutAPromptOrACacheSaySo) {
+  // pkexec's own words when polkit cannot be reached, as the elevation reads them.
+  ProgramOutcome noAuthority;
+  noAuthority.started = true;
+  noAuthority.exitCode = 127;
+  noAuthority.errorOutput = QStringLiteral(
+      "Error getting authority: Error initializing authority: Could not connect: No such file or "
+      "directory\n");
+  elevation->answer = pkexecResult(noAuthority);
+  notifier->toggleEntry(6);
+  notifier->save();
+  settle();
+  EXPECT_EQ(errorText(), QStringLiteral("Failed to save hosts file: No administrator prompt is "
+                                        "available (no polkit agent)"));
+
+  // The host answers a missing DNS cache before any prompt.
+  flushAnswer =
+      maintenanceFlushResult({{"success", false},
+                              {"code", "noDnsCache"},
+                              {"message", "No DNS cache runs on this system: nothing to flush"}});
+  EXPECT_FALSE(notifier->flushDns().result());
+  EXPECT_EQ(
+      errorText(),
+      QStringLiteral("Failed to flush DNS: No DNS cache runs on this system: nothing to flush"));
+  flushAnswer = maintenanceFlushResult({{"success", false}, {"code", "noAdminPrompt"}});
+  EXPECT_FALSE(notifier->flushDns().result());
+  EXPECT_EQ(errorText(), QStringLiteral("Failed to flush DNS: No administrator prompt is "
+                                        "available (no polkit agent)"));
+  flushAnswer = maintenanceFlushResult({{"success", true}, {"code", "dnsFlushed"}});
+  EXPECT_TRUE(notifier->flushDns().result());
 }
 
 TEST_F(Hosts, TextThatIsNotUtf8CannotBeRead) {

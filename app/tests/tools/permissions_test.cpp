@@ -86,6 +86,8 @@ TEST(PermissionModes, EveryErrorHasItsLine) {
       {{PermissionsErrorCode::notFound, QStringLiteral("/gone")}, "File not found: /gone"},
       {{PermissionsErrorCode::unparsableMode, QStringLiteral("zz")}, "Could not parse mode: zz"},
       {{PermissionsErrorCode::authorizationCanceled, QString()}, "Authorization was canceled"},
+      {{PermissionsErrorCode::noAdminPrompt, QStringLiteral("Error getting authority: …")},
+       "No administrator prompt is available (no polkit agent)"},
       {{PermissionsErrorCode::applyFailed, QStringLiteral("chmod: denied")},
        "Failed to apply permissions: chmod: denied"},
       {{PermissionsErrorCode::unsupported, QString()}, "Unsupported platform"}};
@@ -363,6 +365,43 @@ TEST_F(Permissions, ThePresenterShowsAnErrorOnceAndTakesOnlyModesUpTo777) {
   presenter.apply();
   zt::test::pump(3);
   EXPECT_EQ(desktop->errors.size(), 2);
+}
+
+TEST(Elevation, PkexecOutcomesIncludingNoAdministratorPrompt) {
+  struct Case {
+    bool started;
+    int exitCode;
+    const char* errorOutput;
+    ElevationResult::Outcome outcome;
+    const char* detail;
+  };
+  using O = ElevationResult::Outcome;
+  const Case cases[] = {
+      {true, 0, "", O::done, ""},
+      {true, 126, "", O::canceled, ""},
+      {true, 127,
+       "Error getting authority: Error initializing authority: Could not connect: No such file "
+       "or directory\n",
+       O::noPrompt,
+       "Error getting authority: Error initializing authority: Could not connect: No such file "
+       "or directory"},
+      {true, 127, "Error executing command as another user: No authentication agent found.\n",
+       O::noPrompt, "Error executing command as another user: No authentication agent found."},
+      {true, 127, "Error executing command as another user: Not authorized\n", O::failed,
+       "Error executing command as another user: Not authorized"},
+      {true, 127, "", O::failed, "Not authorised"},
+      {true, 1, "chmod: cannot access 'x'\n", O::failed, "chmod: cannot access 'x'"},
+      {false, -1, "No such file or directory", O::failed, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    ProgramOutcome run;
+    run.started = c.started;
+    run.exitCode = c.exitCode;
+    run.errorOutput = QString::fromUtf8(c.errorOutput);
+    const ElevationResult result = pkexecResult(run);
+    EXPECT_EQ(result.outcome, c.outcome) << c.exitCode << " " << c.errorOutput;
+    EXPECT_EQ(result.detail, QString::fromUtf8(c.detail)) << c.exitCode << " " << c.errorOutput;
+  }
 }
 
 }  // namespace

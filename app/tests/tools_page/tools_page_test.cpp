@@ -285,7 +285,10 @@ TEST_F(ToolsPage, TheHostsEditorEditsAndSavesTheFixtureThroughThePrompt) {
   openTool(QStringLiteral("hostsEditor"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.hosts.list")) != nullptr; }))
       << zt::test::warningText();
-  EXPECT_EQ(textOf(QStringLiteral("tools.hosts.count")), QStringLiteral("4 entries"));
+  EXPECT_EQ(textOf(QStringLiteral("tools.hosts.count")), QStringLiteral("5 entries"));
+  // A line of several names is an entry showing every name.
+  EXPECT_EQ(textOf(QStringLiteral("tools.hosts.names.3")),
+            QStringLiteral("localhost ip6-localhost ip6-loopback"));
   EXPECT_EQ(find(QStringLiteral("tools.hosts.saveBar")), nullptr);
   picture(QStringLiteral("tools"), QStringLiteral("hosts-list"));
 

@@ -5,11 +5,14 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include "core/shell/services/tarvo_platform.h"
 #include "core/theme/tarvo_theme.h"
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "services/desktop_opener.h"
 #include "shared/utils/file_picker.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/install_command.h"
 #include "shared/utils/platform_utils.h"
 #include "shared/utils/readings.h"
 #include "support/qt_app.h"
@@ -242,6 +245,41 @@ TEST(FilePicker, AnswersAndScripts) {
             QStringLiteral("\"say \\\"hi\\\" \\\\ bye\""));
   EXPECT_EQ(fileScript(QStringLiteral("Pick")),
             QStringLiteral("POSIX path of (choose file with prompt \"Pick\")"));
+}
+
+TEST(MissingTool, NamesThePackageThatProvidesIt) {
+  const std::unique_ptr<AppLocalizations> english = lookupAppLocalizations(QStringLiteral("en"));
+  struct Case {
+    TarvoPlatform platform;
+    const char* program;
+    const char* text;
+  };
+  const Case cases[] = {
+      {TarvoPlatform::linux, "dig",
+       "dig is not installed. Install it with: sudo apt install bind9-dnsutils"},
+      {TarvoPlatform::linux, "nslookup",
+       "nslookup is not installed. Install it with: sudo apt install bind9-dnsutils"},
+      {TarvoPlatform::linux, "traceroute",
+       "traceroute is not installed. Install it with: sudo apt install traceroute"},
+      {TarvoPlatform::linux, "smartctl",
+       "smartctl is not installed. Install it with: sudo apt install smartmontools"},
+      {TarvoPlatform::macOS, "dig", "dig is not installed. Install it with: brew install bind"},
+      {TarvoPlatform::windows, "smartctl",
+       "smartctl is not installed. Install it with: winget install smartmontools"},
+      // No package known there: only that it is missing.
+      {TarvoPlatform::windows, "dig", "dig is not installed"},
+      {TarvoPlatform::macOS, "traceroute", "traceroute is not installed"},
+      {TarvoPlatform::linux, "frobnicate", "frobnicate is not installed"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(missingToolText(*english, c.platform, QString::fromLatin1(c.program)),
+              QString::fromUtf8(c.text))
+        << c.program;
+  }
+  const std::unique_ptr<AppLocalizations> german = lookupAppLocalizations(QStringLiteral("de"));
+  EXPECT_EQ(missingToolText(*german, TarvoPlatform::linux, QStringLiteral("traceroute")),
+            QStringLiteral("traceroute ist nicht installiert. Installieren Sie es mit: sudo apt "
+                           "install traceroute"));
 }
 
 }  // namespace

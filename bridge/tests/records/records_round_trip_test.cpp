@@ -146,6 +146,7 @@ TEST(RecordsRoundTrip, SystemRecords) {
 TEST(RecordsRoundTrip, NetworkRecords) {
   ROUND_TRIP(DnsConfigData, {kTexts, {}});
   ROUND_TRIP(DnsRecordData, {"AAAA", "example.org", "::1", 0});
+  ROUND_TRIP(MissingToolData, {"traceroute"});
   ROUND_TRIP(TracerouteHopData, {255, "10.0.0.1", "", -1.0f, kNaN, 0.25f});
   ROUND_TRIP(TracerouteHopData, {1, std::nullopt, std::nullopt, -1.0f, -1.0f, -1.0f});
   ROUND_TRIP(ActiveConnectionData,

@@ -26,6 +26,7 @@ struct WifiInfoData;
 struct WifiNetworkData;
 struct DnsConfigData;
 struct DnsRecordData;
+struct MissingToolData;
 struct TracerouteHopData;
 struct ActiveConnectionData;
 struct NetworkDeviceData;

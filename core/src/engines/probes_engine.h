@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engines/bridge_records_fwd.h"
+#include "helpers/result.h"
 
 namespace zt::system_info {
 
@@ -35,10 +36,11 @@ namespace zt::network {
 std::optional<bridge::WifiInfoData> read_wifi_info();
 std::vector<bridge::WifiNetworkData> scan_wifi_networks();
 bridge::DnsConfigData get_dns_config();
-std::vector<bridge::DnsRecordData> dns_lookup(const std::string& name,
-                                              const std::string& recordType);
-std::vector<bridge::TracerouteHopData> run_traceroute(const std::string& target,
-                                                      std::uint8_t maxHops);
+// A lookup or trace whose system tool is not installed answers the missing program.
+helpers::Result<std::vector<bridge::DnsRecordData>, bridge::MissingToolData> dns_lookup(
+    const std::string& name, const std::string& recordType);
+helpers::Result<std::vector<bridge::TracerouteHopData>, bridge::MissingToolData> run_traceroute(
+    const std::string& target, std::uint8_t maxHops);
 std::vector<bridge::ActiveConnectionData> get_active_connections();
 std::vector<bridge::NetworkDeviceData> scan_network_devices(const std::string& range);
 // The port scanner; the scan_ports operation is its own asynchronous body around this.

@@ -12,6 +12,7 @@
 #include "system_info/build_platform.h"
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::network {
 namespace {
@@ -164,25 +165,35 @@ bridge::DnsConfigData mac_dns_config() {
 
 bridge::DnsConfigData get_dns_config() {
   if constexpr (system_info::kBuiltForMac) return mac_dns_config();
-  return platform::read_resolver_config("/etc/resolv.conf");
+  return platform::read_dns_config("/etc/resolv.conf");
 }
 
-std::vector<bridge::DnsRecordData> dns_lookup(const std::string& name,
-                                              const std::string& recordType) {
+helpers::Result<std::vector<bridge::DnsRecordData>, bridge::MissingToolData> dns_lookup(
+    const std::string& name, const std::string& recordType) {
+  using Records = std::vector<bridge::DnsRecordData>;
   const auto host = sanitize_host_text(name, 253);
   const auto type = system_info::to_upper_ascii(sanitize_record_type(recordType, 10));
-  if (!is_tool_host_operand(host, true)) return {};
-  if (const auto answer = system_info::run_tool("dig", {host, type, "+noall", "+answer"});
-      answer && answer->success()) {
+  if (!is_tool_host_operand(host, true)) return Records{};
+  const auto answer = system_info::run_tool_checked("dig", {host, type, "+noall", "+answer"});
+  if (answer && answer->success()) {
     auto records = parse_dig_answers(answer->stdoutBytes);
     if (!records.empty()) return records;
     const auto brief = system_info::successful_output("dig", {host, type, "+short"});
-    return brief ? parse_dig_short(*brief, host, type) : std::vector<bridge::DnsRecordData>{};
+    return brief ? parse_dig_short(*brief, host, type) : Records{};
   }
-  if (type != "A" && type != "AAAA") return {};
-  const auto fallback = system_info::started_output("nslookup", {"-type=" + type, host});
-  return fallback ? parse_nslookup_addresses(*fallback, host, type)
-                  : std::vector<bridge::DnsRecordData>{};
+  // Without dig only nslookup can answer, and only for addresses; with neither installed
+  // the lookup could not run at all.
+  const bool digMissing = !answer && answer.error().kind == command::CommandError::Kind::NotFound;
+  if (type != "A" && type != "AAAA") {
+    if (digMissing) return bridge::MissingToolData{"dig"};
+    return Records{};
+  }
+  const auto fallback = system_info::run_tool_checked("nslookup", {"-type=" + type, host});
+  if (fallback) return parse_nslookup_addresses(fallback->stdoutBytes, host, type);
+  if (digMissing && fallback.error().kind == command::CommandError::Kind::NotFound) {
+    return bridge::MissingToolData{"dig"};
+  }
+  return Records{};
 }
 
 }  // namespace zt::network

@@ -22,18 +22,33 @@ DnsConfigData get_dns_config() {
   return run_blocking_operation([] { return network::get_dns_config(); }, DnsConfigData{});
 }
 
-std::vector<DnsRecordData> dns_lookup(std::string name, std::string record_type) {
-  return run_blocking_operation(
+namespace {
+
+// The probe's answer, or its missing tool as the operation's error value.
+template <class T>
+Outcome<T, MissingToolData> answer_of(helpers::Result<T, MissingToolData> found) {
+  if (found) return Outcome<T, MissingToolData>::success(std::move(found).value());
+  return Outcome<T, MissingToolData>::failure(found.error());
+}
+
+}  // namespace
+
+Outcome<std::vector<DnsRecordData>, MissingToolData> dns_lookup(std::string name,
+                                                                std::string record_type) {
+  return answer_of(run_blocking_operation(
       [name = std::move(name), type = std::move(record_type)] {
         return network::dns_lookup(name, type);
       },
-      std::vector<DnsRecordData>{});
+      helpers::Result<std::vector<DnsRecordData>, MissingToolData>(
+          std::vector<DnsRecordData>{})));
 }
 
-std::vector<TracerouteHopData> run_traceroute(std::string target, std::uint8_t max_hops) {
-  return run_blocking_operation(
+Outcome<std::vector<TracerouteHopData>, MissingToolData> run_traceroute(std::string target,
+                                                                        std::uint8_t max_hops) {
+  return answer_of(run_blocking_operation(
       [target = std::move(target), max_hops] { return network::run_traceroute(target, max_hops); },
-      std::vector<TracerouteHopData>{});
+      helpers::Result<std::vector<TracerouteHopData>, MissingToolData>(
+          std::vector<TracerouteHopData>{})));
 }
 
 std::vector<ActiveConnectionData> get_active_connections() {

@@ -6,6 +6,7 @@
 #include "network/host_text.h"
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
+#include "zt_bridge/core_records.h"
 
 namespace zt::network {
 
@@ -54,14 +55,19 @@ std::vector<bridge::TracerouteHopData> parse_traceroute(std::string_view output)
   return hops;
 }
 
-std::vector<bridge::TracerouteHopData> run_traceroute(const std::string& target,
-                                                      std::uint8_t maxHops) {
+helpers::Result<std::vector<bridge::TracerouteHopData>, bridge::MissingToolData> run_traceroute(
+    const std::string& target, std::uint8_t maxHops) {
+  using Hops = std::vector<bridge::TracerouteHopData>;
   const auto host = sanitize_trace_target(target, 253);
   // Colons are kept for IPv6 addresses; any other text with a colon is no host.
-  if (!is_tool_host_operand(host, false)) return {};
-  const auto output = system_info::started_output(
+  if (!is_tool_host_operand(host, false)) return Hops{};
+  const auto output = system_info::run_tool_checked(
       "traceroute", {"-m", std::to_string(maxHops), "-q", "3", "-w", "3", "--", host});
-  return output ? parse_traceroute(*output) : std::vector<bridge::TracerouteHopData>{};
+  if (output) return parse_traceroute(output->stdoutBytes);
+  if (output.error().kind == command::CommandError::Kind::NotFound) {
+    return bridge::MissingToolData{"traceroute"};
+  }
+  return Hops{};
 }
 
 }  // namespace zt::network

@@ -4,9 +4,13 @@
 
 namespace zt::system_info {
 
+command::CommandResult run_tool_checked(const std::string& program, std::vector<std::string> args) {
+  return command::command_runner().run(command::Command(program, std::move(args)));
+}
+
 std::optional<command::CommandOutput> run_tool(const std::string& program,
                                                std::vector<std::string> args) {
-  auto result = command::command_runner().run(command::Command(program, std::move(args)));
+  auto result = run_tool_checked(program, std::move(args));
   if (!result) return std::nullopt;
   return std::move(result).value();
 }

@@ -9,6 +9,10 @@
 // Running a system tool through the command runner in effect.
 namespace zt::system_info {
 
+// The tool's run, or why it could not be started (Kind::NotFound: no such program is
+// installed; nothing was started).
+command::CommandResult run_tool_checked(const std::string& program, std::vector<std::string> args);
+
 // The tool's output when it could be started, whatever its exit status.
 std::optional<command::CommandOutput> run_tool(const std::string& program,
                                                std::vector<std::string> args);

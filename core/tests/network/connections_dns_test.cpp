@@ -86,6 +86,48 @@ TEST(DnsConfigTest, ReadsResolverSectionsOnce) {
   static_cast<void>(get_dns_config());  // this machine's file, whatever it holds
 }
 
+TEST(DnsConfigTest, ReadsTheUpstreamServersBehindALocalStub) {
+  EXPECT_EQ(platform::parse_resolvectl_dns(network_fixture("resolvectl_dns.txt")),
+            (std::vector<std::string>{"9.9.9.9", "192.168.1.1", "fe80::1%enp1s0"}));
+  EXPECT_EQ(platform::parse_resolvectl_dns("Global:\nLink 2 (enp1s0): 192.168.1.1 fe80::1%enp1s0\n"
+                                           "Link 3 (wlan0): 192.168.1.1 "
+                                           "1.1.1.1#cloudflare-dns.com\n"),
+            (std::vector<std::string>{"192.168.1.1", "fe80::1%enp1s0", "1.1.1.1"}));
+  const struct {
+    std::vector<std::string> servers;
+    bool stub;
+  } cases[] = {
+      {{"127.0.0.53"}, true},   {{"127.0.0.53", "::1"}, true},
+      {{"127.0.1.1"}, true},    {{"127.0.0.53", "192.168.1.1"}, false},
+      {{"192.168.1.1"}, false}, {{}, false},
+      {{"localhost"}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::names_only_local_stub(c.servers), c.stub) << c.servers.size();
+  }
+
+  const std::string fixtures = std::string(ZT_FIXTURES_DIR) + "/network/";
+  FakeCommandRunner runner;
+  const command::ScopedCommandRunner scoped(runner);
+  auto config = platform::read_dns_config(fixtures + "resolv_stub.conf");
+  EXPECT_EQ(config.servers, std::vector<std::string>{"127.0.0.53"}) << "without resolvectl";
+  EXPECT_EQ(config.searchDomains, std::vector<std::string>{"lan"});
+
+  runner.answer("resolvectl dns", network_fixture("resolvectl_dns.txt"));
+  config = platform::read_dns_config(fixtures + "resolv_stub.conf");
+  EXPECT_EQ(config.servers, (std::vector<std::string>{"9.9.9.9", "192.168.1.1", "fe80::1%enp1s0"}));
+  EXPECT_EQ(config.searchDomains, std::vector<std::string>{"lan"});
+
+  runner.calls.clear();
+  config = platform::read_dns_config(fixtures + "resolv.conf");
+  EXPECT_EQ(config.servers, (std::vector<std::string>{"192.168.1.1", "2001:db8::53"}));
+  EXPECT_TRUE(runner.calls.empty()) << "real servers in the file: resolvectl is not asked";
+
+  runner.answer("resolvectl dns", "Global:\nLink 2 (enp1s0):\n");
+  config = platform::read_dns_config(fixtures + "resolv_stub.conf");
+  EXPECT_EQ(config.servers, std::vector<std::string>{"127.0.0.53"}) << "no upstream named";
+}
+
 TEST(DnsConfigTest, FallsBackToTheNetworkServices) {
   FakeCommandRunner runner;
   const command::ScopedCommandRunner scoped(runner);
@@ -120,7 +162,7 @@ TEST(DnsLookupTest, ReadsDigAnswers) {
   FakeCommandRunner runner;
   const command::ScopedCommandRunner scoped(runner);
   runner.answer("dig example.com MX +noall +answer", network_fixture("dig_mx.txt"));
-  const auto records = dns_lookup("exa mple.com", "mx");
+  const auto records = dns_lookup("exa mple.com", "mx").value();
   ASSERT_EQ(records.size(), 2U);
   EXPECT_EQ(records[0].recordType, "MX");
   EXPECT_EQ(records[0].name, "example.com");
@@ -130,14 +172,14 @@ TEST(DnsLookupTest, ReadsDigAnswers) {
 
   runner.answer("dig example.org TXT +noall +answer", "; nothing\n");
   runner.answer("dig example.org TXT +short", "\"v=spf1 -all\"\n\n\"v=spf1 -all\"\n");
-  const auto brief = dns_lookup("example.org", "TXT");
+  const auto brief = dns_lookup("example.org", "TXT").value();
   ASSERT_EQ(brief.size(), 2U) << "no de-duplication";
   EXPECT_EQ(brief[0].recordType, "TXT");
   EXPECT_EQ(brief[0].name, "example.org");
   EXPECT_EQ(brief[0].ttl, 0U);
 
-  EXPECT_TRUE(dns_lookup(" /;", "A").empty());
-  EXPECT_TRUE(dns_lookup("-x.example", "A").empty());
+  EXPECT_TRUE(dns_lookup(" /;", "A").value().empty());
+  EXPECT_TRUE(dns_lookup("-x.example", "A").value().empty());
   EXPECT_EQ(runner.calls.size(), 3U) << "names that are no host run nothing";
 }
 
@@ -146,15 +188,33 @@ TEST(DnsLookupTest, FallsBackToNslookupForAddresses) {
   const command::ScopedCommandRunner scoped(runner);
   runner.answer("nslookup -type=A example.com", network_fixture("nslookup_a.txt"), 1 << 8);
   runner.answer("nslookup -type=AAAA example.com", network_fixture("nslookup_a.txt"));
-  EXPECT_TRUE(dns_lookup("example.com", "MX").empty());
-  const auto v4 = dns_lookup("example.com", "a");
+  const auto v4 = dns_lookup("example.com", "a").value();
   ASSERT_EQ(v4.size(), 1U) << "once, IPv6 left out; the exit status is not examined";
   EXPECT_EQ(v4[0].value, "93.184.216.34");
   EXPECT_EQ(v4[0].ttl, 0U);
-  const auto v6 = dns_lookup("example.com", "AAAA");
+  const auto v6 = dns_lookup("example.com", "AAAA").value();
   ASSERT_EQ(v6.size(), 1U);
   EXPECT_EQ(v6[0].value, "2606:2800:220:1:248:1893:25c8:1946");
   EXPECT_EQ(parse_ip_text(" FE80::0001%en0 ")->text, "fe80::1");
+}
+
+TEST(DnsLookupTest, AnswersTheMissingToolRatherThanNoRecords) {
+  FakeCommandRunner runner;  // answers nothing: neither dig nor nslookup is installed
+  const command::ScopedCommandRunner scoped(runner);
+  for (const char* type : {"A", "AAAA", "MX", "TXT"}) {
+    const auto found = dns_lookup("localhost", type);
+    ASSERT_FALSE(found) << type;
+    EXPECT_EQ(found.error().program, "dig") << type;
+  }
+  EXPECT_TRUE(dns_lookup("-x", "A").value().empty()) << "a refused name runs nothing";
+
+  runner.answer("nslookup -type=A localhost", network_fixture("nslookup_a.txt"));
+  EXPECT_TRUE(dns_lookup("localhost", "A")) << "nslookup answers addresses without dig";
+  EXPECT_EQ(dns_lookup("localhost", "MX").error().program, "dig");
+
+  // dig installed but failing is no missing tool: an empty answer, as before.
+  runner.answer("dig localhost MX +noall +answer", "", 9 << 8);
+  EXPECT_TRUE(dns_lookup("localhost", "MX").value().empty());
 }
 
 }  // namespace

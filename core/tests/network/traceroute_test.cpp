@@ -53,20 +53,29 @@ TEST(TracerouteTest, CleansTheTargetAndPassesItAsAnOperand) {
 
   FakeCommandRunner runner;
   const command::ScopedCommandRunner scoped(runner);
-  EXPECT_TRUE(run_traceroute("-n.example", 30).empty());
-  EXPECT_TRUE(run_traceroute("; /", 30).empty());
+  EXPECT_TRUE(run_traceroute("-n.example", 30).value().empty());
+  EXPECT_TRUE(run_traceroute("; /", 30).value().empty());
   EXPECT_TRUE(runner.calls.empty()) << "nothing runs for a text that is no host";
   runner.answer("traceroute -m 30 -q 3 -w 3 -- example.com", network_fixture("traceroute.txt"),
                 1 << 8);
-  EXPECT_EQ(run_traceroute("example.com", 30).size(), 6U);
-  EXPECT_TRUE(run_traceroute("missing.example", 30).empty());
+  EXPECT_EQ(run_traceroute("example.com", 30).value().size(), 6U);
+  runner.answer("traceroute -m 30 -q 3 -w 3 -- unknown.example", "", 1 << 8);
+  EXPECT_TRUE(run_traceroute("unknown.example", 30).value().empty());
+}
+
+TEST(TracerouteTest, AnswersTheMissingToolRatherThanNoHops) {
+  FakeCommandRunner runner;  // traceroute is not installed
+  const command::ScopedCommandRunner scoped(runner);
+  const auto traced = run_traceroute("127.0.0.1", 30);
+  ASSERT_FALSE(traced);
+  EXPECT_EQ(traced.error().program, "traceroute");
 }
 
 TEST(TracerouteTest, TracesLoopbackWhenTheToolIsInstalled) {
   if (!command::resolve_program(command::Command("traceroute"))) {
     GTEST_SKIP() << "traceroute is not installed";
   }
-  const auto hops = run_traceroute("127.0.0.1", 3);
+  const auto hops = run_traceroute("127.0.0.1", 3).value();
   ASSERT_FALSE(hops.empty());
   EXPECT_EQ(hops[0].hop, 1);
   EXPECT_EQ(hops[0].address, "127.0.0.1");

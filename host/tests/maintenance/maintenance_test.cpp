@@ -188,8 +188,62 @@ TEST_F(LinuxMaintenance, SnapsWithoutDisabledRevisionsOrACancelledPrompt) {
 
 TEST_F(LinuxMaintenance, DnsFlushNeedsSystemdResolved) {
   tools.resolvedSocket = runDir.filePath("missing");
-  EXPECT_EQ(run("flush_dns").value("code"), "notAvailable");
+  EXPECT_EQ(run("flush_dns").value("code"), "noDnsCache");
+  tools.resolvedSocket = runDir.filePath("resolve.socket");
+  tools.resolvectl.clear();
+  EXPECT_EQ(run("flush_dns").value("code"), "noDnsCache");
+  EXPECT_TRUE(runner.calls().isEmpty()) << "no prompt for a cache that does not run";
+}
+
+TEST_F(LinuxMaintenance, RefusalsAreKnownBeforeAnyPrompt) {
+  PrivilegedRunner privileged(runner, "/usr/bin/pkexec");
+  LinuxMaintenanceActions actions(runner, privileged, clipboard, trash, tools);
+  for (const QString& id : maintenanceActionIds()) {
+    const bool macOnly = QStringList{"rebuild_spotlight", "rebuild_launch_services", "reset_dock",
+                                     "rebuild_mail_index"}
+                             .contains(id);
+    EXPECT_EQ(actions.refusal(id).has_value(), macOnly) << id.toStdString();
+  }
+  tools.resolvedSocket = runDir.filePath("missing");
+  tools.sysctl.clear();
+  tools.snap.clear();
+  tools.aptGet.clear();
+  LinuxMaintenanceActions bare(runner, privileged, clipboard, trash, tools);
+  struct Case {
+    const char* id;
+    const char* code;
+  } cases[] = {{"flush_dns", "noDnsCache"},
+               {"purge_ram", "notAvailable"},
+               {"drop_caches", "notAvailable"},
+               {"remove_old_snaps", "commandNotFound"},
+               {"clean_package_cache", "commandNotFound"}};
+  for (const Case& c : cases) {
+    const auto refused = bare.refusal(QString::fromLatin1(c.id));
+    ASSERT_TRUE(refused) << c.id;
+    EXPECT_EQ(refused->value("code").toString(), QString::fromLatin1(c.code)) << c.id;
+    EXPECT_EQ(bare.run(QString::fromLatin1(c.id)), *refused) << c.id;
+  }
+  EXPECT_FALSE(bare.refusal("clear_clipboard"));
   EXPECT_TRUE(runner.calls().isEmpty());
+}
+
+TEST_F(LinuxMaintenance, NoPolkitAgentIsNoAdminPrompt) {
+  // pkexec's words where polkit cannot be reached (no system bus or polkitd), and where no
+  // authentication agent runs in the session.
+  for (const char* said :
+       {"Error getting authority: Error initializing authority: Could not connect: No such file "
+        "or directory\n",
+        "Error executing command as another user: No authentication agent found.\n"}) {
+    FakeCommandRunner agentless;
+    agentless.answerAny("/usr/bin/pkexec", FakeCommandRunner::exited(127, {}, said));
+    PrivilegedRunner privileged(agentless, "/usr/bin/pkexec");
+    LinuxMaintenanceActions actions(agentless, privileged, clipboard, trash, tools);
+    const QVariantMap result = actions.run("flush_dns");
+    EXPECT_EQ(result.value("code"), "noAdminPrompt") << said;
+    EXPECT_FALSE(result.value("success").toBool());
+    EXPECT_EQ(result.value("message"), "No administrator prompt is available (no polkit agent)");
+    EXPECT_TRUE(result.value("detail").toString().startsWith("Error")) << "the raw text is kept";
+  }
 }
 
 TEST_F(LinuxMaintenance, CancelledPromptIsCancelledByUser) {

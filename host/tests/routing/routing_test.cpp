@@ -16,9 +16,14 @@ using Kind = zmkit::MethodReply::Kind;
 // Fakes that record what reached them.
 struct RecordingActions : MaintenanceActions {
   QStringList ran;
+  QVariantMap refused;
   QVariantMap run(const QString& actionId) override {
     ran.append(actionId);
     return {{"success", true}, {"code", "done"}, {"message", actionId}};
+  }
+  std::optional<QVariantMap> refusal(const QString& actionId) override {
+    if (!refused.contains(actionId)) return std::nullopt;
+    return refused.value(actionId).toMap();
   }
 };
 
@@ -151,6 +156,15 @@ TEST_F(Routing, MaintenanceArgumentTable) {
   const MethodReply ok =
       call(channel::kMaintenance, "runAction", QVariantMap{{"actionId", "flush_dns"}});
   EXPECT_EQ(ok.value.toMap().value("message"), "flush_dns");
+}
+
+TEST_F(Routing, MaintenanceCheckAnswersTheRefusalsByActionWithoutRunningAny) {
+  EXPECT_EQ(call(channel::kMaintenance, "checkActions").value.toMap(), QVariantMap());
+  const QVariantMap noCache{{"success", false}, {"code", "noDnsCache"}};
+  actions->refused = {{"flush_dns", noCache}};
+  EXPECT_EQ(call(channel::kMaintenance, "checkActions").value.toMap(),
+            (QVariantMap{{"flush_dns", noCache}}));
+  EXPECT_TRUE(actions->ran.isEmpty());
 }
 
 TEST_F(Routing, MaintenanceIdsCompareExactly) {

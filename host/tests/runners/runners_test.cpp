@@ -103,6 +103,14 @@ TEST(PrivilegedRunner, OutcomesOfThePrompt) {
   } cases[] = {
       {FakeCommandRunner::exited(126), "cancelledByUser", "Authentication cancelled by user"},
       {FakeCommandRunner::exited(127, {}, "Not authorized\n"), "failed", "Not authorized"},
+      {FakeCommandRunner::exited(127, {},
+                                 "Error getting authority: Error initializing authority: Could "
+                                 "not connect: No such file or directory\n"),
+       "noAdminPrompt", "No administrator prompt is available (no polkit agent)"},
+      {FakeCommandRunner::exited(
+           127, {}, "Error executing command as another user: No authentication agent found.\n"),
+       "noAdminPrompt", "No administrator prompt is available (no polkit agent)"},
+      {FakeCommandRunner::exited(127), "failed", "Not authorised"},
       {FakeCommandRunner::exited(0, "freed\n"), "done", "freed"},
       {FakeCommandRunner::exited(0), "done", "Action completed successfully"},
       {FakeCommandRunner::exited(1, {}, "bad\n"), "failed", "bad"},

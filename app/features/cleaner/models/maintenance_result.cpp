@@ -16,9 +16,9 @@ constexpr std::array<const char*, kMaintenanceResultCodeCount> kNames{
     "tempFilesCleared", "tempItemsCleared", "iconCacheRebuilt", "storeCacheCleared",
     "networkResetNeedsRestart", "journalCleaned", "pageCacheDropped", "ssdTrimmed", "dockReset",
     "packageCacheCleaned", "oldSnapsRemoved", "noOldSnaps", "mailIndexRemoved", "mailIndexNotFound",
-    "cancelledByUser", "failed", "failedWithExitCode", "didNotFinish", "stillRunning",
-    "elevationFailed", "commandNotFound", "noClipboardTool", "clipboardNotTaken", "homeNotSet",
-    "mailDataNotFound", "removeFailed", "unknownAction", "notAvailable", "noResponse",
+    "cancelledByUser", "noAdminPrompt", "failed", "failedWithExitCode", "didNotFinish",
+    "stillRunning", "elevationFailed", "commandNotFound", "noClipboardTool", "clipboardNotTaken",
+    "homeNotSet", "mailDataNotFound", "removeFailed", "unknownAction", "notAvailable", "noResponse",
 };
 // clang-format on
 
@@ -90,6 +90,8 @@ QString codedText(MaintenanceResultCode code, const MaintenanceResult& result,
       return l10n.maintResult_mailIndexNotFound();
     case C::cancelledByUser:
       return l10n.maintResult_cancelledByUser();
+    case C::noAdminPrompt:
+      return l10n.common_noAdminPrompt();
     case C::failed:
       return result.detail ? l10n.maintResult_failed(*result.detail) : l10n.common_error();
     case C::failedWithExitCode:

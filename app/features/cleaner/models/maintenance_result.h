@@ -37,6 +37,8 @@ enum class MaintenanceResultCode {
   mailIndexRemoved,
   mailIndexNotFound,
   cancelledByUser,
+  // No administrator prompt could be shown (no polkit agent).
+  noAdminPrompt,
   failed,
   failedWithExitCode,
   didNotFinish,
@@ -53,7 +55,7 @@ enum class MaintenanceResultCode {
   noResponse,
 };
 
-inline constexpr int kMaintenanceResultCodeCount = 39;
+inline constexpr int kMaintenanceResultCodeCount = 40;
 
 // The code whose name is exactly `name`; nullopt for an absent or unknown name.
 std::optional<MaintenanceResultCode> parseMaintenanceResultCode(const std::optional<QString>& name);

@@ -13,6 +13,9 @@ class MaintenanceChannel {
  public:
   virtual ~MaintenanceChannel() = default;
   virtual QFuture<QVariantMap> runAction(const QString& wireId) = 0;
+  // The reply map of every action that cannot run here, by wire id; asked before any
+  // confirmation, so such an action answers at once.
+  virtual QFuture<QVariantMap> checkActions() = 0;
 };
 
 class NativeMaintenanceChannel final : public MaintenanceChannel {
@@ -20,6 +23,7 @@ class NativeMaintenanceChannel final : public MaintenanceChannel {
   QFuture<QVariantMap> runAction(const QString& wireId) override {
     return channel_.runAction(wireId);
   }
+  QFuture<QVariantMap> checkActions() override { return channel_.checkActions(); }
 
  private:
   native::PrivilegedActionChannel channel_;

@@ -60,6 +60,29 @@ void MaintenanceNotifier::runAction(MaintenanceActionType action) {
   run.reply->setFuture(services_.channel.runAction(maintenanceWireId(action)));
 }
 
+void MaintenanceNotifier::checkActions() {
+  check_ = std::make_unique<QFutureWatcher<QVariantMap>>();
+  QFutureWatcher<QVariantMap>* watcher = check_.get();
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+    if (check_.get() != watcher) return;
+    try {
+      refusals_ = watcher->future().result();
+    } catch (...) {
+      refusals_.clear();
+    }
+  });
+  check_->setFuture(services_.channel.checkActions());
+}
+
+bool MaintenanceNotifier::answerRefusal(MaintenanceActionType action) {
+  const QVariant refusal = refusals_.value(maintenanceWireId(action));
+  if (refusal.typeId() != QMetaType::QVariantMap) return false;
+  if (state_.actionState(action).status == ActionStatus::running) return true;
+  resets_.erase(action);
+  finish(action, refusal.toMap());
+  return true;
+}
+
 bool MaintenanceNotifier::current(MaintenanceActionType action, int runId) const {
   const auto found = runs_.find(action);
   return found != runs_.end() && found->second.id == runId;

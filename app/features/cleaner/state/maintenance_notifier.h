@@ -45,6 +45,11 @@ class MaintenanceNotifier : public QObject {
   const MaintenanceState& state() const { return state_; }
   // Starts a run unless the action is running already.
   void runAction(MaintenanceActionType action);
+  // Asks the host which actions cannot run here (no DNS cache to flush, a missing tool).
+  void checkActions();
+  // When the host said the action cannot run here, shows that answer as its result at once
+  // (no confirmation, no administrator prompt) and answers true.
+  bool answerRefusal(MaintenanceActionType action);
 
   static QString lastRunKey(MaintenanceActionType action);
 
@@ -68,6 +73,8 @@ class MaintenanceNotifier : public QObject {
 
   Services services_;
   MaintenanceState state_;
+  QVariantMap refusals_;
+  std::unique_ptr<QFutureWatcher<QVariantMap>> check_;
   std::map<MaintenanceActionType, Run> runs_;
   std::map<MaintenanceActionType, std::unique_ptr<Alarm>> resets_;
   int nextRunId_ = 0;

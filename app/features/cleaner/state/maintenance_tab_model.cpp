@@ -30,6 +30,7 @@ MaintenanceTabView MaintenanceTabModel::view() const {
 bool MaintenanceTabModel::press(int value) {
   const auto action = actionAt(value);
   if (!action) return false;
+  if (maintenance_.answerRefusal(*action)) return false;
   if (!maintenanceAsksFirst(*action, platform_)) {
     maintenance_.runAction(*action);
     return false;
@@ -50,6 +51,7 @@ void MaintenanceTabModel::setShown(bool shown) {
   if (shown == shown_) return;
   shown_ = shown;
   if (shown) {
+    maintenance_.checkActions();
     sizes_.watch();
     rewordEveryMinute();
   } else {

@@ -34,12 +34,14 @@ class MaintenanceTabModel : public QObject {
   MaintenanceTabView view() const;
   MaintenanceConfirmView confirmation() const { return confirmation_; }
 
-  // A card's Run button: a safe action that needs no administrator rights runs at once
-  // (false); any other prepares the confirmation and answers true for the view to open it.
+  // A card's Run button: an action the host cannot run here shows why at once (false); a
+  // safe action that needs no administrator rights runs at once (false); any other
+  // prepares the confirmation and answers true for the view to open it.
   Q_INVOKABLE bool press(int action);
   // The confirmation said yes: runs the pressed action.
   Q_INVOKABLE void confirm();
-  // The tab appears or goes: the sizes are measured only while it shows.
+  // The tab appears or goes: the sizes are measured only while it shows; on showing, the
+  // host is asked which actions cannot run here.
   Q_INVOKABLE void setShown(bool shown);
   Q_INVOKABLE int columns(double width) const { return maintenanceColumns(width); }
 

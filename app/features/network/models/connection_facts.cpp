@@ -66,27 +66,6 @@ std::optional<QString> parseIpRouteGateway(const QString& text) {
   return match.captured(1);
 }
 
-QStringList parseResolvectlDns(const QString& text) {
-  QStringList servers;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    const qsizetype colon = line.indexOf(QStringLiteral(": "));
-    if (colon < 0) continue;
-    for (const QString& word : line.mid(colon + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const QString address = word.section(QLatin1Char('#'), 0, 0);
-      if (!QHostAddress(address.section(QLatin1Char('%'), 0, 0)).isNull() &&
-          !servers.contains(address))
-        servers.append(address);
-    }
-  }
-  return servers;
-}
-
-QStringList parseResolvConf(const QString& text) {
-  static const QRegularExpression kServer(QStringLiteral("^\\s*nameserver\\s+(\\S+)"),
-                                          QRegularExpression::MultilineOption);
-  return uniqueMatches(kServer, text);
-}
-
 std::optional<bool> parseGnomeProxyMode(const QString& text) {
   QString mode = text.trimmed();
   mode.remove(QLatin1Char('\''));

@@ -36,11 +36,9 @@ std::optional<QString> parseMacRouteGateway(const QString& text);
 QStringList parseScutilDns(const QString& text);
 bool parseScutilProxy(const QString& text);
 
-// Linux: "ip route show default", "resolvectl dns", /etc/resolv.conf and the desktop's
-// proxy mode ("gsettings get org.gnome.system.proxy mode").
+// Linux: "ip route show default" and the desktop's proxy mode ("gsettings get
+// org.gnome.system.proxy mode"); the DNS servers are the core's reading.
 std::optional<QString> parseIpRouteGateway(const QString& text);
-QStringList parseResolvectlDns(const QString& text);
-QStringList parseResolvConf(const QString& text);
 std::optional<bool> parseGnomeProxyMode(const QString& text);
 
 }  // namespace zt::app::network

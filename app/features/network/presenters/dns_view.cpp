@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/install_command.h"
 
 namespace zt::app::network {
 namespace {
@@ -59,7 +60,16 @@ QString dnsErrorText(const AppLocalizations& l10n, const QString& error) {
   return error;
 }
 
-DnsView dnsView(const DnsState& state, const AppLocalizations& l10n) {
+QString dnsStateErrorText(const AppLocalizations& l10n, const DnsState& state,
+                          TarvoPlatform platform) {
+  if (!state.error) return {};
+  if (!state.missingTool) return dnsErrorText(l10n, *state.error);
+  const QString hint = missingToolText(l10n, platform, *state.missingTool);
+  return state.error->startsWith(kLeakTestFailedPrefix) ? l10n.network_dnsLeakTestFailed(hint)
+                                                        : hint;
+}
+
+DnsView dnsView(const DnsState& state, const AppLocalizations& l10n, TarvoPlatform platform) {
   DnsView view;
   view.loadingConfig = state.isLoadingConfig;
   view.hasConfig = state.config.has_value();
@@ -95,7 +105,7 @@ DnsView dnsView(const DnsState& state, const AppLocalizations& l10n) {
   if (state.lookupResults.isEmpty() && state.lookupRan)
     view.noRecords = l10n.network_noRecordsFound(state.lookupRecordType, state.lookupHostname);
 
-  view.error = state.error ? dnsErrorText(l10n, *state.error) : QString();
+  view.error = dnsStateErrorText(l10n, state, platform);
   return view;
 }
 

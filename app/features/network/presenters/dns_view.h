@@ -9,7 +9,10 @@
 
 namespace zt::app {
 class AppLocalizations;
-}
+// Without its values: moc reads this header (see features/tools/models/platform_kind.h).
+enum class TarvoPlatform;
+TarvoPlatform currentPlatform();
+}  // namespace zt::app
 
 namespace zt::app::network {
 
@@ -131,10 +134,15 @@ struct DnsView {
   bool operator==(const DnsView&) const = default;
 };
 
-DnsView dnsView(const DnsState& state, const AppLocalizations& l10n);
+DnsView dnsView(const DnsState& state, const AppLocalizations& l10n,
+                TarvoPlatform platform = currentPlatform());
 
 // A stored error in the user's language: a failed leak test is worded, anything else shows
 // as it is.
 QString dnsErrorText(const AppLocalizations& l10n, const QString& error);
+// The alert of the tab: the last failure, or for a missing tool which package provides it
+// (inside the leak test's failure text when the test could not run).
+QString dnsStateErrorText(const AppLocalizations& l10n, const DnsState& state,
+                          TarvoPlatform platform);
 
 }  // namespace zt::app::network

@@ -36,7 +36,7 @@ const AppLocalizations& texts() { return *LocalizationScope::shared().tr(); }
 NetworkScope::NetworkScope(NetworkServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)), portRows_(this), connectionRows_(this) {
   infoReader_ = std::make_unique<ConnectionInfoReader>(*services_.runner, *services_.interfaces,
-                                                       services_.platform);
+                                                       *services_.core, services_.platform);
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this, [this] {
     emit headerChanged();
     emit overviewChanged();
@@ -174,7 +174,7 @@ ConnectionsView NetworkScope::connections() const {
                          connectionAscending_, texts());
 }
 
-DnsView NetworkScope::dns() { return dnsView(dnsNotifier().state(), texts()); }
+DnsView NetworkScope::dns() { return dnsView(dnsNotifier().state(), texts(), services_.platform); }
 
 WifiView NetworkScope::wifi() { return wifiView(wifiNotifier().state(), texts()); }
 

@@ -1,9 +1,9 @@
 #include "features/network/services/connection_info.h"
 
-#include <QFile>
 #include <QNetworkInterface>
 
 #include "core/shell/services/tarvo_platform.h"
+#include "features/network/services/network_core.h"
 #include "shared/utils/loop_task.h"
 #include "shared/utils/program_runner.h"
 
@@ -14,12 +14,6 @@ using Output = std::optional<QString>;
 
 bool keptAddress(const QHostAddress& address) {
   return !address.isLoopback() && !address.isLinkLocal();
-}
-
-std::optional<QString> readSystemFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return QString::fromUtf8(file.readAll());
 }
 
 // Linux: the desktop's proxy mode when it can be read, else the proxy variables of the
@@ -51,11 +45,19 @@ QList<NetworkInterfaceEntry> SystemInterfaceLister::list() {
 }
 
 ConnectionInfoReader::ConnectionInfoReader(ProgramRunner& runner, InterfaceLister& interfaces,
-                                           TarvoPlatform platform, FileReader readFile)
-    : runner_(runner),
-      interfaces_(interfaces),
-      platform_(platform),
-      readFile_(readFile ? std::move(readFile) : FileReader(&readSystemFile)) {}
+                                           NetworkCore& core, TarvoPlatform platform)
+    : runner_(runner), interfaces_(interfaces), core_(core), platform_(platform) {}
+
+// The core's DNS servers; none when the core cannot be asked.
+LoopTask<QStringList> ConnectionInfoReader::dnsServers() {
+  try {
+    auto call = core_.dnsConfig();
+    const DnsConfigData config = co_await awaitFuture(call);
+    co_return config.servers();
+  } catch (...) {
+    co_return QStringList();
+  }
+}
 
 AddressFacts ConnectionInfoReader::readAddresses() {
   try {
@@ -88,20 +90,14 @@ QFuture<ConnectionFacts> ConnectionInfoReader::read() {
     }
     auto route = run.run(QStringLiteral("ip"), {QStringLiteral("route"), QStringLiteral("show"),
                                                 QStringLiteral("default")});
-    auto dns = run.run(QStringLiteral("resolvectl"), {QStringLiteral("dns")});
+    auto dns = self->dnsServers().future();
     auto proxy = run.run(
         QStringLiteral("gsettings"),
         {QStringLiteral("get"), QStringLiteral("org.gnome.system.proxy"), QStringLiteral("mode")});
     const Output routeText = co_await awaitFuture(route);
-    const Output dnsText = co_await awaitFuture(dns);
+    facts.dns = co_await awaitFuture(dns);
     const Output proxyText = co_await awaitFuture(proxy);
     if (routeText) facts.router = parseIpRouteGateway(*routeText);
-    if (dnsText) facts.dns = parseResolvectlDns(*dnsText);
-    // Without systemd-resolved the resolver file names the servers.
-    if (facts.dns.isEmpty()) {
-      if (const auto conf = self->readFile_(QStringLiteral("/etc/resolv.conf")))
-        facts.dns = parseResolvConf(*conf);
-    }
     facts.proxy = linuxProxy(proxyText);
     co_return facts;
   }(this)

@@ -3,10 +3,10 @@
 #include <QFuture>
 #include <QList>
 #include <QString>
-#include <functional>
 #include <optional>
 
 #include "features/network/models/connection_facts.h"
+#include "shared/utils/loop_task.h"
 
 namespace zt::app {
 class ProgramRunner;
@@ -30,24 +30,27 @@ class SystemInterfaceLister : public InterfaceLister {
   QList<NetworkInterfaceEntry> list() override;
 };
 
+class NetworkCore;
+
 // Reads the overview's connection facts: the addresses first, then the router, the DNS
-// servers and the proxy switch from the platform's tools at the same time. Never fails:
-// what cannot be read stays unknown.
+// servers and the proxy switch from the platform's tools at the same time. On Linux the
+// DNS servers are the core's reading, the same the DNS tab shows (the upstream servers
+// behind a local stub resolver). Never fails: what cannot be read stays unknown.
 class ConnectionInfoReader {
  public:
-  using FileReader = std::function<std::optional<QString>(const QString& path)>;
-
-  ConnectionInfoReader(ProgramRunner& runner, InterfaceLister& interfaces,
-                       TarvoPlatform platform = currentPlatform(), FileReader readFile = {});
+  ConnectionInfoReader(ProgramRunner& runner, InterfaceLister& interfaces, NetworkCore& core,
+                       TarvoPlatform platform = currentPlatform());
 
   QFuture<ConnectionFacts> read();
   AddressFacts readAddresses();
 
  private:
+  LoopTask<QStringList> dnsServers();
+
   ProgramRunner& runner_;
   InterfaceLister& interfaces_;
+  NetworkCore& core_;
   TarvoPlatform platform_;
-  FileReader readFile_;
 };
 
 }  // namespace zt::app::network

@@ -15,6 +15,7 @@ class NetworkCore {
   virtual ~NetworkCore() = default;
   virtual QFuture<QList<ActiveConnectionData>> activeConnections() = 0;
   virtual QFuture<DnsConfigData> dnsConfig() = 0;
+  // A lookup or trace whose system tool is not installed fails with MissingToolData.
   virtual QFuture<QList<DnsRecordData>> dnsLookup(const QString& name,
                                                   const QString& recordType) = 0;
   // At most 30 hops, fixed by the client.

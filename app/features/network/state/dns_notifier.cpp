@@ -9,6 +9,13 @@
 #include "shared/utils/program_runner.h"
 
 namespace zt::app::network {
+namespace {
+
+const QString kDig = QStringLiteral("dig");
+// dig gives up by itself well before this; the limit only ends a query that hangs.
+constexpr int kQueryLimitMs = 60000;
+
+}  // namespace
 
 const QStringList& dnsRecordTypes() {
   static const QStringList kTypes = {
@@ -24,6 +31,11 @@ DnsNotifier::DnsNotifier(NetworkCore& core, ProgramRunner& runner, TlsProber& pr
 
 DnsNotifier::~DnsNotifier() { *alive_ = false; }
 
+void DnsNotifier::failMissing(DnsState& state, const QString& program, const QString& prefix) {
+  state.error = prefix + program + QStringLiteral(" is not installed");
+  state.missingTool = program;
+}
+
 void DnsNotifier::publish(DnsState state) {
   state_ = std::move(state);
   emit stateChanged();
@@ -37,7 +49,7 @@ LoopTask<> DnsNotifier::readConfig() {
   auto alive = alive_;
   auto started = state_;
   started.isLoadingConfig = true;
-  started.error.reset();
+  started.clearError();
   publish(std::move(started));
   try {
     auto call = core_.dnsConfig();
@@ -52,6 +64,7 @@ LoopTask<> DnsNotifier::readConfig() {
     auto failed = state_;
     failed.isLoadingConfig = false;
     failed.error = exceptionText(std::current_exception());
+    failed.missingTool.reset();
     publish(std::move(failed));
   }
 }
@@ -82,7 +95,7 @@ LoopTask<> DnsNotifier::runLookup() {
   started.isRunningLookup = true;
   started.lookupRan = false;
   started.lookupResults.clear();
-  started.error.reset();
+  started.clearError();
   publish(std::move(started));
   // A name that is no host name is answered as the core answers a refused one: no records.
   if (!isValidHostTarget(state_.lookupHostname)) {
@@ -103,11 +116,18 @@ LoopTask<> DnsNotifier::runLookup() {
     done.lookupRan = true;
     done.lookupResults = records;
     publish(std::move(done));
+  } catch (const MissingToolData& missing) {
+    if (!*alive) co_return;
+    auto failed = state_;
+    failed.isRunningLookup = false;
+    failMissing(failed, missing.program());
+    publish(std::move(failed));
   } catch (...) {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isRunningLookup = false;
     failed.error = exceptionText(std::current_exception());
+    failed.missingTool.reset();
     publish(std::move(failed));
   }
 }
@@ -132,7 +152,7 @@ LoopTask<> DnsNotifier::trace() {
   started.isRunningTraceroute = true;
   started.tracerouteHops.clear();
   started.tracerouteRan = false;
-  started.error.reset();
+  started.clearError();
   publish(std::move(started));
   // A target that is no host or address is answered as the core answers a refused one.
   if (!isValidHostTarget(state_.tracerouteTarget)) {
@@ -153,11 +173,18 @@ LoopTask<> DnsNotifier::trace() {
     done.tracerouteHops = hops;
     done.tracerouteRan = true;
     publish(std::move(done));
+  } catch (const MissingToolData& missing) {
+    if (!*alive) co_return;
+    auto failed = state_;
+    failed.isRunningTraceroute = false;
+    failMissing(failed, missing.program());
+    publish(std::move(failed));
   } catch (...) {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isRunningTraceroute = false;
     failed.error = exceptionText(std::current_exception());
+    failed.missingTool.reset();
     publish(std::move(failed));
   }
 }
@@ -174,7 +201,7 @@ LoopTask<> DnsNotifier::leakTest() {
   auto started = state_;
   started.isTestingLeak = true;
   started.leakTestResults.reset();
-  started.error.reset();
+  started.clearError();
   publish(std::move(started));
   try {
     if (!state_.config) {
@@ -187,9 +214,17 @@ LoopTask<> DnsNotifier::leakTest() {
     }
     const QStringList configured = state_.config ? state_.config->servers() : QStringList();
     auto detection = detectAddresses().future();
-    const QList<DetectedAddress> detected = co_await awaitFuture(detection);
+    const std::optional<QList<DetectedAddress>> detected = co_await awaitFuture(detection);
     if (!*alive) co_return;
-    QList<DnsLeakResult> rows = resolverRows(detected, configured);
+    if (!detected) {
+      // Without dig the test cannot run: it gives no verdict at all.
+      auto failed = state_;
+      failed.isTestingLeak = false;
+      failMissing(failed, kDig, kLeakTestFailedPrefix);
+      publish(std::move(failed));
+      co_return;
+    }
+    QList<DnsLeakResult> rows = resolverRows(*detected, configured);
     auto probing = probeEncryptedDns().future();
     rows.append(co_await awaitFuture(probing));
     if (!*alive) co_return;
@@ -202,19 +237,21 @@ LoopTask<> DnsNotifier::leakTest() {
     auto failed = state_;
     failed.isTestingLeak = false;
     failed.error = kLeakTestFailedPrefix + exceptionText(std::current_exception());
+    failed.missingTool.reset();
     publish(std::move(failed));
   }
 }
 
-LoopTask<QList<DetectedAddress>> DnsNotifier::detectAddresses() {
+LoopTask<std::optional<QList<DetectedAddress>>> DnsNotifier::detectAddresses() {
   auto alive = alive_;
   QList<DetectedAddress> detected;
   for (const LeakQuery& query : leakQueries()) {
-    auto run = runner_.run(QStringLiteral("dig"), query.arguments);
-    const std::optional<QString> output = co_await awaitFuture(run);
+    auto run = runner_.execute(kDig, query.arguments, kQueryLimitMs);
+    const ProgramOutcome outcome = co_await awaitFuture(run);
     if (!*alive) co_return detected;
-    if (!output) continue;
-    for (const QString& address : leakQueryAddresses(*output, query.txt)) {
+    if (!outcome.started && !outcome.timedOut) co_return std::nullopt;
+    if (!outcome.succeeded()) continue;
+    for (const QString& address : leakQueryAddresses(outcome.output, query.txt)) {
       auto seen = std::find_if(detected.begin(), detected.end(),
                                [&](const DetectedAddress& d) { return d.address == address; });
       if (seen == detected.end()) {

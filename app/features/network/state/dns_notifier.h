@@ -17,7 +17,8 @@ class TlsProber;
 
 // The DNS tab's operations: reading the configuration, one lookup and one trace at a time
 // (each target checked before it is handed on), and the leak test with its dig queries and
-// encrypted-DNS probes, one after another.
+// encrypted-DNS probes, one after another. A lookup, trace or leak test whose system tool
+// is missing fails with that tool named, never with an empty result.
 class DnsNotifier : public QObject {
   Q_OBJECT
 
@@ -47,7 +48,11 @@ class DnsNotifier : public QObject {
   LoopTask<> runLookup();
   LoopTask<> trace();
   LoopTask<> leakTest();
-  LoopTask<QList<DetectedAddress>> detectAddresses();
+  // The addresses the dig queries report; none when dig cannot be started.
+  LoopTask<std::optional<QList<DetectedAddress>>> detectAddresses();
+  // A failure because `program` is missing: `error` says so (after `prefix`) in English,
+  // `missingTool` names it for the tab's install hint.
+  static void failMissing(DnsState& state, const QString& program, const QString& prefix = {});
   LoopTask<QList<DnsLeakResult>> probeEncryptedDns();
 
   NetworkCore& core_;

@@ -27,6 +27,14 @@ struct DnsState {
   bool isTestingLeak = false;
   std::optional<QList<DnsLeakResult>> leakTestResults;
   std::optional<QString> error;
+  // The system tool whose absence stopped the operation that set `error`.
+  std::optional<QString> missingTool;
+
+  // A new operation starts without the last one's failure.
+  void clearError() {
+    error.reset();
+    missingTool.reset();
+  }
 };
 
 // The record types a lookup offers, in order; "A" first.

@@ -34,6 +34,8 @@ enum class PermissionsErrorCode {
   notFound,
   unparsableMode,
   authorizationCanceled,
+  // No administrator prompt can be shown (no polkit agent); the detail is the prompt's text.
+  noAdminPrompt,
   applyFailed,
   unsupported,
 };

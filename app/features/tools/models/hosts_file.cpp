@@ -6,9 +6,12 @@
 namespace zt::app::tools {
 namespace {
 
+// An address (IPv6 with an optional zone such as "%lo0"), then one or more names up to an
+// optional "#" comment.
 const QRegularExpression& entryPattern() {
-  static const QRegularExpression pattern(QStringLiteral(
-      "^#?\\s*(\\d{1,3}(?:\\.\\d{1,3}){3}|[0-9a-fA-F:]+)\\s+(\\S+)(?:\\s+#\\s*(.*))?$"));
+  static const QRegularExpression pattern(
+      QStringLiteral("^#?\\s*(\\d{1,3}(?:\\.\\d{1,3}){3}|[0-9a-fA-F:]+(?:%[^\\s#]+)?)"
+                     "\\s+([^\\s#]\\S*(?:\\s+[^\\s#]\\S*)*)(?:\\s+#\\s*(.*))?$"));
   return pattern;
 }
 
@@ -20,9 +23,10 @@ bool isAddress(const QString& text) { return !QHostAddress(text).isNull(); }
 
 bool HostsEntry::isSystemEntry() const {
   const QString address = ip.trimmed();
-  const QString name = hostname.toLower();
-  return address == QLatin1String("127.0.0.1") || address == QLatin1String("::1") ||
-         name == QLatin1String("localhost") || name == QLatin1String("broadcasthost");
+  if (address == QLatin1String("127.0.0.1") || address == QLatin1String("::1")) return true;
+  const QStringList names = hostname.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  return names.contains(QLatin1String("localhost")) ||
+         names.contains(QLatin1String("broadcasthost"));
 }
 
 QString HostsEntry::toLine() const {
@@ -49,13 +53,15 @@ HostsEntry parseHostsLine(const QString& line, int lineNumber) {
   const QRegularExpressionMatch match = entryPattern().match(trimmed);
   if (match.hasMatch() && (!commented || isAddress(match.captured(1)))) {
     entry.ip = match.captured(1);
-    entry.hostname = match.captured(2);
+    static const QRegularExpression kSpace(QStringLiteral("\\s+"));
+    entry.hostname = match.captured(2).split(kSpace).join(QLatin1Char(' '));
     if (match.capturedStart(3) >= 0) entry.comment = match.captured(3);
     entry.enabled = !commented;
     entry.enabledAsRead = entry.enabled;
     return entry;
   }
-  if (commented) entry.comment = trimmed;
+  // A comment, or a line of another form: its text shows and can be searched.
+  entry.comment = trimmed;
   return entry;
 }
 

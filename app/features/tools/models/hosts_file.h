@@ -7,10 +7,12 @@
 namespace zt::app::tools {
 
 // One line of the hosts file: an address line (switched on or off), a comment, a blank
-// line or any other line, which is kept only as it was read.
+// line or any other line, which is written back only as it was read.
 struct HostsEntry {
   QString ip;
+  // Every name of the line, separated by single blanks ("host.domain host").
   QString hostname;
+  // An address line's trailing comment; the whole trimmed text of a comment or other line.
   std::optional<QString> comment;
   bool enabled = true;
   int lineNumber = 0;

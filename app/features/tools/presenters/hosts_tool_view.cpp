@@ -19,7 +19,7 @@ HostsRowView rowOf(const HostsEntry& entry, int index) {
     row.enabled = entry.enabled;
     row.system = entry.isSystemEntry();
   } else {
-    // Other lines show as an empty comment; they go back into the file as they were.
+    // Comments and lines of any other form show their text; they go back as they were.
     row.kind = QStringLiteral("comment");
     row.comment = entry.comment.value_or(QString());
   }

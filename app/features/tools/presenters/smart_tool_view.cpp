@@ -5,6 +5,7 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/install_command.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::tools {
@@ -97,15 +98,7 @@ QString smartAttributeStatusText(SmartAttributeStatus status, const AppLocalizat
 }
 
 QString smartInstallCommand(TarvoPlatform platform) {
-  switch (platform) {
-    case TarvoPlatform::linux:
-      return QStringLiteral("sudo apt install smartmontools");
-    case TarvoPlatform::windows:
-      return QStringLiteral("winget install smartmontools");
-    case TarvoPlatform::macOS:
-      break;
-  }
-  return QStringLiteral("brew install smartmontools");
+  return installCommand(platform, toolPackages(QStringLiteral("smartctl"))).value_or(QString());
 }
 
 SmartToolView smartToolView(const SmartState& state, TarvoPlatform platform,

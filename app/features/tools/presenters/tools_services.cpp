@@ -11,22 +11,31 @@ namespace zt::app::tools {
 
 FileChooser& ToolsServices::files() const { return chooser ? *chooser : FileChooser::current(); }
 
+ElevationResult maintenanceFlushResult(const QVariantMap& answer) {
+  if (answer.value(QStringLiteral("success")).toBool()) {
+    return ElevationResult{ElevationResult::Outcome::done, {}};
+  }
+  const QString code = answer.value(QStringLiteral("code")).toString();
+  if (code == QLatin1String("cancelledByUser")) {
+    return ElevationResult{ElevationResult::Outcome::canceled, {}};
+  }
+  if (code == QLatin1String("noAdminPrompt")) {
+    return ElevationResult{ElevationResult::Outcome::noPrompt, {}};
+  }
+  if (code == QLatin1String("noDnsCache")) {
+    return ElevationResult{ElevationResult::Outcome::nothingToDo, {}};
+  }
+  return ElevationResult{ElevationResult::Outcome::failed,
+                         answer.value(QStringLiteral("message")).toString()};
+}
+
 namespace {
 
 // The host's maintenance channel flushes on Linux (through its own administrator prompt).
 QFuture<ElevationResult> flushThroughMaintenance() {
   return native::PrivilegedActionChannel()
       .runAction(QStringLiteral("flush_dns"))
-      .then([](const QVariantMap& answer) {
-        if (answer.value(QStringLiteral("success")).toBool()) {
-          return ElevationResult{ElevationResult::Outcome::done, {}};
-        }
-        if (answer.value(QStringLiteral("code")).toString() == QLatin1String("cancelledByUser")) {
-          return ElevationResult{ElevationResult::Outcome::canceled, {}};
-        }
-        return ElevationResult{ElevationResult::Outcome::failed,
-                               answer.value(QStringLiteral("message")).toString()};
-      });
+      .then(&maintenanceFlushResult);
 }
 
 std::function<QFuture<ElevationResult>()> platformFlush(TarvoPlatform platform,

@@ -61,4 +61,8 @@ struct ToolsServices {
   static ToolsServices fromScope(ProviderScope& scope);
 };
 
+// The host's answer to the DNS flush (maintenance action "flush_dns") as the hosts editor
+// takes it: without a DNS cache or an administrator prompt the host answers before asking.
+ElevationResult maintenanceFlushResult(const QVariantMap& answer);
+
 }  // namespace zt::app::tools

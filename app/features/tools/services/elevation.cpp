@@ -2,13 +2,11 @@
 
 #include "app_update/saved_file.h"
 #include "core/shell/services/tarvo_platform.h"
+#include "services/pkexec_end.h"
 #include "shared/utils/file_picker.h"
 
 namespace zt::app::tools {
 namespace {
-
-constexpr int kPromptDismissed = 126;
-constexpr int kNotAuthorised = 127;
 
 ElevationResult failed(const ProgramOutcome& outcome) {
   QString detail = outcome.errorOutput.trimmed();
@@ -19,13 +17,21 @@ ElevationResult failed(const ProgramOutcome& outcome) {
 }  // namespace
 
 ElevationResult pkexecResult(const ProgramOutcome& outcome) {
-  if (outcome.succeeded()) return {ElevationResult::Outcome::done, {}};
-  if (outcome.started && outcome.exitCode == kPromptDismissed) {
-    return {ElevationResult::Outcome::canceled, {}};
-  }
   ElevationResult result = failed(outcome);
-  if (outcome.started && outcome.exitCode == kNotAuthorised && result.detail.isEmpty()) {
-    result.detail = QStringLiteral("Not authorised");
+  switch (kit::pkexecEnd(outcome.started, !outcome.timedOut && outcome.exitCode >= 0,
+                         outcome.exitCode, outcome.errorOutput)) {
+    case kit::PkexecEnd::done:
+      return {ElevationResult::Outcome::done, {}};
+    case kit::PkexecEnd::dismissed:
+      return {ElevationResult::Outcome::canceled, {}};
+    case kit::PkexecEnd::noPrompt:
+      result.outcome = ElevationResult::Outcome::noPrompt;
+      break;
+    case kit::PkexecEnd::notAuthorised:
+      if (result.detail.isEmpty()) result.detail = QStringLiteral("Not authorised");
+      break;
+    case kit::PkexecEnd::failed:
+      break;
   }
   return result;
 }

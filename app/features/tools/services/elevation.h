@@ -10,10 +10,11 @@
 
 namespace zt::app::tools {
 
-// How a step run as the administrator ended: done, the prompt cancelled or dismissed, or
+// How a step run as the administrator ended: done, the prompt cancelled or dismissed, no
+// prompt available (no polkit agent), nothing to do (the step does not apply here), or
 // failed with the tool's (or the prompt's) message.
 struct ElevationResult {
-  enum class Outcome { done, canceled, failed };
+  enum class Outcome { done, canceled, noPrompt, nothingToDo, failed };
   Outcome outcome = Outcome::failed;
   QString detail;
   bool done() const { return outcome == Outcome::done; }
@@ -57,7 +58,7 @@ class AppleScriptElevation final : public Elevation {
 std::shared_ptr<Elevation> platformElevation(TarvoPlatform platform,
                                              std::shared_ptr<ProgramRunner> runner);
 
-// pkexec's answer: 126 the prompt was dismissed, 127 not authorised.
+// pkexec's answer: 126 the prompt was dismissed, 127 not authorised or no prompt at all.
 ElevationResult pkexecResult(const ProgramOutcome& outcome);
 // osascript's answer: "User canceled" (or, for some prompts, "dismissed" or "canceled").
 ElevationResult appleScriptResult(const ProgramOutcome& outcome);

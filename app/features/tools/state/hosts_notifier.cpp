@@ -52,6 +52,23 @@ std::optional<QString> writePrivateCopy(const QTemporaryDir& folder, const QStri
   return path;
 }
 
+// The recognised cause of a privileged step that did not run: cancelled, no prompt at all,
+// or nothing to act on.
+std::optional<HostsErrorReason> failureReason(const ElevationResult& result) {
+  switch (result.outcome) {
+    case ElevationResult::Outcome::canceled:
+      return HostsErrorReason::authorizationCanceled;
+    case ElevationResult::Outcome::noPrompt:
+      return HostsErrorReason::noAdminPrompt;
+    case ElevationResult::Outcome::nothingToDo:
+      return HostsErrorReason::noDnsCache;
+    case ElevationResult::Outcome::done:
+    case ElevationResult::Outcome::failed:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 QList<int> HostsState::filteredIndexes() const {
@@ -72,6 +89,10 @@ std::optional<QString> HostsState::errorText(const AppLocalizations& l10n) const
     detail = l10n.toolHosts_elevationFailed(*error);
   } else if (errorReason == HostsErrorReason::elevationDenied) {
     detail = l10n.toolHosts_elevationDenied();
+  } else if (errorReason == HostsErrorReason::noAdminPrompt) {
+    detail = l10n.common_noAdminPrompt();
+  } else if (errorReason == HostsErrorReason::noDnsCache) {
+    detail = l10n.maintResult_noDnsCache();
   }
   if (!errorKind) return detail;
   switch (*errorKind) {
@@ -204,8 +225,8 @@ LoopTask<void> HostsNotifier::runSave() {
     result = {ElevationResult::Outcome::failed, exceptionText(std::current_exception())};
   }
   if (!alive) co_return;
-  if (result.outcome == ElevationResult::Outcome::canceled) {
-    fail(HostsErrorKind::save, QString(), HostsErrorReason::authorizationCanceled);
+  if (const auto reason = failureReason(result)) {
+    fail(HostsErrorKind::save, result.detail, reason);
   } else if (!result.done()) {
     fail(HostsErrorKind::save, result.detail);
   } else {
@@ -228,8 +249,8 @@ LoopTask<bool> HostsNotifier::runFlush() {
     result = {ElevationResult::Outcome::failed, exceptionText(std::current_exception())};
   }
   if (!alive) co_return false;
-  if (result.outcome == ElevationResult::Outcome::canceled) {
-    fail(HostsErrorKind::flushDns, QString(), HostsErrorReason::authorizationCanceled);
+  if (const auto reason = failureReason(result)) {
+    fail(HostsErrorKind::flushDns, result.detail, reason);
     co_return false;
   }
   if (!result.done()) {

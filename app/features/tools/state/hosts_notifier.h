@@ -18,7 +18,15 @@ class AppLocalizations;
 namespace zt::app::tools {
 
 enum class HostsErrorKind { notFound, read, save, flushDns };
-enum class HostsErrorReason { authorizationCanceled, elevationDenied, elevationFailed };
+enum class HostsErrorReason {
+  authorizationCanceled,
+  elevationDenied,
+  elevationFailed,
+  // No administrator prompt can be shown (no polkit agent).
+  noAdminPrompt,
+  // The flush has nothing to act on: no DNS cache runs on this system.
+  noDnsCache,
+};
 
 struct HostsState {
   bool isLoading = false;

@@ -20,6 +20,9 @@ PermissionsError elevationError(const ElevationResult& result, const QString& la
   if (result.outcome == ElevationResult::Outcome::canceled) {
     return {PermissionsErrorCode::authorizationCanceled, {}};
   }
+  if (result.outcome == ElevationResult::Outcome::noPrompt) {
+    return {PermissionsErrorCode::noAdminPrompt, result.detail};
+  }
   return {PermissionsErrorCode::applyFailed, label + QStringLiteral(": ") + result.detail};
 }
 
@@ -65,6 +68,8 @@ QString permissionsErrorText(const PermissionsError& error, const AppLocalizatio
       return l10n.toolPerms_errorBadMode(error.detail);
     case PermissionsErrorCode::authorizationCanceled:
       return l10n.toolPerms_errorCanceled();
+    case PermissionsErrorCode::noAdminPrompt:
+      return l10n.common_noAdminPrompt();
     case PermissionsErrorCode::applyFailed:
       return l10n.toolPerms_errorApply(error.detail);
     case PermissionsErrorCode::unsupported:

@@ -64,7 +64,10 @@ Item {
         }
         ZmLabel {
             id: name
-            width: Math.max(120, parent.width * 0.3)
+            objectName: "tools.hosts.names." + root.row.index
+            // Every name of the line; without a comment the names take its room.
+            width: root.row.comment !== "" ? Math.max(120, parent.width * 0.3)
+                                           : Math.max(120, parent.width - 300)
             anchors.verticalCenter: parent.verticalCenter
             text: root.row.hostname
             textStyle: Zm.theme.bodySmall

@@ -10,7 +10,9 @@
 #include <sstream>
 #include <vector>
 
+#include "network/dns.h"
 #include "network/network_scanner.h"
+#include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
 
 namespace zt::platform {
@@ -49,6 +51,38 @@ bridge::DnsConfigData parse_resolv_conf(std::string_view text) {
 
 bridge::DnsConfigData read_resolver_config(const std::filesystem::path& file) {
   return parse_resolv_conf(read_text(file));
+}
+
+std::vector<std::string> parse_resolvectl_dns(std::string_view output) {
+  std::vector<std::string> servers;
+  for (const auto& raw : system_info::output_lines(output)) {
+    const std::string_view line(raw);
+    const auto colon = line.find(": ");
+    if (colon == std::string_view::npos) continue;
+    for (const auto word : system_info::split_whitespace(line.substr(colon + 2))) {
+      const auto address = system_info::before_first(word, '#');
+      if (network::parse_ip_text(address)) add_once(servers, address);
+    }
+  }
+  return servers;
+}
+
+bool names_only_local_stub(const std::vector<std::string>& servers) {
+  return !servers.empty() && std::all_of(servers.begin(), servers.end(), [](const auto& server) {
+    const auto address = network::parse_ip_text(system_info::before_first(server, '#'));
+    if (!address) return false;
+    return address->isV6 ? address->text == "::1" : address->text.starts_with("127.");
+  });
+}
+
+bridge::DnsConfigData read_dns_config(const std::filesystem::path& resolvConf) {
+  auto config = read_resolver_config(resolvConf);
+  if (!names_only_local_stub(config.servers)) return config;
+  if (const auto output = system_info::successful_output("resolvectl", {"dns"})) {
+    auto upstream = parse_resolvectl_dns(*output);
+    if (!upstream.empty()) config.servers = std::move(upstream);
+  }
+  return config;
 }
 
 std::optional<std::string> parse_proc_default_interface(std::string_view routeTable) {

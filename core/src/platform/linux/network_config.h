@@ -15,6 +15,17 @@ namespace zt::platform {
 bridge::DnsConfigData parse_resolv_conf(std::string_view text);
 bridge::DnsConfigData read_resolver_config(const std::filesystem::path& file);
 
+// The servers of "resolvectl dns" (the global line and each link's), each once in
+// first-seen order, without the "#name" that a DNS-over-TLS server carries.
+std::vector<std::string> parse_resolvectl_dns(std::string_view output);
+// Whether a server list names only loopback addresses: a local stub resolver (such as
+// systemd-resolved's 127.0.0.53) that passes queries on to the real servers.
+bool names_only_local_stub(const std::vector<std::string>& servers);
+// The DNS configuration of the resolver file; where the file names only a local stub, the
+// servers that systemd-resolved sends queries to (resolvectl) take its place when it can
+// name any.
+bridge::DnsConfigData read_dns_config(const std::filesystem::path& resolvConf);
+
 // The interface of the default route in the kernel's route table (/proc/net/route).
 std::optional<std::string> parse_proc_default_interface(std::string_view routeTable);
 // The IPv4 network of the default route's interface, as "a.b.c.0/len".
