@@ -7,17 +7,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QThread>
-#include <functional>
 
 #include "core/log/log.h"
 #include "features/network/state/geoip_notifier.h"
+#include "network/fake_geo_service.h"
 
 namespace zt::app::network {
 namespace {
+
+using testing::FakeGeoService;
 
 template <typename T>
 T await(QFuture<T> future) {
@@ -30,58 +29,6 @@ T await(QFuture<T> future) {
   EXPECT_TRUE(future.isFinished());
   if constexpr (!std::is_void_v<T>) return future.result();
 }
-
-// A geolocation service on 127.0.0.1: records each request's path and arrival, and answers
-// what `respond` says; an empty status never answers.
-class FakeGeoService {
- public:
-  struct Reply {
-    int status = 200;
-    QByteArray body;
-  };
-  std::function<Reply(const QString& path)> respond = [](const QString& path) {
-    const QString address = path.section(QLatin1Char('/'), 2, 2).section(QLatin1Char('?'), 0, 0);
-    return Reply{200, R"({"status":"success","country":"Testland","countryCode":"TL","city":")" +
-                          address.toUtf8() + R"(","isp":"Loop","org":"Back"})"};
-  };
-  QStringList paths;
-  QList<qint64> arrivals;
-
-  FakeGeoService() {
-    clock_.start();
-    server_.listen(QHostAddress::LocalHost);
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
-      }
-    });
-  }
-  GeoIpService::Options options() const {
-    GeoIpService::Options options;
-    options.base = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()));
-    return options;
-  }
-
- private:
-  void serve(QTcpSocket* socket) {
-    buffer_[socket] += socket->readAll();
-    if (!buffer_[socket].contains("\r\n\r\n")) return;
-    const QString path = QString::fromLatin1(buffer_[socket].split(' ').value(1));
-    buffer_.remove(socket);
-    paths.append(path);
-    arrivals.append(clock_.elapsed());
-    const Reply reply = respond(path);
-    if (reply.status == 0) return;  // hang
-    socket->write("HTTP/1.1 " + QByteArray::number(reply.status) +
-                  " X\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                  QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body);
-    socket->disconnectFromHost();
-  }
-
-  QTcpServer server_;
-  QElapsedTimer clock_;
-  QHash<QTcpSocket*, QByteArray> buffer_;
-};
 
 struct LogLines {
   LogLines() {
@@ -117,7 +64,22 @@ TEST(GeoIpService, PrivateAndMalformedAddressesSendNothing) {
   EXPECT_TRUE(fake.paths.isEmpty());
 }
 
-TEST(GeoIpService, PlainHttpOnlyToThisMachine) {
+TEST(GeoIpService, PlainHttpOnlyToThisMachineAndTheNamedService) {
+  struct Case {
+    const char* base;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://geo.example", true},     {"http://127.0.0.1:8080", true},
+      {"http://localhost", true},        {"http://ip-api.com", true},
+      {"http://ip-api.com:80", true},    {"http://geo.example", false},
+      {"http://ip-api.com:8080", false}, {"http://ip-api.com.geo.example", false},
+      {"http://user@ip-api.com", false}, {"ftp://ip-api.com", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(isAllowedGeoIpBase(QUrl(QString::fromLatin1(c.base))), c.allowed) << c.base;
+  EXPECT_TRUE(isAllowedGeoIpBase(GeoIpService::Options().base));
+
   GeoIpService::Options options;
   options.base = QUrl(QStringLiteral("http://geo.example"));
   GeoIpService service(options);
@@ -192,7 +154,7 @@ TEST(GeoIpService, TheThousandAndFirstAnswerEvictsTheFirst) {
   EXPECT_TRUE(service.isCached(addresses.last()));
 }
 
-TEST(GeoIpNotifier, PublishesOnlyNewAnswers) {
+TEST(GeoIpNotifier, PublishesNewAnswersAndFailedLookups) {
   FakeGeoService fake;
   GeoIpService service(fake.options());
   GeoIpNotifier notifier(service);
@@ -201,12 +163,25 @@ TEST(GeoIpNotifier, PublishesOnlyNewAnswers) {
   await(notifier.resolveIps({"8.8.8.8", "192.168.1.1", "8.8.8.8"}));
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(notifier.cache().value(QStringLiteral("8.8.8.8")).city, "8.8.8.8");
+  EXPECT_TRUE(notifier.state().failed.isEmpty());
   await(notifier.resolveIps({"8.8.8.8"}));
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(fake.paths.size(), 1);
+
+  const auto working = fake.respond;
   fake.respond = [](const QString&) { return FakeGeoService::Reply{500, "{}"}; };
   await(notifier.resolveIps({"9.9.9.9"}));
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(notifier.state().failed, QSet<QString>{"9.9.9.9"});
+  await(notifier.resolveIps({"9.9.9.9"}));  // asked again; still failing changes nothing
+  EXPECT_EQ(fake.paths.size(), 3);
+  EXPECT_EQ(changes, 2);
+
+  fake.respond = working;
+  await(notifier.resolveIps({"9.9.9.9"}));
+  EXPECT_EQ(changes, 3);
+  EXPECT_TRUE(notifier.state().failed.isEmpty());
+  EXPECT_EQ(notifier.cache().value(QStringLiteral("9.9.9.9")).countryCode, "TL");
 }
 
 }  // namespace

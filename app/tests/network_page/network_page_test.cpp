@@ -17,6 +17,7 @@
 #include "features/network/state/leak_test_record.h"
 #include "features/network/state/overview_notifier.h"
 #include "features/network/state/port_scan_notifier.h"
+#include "network/fake_geo_service.h"
 #include "network/network_fakes.h"
 #include "shared/metrics/metrics_stream_provider.h"
 #include "support/page_tabs.h"
@@ -147,7 +148,7 @@ struct FakeWorld {
   // Where the leak test's verdicts are kept for the dashboard.
   LeakTestRecord leaks;
 
-  NetworkServices take() {
+  NetworkServices take(const QUrl& geoBase) {
     NetworkServices services;
     services.core.reset(core);
     services.runner.reset(runner);
@@ -157,7 +158,7 @@ struct FakeWorld {
     services.clipboard.reset(clipboard);
     services.preferences = &preferences.preferences;
     services.platform = TarvoPlatform::linux;
-    services.geoIp.base = QUrl(QStringLiteral("http://127.0.0.1:9"));  // never asked here
+    services.geoIp.base = geoBase;
     services.wifiRetryMs = 1;
     services.metrics = &metrics;
     services.leakRecord = &leaks;
@@ -169,7 +170,7 @@ class NetworkPage : public zt::test::PageViewTest {
  protected:
   void SetUp() override {
     PageViewTest::SetUp();
-    NetworkScope::setShared(std::make_unique<NetworkScope>(world.take()));
+    NetworkScope::setShared(std::make_unique<NetworkScope>(world.take(geo.options().base)));
   }
   void TearDown() override {
     page.close();
@@ -198,6 +199,8 @@ class NetworkPage : public zt::test::PageViewTest {
   }
   NetworkScope& scope() { return NetworkScope::shared(); }
 
+  // Answers only the connections test; the others show private addresses alone.
+  FakeGeoService geo;
   FakeWorld world;
 };
 
@@ -356,6 +359,45 @@ TEST_F(NetworkPage, DnsToolsThatAreNotInstalledSayWhichPackageProvidesThem) {
                            "traceroute"));
   EXPECT_TRUE(scope().dns().noHops.isEmpty());
   picture(QStringLiteral("network"), QStringLiteral("dns-without-traceroute"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// The lookups go through the real HTTP client to a service on loopback: an answer fills the
+// Location column, a failed lookup shows a dash instead of waiting dots.
+TEST_F(NetworkPage, ConnectionsShowWhereTheirPublicAddressesAre) {
+  geo.respond = [](const QString& path) {
+    if (path.startsWith(QStringLiteral("/json/9.9.9.9?"))) return FakeGeoService::Reply{503, "{}"};
+    return FakeGeoService::Reply{
+        200, R"({"status":"success","country":"Germany","countryCode":"DE",)"
+             R"("regionName":"Hesse","city":"Frankfurt am Main","isp":"Loop ISP","org":"Back"})"};
+  };
+  world.core->connections.value = {
+      connection("firefox", 4120, "TCP", "192.168.1.23", 50412, "8.8.8.8", 443, "ESTABLISHED"),
+      connection("curl", 4200, "TCP", "192.168.1.23", 50413, "9.9.9.9", 443, "ESTABLISHED"),
+      connection("sshd", 812, "TCP", "0.0.0.0", 22, "*", 0, "LISTEN")};
+  open();
+  showTab(QStringLiteral("network.tab.connections"));
+  auto rowOf = [&](const QString& remote) -> std::optional<ConnectionRow> {
+    for (const ConnectionRow& row : scope().connectionRows()->rows())
+      if (row.remote.startsWith(remote)) return row;
+    return std::nullopt;
+  };
+  ASSERT_TRUE(pumpUntil([&] {
+    const auto found = rowOf(QStringLiteral("8.8.8.8"));
+    const auto failed = rowOf(QStringLiteral("9.9.9.9"));
+    return found && found->locationKind == 0 && failed && failed->locationKind == 3;
+  }));
+  EXPECT_TRUE(geo.paths.contains(
+      QStringLiteral("/json/8.8.8.8?fields=status,country,countryCode,regionName,city,isp,org")));
+  EXPECT_EQ(rowOf(QStringLiteral("8.8.8.8"))->location, QStringLiteral("Frankfurt am Main, DE"));
+  EXPECT_EQ(rowOf(QStringLiteral("8.8.8.8"))->locationTooltip,
+            QStringLiteral("Germany\nISP: Loop ISP\nOrg: Back"));
+  EXPECT_EQ(rowOf(QStringLiteral("9.9.9.9"))->location, QStringLiteral("\u2014"));
+  EXPECT_EQ(rowOf(QStringLiteral("9.9.9.9"))->locationTooltip,
+            QStringLiteral("The location lookup failed; it is tried again at the next refresh"));
+  EXPECT_EQ(rowOf(QStringLiteral("*"))->location, QStringLiteral("Local"));
+  pump(4);
+  picture(QStringLiteral("network"), QStringLiteral("connections-located"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -52,7 +52,7 @@ TEST_F(SettingsPanels, AnEmptyStoreShowsEveryDefault) {
       {SettingsSection::network, "network.defaultScanRange", ""},
       {SettingsSection::network, "network.portScanTimeout", "5s"},
       {SettingsSection::network, "network.showManufacturerInfo", "on"},
-      {SettingsSection::network, "network.geolocation", "HTTPS"},
+      {SettingsSection::network, "network.geolocation", "HTTP"},
       {SettingsSection::advanced, "advanced.missionRecord", "on"},
       {SettingsSection::advanced, "advanced.ambientLayer", "on"},
       {SettingsSection::advanced, "advanced.reduceMotion", "system"},

@@ -112,11 +112,11 @@ class FakeSpeedHttp final : public SpeedTestHttp {
 
 class FakeTlsProbe final : public TlsProbe {
  public:
-  QFuture<TlsProbeResult> probe(const QString& host) override {
-    hosts.append(host);
+  QFuture<TlsProbeResult> probe(const QString& host, quint16 port) override {
+    targets.append(host + QLatin1Char(':') + QString::number(port));
     return heldFuture(held);
   }
-  QStringList hosts;
+  QStringList targets;  // "host:port"
   QList<std::shared_ptr<QPromise<TlsProbeResult>>> held;
 };
 

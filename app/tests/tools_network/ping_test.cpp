@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <cmath>
 
+#include "core/shell/services/tarvo_platform.h"
 #include "features/tools/models/ping_chart.h"
 #include "features/tools/models/ping_output.h"
 #include "features/tools/presenters/ping_tool_view.h"
@@ -60,10 +61,101 @@ TEST(PingOutput, StatisticsAndArguments) {
   EXPECT_EQ(pingStats({timeout(), timeout()}), (PingStats{0, 0, 0, 100, 2, 0}));
   EXPECT_EQ(pingStats({}), PingStats{});
 
-  EXPECT_EQ(pingArguments(QStringLiteral("8.8.8.8"), 0),
+  EXPECT_EQ(pingArguments(QStringLiteral("8.8.8.8"), 0, TarvoPlatform::macOS),
             (QStringList{"-i", "1.0", "--", "8.8.8.8"}));
-  EXPECT_EQ(pingArguments(QStringLiteral("-f"), 50),
+  EXPECT_EQ(pingArguments(QStringLiteral("-f"), 50, TarvoPlatform::windows),
             (QStringList{"-c", "50", "-i", "1.0", "--", "-f"}));
+  EXPECT_EQ(pingArguments(QStringLiteral("8.8.8.8"), 10, TarvoPlatform::linux),
+            (QStringList{"-O", "-c", "10", "-i", "1.0", "--", "8.8.8.8"}));
+}
+
+TEST(PingOutput, SequenceNumbersAndTheSummary) {
+  EXPECT_EQ(pingSequence(QStringLiteral("64 bytes from 1.1.1.1: icmp_seq=12 ttl=57 time=1 ms")),
+            12);
+  EXPECT_EQ(pingSequence(QStringLiteral("no answer yet for icmp_seq=3")), 3);
+  EXPECT_EQ(pingSequence(QStringLiteral("Request timeout for icmp_seq 7")), 7);
+  EXPECT_EQ(pingSequence(QStringLiteral("Request timed out.")), std::nullopt);
+  EXPECT_EQ(pingTransmitted(
+                QStringLiteral("10 packets transmitted, 7 received, 30% packet loss, time 9012ms")),
+            10);
+  EXPECT_EQ(pingTransmitted(
+                QStringLiteral("5 packets transmitted, 0 packets received, 100.0% packet loss")),
+            5);
+  EXPECT_EQ(pingTransmitted(QStringLiteral("rtt min/avg/max/mdev = 1/2/3/0 ms")), std::nullopt);
+}
+
+// Output of iputils 20221126 run with -O, as it prints lost replies: "no answer yet" when
+// the next request goes out, never for the last one, which only the summary counts.
+TEST(PingOutput, EveryLostReplyCountsSoTheLossIsPingsOwn) {
+  struct Case {
+    const char* name;
+    const char* output;
+    PingStats stats;
+  };
+  const Case cases[] = {
+      {"three of ten lost, the last among them",
+       "PING 10.0.0.1 (10.0.0.1) 56(84) bytes of data.\n"
+       "64 bytes from 10.0.0.1: icmp_seq=1 ttl=64 time=2.00 ms\n"
+       "64 bytes from 10.0.0.1: icmp_seq=2 ttl=64 time=4.00 ms\n"
+       "no answer yet for icmp_seq=3\n"
+       "64 bytes from 10.0.0.1: icmp_seq=4 ttl=64 time=2.00 ms\n"
+       "64 bytes from 10.0.0.1: icmp_seq=5 ttl=64 time=4.00 ms\n"
+       "no answer yet for icmp_seq=6\n"
+       "64 bytes from 10.0.0.1: icmp_seq=7 ttl=64 time=2.00 ms\n"
+       "64 bytes from 10.0.0.1: icmp_seq=8 ttl=64 time=4.00 ms\n"
+       "64 bytes from 10.0.0.1: icmp_seq=9 ttl=64 time=2.00 ms\n"
+       "\n"
+       "--- 10.0.0.1 ping statistics ---\n"
+       "10 packets transmitted, 7 received, 30% packet loss, time 9013ms\n"
+       "rtt min/avg/max/mdev = 2.000/2.857/4.000/0.990 ms\n",
+       PingStats{2, 20.0 / 7, 4, 30, 10, 7}},
+      {"nobody answers",
+       "PING 192.0.2.1 (192.0.2.1) 56(84) bytes of data.\n"
+       "no answer yet for icmp_seq=1\n"
+       "no answer yet for icmp_seq=2\n"
+       "no answer yet for icmp_seq=3\n"
+       "no answer yet for icmp_seq=4\n"
+       "\n"
+       "--- 192.0.2.1 ping statistics ---\n"
+       "5 packets transmitted, 0 received, 100% packet loss, time 4093ms\n",
+       PingStats{0, 0, 0, 100, 5, 0}},
+      {"a late reply is a reply, as ping counts it",
+       "PING 10.0.0.1 (10.0.0.1) 56(84) bytes of data.\n"
+       "64 bytes from 10.0.0.1: icmp_seq=1 ttl=64 time=10.0 ms\n"
+       "no answer yet for icmp_seq=2\n"
+       "64 bytes from 10.0.0.1: icmp_seq=2 ttl=64 time=1530 ms\n"
+       "64 bytes from 10.0.0.1: icmp_seq=3 ttl=64 time=20.0 ms\n"
+       "64 bytes from 10.0.0.1: icmp_seq=3 ttl=64 time=21.0 ms (DUP!)\n"
+       "\n"
+       "--- 10.0.0.1 ping statistics ---\n"
+       "3 packets transmitted, 3 received, +1 duplicates, 0% packet loss, time 2003ms\n"
+       "rtt min/avg/max/mdev = 10.000/520.000/1530.000/714.213 ms, pipe 2\n",
+       PingStats{10, 520, 1530, 0, 3, 3}},
+      {"an unanswered neighbour is reported twice per request and counted once",
+       "PING 192.168.1.77 (192.168.1.77) 56(84) bytes of data.\n"
+       "no answer yet for icmp_seq=1\n"
+       "no answer yet for icmp_seq=2\n"
+       "From 192.168.1.5 icmp_seq=1 Destination Host Unreachable\n"
+       "From 192.168.1.5 icmp_seq=2 Destination Host Unreachable\n"
+       "From 192.168.1.5 icmp_seq=3 Destination Host Unreachable\n"
+       "no answer yet for icmp_seq=3\n"
+       "\n"
+       "--- 192.168.1.77 ping statistics ---\n"
+       "4 packets transmitted, 0 received, +3 errors, 100% packet loss, time 3061ms\n",
+       PingStats{0, 0, 0, 100, 4, 0}},
+  };
+  for (const Case& c : cases) {
+    PingTally tally(PingState::kMaxResults);
+    for (const QString& line : QString::fromLatin1(c.output).split(QLatin1Char('\n')))
+      tally.take(line);
+    const PingStats stats = pingStats(tally.results());
+    EXPECT_EQ(stats.sent, c.stats.sent) << c.name;
+    EXPECT_EQ(stats.received, c.stats.received) << c.name;
+    EXPECT_DOUBLE_EQ(stats.lossPercent, c.stats.lossPercent) << c.name;
+    EXPECT_DOUBLE_EQ(stats.minMs, c.stats.minMs) << c.name;
+    EXPECT_DOUBLE_EQ(stats.avgMs, c.stats.avgMs) << c.name;
+    EXPECT_DOUBLE_EQ(stats.maxMs, c.stats.maxMs) << c.name;
+  }
 }
 
 class PingRun : public ::testing::Test {
@@ -85,7 +177,7 @@ TEST_F(PingRun, ABlankHostStartsNothingAndARunningOneIgnoresAStart) {
   EXPECT_FALSE(state().error);
   EXPECT_EQ(state().host, QStringLiteral("host.lan"));
   EXPECT_EQ(processes.log->program, QStringLiteral("ping"));
-  EXPECT_EQ(processes.log->arguments, (QStringList{"-c", "10", "-i", "1.0", "--", "host.lan"}));
+  EXPECT_EQ(processes.log->arguments, pingArguments(QStringLiteral("host.lan"), 10));
   notifier->startPing(QStringLiteral("other"), 0);
   EXPECT_EQ(processes.started, 1);
   EXPECT_EQ(state().host, QStringLiteral("host.lan"));
@@ -110,6 +202,21 @@ TEST_F(PingRun, LinesAreParsedWholeAcrossChunksAndAtTheEnd) {
   EXPECT_FALSE(state().isRunning);
   EXPECT_EQ(state().results, (QList<PingResult>{reply(10), reply(20), timeout(), reply(30)}));
   EXPECT_EQ(state().stats, (PingStats{10, 20, 30, 25, 4, 3}));
+}
+
+TEST_F(PingRun, AnUnansweredHostShowsATimeOutEverySecondAndTheLastAtTheEnd) {
+  notifier->startPing(QStringLiteral("192.0.2.1"), 3);
+  processes.last->out("PING 192.0.2.1 (192.0.2.1) 56(84) bytes of data.\n");
+  processes.last->out("no answer yet for icmp_seq=1\n");
+  EXPECT_EQ(state().results, QList<PingResult>{timeout()});
+  processes.last->out("no answer yet for icmp_seq=2\n");
+  EXPECT_EQ(state().stats, (PingStats{0, 0, 0, 100, 2, 0}));
+  processes.last->out(
+      "\n--- 192.0.2.1 ping statistics ---\n"
+      "3 packets transmitted, 0 received, 100% packet loss, time 2049ms\n");
+  processes.last->end();
+  EXPECT_FALSE(state().isRunning);
+  EXPECT_EQ(state().stats, (PingStats{0, 0, 0, 100, 3, 0}));
 }
 
 TEST_F(PingRun, ErrorLinesShowWhileRepliesGoOnAndStopAndResetKeepWhatTheySay) {

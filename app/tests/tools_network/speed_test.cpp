@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+
 #include "features/tools/presenters/speed_tool_view.h"
 #include "features/tools/state/speed_test_notifier.h"
 #include "local_http_server.h"
@@ -87,7 +89,7 @@ TEST_F(SpeedRun, RunsThePhasesInOrderOnTheirPaths) {
   EXPECT_EQ(paths.last(), QStringLiteral("/__up"));
 }
 
-TEST_F(SpeedRun, NothingReachableCompletesWithZeroesAndAFailedUploadHasNoRate) {
+TEST_F(SpeedRun, NothingReachableEndsWithAnErrorAndWritesNoHistory) {
   notifier->runTest();
   answerLatency(false);
   EXPECT_EQ(state().progress, 0);  // the download phase has begun afresh
@@ -95,9 +97,39 @@ TEST_F(SpeedRun, NothingReachableCompletesWithZeroesAndAFailedUploadHasNoRate) {
   ASSERT_TRUE(pumpUntil([&] { return !http->uploads.isEmpty(); }));
   testing::answer(http->uploads.last(), false);
   ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
-  EXPECT_EQ(state().result->latencyMs, 0);
-  EXPECT_EQ(state().result->downloadMbps, 0);
+  EXPECT_EQ(state().phase, SpeedTestPhase::idle);
+  EXPECT_EQ(state().error, SpeedTestError::unreachable);
+  EXPECT_FALSE(state().result);
+  EXPECT_TRUE(state().history.isEmpty());
+  const SpeedToolView view = speedToolView(state(), english());
+  EXPECT_EQ(view.errorText,
+            QStringLiteral("Speed test failed: The speed-test service could not be reached"));
+  EXPECT_EQ(view.body, QStringLiteral("idle"));
+}
+
+TEST_F(SpeedRun, AFailedUploadAloneHasNoRateAndTheRunCompletes) {
+  notifier->runTest();
+  answerLatency(false);
+  http->downloads.last()->finish();
+  ASSERT_TRUE(pumpUntil([&] { return !http->uploads.isEmpty(); }));
+  testing::answer(http->uploads.last(), false);
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  ASSERT_EQ(state().error, SpeedTestError::unreachable);
+
+  http->heads.clear();
+  http->downloads.clear();
+  http->uploads.clear();
+  notifier->runTest();
+  EXPECT_FALSE(state().error);  // a new run clears the last one's failure
+  answerLatency(true);
+  finishDownload(1'000'000);
+  testing::answer(http->uploads.last(), false);
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  EXPECT_EQ(state().phase, SpeedTestPhase::complete);
+  EXPECT_FALSE(state().error);
+  EXPECT_GT(state().result->downloadMbps, 0);
   EXPECT_FALSE(state().result->uploadMbps);
+  EXPECT_EQ(state().history.size(), 1);
   const SpeedToolView view = speedToolView(state(), english());
   EXPECT_EQ(view.cards[1].value, QStringLiteral("--"));
   EXPECT_EQ(view.rows[0].upload, QStringLiteral("-- Mbps"));
@@ -188,7 +220,8 @@ TEST(SpeedView, BodiesBadgeChartAndLatencyTones) {
   view = speedToolView(state, english());
   EXPECT_TRUE(view.showChart);
   EXPECT_DOUBLE_EQ(view.chart.top, 1.2);
-  state.error = QStringLiteral("boom");
+  state.error = SpeedTestError::failed;
+  state.errorDetail = QStringLiteral("boom");
   state.isRunning = true;
   view = speedToolView(state, english());
   EXPECT_EQ(view.errorText, QStringLiteral("Speed test failed: boom"));
@@ -223,6 +256,24 @@ TEST(SpeedLive, MeasuresAgainstALocalServer) {
   }));
   EXPECT_GT(notifier.state().result->downloadMbps, 0);
   EXPECT_FALSE(notifier.state().result->uploadMbps);
+}
+
+// Offline: every request to a closed port on loopback is refused.
+TEST(SpeedLive, AClosedServiceEndsWithAnErrorAndNoHistory) {
+  zt::test::ensureQtApp();
+  quint16 closedPort = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    closedPort = probe.serverPort();
+  }
+  SpeedTestNotifier notifier(std::make_shared<QtSpeedTestHttp>(),
+                             QUrl(QStringLiteral("http://127.0.0.1:%1").arg(closedPort)));
+  notifier.runTest();
+  ASSERT_TRUE(pumpUntil([&] { return !notifier.state().isRunning; }));
+  EXPECT_EQ(notifier.state().error, SpeedTestError::unreachable);
+  EXPECT_FALSE(notifier.state().result);
+  EXPECT_TRUE(notifier.state().history.isEmpty());
 }
 
 }  // namespace

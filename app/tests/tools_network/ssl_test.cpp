@@ -23,22 +23,35 @@ using zt::test::pumpUntil;
 
 const QDateTime kNow(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
 
-TEST(SslModel, TheHostAnInputNames) {
+TEST(SslModel, TheTargetAnInputNames) {
   struct Case {
     const char* input;
-    std::variant<QString, SslError> host;
+    std::variant<SslTarget, SslError> target;
+    const char* label;
   };
   const Case cases[] = {
-      {"  HTTPS://Example.COM:8443/path?q=1 ", QStringLiteral("example.com")},
-      {"http://a.b", QStringLiteral("a.b")},
-      {"example.org/x:1", QStringLiteral("example.org")},
-      {"ftp://x.y", QStringLiteral("ftp")},
-      {"   ", SslError::noDomain},
-      {"https://", SslError::invalidDomain},
-      {":443", SslError::invalidDomain},
+      {"  HTTPS://Example.COM:8443/path?q=1 ", SslTarget{"example.com", 8443}, "example.com:8443"},
+      {"https://localhost:8443/", SslTarget{"localhost", 8443}, "localhost:8443"},
+      {"example.com:443", SslTarget{"example.com", 443}, "example.com"},
+      {"example.com:", SslTarget{"example.com", 443}, "example.com"},
+      {"http://a.b", SslTarget{"a.b", 443}, "a.b"},
+      {"example.org/x:1", SslTarget{"example.org", 443}, "example.org"},
+      {"ftp://x.y", SslTarget{"ftp", 443}, "ftp"},
+      {"   ", SslError::noDomain, ""},
+      {"https://", SslError::invalidDomain, ""},
+      {":443", SslError::invalidDomain, ""},
+      {"example.com:https", SslError::invalidDomain, ""},
+      {"example.com:0", SslError::invalidDomain, ""},
+      {"example.com:65536", SslError::invalidDomain, ""},
+      {"example.com:-1", SslError::invalidDomain, ""},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(sslHostFromInput(QString::fromLatin1(c.input)), c.host) << c.input;
+  for (const Case& c : cases) {
+    const auto target = sslTargetFromInput(QString::fromLatin1(c.input));
+    EXPECT_EQ(target, c.target) << c.input;
+    if (const auto* found = std::get_if<SslTarget>(&target)) {
+      EXPECT_EQ(found->label(), QString::fromLatin1(c.label)) << c.input;
+    }
+  }
 }
 
 TEST(SslModel, FingerprintNamesAndDays) {
@@ -123,9 +136,11 @@ class SslRun : public ::testing::Test {
 
 TEST_F(SslRun, ChecksTheLowerCaseHostAndKeepsRecentDomains) {
   notifier->check(QStringLiteral("  HTTPS://Example.COM:8443/login "));
-  EXPECT_EQ(probe->hosts, QStringList{"example.com"});
+  EXPECT_EQ(probe->targets, QStringList{"example.com:8443"});
   EXPECT_TRUE(state().isChecking);
-  EXPECT_EQ(state().recentDomains, QStringList{"example.com"});
+  EXPECT_EQ(state().domain, QStringLiteral("example.com"));
+  EXPECT_EQ(state().port, 8443);
+  EXPECT_EQ(state().recentDomains, QStringList{"example.com:8443"});
   TlsProbeResult refused;
   refused.failure = TlsProbeResult::Failure::connection;
   refused.detail = QStringLiteral("Connection refused");
@@ -190,11 +205,12 @@ class SslLive : public ::testing::Test {
     if (!testing::TestCertificates::available()) GTEST_SKIP() << "openssl is not installed";
     ASSERT_TRUE(certificates.ok());
   }
-  // Checks "localhost" on the port with the test authority as the only trusted root.
+  // Checks "localhost" on the port, typed as a web address would be, with the test
+  // authority as the only trusted root.
   SslState check(quint16 port) {
-    SslCheckerNotifier notifier(std::make_shared<QtTlsProbe>(
-        port, 10000, QList<QSslCertificate>{certificates.authority()}));
-    notifier.check(QStringLiteral("localhost"));
+    SslCheckerNotifier notifier(
+        std::make_shared<QtTlsProbe>(10000, QList<QSslCertificate>{certificates.authority()}));
+    notifier.check(QStringLiteral("https://localhost:%1/login").arg(port));
     EXPECT_TRUE(pumpUntil([&] { return !notifier.state().isChecking; }));
     return notifier.state();
   }

@@ -79,7 +79,8 @@ TEST_F(NetworkTools, PingRunsDrawsTheChartAndEndsWithTheDialog) {
   type(QStringLiteral("tools.ping.host"), QStringLiteral(" 127.0.0.1 "));
   click(QStringLiteral("tools.ping.startStop"));
   ASSERT_EQ(processes.started, 1);
-  EXPECT_EQ(processes.log->arguments, (QStringList{"-c", "10", "-i", "1.0", "--", "127.0.0.1"}));
+  EXPECT_EQ(processes.log->arguments,
+            (QStringList{"-O", "-c", "10", "-i", "1.0", "--", "127.0.0.1"}));
   pump();
   pictureBoth(QStringLiteral("ping-waiting"));
 
@@ -191,10 +192,10 @@ TEST_F(NetworkTools, SslCheckerShowsTheCertificateCard) {
   pictureBoth(QStringLiteral("ssl-idle"));
 
   click(QStringLiteral("tools.ssl.check"));
-  EXPECT_TRUE(tls->hosts.isEmpty());  // an empty field starts nothing
+  EXPECT_TRUE(tls->targets.isEmpty());  // an empty field starts nothing
   type(QStringLiteral("tools.ssl.domain"), QStringLiteral("https://LocalHost:8443/"));
   click(QStringLiteral("tools.ssl.check"));
-  ASSERT_EQ(tls->hosts, QStringList{"localhost"});
+  ASSERT_EQ(tls->targets, QStringList{"localhost:8443"});
   pump();
   EXPECT_NE(find(QStringLiteral("tools.ssl.checking")), nullptr);
   pictureBoth(QStringLiteral("ssl-checking"));
@@ -217,6 +218,7 @@ TEST_F(NetworkTools, SslCheckerShowsTheCertificateCard) {
   EXPECT_NE(find(QStringLiteral("tools.ssl.details")), nullptr);
 
   click(QStringLiteral("tools.ssl.recent.0"));
+  EXPECT_EQ(tls->targets.last(), QStringLiteral("localhost:8443"));  // the port is kept
   TlsProbeResult expired;
   expired.certificate = certificates.pair("expired").certificate;
   testing::answer(tls->held.last(), expired);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <variant>
@@ -19,6 +21,13 @@ struct GeoIpInfo {
   // "City, CC" when both are known, else the country (possibly empty).
   QString locationLabel() const;
   friend bool operator==(const GeoIpInfo&, const GeoIpInfo&) = default;
+};
+
+// What the table knows about remote addresses: the answers so far, and the addresses whose
+// last lookup failed (asked again with the next batch).
+struct GeoIpState {
+  QHash<QString, GeoIpInfo> cache;
+  QSet<QString> failed;
 };
 
 // Private and special addresses never leave the machine: empty, "*", unspecified,

@@ -280,11 +280,12 @@ void NetworkScope::onConnectionsState() {
 void NetworkScope::refreshConnectionRows() {
   QList<ConnectionRow> rows;
   if (connections_) {
-    const auto& locations = geoIpNotifier().cache();
-    const auto sorted = sortConnections(
-        connections_->state().filteredConnections(), static_cast<ConnectionColumn>(connectionSort_),
-        connectionAscending_,
-        [&locations](const QString& address) { return locations.value(address).locationLabel(); });
+    const GeoIpState& locations = geoIpNotifier().state();
+    const auto sorted = sortConnections(connections_->state().filteredConnections(),
+                                        static_cast<ConnectionColumn>(connectionSort_),
+                                        connectionAscending_, [&locations](const QString& address) {
+                                          return locations.cache.value(address).locationLabel();
+                                        });
     for (const auto& connection : sorted)
       rows.append(connectionRow(connection, locations, texts()));
   }

@@ -1,6 +1,5 @@
 #include "features/network/services/geoip_service.h"
 
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -9,6 +8,7 @@
 #include <QUrlQuery>
 
 #include "core/log/log.h"
+#include "services/safe_url.h"
 #include "shared/utils/loop_task.h"
 
 namespace zt::app::network {
@@ -21,12 +21,6 @@ QFuture<void> delay(int ms) {
   promise->start();
   QTimer::singleShot(ms, [promise] { promise->finish(); });
   return promise->future();
-}
-
-// Plain HTTP is allowed only to this machine (the tests' fake service).
-bool isSafeBase(const QUrl& base) {
-  if (base.scheme() == QLatin1String("https")) return true;
-  return base.scheme() == QLatin1String("http") && QHostAddress(base.host()).isLoopback();
 }
 
 // What one request brought back.
@@ -74,6 +68,13 @@ QFuture<HttpAnswer> httpGet(QNetworkAccessManager& network, const QUrl& url, int
 
 }  // namespace
 
+bool isAllowedGeoIpBase(const QUrl& base) {
+  if (kit::isSecureOrLoopbackUrl(base)) return true;
+  return base.scheme() == kPlainHttpGeolocationService.scheme() &&
+         base.host() == kPlainHttpGeolocationService.host() && base.port(80) == 80 &&
+         base.userInfo().isEmpty();
+}
+
 GeoIpService::GeoIpService(Options options)
     : options_(std::move(options)), network_(std::make_unique<QNetworkAccessManager>()) {}
 
@@ -101,9 +102,9 @@ QFuture<std::optional<GeoIpInfo>> GeoIpService::resolve(const QString& address) 
   if (const auto hit = cache_.constFind(address); hit != cache_.constEnd())
     return readyFuture<Answer>(*hit);
   const auto canonical = canonicalAddress(address);
-  if (!canonical || !isSafeBase(options_.base)) {
+  if (!canonical || !isAllowedGeoIpBase(options_.base)) {
     Log::debug(QStringLiteral("GeoIP lookup failed for ") + address +
-                   QStringLiteral(": not a public address or no secure service"),
+                   QStringLiteral(": not a public address, or the service is not allowed"),
                kTag);
     return readyFuture<Answer>(std::nullopt);
   }

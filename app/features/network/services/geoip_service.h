@@ -17,13 +17,23 @@ class QNetworkAccessManager;
 
 namespace zt::app::network {
 
-// Looks public addresses up at an address-geolocation JSON service, one address per
-// request over plain HTTP (the free service answers nothing else), requests spaced at least 100 ms
-// apart, each waiting at most 5 seconds for an answer of at most 64 KiB. Successful answers are
-// kept, at most 1000, the oldest leaving first. Every failure is a debug line under "GeoIP" and no
-// answer; a failed address is asked again next time.
+// The one service the application reaches over plain HTTP: the geolocation service answers
+// keyless lookups without TLS only. Nothing else goes there (a GET for one public address,
+// redirects not followed), and the Settings page says the addresses travel unencrypted. Every
+// other plain-HTTP address stays refused.
+inline const QUrl kPlainHttpGeolocationService = QUrl(QStringLiteral("http://ip-api.com"));
+
+// Whether lookups may go to `base`: https anywhere, plain HTTP to this machine (the tests'
+// fake service) or to the named geolocation service above.
+bool isAllowedGeoIpBase(const QUrl& base);
+
+// Looks public addresses up at an address-geolocation JSON service, one address per request,
+// requests spaced at least 100 ms apart, each waiting at most 5 seconds for an answer of at
+// most 64 KiB. Successful answers are kept, at most 1000, the oldest leaving first. Every
+// failure is a debug line under "GeoIP" and no answer; a failed address is asked again next
+// time.
 struct GeoIpOptions {
-  QUrl base = QUrl(QStringLiteral("http://ip-api.com"));
+  QUrl base = kPlainHttpGeolocationService;
   int spacingMs = 100;
   int timeoutMs = 5000;
   int cacheLimit = 1000;

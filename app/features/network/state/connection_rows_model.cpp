@@ -5,8 +5,7 @@
 
 namespace zt::app::network {
 
-ConnectionRow connectionRow(const ActiveConnectionData& connection,
-                            const QHash<QString, GeoIpInfo>& locations,
+ConnectionRow connectionRow(const ActiveConnectionData& connection, const GeoIpState& locations,
                             const AppLocalizations& l10n) {
   ConnectionRow row;
   row.owned = !connection.process().isEmpty();
@@ -22,9 +21,12 @@ ConnectionRow connectionRow(const ActiveConnectionData& connection,
   if (isPrivateIp(remote)) {
     row.location = l10n.network_locationLocal();
     row.locationKind = 1;
-  } else if (const auto found = locations.constFind(remote); found == locations.constEnd()) {
-    row.location = QStringLiteral("...");
-    row.locationKind = 2;
+  } else if (const auto found = locations.cache.constFind(remote);
+             found == locations.cache.constEnd()) {
+    const bool failed = locations.failed.contains(remote);
+    row.location = failed ? QStringLiteral("\u2014") : QStringLiteral("...");
+    row.locationKind = failed ? 3 : 2;
+    if (failed) row.locationTooltip = l10n.network_locationFailed();
   } else if (!found->locationLabel().isEmpty()) {
     row.location = found->locationLabel();
     row.locationTooltip = l10n.network_geoTooltip(found->country, found->isp, found->org);

@@ -26,15 +26,15 @@ struct ConnectionRow {
   QString local;
   QString remote;
   QString location;
-  // 0 a place, 1 local (italic, muted), 2 not known yet ("..."), 3 unknown (muted)
+  // 0 a place, 1 local (italic, muted), 2 not known yet ("..."), 3 unknown or the lookup
+  // failed (muted)
   int locationKind = 0;
   QString locationTooltip;
   QString state;
   bool established = false;
 };
 
-ConnectionRow connectionRow(const ActiveConnectionData& connection,
-                            const QHash<QString, GeoIpInfo>& locations,
+ConnectionRow connectionRow(const ActiveConnectionData& connection, const GeoIpState& locations,
                             const AppLocalizations& l10n);
 
 // The rows of the connections table in display order, replaced on every refresh.

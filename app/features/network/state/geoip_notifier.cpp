@@ -12,7 +12,8 @@ GeoIpNotifier::~GeoIpNotifier() { *alive_ = false; }
 QFuture<void> GeoIpNotifier::resolveIps(const QStringList& addresses) {
   QStringList wanted;
   for (const QString& address : addresses) {
-    if (wanted.contains(address) || isPrivateIp(address) || cache_.contains(address)) continue;
+    if (wanted.contains(address) || isPrivateIp(address) || state_.cache.contains(address))
+      continue;
     wanted.append(address);
   }
   if (wanted.isEmpty()) return QtFuture::makeReadyFuture();
@@ -21,15 +22,26 @@ QFuture<void> GeoIpNotifier::resolveIps(const QStringList& addresses) {
 
 LoopTask<> GeoIpNotifier::resolveBatch(QStringList addresses) {
   auto alive = alive_;
+  QMap<QString, GeoIpInfo> found;
   try {
     auto batch = service_.resolveBatch(addresses);
-    const QMap<QString, GeoIpInfo> found = co_await awaitFuture(batch);
-    if (!*alive || found.isEmpty()) co_return;
-    for (auto it = found.cbegin(); it != found.cend(); ++it) cache_.insert(it.key(), it.value());
-    emit stateChanged();
+    found = co_await awaitFuture(batch);
   } catch (...) {
-    // A failed batch publishes nothing; its addresses are asked again next time.
+    // Nothing came back: every address of the batch reads as failed.
   }
+  if (!*alive) co_return;
+  GeoIpState next = state_;
+  for (const QString& address : addresses) {
+    if (const auto answer = found.constFind(address); answer != found.cend()) {
+      next.cache.insert(address, *answer);
+      next.failed.remove(address);
+    } else if (!next.cache.contains(address)) {  // a parallel batch may have answered it
+      next.failed.insert(address);
+    }
+  }
+  if (found.isEmpty() && next.failed == state_.failed) co_return;
+  state_ = std::move(next);
+  emit stateChanged();
 }
 
 }  // namespace zt::app::network

@@ -13,8 +13,8 @@ namespace zt::app::network {
 class GeoIpService;
 
 // The locations known so far, for the whole run: asks the service for the addresses it
-// has no answer for yet and publishes a grown copy when any answer came. Batches may run
-// side by side.
+// has no answer for yet and publishes when an answer came or a lookup failed. Batches may
+// run side by side.
 class GeoIpNotifier : public QObject {
   Q_OBJECT
 
@@ -22,7 +22,8 @@ class GeoIpNotifier : public QObject {
   explicit GeoIpNotifier(GeoIpService& service, QObject* parent = nullptr);
   ~GeoIpNotifier() override;
 
-  const QHash<QString, GeoIpInfo>& cache() const { return cache_; }
+  const GeoIpState& state() const { return state_; }
+  const QHash<QString, GeoIpInfo>& cache() const { return state_.cache; }
   QFuture<void> resolveIps(const QStringList& addresses);
 
  signals:
@@ -32,7 +33,7 @@ class GeoIpNotifier : public QObject {
   LoopTask<> resolveBatch(QStringList addresses);
 
   GeoIpService& service_;
-  QHash<QString, GeoIpInfo> cache_;
+  GeoIpState state_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -210,7 +210,7 @@ QList<SettingsRow> networkRows(const SettingsValues& v, const AppLocalizations& 
   geolocation.kind = SettingsRowKind::info;
   geolocation.title = l10n.settings_geolocation();
   geolocation.description = l10n.settings_geolocationNote();
-  geolocation.value = QStringLiteral("HTTPS");
+  geolocation.value = QStringLiteral("HTTP");
 
   return {
       header(QStringLiteral("network.header"), l10n.settings_network()),

@@ -6,17 +6,27 @@
 
 namespace zt::app::tools {
 
-std::variant<QString, SslError> sslHostFromInput(const QString& input) {
+QString SslTarget::label() const {
+  return port == kDefaultPort ? host : host + QLatin1Char(':') + QString::number(port);
+}
+
+std::variant<SslTarget, SslError> sslTargetFromInput(const QString& input) {
   static const QRegularExpression scheme(QStringLiteral("^https?://"));
   static const QRegularExpression path(QStringLiteral("/.*$"));
-  static const QRegularExpression port(QStringLiteral(":.*$"));
-  QString host = input.trimmed().toLower();
-  if (host.isEmpty()) return SslError::noDomain;
-  host.remove(scheme);
-  host.remove(path);
-  host.remove(port);
-  if (host.isEmpty()) return SslError::invalidDomain;
-  return host;
+  QString rest = input.trimmed().toLower();
+  if (rest.isEmpty()) return SslError::noDomain;
+  rest.remove(scheme);
+  rest.remove(path);
+  const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+  SslTarget target{rest.left(colon), SslTarget::kDefaultPort};
+  if (target.host.isEmpty()) return SslError::invalidDomain;
+  if (colon >= 0 && colon + 1 < rest.size()) {
+    bool ok = false;
+    const uint port = rest.mid(colon + 1).toUInt(&ok);
+    if (!ok || port == 0 || port > 65535) return SslError::invalidDomain;
+    target.port = quint16(port);
+  }
+  return target;
 }
 
 QString sslFingerprintFromDer(const QByteArray& der) {

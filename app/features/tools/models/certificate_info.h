@@ -28,9 +28,21 @@ struct CertInfo {
   bool operator==(const CertInfo&) const = default;
 };
 
-// The host an input names: lower case, without a leading web scheme, path or port; or why
-// there is none (noDomain, invalidDomain).
-std::variant<QString, SslError> sslHostFromInput(const QString& input);
+// Where a check connects: the host name and the port the input named, 443 when it named none.
+struct SslTarget {
+  static constexpr quint16 kDefaultPort = 443;
+  QString host;
+  quint16 port = kDefaultPort;
+
+  // The host, with ":port" for any port but 443; checking it again reaches the same server.
+  QString label() const;
+  bool operator==(const SslTarget&) const = default;
+};
+
+// The target an input names: the host in lower case without a leading web scheme or path,
+// and the port after a ":"; or why there is none (noDomain, invalidDomain, also for a port
+// that is not a number from 1 to 65535).
+std::variant<SslTarget, SslError> sslTargetFromInput(const QString& input);
 // SHA-256 of the DER encoding, 32 upper-case hexadecimal pairs joined by ":".
 QString sslFingerprintFromDer(const QByteArray& der);
 // The subject's common name ("CN=" up to "," or "/"), trimmed, or nothing.

@@ -4,8 +4,9 @@
 
 namespace zt::app::tools {
 
-PingPresenter::PingPresenter(StreamedProcessFactory processes, QObject* parent)
-    : QObject(parent), notifier_(std::move(processes)) {
+PingPresenter::PingPresenter(StreamedProcessFactory processes, TarvoPlatform platform,
+                             QObject* parent)
+    : QObject(parent), notifier_(std::move(processes), platform) {
   connect(&notifier_, &PingNotifier::stateChanged, this, &PingPresenter::changed);
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
           &PingPresenter::changed);

@@ -17,7 +17,8 @@ class PingPresenter : public QObject {
   Q_PROPERTY(zt::app::tools::PingToolView view READ view NOTIFY changed)
 
  public:
-  explicit PingPresenter(StreamedProcessFactory processes, QObject* parent = nullptr);
+  PingPresenter(StreamedProcessFactory processes, TarvoPlatform platform,
+                QObject* parent = nullptr);
 
   PingToolView view() const;
   PingNotifier& notifier() { return notifier_; }

@@ -104,7 +104,11 @@ SpeedToolView speedToolView(const SpeedTestState& state, const AppLocalizations&
   if (!state.history.isEmpty() && !state.isRunning) {
     view.badge = l10n.toolSpeed_testCount(int(state.history.size()));
   }
-  if (state.error) view.errorText = l10n.toolSpeed_failed(*state.error);
+  if (state.error) {
+    view.errorText = l10n.toolSpeed_failed(state.error == SpeedTestError::unreachable
+                                               ? l10n.toolSpeed_unreachable()
+                                               : state.errorDetail.value_or(QString()));
+  }
   if (state.phase == SpeedTestPhase::idle && !state.result) {
     view.body = QStringLiteral("idle");
   } else if (state.isRunning) {

@@ -139,7 +139,7 @@ void ToolsScope::makeTool(ToolId id) {
           std::make_unique<StartupScriptsPresenter>(services_, services_.startupPlaces);
       return;
     case ToolId::pingTool:
-      ping_ = std::make_unique<PingPresenter>(services_.pingProcesses);
+      ping_ = std::make_unique<PingPresenter>(services_.pingProcesses, services_.platform);
       return;
     case ToolId::wakeOnLan:
       wol_ = std::make_unique<WolPresenter>(wolNotifier(), *services_.desktop);

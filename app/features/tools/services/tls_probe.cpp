@@ -26,7 +26,7 @@ void judgeVerification(const QList<QSslError>& errors, TlsProbeResult& result) {
   }
 }
 
-QFuture<TlsProbeResult> QtTlsProbe::probe(const QString& host) {
+QFuture<TlsProbeResult> QtTlsProbe::probe(const QString& host, quint16 port) {
   auto promise = std::make_shared<QPromise<TlsProbeResult>>();
   promise->start();
   auto* socket = new QSslSocket();
@@ -83,7 +83,7 @@ QFuture<TlsProbeResult> QtTlsProbe::probe(const QString& host) {
   });
   timer->setSingleShot(true);
   timer->start(timeoutMs_);
-  socket->connectToHostEncrypted(host, port_, host);
+  socket->connectToHostEncrypted(host, port, host);
   return promise->future();
 }
 

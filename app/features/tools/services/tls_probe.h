@@ -25,18 +25,17 @@ struct TlsProbeResult {
 class TlsProbe {
  public:
   virtual ~TlsProbe() = default;
-  virtual QFuture<TlsProbeResult> probe(const QString& host) = 0;
+  virtual QFuture<TlsProbeResult> probe(const QString& host, quint16 port) = 0;
 };
 
 class QtTlsProbe final : public TlsProbe {
  public:
   // `roots` replaces the system's trusted roots when given (tests bring their own).
-  explicit QtTlsProbe(quint16 port = 443, int timeoutMs = 10000, QList<QSslCertificate> roots = {})
-      : port_(port), timeoutMs_(timeoutMs), roots_(std::move(roots)) {}
-  QFuture<TlsProbeResult> probe(const QString& host) override;
+  explicit QtTlsProbe(int timeoutMs = 10000, QList<QSslCertificate> roots = {})
+      : timeoutMs_(timeoutMs), roots_(std::move(roots)) {}
+  QFuture<TlsProbeResult> probe(const QString& host, quint16 port) override;
 
  private:
-  quint16 port_;
   int timeoutMs_;
   QList<QSslCertificate> roots_;
 };

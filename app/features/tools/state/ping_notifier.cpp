@@ -18,8 +18,9 @@ std::optional<QString> PingState::errorText(const AppLocalizations& l10n) const 
   return std::nullopt;
 }
 
-PingNotifier::PingNotifier(StreamedProcessFactory processes, QObject* parent)
-    : QObject(parent), processes_(std::move(processes)) {}
+PingNotifier::PingNotifier(StreamedProcessFactory processes, TarvoPlatform platform,
+                           QObject* parent)
+    : QObject(parent), processes_(std::move(processes)), platform_(platform) {}
 
 PingNotifier::~PingNotifier() {
   alive_ = false;
@@ -54,6 +55,7 @@ void PingNotifier::startPing(const QString& host, int count) {
   publish(std::move(next));
   outBuffer_.clear();
   errBuffer_.clear();
+  tally_ = PingTally(PingState::kMaxResults);
 
   process_ = processes_();
   StreamedProcess* process = process_.get();
@@ -63,7 +65,7 @@ void PingNotifier::startPing(const QString& host, int count) {
           [this](const QByteArray& chunk) { receive(errBuffer_, chunk, true); });
   connect(process, &StreamedProcess::outputEnded, this, &PingNotifier::outputEnded);
   connect(process, &StreamedProcess::failedToStart, this, &PingNotifier::startFailed);
-  process->start(QStringLiteral("ping"), pingArguments(trimmed, count));
+  process->start(QStringLiteral("ping"), pingArguments(trimmed, count, platform_));
 }
 
 void PingNotifier::receive(QString& buffer, const QByteArray& chunk, bool isError) {
@@ -80,7 +82,7 @@ void PingNotifier::receive(QString& buffer, const QByteArray& chunk, bool isErro
 void PingNotifier::handleLine(const QString& line, bool isError) {
   if (!alive_) return;
   if (!isError) {
-    if (const std::optional<PingResult> result = parsePingLine(line)) addResult(*result);
+    takeOutputLine(line);
     return;
   }
   const QString trimmed = line.trimmed();
@@ -91,12 +93,10 @@ void PingNotifier::handleLine(const QString& line, bool isError) {
   publish(std::move(next));
 }
 
-void PingNotifier::addResult(const PingResult& result) {
+void PingNotifier::takeOutputLine(const QString& line) {
+  if (!tally_.take(line)) return;
   PingState next = state_;
-  next.results.append(result);
-  if (next.results.size() > PingState::kMaxResults) {
-    next.results.remove(0, next.results.size() - PingState::kMaxResults);
-  }
+  next.results = tally_.results();
   next.stats = pingStats(next.results);
   publish(std::move(next));
 }

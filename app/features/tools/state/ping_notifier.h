@@ -34,13 +34,14 @@ struct PingState {
   std::optional<QString> errorText(const AppLocalizations& l10n) const;
 };
 
-// Pings a host once a second through the system's `ping`, turning each line it prints into a
-// result, and keeps running statistics over the newest thousand results. Destroying the
-// notifier ends a running command without a further state change.
+// Pings a host once a second through the system's `ping`, counting each echo request once as
+// a reply or a time-out, and keeps running statistics over the newest thousand results. Destroying
+// the notifier ends a running command without a further state change.
 class PingNotifier : public QObject {
   Q_OBJECT
  public:
-  explicit PingNotifier(StreamedProcessFactory processes, QObject* parent = nullptr);
+  explicit PingNotifier(StreamedProcessFactory processes,
+                        TarvoPlatform platform = currentPlatform(), QObject* parent = nullptr);
   ~PingNotifier() override;
 
   const PingState& state() const { return state_; }
@@ -58,13 +59,15 @@ class PingNotifier : public QObject {
   void publish(PingState state);
   void receive(QString& buffer, const QByteArray& chunk, bool isError);
   void handleLine(const QString& line, bool isError);
-  void addResult(const PingResult& result);
+  void takeOutputLine(const QString& line);
   void outputEnded();
   void startFailed(const QString& message);
   void forgetProcess();
 
   StreamedProcessFactory processes_;
+  TarvoPlatform platform_;
   PingState state_;
+  PingTally tally_{PingState::kMaxResults};
   bool alive_ = true;
   std::unique_ptr<StreamedProcess> process_;
   QString outBuffer_;

@@ -52,19 +52,20 @@ LoopTask<void> SpeedTestNotifier::run(std::shared_ptr<Run> token) {
   start.phase = SpeedTestPhase::latency;
   start.progress = 0;
   start.error.reset();
+  start.errorDetail.reset();
   start.currentMbps.reset();
   publish(token, std::move(start));
   try {
-    QFuture<int> latencyRun = measureLatency(token).future();
-    const int latency = co_await awaitFuture(latencyRun);
+    QFuture<std::optional<int>> latencyRun = measureLatency(token).future();
+    const std::optional<int> latency = co_await awaitFuture(latencyRun);
     if (token->stopped()) co_return;
 
     SpeedTestState downloading = state_;
     downloading.phase = SpeedTestPhase::download;
     downloading.progress = 0;
     publish(token, std::move(downloading));
-    QFuture<double> downloadRun = measureDownload(token).future();
-    const double download = co_await awaitFuture(downloadRun);
+    QFuture<std::optional<double>> downloadRun = measureDownload(token).future();
+    const std::optional<double> download = co_await awaitFuture(downloadRun);
     if (token->stopped()) co_return;
 
     SpeedTestState uploading = state_;
@@ -76,7 +77,13 @@ LoopTask<void> SpeedTestNotifier::run(std::shared_ptr<Run> token) {
     const std::optional<double> upload = co_await awaitFuture(uploadRun);
     if (token->stopped()) co_return;
 
-    const SpeedTestResult result{download, upload, latency, QDateTime::currentDateTime()};
+    // Zeroes from a service that never answered are no measurement.
+    if (!latency && !download && !upload) {
+      fail(token, SpeedTestError::unreachable);
+      co_return;
+    }
+    const SpeedTestResult result{download.value_or(0.0), upload, latency.value_or(0),
+                                 QDateTime::currentDateTime()};
     SpeedTestState done = state_;
     done.isRunning = false;
     done.phase = SpeedTestPhase::complete;
@@ -86,20 +93,25 @@ LoopTask<void> SpeedTestNotifier::run(std::shared_ptr<Run> token) {
     done.currentMbps.reset();
     publish(token, std::move(done));
   } catch (const std::exception& error) {
-    if (token->stopped()) co_return;
-    SpeedTestState failed = state_;
-    failed.isRunning = false;
-    failed.phase = SpeedTestPhase::idle;
-    failed.error = QString::fromUtf8(error.what());
-    failed.currentMbps.reset();
-    publish(token, std::move(failed));
+    fail(token, SpeedTestError::failed, QString::fromUtf8(error.what()));
   }
 }
 
-LoopTask<int> SpeedTestNotifier::measureLatency(std::shared_ptr<Run> token) {
+void SpeedTestNotifier::fail(const std::shared_ptr<Run>& token, SpeedTestError error,
+                             std::optional<QString> detail) {
+  SpeedTestState failed = state_;
+  failed.isRunning = false;
+  failed.phase = SpeedTestPhase::idle;
+  failed.error = error;
+  failed.errorDetail = std::move(detail);
+  failed.currentMbps.reset();
+  publish(token, std::move(failed));
+}
+
+LoopTask<std::optional<int>> SpeedTestNotifier::measureLatency(std::shared_ptr<Run> token) {
   QList<int> samples;
   for (int attempt = 1; attempt <= kLatencyAttempts; ++attempt) {
-    if (token->stopped()) co_return 0;
+    if (token->stopped()) co_return std::nullopt;
     QElapsedTimer stopwatch;
     stopwatch.start();
     QFuture<bool> answered = http_->head(at(QStringLiteral("/__down?bytes=0")), kLatencyTimeoutMs);
@@ -109,16 +121,17 @@ LoopTask<int> SpeedTestNotifier::measureLatency(std::shared_ptr<Run> token) {
     } catch (const std::exception&) {
       reached = false;
     }
-    if (token->stopped()) co_return 0;
+    if (token->stopped()) co_return std::nullopt;
     if (reached) samples.append(int(stopwatch.elapsed()));
     SpeedTestState next = state_;
     next.progress = double(attempt) / kLatencyAttempts;
     publish(token, std::move(next));
   }
+  if (samples.isEmpty()) co_return std::nullopt;
   co_return medianLatencyMs(samples);
 }
 
-LoopTask<double> SpeedTestNotifier::measureDownload(std::shared_ptr<Run> token) {
+LoopTask<std::optional<double>> SpeedTestNotifier::measureDownload(std::shared_ptr<Run> token) {
   QElapsedTimer stopwatch;
   stopwatch.start();
   auto received = std::make_shared<qint64>(0);
@@ -145,8 +158,8 @@ LoopTask<double> SpeedTestNotifier::measureDownload(std::shared_ptr<Run> token) 
   } catch (const std::exception&) {
     // The bytes received so far count.
   }
-  if (*abandoned || token->stopped()) co_return 0.0;
-  co_return *received > 0 ? speedMbps(*received, stopwatch.elapsed()) : 0.0;
+  if (*abandoned || token->stopped() || *received == 0) co_return std::nullopt;
+  co_return speedMbps(*received, stopwatch.elapsed());
 }
 
 LoopTask<std::optional<double>> SpeedTestNotifier::measureUpload(std::shared_ptr<Run> token) {

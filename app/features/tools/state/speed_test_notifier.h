@@ -14,18 +14,24 @@
 
 namespace zt::app::tools {
 
+// Why the last run ended without a result: the service answered no request at all, or a
+// failure outside the measurements (its text in `errorDetail`).
+enum class SpeedTestError { unreachable, failed };
+
 struct SpeedTestState {
   bool isRunning = false;
   SpeedTestPhase phase = SpeedTestPhase::idle;
   double progress = 0;
   std::optional<SpeedTestResult> result;
   QList<SpeedTestResult> history;  // oldest first, at most ten
-  std::optional<QString> error;
+  std::optional<SpeedTestError> error;
+  std::optional<QString> errorDetail;
   std::optional<double> currentMbps;
 };
 
 // Measures latency, download and upload against the speed-test service at `base`, one
-// phase after the other. A cancelled run, or one that outlives its notifier, never writes
+// phase after the other. A run in which every phase failed ends with `unreachable` and adds
+// nothing to the history. A cancelled run, or one that outlives its notifier, never writes
 // the state again; only the newest run does.
 class SpeedTestNotifier : public QObject {
   Q_OBJECT
@@ -48,10 +54,14 @@ class SpeedTestNotifier : public QObject {
  private:
   struct Run;
   LoopTask<void> run(std::shared_ptr<Run> token);
-  LoopTask<int> measureLatency(std::shared_ptr<Run> token);
-  LoopTask<double> measureDownload(std::shared_ptr<Run> token);
+  // The median latency, or none when no attempt reached the service.
+  LoopTask<std::optional<int>> measureLatency(std::shared_ptr<Run> token);
+  // The download rate, or none when not a byte arrived.
+  LoopTask<std::optional<double>> measureDownload(std::shared_ptr<Run> token);
   LoopTask<std::optional<double>> measureUpload(std::shared_ptr<Run> token);
   void publish(const std::shared_ptr<Run>& token, SpeedTestState state);
+  void fail(const std::shared_ptr<Run>& token, SpeedTestError error,
+            std::optional<QString> detail = std::nullopt);
   QUrl at(const QString& path) const;
 
   std::shared_ptr<SpeedTestHttp> http_;

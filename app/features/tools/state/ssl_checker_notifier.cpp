@@ -38,29 +38,30 @@ void SslCheckerNotifier::publish(SslState state) {
 }
 
 QFuture<void> SslCheckerNotifier::check(const QString& input) {
-  const std::variant<QString, SslError> host = sslHostFromInput(input);
-  if (const SslError* error = std::get_if<SslError>(&host)) {
+  const std::variant<SslTarget, SslError> target = sslTargetFromInput(input);
+  if (const SslError* error = std::get_if<SslError>(&target)) {
     SslState next = state_;
     next.error = *error;
     next.errorDetail.reset();
     publish(std::move(next));
     return QtFuture::makeReadyFuture();
   }
-  return runCheck(std::get<QString>(host)).future();
+  return runCheck(std::get<SslTarget>(target)).future();
 }
 
-LoopTask<void> SslCheckerNotifier::runCheck(QString host) {
+LoopTask<void> SslCheckerNotifier::runCheck(SslTarget target) {
   SslState checking = state_;
-  checking.domain = host;
+  checking.domain = target.host;
+  checking.port = target.port;
   checking.isChecking = true;
   checking.certs.clear();
   checking.error.reset();
   checking.errorDetail.reset();
-  checking.recentDomains = withRecent(state_.recentDomains, host);
+  checking.recentDomains = withRecent(state_.recentDomains, target.label());
   publish(std::move(checking));
 
   const std::shared_ptr<bool> alive = alive_;
-  QFuture<TlsProbeResult> probing = probe_->probe(host);
+  QFuture<TlsProbeResult> probing = probe_->probe(target.host, target.port);
   TlsProbeResult result;
   try {
     result = co_await awaitFuture(probing);
@@ -79,7 +80,7 @@ LoopTask<void> SslCheckerNotifier::runCheck(QString host) {
             certInfoOf(*result.certificate, now_(), result.trusted, result.issuedForHost)};
       } else {
         next.error = SslError::noCertificate;
-        next.errorDetail = host;
+        next.errorDetail = target.label();
       }
       break;
     case TlsProbeResult::Failure::connection:

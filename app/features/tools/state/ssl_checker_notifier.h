@@ -19,12 +19,13 @@ class AppLocalizations;
 namespace zt::app::tools {
 
 struct SslState {
-  QString domain;
+  QString domain;  // the host of the last check
+  quint16 port = SslTarget::kDefaultPort;
   bool isChecking = false;
   QList<CertInfo> certs;  // the server's own certificate after a successful check
   std::optional<SslError> error;
   std::optional<QString> errorDetail;
-  QStringList recentDomains;  // most recent first, at most five
+  QStringList recentDomains;  // targets' labels, most recent first, at most five
 
   std::optional<QString> errorText(const AppLocalizations& l10n) const;
 };
@@ -46,7 +47,7 @@ class SslCheckerNotifier : public QObject {
   void stateChanged();
 
  private:
-  LoopTask<void> runCheck(QString host);
+  LoopTask<void> runCheck(SslTarget target);
   void publish(SslState state);
 
   std::shared_ptr<TlsProbe> probe_;
