@@ -390,5 +390,52 @@ TEST_F(AppsPage, EveryTabLabelOpensItsOwnView) {
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
+TEST_F(AppsPage, LinuxStartupItemsAndAddonsAreGroupedByTheirSources) {
+  core->startup = {
+      StartupItemData("zelmor_tarvo.zelmor_tarvo.desktop", "Zelmor Tarvo",
+                      "/home/ann/.config/autostart/zelmor_tarvo.zelmor_tarvo.desktop", 1, true, 1,
+                      "Runs: zelmor-tarvo | Runs at login", false),
+      StartupItemData("xdg-user-dirs.desktop", "User folders update",
+                      "/etc/xdg/autostart/xdg-user-dirs.desktop", 2, false, 1,
+                      "Runs: xdg-user-dirs-update | Runs at login", false),
+      StartupItemData("pipewire.service", "PipeWire Multimedia Service",
+                      "/usr/lib/systemd/user/pipewire.service", 3, true, 1,
+                      "Runs: pipewire | Runs at login", false),
+  };
+  SystemAddon own =
+      addon("zelmor_tarvo.zelmor_tarvo.desktop", AddonType::linuxAutostart, AddonStatus::unknown);
+  own.displayName = QStringLiteral("Zelmor Tarvo");
+  addonService->addons = {
+      own,
+      addon("xdg-user-dirs.desktop", AddonType::linuxAutostart, AddonStatus::disabled, true),
+      addon("notes-sync.service", AddonType::linuxSystemdService, AddonStatus::active),
+      addon("cron.service", AddonType::linuxSystemdSystemService, AddonStatus::active, true),
+      addon("ssh.service", AddonType::linuxSystemdSystemService, AddonStatus::inactive, true),
+  };
+  openApps(QSize(1440, 900));
+  openTab(kStartupTab);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.startup.rows")) != nullptr; }));
+  QStringList headers;
+  QStringList badges;
+  for (const AppsListRow& row : AppsScope::shared().startup().rows) {
+    if (row.header) {
+      headers << row.title;
+    } else {
+      badges << row.badge;
+    }
+  }
+  EXPECT_EQ(headers, (QStringList{"User Autostart Entries", "System Autostart Entries",
+                                  "Systemd User Units"}));
+  EXPECT_EQ(badges, (QStringList{"Autostart", "Autostart", "User Unit"}));
+  picture(QStringLiteral("apps"), QStringLiteral("startup-linux"));
+
+  openTab(kAddonsTab);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.addons.rows")) != nullptr; }));
+  // The system's units and entries are hidden at first.
+  EXPECT_EQ(AppsScope::shared().addons().countText, QStringLiteral("2 items"));
+  picture(QStringLiteral("apps"), QStringLiteral("addons-linux"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 }  // namespace
 }  // namespace zt::app::apps

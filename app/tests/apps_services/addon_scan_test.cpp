@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QPromise>
 #include <QTemporaryDir>
 
 #include "apps_services/fake_runner.h"
@@ -153,6 +155,127 @@ TEST(SystemAddonService, ScansFoldersWithTheUserDomainWinning) {
   EXPECT_EQ(addons.at(1).type, AddonType::globalDaemon);
   EXPECT_EQ(addons.at(1).status, AddonStatus::unknown);
   EXPECT_FALSE(runner->calls.join('\n').contains("notes.txt"));
+}
+
+QString recorded(const char* name) {
+  QFile file(QStringLiteral(ZT_FIXTURES_DIR "/systemd/") + QLatin1String(name));
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+TEST(AddonParsers, SystemdUnitListings) {
+  const auto states = parseUnitFileStates(recorded("list_unit_files_system.txt"));
+  QHash<QString, QString> byUnit;
+  for (const auto& [unit, state] : states) byUnit.insert(unit, state);
+  EXPECT_EQ(byUnit.size(), states.size());
+  EXPECT_EQ(byUnit.value("postgresql.service"), "enabled");
+  EXPECT_EQ(byUnit.value("console-getty.service"), "disabled");
+  EXPECT_EQ(byUnit.value("cryptdisks.service"), "masked");
+  EXPECT_EQ(byUnit.value("dbus.service"), "static");
+  for (const char* left : {"getty@.service", "kmod.service", "autovt@.service"}) {
+    EXPECT_FALSE(byUnit.contains(left)) << left;  // a template and two aliases
+  }
+
+  const auto active = parseActiveUnits(recorded("list_units_system.txt"));
+  EXPECT_TRUE(active.value("dbus.service"));
+  EXPECT_TRUE(active.value("systemd-timesyncd.service"));  // activating
+  EXPECT_FALSE(active.value("apt-daily.service", true));
+  EXPECT_FALSE(active.value("console-getty.service", true));
+  EXPECT_TRUE(active.contains("getty@tty1.service"));
+  EXPECT_FALSE(parseActiveUnits(recorded("list_units_user.txt")).value("notes-sync.service", true));
+}
+
+TEST(SystemAddonService, LinuxTakesTheCoresStartupItemsAndTheSystemsServices) {
+  QTemporaryDir home;
+  QTemporaryDir root;
+  const QString userUnit = home.path() + "/.config/systemd/user/notes-sync.service";
+  const QString systemUnit = root.path() + "/usr/lib/systemd/system/postgresql.service";
+  const QString adminUnit = root.path() + "/etc/systemd/system/postgresql.service";
+  for (const QString& path : {systemUnit, adminUnit}) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  auto runner = std::make_shared<FakeProgramRunner>();
+  runner->answers.insert(
+      "systemctl --user list-units --type=service --all --plain --no-legend --no-pager",
+      recorded("list_units_user.txt"));
+  runner->answers.insert("systemctl list-units --type=service --all --plain --no-legend --no-pager",
+                         recorded("list_units_system.txt"));
+  runner->answers.insert("systemctl list-unit-files --type=service --no-legend --no-pager",
+                         recorded("list_unit_files_system.txt"));
+  const QList<StartupItemData> items{
+      {"zelmor_tarvo.zelmor_tarvo.desktop", "Zelmor Tarvo",
+       home.path() + "/.config/autostart/zelmor_tarvo.zelmor_tarvo.desktop", 1, true, 1,
+       "Runs: zelmor-tarvo | Runs at login", false},
+      {"xdg-user-dirs.desktop", "User folders update", "/etc/xdg/autostart/xdg-user-dirs.desktop",
+       2, false, 1, "Runs: xdg-user-dirs-update | Runs at login", false},
+      {"notes-sync.service", "Notes folder sync", userUnit, 3, true, 1,
+       "Runs: notes-sync | Runs at login", false},
+      {"pipewire.service", "PipeWire Multimedia Service", "/usr/lib/systemd/user/pipewire.service",
+       3, true, 1, "Runs: pipewire | Runs at login", false},
+      {"obex.service", "obex.service", "obex.service", 3, false, 1, "Runs at login", false}};
+  SystemAddonService service(runner, {home.path(), {}, root.path()},
+                             [items] { return readyFuture(items); });
+
+  const QFuture<QList<SystemAddon>> scan = service.scanAll();
+  ASSERT_TRUE(settle(scan));
+  QHash<QString, SystemAddon> byLabel;
+  for (const SystemAddon& addon : scan.result()) byLabel.insert(addon.label, addon);
+  EXPECT_FALSE(runner->calls.join('\n').contains("launchctl"));
+
+  struct Expected {
+    const char* label;
+    AddonType type;
+    AddonStatus status;
+    bool system;
+    bool runAtLoad;
+  };
+  const QList<Expected> expected{
+      {"zelmor_tarvo.zelmor_tarvo.desktop", AddonType::linuxAutostart, AddonStatus::unknown, false,
+       true},
+      {"xdg-user-dirs.desktop", AddonType::linuxAutostart, AddonStatus::disabled, true, false},
+      {"notes-sync.service", AddonType::linuxSystemdService, AddonStatus::inactive, false, true},
+      {"pipewire.service", AddonType::linuxSystemdService, AddonStatus::active, true, true},
+      {"obex.service", AddonType::linuxSystemdService, AddonStatus::disabled, true, false},
+      {"postgresql.service", AddonType::linuxSystemdSystemService, AddonStatus::active, true, true},
+      {"e2scrub_reap.service", AddonType::linuxSystemdSystemService, AddonStatus::inactive, true,
+       true},
+      {"console-getty.service", AddonType::linuxSystemdSystemService, AddonStatus::disabled, true,
+       false},
+      {"cryptdisks.service", AddonType::linuxSystemdSystemService, AddonStatus::disabled, true,
+       false},
+      {"dpkg-db-backup.service", AddonType::linuxSystemdSystemService, AddonStatus::unknown, true,
+       false},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.label);
+    ASSERT_TRUE(byLabel.contains(e.label));
+    const SystemAddon& addon = byLabel.value(e.label);
+    EXPECT_EQ(addon.type, e.type);
+    EXPECT_EQ(addon.status, e.status);
+    EXPECT_EQ(addon.isApple, e.system);
+    EXPECT_EQ(addon.runAtLoad, e.runAtLoad);
+  }
+  // The administrator's copy of a unit comes before the one the package ships.
+  EXPECT_EQ(byLabel.value("postgresql.service").propertyListPath, adminUnit);
+  EXPECT_EQ(byLabel.value("postgresql.service").displayName, "postgresql");
+  EXPECT_EQ(byLabel.value("notes-sync.service").propertyListPath, userUnit);
+  EXPECT_EQ(byLabel.value("notes-sync.service").displayName, "Notes folder sync");
+  EXPECT_TRUE(byLabel.value("obex.service").propertyListPath.isEmpty());
+  EXPECT_TRUE(byLabel.value("dpkg-db-backup.service").propertyListPath.isEmpty());
+}
+
+TEST(SystemAddonService, LinuxWithoutSystemdOrTheCoreFindsNothing) {
+  SystemAddonService service(std::make_shared<FakeProgramRunner>(), {"/home/a", {}, {}}, [] {
+    QPromise<QList<StartupItemData>> failed;
+    failed.start();
+    failed.setException(std::make_exception_ptr(std::runtime_error("core gone")));
+    failed.finish();
+    return failed.future();
+  });
+  const QFuture<QList<SystemAddon>> scan = service.scanAll();
+  ASSERT_TRUE(settle(scan));
+  EXPECT_TRUE(scan.result().isEmpty());
 }
 
 TEST(SystemAddonService, WithoutToolsFindsNothing) {

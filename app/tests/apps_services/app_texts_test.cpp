@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "features/apps/models/app_labels.h"
 #include "features/apps/models/leftover_categories.h"
 #include "features/apps/models/linux_plan.h"
@@ -137,9 +139,15 @@ TEST(StartupTexts, Descriptions) {
 }
 
 TEST(StartupTexts, KindsImpactsAndBundles) {
-  EXPECT_EQ(startupKindLabel(0, en()), "Login Item");
-  EXPECT_EQ(startupKindLabel(3, en()), "Daemon");
-  EXPECT_EQ(startupKindLabel(7, en()), "Unknown");
+  const QList<std::tuple<int, const char*, const char*>> kinds{
+      {0, "macos", "Login Item"}, {1, "macos", "User Agent"}, {2, "macos", "System Agent"},
+      {3, "macos", "Daemon"},     {7, "macos", "Unknown"},    {0, "linux", "Login Item"},
+      {1, "linux", "Autostart"},  {2, "linux", "Autostart"},  {3, "linux", "User Unit"},
+      {7, "linux", "Unknown"},    {3, "windows", "Daemon"}};
+  for (const auto& [kind, platform, label] : kinds) {
+    EXPECT_EQ(startupKindLabel(kind, QString::fromLatin1(platform), en()), label)
+        << kind << platform;
+  }
   EXPECT_EQ(startupImpactLabel(0, en()), "Low");
   EXPECT_EQ(startupImpactLabel(1, en()), "Medium");
   EXPECT_EQ(startupImpactLabel(9, en()), "High");

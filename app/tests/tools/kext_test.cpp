@@ -2,6 +2,7 @@
 // Linux, the filters and the failure of a listing.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -129,11 +130,20 @@ TEST_F(Kext, LinuxReadsTheModuleList) {
   services.platform = TarvoPlatform::linux;
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("modules"));
+  // Without the kernel's list the tool says so, rather than reporting a failure.
   KextPresenter missing(services, path);
+  missing.scan();
+  zt::test::pump(2);
+  EXPECT_EQ(missing.view().body, QStringLiteral("empty"));
+  EXPECT_EQ(missing.view().emptyText, QStringLiteral("Kernel modules cannot be listed here"));
+  EXPECT_TRUE(missing.view().errorText.isEmpty());
+  // A list that is there but cannot be read is a failure.
+  ASSERT_TRUE(QDir().mkpath(path));
   missing.scan();
   zt::test::pump(2);
   EXPECT_EQ(missing.view().body, QStringLiteral("error"));
   EXPECT_TRUE(missing.view().errorText.startsWith(QStringLiteral("Failed to scan modules: ")));
+  ASSERT_TRUE(QDir(path).removeRecursively());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("ext4 1028096 1 - Live 0x0\n");
@@ -145,6 +155,11 @@ TEST_F(Kext, LinuxReadsTheModuleList) {
   EXPECT_EQ(presenter.view().rows.at(0).size, QStringLiteral("1004.0 KB"));
   EXPECT_EQ(presenter.view().scanning, QStringLiteral("Scanning kernel modules..."));
   EXPECT_TRUE(runner->calls.isEmpty());
+  ASSERT_TRUE(QFile::remove(path));
+  presenter.scan();
+  zt::test::pump(2);
+  EXPECT_TRUE(presenter.view().rows.isEmpty());
+  EXPECT_EQ(presenter.view().emptyText, QStringLiteral("Kernel modules cannot be listed here"));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(StartupParsing, DefaultsOutputGivesTheJob) {
                    .has_value());
 }
 
-TEST(StartupParsing, PreviewIntervalsAndUnitLists) {
+TEST(StartupParsing, PreviewsAndIntervals) {
   QString thirty;
   for (int i = 0; i < 30; ++i) thirty += QStringLiteral("line\n");
   const FilePreview preview = filePreview(thirty);
@@ -111,41 +111,45 @@ TEST(StartupParsing, PreviewIntervalsAndUnitLists) {
   for (const auto& [seconds, text] : intervals) {
     EXPECT_EQ(formatScriptInterval(seconds), QLatin1String(text));
   }
-
-  const auto units =
-      parseUnitFileList(QStringLiteral("pipewire.service  enabled  enabled\n"
-                                       "syncthing.service disabled enabled\n"
-                                       "dbus.service      static   -\n"
-                                       "getty@.service    disabled enabled\n"
-                                       "app.socket        enabled  enabled\n"));
-  EXPECT_EQ(units, (QList<std::pair<QString, bool>>{{QStringLiteral("pipewire.service"), false},
-                                                    {QStringLiteral("syncthing.service"), true}}));
-  EXPECT_EQ(unitExecStart(QStringLiteral("[Service]\nExecStartPre=/bin/true\n"
-                                         "ExecStart=-/usr/bin/syncthing serve --no-browser\n")),
-            (QStringList{QStringLiteral("/usr/bin/syncthing"), QStringLiteral("serve"),
-                         QStringLiteral("--no-browser")}));
 }
 
-TEST(StartupParsing, DesktopEntriesSwitchWithHidden) {
-  const QString entry = QStringLiteral(
-      "[Desktop Entry]\nType=Application\nName=Notes Sync\nExec=notes-sync --quiet\n"
-      "X-GNOME-Autostart-enabled=false\n[Desktop Action New]\nHidden=true\n");
-  const StartupScript script = scriptFromDesktopEntry(entry, QStringLiteral("/a/notes.desktop"));
-  EXPECT_EQ(script.label, QStringLiteral("Notes Sync"));
-  EXPECT_EQ(script.command(), QStringLiteral("notes-sync --quiet"));
-  EXPECT_TRUE(script.disabled);
-  const QString on = desktopEntrySwitched(entry, false);
-  EXPECT_EQ(on, QStringLiteral("[Desktop Entry]\nHidden=false\nType=Application\nName=Notes Sync\n"
-                               "Exec=notes-sync --quiet\nX-GNOME-Autostart-enabled=true\n"
-                               "[Desktop Action New]\nHidden=true\n"));
-  EXPECT_FALSE(scriptFromDesktopEntry(on, {}).disabled);
-  const QString off = desktopEntrySwitched(on, true);
-  EXPECT_TRUE(off.startsWith(QStringLiteral("[Desktop Entry]\nHidden=true\nType=")));
-  EXPECT_TRUE(scriptFromDesktopEntry(off, {}).disabled);
-  EXPECT_EQ(scriptFromDesktopEntry(QStringLiteral("[Desktop Entry]\nExec=x\n"),
-                                   QStringLiteral("/a/tray-app.desktop"))
-                .label,
-            QStringLiteral("tray-app"));
+TEST(StartupParsing, CoreItemsBecomeLinuxJobs) {
+  struct Case {
+    StartupItemData item;
+    QString label;
+    ScriptSource source;
+    QStringList command;
+    bool disabled;
+  };
+  const QList<Case> cases{
+      {{"tracker.desktop", "Tracker", "/etc/xdg/autostart/tracker.desktop", 2, true, 1,
+        "Runs: tracker-miner | Runs at login", false},
+       QStringLiteral("Tracker"),
+       ScriptSource::linuxAutostart,
+       {QStringLiteral("tracker-miner")},
+       false},
+      {{"notes.desktop", "Notes", "/home/a/.config/autostart/notes.desktop", 1, false, 1,
+        "Runs at login", false},
+       QStringLiteral("Notes"),
+       ScriptSource::linuxAutostart,
+       {},
+       true},
+      {{"pipewire.service", "PipeWire Multimedia Service", "/usr/lib/systemd/user/pipewire.service",
+        3, true, 1, "Runs: pipewire | Runs at login", false},
+       QStringLiteral("pipewire.service"),
+       ScriptSource::linuxSystemdUser,
+       {QStringLiteral("pipewire")},
+       false},
+  };
+  for (const Case& c : cases) {
+    const StartupScript script = scriptFromStartupItem(c.item);
+    EXPECT_EQ(script.label, c.label);
+    EXPECT_EQ(script.path, c.item.path());
+    EXPECT_EQ(script.source, c.source);
+    EXPECT_EQ(script.programArguments, c.command);
+    EXPECT_EQ(script.disabled, c.disabled);
+    EXPECT_TRUE(script.canToggle());
+  }
 }
 
 class StartupScripts : public ::testing::Test {
@@ -156,10 +160,6 @@ class StartupScripts : public ::testing::Test {
     places.userAgents = folder.filePath(QStringLiteral("home/Library/LaunchAgents"));
     places.systemAgents = folder.filePath(QStringLiteral("Library/LaunchAgents"));
     places.systemDaemons = folder.filePath(QStringLiteral("Library/LaunchDaemons"));
-    places.userAutostart = folder.filePath(QStringLiteral("home/.config/autostart"));
-    places.systemAutostart = {folder.filePath(QStringLiteral("etc/xdg/autostart"))};
-    places.systemdUserFolders = {folder.filePath(QStringLiteral("home/.config/systemd/user")),
-                                 folder.filePath(QStringLiteral("usr/lib/systemd/user"))};
   }
   void agent(const QString& path, const QString& defaults) {
     writeFile(path, "<plist/>");
@@ -167,6 +167,7 @@ class StartupScripts : public ::testing::Test {
   }
   QTemporaryDir folder;
   std::shared_ptr<ScriptedRunner> runner;
+  std::shared_ptr<testing::FakeToolsCore> core = std::make_shared<testing::FakeToolsCore>();
   StartupPlaces places;
 };
 
@@ -187,7 +188,7 @@ TEST_F(StartupScripts, MacScanReadsEachPlistAndSwitchesOnlyTheUsersOwnAgents) {
       QStringLiteral("defaults|read|") + places.userAgents + QStringLiteral("/linked.plist"),
       exited(0, QStringLiteral("{ Label = Linked.Agent; }")));
 
-  StartupScriptsNotifier notifier(runner, TarvoPlatform::macOS, places);
+  StartupScriptsNotifier notifier(runner, core, TarvoPlatform::macOS, places);
   notifier.scan();
   zt::test::pump(4);
   const StartupScriptsState& state = notifier.state();
@@ -228,57 +229,48 @@ TEST_F(StartupScripts, MacScanReadsEachPlistAndSwitchesOnlyTheUsersOwnAgents) {
                            "error"));
 }
 
-TEST_F(StartupScripts, LinuxListsAutostartEntriesAndUserUnitsAndSwitchesThem) {
-  const QString systemEntry = places.systemAutostart.at(0) + QStringLiteral("/tracker.desktop");
-  writeFile(systemEntry, "[Desktop Entry]\nName=Tracker\nExec=/usr/libexec/tracker-miner\n");
-  writeFile(places.systemAutostart.at(0) + QStringLiteral("/shadowed.desktop"),
-            "[Desktop Entry]\nName=System copy\n");
-  writeFile(places.userAutostart + QStringLiteral("/shadowed.desktop"),
-            "[Desktop Entry]\nName=User copy\nHidden=true\n");
-  writeFile(places.systemdUserFolders.at(1) + QStringLiteral("/syncthing.service"),
-            "[Service]\nExecStart=/usr/bin/syncthing serve\n");
-  runner->outcomes.insert(QStringLiteral("systemctl|--user|list-unit-files|--type=service|"
-                                         "--no-legend|--no-pager"),
-                          exited(0, QStringLiteral("syncthing.service enabled enabled\n"
-                                                   "orphan.service disabled enabled\n")));
-  StartupScriptsNotifier notifier(runner, TarvoPlatform::linux, places);
+TEST_F(StartupScripts, LinuxListsTheCoresItemsAndSwitchesThemThroughTheCore) {
+  const QString entry = folder.filePath(QStringLiteral("etc/xdg/autostart/tracker.desktop"));
+  writeFile(entry, "[Desktop Entry]\nName=Tracker\nExec=/usr/libexec/tracker-miner\n");
+  core->startupItems = {
+      {"tracker.desktop", "Tracker", entry, 2, true, 1, "Runs: tracker-miner | Runs at login",
+       false},
+      {"shadowed.desktop", "User copy", folder.filePath(QStringLiteral("missing.desktop")), 1,
+       false, 1, "Runs at login", false},
+      {"syncthing.service", "Syncthing", "syncthing.service", 3, true, 1,
+       "Runs: syncthing | Runs at login", false},
+      {"orphan.service", "orphan.service", "orphan.service", 3, false, 1, "Runs at login", false}};
+  StartupScriptsNotifier notifier(runner, core, TarvoPlatform::linux, places);
   notifier.scan();
   zt::test::pump(3);
   const QList<StartupScript>& scripts = notifier.state().scripts;
   ASSERT_EQ(scripts.size(), 4);
   EXPECT_EQ(scripts.at(0).label, QStringLiteral("Tracker"));
+  EXPECT_EQ(scripts.at(0).plistPreview,
+            QStringLiteral("[Desktop Entry]\nName=Tracker\nExec=/usr/libexec/tracker-miner\n"));
   EXPECT_EQ(scripts.at(1).label, QStringLiteral("User copy"));
   EXPECT_TRUE(scripts.at(1).disabled);
+  EXPECT_FALSE(scripts.at(1).plistPreview.has_value());
   EXPECT_EQ(scripts.at(2).label, QStringLiteral("orphan.service"));
-  EXPECT_TRUE(scripts.at(2).path.isEmpty());
-  EXPECT_EQ(scripts.at(3).command(), QStringLiteral("/usr/bin/syncthing serve"));
+  EXPECT_EQ(scripts.at(3).command(), QStringLiteral("syncthing"));
+  EXPECT_TRUE(runner->calls.isEmpty());
   const auto filters = notifier.state().availableFilters(TarvoPlatform::linux);
   EXPECT_EQ(filters, (QList<std::pair<int, ScriptFilterSource>>{{2, ScriptFilterSource::autostart},
                                                                 {2, ScriptFilterSource::systemd}}));
 
-  // A system entry is switched off through a copy of its own in the user's folder.
   notifier.toggleScript(0);
   zt::test::pump(2);
-  EXPECT_EQ(
-      readFile(places.userAutostart + QStringLiteral("/tracker.desktop")),
-      QByteArray("[Desktop Entry]\nHidden=true\nName=Tracker\nExec=/usr/libexec/tracker-miner\n"));
-  EXPECT_EQ(readFile(systemEntry),
-            QByteArray("[Desktop Entry]\nName=Tracker\nExec=/usr/libexec/tracker-miner\n"));
+  EXPECT_EQ(core->switches, (QList<std::pair<QString, bool>>{{entry, false}}));
   EXPECT_TRUE(notifier.state().scripts.at(0).disabled);
-  notifier.toggleScript(0);
-  zt::test::pump(2);
-  EXPECT_TRUE(
-      readFile(places.userAutostart + QStringLiteral("/tracker.desktop")).contains("Hidden=false"));
 
   notifier.setFilterSource(ScriptFilterSource::systemd);
-  runner->calls.clear();
-  runner->outcomes.insert(QStringLiteral("systemctl|--user|disable|--|syncthing.service"),
-                          exited(0, {}));
-  notifier.toggleScript(1);
+  core->switchAnswer = false;
+  notifier.toggleScript(0);
   zt::test::pump(2);
-  EXPECT_EQ(runner->calls,
-            QStringList{QStringLiteral("systemctl|--user|disable|--|syncthing.service")});
-  EXPECT_TRUE(notifier.state().scripts.at(3).disabled);
+  EXPECT_EQ(core->switches.last(), std::make_pair(QStringLiteral("orphan.service"), true));
+  EXPECT_TRUE(notifier.state().scripts.at(2).disabled);
+  EXPECT_EQ(notifier.state().errorText(testing::RecordingDesktop::english()),
+            QStringLiteral("Failed to toggle orphan.service: Unknown error"));
 }
 
 TEST_F(StartupScripts, TheViewGroupsBySourceAndWordsTheStates) {

@@ -14,6 +14,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/file_picker.h"
+#include "shared/utils/loop_task.h"
 #include "shared/utils/program_runner.h"
 
 namespace zt::app::tools::testing {
@@ -64,6 +65,12 @@ class FakeToolsCore final : public ToolsCore {
     shredPasses = passes;
     return shredded.start();
   }
+  // The startup items answer at once; a switch answers `switchAnswer`.
+  QFuture<QList<StartupItemData>> getStartupItems() override { return readyFuture(startupItems); }
+  QFuture<bool> setStartupItemEnabled(const QString& path, bool enabled) override {
+    switches << std::make_pair(path, enabled);
+    return readyFuture(switchAnswer);
+  }
 
   QStringList checksumPaths;
   QList<QStringList> calls;
@@ -73,6 +80,9 @@ class FakeToolsCore final : public ToolsCore {
   Held<EncryptResultData> encrypted;
   Held<DecryptResultData> decrypted;
   Held<ShredResultData> shredded;
+  QList<StartupItemData> startupItems;
+  QList<std::pair<QString, bool>> switches;
+  bool switchAnswer = true;
 };
 
 // Records what the tools hand to the desktop; notifications are worded in English.

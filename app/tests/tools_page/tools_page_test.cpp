@@ -50,7 +50,6 @@ class ToolsPage : public testing::ToolsViewTest {
     services.runner = std::make_shared<ProcessProgramRunner>();
     services.jobsPlaces = JobsPlaces{{}, folder.path()};
     services.modulesPath = folder.filePath(QStringLiteral("modules"));
-    services.startupPlaces.userAutostart = folder.filePath(QStringLiteral("autostart"));
     services.flushDns = [] {
       return QtFuture::makeReadyFuture(ElevationResult{ElevationResult::Outcome::done, {}});
     };
@@ -408,6 +407,11 @@ TEST_F(ToolsPage, TheKernelModulesListAndOpen) {
   EXPECT_EQ(find(QStringLiteral("tools.kext.count"))->property("label").toString(),
             QStringLiteral("2"));
   QFile::remove(folder.filePath(QStringLiteral("modules")));
+  click(QStringLiteral("tools.kext.filter.0"));
+  click(QStringLiteral("tools.kext.rescan"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.kext.empty")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("kext-unavailable"));
+  ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("modules"))));
   click(QStringLiteral("tools.kext.rescan"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.kext.error")) != nullptr; }));
   picture(QStringLiteral("tools"), QStringLiteral("kext-error"));
@@ -472,19 +476,20 @@ TEST_F(ToolsPage, ThePermissionsEditorReadsEditsAndAppliesThroughThePrompt) {
 
 TEST_F(ToolsPage, TheStartupScriptsListTheAutostartEntriesAndSwitchThem) {
   testing::FakePrograms programs;
+  const QString notes = folder.filePath(QStringLiteral("autostart/notes-sync.desktop"));
   QDir().mkpath(folder.filePath(QStringLiteral("autostart")));
   {
-    QFile entry(folder.filePath(QStringLiteral("autostart/notes-sync.desktop")));
+    QFile entry(notes);
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     entry.write(
         "[Desktop Entry]\nType=Application\nName=Notes Sync\n"
         "Exec=/usr/bin/notes-sync --background\n");
   }
-  {
-    QFile entry(folder.filePath(QStringLiteral("autostart/tray.desktop")));
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nName=Tray Helper\nExec=tray-helper\nHidden=true\n");
-  }
+  core->startupItems = {
+      {"notes-sync.desktop", "Notes Sync", notes, 1, true, 1, "Runs: notes-sync | Runs at login",
+       false},
+      {"tray.desktop", "Tray Helper", folder.filePath(QStringLiteral("autostart/tray.desktop")), 1,
+       false, 1, "Runs: tray-helper | Runs at login", false}};
   openTool(QStringLiteral("startupScripts"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.startup.list")) != nullptr; }))
       << zt::test::warningText();
@@ -496,9 +501,7 @@ TEST_F(ToolsPage, TheStartupScriptsListTheAutostartEntriesAndSwitchThem) {
   click(QStringLiteral("tools.startup.switch.0"));
   ASSERT_TRUE(pumpUntil(
       [&] { return !find(QStringLiteral("tools.startup.switch.0"))->property("value").toBool(); }));
-  QFile written(folder.filePath(QStringLiteral("autostart/notes-sync.desktop")));
-  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(written.readAll().contains("Hidden=true"));
+  EXPECT_EQ(core->switches, (QList<std::pair<QString, bool>>{{notes, false}}));
   find(QStringLiteral("tools.startup.search"))->setProperty("text", QStringLiteral("nothing"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.startup.empty")) != nullptr; }));
   picture(QStringLiteral("tools"), QStringLiteral("startup-no-match"));

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "apps/app_roots.h"
+#include "apps/linux_startup.h"
 #include "apps/name_rules.h"
 #include "command/command_runner.h"
 #include "engines/apps_engine.h"
@@ -210,7 +211,7 @@ bool listed_as_daemon(const std::string& path) {
   return listedDaemons.contains(path);
 }
 
-std::vector<bridge::StartupItemData> list_startup_items() {
+std::vector<bridge::StartupItemData> list_launchd_startup_items() {
   const auto userDomain = "gui/" + std::to_string(current_user_id());
   const auto userDisabled = disabled_launchd_labels(userDomain);
   const auto systemDisabled = disabled_launchd_labels("system");
@@ -231,6 +232,14 @@ std::vector<bridge::StartupItemData> list_startup_items() {
       successful_output(command::Command("osascript", {"-e", std::string(kLoginItemPathsScript)}));
   for (auto& item : login_items_from(*names, paths.value_or(""))) items.push_back(std::move(item));
   return items;
+}
+
+std::vector<bridge::StartupItemData> list_startup_items() {
+#if defined(__APPLE__)
+  return list_launchd_startup_items();
+#else
+  return list_linux_startup_items(LinuxStartupPlaces::of_environment());
+#endif
 }
 
 }  // namespace zt::apps

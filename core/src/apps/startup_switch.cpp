@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "apps/app_roots.h"
+#include "apps/linux_startup.h"
 #include "apps/startup_items.h"
 #include "command/command_runner.h"
 #include "engines/apps_engine.h"
@@ -136,7 +137,7 @@ bool is_switchable_system_daemon(const std::string& path) {
   return listed_as_daemon(path);
 }
 
-bool switch_startup_item(const std::string& path, bool enabled) {
+bool switch_launchd_startup_item(const std::string& path, bool enabled) {
   if (!path.ends_with(".plist")) return switch_login_item(path, enabled);
   const auto label = label_of(path);
   if (!label) return false;
@@ -144,6 +145,14 @@ bool switch_startup_item(const std::string& path, bool enabled) {
     return switch_system_daemon(path, *label, enabled);
   }
   return switch_user_agent(path, *label, enabled);
+}
+
+bool switch_startup_item(const std::string& path, bool enabled) {
+#if defined(__APPLE__)
+  return switch_launchd_startup_item(path, enabled);
+#else
+  return switch_linux_startup_item(LinuxStartupPlaces::of_environment(), path, enabled);
+#endif
 }
 
 }  // namespace zt::apps

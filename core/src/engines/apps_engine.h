@@ -31,9 +31,13 @@ void store_installed_apps_cache(const std::vector<bridge::InstalledAppData>& app
 std::vector<bridge::LeftoverFileData> search_leftovers(const std::string& bundleId,
                                                        const std::string& appName);
 
+// What starts by itself on the platform this core was built for: the launchd jobs and login
+// items on macOS, the XDG autostart entries and systemd user services elsewhere.
 std::vector<bridge::StartupItemData> list_startup_items();
-
 bool switch_startup_item(const std::string& path, bool enabled);
+
+std::vector<bridge::StartupItemData> list_launchd_startup_items();
+bool switch_launchd_startup_item(const std::string& path, bool enabled);
 
 // Refusals (this program's own bundle, protected applications, protected locations) and
 // removal failures are failure lines of the result.

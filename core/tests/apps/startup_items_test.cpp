@@ -55,7 +55,7 @@ TEST_F(StartupItemsTest, ListsAgentsDaemonsThenLoginItemsWithTheirRecords) {
   runner_.answer(kNamesScript, apps_fixture("recorded/osascript_login_item_names.txt"));
   runner_.answer(kPathsScript, apps_fixture("recorded/osascript_login_item_paths.txt"));
 
-  const auto items = list_startup_items();
+  const auto items = list_launchd_startup_items();
   ASSERT_EQ(items.size(), 6u);
 
   const auto& keystone = items[0];
@@ -104,7 +104,7 @@ TEST_F(StartupItemsTest, SkipsFilesThatAreNoUsableLaunchdPropertyLists) {
   place("org.example.tool.plist", "Library/LaunchAgents/agent");
   dir_.write("Library/LaunchAgents/garbage.plist", "not a plist");
 
-  const auto items = list_startup_items();
+  const auto items = list_launchd_startup_items();
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0].id, "com.apple.Safari.SafeBrowsing");
   EXPECT_TRUE(items[0].readOnly);
@@ -133,7 +133,7 @@ TEST_F(StartupItemsTest, UnknownUserIdFallsBackTo501AndSilentSystemEventsListsNo
   runner_.answer("id -u", "abc");
   EXPECT_EQ(current_user_id(), 501u);
 
-  EXPECT_TRUE(list_startup_items().empty());
+  EXPECT_TRUE(list_launchd_startup_items().empty());
   EXPECT_EQ(zts::FakeCommandRunner::key(runner_.calls.back()), kNamesScript);
 }
 

@@ -41,7 +41,7 @@ class StartupSwitchTest : public ::testing::Test {
   }
 
   void listNow() {
-    list_startup_items();
+    list_launchd_startup_items();
     runner_.calls.clear();
   }
 
@@ -61,26 +61,26 @@ TEST_F(StartupSwitchTest, LoginItemsAreMadeWithTheirPathAndDeletedByName) {
       "osascript -e tell application \"System Events\" to delete login item \"Foo\"";
   runner_.answer(make, "");
   runner_.answer(remove, "");
-  EXPECT_TRUE(switch_startup_item("/Applications/Foo.app", true));
-  EXPECT_TRUE(switch_startup_item("/Applications/Foo.app", false));
+  EXPECT_TRUE(switch_launchd_startup_item("/Applications/Foo.app", true));
+  EXPECT_TRUE(switch_launchd_startup_item("/Applications/Foo.app", false));
   EXPECT_EQ(calls(), (std::vector<std::string>{make, remove}));
 
   runner_.answer(remove, "", 1 << 8);
-  EXPECT_FALSE(switch_startup_item("/Applications/Foo.app", false));
+  EXPECT_FALSE(switch_launchd_startup_item("/Applications/Foo.app", false));
 }
 
 TEST_F(StartupSwitchTest, UnsafeLoginItemPathsRunNothing) {
   for (const auto* path : {"/Applications/It's.app", "/Applications/$HOME.app", "/A;reboot.app",
                            "relative/Foo.app", "", "/Applications/Foo.PLIST\"", "/a|b.app"}) {
-    EXPECT_FALSE(switch_startup_item(path, true)) << path;
-    EXPECT_FALSE(switch_startup_item(path, false)) << path;
+    EXPECT_FALSE(switch_launchd_startup_item(path, true)) << path;
+    EXPECT_FALSE(switch_launchd_startup_item(path, false)) << path;
   }
-  EXPECT_FALSE(switch_startup_item("/", false));  // no name to delete
+  EXPECT_FALSE(switch_launchd_startup_item("/", false));  // no name to delete
   EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(StartupSwitchTest, UpperCasePlistIsALoginItem) {
-  switch_startup_item("/Users/me/Library/LaunchAgents/agent.PLIST", false);
+  switch_launchd_startup_item("/Users/me/Library/LaunchAgents/agent.PLIST", false);
   EXPECT_EQ(calls(), (std::vector<std::string>{
                          "osascript -e tell application \"System Events\" to delete login item "
                          "\"agent\""}));
@@ -92,7 +92,7 @@ TEST_F(StartupSwitchTest, UserAgentsFallBackToTheOlderCommandWhenTheSwitchFails)
                          .string();
   runner_.answer("launchctl disable gui/501/com.google.keystone.agent", "", 1 << 8);
   runner_.answer("launchctl unload -w " + plist, "");
-  EXPECT_TRUE(switch_startup_item(plist, false));
+  EXPECT_TRUE(switch_launchd_startup_item(plist, false));
   EXPECT_EQ(calls(), (std::vector<std::string>{
                          "id -u", "launchctl disable gui/501/com.google.keystone.agent",
                          "launchctl bootout gui/501/com.google.keystone.agent",
@@ -100,16 +100,16 @@ TEST_F(StartupSwitchTest, UserAgentsFallBackToTheOlderCommandWhenTheSwitchFails)
 
   runner_.calls.clear();
   runner_.answer("launchctl enable gui/501/com.google.keystone.agent", "");
-  EXPECT_TRUE(switch_startup_item(plist, true));
+  EXPECT_TRUE(switch_launchd_startup_item(plist, true));
   EXPECT_EQ(calls(),
             (std::vector<std::string>{"id -u", "launchctl enable gui/501/com.google.keystone.agent",
                                       "launchctl bootstrap gui/501 " + plist}));
 }
 
 TEST_F(StartupSwitchTest, MissingOrLabelLessPropertyListsAnswerFalse) {
-  EXPECT_FALSE(switch_startup_item((dir_.path() / "home/missing.plist").string(), true));
+  EXPECT_FALSE(switch_launchd_startup_item((dir_.path() / "home/missing.plist").string(), true));
   const auto noLabel = dir_.write("home/x.plist", apps_fixture("launchd/no_label.plist"));
-  EXPECT_FALSE(switch_startup_item(noLabel.string(), true));
+  EXPECT_FALSE(switch_launchd_startup_item(noLabel.string(), true));
   EXPECT_TRUE(calls().empty());
 }
 
@@ -122,11 +122,11 @@ TEST_F(StartupSwitchTest, SystemDaemonsSwitchThroughTheAdministratorPrompt) {
   const std::string script =
       "osascript -e do shell script \"" + off + "\" with administrator privileges";
   runner_.answer(script, "");
-  EXPECT_TRUE(switch_startup_item(path, false));
+  EXPECT_TRUE(switch_launchd_startup_item(path, false));
   EXPECT_EQ(calls(), std::vector<std::string>{script});
 
   runner_.calls.clear();
-  EXPECT_FALSE(switch_startup_item(path, true));  // the prompt was refused
+  EXPECT_FALSE(switch_launchd_startup_item(path, true));  // the prompt was refused
   EXPECT_EQ(
       calls(),
       (std::vector<std::string>{"osascript -e do shell script \"launchctl enable "
@@ -136,32 +136,33 @@ TEST_F(StartupSwitchTest, SystemDaemonsSwitchThroughTheAdministratorPrompt) {
 
 TEST_F(StartupSwitchTest, SystemDaemonsMustBeListedOwnedAndUnwritableAndSitInTheFolder) {
   const auto path = daemon();
-  EXPECT_FALSE(switch_startup_item(path, false));  // not listed yet
+  EXPECT_FALSE(switch_launchd_startup_item(path, false));  // not listed yet
 
   listNow();
   ::chmod(path.c_str(), 0666);
-  EXPECT_FALSE(switch_startup_item(path, false));
+  EXPECT_FALSE(switch_launchd_startup_item(path, false));
   ::chmod(path.c_str(), 0644);
 
   roots_.systemDaemonOwner = ::getuid() + 1;
   {
     ScopedAppRoots otherOwner(roots_);
-    EXPECT_FALSE(switch_startup_item(path, false));
+    EXPECT_FALSE(switch_launchd_startup_item(path, false));
   }
 
   const auto outside =
       dir_.write("elsewhere/evil.plist", apps_fixture("launchd/com.example.daemon.plist"));
   std::filesystem::create_symlink(outside, roots_.systemLaunchDaemons / "linked.plist");
   listNow();
-  EXPECT_FALSE(switch_startup_item((roots_.systemLaunchDaemons / "linked.plist").string(), false));
+  EXPECT_FALSE(
+      switch_launchd_startup_item((roots_.systemLaunchDaemons / "linked.plist").string(), false));
 
   const auto nested = dir_.write("Library/LaunchDaemons/sub/nested.plist",
                                  apps_fixture("launchd/com.example.daemon.plist"));
-  EXPECT_FALSE(switch_startup_item(nested.string(), false));
+  EXPECT_FALSE(switch_launchd_startup_item(nested.string(), false));
 
   const auto badLabel = daemon("bad_label.plist");
   listNow();
-  EXPECT_FALSE(switch_startup_item(badLabel, false));
+  EXPECT_FALSE(switch_launchd_startup_item(badLabel, false));
   EXPECT_TRUE(calls().empty());
 }
 

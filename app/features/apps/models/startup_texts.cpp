@@ -61,7 +61,12 @@ QString everyIntervalText(qint64 s, const AppLocalizations& l) {
   return l.apps_startupDesc_everyMinutes(heldToInt(s / 60));
 }
 
-QString startupKindLabel(int kind, const AppLocalizations& l) {
+QString startupKindLabel(int kind, const QString& platform, const AppLocalizations& l) {
+  // On Linux the core's kinds 1 and 2 are the user's and the system's autostart entries, and
+  // kind 3 the systemd user services.
+  if (platform == QLatin1String("linux") && kind >= 1 && kind <= 3) {
+    return kind == 3 ? l.apps_startup_userUnit() : l.apps_startup_autostart();
+  }
   switch (kind) {
     case 0:
       return l.apps_startup_loginItem();

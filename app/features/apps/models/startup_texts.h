@@ -15,8 +15,9 @@ QString localizedStartupDescription(const QString& description, const AppLocaliz
 // An interval in seconds: whole hours, else whole minutes, else seconds.
 QString everyIntervalText(qint64 seconds, const AppLocalizations& l);
 
-// The type badge of a startup-item kind (0 to 3; others read "Unknown").
-QString startupKindLabel(int kind, const AppLocalizations& l);
+// The type badge of a startup-item kind (0 to 3; others read "Unknown") on the platform
+// ("macos", "windows" or "linux").
+QString startupKindLabel(int kind, const QString& platform, const AppLocalizations& l);
 // The impact label: 0 low, 1 medium, anything else high.
 QString startupImpactLabel(int impact, const AppLocalizations& l);
 // The application bundle a startup item belongs to: its path cut after the first ".app";

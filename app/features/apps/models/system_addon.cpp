@@ -100,6 +100,31 @@ QHash<QString, std::optional<qint64>> parseRunningServices(const QString& text) 
   return running;
 }
 
+QList<std::pair<QString, QString>> parseUnitFileStates(const QString& text) {
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  QList<std::pair<QString, QString>> units;
+  for (const QString& line : text.split(u'\n')) {
+    const QStringList fields = line.trimmed().split(blanks, Qt::SkipEmptyParts);
+    if (fields.size() < 2 || !fields.at(0).endsWith(QStringLiteral(".service"))) continue;
+    if (fields.at(0).endsWith(QStringLiteral("@.service")) || fields.at(1) == u"alias") continue;
+    units.append({fields.at(0), fields.at(1)});
+  }
+  return units;
+}
+
+QHash<QString, bool> parseActiveUnits(const QString& text) {
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  static const QStringList running{QStringLiteral("active"), QStringLiteral("activating"),
+                                   QStringLiteral("reloading")};
+  QHash<QString, bool> units;
+  for (const QString& line : text.split(u'\n')) {
+    const QStringList fields = line.trimmed().split(blanks, Qt::SkipEmptyParts);
+    if (fields.size() < 4 || !fields.at(0).endsWith(QStringLiteral(".service"))) continue;
+    units.insert(fields.at(0), running.contains(fields.at(2)));
+  }
+  return units;
+}
+
 QList<SystemAddon> parseSystemExtensions(const QString& text) {
   static const QRegularExpression countLine(QStringLiteral("^\\d+ extension"));
   QList<SystemAddon> addons;

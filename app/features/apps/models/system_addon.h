@@ -55,6 +55,13 @@ QHash<QString, bool> parseDisabledOverrides(const QString& text);
 QHash<QString, std::optional<qint64>> parseRunningServices(const QString& text);
 // The add-ons of `systemextensionsctl list`.
 QList<SystemAddon> parseSystemExtensions(const QString& text);
+// unit → its unit-file state ("enabled", "static", "masked" ...), from `systemctl
+// list-unit-files --type=service`; templates and aliases are left out (neither is a service
+// of its own).
+QList<std::pair<QString, QString>> parseUnitFileStates(const QString& text);
+// unit → whether it is running (active, activating or reloading), from `systemctl list-units
+// --type=service --all --plain`.
+QHash<QString, bool> parseActiveUnits(const QString& text);
 // A readable name: the fixed table, the application bundle in the program's path, else
 // the label's parts from the third on, capitalised.
 QString resolveAddonDisplayName(const QString& label, const std::optional<QString>& program);

@@ -118,6 +118,7 @@ QString startupSectionTitle(int kind, const AppsViewContext& c) {
     case 2:
       return c.l.apps_startupView_systemEntries(c.platform);
     default:
+      if (c.platform == QLatin1String("linux")) return c.l.apps_addon_typeSystemdUserUnits();
       return c.l.apps_startupView_launchDaemons();
   }
 }
@@ -279,7 +280,7 @@ AppsListTabView startupTabView(const StartupState& state, const std::optional<QS
       row.index = i;
       row.title = item.name();
       row.subtitle = localizedStartupDescription(item.description(), c.l);
-      row.badge = startupKindLabel(item.kind(), c.l);
+      row.badge = startupKindLabel(item.kind(), c.platform, c.l);
       row.trailing = startupImpactLabel(item.impact(), c.l);
       row.level = std::min<int>(item.impact(), 2);
       row.icon = startupGlyph(item.kind());

@@ -25,6 +25,22 @@ std::optional<std::optional<QString>> programOf(const QJsonObject& plist) {
   return std::optional<QString>(list.first().toString());
 }
 
+const QString kSystemctl = QStringLiteral("systemctl");
+constexpr quint8 kSystemdUserKind = 3;
+constexpr quint8 kSystemAutostartKind = 2;
+
+// Where the system's unit files are looked for, most important first (below the root).
+const QStringList kSystemUnitFolders{
+    QStringLiteral("/etc/systemd/system"), QStringLiteral("/run/systemd/system"),
+    QStringLiteral("/usr/local/lib/systemd/system"), QStringLiteral("/usr/lib/systemd/system")};
+
+AddonStatus unitStatus(const QString& unit, bool disabled, const QHash<QString, bool>& active) {
+  if (disabled) return AddonStatus::disabled;
+  const auto found = active.constFind(unit);
+  if (found == active.cend()) return AddonStatus::unknown;
+  return *found ? AddonStatus::active : AddonStatus::inactive;
+}
+
 AddonStatus statusOf(const QString& label, std::optional<bool> disabled,
                      const QHash<QString, std::optional<qint64>>& running) {
   if (disabled.value_or(false)) return AddonStatus::disabled;
@@ -78,14 +94,96 @@ std::optional<SystemAddon> addonFromPropertyList(
   return addon;
 }
 
+SystemAddon addonFromStartupItem(const StartupItemData& item, const QString& home,
+                                 const QHash<QString, bool>& active) {
+  SystemAddon addon;
+  addon.label = item.id();
+  addon.displayName = item.name().isEmpty() ? item.id() : item.name();
+  // A service whose unit file was not found carries its bare name as its path.
+  addon.propertyListPath = QDir::isAbsolutePath(item.path()) ? item.path() : QString();
+  addon.runAtLoad = item.enabled();
+  if (item.kind() == kSystemdUserKind) {
+    addon.type = AddonType::linuxSystemdService;
+    addon.status = unitStatus(item.id(), !item.enabled(), active);
+    addon.isApple = home.isEmpty() || !addon.propertyListPath.startsWith(home + u'/');
+  } else {
+    addon.type = AddonType::linuxAutostart;
+    addon.status = item.enabled() ? AddonStatus::unknown : AddonStatus::disabled;
+    addon.isApple = item.kind() == kSystemAutostartKind;
+  }
+  return addon;
+}
+
 SystemAddonService::Places SystemAddonService::Places::fromEnvironment() {
   return {qEnvironmentVariable("HOME"), qEnvironmentVariable("UID"), QString()};
 }
 
-SystemAddonService::SystemAddonService(std::shared_ptr<ProgramRunner> runner, Places places)
-    : runner_(std::move(runner)), places_(std::move(places)) {}
+SystemAddonService::SystemAddonService(std::shared_ptr<ProgramRunner> runner, Places places,
+                                       StartupItems linuxStartupItems)
+    : runner_(std::move(runner)),
+      places_(std::move(places)),
+      linuxStartupItems_(std::move(linuxStartupItems)) {}
 
-QFuture<QList<SystemAddon>> SystemAddonService::scanAll() { return scan().future(); }
+QFuture<QList<SystemAddon>> SystemAddonService::scanAll() {
+  return linuxStartupItems_ ? scanLinux().future() : scan().future();
+}
+
+LoopTask<QList<SystemAddon>> SystemAddonService::scanLinux() {
+  QFuture<QHash<QString, bool>> userFuture = activeUnits({QStringLiteral("--user")}).future();
+  const QHash<QString, bool> userActive = co_await awaitFuture(userFuture);
+  QFuture<QHash<QString, bool>> systemFuture = activeUnits({}).future();
+  const QHash<QString, bool> systemActive = co_await awaitFuture(systemFuture);
+  QList<SystemAddon> all;
+  try {
+    QFuture<QList<StartupItemData>> listing = linuxStartupItems_();
+    const QList<StartupItemData> items = co_await awaitFuture(listing);
+    for (const StartupItemData& item : items) {
+      all.append(addonFromStartupItem(item, places_.home, userActive));
+    }
+  } catch (...) {
+    // Without the core's answer there are no autostart entries or user services to show.
+  }
+  QFuture<QList<SystemAddon>> system = systemUnits(systemActive).future();
+  all += co_await awaitFuture(system);
+  co_return all;
+}
+
+LoopTask<QHash<QString, bool>> SystemAddonService::activeUnits(QStringList scope) {
+  QFuture<std::optional<QString>> listing = runner_->run(
+      kSystemctl,
+      scope + QStringList{QStringLiteral("list-units"), QStringLiteral("--type=service"),
+                          QStringLiteral("--all"), QStringLiteral("--plain"),
+                          QStringLiteral("--no-legend"), QStringLiteral("--no-pager")});
+  const std::optional<QString> output = co_await awaitFuture(listing);
+  co_return output ? parseActiveUnits(*output) : QHash<QString, bool>{};
+}
+
+LoopTask<QList<SystemAddon>> SystemAddonService::systemUnits(QHash<QString, bool> active) {
+  QFuture<std::optional<QString>> listing =
+      runner_->run(kSystemctl, {QStringLiteral("list-unit-files"), QStringLiteral("--type=service"),
+                                QStringLiteral("--no-legend"), QStringLiteral("--no-pager")});
+  const std::optional<QString> output = co_await awaitFuture(listing);
+  QList<SystemAddon> addons;
+  if (!output) co_return addons;
+  for (const auto& [unit, state] : parseUnitFileStates(*output)) {
+    SystemAddon addon;
+    addon.label = unit;
+    addon.displayName = unit.chopped(QStringLiteral(".service").size());
+    addon.type = AddonType::linuxSystemdSystemService;
+    for (const QString& folder : kSystemUnitFolders) {
+      const QString path = places_.systemRoot + folder + u'/' + unit;
+      if (QFileInfo(path).isFile()) {
+        addon.propertyListPath = path;
+        break;
+      }
+    }
+    addon.runAtLoad = state == u"enabled";
+    addon.status = unitStatus(unit, state == u"disabled" || state == u"masked", active);
+    addon.isApple = true;
+    addons.append(addon);
+  }
+  co_return addons;
+}
 
 LoopTask<QList<SystemAddon>> SystemAddonService::scan() {
   QFuture<Running> runningFuture = runningServices().future();

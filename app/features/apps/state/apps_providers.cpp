@@ -39,9 +39,15 @@ const Provider<RunningCheck> runningCheckProvider{
     }};
 
 const Provider<SystemAddonService> systemAddonServiceProvider{
-    QStringLiteral("systemAddonService"), [](ProviderScope&) {
+    QStringLiteral("systemAddonService"), [](ProviderScope& scope) {
+      SystemAddonService::StartupItems linuxStartupItems;
+      if (currentPlatform() == TarvoPlatform::linux) {
+        AppsCore& core = scope.read(appsCoreProvider);
+        linuxStartupItems = [&core] { return core.getStartupItems(); };
+      }
       return std::make_shared<SystemAddonService>(runnerWithin(10000),
-                                                  SystemAddonService::Places::fromEnvironment());
+                                                  SystemAddonService::Places::fromEnvironment(),
+                                                  std::move(linuxStartupItems));
     }};
 
 const Provider<BrowserExtensionService> browserExtensionServiceProvider{

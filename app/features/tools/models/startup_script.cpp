@@ -1,7 +1,5 @@
 #include "features/tools/models/startup_script.h"
 
-#include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "l10n/app_localizations.h"
@@ -10,25 +8,15 @@ namespace zt::app::tools {
 namespace {
 
 constexpr int kPreviewLines = 30;
-const QString kDesktopGroup = QStringLiteral("[Desktop Entry]");
-const QString kHidden = QStringLiteral("Hidden");
-const QString kGnomeSwitch = QStringLiteral("X-GNOME-Autostart-enabled");
+// The core's startup-item kinds on Linux: the user's and the system's autostart entries, and
+// the systemd user services.
+constexpr quint8 kSystemdUserKind = 3;
+const QString kRunsPrefix = QStringLiteral("Runs: ");
 
 QRegularExpression keyPattern(const QString& key, const QString& rest) {
   return QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(key) + rest,
                             QRegularExpression::MultilineOption);
 }
-
-// "Key=value" of a desktop entry line; none for comments, groups and other lines.
-std::optional<std::pair<QString, QString>> entryPair(const QString& line) {
-  const QString trimmed = line.trimmed();
-  if (trimmed.startsWith(QLatin1Char('#')) || trimmed.startsWith(QLatin1Char('['))) return {};
-  const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
-  if (equals <= 0) return {};
-  return std::make_pair(trimmed.left(equals).trimmed(), trimmed.mid(equals + 1).trimmed());
-}
-
-bool isGroupLine(const QString& line) { return line.trimmed().startsWith(QLatin1Char('[')); }
 
 }  // namespace
 
@@ -210,84 +198,17 @@ FilePreview filePreview(const QString& text) {
   return preview;
 }
 
-StartupScript scriptFromDesktopEntry(const QString& text, const QString& path) {
+StartupScript scriptFromStartupItem(const StartupItemData& item) {
   StartupScript script;
-  script.path = path;
-  script.source = ScriptSource::linuxAutostart;
-  bool inEntry = false;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    if (isGroupLine(line)) {
-      inEntry = line.trimmed() == kDesktopGroup;
-      continue;
-    }
-    const auto pair = entryPair(line);
-    if (!inEntry || !pair) continue;
-    const auto& [key, value] = *pair;
-    if (key == QLatin1String("Name")) script.label = value;
-    if (key == QLatin1String("Exec")) script.programArguments = QProcess::splitCommand(value);
-    if (key == kHidden && value == QLatin1String("true")) script.disabled = true;
-    if (key == kGnomeSwitch && value == QLatin1String("false")) script.disabled = true;
+  const bool unit = item.kind() == kSystemdUserKind;
+  script.label = unit ? item.id() : item.name();
+  script.path = item.path();
+  script.source = unit ? ScriptSource::linuxSystemdUser : ScriptSource::linuxAutostart;
+  script.disabled = !item.enabled();
+  for (const QString& part : item.description().split(QStringLiteral(" | "))) {
+    if (part.startsWith(kRunsPrefix)) script.programArguments = {part.mid(kRunsPrefix.size())};
   }
-  if (script.label.isEmpty()) script.label = QFileInfo(path).completeBaseName();
   return script;
-}
-
-QString desktopEntrySwitched(const QString& text, bool disabled) {
-  QStringList lines = text.split(QLatin1Char('\n'));
-  const QString hidden = kHidden + (disabled ? QStringLiteral("=true") : QStringLiteral("=false"));
-  qsizetype header = -1;
-  bool written = false;
-  bool inEntry = false;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (isGroupLine(lines.at(i))) {
-      inEntry = lines.at(i).trimmed() == kDesktopGroup;
-      if (inEntry && header < 0) header = i;
-      continue;
-    }
-    const auto pair = entryPair(lines.at(i));
-    if (!inEntry || !pair) continue;
-    if (pair->first == kHidden) {
-      lines[i] = hidden;
-      written = true;
-    } else if (pair->first == kGnomeSwitch && !disabled) {
-      lines[i] = kGnomeSwitch + QStringLiteral("=true");
-    }
-  }
-  if (!written) {
-    if (header < 0) {
-      lines.prepend(hidden);
-      lines.prepend(kDesktopGroup);
-    } else {
-      lines.insert(header + 1, hidden);
-    }
-  }
-  return lines.join(QLatin1Char('\n'));
-}
-
-QList<std::pair<QString, bool>> parseUnitFileList(const QString& output) {
-  static const QRegularExpression kSpace(QStringLiteral("\\s+"));
-  QList<std::pair<QString, bool>> units;
-  for (const QString& line : output.split(QLatin1Char('\n'))) {
-    const QStringList fields = line.trimmed().split(kSpace, Qt::SkipEmptyParts);
-    if (fields.size() < 2 || !fields.at(0).endsWith(QLatin1String(".service"))) continue;
-    // A template needs an instance before it can be switched on.
-    if (fields.at(0).endsWith(QLatin1String("@.service"))) continue;
-    if (fields.at(1) == QLatin1String("enabled")) units.append({fields.at(0), false});
-    if (fields.at(1) == QLatin1String("disabled")) units.append({fields.at(0), true});
-  }
-  return units;
-}
-
-QStringList unitExecStart(const QString& text) {
-  static const QRegularExpression kPrefix(QStringLiteral("^[-@:+!]+"));
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    const QString trimmed = line.trimmed();
-    if (!trimmed.startsWith(QLatin1String("ExecStart="))) continue;
-    QString command = trimmed.mid(10).trimmed();
-    command.remove(kPrefix);
-    if (!command.isEmpty()) return QProcess::splitCommand(command);
-  }
-  return {};
 }
 
 QString formatScriptInterval(qint64 seconds) {

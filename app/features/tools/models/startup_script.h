@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "bridge/records.h"
+
 namespace zt::app {
 class AppLocalizations;
 }
@@ -80,16 +82,9 @@ struct FilePreview {
 };
 FilePreview filePreview(const QString& text);
 
-// An autostart entry ("[Desktop Entry]" of a .desktop file): its name, command and whether
-// it is switched off (Hidden, or the desktop's own autostart switch set to false).
-StartupScript scriptFromDesktopEntry(const QString& text, const QString& path);
-// The entry's text with it switched on or off; the other lines stay as they were.
-QString desktopEntrySwitched(const QString& text, bool disabled);
-// `systemctl --user list-unit-files --type=service` lines: the units that are enabled or
-// disabled (the others do not start by themselves, or cannot be switched).
-QList<std::pair<QString, bool>> parseUnitFileList(const QString& output);
-// A unit file's first ExecStart command line, split into words.
-QStringList unitExecStart(const QString& text);
+// A Linux job from the core's startup item: an autostart entry, titled by its name, or a
+// systemd user service, titled by its unit. The command is the program the item runs.
+StartupScript scriptFromStartupItem(const StartupItemData& item);
 
 // 59s, 1m, 23h, 1d: the whole seconds, minutes, hours or days.
 QString formatScriptInterval(qint64 seconds);

@@ -79,6 +79,7 @@ KextToolView kextToolView(const KextState& state, TarvoPlatform platform,
   view.revealLabel = l10n.files_revealInFileManager(kind);
   const bool narrowed = !state.searchQuery.isEmpty() || state.filterMode != KextFilterMode::all;
   view.emptyText = narrowed ? l10n.toolKext_noMatch() : l10n.toolKext_none(kind);
+  if (state.unavailable && state.entries.isEmpty()) view.emptyText = l10n.toolKext_unavailable();
   if (state.isLoading && state.entries.isEmpty()) {
     view.body = QStringLiteral("loading");
   } else if (state.error) {
@@ -135,9 +136,12 @@ LoopTask<void> KextPresenter::run() {
   QPointer<KextPresenter> alive(this);
   try {
     QList<KextEntry> entries;
+    state_.unavailable = false;
     if (services_.platform == TarvoPlatform::macOS) {
       QFuture<QList<KextEntry>> listing = listMacExtensions().future();
       entries = co_await awaitFuture(listing);
+    } else if (!QFileInfo::exists(modulesPath_)) {
+      state_.unavailable = true;
     } else {
       QFile modules(modulesPath_);
       if (!modules.open(QIODevice::ReadOnly)) throw ScanFailure(modules.errorString());

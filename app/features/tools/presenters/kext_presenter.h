@@ -76,6 +76,8 @@ struct KextState {
   std::optional<QString> error;
   QString searchQuery;
   KextFilterMode filterMode = KextFilterMode::all;
+  // The system keeps no list of loaded modules here (no /proc/modules).
+  bool unavailable = false;
 };
 
 KextToolView kextToolView(const KextState& state, TarvoPlatform platform,

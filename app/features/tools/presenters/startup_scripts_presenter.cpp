@@ -9,7 +9,7 @@ StartupScriptsPresenter::StartupScriptsPresenter(const ToolsServices& services,
                                                  StartupPlaces places, QObject* parent)
     : QObject(parent),
       services_(services),
-      notifier_(services.runner, services.platform, std::move(places)) {
+      notifier_(services.runner, services.core, services.platform, std::move(places)) {
   connect(&notifier_, &StartupScriptsNotifier::stateChanged, this,
           &StartupScriptsPresenter::changed);
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,

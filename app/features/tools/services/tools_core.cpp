@@ -22,4 +22,12 @@ QFuture<ShredResultData> BridgeToolsCore::shredFiles(const QStringList& paths, q
   return api::shredFiles(paths, passes);
 }
 
+QFuture<QList<StartupItemData>> BridgeToolsCore::getStartupItems() {
+  return api::getStartupItems();
+}
+
+QFuture<bool> BridgeToolsCore::setStartupItemEnabled(const QString& path, bool enabled) {
+  return api::setStartupItemEnabled(path, enabled);
+}
+
 }  // namespace zt::app::tools

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
 
@@ -20,8 +19,6 @@ namespace {
 struct StartupFailure : std::runtime_error {
   explicit StartupFailure(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
-
-const QString kSystemctl = QStringLiteral("systemctl");
 
 // The files in `folder` whose names end in `suffix` (case counts), symbolic links followed.
 // A folder that does not exist has none; one that cannot be read fails the scan.
@@ -49,7 +46,15 @@ void withPreview(StartupScript& script, const QString& text) {
   script.previewMoreLines = preview.moreLines;
 }
 
-QString joinPath(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+// The preview of the file behind a Linux item; an item without a readable file has none.
+void withFilePreview(StartupScript& script) {
+  if (!QDir::isAbsolutePath(script.path)) return;
+  try {
+    withPreview(script, readText(script.path));
+  } catch (...) {
+    // Listed without its preview.
+  }
+}
 
 }  // namespace
 
@@ -106,28 +111,16 @@ StartupPlaces userStartupPlaces() {
   places.userAgents = home + QStringLiteral("/Library/LaunchAgents");
   places.systemAgents = QStringLiteral("/Library/LaunchAgents");
   places.systemDaemons = QStringLiteral("/Library/LaunchDaemons");
-  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (config.isEmpty()) config = home + QStringLiteral("/.config");
-  QString data = qEnvironmentVariable("XDG_DATA_HOME");
-  if (data.isEmpty()) data = home + QStringLiteral("/.local/share");
-  places.userAutostart = config + QStringLiteral("/autostart");
-  QStringList configDirs =
-      qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-  if (configDirs.isEmpty()) configDirs << QStringLiteral("/etc/xdg");
-  for (const QString& dir : configDirs)
-    places.systemAutostart << dir + QStringLiteral("/autostart");
-  places.systemdUserFolders = {
-      config + QStringLiteral("/systemd/user"), QStringLiteral("/etc/systemd/user"),
-      data + QStringLiteral("/systemd/user"), QStringLiteral("/usr/local/lib/systemd/user"),
-      QStringLiteral("/usr/lib/systemd/user")};
   return places;
 }
 
 StartupScriptsNotifier::StartupScriptsNotifier(std::shared_ptr<ProgramRunner> runner,
+                                               std::shared_ptr<ToolsCore> core,
                                                TarvoPlatform platform, StartupPlaces places,
                                                QObject* parent)
     : QObject(parent),
       runner_(std::move(runner)),
+      core_(std::move(core)),
       platform_(platform),
       places_(std::move(places)) {}
 
@@ -170,9 +163,13 @@ LoopTask<void> StartupScriptsNotifier::runScan() {
       QFuture<QList<StartupScript>> reading = macScripts().future();
       scripts = co_await awaitFuture(reading);
     } else if (platform_ == TarvoPlatform::linux) {
-      scripts = autostartScripts();
-      QFuture<QList<StartupScript>> units = systemdScripts().future();
-      scripts += co_await awaitFuture(units);
+      QFuture<QList<StartupItemData>> listing = core_->getStartupItems();
+      const QList<StartupItemData> items = co_await awaitFuture(listing);
+      for (const StartupItemData& item : items) {
+        StartupScript script = scriptFromStartupItem(item);
+        withFilePreview(script);
+        scripts << script;
+      }
     }
     std::stable_sort(scripts.begin(), scripts.end(),
                      [](const StartupScript& a, const StartupScript& b) {
@@ -232,60 +229,6 @@ LoopTask<std::optional<StartupScript>> StartupScriptsNotifier::readPlist(QString
   co_return script;
 }
 
-QList<StartupScript> StartupScriptsNotifier::autostartScripts() const {
-  QList<StartupScript> scripts;
-  QStringList names;
-  // The user's entries first: one of the same name hides the system's.
-  for (const QString& folder : QStringList{places_.userAutostart} + places_.systemAutostart) {
-    for (const QString& path : filesIn(folder, QStringLiteral(".desktop"))) {
-      const QString name = QFileInfo(path).fileName();
-      if (names.contains(name)) continue;
-      names << name;
-      try {
-        const QString text = readText(path);
-        StartupScript script = scriptFromDesktopEntry(text, path);
-        withPreview(script, text);
-        scripts << script;
-      } catch (...) {
-        // A file that cannot be read is left out.
-      }
-    }
-  }
-  return scripts;
-}
-
-LoopTask<QList<StartupScript>> StartupScriptsNotifier::systemdScripts() {
-  QFuture<ProgramOutcome> listing =
-      runner_->execute(kSystemctl, {QStringLiteral("--user"), QStringLiteral("list-unit-files"),
-                                    QStringLiteral("--type=service"), QStringLiteral("--no-legend"),
-                                    QStringLiteral("--no-pager")});
-  const ProgramOutcome outcome = co_await awaitFuture(listing);
-  QList<StartupScript> scripts;
-  // Without a user manager there are no user units to list.
-  if (!outcome.succeeded()) co_return scripts;
-  for (const auto& [unit, disabled] : parseUnitFileList(outcome.output)) {
-    StartupScript script;
-    script.label = unit;
-    script.source = ScriptSource::linuxSystemdUser;
-    script.disabled = disabled;
-    for (const QString& folder : places_.systemdUserFolders) {
-      const QString path = joinPath(folder, unit);
-      if (!QFileInfo(path).isFile()) continue;
-      script.path = path;
-      try {
-        const QString text = readText(path);
-        script.programArguments = unitExecStart(text);
-        withPreview(script, text);
-      } catch (...) {
-        // Listed without its command and preview.
-      }
-      break;
-    }
-    scripts << script;
-  }
-  co_return scripts;
-}
-
 QFuture<void> StartupScriptsNotifier::toggleScript(int index) {
   const QList<StartupScript> shown = state_.filteredScripts();
   if (index < 0 || index >= shown.size() || !shown.at(index).canToggle()) {
@@ -318,36 +261,18 @@ LoopTask<void> StartupScriptsNotifier::runToggle(StartupScript script) {
 }
 
 LoopTask<void> StartupScriptsNotifier::switchScript(StartupScript script) {
-  if (script.source == ScriptSource::linuxAutostart) {
-    switchAutostart(script);
+  if (script.source == ScriptSource::linuxAutostart ||
+      script.source == ScriptSource::linuxSystemdUser) {
+    // The core says only whether it worked; the error text then reads "Unknown error".
+    QFuture<bool> switching = core_->setStartupItemEnabled(script.path, script.disabled);
+    if (!co_await awaitFuture(switching)) throw StartupFailure(QString());
     co_return;
   }
-  QString program = QStringLiteral("launchctl");
-  QStringList arguments{script.disabled ? QStringLiteral("load") : QStringLiteral("unload"),
-                        script.path};
-  if (script.source == ScriptSource::linuxSystemdUser) {
-    program = kSystemctl;
-    // Switched for the next start only: a running service keeps running.
-    arguments = {QStringLiteral("--user"),
-                 script.disabled ? QStringLiteral("enable") : QStringLiteral("disable"),
-                 QStringLiteral("--"), script.label};
-  }
-  QFuture<ProgramOutcome> running = runner_->execute(program, arguments);
+  QFuture<ProgramOutcome> running = runner_->execute(
+      QStringLiteral("launchctl"),
+      {script.disabled ? QStringLiteral("load") : QStringLiteral("unload"), script.path});
   const ProgramOutcome outcome = co_await awaitFuture(running);
   if (!outcome.succeeded()) throw StartupFailure(outcome.errorOutput.trimmed());
-}
-
-// The user's copy of the entry carries the switch; a system entry gets a copy of its own.
-void StartupScriptsNotifier::switchAutostart(const StartupScript& script) const {
-  const QString target = joinPath(places_.userAutostart, QFileInfo(script.path).fileName());
-  const QString text = readText(QFileInfo::exists(target) ? target : script.path);
-  if (!QDir().mkpath(places_.userAutostart)) {
-    throw StartupFailure(places_.userAutostart + QStringLiteral(": cannot create folder"));
-  }
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly)) throw StartupFailure(file.errorString());
-  file.write(desktopEntrySwitched(text, !script.disabled).toUtf8());
-  if (!file.commit()) throw StartupFailure(file.errorString());
 }
 
 }  // namespace zt::app::tools

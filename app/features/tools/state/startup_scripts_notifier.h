@@ -8,6 +8,7 @@
 
 #include "features/tools/models/platform_kind.h"
 #include "features/tools/models/startup_script.h"
+#include "features/tools/services/tools_core.h"
 #include "shared/utils/loop_task.h"
 
 namespace zt::app {
@@ -36,30 +37,27 @@ struct StartupScriptsState {
   std::optional<QString> errorText(const AppLocalizations& l10n) const;
 };
 
-// Where the startup jobs live; production takes this user's (userStartupPlaces).
+// Where the macOS startup jobs live; production takes this user's (userStartupPlaces). The
+// Linux ones come from the core's startup items.
 struct StartupPlaces {
   // macOS: the launch agents of the user and of all users, and the launch daemons.
   QString userAgents;
   QString systemAgents;
   QString systemDaemons;
-  // Linux: the user's autostart folder (where switched entries are written), the system's
-  // autostart folders, and the folders systemd looks for user units in, in its order.
-  QString userAutostart;
-  QStringList systemAutostart;
-  QStringList systemdUserFolders;
 };
 
 StartupPlaces userStartupPlaces();
 
 // The startup jobs: launch agents and daemons on macOS (read with defaults and plutil,
-// switched with launchctl), autostart entries and systemd user units on Linux. A switch
-// changes only the job's flag in the list; nothing is read again.
+// switched with launchctl); on Linux the core's startup items, its autostart entries and
+// systemd user units, switched through the core. A switch changes only the job's flag in the
+// list; nothing is read again.
 class StartupScriptsNotifier : public QObject {
   Q_OBJECT
 
  public:
-  StartupScriptsNotifier(std::shared_ptr<ProgramRunner> runner, TarvoPlatform platform,
-                         StartupPlaces places, QObject* parent = nullptr);
+  StartupScriptsNotifier(std::shared_ptr<ProgramRunner> runner, std::shared_ptr<ToolsCore> core,
+                         TarvoPlatform platform, StartupPlaces places, QObject* parent = nullptr);
 
   const StartupScriptsState& state() const { return state_; }
 
@@ -77,14 +75,12 @@ class StartupScriptsNotifier : public QObject {
   LoopTask<void> runScan();
   LoopTask<QList<StartupScript>> macScripts();
   LoopTask<std::optional<StartupScript>> readPlist(QString path, ScriptSource source);
-  QList<StartupScript> autostartScripts() const;
-  LoopTask<QList<StartupScript>> systemdScripts();
   LoopTask<void> runToggle(StartupScript script);
   LoopTask<void> switchScript(StartupScript script);
-  void switchAutostart(const StartupScript& script) const;
   void publish(StartupScriptsState state);
 
   std::shared_ptr<ProgramRunner> runner_;
+  std::shared_ptr<ToolsCore> core_;
   TarvoPlatform platform_;
   StartupPlaces places_;
   StartupScriptsState state_;
