@@ -4,16 +4,18 @@
 
 #include "core/shell/services/platform_paths.h"
 
-namespace zt::app::cleaner {
+namespace zt::app {
 
-// The user's home folder with its XDG cache and configuration folders: the variable when it
-// holds an absolute path, else ~/.cache and ~/.config, as the tools that honour them do.
+// The user's home folder with its XDG cache, configuration and data folders: the variable
+// when it holds an absolute path, else ~/.cache, ~/.config and ~/.local/share, as the tools
+// that honour them do.
 struct UserFolders {
   QString home;
   QString cache;
   QString config;
+  QString data;
 
   static UserFolders fromEnvironment(const PlatformPaths::Environment& environment);
 };
 
-}  // namespace zt::app::cleaner
+}  // namespace zt::app
