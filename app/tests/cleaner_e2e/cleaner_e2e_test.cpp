@@ -352,12 +352,7 @@ TEST(CleanerEndToEnd, ChromiumAndSnapFirefoxCachesAreCleanedFromTheBrowsersTab) 
   {
     QFile ini(root + QLatin1Char('/') + snapFirefox + QStringLiteral("/profiles.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Profile0]
-Name=Main
-IsRelative=1
-Path=w0rk.main
-Default=1
-");
+    ini.write("[Profile0]\nName=Main\nIsRelative=1\nPath=w0rk.main\nDefault=1\n");
   }
   ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
       << "the core did not start";
