@@ -194,8 +194,9 @@ class AppsPage : public zt::test::PageViewTest {
     extensionService->scan = {
         {extension("Ad Shield", BrowserKind::chrome, "Person 1", {"tabs", "storage"}),
          extension("Reader Mode", BrowserKind::chrome, "Work", {"storage"}, false),
-         extension("Pass Keeper", BrowserKind::firefox, "abc.default", {})},
-        {BrowserKind::safari}};
+         extension("Night Eye", BrowserKind::chromium, "Ada", {"<all_urls>"}),
+         extension("Pass Keeper", BrowserKind::firefox, "Work", {})},
+        {BrowserKind::chromium}};
   }
 
   void openApps(QSize size) {
@@ -372,6 +373,13 @@ TEST_F(AppsPage, StartupAddonsAndExtensionsTabs) {
   openTab(kExtensionsTab);
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.extensions.rows")) != nullptr; }));
   EXPECT_NE(find(QStringLiteral("apps.extensions.notice")), nullptr);
+  // On Linux no setting grants the access: the notice names the browser and offers no
+  // button that would open nothing.
+  const AppsListTabView extensions = AppsScope::shared().extensions();
+  EXPECT_EQ(extensions.noticeTitle,
+            QStringLiteral("Tarvo could not read the extensions of Chromium"));
+  EXPECT_FALSE(extensions.noticeBody.contains(QStringLiteral("Full Disk Access")));
+  EXPECT_FALSE(extensions.hasNoticeAction);
   picture(QStringLiteral("apps"), QStringLiteral("extensions"));
 
   openTab(kAddonsTab);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "apps_services/fake_runner.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "features/apps/services/browser_extension_service.h"
 #include "support/bridge_test_support.h"
 
@@ -31,19 +32,23 @@ class ExtensionScanTest : public ::testing::Test {
   QString firefox() const { return home.path() + "/firefox"; }
 
   BrowserExtensionService service() {
-    BrowserExtensionService::Places places{home.path(), [this](BrowserKind browser) -> QString {
-                                             if (browser == BrowserKind::chrome) return chrome();
-                                             if (browser == BrowserKind::firefox) return firefox();
+    BrowserExtensionService::Places places{home.path(), [this](BrowserKind browser) -> QStringList {
+                                             if (browser == BrowserKind::chrome) return {chrome()};
+                                             if (browser == BrowserKind::firefox)
+                                               return {firefox()};
                                              if (browser == BrowserKind::brave)
-                                               return home.path() + "/brave";
+                                               return {home.path() + "/brave"};
                                              return {};
                                            }};
+    return service(places);
+  }
+  BrowserExtensionService service(const BrowserExtensionService::Places& places) {
     return BrowserExtensionService(runner, places,
                                    [this](const QString& line) { warnings << line; });
   }
 
-  ExtensionScan scan() {
-    BrowserExtensionService scanner = service();
+  ExtensionScan scan() { return scan(service()); }
+  ExtensionScan scan(BrowserExtensionService scanner) {
     const QFuture<ExtensionScan> future = scanner.scanAll();
     EXPECT_TRUE(settle(future));
     return future.result();
@@ -158,6 +163,66 @@ TEST_F(ExtensionScanTest, RefusedFolderNamesTheBrowser) {
   EXPECT_EQ(result.extensions.at(0).name, "C");
   ASSERT_EQ(warnings.size(), 1);
   EXPECT_TRUE(warnings.at(0).startsWith("extensions of Brave could not be read: "));
+}
+
+// A Linux home: Chromium with a profile the user may not open, the snap Firefox naming its
+// profiles in profiles.ini and Chrome from flatpak.
+TEST_F(ExtensionScanTest, LinuxCopiesAndAnUnreadableProfile) {
+  const QString chromium = home.filePath(".config/chromium");
+  write(chromium + "/Local State",
+        R"({"profile":{"info_cache":{"Default":{"name":"Ada"},"Profile 1":{"name":"Locked"}}}})");
+  write(chromium + "/Default/Extensions/okid/1.0/manifest.json", R"({"name":"Readable"})");
+  write(chromium + "/Profile 1/Extensions/hiddenid/1.0/manifest.json", R"({"name":"Hidden"})");
+  const QString snapFirefox = home.filePath("snap/firefox/common/.mozilla/firefox");
+  write(snapFirefox + "/profiles.ini",
+        "[Profile0]\nName=Work\nIsRelative=1\nPath=x1y2.work\n\n"
+        "[Profile1]\nName=Home\nIsRelative=1\nPath=abcd.default-release\n");
+  write(snapFirefox + "/x1y2.work/extensions.json",
+        R"({"addons":[{"type":"extension","id":"w@x","name":"Work Tool"}]})");
+  write(snapFirefox + "/abcd.default-release/extensions.json",
+        R"({"addons":[{"type":"extension","id":"h@x","name":"Home Tool"}]})");
+  write(snapFirefox + "/unnamed/extensions.json",
+        R"({"addons":[{"type":"extension","id":"u@x","name":"Not A Profile"}]})");
+  write(home.filePath(".var/app/com.google.Chrome/config/google-chrome/Default/Extensions/fid/2/"
+                      "manifest.json"),
+        R"({"name":"Flatpak Ext"})");
+  const bool root = ::geteuid() == 0;
+  const QString locked = chromium + "/Profile 1/Extensions";
+  QFile::setPermissions(locked, QFileDevice::WriteOwner);
+
+  const UserFolders folders{home.path(), home.filePath(".cache"), home.filePath(".config"),
+                            home.filePath(".local/share")};
+  const ExtensionScan result =
+      scan(service(BrowserExtensionService::Places::forPlatform(folders, TarvoPlatform::linux)));
+  QFile::setPermissions(locked,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+  QStringList seen;
+  for (const BrowserExtension& e : result.extensions) {
+    seen << browserDisplayName(e.browser) + " · " + e.profile + " · " + e.name;
+  }
+  QStringList expected{"Chrome · Default · Flatpak Ext", "Chromium · Ada · Readable"};
+  if (root) expected << "Chromium · Locked · Hidden";
+  expected << "Firefox · Work · Work Tool"
+           << "Firefox · Home · Home Tool";
+  EXPECT_EQ(seen, expected);
+  if (root) return;
+  EXPECT_EQ(result.refused, QList<BrowserKind>{BrowserKind::chromium});
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_TRUE(warnings.at(0).startsWith("extensions of Chromium could not be read: "));
+}
+
+TEST_F(ExtensionScanTest, AnUnreadableExtensionsFileIsRefusedToo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  write(firefox() + "/a.default/extensions.json",
+        R"({"addons":[{"type":"extension","name":"Shut"}]})");
+  write(firefox() + "/b.default/extensions.json",
+        R"({"addons":[{"type":"extension","name":"Open"}]})");
+  QFile::setPermissions(firefox() + "/a.default/extensions.json", QFileDevice::WriteOwner);
+  const ExtensionScan result = scan();
+  ASSERT_EQ(result.extensions.size(), 1);
+  EXPECT_EQ(result.extensions.at(0).name, "Open");
+  EXPECT_EQ(result.refused, QList<BrowserKind>{BrowserKind::firefox});
 }
 
 TEST(BrowserExtension, SensitivePermissions) {

@@ -10,24 +10,22 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "cleaner_browsers/fixture_files.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/services/browser_cleanup_service.h"
 
 namespace zt::app::cleaner {
 namespace {
 
-void write(const QString& path, qint64 bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray(bytes, 'x'));
-}
+using testing::summary;
+using testing::write;
 
 // A Linux home with two Chrome profiles, a guest profile and a Firefox profile.
 class BrowserHome : public ::testing::Test {
  protected:
   void SetUp() override {
-    folders = {home.path(), home.filePath(".cache"), home.filePath(".config")};
+    folders = {home.path(), home.filePath(".cache"), home.filePath(".config"),
+               home.filePath(".local/share")};
     const QString chrome = home.filePath(".config/google-chrome");
     write(chrome + "/Default/Cache/Cache_Data/f_0001", 4000);
     write(chrome + "/Default/Cookies", 300);
@@ -54,15 +52,6 @@ class BrowserHome : public ::testing::Test {
   QTemporaryDir outside;
   UserFolders folders;
 };
-
-QStringList summary(const QList<BrowserDataItem>& items) {
-  QStringList out;
-  for (const BrowserDataItem& item : items) {
-    out << item.key() + QLatin1Char('=') + QString::number(item.size) + QLatin1Char('/') +
-               QString::number(item.paths.size());
-  }
-  return out;
-}
 
 TEST_F(BrowserHome, ProfilesGiveTheCardsMergedByKindLargestFirst) {
   const BrowserScanResult result = scan();
@@ -114,11 +103,11 @@ TEST_F(BrowserHome, SizingNeverFollowsLinks) {
 
 TEST_F(BrowserHome, NothingFoundLeavesTheBrowserOut) {
   QTemporaryDir empty;
-  EXPECT_TRUE(
-      BrowserCleanupService({empty.path(), empty.filePath(".cache"), empty.filePath(".config")},
-                            TarvoPlatform::linux)
-          .scanBrowserData()
-          .isEmpty());
+  EXPECT_TRUE(BrowserCleanupService({empty.path(), empty.filePath(".cache"),
+                                     empty.filePath(".config"), empty.filePath(".local/share")},
+                                    TarvoPlatform::linux)
+                  .scanBrowserData()
+                  .isEmpty());
 }
 
 TEST_F(BrowserHome, ProfileLocksMarkTheBrowserRunning) {
@@ -218,36 +207,61 @@ TEST_F(BrowserHome, CleanPathsHandOverEntriesAndCompanions) {
 }
 
 TEST(BrowserPlaces, LinuxTable) {
-  const UserFolders folders{"/home/ada", "/xdg/cache", "/xdg/config"};
+  const UserFolders folders{"/home/ada", "/xdg/cache", "/xdg/config", "/xdg/data"};
   struct Case {
     BrowserKind browser;
-    const char* data;
-    const char* cache;
+    QList<BrowserInstall> installs;
   } cases[] = {
-      {BrowserKind::chrome, "/xdg/config/google-chrome", "/xdg/cache/google-chrome"},
-      {BrowserKind::firefox, "/home/ada/.mozilla/firefox", "/xdg/cache/mozilla/firefox"},
-      {BrowserKind::brave, "/xdg/config/BraveSoftware/Brave-Browser",
-       "/xdg/cache/BraveSoftware/Brave-Browser"},
-      {BrowserKind::edge, "/xdg/config/microsoft-edge", "/xdg/cache/microsoft-edge"},
-      {BrowserKind::opera, "/xdg/config/opera", "/xdg/cache/opera"},
-      {BrowserKind::vivaldi, "/xdg/config/vivaldi", "/xdg/cache/vivaldi"},
-      {BrowserKind::safari, "", nullptr},
-      {BrowserKind::arc, "", nullptr},
+      {BrowserKind::chrome,
+       {{"/xdg/config/google-chrome", {"/xdg/cache/google-chrome"}},
+        {"/home/ada/.var/app/com.google.Chrome/config/google-chrome",
+         {"/home/ada/.var/app/com.google.Chrome/cache/google-chrome"}}}},
+      {BrowserKind::chromium,
+       {{"/xdg/config/chromium", {"/xdg/cache/chromium"}},
+        {"/home/ada/snap/chromium/common/chromium",
+         {"/home/ada/snap/chromium/common/.cache/chromium"}},
+        {"/home/ada/.var/app/org.chromium.Chromium/config/chromium",
+         {"/home/ada/.var/app/org.chromium.Chromium/cache/chromium"}}}},
+      {BrowserKind::firefox,
+       {{"/home/ada/.mozilla/firefox", {"/xdg/cache/mozilla/firefox"}},
+        {"/home/ada/snap/firefox/common/.mozilla/firefox",
+         {"/home/ada/snap/firefox/common/.cache/mozilla/firefox"}},
+        {"/home/ada/.var/app/org.mozilla.firefox/.mozilla/firefox",
+         {"/home/ada/.var/app/org.mozilla.firefox/cache/mozilla/firefox"}}}},
+      {BrowserKind::brave,
+       {{"/xdg/config/BraveSoftware/Brave-Browser", {"/xdg/cache/BraveSoftware/Brave-Browser"}},
+        {"/home/ada/.var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser",
+         {"/home/ada/.var/app/com.brave.Browser/cache/BraveSoftware/Brave-Browser"}}}},
+      {BrowserKind::edge,
+       {{"/xdg/config/microsoft-edge", {"/xdg/cache/microsoft-edge"}},
+        {"/home/ada/.var/app/com.microsoft.Edge/config/microsoft-edge",
+         {"/home/ada/.var/app/com.microsoft.Edge/cache/microsoft-edge"}}}},
+      {BrowserKind::opera,
+       {{"/xdg/config/opera", {"/xdg/cache/opera"}},
+        {"/home/ada/.var/app/com.opera.Opera/config/opera",
+         {"/home/ada/.var/app/com.opera.Opera/cache/opera"}}}},
+      {BrowserKind::vivaldi,
+       {{"/xdg/config/vivaldi", {"/xdg/cache/vivaldi"}},
+        {"/home/ada/.var/app/com.vivaldi.Vivaldi/config/vivaldi",
+         {"/home/ada/.var/app/com.vivaldi.Vivaldi/cache/vivaldi"}}}},
+      {BrowserKind::safari, {}},
+      {BrowserKind::arc, {}},
   };
   for (const Case& c : cases) {
     const BrowserPlaces places = browserPlaces(c.browser, TarvoPlatform::linux, folders);
-    EXPECT_EQ(places.dataFolder, QString::fromLatin1(c.data)) << c.data;
-    EXPECT_EQ(places.cacheFolders,
-              c.cache ? QStringList{QString::fromLatin1(c.cache)} : QStringList());
+    EXPECT_EQ(places.installs, c.installs) << browserName(c.browser).toStdString();
   }
   const BrowserPlaces mac = browserPlaces(BrowserKind::arc, TarvoPlatform::macOS, folders);
-  EXPECT_EQ(mac.dataFolder, QStringLiteral("/home/ada/Library/Application Support/Arc/User Data"));
+  EXPECT_EQ(mac.dataFolders(), QStringList{"/home/ada/Library/Application Support/Arc/User Data"});
+  EXPECT_EQ(browserPlaces(BrowserKind::chromium, TarvoPlatform::macOS, folders).cacheFolders(),
+            QStringList{"/home/ada/Library/Caches/Chromium"});
 }
 
 TEST(RunningBrowsers, NamesAreComparedWhole) {
   EXPECT_EQ(runningBrowsers({"Google Chrome", "  chrome.exe  ", "firefox-esr"}),
             (QSet<BrowserKind>{BrowserKind::chrome, BrowserKind::firefox}));
-  EXPECT_TRUE(runningBrowsers({"Google Chrome Helper", "chromium", "bravely"}).isEmpty());
+  EXPECT_TRUE(runningBrowsers({"Google Chrome Helper", "chromium-helper", "bravely"}).isEmpty());
+  EXPECT_EQ(runningBrowsers({"chromium-browser"}), QSet<BrowserKind>{BrowserKind::chromium});
   EXPECT_EQ(runningBrowsers({"vivaldi-bin", "msedge"}),
             (QSet<BrowserKind>{BrowserKind::vivaldi, BrowserKind::edge}));
 }

@@ -277,6 +277,20 @@ TEST(CleanerEndToEnd, AnIdleProjectsBuildOutputGoesToTheTrash) {
   CleanerScope::setShared(nullptr);
 }
 
+// The Browsers tab's notifier over the real core, reading the browsers of the temporary home;
+// no browser runs.
+BrowserCleanNotifier& browsersTabOnTheCore(const BrowserCleanupService& browsers) {
+  CleanerServices services;
+  services.core = std::make_unique<BridgeJunkCore>();
+  services.preferences = std::make_unique<MemoryPreferences>();
+  services.feedback = std::make_unique<RecordingFeedback>();
+  services.scanBrowserData = [&browsers] { return browsers.scanBrowserDataAsync(); };
+  services.processNames = [] { return readyFuture(QStringList{QStringLiteral("bash")}); };
+  services.lockedBrowsers = [&browsers] { return browsers.lockedBrowsers(); };
+  CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
+  return *CleanerScope::shared().browserNotifier();
+}
+
 // The Browsers tab against the real core: two Chrome profiles and a Firefox profile give
 // the cards; cleaning cookies removes the database with its journal; a locked profile is
 // refused.
@@ -296,19 +310,9 @@ TEST(CleanerEndToEnd, BrowserDataIsCleanedWithItsCompanionsUnlessTheBrowserRuns)
   ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
       << "the core did not start";
 
-  auto* preferences = new MemoryPreferences;
   const BrowserCleanupService browsers(
       UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), TarvoPlatform::linux);
-  CleanerServices services;
-  services.core = std::make_unique<BridgeJunkCore>();
-  services.preferences.reset(preferences);
-  services.feedback = std::make_unique<RecordingFeedback>();
-  services.scanBrowserData = [&] { return browsers.scanBrowserDataAsync(); };
-  services.processNames = [] { return readyFuture(QStringList{QStringLiteral("bash")}); };
-  services.lockedBrowsers = [&] { return browsers.lockedBrowsers(); };
-  CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
-  BrowserCleanNotifier& notifier = *CleanerScope::shared().browserNotifier();
-
+  BrowserCleanNotifier& notifier = browsersTabOnTheCore(browsers);
   notifier.scan();
   ASSERT_TRUE(pumpUntil([&] { return notifier.state().data && !notifier.state().isScanning; }));
   ASSERT_EQ(notifier.state().data->size(), 2);
@@ -326,6 +330,70 @@ TEST(CleanerEndToEnd, BrowserDataIsCleanedWithItsCompanionsUnlessTheBrowserRuns)
   EXPECT_TRUE(QFileInfo::exists(firefox + QStringLiteral("/cookies.sqlite")));
   EXPECT_TRUE(QFileInfo::exists(
       root + QStringLiteral("/.cache/google-chrome/Default/Cache/Cache_Data/f_1")));
+  CleanerScope::setShared(nullptr);
+}
+
+// The Chromium cache below ~/.cache, which the junk scan leaves to the Browsers tab, and the
+// snap Firefox's cache are offered there and cleaned through the real core; the profiles that
+// the snap's profiles.ini names give their cookies, which stay unless chosen.
+TEST(CleanerEndToEnd, ChromiumAndSnapFirefoxCachesAreCleanedFromTheBrowsersTab) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = QDir(home.path()).canonicalPath();
+  useAsHome(root);
+  const QString snapFirefox = QStringLiteral("snap/firefox/common/.mozilla/firefox");
+  oldFile(root, QStringLiteral(".cache/chromium/Default/Cache/Cache_Data/f_1"), 8192, 3);
+  oldFile(root, QStringLiteral(".config/chromium/Default/History"), 1024, 3);
+  oldFile(root, QStringLiteral(".cache/fixture-viewer/f.bin"), 4096, 3);
+  oldFile(root, snapFirefox + QStringLiteral("/w0rk.main/cookies.sqlite"), 2048, 3);
+  oldFile(root, QStringLiteral("snap/firefox/common/.cache/mozilla/firefox/w0rk.main/cache2/A"),
+          4096, 3);
+  {
+    QFile ini(root + QLatin1Char('/') + snapFirefox + QStringLiteral("/profiles.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Profile0]\nName=Main\nIsRelative=1\nPath=w0rk.main\nDefault=1\n");
+  }
+  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
+      << "the core did not start";
+
+  BridgeJunkCore core;
+  MemoryPreferences junkPreferences;
+  JunkCategoryScanner scanner(core, junkPreferences);
+  const QFuture<QList<CategoryResult>> caches =
+      scanner.scanCategory(ScanCategory::userCache, 7, false);
+  ASSERT_TRUE(pumpUntil([&] { return caches.isFinished(); }));
+  QStringList offered;
+  for (const CategoryResult& result : caches.result()) {
+    for (const JunkFile& item : result.files) offered << item.path;
+  }
+  EXPECT_TRUE(offered.contains(root + QStringLiteral("/.cache/fixture-viewer")))
+      << offered.join(' ').toStdString();
+  for (const QString& path : offered) {
+    EXPECT_FALSE(path.startsWith(root + QStringLiteral("/.cache/chromium"))) << path.toStdString();
+  }
+
+  const BrowserCleanupService browsers(
+      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), TarvoPlatform::linux);
+  BrowserCleanNotifier& notifier = browsersTabOnTheCore(browsers);
+  notifier.scan();
+  ASSERT_TRUE(pumpUntil([&] { return notifier.state().data && !notifier.state().isScanning; }));
+  ASSERT_EQ(notifier.state().data->size(), 2);
+  EXPECT_EQ(notifier.state().data->at(0).first, BrowserKind::chromium);
+  EXPECT_EQ(notifier.state().data->at(1).first, BrowserKind::firefox);
+  EXPECT_EQ(notifier.state().selectedItems,
+            (QSet<QString>{QStringLiteral("chromium:cache"), QStringLiteral("firefox:cache")}));
+  const QFuture<void> cleaned = notifier.cleanSelected();
+  ASSERT_TRUE(pumpUntil([&] { return cleaned.isFinished(); }));
+  EXPECT_EQ(notifier.state().cleanedCount, 2);
+  EXPECT_EQ(notifier.state().failedCount, 0);
+  EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/.cache/chromium/Default")));
+  EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/.cache/chromium")));
+  EXPECT_FALSE(QFileInfo::exists(
+      root + QStringLiteral("/snap/firefox/common/.cache/mozilla/firefox/w0rk.main")));
+  EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("/.config/chromium/Default/History")));
+  EXPECT_TRUE(
+      QFileInfo::exists(root + QLatin1Char('/') + snapFirefox + "/w0rk.main/cookies.sqlite"));
   CleanerScope::setShared(nullptr);
 }
 

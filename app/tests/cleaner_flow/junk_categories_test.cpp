@@ -17,21 +17,46 @@ TEST(JunkCategories, PresetsHoldTheirExactSets) {
   EXPECT_EQ(listOf(categoriesFor(ScanPreset::standard)),
             (QList<C>{C::systemCache, C::userCache, C::logs, C::downloads, C::devTools,
                       C::creativeApps}));
+  // This build runs on Linux: mail, language files and phone backups have no places there.
   const CategorySet deep = categoriesFor(ScanPreset::deep);
-  EXPECT_EQ(deep.size(), 13u);
-  EXPECT_FALSE(deep.contains(C::browserData));
-  EXPECT_FALSE(deep.contains(C::windowsPrefetch));
+  EXPECT_EQ(deep.size(), 10u);
+  for (C absent : {C::browserData, C::windowsPrefetch, C::mail, C::languageFiles, C::iosBackups}) {
+    EXPECT_FALSE(deep.contains(absent)) << categoryIdentifier(absent).toStdString();
+  }
   EXPECT_EQ(initialEnabledCategories(), categoriesFor(ScanPreset::standard));
+}
+
+TEST(JunkCategories, AvailabilityByPlatform) {
+  using P = HostPlatform;
+  const struct {
+    C category;
+    bool macos;
+    bool linuxDesktop;
+  } cases[] = {
+      {C::systemCache, true, true},          {C::browserData, true, true},
+      {C::cloudStorage, true, true},         {C::mail, true, false},
+      {C::languageFiles, true, false},       {C::iosBackups, true, false},
+      {C::creativeApps, true, true},         {C::windowsPrefetch, false, false},
+      {C::windowsUpgradeLogs, false, false},
+  };
+  for (const auto& c : cases) {
+    const std::string name = categoryIdentifier(c.category).toStdString();
+    EXPECT_EQ(isAvailableOn(c.category, P::macos), c.macos) << name;
+    EXPECT_EQ(isAvailableOn(c.category, P::linuxDesktop), c.linuxDesktop) << name;
+    EXPECT_TRUE(isAvailableOn(c.category, P::windows)) << name;
+  }
 }
 
 TEST(JunkCategories, ScanOrderGoesByPhaseThenByEnumeration) {
   EXPECT_EQ(inPhaseOrder({C::downloads, C::userCache, C::systemCache}),
             (QList<C>{C::systemCache, C::userCache, C::downloads}));
   EXPECT_EQ(inPhaseOrder({C::creativeApps, C::devTools}), (QList<C>{C::devTools, C::creativeApps}));
-  EXPECT_EQ(inPhaseOrder(categoriesFor(ScanPreset::deep)),
-            (QList<C>{C::systemCache, C::systemLogs, C::logs, C::languageFiles, C::iosBackups,
-                      C::devTools, C::aiTools, C::devEnvironments, C::userCache, C::cloudStorage,
-                      C::mail, C::creativeApps, C::downloads}));
+  EXPECT_EQ(inPhaseOrder({C::mail, C::iosBackups, C::logs, C::languageFiles, C::systemCache}),
+            (QList<C>{C::systemCache, C::logs, C::languageFiles, C::iosBackups, C::mail}));
+  EXPECT_EQ(
+      inPhaseOrder(categoriesFor(ScanPreset::deep)),
+      (QList<C>{C::systemCache, C::systemLogs, C::logs, C::devTools, C::aiTools, C::devEnvironments,
+                C::userCache, C::cloudStorage, C::creativeApps, C::downloads}));
 }
 
 TEST(JunkCategories, IdentifiersRoundTripAndRiskBytesMap) {

@@ -394,6 +394,9 @@ TEST_F(CleanerPage, TheBrowsersTabScansOnceSelectsAndConfirmsWithPictures) {
        {browserItem(BrowserKind::chrome, cache, 734003200),
         browserItem(BrowserKind::chrome, history, 52428800),
         browserItem(BrowserKind::chrome, cookies, 2097152)}},
+      {BrowserKind::chromium,
+       {browserItem(BrowserKind::chromium, cache, 209715200),
+        browserItem(BrowserKind::chromium, localStorage, 4194304)}},
       {BrowserKind::firefox,
        {browserItem(BrowserKind::firefox, cache, 104857600),
         browserItem(BrowserKind::firefox, sessions, 1048576)}},
@@ -405,6 +408,7 @@ TEST_F(CleanerPage, TheBrowsersTabScansOnceSelectsAndConfirmsWithPictures) {
   ASSERT_TRUE(pumpUntil([&] { return scope().browserNotifier()->state().data.has_value(); }));
   pump();
   ASSERT_NE(find(QStringLiteral("cleaner.browsers.chrome")), nullptr);
+  ASSERT_NE(find(QStringLiteral("cleaner.browsers.chromium")), nullptr);
   EXPECT_EQ(find(QStringLiteral("cleaner.browsers.chrome.subtitle"))->property("text").toString(),
             QStringLiteral("3 data types · 752.0 MB · 1 selected"));
   EXPECT_TRUE(find(QStringLiteral("cleaner.browsers.chrome.check"))->property("partial").toBool());
@@ -412,12 +416,12 @@ TEST_F(CleanerPage, TheBrowsersTabScansOnceSelectsAndConfirmsWithPictures) {
 
   scope().browsers()->toggleBrowser(static_cast<int>(BrowserKind::chrome));  // its header
   pump();
-  EXPECT_EQ(scope().browserNotifier()->state().selectedItems.size(), 5);
+  EXPECT_EQ(scope().browserNotifier()->state().selectedItems.size(), 6);
   click(QStringLiteral("cleaner.browsers.clean"));
   pump();
   QQuickItem* body = find(QStringLiteral("cleaner.browsers.confirm.body"));
   ASSERT_NE(body, nullptr);
-  EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("5 items (")));
+  EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("6 items (")));
   picture(QStringLiteral("browsers-confirm"));
   click(QStringLiteral("cleaner.browsers.confirm.ok"));
   ASSERT_TRUE(pumpUntil([&] { return !scope().browserNotifier()->state().isCleaning; }));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cleaner_panel/cache_home.h"
+#include "core/shell/services/tarvo_platform.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -11,19 +12,19 @@ using namespace testing;
 
 const QDateTime kNow = kCacheNow;
 
-// A temporary home folder holding cloud-storage clients' folders.
+// A temporary home folder holding cloud-storage clients' folders, read with the macOS places
+// unless a test asks for another platform's.
 struct CloudHome : CacheHome {
-  PlatformPaths paths() const {
-    const QString root = home.path();
-    return PlatformPaths([root](const char* name) -> std::optional<QString> {
-      if (qstrcmp(name, "HOME") == 0) return root;
-      return std::nullopt;
-    });
+  UserFolders folders() const {
+    return {home.path(), at(QStringLiteral(".cache")), at(QStringLiteral(".config")),
+            at(QStringLiteral(".local/share"))};
   }
 
-  CloudCacheService service(std::shared_ptr<const CacheFileSystem> files = {}) const {
-    return CloudCacheService(paths(), std::move(files), [] { return kNow; });
+  CloudCacheService service(std::shared_ptr<const CacheFileSystem> files = {},
+                            TarvoPlatform platform = TarvoPlatform::macOS) const {
+    return CloudCacheService(folders(), platform, std::move(files), [] { return kNow; });
   }
+  CloudCacheService linuxService() const { return service({}, TarvoPlatform::linux); }
 };
 
 TEST_F(CloudHome, DetectsClientsByAnyOfTheirMarks) {
@@ -86,6 +87,48 @@ TEST_F(CloudHome, LeavesDatabasesHiddenStateAndRecentFilesAlone) {
   QStringList expected = offered;
   expected.sort();
   EXPECT_EQ(found, expected);
+}
+
+TEST_F(CloudHome, LinuxClientsOfferTheirCachesAndLogsNeverTheSyncedFiles) {
+  EXPECT_TRUE(linuxService().detectServices().isEmpty());
+  // Synced files, and client state beside the caches, are never offered.
+  file(QStringLiteral("Dropbox/report.pdf"));
+  file(QStringLiteral("Nextcloud/notes.txt"));
+  file(QStringLiteral(".config/Nextcloud/nextcloud.cfg"));
+  file(QStringLiteral(".dropbox/instance1/config.dbx"));
+  const QStringList offered{
+      file(QStringLiteral(".dropbox/cache/a")),
+      file(QStringLiteral("Dropbox/.dropbox.cache/2024-01-02/old.pdf")),
+      file(QStringLiteral(".local/share/data/Mega Limited/MEGAsync/logs/MEGAsync.log")),
+      file(QStringLiteral(".cache/Nextcloud/thumb")),
+      file(QStringLiteral(".config/Nextcloud/logs/20240102_nextcloud.log.gz")),
+      file(QStringLiteral(".config/ownCloud/logs/owncloud.log.1")),
+  };
+  // The macOS places of a client mean nothing here.
+  file(QStringLiteral("Library/Caches/com.getdropbox.dropbox/b"));
+  file(QStringLiteral(".local/share/data/Mega Limited/MEGAsync/megaclient_statecache.db"));
+  EXPECT_EQ(linuxService().detectServices(),
+            (QList<CloudService>{CloudService::dropbox, CloudService::mega, CloudService::nextcloud,
+                                 CloudService::ownCloud}));
+  const QList<JunkFile> found = scan(linuxService());
+  EXPECT_EQ(pathsOf(found), offered);
+  QStringList names;
+  for (const JunkFile& f : found) names << f.descriptionArgs;
+  EXPECT_EQ(names,
+            (QStringList{"Dropbox", "Dropbox", "MEGA", "Nextcloud", "Nextcloud", "ownCloud"}));
+}
+
+TEST(CloudPlaces, ClientsWithoutALinuxBuildHaveNoPlacesThere) {
+  const UserFolders folders{"/home/ada", "/c", "/g", "/d"};
+  for (CloudService service : {CloudService::iCloudDrive, CloudService::googleDrive,
+                               CloudService::oneDrive, CloudService::boxDrive}) {
+    const CloudPlaces places = cloudPlaces(service, TarvoPlatform::linux, folders);
+    EXPECT_TRUE(places.detection.isEmpty() && places.caches.isEmpty())
+        << cloudServiceName(service).toStdString();
+  }
+  EXPECT_TRUE(cloudPlaces(CloudService::nextcloud, TarvoPlatform::macOS, folders).caches.isEmpty());
+  EXPECT_EQ(cloudPlaces(CloudService::nextcloud, TarvoPlatform::linux, folders).caches,
+            (QStringList{"/c/Nextcloud", "/g/Nextcloud/logs"}));
 }
 
 TEST(CloudCacheService, ExcludedNames) {

@@ -19,20 +19,28 @@ struct BrowserCaches {
   std::initializer_list<UserPlace> folders;
 };
 
-// The macOS places, the Linux ones below the XDG cache and configuration folders, and those of
-// another platform below "AppData"; a place that does not exist is passed over.
+// The macOS places, the Linux ones below the XDG cache and configuration folders with the snap
+// and flatpak copies' caches below ~/snap and ~/.var/app, and those of another platform below
+// "AppData"; a place that does not exist is passed over.
 const std::array<BrowserCaches, 9> kBrowsers{{
     {"Chrome",
      {{B::Home, "Library/Caches/Google/Chrome"},
       {B::Home, "Library/Application Support/Google/Chrome/Default/Service Worker/CacheStorage"},
       {B::XdgCache, "google-chrome"},
       {B::XdgConfig, "google-chrome/Default/Service Worker/CacheStorage"},
+      {B::Home, ".var/app/com.google.Chrome/cache/google-chrome"},
       {B::Home, "AppData/Local/Google/Chrome/User Data/Default/Cache"},
       {B::Home, "AppData/Local/Google/Chrome/User Data/Default/Code Cache"}}},
-    {"Chromium", {{B::Home, "Library/Caches/Chromium"}, {B::XdgCache, "chromium"}}},
+    {"Chromium",
+     {{B::Home, "Library/Caches/Chromium"},
+      {B::XdgCache, "chromium"},
+      {B::Home, "snap/chromium/common/.cache/chromium"},
+      {B::Home, ".var/app/org.chromium.Chromium/cache/chromium"}}},
     {"Firefox",
      {{B::Home, "Library/Caches/Firefox"},
       {B::XdgCache, "mozilla/firefox"},
+      {B::Home, "snap/firefox/common/.cache/mozilla/firefox"},
+      {B::Home, ".var/app/org.mozilla.firefox/cache/mozilla/firefox"},
       {B::Home, "AppData/Local/Mozilla/Firefox/Profiles"}}},
     {"Safari",
      {{B::Home, "Library/Caches/com.apple.Safari"},
@@ -43,21 +51,25 @@ const std::array<BrowserCaches, 9> kBrowsers{{
     {"Brave",
      {{B::Home, "Library/Caches/BraveSoftware/Brave-Browser"},
       {B::XdgCache, "BraveSoftware/Brave-Browser"},
+      {B::Home, ".var/app/com.brave.Browser/cache/BraveSoftware/Brave-Browser"},
       {B::Home, "AppData/Local/BraveSoftware/Brave-Browser/User Data/Default/Cache"}}},
     {"Edge",
      {{B::Home, "Library/Caches/com.microsoft.edgemac"},
       {B::Home, "Library/Caches/Microsoft Edge"},
       {B::XdgCache, "microsoft-edge"},
+      {B::Home, ".var/app/com.microsoft.Edge/cache/microsoft-edge"},
       {B::Home, "AppData/Local/Microsoft/Edge/User Data/Default/Cache"},
       {B::Home, "AppData/Local/Microsoft/Edge/User Data/Default/Code Cache"}}},
     {"Opera",
      {{B::Home, "Library/Caches/com.operasoftware.Opera"},
       {B::XdgCache, "opera"},
+      {B::Home, ".var/app/com.opera.Opera/cache/opera"},
       {B::Home, "AppData/Local/Opera Software/Opera Stable/Cache"}}},
     {"Vivaldi",
      {{B::Home, "Library/Caches/com.vivaldi.Vivaldi"},
       {B::Home, "Library/Caches/Vivaldi"},
       {B::XdgCache, "vivaldi"},
+      {B::Home, ".var/app/com.vivaldi.Vivaldi/cache/vivaldi"},
       {B::Home, "AppData/Local/Vivaldi/User Data/Default/Cache"}}},
 }};
 

@@ -127,6 +127,33 @@ TEST(LinuxBrowserCaches, ChromiumAndTheXdgCacheFolder) {
   EXPECT_EQ(testing::label_texts(items), (Paths{"browserCache|Chrome", "browserCache|Chromium"}));
 }
 
+TEST(LinuxBrowserCaches, SnapAndFlatpakCopiesBesideThePackagedOnes) {
+  testing::ScanFixture f;
+  const char* const places[] = {
+      "snap/chromium/common/.cache/chromium",
+      "snap/firefox/common/.cache/mozilla/firefox",
+      ".var/app/org.chromium.Chromium/cache/chromium",
+      ".var/app/org.mozilla.firefox/cache/mozilla/firefox",
+      ".var/app/com.google.Chrome/cache/google-chrome",
+      ".var/app/com.brave.Browser/cache/BraveSoftware/Brave-Browser",
+  };
+  for (const char* place : places) f.file(std::string(place) + "/x", 10, days_ago(3));
+  // A snap's own settings and a flatpak's data are not caches.
+  f.file("snap/firefox/common/.mozilla/firefox/p.default/cookies.sqlite", 10, days_ago(3));
+  f.file(".var/app/org.chromium.Chromium/config/chromium/Default/History", 10, days_ago(3));
+  const auto items = run_family(scan_browser_caches, f.environment()).items;
+  EXPECT_EQ(relative_paths(items, f.home()),
+            (Paths{".var/app/com.google.Chrome/cache/google-chrome",
+                   "snap/chromium/common/.cache/chromium",
+                   ".var/app/org.chromium.Chromium/cache/chromium",
+                   "snap/firefox/common/.cache/mozilla/firefox",
+                   ".var/app/org.mozilla.firefox/cache/mozilla/firefox",
+                   ".var/app/com.brave.Browser/cache/BraveSoftware/Brave-Browser"}));
+  EXPECT_EQ(testing::label_texts(items),
+            (Paths{"browserCache|Chrome", "browserCache|Chromium", "browserCache|Chromium",
+                   "browserCache|Firefox", "browserCache|Firefox", "browserCache|Brave"}));
+}
+
 TEST(LinuxDevToolCaches, MacOnlyRowsAreNotLookedForAndVariablesStillWin) {
   testing::ScanFixture f;
   f.file("Library/Developer/Xcode/DerivedData/App/x", 10, days_ago(0));

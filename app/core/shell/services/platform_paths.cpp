@@ -22,6 +22,8 @@ QString PlatformPaths::browserDataPath(BrowserKind browser) const {
       return m_home + QStringLiteral("/Library/Safari");
     case BrowserKind::chrome:
       return a + QStringLiteral("Google/Chrome");
+    case BrowserKind::chromium:
+      return a + QStringLiteral("Chromium");
     case BrowserKind::firefox:
       return a + QStringLiteral("Firefox/Profiles");
     case BrowserKind::brave:
@@ -45,6 +47,8 @@ QStringList PlatformPaths::browserCachePaths(BrowserKind browser) const {
       return {c + QStringLiteral("com.apple.Safari")};
     case BrowserKind::chrome:
       return {c + QStringLiteral("Google/Chrome")};
+    case BrowserKind::chromium:
+      return {c + QStringLiteral("Chromium")};
     case BrowserKind::firefox:
       return {c + QStringLiteral("Firefox/Profiles")};
     case BrowserKind::brave:
@@ -79,6 +83,9 @@ QStringList PlatformPaths::cloudCachePaths(CloudService service) const {
       return {a + QStringLiteral("Box/Box/cache"), c + QStringLiteral("com.box.desktop")};
     case CloudService::mega:
       return {c + QStringLiteral("mega.mac"), a + QStringLiteral("Mega Limited/MEGAsync/logs")};
+    case CloudService::nextcloud:
+    case CloudService::ownCloud:
+      break;
   }
   return {};
 }
@@ -99,6 +106,9 @@ QStringList PlatformPaths::cloudDetectionPaths(CloudService service) const {
       return {a + QStringLiteral("Box/Box")};
     case CloudService::mega:
       return {a + QStringLiteral("Mega Limited/MEGAsync")};
+    case CloudService::nextcloud:
+    case CloudService::ownCloud:
+      break;
   }
   return {};
 }

@@ -7,8 +7,17 @@
 
 namespace zt::app {
 
-enum class BrowserKind { safari, chrome, firefox, brave, edge, arc, opera, vivaldi };
-enum class CloudService { iCloudDrive, googleDrive, oneDrive, dropbox, boxDrive, mega };
+enum class BrowserKind { safari, chrome, chromium, firefox, brave, edge, arc, opera, vivaldi };
+enum class CloudService {
+  iCloudDrive,
+  googleDrive,
+  oneDrive,
+  dropbox,
+  boxDrive,
+  mega,
+  nextcloud,
+  ownCloud
+};
 
 // The fixed macOS folders of the home folder, browsers and cloud-storage clients, all
 // built from the home folder, which is read from the environment once, when made.

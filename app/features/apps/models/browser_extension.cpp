@@ -21,26 +21,4 @@ bool BrowserExtension::hasSensitivePermissions() const {
   return false;
 }
 
-QString browserDisplayName(BrowserKind browser) {
-  switch (browser) {
-    case BrowserKind::safari:
-      return QStringLiteral("Safari");
-    case BrowserKind::chrome:
-      return QStringLiteral("Chrome");
-    case BrowserKind::firefox:
-      return QStringLiteral("Firefox");
-    case BrowserKind::brave:
-      return QStringLiteral("Brave");
-    case BrowserKind::edge:
-      return QStringLiteral("Edge");
-    case BrowserKind::arc:
-      return QStringLiteral("Arc");
-    case BrowserKind::opera:
-      return QStringLiteral("Opera");
-    case BrowserKind::vivaldi:
-      return QStringLiteral("Vivaldi");
-  }
-  return {};
-}
-
 }  // namespace zt::app::apps

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/shell/services/platform_paths.h"
+#include "shared/places/browser_places.h"
 
 namespace zt::app::apps {
 
@@ -33,8 +33,5 @@ struct ExtensionScan {
   QList<BrowserExtension> extensions;
   QList<BrowserKind> refused;
 };
-
-// "Chrome", "Firefox" and so on: group titles, chips and log lines.
-QString browserDisplayName(BrowserKind browser);
 
 }  // namespace zt::app::apps

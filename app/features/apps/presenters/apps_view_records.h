@@ -287,6 +287,7 @@ struct AppsListTabView {
   Q_PROPERTY(QString noticeTitle MEMBER noticeTitle)
   Q_PROPERTY(QString noticeBody MEMBER noticeBody)
   Q_PROPERTY(QString noticeAction MEMBER noticeAction)
+  Q_PROPERTY(bool hasNoticeAction MEMBER hasNoticeAction)
   Q_PROPERTY(bool showMessage MEMBER showMessage)
   Q_PROPERTY(QString messageTitle MEMBER messageTitle)
   Q_PROPERTY(QString messageBody MEMBER messageBody)
@@ -315,6 +316,7 @@ struct AppsListTabView {
   QString noticeTitle;
   QString noticeBody;
   QString noticeAction;
+  bool hasNoticeAction = false;
   bool showMessage = false;
   QString messageTitle;
   QString messageBody;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <limits>
 
+#include "core/shell/services/tarvo_platform.h"
 #include "features/apps/models/app_labels.h"
 #include "features/apps/models/file_kind.h"
 #include "features/apps/models/leftover_categories.h"
@@ -382,8 +383,15 @@ AppsListTabView extensionsTabView(const BrowserExtensionsState& state,
   QStringList names;
   for (BrowserKind browser : state.refused) names << browserDisplayName(browser);
   v.noticeTitle = c.l.apps_extRefused(names.join(QStringLiteral(", ")));
-  v.noticeBody = c.l.apps_extRefusedMacHint();
-  v.noticeAction = c.l.apps_extOpenFullDiskAccess();
+  // Only macOS has a setting that grants the access; elsewhere the folders' owner and
+  // permissions decide, and there is nothing to open.
+  if (c.platform == platformName(TarvoPlatform::macOS)) {
+    v.noticeBody = c.l.apps_extRefusedMacHint();
+    v.noticeAction = c.l.apps_extOpenFullDiskAccess();
+    v.hasNoticeAction = true;
+  } else {
+    v.noticeBody = c.l.apps_extRefusedLinuxHint();
+  }
   const QList<BrowserExtension> shown = state.filteredExtensions();
   v.countText = c.l.apps_extCount(heldInt(shown.size()));
   v.chips.append(

@@ -1,5 +1,7 @@
 #include "features/apps/services/browser_extension_service.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -7,9 +9,11 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "shared/places/firefox_profiles.h"
 #include "shared/utils/off_loop.h"
 
 namespace zt::app::apps {
@@ -48,6 +52,26 @@ std::vector<fs::directory_entry> listOrThrow(const fs::path& folder) {
   }
   if (error) failListing(folder, error);
   return entries;
+}
+
+// A file that is there but may not be opened counts as refused, like a folder.
+void refuseUnreadable(const fs::path& file) {
+  if (::access(file.c_str(), R_OK) == 0 || errno != EACCES) return;
+  throw AccessRefused("cannot read " + file.string() + ": " +
+                      std::make_error_code(std::errc::permission_denied).message());
+}
+
+// Runs the reading of one profile; a failure hides that profile only.
+template <typename Read>
+void readProfile(ExtensionsRead& read, Read&& body) {
+  try {
+    body();
+  } catch (const AccessRefused& error) {
+    read.failures << QString::fromUtf8(error.what());
+    read.refused = true;
+  } catch (const std::runtime_error& error) {
+    read.failures << QString::fromUtf8(error.what());
+  }
 }
 
 bool isFolder(const fs::directory_entry& entry) {
@@ -257,52 +281,71 @@ std::optional<QString> resolveChromiumMessage(const QString& versionFolder, cons
   return std::nullopt;
 }
 
-QList<BrowserExtension> scanChromium(BrowserKind browser, const QString& rootText) {
+ExtensionsRead scanChromium(BrowserKind browser, const QString& rootText) {
   const fs::path root = pathOf(rootText);
-  QList<BrowserExtension> extensions;
-  if (!existsOrThrow(root)) return extensions;
+  ExtensionsRead read;
+  if (!existsOrThrow(root)) return read;
   const QMap<QString, QString> profiles = chromiumProfiles(root);
   for (auto profile = profiles.begin(); profile != profiles.end(); ++profile) {
-    const fs::path profileFolder = root / pathOf(profile.key());
-    const fs::path extensionsFolder = profileFolder / "Extensions";
-    if (!existsOrThrow(extensionsFolder)) continue;
-    QJsonObject settings;
-    if (auto preferences = readJsonObject(profileFolder / "Preferences")) {
-      settings = preferences->value(u"extensions").toObject().value(u"settings").toObject();
-    }
-    for (const fs::directory_entry& entry : listOrThrow(extensionsFolder)) {
-      if (!isFolder(entry)) continue;
-      if (auto extension = chromiumExtension(browser, profile.value(), entry.path(), settings)) {
-        extensions.append(*extension);
+    readProfile(read, [&] {
+      const fs::path profileFolder = root / pathOf(profile.key());
+      const fs::path extensionsFolder = profileFolder / "Extensions";
+      if (!existsOrThrow(extensionsFolder)) return;
+      QJsonObject settings;
+      if (auto preferences = readJsonObject(profileFolder / "Preferences")) {
+        settings = preferences->value(u"extensions").toObject().value(u"settings").toObject();
       }
-    }
+      for (const fs::directory_entry& entry : listOrThrow(extensionsFolder)) {
+        if (!isFolder(entry)) continue;
+        if (auto extension = chromiumExtension(browser, profile.value(), entry.path(), settings)) {
+          read.extensions.append(*extension);
+        }
+      }
+    });
   }
-  return extensions;
+  return read;
 }
 
-QList<BrowserExtension> scanFirefox(const QString& rootText) {
+namespace {
+
+// The entries of one profile's extensions.json; a value of the wrong type ends the list.
+void readFirefoxProfile(ExtensionsRead& read, const fs::path& file, const QString& profile) {
+  refuseUnreadable(file);
+  try {
+    const std::optional<QJsonObject> document = readJsonObject(file);
+    if (!document) return;
+    const QJsonValue addons = document->value(u"addons");
+    if (!addons.isUndefined() && !addons.isArray()) return;
+    for (const QJsonValue& addon : addons.toArray()) {
+      const QJsonObject object = addon.toObject();
+      if (object.value(u"type").toString() != u"extension") continue;
+      read.extensions.append(firefoxExtension(object, profile));
+    }
+  } catch (const std::runtime_error&) {
+  }
+}
+
+}  // namespace
+
+ExtensionsRead scanFirefox(const QString& rootText) {
   const fs::path root = pathOf(rootText);
-  QList<BrowserExtension> extensions;
-  if (!existsOrThrow(root)) return extensions;
-  for (const fs::directory_entry& entry : listOrThrow(root)) {
-    if (!isFolder(entry)) continue;
-    const fs::path file = entry.path() / "extensions.json";
-    if (!existsOrThrow(file)) continue;
-    const QString profile = textOf(entry.path().filename());
-    try {
-      const std::optional<QJsonObject> document = readJsonObject(file);
-      if (!document) continue;
-      const QJsonValue addons = document->value(u"addons");
-      if (!addons.isUndefined() && !addons.isArray()) continue;
-      for (const QJsonValue& addon : addons.toArray()) {
-        const QJsonObject object = addon.toObject();
-        if (object.value(u"type").toString() != u"extension") continue;
-        extensions.append(firefoxExtension(object, profile));
-      }
-    } catch (const std::runtime_error&) {
+  ExtensionsRead read;
+  if (!existsOrThrow(root)) return read;
+  QList<FirefoxProfile> profiles;
+  if (const auto named = firefoxIniProfiles(rootText)) {
+    profiles = *named;
+  } else {
+    for (const fs::directory_entry& entry : listOrThrow(root)) {
+      if (isFolder(entry)) profiles.append({textOf(entry.path()), textOf(entry.path().filename())});
     }
   }
-  return extensions;
+  for (const FirefoxProfile& profile : profiles) {
+    readProfile(read, [&] {
+      const fs::path file = pathOf(profile.folder) / "extensions.json";
+      if (existsOrThrow(file)) readFirefoxProfile(read, file, profile.name);
+    });
+  }
+  return read;
 }
 
 QString safariNameFromId(const QString& id) {
@@ -312,36 +355,10 @@ QString safariNameFromId(const QString& id) {
   return capitalizeWords(text);
 }
 
-BrowserExtensionService::Places BrowserExtensionService::Places::forPlatform(const QString& home,
-                                                                             bool macOS) {
-  if (macOS) {
-    const PlatformPaths paths([home](const char* name) -> std::optional<QString> {
-      if (qstrcmp(name, "HOME") == 0) return home;
-      return std::nullopt;
-    });
-    return {home, [paths](BrowserKind browser) { return paths.browserDataPath(browser); }};
-  }
-  // The same browsers' folders on a freedesktop system; Safari and Arc have none.
-  return {home, [home](BrowserKind browser) -> QString {
-            const QString config = home + QStringLiteral("/.config/");
-            switch (browser) {
-              case BrowserKind::chrome:
-                return config + QStringLiteral("google-chrome");
-              case BrowserKind::firefox:
-                return home + QStringLiteral("/.mozilla/firefox");
-              case BrowserKind::brave:
-                return config + QStringLiteral("BraveSoftware/Brave-Browser");
-              case BrowserKind::edge:
-                return config + QStringLiteral("microsoft-edge");
-              case BrowserKind::opera:
-                return config + QStringLiteral("opera");
-              case BrowserKind::vivaldi:
-                return config + QStringLiteral("vivaldi");
-              case BrowserKind::safari:
-              case BrowserKind::arc:
-                break;
-            }
-            return {};
+BrowserExtensionService::Places BrowserExtensionService::Places::forPlatform(
+    const UserFolders& folders, TarvoPlatform platform) {
+  return {folders.home, [folders, platform](BrowserKind browser) {
+            return browserPlaces(browser, platform, folders).dataFolders();
           }};
 }
 
@@ -354,50 +371,56 @@ QFuture<ExtensionScan> BrowserExtensionService::scanAll() { return gather().futu
 LoopTask<ExtensionScan> BrowserExtensionService::gather() {
   struct Pending {
     BrowserKind browser;
-    QFuture<QList<BrowserExtension>> scan;
+    QFuture<ExtensionsRead> scan;
   };
   QList<Pending> pending;
-  for (BrowserKind browser : {BrowserKind::chrome, BrowserKind::brave, BrowserKind::edge,
-                              BrowserKind::arc, BrowserKind::opera, BrowserKind::vivaldi}) {
-    const QString folder = places_.dataFolder(browser);
-    if (folder.isEmpty()) continue;
-    pending.append(
-        {browser, runOffLoop([browser, folder] { return scanChromium(browser, folder); })});
+  for (BrowserKind browser :
+       {BrowserKind::chrome, BrowserKind::chromium, BrowserKind::brave, BrowserKind::edge,
+        BrowserKind::arc, BrowserKind::opera, BrowserKind::vivaldi}) {
+    for (const QString& folder : places_.dataFolders(browser)) {
+      pending.append(
+          {browser, runOffLoop([browser, folder] { return scanChromium(browser, folder); })});
+    }
   }
-  const QString firefox = places_.dataFolder(BrowserKind::firefox);
-  if (!firefox.isEmpty()) {
-    pending.append({BrowserKind::firefox, runOffLoop([firefox] { return scanFirefox(firefox); })});
+  for (const QString& folder : places_.dataFolders(BrowserKind::firefox)) {
+    pending.append({BrowserKind::firefox, runOffLoop([folder] { return scanFirefox(folder); })});
   }
-  if (!places_.dataFolder(BrowserKind::safari).isEmpty()) {
+  if (!places_.dataFolders(BrowserKind::safari).isEmpty()) {
     pending.append({BrowserKind::safari, scanSafari().future()});
   }
 
   ExtensionScan result;
   for (Pending& each : pending) {
+    const QString lead = QStringLiteral("extensions of ") + browserDisplayName(each.browser) +
+                         QStringLiteral(" could not be read: ");
+    ExtensionsRead read;
     try {
-      result.extensions += co_await awaitFuture(each.scan);
+      read = co_await awaitFuture(each.scan);
     } catch (const std::exception& error) {
-      warn_(QStringLiteral("extensions of ") + browserDisplayName(each.browser) +
-            QStringLiteral(" could not be read: ") + QString::fromUtf8(error.what()));
-      if (dynamic_cast<const AccessRefused*>(&error)) result.refused.append(each.browser);
+      read.failures << QString::fromUtf8(error.what());
+      read.refused = dynamic_cast<const AccessRefused*>(&error) != nullptr;
     }
+    result.extensions += read.extensions;
+    for (const QString& failure : read.failures) warn_(lead + failure);
+    if (read.refused && !result.refused.contains(each.browser)) result.refused.append(each.browser);
   }
   std::sort(result.refused.begin(), result.refused.end());
   co_return result;
 }
 
-LoopTask<QList<BrowserExtension>> BrowserExtensionService::scanSafari() {
+LoopTask<ExtensionsRead> BrowserExtensionService::scanSafari() {
   if (!places_.home.isEmpty()) {
     const fs::path library = pathOf(places_.home) / "Library" / "Safari";
     std::error_code error;
     if (fs::exists(library, error)) listOrThrow(library);
   }
-  QList<BrowserExtension> extensions;
+  ExtensionsRead read;
+  QList<BrowserExtension>& extensions = read.extensions;
   QFuture<std::optional<QString>> listed = runner_->run(
       QStringLiteral("pluginkit"),
       {QStringLiteral("-mAD"), QStringLiteral("-p"), QStringLiteral("com.apple.Safari.extension")});
   const std::optional<QString> output = co_await awaitFuture(listed);
-  if (!output) co_return extensions;
+  if (!output) co_return read;
   static const QRegularExpression line(QStringLiteral("^\\s*(\\S+)\\((\\S+)\\)\\s+(.+)$"));
   for (const QString& raw : output->split(u'\n')) {
     const QString text = raw.trimmed();
@@ -413,7 +436,7 @@ LoopTask<QList<BrowserExtension>> BrowserExtensionService::scanSafari() {
     extension.profile = QStringLiteral("Default");
     extensions.append(extension);
   }
-  co_return extensions;
+  co_return read;
 }
 
 LoopTask<QString> BrowserExtensionService::safariName(QString path, QString id) {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "features/apps/models/browser_extension.h"
+#include "shared/places/browser_places.h"
 #include "shared/utils/loop_task.h"
 #include "shared/utils/program_runner.h"
 
@@ -21,17 +22,26 @@ class AccessRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What one browser copy's profiles gave: their extensions, and a line for each profile
+// that could not be read (its extensions are left out, the other profiles' stay).
+struct ExtensionsRead {
+  QList<BrowserExtension> extensions;
+  QStringList failures;
+  bool refused = false;  // one of those failures was the system refusing access
+};
+
 // Lists the extensions of the user's browsers from their profile folders: the Chromium
 // family's manifests (with their localised names), Firefox's extensions.json and Safari's
-// through pluginkit. Only reads. A browser that fails contributes nothing; one whose folder
-// the system refused is named in the answer.
+// through pluginkit. Only reads. A browser copy that fails contributes nothing, a profile
+// that fails hides only itself; a browser whose folder the system refused is named in the
+// answer.
 class BrowserExtensionService {
  public:
   struct Places {
     QString home;  // empty when HOME is unset
-    // A browser's data folder; empty for a browser this system does not have.
-    std::function<QString(BrowserKind)> dataFolder;
-    static Places forPlatform(const QString& home, bool macOS);
+    // The data folders of a browser's copies; none for a browser this system does not have.
+    std::function<QStringList(BrowserKind)> dataFolders;
+    static Places forPlatform(const UserFolders& folders, TarvoPlatform platform);
   };
   using Warn = std::function<void(const QString&)>;
 
@@ -42,7 +52,7 @@ class BrowserExtensionService {
 
  private:
   LoopTask<ExtensionScan> gather();
-  LoopTask<QList<BrowserExtension>> scanSafari();
+  LoopTask<ExtensionsRead> scanSafari();
   LoopTask<QString> safariName(QString path, QString id);
 
   std::shared_ptr<ProgramRunner> runner_;
@@ -50,10 +60,11 @@ class BrowserExtensionService {
   Warn warn_;
 };
 
-// The file-system parts, callable off the event loop; each throws AccessRefused for a
-// folder the system refused and std::runtime_error for other listing failures.
-QList<BrowserExtension> scanChromium(BrowserKind browser, const QString& root);
-QList<BrowserExtension> scanFirefox(const QString& root);
+// The file-system parts, callable off the event loop; each throws AccessRefused when the
+// system refused the data folder itself and std::runtime_error for other failures there.
+// Firefox's profiles are those profiles.ini names, by their names, else every folder.
+ExtensionsRead scanChromium(BrowserKind browser, const QString& root);
+ExtensionsRead scanFirefox(const QString& root);
 // A manifest text "__MSG_name__" looked up in the extension's _locales.
 std::optional<QString> resolveChromiumMessage(const QString& versionFolder, const QString& key,
                                               const std::optional<QString>& defaultLocale);

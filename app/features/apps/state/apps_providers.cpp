@@ -56,8 +56,7 @@ const Provider<BrowserExtensionService> browserExtensionServiceProvider{
       return std::make_shared<BrowserExtensionService>(
           runnerWithin(5000),
           BrowserExtensionService::Places::forPlatform(
-              platform_utils::homeDirectory().value_or(QString()),
-              currentPlatform() == TarvoPlatform::macOS),
+              UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), currentPlatform()),
           [&feedback](const QString& line) { feedback.logWarning(line); });
     }};
 

@@ -57,6 +57,7 @@ Item {
         actions: [
             TarvoButton {
                 kind: "text"
+                visible: root.view.hasNoticeAction
                 text: root.view.noticeAction
                 onClicked: root.noticeAction()
             },

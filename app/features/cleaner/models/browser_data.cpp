@@ -3,26 +3,6 @@
 namespace zt::app::cleaner {
 namespace {
 
-struct BrowserFacts {
-  const char* name;
-  const char* displayName;
-  std::initializer_list<const char*> processes;
-};
-
-const BrowserFacts& facts(BrowserKind browser) {
-  static const BrowserFacts kFacts[] = {
-      {"safari", "Safari", {"safari"}},
-      {"chrome", "Chrome", {"google chrome", "chrome"}},
-      {"firefox", "Firefox", {"firefox", "firefox-bin", "firefox-esr"}},
-      {"brave", "Brave", {"brave browser", "brave"}},
-      {"edge", "Edge", {"microsoft edge", "msedge"}},
-      {"arc", "Arc", {"arc"}},
-      {"opera", "Opera", {"opera"}},
-      {"vivaldi", "Vivaldi", {"vivaldi", "vivaldi-bin"}},
-  };
-  return kFacts[static_cast<std::size_t>(browser)];
-}
-
 QString normalisedProcessName(const QString& name) {
   QString normal = name.trimmed().toLower();
   if (normal.endsWith(QStringLiteral(".exe"))) normal.chop(4);
@@ -30,12 +10,6 @@ QString normalisedProcessName(const QString& name) {
 }
 
 }  // namespace
-
-QString browserName(BrowserKind browser) { return QString::fromLatin1(facts(browser).name); }
-
-QString browserDisplayName(BrowserKind browser) {
-  return QString::fromLatin1(facts(browser).displayName);
-}
 
 QString browserDataTypeName(BrowserDataType type) {
   static const char* const kNames[] = {"cache",    "cookies",      "history",
@@ -48,8 +22,8 @@ QSet<BrowserKind> runningBrowsers(const QStringList& names) {
   for (const QString& name : names) normal.insert(normalisedProcessName(name));
   QSet<BrowserKind> running;
   for (BrowserKind browser : kBrowsers) {
-    for (const char* process : facts(browser).processes) {
-      if (normal.contains(QString::fromLatin1(process))) running.insert(browser);
+    for (const QString& process : browserProcessNames(browser)) {
+      if (normal.contains(process)) running.insert(browser);
     }
   }
   return running;

@@ -7,19 +7,11 @@
 #include <array>
 #include <utility>
 
-#include "core/shell/services/platform_paths.h"
 #include "features/cleaner/models/browser_data_type.h"
+#include "shared/places/browser_places.h"
 
 namespace zt::app::cleaner {
 
-inline constexpr std::array<BrowserKind, 8> kBrowsers{
-    BrowserKind::safari, BrowserKind::chrome, BrowserKind::firefox, BrowserKind::brave,
-    BrowserKind::edge,   BrowserKind::arc,    BrowserKind::opera,   BrowserKind::vivaldi,
-};
-
-// The value's name ("chrome") and the name people know the browser by ("Chrome").
-QString browserName(BrowserKind browser);
-QString browserDisplayName(BrowserKind browser);
 QString browserDataTypeName(BrowserDataType type);
 
 // One kind of data of one browser, with the paths that hold it and their bytes.

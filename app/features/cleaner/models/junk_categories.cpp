@@ -35,7 +35,7 @@ constexpr std::array<const char*, 24> kIdentifiers{
 
 int indexOf(ScanCategory category) { return static_cast<int>(category); }
 
-// The first Windows-only category; everything before it is scanned by the core everywhere.
+// The first Windows-only category; the core scans those before it on macOS and Linux.
 constexpr int kFirstWindowsOnly = static_cast<int>(ScanCategory::windowsPrefetch);
 
 bool isExcludedFromStandard(ScanCategory category) {
@@ -118,8 +118,22 @@ bool isDefaultEnabled(ScanCategory category) {
   }
 }
 
+// Mail, language folders of application bundles and phone backups have no place on Linux:
+// a scan there would only ever show them empty.
+bool hasLinuxPlaces(ScanCategory category) {
+  switch (category) {
+    case ScanCategory::mail:
+    case ScanCategory::languageFiles:
+    case ScanCategory::iosBackups:
+      return false;
+    default:
+      return true;
+  }
+}
+
 bool isAvailableOn(ScanCategory category, HostPlatform platform) {
   if (platform == HostPlatform::windows) return true;
+  if (platform == HostPlatform::linuxDesktop && !hasLinuxPlaces(category)) return false;
   return indexOf(category) < kFirstWindowsOnly;
 }
 

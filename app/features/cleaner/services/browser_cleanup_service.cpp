@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "features/cleaner/services/folder_size.h"
+#include "shared/places/firefox_profiles.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -135,21 +136,23 @@ QFuture<BrowserScanResult> BrowserCleanupService::scanBrowserDataAsync() const {
 QList<BrowserDataItem> BrowserCleanupService::scanBrowser(BrowserKind browser) const {
   const BrowserPlaces places = browserPlaces(browser, platform_, folders_);
   QList<BrowserDataItem> found = scanCacheRoots(browser, places);
-  if (places.dataFolder.isEmpty() || !isRealFolder(places.dataFolder)) return found;
-  switch (places.layout) {
-    case BrowserLayout::firefox:
-      found += scanFirefoxProfiles(places.dataFolder);
-      break;
-    case BrowserLayout::safari:
-      found += scanSafari();
-      break;
-    case BrowserLayout::chromium:
-      for (const QString& profile : chromiumProfiles(places.dataFolder)) {
-        found += scanChromiumProfile(browser, profile);
-      }
-      break;
-    case BrowserLayout::none:
-      break;
+  for (const QString& data : places.dataFolders()) {
+    if (!isRealFolder(data)) continue;
+    switch (places.layout) {
+      case BrowserLayout::firefox:
+        found += scanFirefoxProfiles(data);
+        break;
+      case BrowserLayout::safari:
+        found += scanSafari();
+        break;
+      case BrowserLayout::chromium:
+        for (const QString& profile : chromiumProfiles(data)) {
+          found += scanChromiumProfile(browser, profile);
+        }
+        break;
+      case BrowserLayout::none:
+        break;
+    }
   }
   return found;
 }
@@ -158,7 +161,7 @@ QList<BrowserDataItem> BrowserCleanupService::scanCacheRoots(BrowserKind browser
                                                              const BrowserPlaces& places) const {
   QStringList kept;
   qint64 total = 0;
-  for (const QString& folder : places.cacheFolders) {
+  for (const QString& folder : places.cacheFolders()) {
     if (folder.isEmpty() || !isRealFolder(folder)) continue;
     const qint64 size = folderSize(files_, folder);
     if (size <= 0) continue;
@@ -223,6 +226,12 @@ QList<BrowserDataItem> BrowserCleanupService::scanSafari() const {
 
 QStringList BrowserCleanupService::firefoxProfiles(const QString& profiles) const {
   QStringList found;
+  if (const auto named = firefoxIniProfiles(profiles)) {
+    for (const FirefoxProfile& profile : *named) {
+      if (isRealFolder(profile.folder)) found << profile.folder;
+    }
+    return found;
+  }
   for (const QString& name : folders(profiles)) {
     if (name.contains(QStringLiteral(".default"))) found << QDir(profiles).filePath(name);
   }
@@ -249,23 +258,29 @@ QSet<BrowserKind> BrowserCleanupService::lockedBrowsers() const {
   QSet<BrowserKind> locked;
   for (BrowserKind browser : kBrowsers) {
     const BrowserPlaces places = browserPlaces(browser, platform_, folders_);
-    if (places.dataFolder.isEmpty()) continue;
-    const QDir data(places.dataFolder);
-    const QString singleton = data.filePath(QStringLiteral("SingletonLock"));
-    if (places.layout == BrowserLayout::chromium && entryExists(singleton) &&
-        chromiumLockHeld(linkText(singleton), lockOwner_)) {
-      locked.insert(browser);
-    }
-    if (places.layout != BrowserLayout::firefox || !isRealFolder(places.dataFolder)) continue;
-    for (const QString& profile : firefoxProfiles(places.dataFolder)) {
-      const QDir p(profile);
-      if (entryExists(p.filePath(QStringLiteral("lock"))) ||
-          heldLocked(p.filePath(QStringLiteral(".parentlock")))) {
-        locked.insert(browser);
-      }
+    for (const QString& folder : places.dataFolders()) {
+      if (dataInUse(places.layout, folder)) locked.insert(browser);
     }
   }
   return locked;
+}
+
+bool BrowserCleanupService::dataInUse(BrowserLayout layout, const QString& dataFolder) const {
+  const QDir data(dataFolder);
+  const QString singleton = data.filePath(QStringLiteral("SingletonLock"));
+  if (layout == BrowserLayout::chromium && entryExists(singleton) &&
+      chromiumLockHeld(linkText(singleton), lockOwner_)) {
+    return true;
+  }
+  if (layout != BrowserLayout::firefox || !isRealFolder(dataFolder)) return false;
+  for (const QString& profile : firefoxProfiles(dataFolder)) {
+    const QDir p(profile);
+    if (entryExists(p.filePath(QStringLiteral("lock"))) ||
+        heldLocked(p.filePath(QStringLiteral(".parentlock")))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 QStringList chromiumProfiles(const QString& dataFolder) {

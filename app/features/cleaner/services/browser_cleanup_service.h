@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "features/cleaner/models/browser_data.h"
-#include "features/cleaner/services/browser_places.h"
 #include "features/cleaner/services/cache_file_system.h"
+#include "shared/places/browser_places.h"
 
 namespace zt::app::cleaner {
 
@@ -37,9 +37,9 @@ class BrowserCleanupService {
   BrowserScanResult scanBrowserData() const;
   QFuture<BrowserScanResult> scanBrowserDataAsync() const;
 
-  // The browsers whose profile is in use by a running browser: Chromium's SingletonLock
-  // in its data folder unless it is stale, or in a Firefox profile the "lock" link or a
-  // ".parentlock" that a process holds locked.
+  // The browsers with a copy whose profile is in use by a running browser: Chromium's
+  // SingletonLock in its data folder unless it is stale, or in a Firefox profile the "lock"
+  // link or a ".parentlock" that a process holds locked.
   QSet<BrowserKind> lockedBrowsers() const;
 
  private:
@@ -48,7 +48,9 @@ class BrowserCleanupService {
   QList<BrowserDataItem> scanChromiumProfile(BrowserKind browser, const QString& profile) const;
   QList<BrowserDataItem> scanSafari() const;
   QList<BrowserDataItem> scanFirefoxProfiles(const QString& profiles) const;
+  // The profiles profiles.ini names, else the folders whose name holds ".default".
   QStringList firefoxProfiles(const QString& profiles) const;
+  bool dataInUse(BrowserLayout layout, const QString& dataFolder) const;
 
   UserFolders folders_;
   TarvoPlatform platform_;

@@ -1,6 +1,7 @@
 #include "features/cleaner/services/cloud_cache_service.h"
 
 #include "core/log/log.h"
+#include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/services/scan_stop.h"
 #include "shared/utils/formatters.h"
 
@@ -41,20 +42,74 @@ QString cloudServiceName(CloudService service) {
       return QStringLiteral("Box Drive");
     case CloudService::mega:
       return QStringLiteral("MEGA");
+    case CloudService::nextcloud:
+      return QStringLiteral("Nextcloud");
+    case CloudService::ownCloud:
+      return QStringLiteral("ownCloud");
   }
   return {};
 }
 
-CloudCacheService::CloudCacheService(PlatformPaths paths,
+namespace {
+
+CloudPlaces linuxCloudPlaces(CloudService service, const UserFolders& folders) {
+  switch (service) {
+    case CloudService::dropbox:
+      return {{folders.home + QStringLiteral("/.dropbox")},
+              {folders.home + QStringLiteral("/.dropbox/cache"),
+               folders.home + QStringLiteral("/Dropbox/.dropbox.cache")}};
+    case CloudService::nextcloud:
+      return {{folders.config + QStringLiteral("/Nextcloud")},
+              {folders.cache + QStringLiteral("/Nextcloud"),
+               folders.config + QStringLiteral("/Nextcloud/logs")}};
+    case CloudService::ownCloud:
+      return {{folders.config + QStringLiteral("/ownCloud")},
+              {folders.cache + QStringLiteral("/ownCloud"),
+               folders.config + QStringLiteral("/ownCloud/logs")}};
+    case CloudService::mega: {
+      const QString mega = folders.data + QStringLiteral("/data/Mega Limited/MEGAsync");
+      return {{mega}, {mega + QStringLiteral("/logs")}};
+    }
+    case CloudService::iCloudDrive:
+    case CloudService::googleDrive:
+    case CloudService::oneDrive:
+    case CloudService::boxDrive:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+CloudPlaces cloudPlaces(CloudService service, TarvoPlatform platform, const UserFolders& folders) {
+  switch (platform) {
+    case TarvoPlatform::macOS: {
+      const QString home = folders.home;
+      const PlatformPaths paths([&home](const char* name) -> std::optional<QString> {
+        if (qstrcmp(name, "HOME") == 0) return home;
+        return std::nullopt;
+      });
+      return {paths.cloudDetectionPaths(service), paths.cloudCachePaths(service)};
+    }
+    case TarvoPlatform::linux:
+      return linuxCloudPlaces(service, folders);
+    case TarvoPlatform::windows:
+      break;
+  }
+  return {};
+}
+
+CloudCacheService::CloudCacheService(UserFolders folders, TarvoPlatform platform,
                                      std::shared_ptr<const CacheFileSystem> files, Clock clock)
-    : paths_(std::move(paths)),
+    : folders_(std::move(folders)),
+      platform_(platform),
       files_(files ? std::move(files) : std::make_shared<LocalCacheFileSystem>()),
       clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); })) {}
 
 QList<CloudService> CloudCacheService::detectServices() const {
   QList<CloudService> detected;
   for (const CloudService service : kCloudServices) {
-    const QStringList marks = paths_.cloudDetectionPaths(service);
+    const QStringList marks = cloudPlaces(service, platform_, folders_).detection;
     const bool present = std::any_of(marks.begin(), marks.end(), [this](const QString& path) {
       return !path.isEmpty() && files_->exists(path);
     });
@@ -95,7 +150,7 @@ LoopTask<QList<JunkFile>> CloudCacheService::scan(int minAgeHours) const {
   const QDateTime cutoff = clock_().addSecs(-3600LL * minAgeHours);
   int sinceYield = 0;
   for (const CloudService service : services) {
-    for (const QString& folder : paths_.cloudCachePaths(service)) {
+    for (const QString& folder : cloudPlaces(service, platform_, folders_).caches) {
       if (folder.isEmpty() || !files_->folderExists(folder)) continue;
       const std::unique_ptr<CacheWalk> walk = files_->walk(folder);
       while (const std::optional<CacheEntry> entry = walk->next()) {

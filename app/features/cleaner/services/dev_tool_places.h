@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "core/shell/services/tarvo_platform.h"
-#include "features/cleaner/services/user_folders.h"
+#include "shared/places/user_folders.h"
 
 namespace zt::app::cleaner {
 

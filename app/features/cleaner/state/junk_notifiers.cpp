@@ -5,7 +5,7 @@
 #include "features/cleaner/services/cloud_cache_service.h"
 #include "features/cleaner/services/dev_tools_cache_service.h"
 #include "features/cleaner/services/shell_cleaner_feedback.h"
-#include "features/cleaner/services/user_folders.h"
+#include "shared/places/user_folders.h"
 
 namespace zt::app::cleaner {
 
@@ -43,8 +43,8 @@ const Provider<JunkNotifiers> junkNotifiersProvider{
           scope.read(soundServiceProvider), scope.read(notificationServiceProvider),
           scope.read(activityProvider), scope.read(healthScoreProvider),
           scope.read(missionRecordProvider)});
-      held->cloud = std::make_shared<CloudCacheService>(scope.read(platformPathsProvider));
       const UserFolders folders = UserFolders::fromEnvironment(&PlatformPaths::processEnvironment);
+      held->cloud = std::make_shared<CloudCacheService>(folders, currentPlatform());
       held->devTools = std::make_shared<DevToolsCacheService>(folders, currentPlatform());
       held->notifiers = std::make_unique<JunkNotifiers>(
           *held->core, scope.read(cleanerPreferencesProvider), *held->feedback,

@@ -26,7 +26,7 @@ QStringList riskyExtensionTexts(const apps::ExtensionScan& scan) {
     if (std::none_of(extension.permissions.begin(), extension.permissions.end(), &readsEverySite)) {
       continue;
     }
-    texts << apps::browserDisplayName(extension.browser) + QStringLiteral(": ") + extension.name;
+    texts << browserDisplayName(extension.browser) + QStringLiteral(": ") + extension.name;
   }
   return texts;
 }

@@ -1,6 +1,6 @@
-#include "features/cleaner/services/user_folders.h"
+#include "shared/places/user_folders.h"
 
-namespace zt::app::cleaner {
+namespace zt::app {
 namespace {
 
 QString baseFolder(const PlatformPaths::Environment& environment, const char* variable,
@@ -15,7 +15,8 @@ QString baseFolder(const PlatformPaths::Environment& environment, const char* va
 UserFolders UserFolders::fromEnvironment(const PlatformPaths::Environment& environment) {
   const QString home = PlatformPaths(environment).home();
   return {home, baseFolder(environment, "XDG_CACHE_HOME", home + QStringLiteral("/.cache")),
-          baseFolder(environment, "XDG_CONFIG_HOME", home + QStringLiteral("/.config"))};
+          baseFolder(environment, "XDG_CONFIG_HOME", home + QStringLiteral("/.config")),
+          baseFolder(environment, "XDG_DATA_HOME", home + QStringLiteral("/.local/share"))};
 }
 
-}  // namespace zt::app::cleaner
+}  // namespace zt::app
