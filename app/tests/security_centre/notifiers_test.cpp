@@ -138,13 +138,13 @@ class LinuxScanPlaces : public ::testing::Test {
 
 TEST_F(LinuxScanPlaces, QuickAndFullHoldTheDownloadFolderTheUsersTempEntriesAndStartFolders) {
   const MalwareScanPlaces p = places({{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/cfg"}});
-  EXPECT_EQ(defaultQuickPaths(p), QStringList{"/home/ann/Transfers"} + mine() +
-                                      QStringList{"/cfg/autostart", "/cfg/systemd/user"});
-  EXPECT_EQ(defaultFullPaths(p),
-            QStringList{"/home/ann/Transfers", "/home/ann/Desktop", "/home/ann/Documents"} +
-                mine() +
-                QStringList{"/cfg/autostart", "/cfg/systemd/user", "/etc/xdg/autostart",
-                            "/etc/systemd/user", "/etc/systemd/system"});
+  EXPECT_EQ(defaultQuickPaths(p), (QStringList{"/home/ann/Transfers"} + mine() +
+                                   QStringList{"/cfg/autostart", "/cfg/systemd/user"}));
+  EXPECT_EQ(
+      defaultFullPaths(p),
+      (QStringList{"/home/ann/Transfers", "/home/ann/Desktop", "/home/ann/Documents"} + mine() +
+       QStringList{"/cfg/autostart", "/cfg/systemd/user", "/etc/xdg/autostart", "/etc/systemd/user",
+                   "/etc/systemd/system"}));
   EXPECT_EQ(scanPathsFor(MalwareScanType::custom, {}, p), defaultQuickPaths(p));
   if (!othersOwn) GTEST_SKIP() << "files of another user need root to make";
   EXPECT_EQ(ownedEntries(tmp, 65534), (QStringList{tmp + "/theirs-build", tmp + "/theirs.sh"}));
