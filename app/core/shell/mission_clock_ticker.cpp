@@ -5,8 +5,20 @@
 
 namespace zt::app {
 
-MissionClockTicker::MissionClockTicker(QObject* parent) : QObject(parent) {
-  m_stopwatch.start();
+namespace {
+
+MissionClockTicker::Clock& clockInUse() {
+  static MissionClockTicker::Clock clock;
+  return clock;
+}
+
+QDateTime now() { return clockInUse() ? clockInUse()() : QDateTime::currentDateTime(); }
+
+}  // namespace
+
+void MissionClockTicker::setClock(Clock clock) { clockInUse() = std::move(clock); }
+
+MissionClockTicker::MissionClockTicker(QObject* parent) : QObject(parent), m_created(now()) {
   m_tick.setInterval(1000);
   connect(&m_tick, &QTimer::timeout, this, &MissionClockTicker::textChanged);
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
@@ -21,8 +33,8 @@ void MissionClockTicker::setStartTime(const QDateTime& start) {
 }
 
 qint64 MissionClockTicker::elapsedSeconds() const {
-  if (m_start.isValid()) return m_start.secsTo(QDateTime::currentDateTime());
-  return m_stopwatch.elapsed() / 1000;
+  const QDateTime from = m_start.isValid() ? m_start : m_created;
+  return from.msecsTo(now()) / 1000;
 }
 
 QString MissionClockTicker::text() const {

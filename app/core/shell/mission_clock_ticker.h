@@ -3,9 +3,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace zt::app {
 
@@ -20,7 +20,11 @@ class MissionClockTicker : public QObject {
   Q_PROPERTY(QString text READ text NOTIFY textChanged)
 
  public:
+  using Clock = std::function<QDateTime()>;
+
   explicit MissionClockTicker(QObject* parent = nullptr);
+  // The time every clock reads; empty restores the system clock (tests set their own).
+  static void setClock(Clock clock);
   QDateTime startTime() const { return m_start; }
   void setStartTime(const QDateTime& start);
   QString text() const;
@@ -31,7 +35,7 @@ class MissionClockTicker : public QObject {
 
  private:
   QDateTime m_start;
-  QElapsedTimer m_stopwatch;
+  QDateTime m_created;
   QTimer m_tick;
 };
 

@@ -232,6 +232,41 @@ TEST(CleanerEndToEnd, EditorCachesAreOfferedOnceBesideTheCoresScans) {
   }
 }
 
+// The downloads category against the real core: user-dirs.dirs moves the download folder to
+// ~/Transfers, so an old file there is offered and one in ~/Downloads, now an ordinary
+// folder, is not.
+TEST(CleanerEndToEnd, DownloadsComeFromTheFolderUserDirsNames) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = QDir(home.path()).canonicalPath();
+  useAsHome(root);
+  QDir().mkpath(root + QStringLiteral("/.config"));
+  QFile dirs(root + QStringLiteral("/.config/user-dirs.dirs"));
+  ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+  dirs.write(
+      "# written by xdg-user-dirs-update\n"
+      "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+      "XDG_DOWNLOAD_DIR=\"$HOME/Transfers\"\n");
+  dirs.close();
+  oldFile(root, QStringLiteral("Transfers/fixture-setup.iso"), 4096, 40);
+  oldFile(root, QStringLiteral("Downloads/kept-notes.iso"), 4096, 40);
+  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
+      << "the core did not start";
+
+  BridgeJunkCore core;
+  MemoryPreferences preferences;
+  JunkCategoryScanner scanner(core, preferences, {}, {});
+  const QFuture<QList<CategoryResult>> scanned =
+      scanner.scanCategory(ScanCategory::downloads, 7, false);
+  ASSERT_TRUE(pumpUntil([&] { return scanned.isFinished(); }));
+  QStringList offered;
+  for (const CategoryResult& result : scanned.result()) {
+    for (const JunkFile& item : result.files) offered << item.path;
+  }
+  EXPECT_EQ(offered, QStringList{root + QStringLiteral("/Transfers/fixture-setup.iso")});
+}
+
 // The Projects tab against the real core: a project folder added through the chooser is
 // scanned, its build output goes to the temporary Trash and the project leaves the list.
 TEST(CleanerEndToEnd, AnIdleProjectsBuildOutputGoesToTheTrash) {

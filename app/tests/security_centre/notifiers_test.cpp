@@ -1,9 +1,12 @@
 // The privacy list, the malware scan and the integrity baseline against a fake core.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "core/shell/services/tarvo_platform.h"
 #include "fake_security_core.h"
 #include "features/security/state/integrity_notifier.h"
 #include "features/security/state/malware_scan_notifier.h"
@@ -25,6 +28,10 @@ EnvironmentReader environmentOf(QHash<QString, QString> values) {
     if (found == values.constEnd()) return std::nullopt;
     return *found;
   };
+}
+
+MalwareScanPlaces macPlaces(QHash<QString, QString> values) {
+  return MalwareScanPlaces::fromEnvironment(TarvoPlatform::macOS, environmentOf(values));
 }
 
 MalwareScanResultData resultWith(int threats) {
@@ -59,18 +66,22 @@ class MalwareScan : public ::testing::Test {
  protected:
   FakeSecurityCore core;
   QList<int> healthUpdates;
+  QDateTime now{QDate(2026, 12, 16), QTime(10, 0)};
   MalwareScanNotifier notifier{core, [this](int threats) { healthUpdates << threats; },
-                               environmentOf({{"HOME", "/home/ann"}})};
+                               [] {
+                                 return macPlaces({{"HOME", "/home/ann"}});
+                               },
+                               [this] { return now; }};
 };
 
 TEST(MalwareScanPaths, ChoosingAndDeduplicatingFolders) {
-  EXPECT_EQ(defaultQuickPaths(environmentOf({{"USER", "ann"}})),
+  EXPECT_EQ(defaultQuickPaths(macPlaces({{"USER", "ann"}})),
             (QStringList{"/home/ann/Downloads", "/tmp", "/home/ann/Library/LaunchAgents"}));
   EXPECT_EQ(scanHomeFolder(environmentOf({})), QStringLiteral("/home/unknown"));
-  const auto env = environmentOf({{"HOME", "/h"}});
-  EXPECT_EQ(scanPathsFor(MalwareScanType::custom, {}, env), defaultQuickPaths(env));
-  EXPECT_EQ(scanPathsFor(MalwareScanType::custom, {"/a"}, env), QStringList{"/a"});
-  EXPECT_EQ(scanPathsFor(MalwareScanType::full, {"/a"}, env).size(), 9);
+  const auto places = macPlaces({{"HOME", "/h"}});
+  EXPECT_EQ(scanPathsFor(MalwareScanType::custom, {}, places), defaultQuickPaths(places));
+  EXPECT_EQ(scanPathsFor(MalwareScanType::custom, {"/a"}, places), QStringList{"/a"});
+  EXPECT_EQ(scanPathsFor(MalwareScanType::full, {"/a"}, places).size(), 9);
 
   QTemporaryDir temp;
   const QString real = temp.filePath("real");
@@ -79,6 +90,88 @@ TEST(MalwareScanPaths, ChoosingAndDeduplicatingFolders) {
   EXPECT_EQ(dedupeScanPaths(
                 {temp.filePath("alias"), real, temp.filePath("missing"), temp.filePath("missing")}),
             (QStringList{temp.filePath("alias"), temp.filePath("missing")}));
+}
+
+// A temporary folder shared by several users: the user's own folders and files, a link the
+// user made to a place outside, and, when the test may hand files to another user, that
+// user's build tree and script.
+class LinuxScanPlaces : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp.isValid());
+    tmp = temp.filePath("tmp");
+    for (const char* folder : {"tmp/build-mine", "tmp/.cache-mine", "tmp/theirs-build"}) {
+      ASSERT_TRUE(QDir().mkpath(temp.filePath(folder)));
+    }
+    for (const char* file : {"tmp/setup.sh", "tmp/theirs.sh"}) {
+      QFile f(temp.filePath(file));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("/"), temp.filePath("tmp/root-link")));
+    othersOwn = ::geteuid() == 0;
+    for (const char* theirs : {"tmp/theirs-build", "tmp/theirs.sh"}) {
+      if (othersOwn) {
+        ASSERT_EQ(::chown(QFile::encodeName(temp.filePath(theirs)).constData(), 65534, 65534), 0);
+      } else {
+        QFile::remove(temp.filePath(theirs));
+        QDir(temp.filePath(theirs)).removeRecursively();
+      }
+    }
+  }
+
+  MalwareScanPlaces places(QHash<QString, QString> environment) const {
+    MalwareScanPlaces p = MalwareScanPlaces::fromEnvironment(TarvoPlatform::linux,
+                                                             environmentOf(std::move(environment)));
+    p.downloads = QStringLiteral("/home/ann/Transfers");
+    p.tempRoot = tmp;
+    p.userId = ::getuid();
+    return p;
+  }
+  QStringList mine() const {
+    return {tmp + "/.cache-mine", tmp + "/build-mine", tmp + "/setup.sh"};
+  }
+
+  QTemporaryDir temp;
+  QString tmp;
+  bool othersOwn = false;
+};
+
+TEST_F(LinuxScanPlaces, QuickAndFullHoldTheDownloadFolderTheUsersTempEntriesAndStartFolders) {
+  const MalwareScanPlaces p = places({{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/cfg"}});
+  EXPECT_EQ(defaultQuickPaths(p), (QStringList{"/home/ann/Transfers"} + mine() +
+                                   QStringList{"/cfg/autostart", "/cfg/systemd/user"}));
+  EXPECT_EQ(
+      defaultFullPaths(p),
+      (QStringList{"/home/ann/Transfers", "/home/ann/Desktop", "/home/ann/Documents"} + mine() +
+       QStringList{"/cfg/autostart", "/cfg/systemd/user", "/etc/xdg/autostart", "/etc/systemd/user",
+                   "/etc/systemd/system"}));
+  EXPECT_EQ(scanPathsFor(MalwareScanType::custom, {}, p), defaultQuickPaths(p));
+  if (!othersOwn) GTEST_SKIP() << "files of another user need root to make";
+  EXPECT_EQ(ownedEntries(tmp, 65534), (QStringList{tmp + "/theirs-build", tmp + "/theirs.sh"}));
+}
+
+TEST_F(LinuxScanPlaces, TheConfigurationFolderFollowsAnAbsoluteXdgConfigHome) {
+  struct Case {
+    QHash<QString, QString> environment;
+    QString config;
+  };
+  const Case cases[] = {
+      {{{"HOME", "/home/ann"}}, "/home/ann/.config"},
+      {{{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/srv/cfg"}}, "/srv/cfg"},
+      {{{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "cfg"}}, "/home/ann/.config"},
+      {{{"USER", "bo"}, {"XDG_CONFIG_HOME", ""}}, "/home/bo/.config"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(places(c.environment).config, c.config) << c.config.toStdString();
+  }
+}
+
+TEST_F(LinuxScanPlaces, AnotherUsersViewOfTheTemporaryFolderHoldsNoneOfMine) {
+  MalwareScanPlaces p = places({{"HOME", "/home/ann"}});
+  p.userId = ::getuid() + 1;
+  const QStringList quick = defaultQuickPaths(p);
+  for (const QString& entry : mine()) EXPECT_FALSE(quick.contains(entry)) << entry.toStdString();
+  EXPECT_TRUE(ownedEntries(temp.filePath("missing"), ::getuid()).isEmpty());
 }
 
 TEST_F(MalwareScan, AScanCompletesAndSetsTheSecurityHealth) {
@@ -95,6 +188,24 @@ TEST_F(MalwareScan, AScanCompletesAndSetsTheSecurityHealth) {
   EXPECT_EQ(notifier.state().scanType, MalwareScanType::custom);
   EXPECT_EQ(notifier.state().result->threats().size(), 3);
   EXPECT_EQ(healthUpdates, QList<int>{3});
+}
+
+TEST_F(MalwareScan, TheClockCountsFromTheStartOfEachRun) {
+  EXPECT_FALSE(notifier.state().startedAt.isValid());
+  now = now.addSecs(180);  // the tab has been open for three minutes
+  QFuture<void> first = notifier.runScan();
+  EXPECT_EQ(notifier.state().startedAt, now);
+  core.scans[0].finish(resultWith(0));
+  settle(first);
+  EXPECT_EQ(notifier.state().startedAt, now);
+  const QDateTime firstStart = now;
+  now = now.addSecs(60);
+  QFuture<void> second = notifier.runScan();
+  EXPECT_EQ(notifier.state().startedAt, firstStart.addSecs(60));
+  notifier.cancelScan();
+  EXPECT_FALSE(notifier.state().startedAt.isValid());
+  core.scans[1].fail("cancelled");
+  settle(second);
 }
 
 TEST_F(MalwareScan, CancelDropsTheLateAnswerAndANewRunStaysCancellable) {

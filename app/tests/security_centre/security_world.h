@@ -60,10 +60,12 @@ struct SecurityWorld {
   QList<int> healthUpdates;
   PrivacyNotifier privacy{core};
   MalwareScanNotifier malware{core, [this](int threats) { healthUpdates << threats; },
-                              [](const char* name) -> std::optional<QString> {
-                                if (QByteArray(name) == "HOME") return QStringLiteral("/home/ann");
-                                return std::nullopt;
-                              }};
+                              [] {
+                                MalwareScanPlaces places;
+                                places.home = QStringLiteral("/home/ann");
+                                return places;
+                              },
+                              [this] { return now; }};
   std::unique_ptr<QuarantineNotifier> quarantine;
   IntegrityNotifier integrity{core};
   SecurityTabRequest tabRequest;

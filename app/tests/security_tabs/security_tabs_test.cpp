@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "core/shell/mission_clock_ticker.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/security/presenters/security_scope.h"
+#include "l10n/localization_scope.h"
 #include "security_audit/fakes.h"
 #include "security_centre/security_world.h"
 #include "shared/utils/file_picker.h"
@@ -73,6 +75,7 @@ class SecurityTabs : public zt::test::ShellViewTest {
   void TearDown() override {
     ShellViewTest::TearDown();
     SecurityScope::setShared(nullptr);
+    MissionClockTicker::setClock({});
   }
 
   void open(TarvoPlatform platform, int tab, QSize size = QSize(1440, 900)) {
@@ -287,6 +290,56 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
   EXPECT_EQ(world.toasts.last(), "ok: File deleted");
   // "Threats Found" still counts every threat of the result.
   EXPECT_EQ(SecurityScope::shared().malware().stats.value(1).value, "3");
+  expectNoWarnings();
+}
+
+TEST_F(SecurityTabs, TheRunningClockStartsWithTheScanNotWithTheTab) {
+  MissionClockTicker::setClock([this] { return world.now; });
+  open(TarvoPlatform::linux, 3);
+  ASSERT_NE(find("security.malware.start"), nullptr) << zt::test::warningText();
+  world.now = world.now.addSecs(180);  // the tab has been open for three minutes
+  click("security.malware.startScan");
+  world.now = world.now.addMSecs(800);
+  ASSERT_NE(find("security.malware.running"), nullptr);
+  ASSERT_TRUE(pumpUntil([&] { return !textOf(find("security.malware.clock")).isEmpty(); }));
+  EXPECT_EQ(textOf(find("security.malware.clock")), "T+ 00:00");
+  world.now = world.now.addSecs(65);
+  EXPECT_TRUE(pumpUntil([&] { return textOf(find("security.malware.clock")) == "T+ 01:05"; }))
+      << textOf(find("security.malware.clock")).toStdString();
+  click("security.malware.stop");
+  expectNoWarnings();
+}
+
+TEST_F(SecurityTabs, TheScanChipsNameThePlacesOfThePlatform) {
+  struct Case {
+    TarvoPlatform platform;
+    const char* quick;
+    const char* full;
+  };
+  const Case cases[] = {
+      {TarvoPlatform::linux, "Downloads, your /tmp files, your autostart & systemd units",
+       "User folders, your /tmp files, all autostart & systemd units"},
+      {TarvoPlatform::macOS, "Downloads, /tmp, LaunchAgents", "All user folders & system agents"},
+  };
+  for (const Case& c : cases) {
+    open(c.platform, 3);
+    const MalwareTabView v = SecurityScope::shared().malware();
+    ASSERT_EQ(v.chips.size(), 3);
+    EXPECT_EQ(v.chips[0].summary, c.quick);
+    EXPECT_EQ(v.chips[1].summary, c.full);
+    if (c.platform == TarvoPlatform::linux) {
+      picture("malware-idle-linux");
+      view->resize(900, 600);
+      for (const char* language : {"de", "pt"}) {
+        LocalizationScope::shared().setExplicitLanguage(QString::fromLatin1(language));
+        pump();
+        picture(QStringLiteral("malware-idle-900-") + QString::fromLatin1(language));
+      }
+      LocalizationScope::shared().setExplicitLanguage(QString());
+    }
+    view.reset();
+    pump();
+  }
   expectNoWarnings();
 }
 

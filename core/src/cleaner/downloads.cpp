@@ -1,4 +1,4 @@
-// The top level of the Downloads folder ("downloads"): sized sub-folders and files sorted
+// The top level of the user's download folder ("downloads"): sized sub-folders and files sorted
 // into kinds by their names.
 #include <sys/stat.h>
 
@@ -9,6 +9,9 @@
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/scanner_parts.h"
 #include "cleaner/text_helpers.h"
+#include "cleaner/user_places.h"
+#include "deletion/deletion_check.h"
+#include "deletion/user_data_folders.h"
 #include "helpers/dir_entries.h"
 
 namespace zt::cleaner {
@@ -46,6 +49,18 @@ bool is_numbered_copy(std::string_view name) {
   return digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// ~/Downloads; on Linux wherever user-dirs.dirs puts the download folder. A folder set to the
+// home folder itself (as user-dirs does for a folder the user switched off), to a folder
+// holding it or to a system location would offer far more than downloads: no folder then.
+std::optional<std::filesystem::path> downloads_folder(const ScanEnvironment& environment) {
+  if (!environment.home) return std::nullopt;
+  if (environment.platform != HostPlatform::Linux) return environment.in_home("Downloads");
+  const auto config = user_base_folder(environment, UserBase::XdgConfig);
+  auto folder = deletion::user_download_folder(*environment.home, *config);
+  if (deletion::protected_system_root(folder)) return std::nullopt;
+  return folder;
+}
+
 }  // namespace
 
 DownloadKind classify_download(std::string_view name) {
@@ -60,7 +75,7 @@ DownloadKind classify_download(std::string_view name) {
 
 ScannerFindings scan_downloads(const CategoryScanContext& context) {
   ScannerFindings findings;
-  const auto folder = context.environment.in_home("Downloads");
+  const auto folder = downloads_folder(context.environment);
   if (!folder || !is_folder(*folder)) {
     return findings;
   }

@@ -76,11 +76,10 @@ std::optional<fs::path> user_dir_value(std::string_view value, const fs::path& h
   return std::nullopt;
 }
 
-}  // namespace
-
-std::vector<fs::path> user_content_folders(const fs::path& home) {
+// Each content folder as user-dirs.dirs in `config` names it; nothing for those it leaves out.
+std::array<std::optional<fs::path>, kContentFolders.size()> named_content_folders(
+    const fs::path& home, const fs::path& config) {
   std::array<std::optional<fs::path>, kContentFolders.size()> named;
-  const auto config = named_base("XDG_CONFIG_HOME").value_or(home / ".config");
   std::ifstream file(config / "user-dirs.dirs");
   for (std::string line; std::getline(file, line);) {
     const auto equals = line.find('=');
@@ -92,11 +91,27 @@ std::vector<fs::path> user_content_folders(const fs::path& home) {
       }
     }
   }
+  return named;
+}
+
+constexpr std::size_t kDownloadFolder = 2;
+static_assert(kContentFolders[kDownloadFolder].key == "XDG_DOWNLOAD_DIR");
+
+}  // namespace
+
+std::vector<fs::path> user_content_folders(const fs::path& home) {
+  const auto config = named_base("XDG_CONFIG_HOME").value_or(home / ".config");
+  const auto named = named_content_folders(home, config);
   std::vector<fs::path> folders;
   for (std::size_t i = 0; i < kContentFolders.size(); ++i) {
     folders.push_back(named[i].value_or(home / kContentFolders[i].usualName));
   }
   return folders;
+}
+
+fs::path user_download_folder(const fs::path& home, const fs::path& config) {
+  return named_content_folders(home, config)[kDownloadFolder].value_or(
+      home / kContentFolders[kDownloadFolder].usualName);
 }
 
 UserDataFolders user_data_folders(const fs::path& home) {

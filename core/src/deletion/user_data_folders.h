@@ -23,4 +23,9 @@ UserDataFolders user_data_folders(const std::filesystem::path& home);
 // Videos, Templates, Public): where user-dirs.dirs puts them, else at their usual names.
 std::vector<std::filesystem::path> user_content_folders(const std::filesystem::path& home);
 
+// The user's download folder: where user-dirs.dirs in the configuration folder `config` puts
+// it, else ~/Downloads.
+std::filesystem::path user_download_folder(const std::filesystem::path& home,
+                                           const std::filesystem::path& config);
+
 }  // namespace zt::deletion

@@ -149,11 +149,20 @@ Finding temporary_executable(Examined& file) {
            {file.name})};
 }
 
+// An XDG autostart entry or a systemd unit: it starts its command lines at login or boot, so
+// they are read as a script's text.
+bool is_start_entry(std::string_view path, std::string_view extension) {
+  if (extension == "desktop") return contains(path, "/autostart/");
+  if (extension == "service") return contains(path, "/systemd/");
+  return false;
+}
+
 Finding script(Examined& file) {
   const auto dot = file.name.rfind('.');
   const std::string extension =
       dot == std::string_view::npos ? std::string() : ascii_lower(file.name.substr(dot + 1));
-  const bool scriptByName = is_one_of(extension, kScriptExtensions);
+  const bool scriptByName =
+      is_one_of(extension, kScriptExtensions) || is_start_entry(file.path, extension);
   if (!scriptByName && !extension.empty()) return std::nullopt;
   const auto head = read_head(file.entry.path(), kScriptHeadSize);
   if (!head) return std::nullopt;

@@ -71,7 +71,7 @@ void SecurityScope::loadPermissions() { services_.privacy->loadPermissions(); }
 MalwareTabView SecurityScope::malware() const {
   const AppLocalizations& l = texts();
   return malwareTabView(services_.malware->state(), services_.quarantine->state(), busyThreats_,
-                        {l, QLocale(l.localeName()), homeForDisplay()});
+                        {l, QLocale(l.localeName()), homeForDisplay(), services_.platform});
 }
 
 void SecurityScope::setScanType(int type) {

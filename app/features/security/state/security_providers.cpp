@@ -1,7 +1,5 @@
 #include "features/security/state/security_providers.h"
 
-#include <QStandardPaths>
-
 #include "core/data_folder/tarvo_data_dir.h"
 #include "core/preferences/preferences_service.h"
 #include "core/providers/app_providers.h"
@@ -11,6 +9,7 @@
 #include "core/shell/shell_scope.h"
 #include "features/security/models/quarantined_file.h"
 #include "features/security/services/shell_audit_feedback.h"
+#include "features/security/services/user_places.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/program_runner.h"
@@ -28,12 +27,6 @@ std::function<void(const QString&, const QDateTime&)> quarantineMarker() {
                 {QStringLiteral("-w"), QStringLiteral("com.apple.quarantine"),
                  quarantineAttributeValue(at), path});
   };
-}
-
-std::optional<QString> downloadsFolder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-  if (folder.isEmpty()) return std::nullopt;
-  return folder;
 }
 
 }  // namespace
@@ -61,8 +54,7 @@ const Provider<MalwareScanNotifier> malwareScanProvider{
       records::HealthScoreNotifier& health = scope.read(healthScoreProvider);
       return std::make_shared<MalwareScanNotifier>(
           scope.read(securityCoreProvider),
-          [&health](int threats) { updateSecurityHealth(health, threats); },
-          &PlatformPaths::processEnvironment);
+          [&health](int threats) { updateSecurityHealth(health, threats); }, &processScanPlaces);
     }};
 
 const Provider<QuarantineNotifier> quarantineProvider{
@@ -97,7 +89,7 @@ const Provider<DownloadWatchServices> downloadWatchServicesProvider{
       MalwareScanNotifier& malware = scope.read(malwareScanProvider);
       SecurityTabRequest& tabs = scope.read(securityTabRequestProvider);
       auto services = std::make_shared<DownloadWatchServices>();
-      services->downloadsFolder = &downloadsFolder;
+      services->downloadsFolder = &userDownloadsFolder;
       services->events = scope.read(downloadEventsProvider);
       services->scan = [&core](const QString& path) { return core.scanMalware({path}, 0); };
       services->notifyFlagged = [](const QString& name, std::function<void()> show) {
