@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+
 #include "core/shell/services/tarvo_platform.h"
 #include "features/apps/presenters/apps_views.h"
 #include "features/apps/state/browser_extensions_notifier.h"

@@ -59,11 +59,6 @@ void writeFile(const QString& path, const QByteArray& content) {
   file.write(content);
 }
 
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(StartupParsing, DefaultsOutputGivesTheJob) {
   const std::optional<StartupScript> script = scriptFromDefaults(
       QString::fromLatin1(kDefaults), QStringLiteral("/p.plist"), ScriptSource::userAgent);

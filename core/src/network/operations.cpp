@@ -39,8 +39,7 @@ Outcome<std::vector<DnsRecordData>, MissingToolData> dns_lookup(std::string name
       [name = std::move(name), type = std::move(record_type)] {
         return network::dns_lookup(name, type);
       },
-      helpers::Result<std::vector<DnsRecordData>, MissingToolData>(
-          std::vector<DnsRecordData>{})));
+      helpers::Result<std::vector<DnsRecordData>, MissingToolData>(std::vector<DnsRecordData>{})));
 }
 
 Outcome<std::vector<TracerouteHopData>, MissingToolData> run_traceroute(std::string target,
