@@ -52,8 +52,21 @@ ToastClearanceAttached* ToastClearance::qmlAttachedProperties(QObject* object) {
   return new ToastClearanceAttached(object);
 }
 
+namespace {
+ToastPlacement* processPlacement = nullptr;
+}  // namespace
+
+ToastPlacement::ToastPlacement(QObject* parent) : QObject(parent) {
+  if (processPlacement) {
+    connect(processPlacement, &ToastPlacement::areasChanged, this, &ToastPlacement::areasChanged);
+  }
+}
+
 ToastPlacement* ToastPlacement::instance() {
-  static ToastPlacement* placement = new ToastPlacement(nullptr);
+  static ToastPlacement* placement = [] {
+    processPlacement = new ToastPlacement(nullptr);
+    return processPlacement;
+  }();
   return placement;
 }
 
@@ -63,6 +76,7 @@ ToastPlacement* ToastPlacement::create(QQmlEngine*, QJSEngine*) {
 }
 
 void ToastPlacement::add(QQuickItem* item) {
+  if (this != instance()) return instance()->add(item);
   if (!item || m_items.contains(item)) return;
   m_items << item;
   for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
@@ -77,6 +91,7 @@ void ToastPlacement::add(QQuickItem* item) {
 }
 
 void ToastPlacement::remove(QQuickItem* item) {
+  if (this != instance()) return instance()->remove(item);
   if (!item || !m_items.removeAll(item)) return;
   disconnect(item, nullptr, this, nullptr);
   emit areasChanged();
@@ -86,7 +101,7 @@ double ToastPlacement::stackBottom(QQuickItem* overlay, double left, double widt
                                    double height) const {
   if (!overlay) return 0;
   QList<QRectF> areas;
-  for (const QPointer<QQuickItem>& item : m_items) {
+  for (const QPointer<QQuickItem>& item : instance()->m_items) {
     if (!item || !item->isVisible() || item->window() != overlay->window()) continue;
     areas << item->mapRectToItem(overlay, QRectF(0, 0, item->width(), item->height()));
   }

@@ -75,7 +75,9 @@ class ToastPlacement : public QObject {
   void areasChanged();
 
  private:
-  using QObject::QObject;
+  // The engine may make an object of its own for QML: it keeps no list and relays the
+  // process-wide instance's changes.
+  explicit ToastPlacement(QObject* parent = nullptr);
   QList<QPointer<QQuickItem>> m_items;
 };
 

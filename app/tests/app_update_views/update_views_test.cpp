@@ -13,6 +13,8 @@
 #include "features/app_update/presenters/app_update_scope.h"
 #include "features/app_update/services/app_update_providers.h"
 #include "features/app_update/services/tarvo_update_labels.h"
+#include "features/dashboard/presenters/dashboard_scope.h"
+#include "features/settings/presenters/settings_scope.h"
 #include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
@@ -84,6 +86,10 @@ class UpdateViews : public zt::test::ShellViewTest {
   }
   void TearDown() override {
     ShellViewTest::TearDown();
+    // The pages' scopes read the providers disposed below: they go first, so a later
+    // language change reaches none that is left behind.
+    settings::SettingsScope::setShared(nullptr);
+    dashboard::DashboardScope::setShared(nullptr);
     sharedProviderScope().dispose();
   }
 
@@ -279,7 +285,7 @@ TEST_F(UpdateViews, TheCheckDialogAndTheSettingsCard) {
             QStringLiteral("You are running the latest version (1.1.0)."));
   picture(QStringLiteral("check-up-to-date"));
   zt::test::lookInSmallWindow(*view, QStringLiteral("app_update"),
-                               QStringLiteral("check-up-to-date"));
+                              QStringLiteral("check-up-to-date"));
   click(QStringLiteral("update-dialog-close"));
   EXPECT_EQ(find(QStringLiteral("update-check-dialog")), nullptr);
   click(QStringLiteral("update-card-check-now"));

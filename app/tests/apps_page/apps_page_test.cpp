@@ -330,7 +330,7 @@ TEST_F(AppsPage, BundleContentsDialog) {
       pumpUntil([&] { return find(QStringLiteral("apps.contents.external.summary")) != nullptr; }));
   picture(QStringLiteral("apps"), QStringLiteral("contents-external"));
   zt::test::lookInSmallWindow(*page.view, QStringLiteral("apps"),
-                               QStringLiteral("contents-external"));
+                              QStringLiteral("contents-external"));
   // A place too long for its row is cut in the middle, inside the row.
   QList<QQuickItem*> paths;
   collectShown(page.view->contentItem(), QStringLiteral("apps.contents.external.path"), paths);

@@ -18,7 +18,8 @@ const QDateTime kNow = kCacheNow;
 // A temporary home folder holding developer tools' folders.
 struct DevToolsHome : CacheHome {
   UserFolders folders() const {
-    return {home.path(), at(QStringLiteral(".cache")), at(QStringLiteral(".config"))};
+    return {home.path(), at(QStringLiteral(".cache")), at(QStringLiteral(".config")),
+            at(QStringLiteral(".local/share"))};
   }
 
   DevToolsCacheService service(TarvoPlatform platform = TarvoPlatform::linux,

@@ -86,9 +86,10 @@ TEST_F(NetworkTools, PingRunsDrawsTheChartAndEndsWithTheDialog) {
 
   QByteArray output;
   for (int i = 0; i < 30; ++i) {
-    output += i % 9 == 8 ? QByteArray("Request timeout for icmp_seq 1\n")
-                         : "64 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=" +
-                               QByteArray::number(12 + (i * 7) % 19) + ".4 ms\n";
+    const QByteArray seq = QByteArray::number(i + 1);
+    output += i % 9 == 8 ? "no answer yet for icmp_seq=" + seq + "\n"
+                         : "64 bytes from 127.0.0.1: icmp_seq=" + seq +
+                               " ttl=64 time=" + QByteArray::number(12 + (i * 7) % 19) + ".4 ms\n";
   }
   processes.last->out(output);
   processes.last->err("ping: sendmsg: No buffer space available\n");

@@ -101,14 +101,20 @@ Item {
             anchors.right: actions.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            width: 100
+            // Wide enough for the longer of the two lines in the language in force.
+            width: Math.max(100, Math.ceil(sizeMetrics.advanceWidth) + 2,
+                            leftoverLine.visible ? Math.ceil(leftoverMetrics.advanceWidth) + 2 : 0)
+            TextMetrics { id: sizeMetrics; font: sizeLine.font; text: sizeLine.text }
+            TextMetrics { id: leftoverMetrics; font: leftoverLine.font; text: leftoverLine.text }
             ZmLabel {
+                id: sizeLine
                 width: parent.width
                 horizontalAlignment: Text.AlignRight
                 text: root.sizeText
                 textStyle: Zm.theme.bodySmall
             }
             ZmLabel {
+                id: leftoverLine
                 width: parent.width
                 visible: root.leftoverText !== ""
                 horizontalAlignment: Text.AlignRight

@@ -5,6 +5,8 @@
 
 #include "core/log/log.h"
 #include "core/providers/app_providers.h"
+#include "core/records/activity_notifier.h"
+#include "core/records/mission_record_notifier.h"
 #include "core/shell/shell_scope.h"
 #include "features/dashboard/state/dashboard_providers.h"
 #include "features/network/state/leak_test_record.h"

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -36,8 +37,9 @@ struct DashboardServices {
   LiveMetrics* metrics = nullptr;
   std::function<SystemInfoDisplay()> systemInfo;
   PreferencesService* preferences = nullptr;
-  records::ActivityNotifier* activity = nullptr;
-  records::MissionRecordNotifier* missionRecord = nullptr;
+  // Watched: the page's scope may outlive the notifiers it was given.
+  QPointer<records::ActivityNotifier> activity;
+  QPointer<records::MissionRecordNotifier> missionRecord;
   // The last DNS leak test, and the call that tells `changed` of every new one while
   // `context` lives.
   std::function<LeakFlags()> leakFlags;

@@ -100,6 +100,8 @@ LoopTask<void> QuarantineNotifier::load() {
   try {
     const QuarantineStore store(services_.folder());
     if (!store.folderExists()) {
+      // The purge's clock starts with the first look, files or not.
+      purgeStart(services_.now());
       QuarantineState next = state_;
       next.quarantinedFiles.clear();
       next.isLoading = false;

@@ -1,5 +1,6 @@
 #include "features/tools/models/timer_unit.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace zt::app::tools {
@@ -49,6 +50,18 @@ TimerSettings timerSettings(const QString& timerName, const QString& text) {
                         : timerName + QStringLiteral(".service");
   }
   return settings;
+}
+
+QStringList unitExecStart(const QString& text) {
+  static const QRegularExpression kPrefix(QStringLiteral("^[-@:+!]+"));
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(QLatin1String("ExecStart="))) continue;
+    QString command = trimmed.mid(10).trimmed();
+    command.remove(kPrefix);
+    if (!command.isEmpty()) return QProcess::splitCommand(command);
+  }
+  return {};
 }
 
 }  // namespace zt::app::tools

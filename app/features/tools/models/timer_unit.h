@@ -24,4 +24,8 @@ struct TimerSettings {
 };
 TimerSettings timerSettings(const QString& timerName, const QString& text);
 
+// A service unit's first ExecStart command line, split into words (its prefixes such as
+// "-" or "@" dropped); none when it has no ExecStart.
+QStringList unitExecStart(const QString& text);
+
 }  // namespace zt::app::tools
