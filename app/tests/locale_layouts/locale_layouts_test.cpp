@@ -17,6 +17,7 @@
 #include "core/shell/shell_scope.h"
 #include "l10n/localization_scope.h"
 #include "main/app_entry.h"
+#include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/qt_app.h"
 #include "support/text_fit.h"
@@ -36,16 +37,6 @@ QRectF sceneRect(const QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// The tabs of the first tab bar under `item`, in the order the bar lays them out.
-void collectTabs(QQuickItem* item, QList<QQuickItem*>& tabs) {
-  if (!item || !item->isVisible()) return;
-  if (item->property("naturalWidth").isValid() && item->property("selected").isValid()) {
-    tabs << item;
-    return;
-  }
-  for (QQuickItem* child : item->childItems()) collectTabs(child, tabs);
-}
-
 QQuickItem* tabBarOf(QQuickItem* item) {
   if (!item || !item->isVisible()) return nullptr;
   if (item->objectName().endsWith(QLatin1String("tabs")) && item->property("tabs").isValid()) {
@@ -58,11 +49,7 @@ QQuickItem* tabBarOf(QQuickItem* item) {
   return nullptr;
 }
 
-QList<QQuickItem*> shownTabs(QQuickItem* page) {
-  QList<QQuickItem*> tabs;
-  collectTabs(tabBarOf(page), tabs);
-  return tabs;
-}
+QList<QQuickItem*> shownTabs(QQuickItem* page) { return tabsUnder(tabBarOf(page)); }
 
 // A tab shows whole inside its bar, or an arrow at the end it lies beyond points to it.
 void expectReachable(QQuickItem* bar, QQuickItem* tab) {

@@ -27,6 +27,12 @@ QList<QQuickItem*> tabsOf(QQuickItem* root, const QString& bar) {
 
 }  // namespace
 
+QList<QQuickItem*> tabsUnder(QQuickItem* item) {
+  QList<QQuickItem*> tabs;
+  collectTabs(item, tabs);
+  return tabs;
+}
+
 const QList<PageTabs>& pageTabs() {
   static const QList<PageTabs> kPages = {
       {"cleaner",

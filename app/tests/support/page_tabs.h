@@ -28,6 +28,9 @@ const QList<PageTabs>& pageTabs();
 // The row of the page with the key; fails the test when there is none.
 PageTabs pageTabsOf(const QString& page);
 
+// The shown tabs of the tab bar under `item`, in the order the bar lays them out.
+QList<QQuickItem*> tabsUnder(QQuickItem* item);
+
 // The labels of the tab bar with the key shown in `root`, in their order.
 QStringList tabLabels(QQuickItem* root, const QString& bar);
 // The labels the bar is to show: every tab of `page`, a conditional one only when `shown`
