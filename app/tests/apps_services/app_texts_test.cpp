@@ -97,6 +97,8 @@ TEST(LeftoverCategories, Labels) {
   EXPECT_EQ(sheetCategoryLabel("widgets", en()), "widgets");
   EXPECT_EQ(dialogCategoryLabel("crashReports", en()), "Crash Reports");
   EXPECT_EQ(dialogCategoryLabel("widgets", en()), "Widgets");
+  EXPECT_EQ(sheetCategoryLabel("autostart", en()), "Autostart Entries");
+  EXPECT_EQ(dialogCategoryLabel("autostart", en()), "Autostart Entries");
   EXPECT_EQ(dialogCategoryLabel("", en()), "");
 }
 

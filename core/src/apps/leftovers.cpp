@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "apps/app_groups.h"
+#include "apps/linux_leftovers.h"
 #include "apps/name_rules.h"
 #include "apps/tree_size.h"
 #include "deletion/path_components.h"
@@ -26,18 +27,6 @@ struct Risk {
 bool is_folder(const fs::path& path) {
   std::error_code error;
   return fs::is_directory(path, error);
-}
-
-// Every entry of `folder` whose name passes `accepts`, measured and added.
-void add_matching(std::vector<bridge::LeftoverFileData>& list, const fs::path& folder,
-                  const std::function<bool(const std::string&)>& accepts,
-                  const std::string& category, std::uint8_t risk) {
-  if (!is_folder(folder)) return;
-  std::error_code error;
-  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
-    const auto name = helpers::lossy_utf8(entry.path().filename().native());
-    if (accepts(name)) add_leftover(list, entry.path(), category, risk);
-  }
 }
 
 bool listed_already(const std::vector<bridge::LeftoverFileData>& list, const fs::path& path) {
@@ -89,6 +78,27 @@ std::vector<fs::path> leftover_library_folders(const fs::path& home) {
           library / "Cookies",
           library / "Logs" / "DiagnosticReports",
           library / "Logs" / "CrashReporter"};
+}
+
+std::vector<fs::path> leftover_folders() {
+  const auto environment = cleaner::process_scan_environment();
+  if (!environment.home) return {};
+  auto folders = leftover_library_folders(*environment.home);
+  if (environment.platform == cleaner::HostPlatform::Linux) {
+    for (auto& folder : linux_leftover_folders(environment)) folders.push_back(std::move(folder));
+  }
+  return folders;
+}
+
+void add_matching(std::vector<bridge::LeftoverFileData>& list, const fs::path& folder,
+                  const std::function<bool(const std::string&)>& accepts,
+                  const std::string& category, std::uint8_t risk) {
+  if (!is_folder(folder)) return;
+  std::error_code error;
+  for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
+    const auto name = helpers::lossy_utf8(entry.path().filename().native());
+    if (accepts(name)) add_leftover(list, entry.path(), category, risk);
+  }
 }
 
 void add_leftover(std::vector<bridge::LeftoverFileData>& list, const fs::path& path,
@@ -143,6 +153,10 @@ std::vector<bridge::LeftoverFileData> find_leftovers(const LeftoverQuery& query)
     add_matching(list, library / "Logs" / "DiagnosticReports", namesApp, "crashReports",
                  Risk::None);
     add_matching(list, library / "Logs" / "CrashReporter", namesApp, "crashReports", Risk::None);
+  }
+  const auto environment = cleaner::process_scan_environment();
+  if (environment.platform == cleaner::HostPlatform::Linux) {
+    add_linux_leftovers(list, query, environment);
   }
   return list;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,22 @@ namespace zt::apps {
 // The folders of the user's library the leftover search looks into, in search order.
 std::vector<std::filesystem::path> leftover_library_folders(const std::filesystem::path& home);
 
+// Every folder the leftover search looks into on this platform: the library folders, and on
+// Linux the places Linux programs keep their files. Empty without a home folder.
+std::vector<std::filesystem::path> leftover_folders();
+
 // Measures the path (links followed at the top, never inside) and appends it; a path whose
 // metadata cannot be read is left out.
 void add_leftover(std::vector<bridge::LeftoverFileData>& list, const std::filesystem::path& path,
                   const std::string& category, std::uint8_t risk);
 
-// The folder search, in the order of the library folders; empty without a home folder.
+// Every entry of `folder` whose name passes `accepts`, measured and added.
+void add_matching(std::vector<bridge::LeftoverFileData>& list, const std::filesystem::path& folder,
+                  const std::function<bool(const std::string&)>& accepts,
+                  const std::string& category, std::uint8_t risk);
+
+// The folder search, in the order of the library folders, then on Linux of its own places;
+// empty without a home folder.
 std::vector<bridge::LeftoverFileData> find_leftovers(const LeftoverQuery& query);
 
 // The search with the items another installed application claims dropped.

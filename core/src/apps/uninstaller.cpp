@@ -13,7 +13,6 @@
 #include "deletion/deletion_check.h"
 #include "deletion/path_components.h"
 #include "engines/apps_engine.h"
-#include "helpers/home_folders.h"
 #include "platform/trash.h"
 
 namespace zt::apps {
@@ -158,12 +157,10 @@ RemovalOutcome remove_uninstall_path(const std::string& target, bool toTrash) {
 }
 
 bool lies_in_leftover_folder(const std::string& target) {
-  const auto home = helpers::home_dir();
-  if (!home) return false;
   std::error_code error;
   const auto canonicalTarget = fs::weakly_canonical(target, error);
   if (error) return false;
-  for (const auto& folder : leftover_library_folders(*home)) {
+  for (const auto& folder : leftover_folders()) {
     const auto canonicalFolder = fs::canonical(folder, error);
     if (!error && is_strictly_inside(canonicalTarget, canonicalFolder)) return true;
   }

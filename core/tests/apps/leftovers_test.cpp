@@ -7,6 +7,8 @@
 #include "apps/app_roots.h"
 #include "apps/installed_apps_cache.h"
 #include "apps/leftover_matching.h"
+#include "apps/linux_leftovers.h"
+#include "cleaner/scan_context.h"
 #include "apps_test_support.h"
 #include "engines/apps_engine.h"
 #include "support/fake_command_runner.h"
@@ -183,6 +185,71 @@ TEST_F(LeftoversTest, TheBridgeSearchReadsTheInstalledApplicationsCache) {
   EXPECT_TRUE(search_leftovers("com.acme.photo", "Acme Photo").empty());
   store_installed_apps_cache({});
   EXPECT_EQ(search_leftovers("com.acme.photo", "Acme Photo").size(), 1u);
+}
+
+// Linux keeps an application's files in the XDG base folders, the autostart folder, Flatpak's
+// data folders and the snaps' home folders.
+class LinuxLeftoversTest : public LeftoversTest {
+ protected:
+  LinuxLeftoversTest() : guard_(environment_) {
+    environment_.variables["HOME"] = (dir_.path() / "home").string();
+  }
+  void homeFile(const std::string& relative) { dir_.write("home/" + relative, "data"); }
+  std::vector<std::string> foundInHome(const std::string& bundleId, const std::string& name,
+                                       Identities identities = {}) {
+    std::vector<std::string> relative;
+    for (const auto& item :
+         find_unclaimed_leftovers(make_leftover_query(bundleId, name, std::move(identities)))) {
+      relative.push_back(
+          std::filesystem::path(item.path).lexically_relative(dir_.path() / "home").string() +
+          " " + item.category);
+    }
+    return relative;
+  }
+
+  zts::FakeEnvironment environment_;
+  zt::platform::ScopedEnvironment guard_;
+};
+
+TEST_F(LinuxLeftoversTest, VisitsEachPlaceWithItsCategory) {
+  if (zt::cleaner::this_platform() != zt::cleaner::HostPlatform::Linux) GTEST_SKIP();
+  homeFile(".config/acme-photo/settings.ini");
+  homeFile(".config/other-tool/settings.ini");
+  homeFile(".local/share/acme-photo/library.db");
+  homeFile(".local/share/keyrings/login.keyring");
+  homeFile(".cache/acme-photo/thumbs");
+  homeFile(".local/state/acme-photo/history");
+  homeFile(".config/autostart/acme-photo.desktop");
+  homeFile(".config/autostart/other-tool.desktop");
+  homeFile(".var/app/com.acme.Photo/config/x");
+  homeFile(".var/app/com.acme.PhotoEditor/config/x");
+  homeFile("snap/acme-photo/common/x");
+  homeFile("Documents/acme-photo notes.txt");
+
+  EXPECT_EQ(foundInHome("com.acme.Photo", "Acme Photo"),
+            (std::vector<std::string>{
+                ".config/acme-photo preferences", ".local/share/acme-photo appSupport",
+                ".cache/acme-photo cache", ".local/state/acme-photo savedState",
+                ".config/autostart/acme-photo.desktop autostart",
+                ".var/app/com.acme.Photo container"}));
+  // A snap's desktop entry is "<snap>_<app>"; its home folder is the snap's name.
+  EXPECT_EQ(foundInHome("acme-photo_acme-photo", "Acme Photo"),
+            (std::vector<std::string>{
+                ".config/acme-photo preferences", ".local/share/acme-photo appSupport",
+                ".cache/acme-photo cache", ".local/state/acme-photo savedState",
+                ".config/autostart/acme-photo.desktop autostart", "snap/acme-photo container"}));
+}
+
+TEST_F(LinuxLeftoversTest, FoldersNamedByTheDesktopIdAndMovedBaseFolders) {
+  if (zt::cleaner::this_platform() != zt::cleaner::HostPlatform::Linux) GTEST_SKIP();
+  environment_.variables["XDG_CONFIG_HOME"] = (dir_.path() / "home/settings").string();
+  homeFile("settings/vlc/vlcrc");
+  homeFile(".config/vlc/vlcrc");  // not the configuration folder any more
+  homeFile(".cache/vlc/art");
+  EXPECT_EQ(foundInHome("vlc", "VLC media player"),
+            (std::vector<std::string>{"settings/vlc preferences", ".cache/vlc cache"}));
+  EXPECT_EQ(linux_leftover_folders(zt::cleaner::process_scan_environment()).front(),
+            dir_.path() / "home/settings");
 }
 
 TEST(LeftoverIdentity, ScoresTheBestRuleThatHolds) {

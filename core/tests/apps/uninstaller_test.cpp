@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/app_roots.h"
+#include "cleaner/scan_context.h"
 #include "apps_test_support.h"
 #include "engines/apps_engine.h"
 #include "support/fake_environment.h"
@@ -135,6 +136,21 @@ TEST_F(UninstallerTest, LeftoversOutsideTheLibraryFoldersAreRefused) {
   EXPECT_TRUE(exists(documents));
   EXPECT_TRUE(exists(linkOut));
   EXPECT_TRUE(exists(folderItself));
+}
+
+TEST_F(UninstallerTest, LinuxLeftoversGoFromTheirOwnPlacesOnly) {
+  if (zt::cleaner::this_platform() != zt::cleaner::HostPlatform::Linux) GTEST_SKIP();
+  const auto config = dir_.write("home/.config/foo/settings.ini", "cfg").string();
+  const auto flatpak = dir_.write("home/.var/app/org.foo.Foo/data/x", "data").string();
+  const auto configFolder = (dir_.path() / "home/.config").string();
+  const auto documents = dir_.write("home/Documents/foo.txt", "precious").string();
+
+  const auto result =
+      uninstall_application("Foo", "", {config, flatpak, configFolder, documents}, false);
+  EXPECT_EQ(result.removedPaths, (std::vector<std::string>{config, flatpak}));
+  EXPECT_EQ(result.failedCount, 2u);
+  EXPECT_TRUE(exists(configFolder));
+  EXPECT_TRUE(exists(documents));
 }
 
 TEST_F(UninstallerTest, DeletionCheckAndProtectedRootsRefuseLeftovers) {

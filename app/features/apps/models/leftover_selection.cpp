@@ -16,7 +16,8 @@ QString normalized(const QString& text) {
 }
 
 QString stem(const QString& name) {
-  for (const QString& suffix : {QStringLiteral(".plist"), QStringLiteral(".savedState")}) {
+  for (const QString& suffix :
+       {QStringLiteral(".plist"), QStringLiteral(".savedState"), QStringLiteral(".desktop")}) {
     if (name.endsWith(suffix, Qt::CaseInsensitive)) return name.left(name.size() - suffix.size());
   }
   return name;
@@ -27,7 +28,8 @@ QString stem(const QString& name) {
 bool preselectLeftover(const LeftoverFileData& leftover, const QString& bundleId,
                        const QString& appName) {
   static const QStringList byName{QStringLiteral("appSupport"), QStringLiteral("preferences"),
-                                  QStringLiteral("cache"), QStringLiteral("launchAgent")};
+                                  QStringLiteral("cache"), QStringLiteral("launchAgent"),
+                                  QStringLiteral("autostart")};
   if (!byName.contains(leftover.category())) return true;
   const QString name = leftover.path().section(u'/', -1, -1, QString::SectionSkipEmpty);
   const QString lower = name.toLower();

@@ -1,0 +1,106 @@
+#include "apps/linux_leftovers.h"
+
+#include <string>
+
+#include "apps/leftovers.h"
+#include "apps/name_rules.h"
+#include "cleaner/user_places.h"
+
+namespace zt::apps {
+namespace {
+
+namespace fs = std::filesystem;
+using cleaner::UserBase;
+
+struct Risk {
+  static constexpr std::uint8_t None = 0;
+  static constexpr std::uint8_t Warning = 1;
+};
+
+// The base folders with the category their entries are listed under, in search order.
+struct BasePlace {
+  UserBase base;
+  const char* category;
+  std::uint8_t risk;
+};
+
+constexpr BasePlace kBasePlaces[] = {
+    {UserBase::XdgConfig, "preferences", Risk::None},
+    {UserBase::XdgData, "appSupport", Risk::Warning},
+    {UserBase::XdgCache, "cache", Risk::None},
+    {UserBase::XdgState, "savedState", Risk::None},
+};
+
+std::optional<fs::path> autostart_folder(const cleaner::ScanEnvironment& environment) {
+  auto config = cleaner::user_base_folder(environment, UserBase::XdgConfig);
+  if (config) *config /= "autostart";
+  return config;
+}
+
+std::optional<fs::path> in_home(const cleaner::ScanEnvironment& environment, const char* relative) {
+  if (!environment.home) return std::nullopt;
+  return *environment.home / relative;
+}
+
+// Named exactly after the application's id (the desktop entry's, or the Flatpak's, which is
+// also the name of its data folder).
+bool is_named_by_id(const LeftoverQuery& query, const std::string& name) {
+  const auto id = lower_trimmed(query.bundleId);
+  return !id.empty() && lower(name) == id;
+}
+
+// A snap's home folder is named after the snap; its desktop entries are "<snap>_<app>".
+bool is_snap_home_of(const LeftoverQuery& query, const std::string& name) {
+  const auto id = lower_trimmed(query.bundleId);
+  const auto snap = lower(name);
+  return !snap.empty() && (id == snap || id.starts_with(snap + "_"));
+}
+
+}  // namespace
+
+std::vector<fs::path> linux_leftover_folders(const cleaner::ScanEnvironment& environment) {
+  std::vector<fs::path> folders;
+  for (const auto& place : kBasePlaces) {
+    if (auto folder = cleaner::user_base_folder(environment, place.base)) {
+      folders.push_back(std::move(*folder));
+    }
+  }
+  for (auto folder : {autostart_folder(environment), in_home(environment, ".var/app"),
+                      in_home(environment, "snap")}) {
+    if (folder) folders.push_back(std::move(*folder));
+  }
+  return folders;
+}
+
+void add_linux_leftovers(std::vector<bridge::LeftoverFileData>& list, const LeftoverQuery& query,
+                         const cleaner::ScanEnvironment& environment) {
+  const auto matches = [&](const std::string& name) {
+    return matches_leftover_name(query, name) || is_named_by_id(query, name);
+  };
+  for (const auto& place : kBasePlaces) {
+    if (const auto folder = cleaner::user_base_folder(environment, place.base)) {
+      add_matching(list, *folder, matches, place.category, place.risk);
+    }
+  }
+  if (const auto autostart = autostart_folder(environment)) {
+    add_matching(
+        list, *autostart,
+        [&](const std::string& name) {
+          return name.ends_with(".desktop") &&
+                 matches(name.substr(0, name.size() - std::string_view(".desktop").size()));
+        },
+        "autostart", Risk::Warning);
+  }
+  if (const auto flatpaks = in_home(environment, ".var/app")) {
+    add_matching(
+        list, *flatpaks, [&](const std::string& name) { return is_named_by_id(query, name); },
+        "container", Risk::Warning);
+  }
+  if (const auto snaps = in_home(environment, "snap")) {
+    add_matching(
+        list, *snaps, [&](const std::string& name) { return is_snap_home_of(query, name); },
+        "container", Risk::Warning);
+  }
+}
+
+}  // namespace zt::apps
