@@ -135,6 +135,20 @@ TEST_F(SpeedRun, AFailedUploadAloneHasNoRateAndTheRunCompletes) {
   EXPECT_EQ(view.rows[0].upload, QStringLiteral("-- Mbps"));
 }
 
+TEST_F(SpeedRun, AnUnansweredLatencyHasNoFigureButTheRunCompletes) {
+  notifier->runTest();
+  answerLatency(false);
+  finishDownload(1'000'000);
+  testing::answer(http->uploads.last(), true);
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  EXPECT_EQ(state().phase, SpeedTestPhase::complete);
+  EXPECT_FALSE(state().result->latencyMs);
+  const SpeedToolView view = speedToolView(state(), english());
+  EXPECT_EQ(view.cards[2].value, QStringLiteral("--"));
+  EXPECT_EQ(view.cards[2].tone, QString());
+  EXPECT_EQ(view.rows[0].latency, QStringLiteral("-- ms"));
+}
+
 TEST_F(SpeedRun, CancellingDuringTheDownloadKeepsTheEarlierResult) {
   notifier->runTest();
   answerLatency(true);

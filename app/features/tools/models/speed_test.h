@@ -8,11 +8,11 @@ namespace zt::app::tools {
 
 enum class SpeedTestPhase { idle, latency, download, upload, complete };
 
+// A phase that did not complete has no figure: None, never a measured zero.
 struct SpeedTestResult {
-  double downloadMbps = 0;
-  // None when the upload did not complete: a failed upload has no rate.
+  std::optional<double> downloadMbps;
   std::optional<double> uploadMbps;
-  int latencyMs = 0;
+  std::optional<int> latencyMs;
   QDateTime timestamp;  // local time of completion
   bool operator==(const SpeedTestResult&) const = default;
 };

@@ -11,12 +11,14 @@ namespace {
 
 const QString kMbps = QStringLiteral("Mbps");
 
-QString rate(double mbps) { return formatDecimal(mbps, 1); }
 QString rate(const std::optional<double>& mbps) {
-  return mbps ? rate(*mbps) : QStringLiteral("--");
+  return mbps ? formatDecimal(*mbps, 1) : QStringLiteral("--");
 }
 QString withUnit(const QString& value, const QString& unit) {
   return value + QLatin1Char(' ') + unit;
+}
+QString milliseconds(const std::optional<int>& ms) {
+  return ms ? QString::number(*ms) : QStringLiteral("--");
 }
 
 QString phaseKey(SpeedTestPhase phase) {
@@ -50,8 +52,8 @@ QList<SpeedCardView> cardsOf(const SpeedTestResult& result, const AppLocalizatio
   return {
       {QStringLiteral("download"), rate(result.downloadMbps), kMbps, l10n.monitor_download(), {}},
       {QStringLiteral("upload"), rate(result.uploadMbps), kMbps, l10n.monitor_upload(), {}},
-      {QStringLiteral("latency"), QString::number(result.latencyMs), QStringLiteral("ms"),
-       l10n.toolSpeed_latency(), speedLatencyTone(result.latencyMs)},
+      {QStringLiteral("latency"), milliseconds(result.latencyMs), QStringLiteral("ms"),
+       l10n.toolSpeed_latency(), result.latencyMs ? speedLatencyTone(*result.latencyMs) : QString()},
   };
 }
 
@@ -80,10 +82,11 @@ SpeedChartView speedChartView(const QList<SpeedTestResult>& history, const AppLo
   double largest = 1;
   for (int i = 0; i < history.size(); ++i) {
     const SpeedTestResult& result = history.at(i);
+    const double download = result.downloadMbps.value_or(0);
     const double upload = result.uploadMbps.value_or(0);
-    chart.downloads.append(result.downloadMbps);
+    chart.downloads.append(download);
     chart.uploads.append(upload);
-    largest = std::max({largest, result.downloadMbps, upload});
+    largest = std::max({largest, download, upload});
     chart.groupLabels.append(QStringLiteral("#%1").arg(i + 1));
     chart.tooltips.append(withUnit(rate(result.downloadMbps), kMbps) + QLatin1Char('\n') +
                           l10n.monitor_download());
@@ -139,7 +142,7 @@ SpeedToolView speedToolView(const SpeedTestState& state, const AppLocalizations&
     view.rows.append({it->timestamp.toString(QStringLiteral("HH:mm:ss")),
                       withUnit(rate(it->downloadMbps), kMbps),
                       withUnit(rate(it->uploadMbps), kMbps),
-                      QString::number(it->latencyMs) + QStringLiteral(" ms")});
+                      withUnit(milliseconds(it->latencyMs), QStringLiteral("ms"))});
   }
   return view;
 }

@@ -82,8 +82,7 @@ LoopTask<void> SpeedTestNotifier::run(std::shared_ptr<Run> token) {
       fail(token, SpeedTestError::unreachable);
       co_return;
     }
-    const SpeedTestResult result{download.value_or(0.0), upload, latency.value_or(0),
-                                 QDateTime::currentDateTime()};
+    const SpeedTestResult result{download, upload, latency, QDateTime::currentDateTime()};
     SpeedTestState done = state_;
     done.isRunning = false;
     done.phase = SpeedTestPhase::complete;
