@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/utils/local_dates.h"
+
 namespace zt::app {
 
 namespace painter_geometry {
@@ -160,9 +162,7 @@ void TimelinePainter::paint(QPainter* p) {
       if (day.dayOfWeek() == Qt::Monday) {
         p->drawLine(QPointF(x, 44), QPointF(x, 56));
         const QString text =
-            m_dayLabels
-                .value(day.toString(Qt::ISODate), QLocale().toString(day, QStringLiteral("d MMM")))
-                .toString();
+            m_dayLabels.value(day.toString(Qt::ISODate), shortMonthDay(day, QLocale())).toString();
         const Qt::Alignment align =
             x < 40 ? Qt::AlignLeft : (x > W - 40 ? Qt::AlignRight : Qt::AlignHCenter);
         label(p, text, QPointF(x, 80), mono10, m_muted, align, 0);

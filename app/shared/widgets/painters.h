@@ -90,7 +90,8 @@ class TimelinePainter : public QQuickPaintedItem {
   // Events: {at, description, figure, kind ("clean", "scan", "planned")}.
   Q_PROPERTY(QVariantList events MEMBER m_events NOTIFY changed)
   Q_PROPERTY(QString nowLabel MEMBER m_nowLabel NOTIFY changed)
-  // Labels of the Monday ticks, by date ("yyyy-MM-dd" → text); absent dates use "d MMM".
+  // Labels of the Monday ticks, by date ("yyyy-MM-dd" → text); absent dates read as the
+  // default locale writes a short day and month.
   Q_PROPERTY(QVariantMap dayLabels MEMBER m_dayLabels NOTIFY changed)
   Q_PROPERTY(bool scanning MEMBER m_scanning NOTIFY changed)
   Q_PROPERTY(QString emptyText MEMBER m_emptyText NOTIFY changed)

@@ -232,6 +232,14 @@ TEST_F(DashboardViews, TimelineEventsAndThePlannedScan) {
   EXPECT_EQ(empty.events[0].at, now.addDays(1));
   EXPECT_EQ(empty.semantics, QStringLiteral("Timeline: no events yet"));
   EXPECT_FALSE(timelineView({}, false, now, AutoScanSchedule::monthly, context()).events.size());
+
+  // The Mondays' ticks in the language's own order.
+  DashboardContext german = context();
+  german.locale = QLocale(QLocale::German);
+  const QVariantMap days =
+      timelineView({}, false, std::nullopt, AutoScanSchedule::daily, german).dayLabels;
+  EXPECT_EQ(days.keys(), (QStringList{"2026-12-07", "2026-12-14", "2026-12-21"}));
+  EXPECT_EQ(days.value(QStringLiteral("2026-12-07")).toString(), QStringLiteral("7. Dez."));
 }
 
 TEST_F(DashboardViews, MissionRecordFigures) {

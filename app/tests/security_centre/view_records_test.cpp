@@ -47,7 +47,6 @@ TEST(SecurityViewRecords, QuarantineRowsNameTheFileItsFolderAndItsThreat) {
   EXPECT_EQ(view.summary, "2 files · 1.5 KB · deleted for good 7 days after they arrive");
   EXPECT_EQ(quarantineFileName("C:\\Users\\ann\\x.exe"), "x.exe");
   EXPECT_EQ(quarantineFileName("/a/b/"), "b");
-  EXPECT_EQ(monthDayText(QDate(2026, 12, 16), QLocale(QStringLiteral("de"))), "16 Dez.");
 }
 
 TEST(SecurityViewRecords, ThreatFailureTextsFollowTheRefusalCode) {

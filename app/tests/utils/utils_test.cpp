@@ -13,6 +13,7 @@
 #include "shared/utils/file_picker.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/install_command.h"
+#include "shared/utils/local_dates.h"
 #include "shared/utils/platform_utils.h"
 #include "shared/utils/readings.h"
 #include "support/qt_app.h"
@@ -100,6 +101,34 @@ TEST(FormatTimeAgo, DaysThenMonthAndDay) {
             QStringLiteral("6/23"));
   EXPECT_EQ(formatTimeAgo(now.addDays(-7), AgeTexts::english(), QLocale(QLocale::German), now),
             QStringLiteral("23.6."));
+}
+
+TEST(LocalDates, OrderAndWordsOfEachLanguage) {
+  struct Case {
+    const char* locale;
+    const char* monthDay;
+    const char* withYear;
+    const char* withTime;
+  };
+  const Case cases[] = {
+      {"en", "Dec 7", "Mar 4, 2026", "Thu, Dec 17, 2:05 PM"},
+      {"de", "7. Dez.", "4. März 2026", "Do., 17. Dez., 14:05"},
+      {"pt", "7 de dez.", "4 de mar. de 2026", "qui., 17 de dez., 14:05"},
+      {"fr", "7 déc.", "4 mars 2026", "jeu. 17 déc., 14:05"},
+      {"nl", "7 dec.", "4 mrt. 2026", "do 17 dec. 14:05"},
+  };
+  for (const Case& c : cases) {
+    const QLocale locale(QString::fromLatin1(c.locale));
+    EXPECT_EQ(zt::app::shortMonthDay(QDate(2026, 12, 7), locale), QString::fromUtf8(c.monthDay))
+        << c.locale;
+    EXPECT_EQ(zt::app::shortMonthDayYear(QDate(2026, 3, 4), locale), QString::fromUtf8(c.withYear))
+        << c.locale;
+    // ICU may join the time and its day period with a narrow no-break space.
+    const QString withTime =
+        zt::app::weekdayMonthDayTime(QDateTime(QDate(2026, 12, 17), QTime(14, 5)), locale);
+    EXPECT_EQ(QString(withTime).replace(QChar(0x202f), u' '), QString::fromUtf8(c.withTime))
+        << c.locale;
+  }
 }
 
 TEST(FormatEpochDate, FallbackAndPadding) {

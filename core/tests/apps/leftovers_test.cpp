@@ -8,8 +8,8 @@
 #include "apps/installed_apps_cache.h"
 #include "apps/leftover_matching.h"
 #include "apps/linux_leftovers.h"
-#include "cleaner/scan_context.h"
 #include "apps_test_support.h"
+#include "cleaner/scan_context.h"
 #include "engines/apps_engine.h"
 #include "support/fake_command_runner.h"
 #include "support/fake_environment.h"
@@ -201,8 +201,8 @@ class LinuxLeftoversTest : public LeftoversTest {
     for (const auto& item :
          find_unclaimed_leftovers(make_leftover_query(bundleId, name, std::move(identities)))) {
       relative.push_back(
-          std::filesystem::path(item.path).lexically_relative(dir_.path() / "home").string() +
-          " " + item.category);
+          std::filesystem::path(item.path).lexically_relative(dir_.path() / "home").string() + " " +
+          item.category);
     }
     return relative;
   }
@@ -226,12 +226,12 @@ TEST_F(LinuxLeftoversTest, VisitsEachPlaceWithItsCategory) {
   homeFile("snap/acme-photo/common/x");
   homeFile("Documents/acme-photo notes.txt");
 
-  EXPECT_EQ(foundInHome("com.acme.Photo", "Acme Photo"),
-            (std::vector<std::string>{
-                ".config/acme-photo preferences", ".local/share/acme-photo appSupport",
-                ".cache/acme-photo cache", ".local/state/acme-photo savedState",
-                ".config/autostart/acme-photo.desktop autostart",
-                ".var/app/com.acme.Photo container"}));
+  EXPECT_EQ(
+      foundInHome("com.acme.Photo", "Acme Photo"),
+      (std::vector<std::string>{
+          ".config/acme-photo preferences", ".local/share/acme-photo appSupport",
+          ".cache/acme-photo cache", ".local/state/acme-photo savedState",
+          ".config/autostart/acme-photo.desktop autostart", ".var/app/com.acme.Photo container"}));
   // A snap's desktop entry is "<snap>_<app>"; its home folder is the snap's name.
   EXPECT_EQ(foundInHome("acme-photo_acme-photo", "Acme Photo"),
             (std::vector<std::string>{

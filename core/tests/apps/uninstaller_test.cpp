@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "apps/app_roots.h"
-#include "cleaner/scan_context.h"
 #include "apps_test_support.h"
+#include "cleaner/scan_context.h"
 #include "engines/apps_engine.h"
 #include "support/fake_environment.h"
 #include "support/fake_trash.h"

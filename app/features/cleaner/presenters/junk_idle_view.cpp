@@ -2,18 +2,13 @@
 
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/local_dates.h"
 
 namespace zt::app::cleaner {
 namespace {
 
 using records::ActivityCode;
 using records::ActivityEntry;
-
-QString monthDay(const QDateTime& time, const QLocale& locale) {
-  const bool monthFirst = locale.language() == QLocale::English;
-  return locale.toString(time.toLocalTime().date(),
-                         monthFirst ? QStringLiteral("MMM d") : QStringLiteral("d MMM"));
-}
 
 }  // namespace
 
@@ -38,8 +33,9 @@ QString idleFootLine(ScanPreset preset, const QList<ActivityEntry>& activity,
     if (!last || entry.timestamp > last->timestamp) last = &entry;
   }
   QStringList parts;
-  parts << (last ? l10n.cleaner_lastClean(monthDay(last->timestamp, context.locale),
-                                          formatBytes(last->bytes().value_or(0)))
+  parts << (last ? l10n.cleaner_lastClean(
+                       shortMonthDay(last->timestamp.toLocalTime().date(), context.locale),
+                       formatBytes(last->bytes().value_or(0)))
                  : l10n.cleaner_noCleanYet());
   const CategorySet covered = categoriesFor(preset);
   QStringList leftOut;

@@ -1,6 +1,7 @@
 #include "features/dashboard/presenters/activity_age.h"
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/local_dates.h"
 
 namespace zt::app::dashboard {
 
@@ -16,7 +17,7 @@ QString activityAge(const QDateTime& timestamp, const QDateTime& now, const QLoc
   if (hours > 23 && days > 0) {
     if (days == 1) return l.activity_yesterday();
     if (days < 7) return l.activity_daysAgo(static_cast<int>(days));
-    return locale.toString(then.date(), QStringLiteral("MMM d, yyyy"));
+    return shortMonthDayYear(then.date(), locale);
   }
   return l.activity_hoursAgo(static_cast<int>(hours));
 }

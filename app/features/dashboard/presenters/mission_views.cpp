@@ -5,6 +5,7 @@
 #include "features/dashboard/models/scan_schedule.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/local_dates.h"
 
 namespace zt::app::dashboard {
 namespace {
@@ -12,8 +13,15 @@ namespace {
 constexpr qint64 kDaysBack = 1'209'600;
 constexpr qint64 kDaysAhead = 604'800;
 
-QString weekdayMonthDayTime(const QDateTime& at, const QLocale& locale) {
-  return locale.toString(at, QStringLiteral("ddd, MMM d HH:mm"));
+// The Monday ticks' labels, by ISO date, as the shared timeline takes them.
+QVariantMap mondayLabels(const QDateTime& from, const QDateTime& to, const QLocale& locale) {
+  QVariantMap labels;
+  for (QDate day = from.date(); day <= to.date(); day = day.addDays(1)) {
+    if (day.dayOfWeek() == Qt::Monday) {
+      labels.insert(day.toString(Qt::ISODate), shortMonthDay(day, locale));
+    }
+  }
+  return labels;
 }
 
 std::optional<TimelineEvent> eventOf(const records::ActivityEntry& entry,
@@ -60,6 +68,7 @@ TimelineView timelineView(const QList<records::ActivityEntry>& activity, bool sc
   v.from = midnight.addSecs(-kDaysBack);
   v.to = midnight.addSecs(kDaysAhead);
   v.now = c.now;
+  v.dayLabels = mondayLabels(v.from, v.to, c.locale);
   for (const records::ActivityEntry& entry : activity) {
     if (entry.timestamp < v.from || entry.timestamp > c.now) continue;
     if (const std::optional<TimelineEvent> event = eventOf(entry, l)) v.events << *event;

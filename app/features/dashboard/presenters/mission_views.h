@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <optional>
 
 #include "core/records/activity_entry.h"
@@ -36,6 +37,8 @@ struct TimelineView {
   // The events in the form the shared timeline draws them.
   Q_PROPERTY(QVariantList events READ eventList)
   Q_PROPERTY(QString nowLabel MEMBER nowLabel)
+  // The Monday ticks' labels by ISO date ("2026-12-07" → "7. Dez.").
+  Q_PROPERTY(QVariantMap dayLabels MEMBER dayLabels)
   Q_PROPERTY(QString semantics MEMBER semantics)
   Q_PROPERTY(bool scanning MEMBER scanning)
   Q_PROPERTY(QString emptyText MEMBER emptyText)
@@ -48,6 +51,7 @@ struct TimelineView {
   QDateTime now;
   QList<TimelineEvent> events;
   QString nowLabel;
+  QVariantMap dayLabels;
   QString semantics;
   bool scanning = false;
   QString emptyText;

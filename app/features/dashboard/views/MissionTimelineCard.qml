@@ -33,6 +33,7 @@ AppCard {
             now: root.view.now
             events: root.view.events
             nowLabel: root.view.nowLabel
+            dayLabels: root.view.dayLabels
             semanticsLabel: root.view.semantics
             scanning: root.view.scanning
             emptyText: root.view.emptyText

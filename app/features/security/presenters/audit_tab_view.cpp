@@ -5,6 +5,7 @@
 #include "features/security/models/audit_check_text.h"
 #include "features/security/models/audit_score.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/local_dates.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::security {
@@ -122,11 +123,6 @@ QList<int> needsYouOrder(const QList<AuditCheckData>& checks) {
     return checks[a].severity() > checks[b].severity();
   });
   return order;
-}
-
-QString shortMonthDay(const QDate& date, const QLocale& locale) {
-  const bool dayFirst = locale.dateFormat(QLocale::ShortFormat).trimmed().startsWith(u'd');
-  return locale.toString(date, dayFirst ? QStringLiteral("d MMM") : QStringLiteral("MMM d"));
 }
 
 AuditTabView auditTabView(const AuditState& state, const QList<AuditHistoryEntry>& history,

@@ -158,7 +158,4 @@ QList<int> needsYouOrder(const QList<AuditCheckData>& checks);
 AuditTabView auditTabView(const AuditState& state, const QList<AuditHistoryEntry>& history,
                           const AuditViewContext& context);
 
-// A month abbreviation and day in the locale's order ("Mar 4", "4 mars").
-QString shortMonthDay(const QDate& date, const QLocale& locale);
-
 }  // namespace zt::app::security

@@ -6,6 +6,7 @@
 #include "features/security/models/threat_text.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/local_dates.h"
 
 namespace zt::app::security {
 
@@ -20,13 +21,6 @@ QString quarantineFromText(const QString& path, const std::optional<QString>& ho
       std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
   if (cut <= 0) return tildePath(path, home);
   return tildePath(path.left(cut), home);
-}
-
-QString monthDayText(const QDate& date, const QLocale& locale) {
-  const QString month = locale.monthName(date.month(), QLocale::ShortFormat);
-  const bool dayFirst = monthDayPattern(locale).startsWith(QLatin1Char('d'));
-  return dayFirst ? QStringLiteral("%1 %2").arg(date.day()).arg(month)
-                  : QStringLiteral("%1 %2").arg(month).arg(date.day());
 }
 
 QString confirmDeleteText(const QString& name, const AppLocalizations& l) {
@@ -58,7 +52,7 @@ QuarantineTabView quarantineTabView(const QuarantineState& state,
     view.rows.append({file.quarantinePath, quarantineFileName(file.originalPath),
                       quarantineFromText(file.originalPath, context.home),
                       threatNameText(l, file.threatName),
-                      monthDayText(file.quarantinedAt.date(), context.locale), formatBytes(size)});
+                      shortMonthDay(file.quarantinedAt.date(), context.locale), formatBytes(size)});
   }
   view.summary = l.quarantine_summary(l.cleaner_fileCount(int(state.quarantinedFiles.size())),
                                       formatBytes(total), context.keepDays);

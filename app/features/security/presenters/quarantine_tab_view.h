@@ -82,8 +82,6 @@ QuarantineTabView quarantineTabView(const QuarantineState& state,
 QString quarantineFileName(const QString& path);
 // The folder a file came from, "~" for the home folder; the whole path when it has none.
 QString quarantineFromText(const QString& path, const std::optional<QString>& home);
-// The date as abbreviated month and day in the locale's order ("Dec 16", "16. Dez.").
-QString monthDayText(const QDate& date, const QLocale& locale);
 QString confirmDeleteText(const QString& name, const AppLocalizations& l);
 QString confirmDeleteAllText(int count, const AppLocalizations& l);
 

@@ -53,7 +53,8 @@ QList<SpeedCardView> cardsOf(const SpeedTestResult& result, const AppLocalizatio
       {QStringLiteral("download"), rate(result.downloadMbps), kMbps, l10n.monitor_download(), {}},
       {QStringLiteral("upload"), rate(result.uploadMbps), kMbps, l10n.monitor_upload(), {}},
       {QStringLiteral("latency"), milliseconds(result.latencyMs), QStringLiteral("ms"),
-       l10n.toolSpeed_latency(), result.latencyMs ? speedLatencyTone(*result.latencyMs) : QString()},
+       l10n.toolSpeed_latency(),
+       result.latencyMs ? speedLatencyTone(*result.latencyMs) : QString()},
   };
 }
 
