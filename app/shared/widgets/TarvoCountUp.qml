@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // A number that counts from the value on screen to a new target. `format` turns the shown
-// number into text; the first target shows at once.
+// number into text; the first target shows at once. A formatter reads the catalogue when
+// called, so the texts also follow a change of language.
 ZmLabel {
     id: root
     objectName: "tarvo-count-up"
@@ -13,8 +14,8 @@ ZmLabel {
     property real shown: value
     property bool started: false
 
-    text: root.format(root.shown)
-    Accessible.name: root.format(root.value)
+    text: { L10n.localeName; return root.format(root.shown) }
+    Accessible.name: { L10n.localeName; return root.format(root.value) }
     Component.onCompleted: { shown = value; started = true }
     onValueChanged: {
         if (!started) return

@@ -10,6 +10,7 @@
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "dashboard_page/dashboard_world.h"
+#include "l10n/localization_scope.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
 
@@ -145,6 +146,15 @@ TEST_F(DashboardPage, AfterAScanShowsTheFindingsRecordAndFeed) {
   click(QStringLiteral("dashboard.poll.cleaner.action"));
   EXPECT_EQ(world.routes, QStringList{QStringLiteral("/cleaner")});
   pictures(QStringLiteral("after"));
+  // The counted title follows a change of language like every other text.
+  zt::app::LocalizationScope& localization = zt::app::LocalizationScope::shared();
+  const QString language = localization.explicitLanguage();
+  localization.setExplicitLanguage(QStringLiteral("de"));
+  zt::test::pump();
+  EXPECT_EQ(find(QStringLiteral("dashboard.header.count"))->property("text").toString(),
+            QStringLiteral("4 Punkte benötigen Ihre Aufmerksamkeit"));
+  localization.setExplicitLanguage(language);
+  zt::test::pump();
 
   // The feed: five of the seven entries, then all seven with "Show Less".
   EXPECT_NE(find(QStringLiteral("dashboard.feed.item.4")), nullptr);
