@@ -11,6 +11,7 @@
 #include "apps/name_rules.h"
 #include "apps/startup_items.h"
 #include "command/command_runner.h"
+#include "helpers/desktop_entry.h"
 #include "helpers/dir_entries.h"
 #include "helpers/home_folders.h"
 #include "helpers/path_text.h"
@@ -245,22 +246,9 @@ LinuxStartupPlaces LinuxStartupPlaces::of_environment() {
 }
 
 DesktopEntry parse_desktop_entry(std::string_view text) {
-  DesktopEntry entry;
-  bool inEntry = false;
-  for (const auto& line : lines_of(text)) {
-    if (is_group_line(line)) {
-      inEntry = trim(line) == kDesktopGroup;
-      continue;
-    }
-    const auto pair = entry_pair(line);
-    if (!inEntry || !pair) continue;
-    const auto& [key, value] = *pair;
-    if (key == "Name") entry.name = value;
-    if (key == "Exec") entry.exec = value;
-    if (key == kHidden && value == "true") entry.off = true;
-    if (key == kGnomeSwitch && value == "false") entry.off = true;
-  }
-  return entry;
+  const auto group = helpers::DesktopEntry::parse(text);
+  return {group.value("Name").value_or(""), group.value("Exec").value_or(""),
+          group.flag(kHidden) || group.value(kGnomeSwitch) == "false"};
 }
 
 std::string desktop_entry_switched(std::string_view text, bool enabled) {
