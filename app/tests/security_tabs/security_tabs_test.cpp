@@ -375,6 +375,12 @@ TEST_F(SecurityTabs, QuarantineEmptyPointsToMalwareThenListsRestoresAndDeletes) 
   view->resize(900, 600);
   pump();
   picture("quarantine-list-900");
+  // The size column ends before the row's buttons begin.
+  QQuickItem* size = find("security.quarantine.cell.4");
+  QQuickItem* restore = find("quarantineRow.restore");
+  ASSERT_TRUE(size && restore);
+  EXPECT_LE(size->mapToScene(QPointF(size->width(), 0)).x(),
+            restore->mapToScene(QPointF(0, 0)).x());
   view->resize(1440, 900);
   pump();
 

@@ -12,7 +12,9 @@ Item {
     property var cells: []
     required property quarantineTabView view
     signal deleteAsked()
-    readonly property real fixedWidth: 96 + 72 + actions.width + 40
+    // The date and size columns, the actions, the row's 8 px inset, its four 8 px gaps, 16 px
+    // between the size and the actions and the actions' 8 px margin.
+    readonly property real fixedWidth: 96 + 72 + actions.width + 64
     readonly property real unit: Math.max(0, (width - fixedWidth) / 7)
     height: 44
     Accessible.role: header ? Accessible.Row : Accessible.ListItem
@@ -33,6 +35,7 @@ Item {
             delegate: ZmLabel {
                 required property string modelData
                 required property int index
+                objectName: root.header ? "" : "security.quarantine.cell." + index
                 anchors.verticalCenter: parent.verticalCenter
                 width: index === 0 || index === 1 ? root.unit * 2 : index === 2 ? root.unit * 3
                        : index === 3 ? 96 : 72
