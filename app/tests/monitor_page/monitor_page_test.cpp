@@ -13,6 +13,7 @@
 
 #include "core/shell/shell_scope.h"
 #include "features/monitor/presenters/monitor_scope.h"
+#include "l10n/localization_scope.h"
 #include "monitor/monitor_fakes.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
@@ -144,6 +145,24 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
   pump();
   ASSERT_NE(find(QStringLiteral("monitor.processes.end")), nullptr);
   picture(QStringLiteral("processes"));
+  // At the smallest window the name column gives up room, so no heading is cut, even in
+  // German ("Arbeitsspeicher").
+  zt::app::LocalizationScope& localization = zt::app::LocalizationScope::shared();
+  const QString language = localization.explicitLanguage();
+  localization.setExplicitLanguage(QStringLiteral("de"));
+  view->resize(900, 600);
+  pump(4);
+  for (const char* key : {"name", "pid", "cpu", "memory", "threads", "status"}) {
+    QQuickItem* heading = find(QStringLiteral("monitor.processes.column.") + key);
+    ASSERT_NE(heading, nullptr) << key;
+    const QList<QQuickItem*> labels =
+        heading->findChildren<QQuickItem*>(QStringLiteral("zm-label"));
+    ASSERT_FALSE(labels.isEmpty()) << key;
+    EXPECT_FALSE(labels.first()->property("truncated").toBool()) << key;
+  }
+  localization.setExplicitLanguage(language);
+  view->resize(1280, 820);
+  pump();
 
   showTab(QStringLiteral("monitor.tab.background"));
   ASSERT_TRUE(

@@ -15,7 +15,31 @@ Item {
         return total
     }
     readonly property real unit: (width - 24) / Math.max(1, weights)
+    // Each column's share of the width, but never narrower than its heading (with the sort
+    // arrow): the name column, the widest, gives up what the others need.
+    readonly property var columnWidths: {
+        const columns = view.columns
+        const widths = []
+        let needed = 0
+        for (let i = 0; i < columns.length; ++i) {
+            const share = unit * columns[i].weight
+            const heading = headingFont.advanceWidth(columns[i].label) + 16 + 6
+            widths.push(i === 0 ? share : Math.max(share, heading))
+            needed += widths[i] - share
+        }
+        if (widths.length > 0) widths[0] = Math.max(0, widths[0] - needed)
+        return widths
+    }
     property int menuPid: -1
+
+    FontMetrics {
+        id: headingFont
+        font.family: Zm.theme.labelMedium.family !== "" ? Zm.theme.labelMedium.family
+                                                        : Qt.application.font.family
+        font.pixelSize: Zm.theme.labelMedium.size
+        font.letterSpacing: Zm.theme.labelMedium.letterSpacing
+        font.weight: Font.DemiBold
+    }
 
     Row {
         id: headings
@@ -26,7 +50,8 @@ Item {
             model: root.view.columns
             delegate: ProcessColumnHeader {
                 required property processColumnView modelData
-                width: root.unit * modelData.weight
+                required property int index
+                width: root.columnWidths[index] ?? 0
                 height: headings.height
                 column: modelData
             }
@@ -52,7 +77,7 @@ Item {
         ScrollBar.vertical: ZmScrollBar {}
         delegate: ProcessRow {
             width: rows.width
-            unit: root.unit
+            columnWidths: root.columnWidths
             showThreads: root.view.showThreads
             onContextRequested: (pid) => {
                 root.menuPid = pid

@@ -18,8 +18,11 @@ Item {
     required property bool strong
     required property bool selected
     required property string spoken
-    property real unit: 10
+    // The list's column widths, in the headings' order (threads only when shown).
+    property var columnWidths: []
     property bool showThreads: false
+    readonly property int statusColumn: showThreads ? 5 : 4
+    function columnWidth(i) { return columnWidths[i] ?? 0 }
     signal contextRequested(var pid)
     height: 32
     activeFocusOnTab: true
@@ -41,7 +44,7 @@ Item {
             width: parent.width - 24
             height: parent.height
             ZmLabel {
-                width: root.unit * 4
+                width: root.columnWidth(0)
                 text: root.name
                 textStyle: Zm.theme.bodySmall
                 font.weight: root.strong ? Font.DemiBold : Font.Normal
@@ -50,7 +53,7 @@ Item {
                 rightPadding: 8
             }
             ZmLabel {
-                width: root.unit
+                width: root.columnWidth(1)
                 text: root.pidText
                 font.family: ZmFonts.mono
                 font.pixelSize: 11
@@ -58,7 +61,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Item {
-                width: root.unit * 2
+                width: root.columnWidth(2)
                 height: parent.height
                 Rectangle {
                     id: track
@@ -86,7 +89,7 @@ Item {
                 }
             }
             ZmLabel {
-                width: root.unit * 2
+                width: root.columnWidth(3)
                 text: root.memory
                 font.family: ZmFonts.mono
                 font.pixelSize: 11
@@ -95,7 +98,7 @@ Item {
             }
             ZmLabel {
                 visible: root.showThreads
-                width: visible ? root.unit : 0
+                width: visible ? root.columnWidth(4) : 0
                 text: root.threads
                 font.family: ZmFonts.mono
                 font.pixelSize: 11
@@ -103,7 +106,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
             ZmLabel {
-                width: root.unit * 2
+                width: root.columnWidth(root.statusColumn)
                 text: root.status
                 textStyle: Zm.theme.labelSmall
                 color: Zm.theme.textSecondary
