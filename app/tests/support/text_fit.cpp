@@ -101,6 +101,9 @@ bool laidOutTogether(const QQuickItem* a, const QQuickItem* b) {
 }  // namespace
 
 QStringList cutTexts(QQuickItem* root, double windowWidth) {
+  // Positioners place what they hold when the window polishes before a frame; drawing one
+  // first measures the scene as it is shown, never a model change that arrived half laid out.
+  if (root && root->window()) root->window()->grabWindow();
   QList<ShownText> texts;
   if (root) collect(root, texts);
   QStringList found;
