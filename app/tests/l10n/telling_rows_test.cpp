@@ -120,6 +120,8 @@ const Row kRows[] = {
     {"poll_waiting_0", [](auto& l) { return l.dash_pollWaiting(0); },
      {u"6 systems · none waiting on you", u"6 Systeme · keines wartet auf Sie", u"6 sistemas · ninguno te espera",
       u"6 systèmes · aucun ne vous attend", u"6 systemen · geen wacht op je", u"6 sistemas · nenhum aguarda por si"}},
+    {"installed_apps_1", [](auto& l) { return l.apps_installedApps(1); },
+     {u"1 application", u"1 Programm", u"1 aplicación", u"1 application", u"1 app", u"1 aplicação"}},
     {"verdict_2", [](auto& l) { return l.triage_verdict(2); },
      {u"2 things need your attention", u"2 Punkte benötigen Ihre Aufmerksamkeit", u"2 elementos requieren tu atención",
       u"2 éléments requièrent votre attention", u"2 punten vereisen je aandacht", u"2 itens requerem a sua atenção"}},
