@@ -19,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Risk {
-  static constexpr std::uint8_t None = 0;
-  static constexpr std::uint8_t Warning = 1;
-};
+using Risk = LeftoverRisk;
 
 bool is_folder(const fs::path& path) {
   std::error_code error;

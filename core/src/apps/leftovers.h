@@ -11,6 +11,13 @@
 
 namespace zt::apps {
 
+// How much a leftover matters to the user: None for caches and state that rebuild
+// themselves, Warning for data the application kept for the user.
+struct LeftoverRisk {
+  static constexpr std::uint8_t None = 0;
+  static constexpr std::uint8_t Warning = 1;
+};
+
 // The folders of the user's library the leftover search looks into, in search order.
 std::vector<std::filesystem::path> leftover_library_folders(const std::filesystem::path& home);
 

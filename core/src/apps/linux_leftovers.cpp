@@ -12,10 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using cleaner::UserBase;
 
-struct Risk {
-  static constexpr std::uint8_t None = 0;
-  static constexpr std::uint8_t Warning = 1;
-};
+using Risk = LeftoverRisk;
 
 // The base folders with the category their entries are listed under, in search order.
 struct BasePlace {
