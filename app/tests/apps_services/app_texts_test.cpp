@@ -110,6 +110,8 @@ TEST(LeftoverCategories, ShownPaths) {
   EXPECT_EQ(sheetPath("/opt/tool/data", ""), "/opt/tool/data");
   EXPECT_EQ(dialogPath("/Users/bob/Library/Logs/tool"), "~/Library/Logs/tool");
   EXPECT_EQ(dialogPath("/Library/Logs/tool"), "/Library/Logs/tool");
+  EXPECT_EQ(dialogPath("/home/bob/.config/tool"), "~/.config/tool");
+  EXPECT_EQ(dialogPath("/homework/bob/tool"), "/homework/bob/tool");
 }
 
 TEST(StartupTexts, Descriptions) {

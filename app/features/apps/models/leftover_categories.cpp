@@ -104,7 +104,7 @@ QString sheetPath(const QString& path, const QString& home) {
 }
 
 QString dialogPath(const QString& path) {
-  static const QRegularExpression userFolder(QStringLiteral("^/Users/[^/]+/"));
+  static const QRegularExpression userFolder(QStringLiteral("^/(Users|home)/[^/]+/"));
   QString shown = path;
   return shown.replace(userFolder, QStringLiteral("~/"));
 }

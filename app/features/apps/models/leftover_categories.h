@@ -35,7 +35,8 @@ int categoryGlyph(const QString& category, int fallback);
 // A leftover path as the sheet shows it: the home folder as "~", else anything below a
 // Library folder as "~/Library/…".
 QString sheetPath(const QString& path, const QString& home);
-// A leftover path as the contents dialog shows it: a leading user folder as "~/".
+// A leftover path as the contents dialog shows it: a leading user folder (/Users/<name>/ or
+// /home/<name>/) as "~/".
 QString dialogPath(const QString& path);
 
 }  // namespace zt::app::apps
