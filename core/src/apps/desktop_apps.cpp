@@ -36,11 +36,9 @@ fs::path system_place(std::string_view absolute) {
 }
 
 std::optional<fs::path> user_data_folder() {
-  const auto named = platform::environment().variable("XDG_DATA_HOME");
-  if (named && named->starts_with('/')) return normal(*named);
-  const auto home = helpers::home_dir();
-  if (!home) return std::nullopt;
-  return normal(*home / ".local/share");
+  const auto data = helpers::xdg_base_dir("XDG_DATA_HOME", ".local/share");
+  if (!data) return std::nullopt;
+  return normal(*data);
 }
 
 std::vector<std::string> system_data_folders() {

@@ -31,12 +31,6 @@ constexpr std::string_view kServiceSuffix = ".service";
 // Autostart entries and unit files are a few hundred bytes; anything far larger is not one.
 constexpr std::uintmax_t kMaxEntryBytes = 1U << 20;
 
-std::optional<fs::path> absolute_variable(const char* name) {
-  auto value = platform::environment().variable(name);
-  if (!value || value->empty() || value->front() != '/') return std::nullopt;
-  return fs::path(*value);
-}
-
 std::optional<std::string> read_text(const fs::path& path) {
   std::error_code error;
   if (!fs::is_regular_file(path, error) || fs::file_size(path, error) > kMaxEntryBytes || error) {
@@ -223,14 +217,8 @@ bool switch_autostart_entry(const LinuxStartupPlaces& places, const fs::path& pa
 
 LinuxStartupPlaces LinuxStartupPlaces::of_environment() {
   LinuxStartupPlaces places;
-  const auto home = helpers::home_dir();
-  const auto below_home = [&](const char* variable, const fs::path& fallback) {
-    auto folder = absolute_variable(variable);
-    if (!folder && home) folder = *home / fallback;
-    return folder;
-  };
-  const auto config = below_home("XDG_CONFIG_HOME", ".config");
-  const auto data = below_home("XDG_DATA_HOME", fs::path(".local") / "share");
+  const auto config = helpers::xdg_base_dir("XDG_CONFIG_HOME", ".config");
+  const auto data = helpers::xdg_base_dir("XDG_DATA_HOME", ".local/share");
   if (config) places.userAutostart = *config / "autostart";
   for (const auto& dir :
        split(platform::environment().variable("XDG_CONFIG_DIRS").value_or(""), ":")) {

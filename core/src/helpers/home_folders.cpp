@@ -40,4 +40,10 @@ std::optional<std::filesystem::path> home_downloads_dir() { return below_home("D
 std::optional<std::filesystem::path> home_pictures_dir() { return below_home("Pictures"); }
 std::optional<std::filesystem::path> home_movies_dir() { return below_home("Movies"); }
 
+std::optional<std::filesystem::path> xdg_base_dir(const char* variable, const char* belowHome) {
+  const auto named = platform::environment().variable(variable);
+  if (named && named->starts_with('/')) return std::filesystem::path(*named);
+  return below_home(belowHome);
+}
+
 }  // namespace zt::helpers

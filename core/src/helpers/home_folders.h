@@ -19,4 +19,9 @@ std::optional<std::filesystem::path> home_downloads_dir();
 std::optional<std::filesystem::path> home_pictures_dir();
 std::optional<std::filesystem::path> home_movies_dir();
 
+// An XDG base folder as the programs that read it find it: the variable when it names an
+// absolute path, else `belowHome` in the home folder; nothing without either. For places
+// that are deleted from, the cleaner's user_base_folder also asks the deletion check.
+std::optional<std::filesystem::path> xdg_base_dir(const char* variable, const char* belowHome);
+
 }  // namespace zt::helpers

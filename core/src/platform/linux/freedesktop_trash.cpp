@@ -14,7 +14,6 @@
 #include "files/file_reading.h"
 #include "helpers/home_folders.h"
 #include "helpers/unique_fd.h"
-#include "platform/environment.h"
 
 namespace zt::platform {
 namespace {
@@ -214,11 +213,9 @@ std::optional<std::string> choose_trash_name(
 }
 
 std::optional<fs::path> home_trash_folder() {
-  const auto xdg = environment().variable("XDG_DATA_HOME");
-  if (xdg && !xdg->empty() && xdg->front() == '/') return fs::path(*xdg) / "Trash";
-  const auto home = helpers::home_dir();
-  if (!home) return std::nullopt;
-  return *home / ".local" / "share" / "Trash";
+  auto data = helpers::xdg_base_dir("XDG_DATA_HOME", ".local/share");
+  if (data) *data /= "Trash";
+  return data;
 }
 
 std::optional<fs::path> mount_top_of(const fs::path& path) {
