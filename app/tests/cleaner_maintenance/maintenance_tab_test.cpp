@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "cleaner_maintenance/fakes.h"
 #include "core/preferences/preference_store.h"
@@ -30,6 +31,9 @@ QStringList titles(const MaintenanceTabView& view) {
 
 class MaintenanceTab : public ::testing::Test {
  protected:
+  // A measurement still running on a worker reads this fixture: it ends before the fixture.
+  ~MaintenanceTab() override { QThreadPool::globalInstance()->waitForDone(); }
+
   ViewContext context() const {
     return ViewContext{*en, QLocale(QLocale::English), QStringLiteral("macos"), clock.now(),
                        std::nullopt};
