@@ -17,7 +17,7 @@ qsizetype runLength(const QString& pattern, qsizetype at) {
   return end - at;
 }
 
-// QLocale's format letters for one run of ICU's: the fields the skeletons above produce.
+// QLocale's format letters for one run of ICU's: the fields the skeletons below ask for.
 QString qtField(QChar letter, qsizetype count) {
   switch (letter.unicode()) {
     case 'E':

@@ -29,14 +29,7 @@ constexpr BasePlace kBasePlaces[] = {
 };
 
 std::optional<fs::path> autostart_folder(const cleaner::ScanEnvironment& environment) {
-  auto config = cleaner::user_base_folder(environment, UserBase::XdgConfig);
-  if (config) *config /= "autostart";
-  return config;
-}
-
-std::optional<fs::path> in_home(const cleaner::ScanEnvironment& environment, const char* relative) {
-  if (!environment.home) return std::nullopt;
-  return *environment.home / relative;
+  return cleaner::resolve_place(environment, {UserBase::XdgConfig, "autostart"});
 }
 
 // Named exactly after the application's id (the desktop entry's, or the Flatpak's, which is
@@ -62,8 +55,8 @@ std::vector<fs::path> linux_leftover_folders(const cleaner::ScanEnvironment& env
       folders.push_back(std::move(*folder));
     }
   }
-  for (auto folder : {autostart_folder(environment), in_home(environment, ".var/app"),
-                      in_home(environment, "snap")}) {
+  for (auto folder : {autostart_folder(environment), environment.in_home(".var/app"),
+                      environment.in_home("snap")}) {
     if (folder) folders.push_back(std::move(*folder));
   }
   return folders;
@@ -88,12 +81,12 @@ void add_linux_leftovers(std::vector<bridge::LeftoverFileData>& list, const Left
         },
         "autostart", Risk::Warning);
   }
-  if (const auto flatpaks = in_home(environment, ".var/app")) {
+  if (const auto flatpaks = environment.in_home(".var/app")) {
     add_matching(
         list, *flatpaks, [&](const std::string& name) { return is_named_by_id(query, name); },
         "container", Risk::Warning);
   }
-  if (const auto snaps = in_home(environment, "snap")) {
+  if (const auto snaps = environment.in_home("snap")) {
     add_matching(
         list, *snaps, [&](const std::string& name) { return is_snap_home_of(query, name); },
         "container", Risk::Warning);
