@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "deletion/deletion_check.h"
-#include "helpers/result.h"
+#include "helpers/no_follow_open.h"
 #include "helpers/unique_fd.h"
 
 namespace zt::cleaner {
@@ -76,56 +76,8 @@ std::uint64_t regular_bytes_at(int parentFd, const char* name) {
   return total;
 }
 
-// The real parent folder of a requested path, opened one component at a time without
-// following any link, and the last component to act on.
-struct Target {
-  helpers::UniqueFd parent;
-  fs::path parentPath;
-  std::string name;
-
-  fs::path path() const { return parentPath / name; }
-};
-
 // Only a path that is not there at all may be passed over without a word.
 bool names_nothing(int error) { return error == ENOENT || error == ENOTDIR; }
-
-// The path without its trailing "/" and "/." parts: "cache/", "cache/." and "cache//" all
-// name the entry "cache" itself, never what it points to when it is a link.
-std::string without_trailing_separators(std::string path) {
-  for (;;) {
-    if (path.size() > 1 && path.ends_with('/')) {
-      path.pop_back();
-    } else if (path.size() > 2 && path.ends_with("/.")) {
-      path.resize(path.size() - 2);
-    } else {
-      return path;
-    }
-  }
-}
-
-// The target, or the system error that kept it from being reached.
-helpers::Result<Target, int> open_target(const std::string& requested) {
-  std::error_code error;
-  fs::path path(without_trailing_separators(requested));
-  if (path.filename() == "..") {
-    path = fs::canonical(path, error);
-    if (error) return error.value();
-  }
-  if (!path.has_filename()) return EINVAL;
-  const auto parentPath = fs::canonical(path.parent_path(), error);
-  if (error) return error.value();
-  // Parent folders are opened as locations only (O_PATH): a folder that may be entered but
-  // not listed still leads to the entries inside it.
-  constexpr int kParentFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-  helpers::UniqueFd folder(::open("/", kParentFlags));
-  if (!folder.valid()) return errno;
-  for (const auto& component : parentPath.relative_path()) {
-    const int next = ::openat(folder.get(), component.c_str(), kParentFlags);
-    if (next < 0) return errno;
-    folder.reset(next);
-  }
-  return Target{std::move(folder), parentPath, path.filename().string()};
-}
 
 class CleanRun {
  public:
@@ -146,20 +98,26 @@ class CleanRun {
       outcome_.failures.push_back(deletion::refusal_line(path, *code));
       return true;
     }
-    struct stat followed {};
-    if (::stat(path.c_str(), &followed) != 0) return skip_or_fail(path, errno);
-    auto target = open_target(path);
+    auto target = helpers::open_parent_no_follow(path, trusted_);
+    if (!target && target.error() == ELOOP) {
+      fail(path, std::string(helpers::kThroughLinkText));
+      return true;
+    }
     if (!target) return skip_or_fail(path, target.error());
+    struct stat followed {};
+    if (::fstatat(target->folder.get(), target->name.c_str(), &followed, 0) != 0) {
+      return skip_or_fail(path, errno);
+    }
     if (const auto code = deletion::deletion_refusal_code(target->path())) {
       outcome_.failures.push_back(deletion::refusal_line(path, *code));
       return true;
     }
     struct stat own {};
-    if (::fstatat(target->parent.get(), target->name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(target->folder.get(), target->name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
       return skip_or_fail(path, errno);
     }
     if (!toTrash_ && S_ISDIR(own.st_mode)) return remove_folder(target.value(), path, index);
-    const auto bytes = regular_bytes_at(target->parent.get(), target->name.c_str());
+    const auto bytes = regular_bytes_at(target->folder.get(), target->name.c_str());
     if (const auto failure =
             toTrash_ ? move_to_trash(target.value()) : unlink_entry(target.value())) {
       outcome_.failures.push_back(path + ": " + *failure);
@@ -200,23 +158,24 @@ class CleanRun {
     outcome_.removedPaths.push_back(path);
   }
 
-  std::optional<std::string> move_to_trash(const Target& target) {
+  std::optional<std::string> move_to_trash(const helpers::OpenedParent& target) {
     auto& trash = hooks_.trash ? *hooks_.trash : platform::trash();
     auto moved = trash.move_to_trash(target.path());
     if (!moved) return moved.error().message;
     return std::nullopt;
   }
 
-  std::optional<std::string> unlink_entry(const Target& target) {
-    if (unlink_at(target.parent.get(), target.name.c_str(), 0) != 0) return error_text(errno);
+  std::optional<std::string> unlink_entry(const helpers::OpenedParent& target) {
+    if (unlink_at(target.folder.get(), target.name.c_str(), 0) != 0) return error_text(errno);
     return std::nullopt;
   }
 
   // Deletes the regular files below the folder one by one (progress and stop between
   // files), then removes what is left in one pass.
-  bool remove_folder(const Target& target, const std::string& path, std::uint32_t index) {
+  bool remove_folder(const helpers::OpenedParent& target, const std::string& path,
+                     std::uint32_t index) {
     FolderTally tally;
-    if (const auto folder = open_folder_at(target.parent.get(), target.name.c_str());
+    if (const auto folder = open_folder_at(target.folder.get(), target.name.c_str());
         folder.valid()) {
       delete_files(folder.get(), tally, path, index);
     }
@@ -225,7 +184,7 @@ class CleanRun {
       outcome_.stoppedPath = path;
       return false;
     }
-    if (const int error = remove_tree(target.parent.get(), target.name.c_str())) {
+    if (const int error = remove_tree(target.folder.get(), target.name.c_str())) {
       outcome_.freedBytes += tally.removed;
       fail(path, error_text(error));
     } else {
@@ -278,6 +237,8 @@ class CleanRun {
 
   bool toTrash_;
   const CleanHooks& hooks_;
+  // Links are not followed below these (the home folder is trusted as named).
+  const std::vector<fs::path> trusted_ = helpers::home_trusted_folders();
   ProgressThrottle throttle_;
   CleanOutcome outcome_;
 };

@@ -2,6 +2,7 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <utility>
 
+#include "files/hash.h"
+#include "helpers/no_follow_open.h"
 #include "support/fake_environment.h"
 #include "support/fake_trash.h"
 #include "support/temp_dir.h"
@@ -36,6 +39,32 @@ std::string joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\n";
   return text;
+}
+
+// What `ls -li`, `stat` and `sha256sum` show of a file, to tell that a clean left it alone.
+struct Fingerprint {
+  ino_t inode = 0;
+  nlink_t links = 0;
+  mode_t mode = 0;
+  off_t size = 0;
+  std::string sha256;
+  bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint fingerprint(const fs::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) return {};
+  return {status.st_ino, status.st_nlink, status.st_mode, status.st_size,
+          zt::files::hash_file_sha256(path.string()).value_or("")};
+}
+
+std::size_t entries_in(const fs::path& folder) {
+  std::error_code error;
+  std::size_t count = 0;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    ++count;
+  }
+  return count;
 }
 
 class CleanExecutorTest : public ::testing::Test {
@@ -158,28 +187,75 @@ TEST_F(CleanExecutorTest, OnlyAMissingPathIsSilent) {
   fs::create_directory_symlink(dir_.path() / "loop", dir_.path() / "loop");
   struct Case {
     std::string path;
-    std::optional<int> error;  // the error of its line, none when it is silent
+    std::optional<std::string> error;  // the error of its line, none when it is silent
   };
+  const std::string throughLink(zt::helpers::kThroughLinkText);
   const Case cases[] = {
       {path("missing"), std::nullopt},
       {path("missing/inside"), std::nullopt},
       {path("plain/inside"), std::nullopt},
-      {path("loop/inside"), ELOOP},
-      {path(std::string(300, 'n')), ENAMETOOLONG},
-      {path(std::string(300, 'n') + "/inside"), ENAMETOOLONG},
+      {path("loop"), std::strerror(ELOOP)},
+      {path("loop/inside"), throughLink},
+      {path(std::string(300, 'n')), std::strerror(ENAMETOOLONG)},
+      {path(std::string(300, 'n') + "/inside"), std::strerror(ENAMETOOLONG)},
   };
   for (const auto& c : cases) {
     for (const bool toTrash : {false, true}) {
       const auto outcome = clean({c.path}, toTrash);
       EXPECT_TRUE(outcome.removedPaths.empty()) << c.path;
       if (c.error) {
-        EXPECT_EQ(outcome.failures,
-                  std::vector<std::string>{c.path + ": " + std::strerror(*c.error)})
-            << c.path;
+        EXPECT_EQ(outcome.failures, std::vector<std::string>{c.path + ": " + *c.error}) << c.path;
       } else {
         EXPECT_TRUE(outcome.failures.empty()) << c.path << ": " << joined(outcome.failures);
       }
     }
+  }
+}
+
+// A link in a folder of the path (put there by the user, or after the scan) never leads the
+// clean elsewhere: in both modes the files behind it keep their inode, mode and digest,
+// nothing reaches the Trash, and the line says why.
+TEST_F(CleanExecutorTest, APathThroughALinkedFolderIsRefusedInBothModes) {
+  const auto outside = file("outside/sub/b.log", 64);
+  const auto sibling = file("outside/sub/c.log", 32);
+  dir_.mkdir("home/.cache/real");
+  fs::create_directory_symlink(dir_.path() / "outside", dir_.path() / "home/.cache/real/linkB");
+  fs::create_directory_symlink(dir_.path() / "outside", dir_.path() / "elsewhere");
+  const auto before = std::pair{fingerprint(outside), fingerprint(sibling)};
+  const std::string requested[] = {
+      path("home/.cache/real/linkB/sub/b.log"), path("home/.cache/real/linkB/sub"),
+      path("home/.cache/real/linkB/sub/."),
+      path("elsewhere/sub/b.log"),  // outside the home folder no link is followed either
+  };
+  hooks_.trash = nullptr;  // the home folder's own Trash
+  for (const bool toTrash : {false, true}) {
+    for (const auto& request : requested) {
+      const auto outcome = clean_paths_with({request}, toTrash, hooks_);
+      EXPECT_EQ(
+          outcome.failures,
+          std::vector<std::string>{request + ": " + std::string(zt::helpers::kThroughLinkText)})
+          << request << " to trash " << toTrash;
+      EXPECT_TRUE(outcome.removedPaths.empty());
+      EXPECT_EQ(outcome.freedBytes, 0u);
+      EXPECT_EQ((std::pair{fingerprint(outside), fingerprint(sibling)}), before) << request;
+      EXPECT_EQ(entries_in(dir_.path() / "home/.local/share/Trash/files"), 0u) << request;
+    }
+  }
+}
+
+// The home folder is where the user says it is, even when a link leads there (/home pointing
+// at another disk): below it everything is cleaned as usual, in both modes.
+TEST_F(CleanExecutorTest, AHomeReachedThroughALinkIsCleanedBelowIt) {
+  fs::create_directory_symlink(dir_.path() / "home", dir_.path() / "home-link");
+  const zts::ScopedHome linkedHome(path("home-link"));
+  hooks_.trash = nullptr;
+  for (const bool toTrash : {false, true}) {
+    file("home/.cache/app/old.bin", 10);
+    const auto outcome = clean_paths_with({path("home-link/.cache/app")}, toTrash, hooks_);
+    EXPECT_TRUE(outcome.failures.empty()) << joined(outcome.failures);
+    EXPECT_EQ(outcome.freedBytes, 10u);
+    EXPECT_FALSE(fs::exists(dir_.path() / "home/.cache/app"));
+    EXPECT_EQ(entries_in(dir_.path() / "home/.local/share/Trash/files"), toTrash ? 1u : 0u);
   }
 }
 

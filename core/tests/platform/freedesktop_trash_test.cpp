@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "helpers/no_follow_open.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
 
@@ -242,6 +243,21 @@ TEST_F(FreedesktopTrashTest, LinksGoAsLinksAndMissingEntriesFail) {
   const auto missing = trash.move_to_trash(dir_.path() / "home/none");
   EXPECT_FALSE(missing.ok());
   EXPECT_FALSE(fs::exists(trashFolder_ / "info/none.trashinfo"));
+}
+
+// The move reaches its entry through folders opened without following a link: an entry
+// behind a linked folder stays where it is, unchanged, and the Trash stays empty.
+TEST_F(FreedesktopTrashTest, AnEntryBehindALinkedFolderIsNotMoved) {
+  const auto outside = dir_.write("outside/sub/b.log", "system log");
+  fs::create_directories(dir_.path() / "home/real");
+  fs::create_directory_symlink(dir_.path() / "outside", dir_.path() / "home/real/linkB");
+  FreedesktopTrash trash;
+  const auto moved = trash.move_to_trash(dir_.path() / "home/real/linkB/sub/b.log");
+  ASSERT_FALSE(moved.ok());
+  EXPECT_EQ(moved.error().message, zt::helpers::kThroughLinkText);
+  EXPECT_EQ(read(outside), "system log");
+  EXPECT_FALSE(fs::exists(trashFolder_ / "files/b.log"));
+  EXPECT_FALSE(fs::exists(trashFolder_ / "info/b.log.trashinfo"));
 }
 
 TEST_F(FreedesktopTrashTest, XdgDataHomeChoosesTheHomeTrash) {

@@ -13,6 +13,7 @@
 
 #include "files/file_reading.h"
 #include "helpers/home_folders.h"
+#include "helpers/no_follow_open.h"
 #include "helpers/unique_fd.h"
 
 namespace zt::platform {
@@ -53,16 +54,13 @@ bool prepare_trash(const fs::path& trash) {
          make_private_folder(trash / "info");
 }
 
-// The entry's absolute path with its folder resolved and its own name kept, so a link is
-// trashed as a link.
-std::optional<fs::path> entry_location(const fs::path& path) {
-  auto absolute = fs::absolute(path).lexically_normal();
-  if (!absolute.has_filename()) absolute = absolute.parent_path();
-  if (!absolute.has_filename() || absolute.filename() == "..") return std::nullopt;
+// True when the entry is the trash folder or lies inside it, however either path is spelt
+// (the comparison only reads; nothing is reached through what it resolves).
+bool inside_or_same(const fs::path& entry, const fs::path& trash) {
   std::error_code error;
-  auto folder = fs::canonical(absolute.parent_path(), error);
-  if (error) return std::nullopt;
-  return folder / absolute.filename();
+  const auto place = (fs::weakly_canonical(entry.parent_path(), error) / entry.filename()).native();
+  const auto folder = fs::weakly_canonical(trash, error).native();
+  return place == folder || place.starts_with(folder + "/");
 }
 
 constexpr std::string_view kRecordExtension = ".trashinfo";
@@ -113,12 +111,15 @@ struct RecordClaim {
   }
 };
 
-// rename(2) that never replaces an entry at `to`; a plain rename where the file system has
-// no such rename (the claimed record still keeps other trashing programs off the name).
-int rename_without_replacing(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+// rename(2) of the entry of an open folder that never replaces an entry at `to`; a plain
+// rename where the file system has no such rename (the claimed record still keeps other
+// trashing programs off the name).
+int rename_without_replacing(const helpers::OpenedParent& from, const fs::path& to) {
+  const int folder = from.folder.get();
+  const char* name = from.name.c_str();
+  if (::renameat2(folder, name, AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
-  return ::rename(from.c_str(), to.c_str());
+  return ::renameat(folder, name, AT_FDCWD, to.c_str());
 }
 
 bool write_all(int fd, std::string_view text) {
@@ -133,12 +134,12 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-TrashResult move_into(const fs::path& trash, const fs::path& entry, const std::string& recorded,
-                      const FreedesktopTrash::SuffixSource& suffixes) {
+TrashResult move_into(const fs::path& trash, const helpers::OpenedParent& entry,
+                      const std::string& recorded, const FreedesktopTrash::SuffixSource& suffixes) {
   if (!prepare_trash(trash)) return os_error("cannot prepare the trash " + trash.string(), errno);
   RecordClaim claim{trash, {}, ENAMETOOLONG};
-  const auto name = choose_trash_name(entry.filename().string(), name_max_of(trash / "info"),
-                                      std::ref(claim), suffixes);
+  const auto name =
+      choose_trash_name(entry.name, name_max_of(trash / "info"), std::ref(claim), suffixes);
   if (!name) return os_error("cannot name the entry in the trash", claim.error);
   const auto info = trash / "info" / (*name + std::string(kRecordExtension));
   if (!write_all(claim.record.get(), trash_info_text(recorded, std::time(nullptr))) ||
@@ -164,23 +165,34 @@ FreedesktopTrash::FreedesktopTrash(std::optional<fs::path> homeTrash, SuffixSour
       suffixes_(suffixes ? std::move(suffixes) : SuffixSource(random_trash_suffix)) {}
 
 TrashResult FreedesktopTrash::move_to_trash(const fs::path& path) {
-  const auto entry = entry_location(path);
-  if (!entry) return TrashError{"not a movable entry: " + path.string()};
-  const auto status = lstat_of(*entry);
-  if (!status) return os_error(entry->string(), errno);
+  if (!path.is_absolute()) return TrashError{"not a movable entry: " + path.string()};
+  // The entry is reached, and moved, through its folder opened without following a link.
+  const auto opened =
+      helpers::open_parent_no_follow(path.native(), helpers::home_trusted_folders());
+  if (!opened) {
+    if (opened.error() == ELOOP) return TrashError{std::string(helpers::kThroughLinkText)};
+    if (opened.error() == EINVAL) return TrashError{"not a movable entry: " + path.string()};
+    return os_error(path.string(), opened.error());
+  }
+  const auto entry = opened->path();
+  struct stat status {};
+  if (::fstatat(opened->folder.get(), opened->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return os_error(entry.string(), errno);
+  }
 
   const auto home = homeTrash_ ? homeTrash_ : home_trash_folder();
-  if (home && device_of_existing(*home) == status->st_dev) {
-    if (entry->string().starts_with(home->string() + "/") || *entry == *home) {
-      return TrashError{"the entry is part of the trash: " + entry->string()};
+  if (home && device_of_existing(*home) == status.st_dev) {
+    if (inside_or_same(entry, *home)) {
+      return TrashError{"the entry is part of the trash: " + entry.string()};
     }
-    return move_into(*home, *entry, entry->string(), suffixes_);
+    return move_into(*home, opened.value(), entry.string(), suffixes_);
   }
-  const auto top = mount_top_of(*entry);
-  if (!top) return TrashError{"cannot find the file system of " + entry->string()};
+  const auto top = mount_top_of(entry);
+  if (!top) return TrashError{"cannot find the file system of " + entry.string()};
   const auto trashFolder = top_trash_folder(*top, ::getuid());
-  if (!trashFolder) return TrashError{"no usable trash on the file system of " + entry->string()};
-  return move_into(*trashFolder, *entry, entry->lexically_relative(*top).string(), suffixes_);
+  if (!trashFolder) return TrashError{"no usable trash on the file system of " + entry.string()};
+  return move_into(*trashFolder, opened.value(), entry.lexically_relative(*top).string(),
+                   suffixes_);
 }
 
 std::string random_trash_suffix() {
