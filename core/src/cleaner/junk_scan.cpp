@@ -19,6 +19,17 @@ std::vector<JunkCategoryTag> distinct_in_order(std::vector<JunkCategoryTag> tags
   return distinct;
 }
 
+// What a family found behind a link (a scan place made a link to a system folder, say) is
+// not where it was looked for, so it is never offered. Items that a tool removes by name are
+// not touched by path and keep their place.
+bool in_scanned_place(const JunkItem& item, const ScanEnvironment& environment) {
+  if (item.toolCommand) return true;
+  const auto reached = [&](const std::filesystem::path& path) {
+    return !path.is_absolute() || environment.reached_without_links(path);
+  };
+  return reached(item.path) && std::ranges::all_of(item.paths, reached);
+}
+
 }  // namespace
 
 JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
@@ -38,7 +49,9 @@ JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
     JunkCategoryResult category;
     category.tag = static_cast<std::uint8_t>(tag);
     for (auto& item : findings.items) {
-      if (offered.offer_once(item)) category.items.push_back(std::move(item));
+      if (in_scanned_place(item, environment) && offered.offer_once(item)) {
+        category.items.push_back(std::move(item));
+      }
     }
     offered.end_category();
     category.totalBytes =

@@ -95,7 +95,8 @@ std::vector<JunkItem> scan_log_folders(const std::vector<LogFolder>& folders,
     for (const auto& excluded : exclusions) {
       if (strictly_inside(excluded, folder.path)) options.excluded.push_back(excluded);
     }
-    if (!is_folder(folder.path)) {
+    // A log folder reached through a link is not walked at all.
+    if (!is_folder(folder.path) || !environment.reached_without_links(folder.path)) {
       continue;
     }
     walk_tree(folder.path, options, [&](const WalkEntry& entry) {

@@ -4,6 +4,7 @@
 #include "cleaner/tool_locator.h"
 #include "deletion/deletion_check.h"
 #include "helpers/home_folders.h"
+#include "helpers/no_follow_open.h"
 #include "platform/environment.h"
 #include "platform/process_table.h"
 
@@ -41,6 +42,12 @@ std::optional<std::string> ScanEnvironment::variable(std::string_view name) cons
 
 std::optional<fs::path> ScanEnvironment::locate_tool(std::string_view tool) const {
   return locate_tool_binary(tool, platform, env, home, systemRoot);
+}
+
+bool ScanEnvironment::reached_without_links(const fs::path& path) const {
+  std::vector<fs::path> trusted{systemRoot};
+  if (home) trusted.push_back(*home);
+  return !helpers::runs_through_link(path, trusted);
 }
 
 EnvReader process_env_reader() {

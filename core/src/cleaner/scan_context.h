@@ -53,6 +53,10 @@ struct ScanEnvironment {
   std::optional<std::string> variable(std::string_view name) const;
   // The tool locator over this environment.
   std::optional<std::filesystem::path> locate_tool(std::string_view tool) const;
+  // True when no component of the path below the home folder (outside it, below the system
+  // root) is a symbolic link, the last one included: what is found there really lies where
+  // it was looked for, not behind a scan place or category folder that is a link.
+  bool reached_without_links(const std::filesystem::path& path) const;
 };
 
 ScanEnvironment process_scan_environment();
