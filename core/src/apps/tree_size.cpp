@@ -25,6 +25,9 @@ std::optional<std::uint64_t> entry_bytes(const std::filesystem::path& path,
                                          std::optional<int> maxDepth) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  struct stat own {};
+  // Removing a link takes the link alone: what it points to stays and frees nothing.
+  if (::lstat(path.c_str(), &own) != 0 || S_ISLNK(own.st_mode)) return 0;
   if (S_ISREG(status.st_mode)) return static_cast<std::uint64_t>(status.st_size);
   if (S_ISDIR(status.st_mode)) return folder_file_bytes(path, maxDepth);
   return 0;

@@ -13,8 +13,9 @@ namespace zt::apps {
 std::uint64_t folder_file_bytes(const std::filesystem::path& folder,
                                 std::optional<int> maxDepth = std::nullopt);
 
-// What a path measures: a regular file its size (links followed), a folder its files as
-// above, anything else 0. Nothing when the path's metadata cannot be read.
+// What a path measures: a regular file its size, a folder its files as above, a link and
+// anything else 0. Nothing when the path's metadata cannot be read (links followed, so a
+// link whose target is gone measures nothing).
 std::optional<std::uint64_t> entry_bytes(const std::filesystem::path& path,
                                          std::optional<int> maxDepth = std::nullopt);
 

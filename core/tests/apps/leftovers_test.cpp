@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "apps/app_roots.h"
 #include "apps/installed_apps_cache.h"
@@ -172,7 +173,7 @@ TEST_F(LeftoversTest, SizesCountRegularFilesAtEveryDepthWithoutFollowingInnerLin
   add_leftover(list, lib("Caches/gone"), "cache", 0);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].size, 123u);
-  EXPECT_EQ(list[1].size, 5000u);
+  EXPECT_EQ(list[1].size, 0u);  // removing the link frees nothing of its target
 }
 
 TEST_F(LeftoversTest, TheBridgeSearchReadsTheInstalledApplicationsCache) {
@@ -250,6 +251,24 @@ TEST_F(LinuxLeftoversTest, FoldersNamedByTheDesktopIdAndMovedBaseFolders) {
             (std::vector<std::string>{"settings/vlc preferences", ".cache/vlc cache"}));
   EXPECT_EQ(linux_leftover_folders(zt::cleaner::process_scan_environment()).front(),
             dir_.path() / "home/settings");
+}
+
+// A leftover that is a link to a system folder is offered as what removing it frees: the
+// link alone, 0 bytes, however much lies behind it.
+TEST_F(LinuxLeftoversTest, ALinkLeftoverIsSizedAsALink) {
+  if (zt::cleaner::this_platform() != zt::cleaner::HostPlatform::Linux) GTEST_SKIP();
+  dir_.write("usr-share-doc/manual.txt", std::string(5000, 'd'));
+  homeFile(".config/linkapp/settings.ini");
+  std::filesystem::create_directories(dir_.path() / "home/.cache");
+  std::filesystem::create_directory_symlink(dir_.path() / "usr-share-doc",
+                                            dir_.path() / "home/.cache/linkapp");
+  std::map<std::string, std::uint64_t> sizes;
+  for (const auto& item : find_unclaimed_leftovers(make_leftover_query("linkapp", "LinkApp", {}))) {
+    sizes[std::filesystem::path(item.path).lexically_relative(dir_.path() / "home").string()] =
+        item.size;
+  }
+  EXPECT_EQ(sizes,
+            (std::map<std::string, std::uint64_t>{{".cache/linkapp", 0}, {".config/linkapp", 4}}));
 }
 
 TEST(LeftoverIdentity, ScoresTheBestRuleThatHolds) {

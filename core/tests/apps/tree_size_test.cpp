@@ -39,11 +39,11 @@ TEST_F(TreeSize, RegularFilesCountAtEveryDepthAndLinksInsideNever) {
   };
   const Case cases[] = {
       {at("app"), std::nullopt, 18},
-      {at("link-to-app"), std::nullopt, 18},  // the path itself is followed
+      {at("link-to-app"), std::nullopt, 0},  // removing a link frees nothing of its target
       {at("app"), 1, 10},
       {at("app"), 2, 15},
       {at("app/a"), std::nullopt, 10},
-      {at("app/link-to-file"), std::nullopt, 1000},
+      {at("app/link-to-file"), std::nullopt, 0},
       {at("missing"), std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
