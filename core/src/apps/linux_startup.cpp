@@ -180,10 +180,14 @@ bool switch_user_unit(const std::string& path, bool enabled) {
   return run && run->success();
 }
 
-bool write_replacing(const fs::path& target, const std::string& text) {
-  auto output = tools::create_temporary_output(target.native(), 0644);
+// Replaces the file's text in one rename. An existing file keeps its permission bits exactly
+// (a private 0600 entry stays private); a new one gets 0644 less the creation mask.
+bool write_replacing(const fs::path& target, const std::string& text,
+                     std::optional<mode_t> keptMode) {
+  auto output = tools::create_temporary_output(target.native(), keptMode.value_or(0644));
   if (!output) return false;
   auto& file = output.value();
+  if (keptMode && ::fchmod(file.fd(), *keptMode) != 0) return false;
   if (!file.write(reinterpret_cast<const unsigned char*>(text.data()), text.size())) return false;
   return !file.commit().has_value();
 }
@@ -210,7 +214,9 @@ bool switch_autostart_entry(const LinuxStartupPlaces& places, const fs::path& pa
   if (!text) return false;
   fs::create_directories(user, error);
   if (error) return false;
-  return write_replacing(target, desktop_entry_switched(*text, enabled));
+  std::optional<mode_t> keptMode;
+  if (copyExists) keptMode = static_cast<mode_t>(status.permissions() & fs::perms::mask);
+  return write_replacing(target, desktop_entry_switched(*text, enabled), keptMode);
 }
 
 }  // namespace
@@ -241,6 +247,10 @@ DesktopEntry parse_desktop_entry(std::string_view text) {
 
 std::string desktop_entry_switched(std::string_view text, bool enabled) {
   auto lines = lines_of(text);
+  // Lines written here end as the line they replace or follow does (CR LF files stay so).
+  const auto ending = [&lines](std::size_t i) {
+    return std::string(lines[i].ends_with('\r') ? "\r" : "");
+  };
   const std::string hidden = std::string(kHidden) + (enabled ? "=false" : "=true");
   std::optional<std::size_t> header;
   bool written = false;
@@ -254,17 +264,19 @@ std::string desktop_entry_switched(std::string_view text, bool enabled) {
     const auto pair = entry_pair(lines[i]);
     if (!inEntry || !pair) continue;
     if (pair->first == kHidden) {
-      lines[i] = hidden;
+      lines[i] = hidden + ending(i);
       written = true;
     } else if (pair->first == kGnomeSwitch && enabled) {
-      lines[i] = std::string(kGnomeSwitch) + "=true";
+      lines[i] = std::string(kGnomeSwitch) + "=true" + ending(i);
     }
   }
   if (!written) {
     if (header) {
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*header + 1), hidden);
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*header + 1),
+                   hidden + ending(*header));
     } else {
-      lines.insert(lines.begin(), {std::string(kDesktopGroup), hidden});
+      const auto end = ending(0);
+      lines.insert(lines.begin(), {std::string(kDesktopGroup) + end, hidden + end});
     }
   }
   return joined_lines(lines);

@@ -147,6 +147,39 @@ TEST_F(LinuxStartupTest, SwitchingTheUsersEntryOnClearsBothSwitches) {
   EXPECT_TRUE(find(list_linux_startup_items(places_), "xdg-user-dirs.desktop")->enabled);
 }
 
+// Switching the user's own entry leaves what `stat` and `od -c` show of it as it was, apart
+// from the switch: its permission bits and its line ending.
+TEST_F(LinuxStartupTest, SwitchingKeepsTheEntrysModeAndLineEnding) {
+  struct Case {
+    std::string text;
+    fs::perms mode;
+    std::string off;  // the text switched off; switched on it reads Hidden=false
+  };
+  const auto privateMode = fs::perms::owner_read | fs::perms::owner_write;
+  const Case cases[] = {
+      {"[Desktop Entry]\r\nName=Sync\r\nExec=sync\r\n", privateMode,
+       "[Desktop Entry]\r\nHidden=true\r\nName=Sync\r\nExec=sync\r\n"},
+      {"[Desktop Entry]\r\nHidden=false\r\nExec=sync\r\n", privateMode | fs::perms::group_read,
+       "[Desktop Entry]\r\nHidden=true\r\nExec=sync\r\n"},
+      {"Exec=sync\r\n", privateMode, "[Desktop Entry]\r\nHidden=true\r\nExec=sync\r\n"},
+      {"[Desktop Entry]\nExec=sync\n", privateMode, "[Desktop Entry]\nHidden=true\nExec=sync\n"},
+  };
+  const std::string relative = "home/.config/autostart/mine.desktop";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.off);
+    dir_.write(relative, c.text);
+    fs::permissions(at(relative), c.mode);
+    ASSERT_TRUE(switch_linux_startup_item(places_, at(relative).string(), false));
+    EXPECT_EQ(text(relative), c.off);
+    EXPECT_EQ(fs::status(at(relative)).permissions(), c.mode);
+    ASSERT_TRUE(switch_linux_startup_item(places_, at(relative).string(), true));
+    auto on = c.off;
+    on.replace(on.find("Hidden=true"), 11, "Hidden=false");
+    EXPECT_EQ(text(relative), on);
+    EXPECT_EQ(fs::status(at(relative)).permissions(), c.mode);
+  }
+}
+
 TEST_F(LinuxStartupTest, RefusesEntriesOutsideTheAutostartFoldersAndLinksInTheUsersFolder) {
   const auto elsewhere = dir_.write("home/Desktop/evil.desktop", "[Desktop Entry]\nExec=x\n");
   const auto climbing = at("etc/xdg/autostart/../../home/Desktop/evil.desktop");
