@@ -98,16 +98,8 @@ class CleanRun {
       outcome_.failures.push_back(deletion::refusal_line(path, *code));
       return true;
     }
-    auto target = helpers::open_parent_no_follow(path, trusted_);
-    if (!target && target.error() == ELOOP) {
-      fail(path, std::string(helpers::kThroughLinkText));
-      return true;
-    }
-    if (!target) return skip_or_fail(path, target.error());
-    struct stat followed {};
-    if (::fstatat(target->folder.get(), target->name.c_str(), &followed, 0) != 0) {
-      return skip_or_fail(path, errno);
-    }
+    auto target = reach(path);
+    if (!target) return true;
     if (const auto code = deletion::deletion_refusal_code(target->path())) {
       outcome_.failures.push_back(deletion::refusal_line(path, *code));
       return true;
@@ -140,6 +132,26 @@ class CleanRun {
   CleanOutcome take() { return std::move(outcome_); }
 
  private:
+  // The path's folder, opened without following a link on the way, with the entry's name;
+  // nothing when the entry cannot be reached (its line is written unless it is not there).
+  std::optional<helpers::OpenedParent> reach(const std::string& path) {
+    auto target = helpers::open_parent_no_follow(path, trusted_);
+    if (!target) {
+      if (target.error() == ELOOP) {
+        fail(path, std::string(helpers::kThroughLinkText));
+      } else {
+        skip_or_fail(path, target.error());
+      }
+      return std::nullopt;
+    }
+    struct stat followed {};
+    if (::fstatat(target->folder.get(), target->name.c_str(), &followed, 0) != 0) {
+      skip_or_fail(path, errno);
+      return std::nullopt;
+    }
+    return std::move(target.value());
+  }
+
   struct FolderTally {
     std::uint64_t removed = 0;
     std::uint64_t pending = 0;
