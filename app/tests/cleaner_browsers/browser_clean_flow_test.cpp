@@ -17,7 +17,8 @@ BrowserDataItem item(BrowserKind browser, BrowserDataType type, qint64 size) {
       browser,
       type,
       {QStringLiteral("/p/") + browserName(browser) + QLatin1Char('/') + browserDataTypeName(type)},
-      size};
+      size,
+      {size}};
 }
 
 template <typename T>
@@ -45,7 +46,7 @@ class BrowserFlow : public ::testing::Test {
     services.processNames = [this] {
       return processesFail ? failed<QStringList>("no access") : readyFuture(processes);
     };
-    services.lockedBrowsers = [this] { return locked; };
+    services.foldersInUse = [this] { return inUse; };
     services.cleanFiles = [this](CleanRequest request) {
       requests << request;
       return readyFuture(cleanAnswer);
@@ -67,7 +68,7 @@ class BrowserFlow : public ::testing::Test {
   BrowserScanResult data;
   QStringList processes{"systemd", "bash"};
   bool processesFail = false;
-  QSet<BrowserKind> locked;
+  QStringList inUse;
   QList<CleanRequest> requests;
   CleanResultData cleanAnswer = cleanResult(10, 1, 0);
   bool toTrash = true;
@@ -90,17 +91,19 @@ TEST_F(BrowserFlow, ARunningBrowserByProcessOrLockIsLeftUntouched) {
   struct Case {
     const char* name;
     QStringList processes;
-    QSet<BrowserKind> locked;
+    QStringList inUse;
   } cases[] = {
       {"process", {"bash", "Google Chrome"}, {}},
-      {"profile lock", {"bash"}, {BrowserKind::chrome}},
+      {"profile lock", {"bash"}, {"/p/chrome"}},
   };
   for (const Case& c : cases) {
     processes = c.processes;
-    locked = c.locked;
+    inUse = c.inUse;
     requests.clear();
     scanned();
     notifier->selectAll();
+    EXPECT_EQ(state().cleanableSize(), 70) << c.name;
+    EXPECT_EQ(state().cleanableCount(), 1) << c.name;
     clean();
     ASSERT_EQ(requests.size(), 1) << c.name;
     EXPECT_EQ(requests[0].action, QStringLiteral("Browser clean (firefox:cache)"));
@@ -109,6 +112,27 @@ TEST_F(BrowserFlow, ARunningBrowserByProcessOrLockIsLeftUntouched) {
     EXPECT_EQ(state().cleanedCount, 1);
     EXPECT_TRUE(state().openBrowsers.contains(BrowserKind::chrome)) << c.name;
   }
+}
+
+// A held profile lock keeps only the paths of its own copy: the browser's other copy is
+// cleaned, and what the selection would clean leaves the held bytes out.
+TEST_F(BrowserFlow, AHeldLockKeepsOnlyItsOwnCopy) {
+  data = {{BrowserKind::firefox,
+           {BrowserDataItem{BrowserKind::firefox,
+                            BrowserDataType::cache,
+                            {"/native/cache", "/native-snap/cache"},
+                            70,
+                            {50, 20}}}}};
+  inUse = {"/native"};
+  scanned();
+  EXPECT_EQ(state().selectedSize(), 70);
+  EXPECT_EQ(state().cleanableSize(), 20);
+  EXPECT_EQ(state().cleanableCount(), 1);
+  EXPECT_EQ(state().openBrowsers, QSet<BrowserKind>{BrowserKind::firefox});
+  clean();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].paths, QStringList{"/native-snap/cache"});
+  EXPECT_EQ(state().refusedBrowsers, QList<BrowserKind>{BrowserKind::firefox});
 }
 
 TEST_F(BrowserFlow, UnknownRunningBrowsersRefuseTheWholeClean) {
@@ -133,7 +157,7 @@ TEST_F(BrowserFlow, OutcomesAreCountedPerItemAndTheRescanRestoresTheDefaultSelec
   BrowserCleanNotifier::Services services;
   services.scanData = [this] { return readyFuture(data); };
   services.processNames = [] { return readyFuture(QStringList{"bash"}); };
-  services.lockedBrowsers = [] { return QSet<BrowserKind>(); };
+  services.foldersInUse = [] { return QStringList(); };
   services.cleanFiles = [&](CleanRequest request) -> QFuture<CleanResultData> {
     requests << request;
     switch (call++) {
@@ -167,7 +191,7 @@ TEST_F(BrowserFlow, AFailedScanKeepsTheEarlierData) {
   BrowserCleanNotifier::Services services;
   services.scanData = [] { return failed<BrowserScanResult>("disk"); };
   services.processNames = [] { return readyFuture(QStringList{"bash"}); };
-  services.lockedBrowsers = [] { return QSet<BrowserKind>(); };
+  services.foldersInUse = [] { return QStringList(); };
   notifier = std::make_unique<BrowserCleanNotifier>(services);
   notifier->scan();
   ASSERT_TRUE(waitUntil([&] { return !state().isScanning; }));

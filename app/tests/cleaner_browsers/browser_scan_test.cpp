@@ -110,26 +110,63 @@ TEST_F(BrowserHome, NothingFoundLeavesTheBrowserOut) {
                   .isEmpty());
 }
 
-TEST_F(BrowserHome, ProfileLocksMarkTheBrowserRunning) {
-  BrowserCleanupService service(folders, TarvoPlatform::linux);
-  EXPECT_TRUE(service.lockedBrowsers().isEmpty());
+// This machine is ada-laptop at 127.0.1.1, and only its process 4242 runs.
+LockOwnerProbe adaLaptop() {
+  return {[] { return QStringLiteral("ada-laptop"); }, [](qint64 pid) { return pid == 4242; },
+          [](const QString& address) { return address == QStringLiteral("127.0.1.1"); }};
+}
+
+TEST_F(BrowserHome, HeldProfileLocksNameTheFoldersInUse) {
+  BrowserCleanupService service(folders, TarvoPlatform::linux, adaLaptop());
+  EXPECT_TRUE(service.foldersInUse().isEmpty());
   // A Firefox .parentlock that nobody holds is what a closed Firefox leaves behind.
   const QString profile = home.filePath(".mozilla/firefox/abcd.default-release");
   write(profile + "/.parentlock", 0);
-  EXPECT_TRUE(service.lockedBrowsers().isEmpty());
-  // Chromium's SingletonLock is a link to "host-pid" that points nowhere; one that names
-  // another machine counts as held.
-  ASSERT_TRUE(QFile::link(QStringLiteral("host-4242"),
+  EXPECT_TRUE(service.foldersInUse().isEmpty());
+  // Chromium's lock covers the whole data folder and the copy's caches.
+  const QStringList chrome{home.filePath(".config/google-chrome"),
+                           home.filePath(".cache/google-chrome")};
+  ASSERT_TRUE(QFile::link(QStringLiteral("other-host-4242"),
                           home.filePath(".config/google-chrome/SingletonLock")));
-  EXPECT_EQ(service.lockedBrowsers(), QSet<BrowserKind>{BrowserKind::chrome});
-  ASSERT_TRUE(QFile::link(QStringLiteral("127.0.0.1:+4243"), profile + "/lock"));
-  EXPECT_EQ(service.lockedBrowsers(),
-            (QSet<BrowserKind>{BrowserKind::chrome, BrowserKind::firefox}));
+  EXPECT_EQ(service.foldersInUse(), chrome);
+  // Firefox's lock covers its own profile and the copy's caches; a stale one nothing.
+  ASSERT_TRUE(QFile::link(QStringLiteral("127.0.1.1:+4243"), profile + "/lock"));
+  EXPECT_EQ(service.foldersInUse(), chrome);
+  ASSERT_TRUE(QFile::remove(profile + "/lock"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("127.0.1.1:+4242"), profile + "/lock"));
+  EXPECT_EQ(service.foldersInUse(),
+            (chrome + QStringList{profile, home.filePath(".cache/mozilla/firefox")}));
+}
+
+TEST(FirefoxLock, OnlyALockOfThisMachineWhoseProcessIsGoneIsStale) {
+  const struct {
+    std::optional<QString> target;
+    bool held;
+  } cases[] = {
+      {QStringLiteral("127.0.1.1:+4242"), true},
+      {QStringLiteral("127.0.1.1:+4243"), false},    // left by a crash
+      {QStringLiteral("127.0.1.1:4243"), false},     // written without the POSIX lock mark
+      {QStringLiteral("192.168.1.20:+4243"), true},  // another machine sharing the home
+      {QStringLiteral("127.0.1.1:+"), true},
+      {QStringLiteral("127.0.1.1:+12x"), true},
+      {QStringLiteral("127.0.1.1:++4243"), true},
+      {QStringLiteral("127.0.1.1:+0"), true},
+      {QStringLiteral(":+4243"), true},
+      {QStringLiteral("4243"), true},
+      {std::nullopt, true},  // not a link
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(firefoxLockHeld(c.target, adaLaptop()), c.held)
+        << c.target.value_or("none").toStdString();
+  }
+  // Without a way to tell this machine's addresses, no lock is stale.
+  LockOwnerProbe blind = adaLaptop();
+  blind.ownAddress = nullptr;
+  EXPECT_TRUE(firefoxLockHeld(QStringLiteral("127.0.1.1:+4243"), blind));
 }
 
 TEST(ChromiumLock, OnlyALockOfThisMachineWhoseProcessIsGoneIsStale) {
-  const LockOwnerProbe probe{[] { return QStringLiteral("ada-laptop"); },
-                             [](qint64 pid) { return pid == 4242; }};
+  const LockOwnerProbe probe = adaLaptop();
   const struct {
     std::optional<QString> target;
     bool held;
@@ -158,11 +195,12 @@ TEST_F(BrowserHome, AChromiumLockLeftByADeadProcessDoesNotMarkItRunning) {
   ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // reaped: its id names no process now
   ASSERT_TRUE(QFile::link(host + QStringLiteral("-%1").arg(child), lock));
   BrowserCleanupService service(folders, TarvoPlatform::linux);
-  EXPECT_TRUE(service.lockedBrowsers().isEmpty());
+  EXPECT_TRUE(service.foldersInUse().isEmpty());
 
   ASSERT_TRUE(QFile::remove(lock));
   ASSERT_TRUE(QFile::link(host + QStringLiteral("-%1").arg(::getpid()), lock));
-  EXPECT_EQ(service.lockedBrowsers(), QSet<BrowserKind>{BrowserKind::chrome});
+  EXPECT_EQ(service.foldersInUse(), (QStringList{home.filePath(".config/google-chrome"),
+                                                 home.filePath(".cache/google-chrome")}));
 }
 
 TEST_F(BrowserHome, AHeldParentLockMarksFirefoxRunning) {
@@ -185,8 +223,9 @@ TEST_F(BrowserHome, AHeldParentLockMarksFirefoxRunning) {
   }
   char byte = 0;
   ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-  EXPECT_EQ(BrowserCleanupService(folders, TarvoPlatform::linux).lockedBrowsers(),
-            QSet<BrowserKind>{BrowserKind::firefox});
+  EXPECT_EQ(BrowserCleanupService(folders, TarvoPlatform::linux).foldersInUse(),
+            (QStringList{home.filePath(".mozilla/firefox/abcd.default-release"),
+                         home.filePath(".cache/mozilla/firefox")}));
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
   ::close(ready[0]);

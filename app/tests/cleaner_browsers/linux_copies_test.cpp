@@ -93,14 +93,19 @@ TEST_F(LinuxCopies, AnUnreadableProfileHidesOnlyItself) {
       (QStringList{"chromium:cache=320/2", "chromium:cookies=100/1", "chromium:history=50/1"}));
 }
 
-TEST_F(LinuxCopies, LocksInAnyCopyMarkTheBrowserInUse) {
-  EXPECT_TRUE(service().lockedBrowsers().isEmpty());
+// A held lock keeps its own copy (and, for Firefox, its own profile) only.
+TEST_F(LinuxCopies, ALockKeepsOnlyItsOwnCopy) {
+  EXPECT_TRUE(service().foldersInUse().isEmpty());
+  // Process 1 always runs: this lock is held.
   ASSERT_TRUE(QFile::link(QStringLiteral("127.0.0.1:+1"), snapFirefox() + "/work/lock"));
+  const QString brave = home.filePath(".var/app/com.brave.Browser");
   ASSERT_TRUE(QFile::link(QStringLiteral("other-host-42"),
-                          home.filePath(".var/app/com.brave.Browser/config/BraveSoftware/"
-                                        "Brave-Browser/SingletonLock")));
-  EXPECT_EQ(service().lockedBrowsers(),
-            (QSet<BrowserKind>{BrowserKind::firefox, BrowserKind::brave}));
+                          brave + "/config/BraveSoftware/Brave-Browser/SingletonLock"));
+  EXPECT_EQ(service().foldersInUse(),
+            (QStringList{snapFirefox() + "/work",
+                         home.filePath("snap/firefox/common/.cache/mozilla/firefox"),
+                         brave + "/config/BraveSoftware/Brave-Browser",
+                         brave + "/cache/BraveSoftware/Brave-Browser"}));
 }
 
 TEST(FirefoxIniProfiles, SectionsInFileOrderWithTheirNames) {

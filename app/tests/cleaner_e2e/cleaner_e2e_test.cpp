@@ -5,7 +5,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -67,6 +70,13 @@ void oldFile(const QString& top, const QString& relative, qint64 size, int days)
     ASSERT_EQ(
         ::utimensat(AT_FDCWD, QFile::encodeName(step).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
   }
+}
+
+// The file's SHA-256, empty when it cannot be read.
+QByteArray fileDigest(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
 }
 
 // The paths recorded in the Trash's .trashinfo files, decoded.
@@ -321,7 +331,7 @@ BrowserCleanNotifier& browsersTabOnTheCore(const BrowserCleanupService& browsers
   services.feedback = std::make_unique<RecordingFeedback>();
   services.scanBrowserData = [&browsers] { return browsers.scanBrowserDataAsync(); };
   services.processNames = [] { return readyFuture(QStringList{QStringLiteral("bash")}); };
-  services.lockedBrowsers = [&browsers] { return browsers.lockedBrowsers(); };
+  services.foldersInUse = [&browsers] { return browsers.foldersInUse(); };
   CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
   return *CleanerScope::shared().browserNotifier();
 }
@@ -365,6 +375,62 @@ TEST(CleanerEndToEnd, BrowserDataIsCleanedWithItsCompanionsUnlessTheBrowserRuns)
   EXPECT_TRUE(QFileInfo::exists(firefox + QStringLiteral("/cookies.sqlite")));
   EXPECT_TRUE(QFileInfo::exists(
       root + QStringLiteral("/.cache/google-chrome/Default/Cache/Cache_Data/f_1")));
+  CleanerScope::setShared(nullptr);
+}
+
+// Each copy's own lock decides, stale or held: a Firefox lock left by a crash on this machine
+// keeps nothing, so the native Firefox, its snap and the Flatpak Chromium are cleaned, while
+// the native Chromium, whose profile another machine holds, keeps its data and its bytes are
+// not counted in the confirmation.
+TEST(CleanerEndToEnd, EachCopysOwnLockDecidesAndTheConfirmationCountsWhatWillGo) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = QDir(home.path()).canonicalPath();
+  useAsHome(root);
+  const QString nativeFirefox = QStringLiteral(".mozilla/firefox/abcd.default-release");
+  const QString snapFirefox = QStringLiteral("snap/firefox/common/.mozilla/firefox/snap.default");
+  const QString flatpakChromium = QStringLiteral(".var/app/org.chromium.Chromium/config/chromium");
+  oldFile(root, nativeFirefox + QStringLiteral("/cookies.sqlite"), 4096, 2);
+  oldFile(root, snapFirefox + QStringLiteral("/cookies.sqlite"), 2048, 2);
+  oldFile(root, flatpakChromium + QStringLiteral("/Default/Cookies"), 1024, 2);
+  oldFile(root, QStringLiteral(".config/chromium/Default/Cookies"), 512, 2);
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);  // reaped: its id names no process now
+  ASSERT_TRUE(QFile::link(QStringLiteral("127.0.1.1:+%1").arg(gone),
+                          root + QLatin1Char('/') + nativeFirefox + QStringLiteral("/lock")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("other-host-4242"),
+                          root + QStringLiteral("/.config/chromium/SingletonLock")));
+  const QString held = root + QStringLiteral("/.config/chromium/Default/Cookies");
+  const QByteArray heldBefore = fileDigest(held);
+  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
+      << "the core did not start";
+
+  const BrowserCleanupService browsers(
+      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), TarvoPlatform::linux);
+  BrowserCleanNotifier& notifier = browsersTabOnTheCore(browsers);
+  notifier.scan();
+  ASSERT_TRUE(pumpUntil([&] { return notifier.state().data && !notifier.state().isScanning; }));
+  EXPECT_EQ(notifier.state().openBrowsers, QSet<BrowserKind>{BrowserKind::chromium});
+  notifier.deselectAll();
+  notifier.toggleItem(QStringLiteral("chromium:cookies"));
+  notifier.toggleItem(QStringLiteral("firefox:cookies"));
+  EXPECT_EQ(notifier.state().selectedSize(), 4096 + 2048 + 1024 + 512);
+  EXPECT_EQ(notifier.state().cleanableSize(), 4096 + 2048 + 1024);
+  EXPECT_EQ(notifier.state().cleanableCount(), 2);
+  const QFuture<void> cleaned = notifier.cleanSelected();
+  ASSERT_TRUE(pumpUntil([&] { return cleaned.isFinished(); }));
+  EXPECT_EQ(notifier.state().cleanedCount, 2);
+  EXPECT_EQ(notifier.state().cleanedBytes, 4096 + 2048 + 1024);
+  EXPECT_EQ(notifier.state().refusedBrowsers, QList<BrowserKind>{BrowserKind::chromium});
+  for (const QString& gone : {nativeFirefox + QStringLiteral("/cookies.sqlite"),
+                              snapFirefox + QStringLiteral("/cookies.sqlite"),
+                              flatpakChromium + QStringLiteral("/Default/Cookies")}) {
+    EXPECT_FALSE(QFileInfo::exists(root + QLatin1Char('/') + gone)) << gone.toStdString();
+  }
+  EXPECT_EQ(fileDigest(held), heldBefore);
   CleanerScope::setShared(nullptr);
 }
 

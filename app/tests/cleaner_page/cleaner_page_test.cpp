@@ -127,7 +127,7 @@ class CleanerPage : public zt::test::ShellViewTest {
     };
     services.scanBrowserData = [this] { return readyFuture(browserData); };
     services.processNames = [this] { return readyFuture(processes); };
-    services.lockedBrowsers = [] { return QSet<BrowserKind>(); };
+    services.foldersInUse = [] { return QStringList(); };
     services.scanProjects = [this](ProjectScanRequest request) {
       if (request.onProgress) {
         request.onProgress(ProjectScanProgressData(
@@ -384,7 +384,8 @@ TEST_F(CleanerPage, TheMaintenanceTabRunsActionsWithPicturesOfEveryState) {
 }
 
 BrowserDataItem browserItem(BrowserKind browser, BrowserDataType type, qint64 size) {
-  return {browser, type, {QStringLiteral("/home/ada/.cache/") + browserName(browser)}, size};
+  return {
+      browser, type, {QStringLiteral("/home/ada/.cache/") + browserName(browser)}, size, {size}};
 }
 
 TEST_F(CleanerPage, TheBrowsersTabScansOnceSelectsAndConfirmsWithPictures) {
@@ -421,7 +422,8 @@ TEST_F(CleanerPage, TheBrowsersTabScansOnceSelectsAndConfirmsWithPictures) {
   pump();
   QQuickItem* body = find(QStringLiteral("cleaner.browsers.confirm.body"));
   ASSERT_NE(body, nullptr);
-  EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("6 items (")));
+  // Firefox runs: its selected cache is neither cleaned nor counted.
+  EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("5 items (")));
   picture(QStringLiteral("browsers-confirm"));
   click(QStringLiteral("cleaner.browsers.confirm.ok"));
   ASSERT_TRUE(pumpUntil([&] { return !scope().browserNotifier()->state().isCleaning; }));

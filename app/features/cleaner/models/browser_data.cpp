@@ -9,7 +9,31 @@ QString normalisedProcessName(const QString& name) {
   return normal;
 }
 
+bool atOrBelowAny(const QString& path, const QStringList& folders) {
+  for (const QString& folder : folders) {
+    if (path == folder || path.startsWith(folder + QLatin1Char('/'))) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+BrowserDataItem BrowserDataItem::outside(const QStringList& folders) const {
+  BrowserDataItem kept = *this;
+  kept.paths.clear();
+  kept.pathSizes.clear();
+  for (qsizetype i = 0; i < paths.size(); ++i) {
+    const qint64 bytes = i < pathSizes.size() ? pathSizes[i] : 0;
+    if (atOrBelowAny(paths[i], folders)) {
+      kept.size -= bytes;
+    } else {
+      kept.paths << paths[i];
+      kept.pathSizes << bytes;
+    }
+  }
+  if (kept.paths.isEmpty()) kept.size = 0;
+  return kept;
+}
 
 QString browserDataTypeName(BrowserDataType type) {
   static const char* const kNames[] = {"cache",    "cookies",      "history",
@@ -39,6 +63,16 @@ QSet<QString> defaultBrowserSelection(const BrowserScanResult& data) {
     }
   }
   return keys;
+}
+
+QSet<BrowserKind> browsersWithDataIn(const BrowserScanResult& data, const QStringList& folders) {
+  QSet<BrowserKind> found;
+  for (const auto& [browser, items] : data) {
+    for (const BrowserDataItem& item : items) {
+      if (item.outside(folders).paths.size() < item.paths.size()) found.insert(browser);
+    }
+  }
+  return found;
 }
 
 }  // namespace zt::app::cleaner

@@ -20,11 +20,15 @@ struct BrowserDataItem {
   BrowserDataType type = BrowserDataType::cache;
   QStringList paths;
   qint64 size = 0;
+  QList<qint64> pathSizes;  // the bytes of each path, in the order of `paths`
 
   // "chrome:cache": the item in the tab's selection.
   QString key() const {
     return browserName(browser) + QLatin1Char(':') + browserDataTypeName(type);
   }
+  // The item without its paths at or below one of `folders` (the folders a running browser
+  // holds), its size their bytes less.
+  BrowserDataItem outside(const QStringList& folders) const;
   bool operator==(const BrowserDataItem&) const = default;
 };
 
@@ -37,5 +41,8 @@ QSet<BrowserKind> runningBrowsers(const QStringList& names);
 
 // The keys a new scan result starts selected with: caches and service workers.
 QSet<QString> defaultBrowserSelection(const BrowserScanResult& data);
+
+// The browsers with data at or below one of `folders`.
+QSet<BrowserKind> browsersWithDataIn(const BrowserScanResult& data, const QStringList& folders);
 
 }  // namespace zt::app::cleaner

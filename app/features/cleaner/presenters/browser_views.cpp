@@ -102,15 +102,15 @@ BrowsersTabView browsersTabView(const BrowserCleanState& state, const ViewContex
       countArgument(state.selectedItems.size()), formatBytes(state.selectedSize()));
   view.cleaning = state.isCleaning;
   view.cleanLabel = state.isCleaning ? l10n.cleaner_cleaningShort()
-                                     : l10n.cleaner_cleanSize(formatBytes(state.selectedSize()));
+                                     : l10n.cleaner_cleanSize(formatBytes(state.cleanableSize()));
   return view;
 }
 
 TabConfirmView browsersConfirmView(const BrowserCleanState& state, const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
   return {l10n.cleaner_browsersConfirmTitle(),
-          l10n.cleaner_browsersConfirmBody(countArgument(state.selectedItems.size()),
-                                           formatBytes(state.selectedSize())),
+          l10n.cleaner_browsersConfirmBody(countArgument(state.cleanableCount()),
+                                           formatBytes(state.cleanableSize())),
           l10n.common_cancel(), l10n.cleaner_clean()};
 }
 

@@ -108,8 +108,8 @@ void CleanerScope::makeBrowsers() {
                                                 : [] { return readyFuture(BrowserScanResult()); };
   browsers.processNames =
       services_.processNames ? services_.processNames : [] { return readyFuture(QStringList()); };
-  browsers.lockedBrowsers =
-      services_.lockedBrowsers ? services_.lockedBrowsers : [] { return QSet<BrowserKind>(); };
+  browsers.foldersInUse =
+      services_.foldersInUse ? services_.foldersInUse : [] { return QStringList(); };
   browsers.cleanFiles = [this](CleanRequest request) {
     return services_.core->cleanJunkFiles(std::move(request));
   };

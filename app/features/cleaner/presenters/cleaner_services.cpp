@@ -47,7 +47,7 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
   auto browsers = std::make_shared<BrowserCleanupService>(
       UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), currentPlatform());
   services.scanBrowserData = [browsers] { return browsers->scanBrowserDataAsync(); };
-  services.lockedBrowsers = [browsers] { return browsers->lockedBrowsers(); };
+  services.foldersInUse = [browsers] { return browsers->foldersInUse(); };
   services.processNames = [] {
     return api::getProcessList().then([](const QList<ProcessInfoData>& processes) {
       QStringList names;

@@ -71,12 +71,13 @@ struct CleanerServices {
   PreferenceStore* store = nullptr;
   CleanableSizesNotifier::Measure measureCleanable;
   TarvoPlatform platform = currentPlatform();
-  // The Browsers tab: its scan, the running processes' names and the held profile locks;
+  // The Browsers tab: its scan, the running processes' names and the folders whose profile
+  // lock a running browser holds;
   // absent ones find nothing (no process names: every clean is refused). Cleans go
   // through `core`.
   std::function<QFuture<BrowserScanResult>()> scanBrowserData;
   std::function<QFuture<QStringList>()> processNames;
-  std::function<QSet<BrowserKind>()> lockedBrowsers;
+  std::function<QStringList()> foldersInUse;
   // The Projects tab: the core's project scan (the bridge's when absent), the stored idle
   // threshold and the writers of both project preferences, and the folder chooser.
   // Cleans, scan tokens and the stored folders go through `core` and `preferences`.

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkInterface>
 #include <QPromise>
 #include <QSysInfo>
 #include <QThreadPool>
@@ -69,6 +71,7 @@ QList<BrowserDataItem> mergedByKind(const QList<BrowserDataItem>& found) {
       merged << item;
     } else {
       same->paths += item.paths;
+      same->pathSizes += item.pathSizes;
       same->size += item.size;
     }
   }
@@ -86,23 +89,53 @@ QStringList folders(const QString& parent) {
 }  // namespace
 
 LockOwnerProbe LockOwnerProbe::local() {
-  return {&QSysInfo::machineHostName, [](qint64 pid) {
+  return {&QSysInfo::machineHostName,
+          [](qint64 pid) {
             const auto id = static_cast<pid_t>(pid);
             if (id <= 0 || id != pid) return true;  // no process of its own: cannot tell
             return ::kill(id, 0) == 0 || errno == EPERM;
+          },
+          [](const QString& text) {
+            const QHostAddress address(text);
+            if (address.isNull()) return false;
+            return address.isLoopback() || QNetworkInterface::allAddresses().contains(address);
           }};
 }
+
+namespace {
+
+// The process id a lock names: digits only, above 0.
+std::optional<qint64> lockPid(const QString& text) {
+  if (text.isEmpty() || text.size() > 18) return std::nullopt;
+  for (const QChar c : text) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  }
+  const qint64 pid = text.toLongLong();
+  if (pid <= 0) return std::nullopt;
+  return pid;
+}
+
+}  // namespace
 
 bool chromiumLockHeld(const std::optional<QString>& linkTarget, const LockOwnerProbe& probe) {
   if (!linkTarget) return true;
   // The host name may hold "-" itself: the process id follows the last one.
   const qsizetype dash = linkTarget->lastIndexOf(QLatin1Char('-'));
   if (dash <= 0) return true;
-  bool number = false;
-  const qint64 pid = linkTarget->mid(dash + 1).toLongLong(&number);
-  if (!number || pid <= 0) return true;
-  if (linkTarget->left(dash) != probe.hostName()) return true;
-  return probe.processAlive(pid);
+  const auto pid = lockPid(linkTarget->mid(dash + 1));
+  if (!pid || linkTarget->left(dash) != probe.hostName()) return true;
+  return probe.processAlive(*pid);
+}
+
+bool firefoxLockHeld(const std::optional<QString>& linkTarget, const LockOwnerProbe& probe) {
+  if (!linkTarget) return true;
+  const qsizetype colon = linkTarget->lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0) return true;
+  QString pidText = linkTarget->mid(colon + 1);
+  if (pidText.startsWith(QLatin1Char('+'))) pidText.remove(0, 1);
+  const auto pid = lockPid(pidText);
+  if (!pid || !probe.ownAddress || !probe.ownAddress(linkTarget->left(colon))) return true;
+  return probe.processAlive(*pid);
 }
 
 BrowserCleanupService::BrowserCleanupService(UserFolders folders, TarvoPlatform platform,
@@ -160,16 +193,18 @@ QList<BrowserDataItem> BrowserCleanupService::scanBrowser(BrowserKind browser) c
 QList<BrowserDataItem> BrowserCleanupService::scanCacheRoots(BrowserKind browser,
                                                              const BrowserPlaces& places) const {
   QStringList kept;
+  QList<qint64> sizes;
   qint64 total = 0;
   for (const QString& folder : places.cacheFolders()) {
     if (folder.isEmpty() || !isRealFolder(folder)) continue;
     const qint64 size = folderSize(files_, folder);
     if (size <= 0) continue;
     kept << folder;
+    sizes << size;
     total += size;
   }
   if (kept.isEmpty() || total == 0) return {};
-  return {BrowserDataItem{browser, BrowserDataType::cache, kept, total}};
+  return {BrowserDataItem{browser, BrowserDataType::cache, kept, total, sizes}};
 }
 
 namespace {
@@ -178,14 +213,14 @@ namespace {
 void addFile(QList<BrowserDataItem>& items, BrowserKind browser, BrowserDataType type,
              const QString& path) {
   const qint64 size = fileLength(path);
-  if (size >= 1) items << BrowserDataItem{browser, type, {path}, size};
+  if (size >= 1) items << BrowserDataItem{browser, type, {path}, size, {size}};
 }
 
 void addFolder(QList<BrowserDataItem>& items, BrowserKind browser, BrowserDataType type,
                const QString& path, const CacheFileSystem& files) {
   if (!isRealFolder(path)) return;
   const qint64 size = folderSize(files, path);
-  if (size > 0) items << BrowserDataItem{browser, type, {path}, size};
+  if (size > 0) items << BrowserDataItem{browser, type, {path}, size, {size}};
 }
 
 }  // namespace
@@ -254,33 +289,44 @@ QList<BrowserDataItem> BrowserCleanupService::scanFirefoxProfiles(const QString&
   return items;
 }
 
-QSet<BrowserKind> BrowserCleanupService::lockedBrowsers() const {
-  QSet<BrowserKind> locked;
+QStringList BrowserCleanupService::foldersInUse() const {
+  QStringList inUse;
   for (BrowserKind browser : kBrowsers) {
     const BrowserPlaces places = browserPlaces(browser, platform_, folders_);
-    for (const QString& folder : places.dataFolders()) {
-      if (dataInUse(places.layout, folder)) locked.insert(browser);
+    for (const BrowserInstall& install : places.installs) {
+      const QStringList held = heldProfiles(places.layout, install.dataFolder);
+      if (held.isEmpty()) continue;
+      // A copy's cache folders hold the caches of all its profiles.
+      inUse += held;
+      inUse += install.cacheFolders;
     }
   }
-  return locked;
+  return inUse;
 }
 
-bool BrowserCleanupService::dataInUse(BrowserLayout layout, const QString& dataFolder) const {
-  const QDir data(dataFolder);
-  const QString singleton = data.filePath(QStringLiteral("SingletonLock"));
-  if (layout == BrowserLayout::chromium && entryExists(singleton) &&
-      chromiumLockHeld(linkText(singleton), lockOwner_)) {
-    return true;
-  }
-  if (layout != BrowserLayout::firefox || !isRealFolder(dataFolder)) return false;
-  for (const QString& profile : firefoxProfiles(dataFolder)) {
-    const QDir p(profile);
-    if (entryExists(p.filePath(QStringLiteral("lock"))) ||
-        heldLocked(p.filePath(QStringLiteral(".parentlock")))) {
-      return true;
+QStringList BrowserCleanupService::heldProfiles(BrowserLayout layout,
+                                                const QString& dataFolder) const {
+  if (dataFolder.isEmpty()) return {};
+  if (layout == BrowserLayout::chromium) {
+    const QString singleton = QDir(dataFolder).filePath(QStringLiteral("SingletonLock"));
+    if (entryExists(singleton) && chromiumLockHeld(linkText(singleton), lockOwner_)) {
+      return {dataFolder};
     }
+    return {};
   }
-  return false;
+  if (layout != BrowserLayout::firefox || !isRealFolder(dataFolder)) return {};
+  QStringList held;
+  for (const QString& profile : firefoxProfiles(dataFolder)) {
+    if (firefoxProfileHeld(profile)) held << profile;
+  }
+  return held;
+}
+
+bool BrowserCleanupService::firefoxProfileHeld(const QString& profile) const {
+  const QDir p(profile);
+  const QString lock = p.filePath(QStringLiteral("lock"));
+  return heldLocked(p.filePath(QStringLiteral(".parentlock"))) ||
+         (entryExists(lock) && firefoxLockHeld(linkText(lock), lockOwner_));
 }
 
 QStringList chromiumProfiles(const QString& dataFolder) {

@@ -12,11 +12,12 @@
 
 namespace zt::app::cleaner {
 
-// Who may hold a Chromium profile lock: this machine's name and whether one of its
-// processes is alive. Tests hand in their own.
+// Who may hold a profile lock: this machine's name, whether an address is one of its own,
+// and whether one of its processes is alive. Tests hand in their own.
 struct LockOwnerProbe {
   std::function<QString()> hostName;
   std::function<bool(qint64 pid)> processAlive;
+  std::function<bool(const QString& address)> ownAddress;  // none: no address is known
   static LockOwnerProbe local();
 };
 
@@ -24,6 +25,10 @@ struct LockOwnerProbe {
 // running browser. Only a lock naming this machine and a process that is gone (what a crash
 // leaves) is stale; a lock of another machine, or one that cannot be read, counts as held.
 bool chromiumLockHeld(const std::optional<QString>& linkTarget, const LockOwnerProbe& probe);
+
+// The same for a Firefox profile's "lock" link, whose target reads "address:+pid" with the
+// address the machine's name resolved to (a loopback address on most machines).
+bool firefoxLockHeld(const std::optional<QString>& linkTarget, const LockOwnerProbe& probe);
 
 // Finds what the installed browsers keep on disk (caches, cookies, history, sessions,
 // local storage, service workers), per browser and kind, with the bytes each takes. Only
@@ -37,10 +42,11 @@ class BrowserCleanupService {
   BrowserScanResult scanBrowserData() const;
   QFuture<BrowserScanResult> scanBrowserDataAsync() const;
 
-  // The browsers with a copy whose profile is in use by a running browser: Chromium's
-  // SingletonLock in its data folder unless it is stale, or in a Firefox profile the "lock"
-  // link or a ".parentlock" that a process holds locked.
-  QSet<BrowserKind> lockedBrowsers() const;
+  // The folders a running browser holds, each lock judged on its own: a Chromium copy's
+  // data folder with its cache folders when its SingletonLock is held (one lock for all its
+  // profiles), a Firefox profile with its copy's cache folders when the profile's "lock"
+  // link is held or a process holds its ".parentlock" locked. A stale lock holds nothing.
+  QStringList foldersInUse() const;
 
  private:
   QList<BrowserDataItem> scanBrowser(BrowserKind browser) const;
@@ -50,7 +56,9 @@ class BrowserCleanupService {
   QList<BrowserDataItem> scanFirefoxProfiles(const QString& profiles) const;
   // The profiles profiles.ini names, else the folders whose name holds ".default".
   QStringList firefoxProfiles(const QString& profiles) const;
-  bool dataInUse(BrowserLayout layout, const QString& dataFolder) const;
+  // The profile folders of one copy that a running browser holds.
+  QStringList heldProfiles(BrowserLayout layout, const QString& dataFolder) const;
+  bool firefoxProfileHeld(const QString& profile) const;
 
   UserFolders folders_;
   TarvoPlatform platform_;

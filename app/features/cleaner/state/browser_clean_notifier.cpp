@@ -87,7 +87,9 @@ LoopTask<> BrowserCleanNotifier::rescan() {
   if (!*alive) co_return;
   BrowserCleanState next = state_;
   next.isScanning = false;
-  next.openBrowsers = runningBrowsers(running.first) | services_.lockedBrowsers();
+  next.runningByProcess = runningBrowsers(running.first);
+  next.foldersInUse = services_.foldersInUse();
+  next.openBrowsers = next.runningByProcess | browsersWithDataIn(data, next.foldersInUse);
   next.selectedItems = defaultBrowserSelection(data);
   next.data = std::move(data);
   publish(next);
@@ -166,7 +168,8 @@ LoopTask<> BrowserCleanNotifier::cleanFlow() {
     publish(refused);
     co_return;
   }
-  const QSet<BrowserKind> running = runningBrowsers(processes) | services_.lockedBrowsers();
+  const QSet<BrowserKind> running = runningBrowsers(processes);
+  const QStringList inUse = services_.foldersInUse();
   const bool toTrash = services_.deleteToTrash ? services_.deleteToTrash() : true;
 
   QList<BrowserKind> refused;
@@ -174,12 +177,15 @@ LoopTask<> BrowserCleanNotifier::cleanFlow() {
   int failed = 0;
   qint64 freed = 0;
   for (const BrowserDataItem& item : selected) {
-    if (running.contains(item.browser)) {
-      if (!refused.contains(item.browser)) refused << item.browser;
-      continue;
+    // A running browser keeps all its data; a held profile lock keeps that profile's.
+    const BrowserDataItem left =
+        running.contains(item.browser) ? BrowserDataItem() : item.outside(inUse);
+    if (left.paths.size() < item.paths.size() && !refused.contains(item.browser)) {
+      refused << item.browser;
     }
+    if (left.paths.isEmpty()) continue;
     try {
-      const QStringList paths = services_.cleanPaths(item.paths);
+      const QStringList paths = services_.cleanPaths(left.paths);
       if (paths.isEmpty()) continue;
       CleanRequest request;
       request.paths = paths;

@@ -12,8 +12,9 @@
 namespace zt::app::cleaner {
 
 // Scans the browsers' data and cleans the selected kinds through the core. The data of a
-// browser that runs (its process is listed, or its profile is locked) is never touched,
-// and when the running browsers cannot be told, nothing is cleaned at all.
+// browser that runs is never touched: all of it when its process is listed, the profiles
+// whose lock it holds otherwise; and when the running browsers cannot be told, nothing is
+// cleaned at all.
 class BrowserCleanNotifier : public QObject {
   Q_OBJECT
 
@@ -22,8 +23,8 @@ class BrowserCleanNotifier : public QObject {
     std::function<QFuture<BrowserScanResult>()> scanData;
     // The names of the running processes; fails when they cannot be read.
     std::function<QFuture<QStringList>()> processNames;
-    // The browsers whose profile lock is held.
-    std::function<QSet<BrowserKind>()> lockedBrowsers;
+    // The folders whose profile lock a running browser holds.
+    std::function<QStringList()> foldersInUse;
     std::function<QFuture<CleanResultData>(CleanRequest)> cleanFiles;
     std::function<bool()> deleteToTrash;
     // The core's paths for one item; throws when a folder cannot be listed.

@@ -22,4 +22,26 @@ qint64 BrowserCleanState::selectedSize() const {
   return total;
 }
 
+QList<BrowserDataItem> BrowserCleanState::cleanableItems() const {
+  QList<BrowserDataItem> cleanable;
+  if (!data) return cleanable;
+  for (const auto& [browser, items] : *data) {
+    if (runningByProcess.contains(browser)) continue;
+    for (const BrowserDataItem& item : items) {
+      if (!selectedItems.contains(item.key())) continue;
+      BrowserDataItem left = item.outside(foldersInUse);
+      if (!left.paths.isEmpty()) cleanable << std::move(left);
+    }
+  }
+  return cleanable;
+}
+
+int BrowserCleanState::cleanableCount() const { return int(cleanableItems().size()); }
+
+qint64 BrowserCleanState::cleanableSize() const {
+  qint64 total = 0;
+  for (const BrowserDataItem& item : cleanableItems()) total += item.size;
+  return total;
+}
+
 }  // namespace zt::app::cleaner

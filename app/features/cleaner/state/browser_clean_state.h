@@ -20,9 +20,20 @@ struct BrowserCleanState {
   int failedCount = 0;
   bool processCheckFailed = false;  // nothing cleaned: the running browsers were unknown
   QSet<BrowserKind> openBrowsers;   // running at the last scan, for display
+  // What was in use at the last scan: browsers by their process (all their data stays) and
+  // the folders whose profile lock a running browser held.
+  QSet<BrowserKind> runningByProcess;
+  QStringList foldersInUse;
 
   qint64 totalSize() const;
   qint64 selectedSize() const;
+  // The selected items as a clean would take them, as the last scan saw the browsers: without
+  // the data of running browsers. An item with nothing left is not counted.
+  int cleanableCount() const;
+  qint64 cleanableSize() const;
+
+ private:
+  QList<BrowserDataItem> cleanableItems() const;
 };
 
 }  // namespace zt::app::cleaner
