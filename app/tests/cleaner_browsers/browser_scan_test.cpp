@@ -138,51 +138,43 @@ TEST_F(BrowserHome, HeldProfileLocksNameTheFoldersInUse) {
             (chrome + QStringList{profile, home.filePath(".cache/mozilla/firefox")}));
 }
 
-TEST(FirefoxLock, OnlyALockOfThisMachineWhoseProcessIsGoneIsStale) {
+// Chromium's SingletonLock reads "host-pid", Firefox's "lock" "address:+pid".
+TEST(ProfileLocks, OnlyALockOfThisMachineWhoseProcessIsGoneIsStale) {
+  using Judge = bool (*)(const std::optional<QString>&, const LockOwnerProbe&);
+  const Judge chromium = &chromiumLockHeld;
+  const Judge firefox = &firefoxLockHeld;
   const struct {
+    Judge judge;
     std::optional<QString> target;
     bool held;
   } cases[] = {
-      {QStringLiteral("127.0.1.1:+4242"), true},
-      {QStringLiteral("127.0.1.1:+4243"), false},    // left by a crash
-      {QStringLiteral("127.0.1.1:4243"), false},     // written without the POSIX lock mark
-      {QStringLiteral("192.168.1.20:+4243"), true},  // another machine sharing the home
-      {QStringLiteral("127.0.1.1:+"), true},
-      {QStringLiteral("127.0.1.1:+12x"), true},
-      {QStringLiteral("127.0.1.1:++4243"), true},
-      {QStringLiteral("127.0.1.1:+0"), true},
-      {QStringLiteral(":+4243"), true},
-      {QStringLiteral("4243"), true},
-      {std::nullopt, true},  // not a link
+      {chromium, QStringLiteral("ada-laptop-4242"), true},
+      {chromium, QStringLiteral("ada-laptop-4243"), false},  // left by a crash
+      {chromium, QStringLiteral("other-host-4242"), true},   // another machine sharing the home
+      {chromium, QStringLiteral("ada-laptop-"), true},
+      {chromium, QStringLiteral("ada-laptop-12x"), true},
+      {chromium, QStringLiteral("ada-laptop-0"), true},
+      {chromium, QStringLiteral("4243"), true},
+      {chromium, std::nullopt, true},  // not a link
+      {firefox, QStringLiteral("127.0.1.1:+4242"), true},
+      {firefox, QStringLiteral("127.0.1.1:+4243"), false},    // left by a crash
+      {firefox, QStringLiteral("127.0.1.1:4243"), false},     // without the POSIX lock mark
+      {firefox, QStringLiteral("192.168.1.20:+4243"), true},  // another machine
+      {firefox, QStringLiteral("127.0.1.1:+"), true},
+      {firefox, QStringLiteral("127.0.1.1:+12x"), true},
+      {firefox, QStringLiteral("127.0.1.1:++4243"), true},
+      {firefox, QStringLiteral("127.0.1.1:+0"), true},
+      {firefox, QStringLiteral(":+4243"), true},
+      {firefox, QStringLiteral("4243"), true},
+      {firefox, std::nullopt, true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(firefoxLockHeld(c.target, adaLaptop()), c.held)
-        << c.target.value_or("none").toStdString();
+    EXPECT_EQ(c.judge(c.target, adaLaptop()), c.held) << c.target.value_or("none").toStdString();
   }
-  // Without a way to tell this machine's addresses, no lock is stale.
+  // Without a way to tell this machine's addresses, no Firefox lock is stale.
   LockOwnerProbe blind = adaLaptop();
   blind.ownAddress = nullptr;
   EXPECT_TRUE(firefoxLockHeld(QStringLiteral("127.0.1.1:+4243"), blind));
-}
-
-TEST(ChromiumLock, OnlyALockOfThisMachineWhoseProcessIsGoneIsStale) {
-  const LockOwnerProbe probe = adaLaptop();
-  const struct {
-    std::optional<QString> target;
-    bool held;
-  } cases[] = {
-      {QStringLiteral("ada-laptop-4242"), true},
-      {QStringLiteral("ada-laptop-4243"), false},  // left by a crash
-      {QStringLiteral("other-host-4242"), true},   // another machine sharing the home
-      {QStringLiteral("ada-laptop-"), true},
-      {QStringLiteral("ada-laptop-12x"), true},
-      {QStringLiteral("ada-laptop-0"), true},
-      {QStringLiteral("4243"), true},
-      {std::nullopt, true},  // not a link
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(chromiumLockHeld(c.target, probe), c.held) << c.target.value_or("none").toStdString();
-  }
 }
 
 TEST_F(BrowserHome, AChromiumLockLeftByADeadProcessDoesNotMarkItRunning) {

@@ -322,18 +322,24 @@ TEST(CleanerEndToEnd, AnIdleProjectsBuildOutputGoesToTheTrash) {
   CleanerScope::setShared(nullptr);
 }
 
-// The Browsers tab's notifier over the real core, reading the browsers of the temporary home;
-// no browser runs.
-BrowserCleanNotifier& browsersTabOnTheCore(const BrowserCleanupService& browsers) {
+// The Browsers tab's notifier over the real core, reading the browsers of the temporary home,
+// after its first scan; no browser runs.
+BrowserCleanNotifier& scannedBrowsersTab() {
+  const auto browsers = std::make_shared<BrowserCleanupService>(
+      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), TarvoPlatform::linux);
   CleanerServices services;
   services.core = std::make_unique<BridgeJunkCore>();
   services.preferences = std::make_unique<MemoryPreferences>();
   services.feedback = std::make_unique<RecordingFeedback>();
-  services.scanBrowserData = [&browsers] { return browsers.scanBrowserDataAsync(); };
+  services.scanBrowserData = [browsers] { return browsers->scanBrowserDataAsync(); };
   services.processNames = [] { return readyFuture(QStringList{QStringLiteral("bash")}); };
-  services.foldersInUse = [&browsers] { return browsers.foldersInUse(); };
+  services.foldersInUse = [browsers] { return browsers->foldersInUse(); };
   CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
-  return *CleanerScope::shared().browserNotifier();
+  BrowserCleanNotifier& notifier = *CleanerScope::shared().browserNotifier();
+  notifier.scan();
+  EXPECT_TRUE(pumpUntil([&] { return notifier.state().data && !notifier.state().isScanning; }))
+      << "the browser scan did not end";
+  return notifier;
 }
 
 // The Browsers tab against the real core: two Chrome profiles and a Firefox profile give
@@ -355,11 +361,8 @@ TEST(CleanerEndToEnd, BrowserDataIsCleanedWithItsCompanionsUnlessTheBrowserRuns)
   ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
       << "the core did not start";
 
-  const BrowserCleanupService browsers(
-      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), TarvoPlatform::linux);
-  BrowserCleanNotifier& notifier = browsersTabOnTheCore(browsers);
-  notifier.scan();
-  ASSERT_TRUE(pumpUntil([&] { return notifier.state().data && !notifier.state().isScanning; }));
+  BrowserCleanNotifier& notifier = scannedBrowsersTab();
+  ASSERT_TRUE(notifier.state().data);
   ASSERT_EQ(notifier.state().data->size(), 2);
   ASSERT_TRUE(QFile::link(QStringLiteral("host-1"), firefox + QStringLiteral("/lock")));
   notifier.deselectAll();
@@ -408,11 +411,8 @@ TEST(CleanerEndToEnd, EachCopysOwnLockDecidesAndTheConfirmationCountsWhatWillGo)
   ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr)
       << "the core did not start";
 
-  const BrowserCleanupService browsers(
-      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), TarvoPlatform::linux);
-  BrowserCleanNotifier& notifier = browsersTabOnTheCore(browsers);
-  notifier.scan();
-  ASSERT_TRUE(pumpUntil([&] { return notifier.state().data && !notifier.state().isScanning; }));
+  BrowserCleanNotifier& notifier = scannedBrowsersTab();
+  ASSERT_TRUE(notifier.state().data);
   EXPECT_EQ(notifier.state().openBrowsers, QSet<BrowserKind>{BrowserKind::chromium});
   notifier.deselectAll();
   notifier.toggleItem(QStringLiteral("chromium:cookies"));
@@ -474,11 +474,8 @@ TEST(CleanerEndToEnd, ChromiumAndSnapFirefoxCachesAreCleanedFromTheBrowsersTab) 
     EXPECT_FALSE(path.startsWith(root + QStringLiteral("/.cache/chromium"))) << path.toStdString();
   }
 
-  const BrowserCleanupService browsers(
-      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), TarvoPlatform::linux);
-  BrowserCleanNotifier& notifier = browsersTabOnTheCore(browsers);
-  notifier.scan();
-  ASSERT_TRUE(pumpUntil([&] { return notifier.state().data && !notifier.state().isScanning; }));
+  BrowserCleanNotifier& notifier = scannedBrowsersTab();
+  ASSERT_TRUE(notifier.state().data);
   ASSERT_EQ(notifier.state().data->size(), 2);
   EXPECT_EQ(notifier.state().data->at(0).first, BrowserKind::chromium);
   EXPECT_EQ(notifier.state().data->at(1).first, BrowserKind::firefox);
