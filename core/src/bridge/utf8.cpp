@@ -41,6 +41,24 @@ Sequence read_sequence(std::string_view bytes, std::size_t at) {
   return {length, true};
 }
 
+// Appends the well-formed sequences of `bytes` and `ill_formed(part)` for each ill-formed one.
+template <class IllFormed>
+std::string rewrite(std::string_view bytes, IllFormed&& ill_formed) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size();) {
+    const Sequence sequence = read_sequence(bytes, at);
+    const std::string_view part = bytes.substr(at, sequence.length);
+    if (sequence.valid) {
+      text.append(part);
+    } else {
+      ill_formed(text, part);
+    }
+    at += sequence.length;
+  }
+  return text;
+}
+
 }  // namespace
 
 bool is_valid_utf8(std::string_view bytes) {
@@ -53,18 +71,19 @@ bool is_valid_utf8(std::string_view bytes) {
 }
 
 std::string to_lossy_utf8(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::size_t at = 0; at < bytes.size();) {
-    const Sequence sequence = read_sequence(bytes, at);
-    if (sequence.valid) {
-      text.append(bytes.substr(at, sequence.length));
-    } else {
-      text += "\xEF\xBF\xBD";
+  return rewrite(bytes, [](std::string& text, std::string_view) { text += "\xEF\xBF\xBD"; });
+}
+
+std::string to_escaped_utf8(std::string_view bytes) {
+  return rewrite(bytes, [](std::string& text, std::string_view part) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (const char c : part) {
+      const auto byte = static_cast<unsigned char>(c);
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 0x0F];
     }
-    at += sequence.length;
-  }
-  return text;
+  });
 }
 
 }  // namespace zt::bridge

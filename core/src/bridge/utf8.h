@@ -12,4 +12,9 @@ bool is_valid_utf8(std::string_view bytes);
 // The bytes as UTF-8 text, each ill-formed sequence replaced by U+FFFD.
 std::string to_lossy_utf8(std::string_view bytes);
 
+// The bytes as UTF-8 text for reading, each byte of an ill-formed sequence written as "\\x"
+// and two lower-case hex digits (the form the interface gives control characters). Valid
+// text comes back unchanged.
+std::string to_escaped_utf8(std::string_view bytes);
+
 }  // namespace zt::bridge

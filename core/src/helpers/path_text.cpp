@@ -8,6 +8,8 @@ std::string lossy_utf8(std::string_view bytes) { return bridge::to_lossy_utf8(by
 
 std::string path_text(const std::filesystem::path& path) { return lossy_utf8(path.native()); }
 
+std::string escaped_path_text(std::string_view path) { return bridge::to_escaped_utf8(path); }
+
 std::vector<std::string> path_texts(const std::vector<std::filesystem::path>& paths) {
   std::vector<std::string> out;
   out.reserve(paths.size());

@@ -16,6 +16,10 @@ std::string lossy_utf8(std::string_view bytes);
 // The text of a path as it crosses the bridge.
 std::string path_text(const std::filesystem::path& path);
 
+// A path for the user to read: exact when it is valid UTF-8, otherwise with each byte of an
+// ill-formed sequence written as "\\xff". Such a text names no file: nothing acts on it.
+std::string escaped_path_text(std::string_view path);
+
 std::vector<std::string> path_texts(const std::vector<std::filesystem::path>& paths);
 
 std::vector<std::pair<std::string, std::uint64_t>> sized_path_texts(

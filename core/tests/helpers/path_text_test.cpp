@@ -31,6 +31,20 @@ TEST(LossyUtf8, KeepsValidTextAndReplacesEachInvalidSequence) {
   }
 }
 
+TEST(EscapedPathText, WritesEachByteOfAnInvalidSequenceAsAnEscape) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/Users/a/Caf\xC3\xA9", "/Users/a/Caf\xC3\xA9"},
+      {"/d/a\xFF.sh", "/d/a\\xff.sh"},
+      {"\xE2\x82(", "\\xe2\\x82("},         // one truncated sequence, two bytes
+      {"\xED\xA0\x80", "\\xed\\xa0\\x80"},  // surrogate
+      {"a\\xff", "a\\xff"},                 // a valid name is never changed
+      {"", ""},
+  };
+  for (const auto& [input, expected] : cases) {
+    EXPECT_EQ(zt::helpers::escaped_path_text(input), expected);
+  }
+}
+
 TEST(PathText, ConvertsPathsAndSizedPathsInOrder) {
   EXPECT_EQ(zt::helpers::path_text("/tmp/bad\xFF"), "/tmp/bad\xEF\xBF\xBD");
   EXPECT_EQ(zt::helpers::path_texts({"/a", "/b\xFE"}),
