@@ -937,6 +937,7 @@ def emit_app_records(schema):
 
 namespace zt::app {{
 
+using bridge::client::saturatedToInt;
 using bridge::client::saturatedToSigned;
 
 {names}

@@ -5,6 +5,6 @@
 // their fields in wire order, read through getters named after the fields; equality and
 // hash cover every field, list fields by identity. u64 fields are exact; a reader that
 // computes with signed numbers (sums, sizes and dates handed to QML) converts them with
-// saturatedToSigned.
+// saturatedToSigned, a count for a plural text with saturatedToInt.
 
 #include "zt_bridge/app_records.h"

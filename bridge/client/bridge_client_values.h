@@ -18,6 +18,12 @@ constexpr qint64 saturatedToSigned(quint64 value) {
   return value > kMax ? std::numeric_limits<qint64>::max() : static_cast<qint64>(value);
 }
 
+// A count for a plural text: values above the largest int become that int.
+constexpr int saturatedToInt(quint64 value) {
+  constexpr auto kMax = static_cast<quint64>(std::numeric_limits<int>::max());
+  return value > kMax ? std::numeric_limits<int>::max() : static_cast<int>(value);
+}
+
 namespace detail {
 
 // Texts, numbers, nested records and optionals compare by value (a NaN is unequal to

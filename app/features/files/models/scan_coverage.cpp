@@ -1,20 +1,10 @@
 #include "features/files/models/scan_coverage.h"
 
 #include <QStringList>
-#include <algorithm>
-#include <limits>
 
 #include "l10n/app_localizations.h"
 
 namespace zt::app::files {
-
-namespace {
-
-int countOf(quint64 count) {
-  return static_cast<int>(std::min<quint64>(count, std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 std::optional<FolderFailure> folderFailureOf(const ScanCoverageData& coverage,
                                              const QString& path) {
@@ -45,10 +35,10 @@ QString folderFailureText(const FolderFailure& failure, const AppLocalizations& 
 QString coverageNote(const ScanCoverageData& coverage, const AppLocalizations& l) {
   QStringList lines;
   if (coverage.unreadableFolders() > 0) {
-    lines.append(l.files_scanUnreadableFolders(countOf(coverage.unreadableFolders())));
+    lines.append(l.files_scanUnreadableFolders(saturatedToInt(coverage.unreadableFolders())));
   }
   if (coverage.leftOutNames() > 0) {
-    lines.append(l.files_scanLeftOutNames(countOf(coverage.leftOutNames())));
+    lines.append(l.files_scanLeftOutNames(saturatedToInt(coverage.leftOutNames())));
   }
   return lines.join(QLatin1Char('\n'));
 }

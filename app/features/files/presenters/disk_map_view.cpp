@@ -13,22 +13,18 @@ namespace zt::app::files {
 
 namespace {
 
-int countOf(quint64 count) {
-  return static_cast<int>(std::min<quint64>(count, std::numeric_limits<int>::max()));
-}
-
 QString shareText(double percent) { return formatDecimal(percent, 1) + QLatin1Char('%'); }
 
 }  // namespace
 
 QString cellName(const DiskNodeData& node, const AppLocalizations& l) {
-  if (isFileBucket(node)) return l.files_diskMapFileBucket(countOf(node.fileCount()));
+  if (isFileBucket(node)) return l.files_diskMapFileBucket(saturatedToInt(node.fileCount()));
   return node.name();
 }
 
 QString hoverLine(const DiskNodeData& node, const AppLocalizations& l) {
   return cellName(node, l) + QStringLiteral(" · ") + formatBytes(saturatedToSigned(node.size())) +
-         QStringLiteral(" · ") + l.files_fileCount(countOf(node.fileCount()));
+         QStringLiteral(" · ") + l.files_fileCount(saturatedToInt(node.fileCount()));
 }
 
 QList<LegendChip> legendChips(const std::optional<QMap<int, double>>& shares,
@@ -69,7 +65,7 @@ DiskMapView diskMapView(const DiskMapState& state, const AppLocalizations& l) {
     view.showMap = true;
     view.headerName = current->name();
     view.headerSize = formatBytes(saturatedToSigned(current->size()));
-    view.headerCount = l.files_fileCount(countOf(current->fileCount()));
+    view.headerCount = l.files_fileCount(saturatedToInt(current->fileCount()));
     view.notesText = coverageNote(state.coverage, l);
   } else if (!view.scanning) {
     view.showEmpty = true;
