@@ -118,13 +118,16 @@ int main(int argc, char** argv) {
        {},
        copySealed},
   };
-  // One round runs every line once, so that the load of the machine falls on all alike. Between
-  // lines, untimed, the copy is removed (cp never pays for truncating an old one) and what is
-  // still to be written goes to storage, so that no line inherits another's writing.
+  // One round runs every line once, so that the load of the machine falls on all alike. Before
+  // a round the outputs of the last one are removed (the encryptor never writes over a file);
+  // between lines, untimed, the copy is removed (cp never pays for truncating an old one) and
+  // what is still to be written goes to storage, so that no line inherits another's writing.
   benchmark::RegisterBenchmark("file encryption rounds",
                                [&](benchmark::State& state) {
                                  for (auto _ : state) {
                                    double round = 0;
+                                   ::unlink(sealed.c_str());
+                                   ::unlink(opened.c_str());
                                    for (auto& line : lines) {
                                      ::unlink(copy.c_str());
                                      ::sync();

@@ -57,7 +57,7 @@ TEST(EncryptorModel, RatesPasswordsByLengthAndCharacterClasses) {
 TEST(EncryptorModel, ClassifiesCodesAndFailureTexts) {
   EXPECT_EQ(errorFromCode(QStringLiteral("wrongPassword")), EncryptorError::wrongPassword);
   EXPECT_EQ(errorFromCode(QStringLiteral("cannotWrite")), EncryptorError::cannotWrite);
-  EXPECT_EQ(errorFromCode(QStringLiteral("outputExists")), EncryptorError::other);
+  EXPECT_EQ(errorFromCode(QStringLiteral("outputExists")), EncryptorError::outputExists);
   EXPECT_EQ(errorFromCode(QStringLiteral("somethingNew")), EncryptorError::other);
   struct Case {
     const char* text;

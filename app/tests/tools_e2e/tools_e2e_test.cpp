@@ -1,13 +1,16 @@
 // The file tools against the real core library on a temporary home: digests of files with
 // published checksums, a file encrypted and decrypted back through the bridge, a wrong
-// password, the refusal to write over an existing file, and a shred.
+// password, the refusal to write over an existing file (also one that appears while the core
+// works, and a dangling link), and a shred.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/bridge/bridge_service.h"
+#include "core/data_folder/migration_files.h"
 #include "features/tools/services/tools_core.h"
 #include "features/tools/state/checksum_notifier.h"
 #include "features/tools/state/encryptor_notifier.h"
@@ -159,6 +162,50 @@ TEST_F(ToolsEndToEnd, NeitherModeReplacesAnExistingOutput) {
     EXPECT_EQ(notifier.state().error, EncryptorError::outputExists) << c.taken.toStdString();
     EXPECT_EQ(read(output), kept) << c.taken.toStdString();
   }
+}
+
+// What is at the output path is never replaced: a dangling link is an existing output to the
+// tool's own check, and whatever that check missed (a file that appeared after it, while the
+// core worked) is refused by the core's final move and keeps its bytes.
+TEST_F(ToolsEndToEnd, WhatAppearsAtTheOutputKeepsItsBytes) {
+  const QString plain = write(QStringLiteral("race.txt"), QByteArrayLiteral("private words"));
+  const auto never = [](const QString&) { return false; };
+  struct Case {
+    const char* name;
+    bool link;  // a dangling link, else a file
+    EncryptorNotifier::PathExists check;
+  };
+  const Case cases[] = {
+      {"dangling-checked", true, &migration::entryExists},
+      {"dangling-missed", true, never},
+      {"file-missed", false, never},
+  };
+  for (const Case& c : cases) {
+    const QString output = QDir(home->path()).filePath(QString::fromLatin1(c.name));
+    const QString nowhere = output + QStringLiteral(".nowhere");
+    if (c.link) {
+      ASSERT_TRUE(QFile::link(nowhere, output));
+    } else {
+      write(QString::fromLatin1(c.name), QByteArrayLiteral("someone's"));
+    }
+    EncryptorNotifier notifier(core, c.check);
+    notifier.selectFile(plain);
+    notifier.setOutputPath(output);
+    notifier.setPassword(QStringLiteral("correct horse battery staple"));
+    notifier.process();
+    ASSERT_TRUE(settle(notifier));
+    EXPECT_EQ(notifier.state().error, EncryptorError::outputExists) << c.name;
+    if (c.link) {
+      EXPECT_EQ(QFileInfo(output).symLinkTarget(), nowhere) << c.name;
+      EXPECT_FALSE(QFile::exists(nowhere)) << c.name;
+    } else {
+      EXPECT_EQ(read(output), "someone's") << c.name;
+    }
+  }
+  const QStringList partial =
+      QDir(home->path())
+          .entryList({QStringLiteral("*.zelmor-partial")}, QDir::Hidden | QDir::Files);
+  EXPECT_TRUE(partial.isEmpty()) << partial.join(u' ').toStdString();
 }
 
 TEST_F(ToolsEndToEnd, ShreddingOverwritesAndRemovesTheFiles) {

@@ -189,7 +189,7 @@ bool write_replacing(const fs::path& target, const std::string& text,
   auto& file = output.value();
   if (keptMode && ::fchmod(file.fd(), *keptMode) != 0) return false;
   if (!file.write(reinterpret_cast<const unsigned char*>(text.data()), text.size())) return false;
-  return !file.commit().has_value();
+  return !file.commit(tools::Replacing::anything()).has_value();
 }
 
 bool switch_autostart_entry(const LinuxStartupPlaces& places, const fs::path& path, bool enabled) {

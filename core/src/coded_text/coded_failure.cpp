@@ -1,5 +1,7 @@
 #include "coded_text/coded_failure.h"
 
+#include <cerrno>
+
 namespace zt::coded_text {
 namespace {
 
@@ -34,6 +36,11 @@ CodedFailure cannot_write_text(std::string_view path, const std::error_code& err
 
 CodedFailure cannot_write_text(std::string_view path, std::string_view detail) {
   return joined_failure("cannotWrite", path, std::string(detail));
+}
+
+CodedFailure output_exists_text(std::string_view context) {
+  return joined_failure("outputExists", context,
+                        error_text(std::error_code(EEXIST, std::system_category())));
 }
 
 CodedFailure internal_error_text(std::string_view context, std::string_view errorText) {

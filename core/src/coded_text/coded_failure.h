@@ -26,6 +26,9 @@ CodedFailure cannot_read_text(std::string_view path, const std::error_code& erro
 // "cannotWrite" from an OS error or from a detail text of our own.
 CodedFailure cannot_write_text(std::string_view path, const std::error_code& error);
 CodedFailure cannot_write_text(std::string_view path, std::string_view detail);
+// "outputExists": something is at the output path, which must not be replaced; I/O shape with
+// the system's text for an existing file.
+CodedFailure output_exists_text(std::string_view context);
 // "internal": message "<context>: <error text>", args [error text]. The error text is the
 // library's or the task's own description (for example "Invalid Length").
 CodedFailure internal_error_text(std::string_view context, std::string_view errorText);

@@ -1,5 +1,6 @@
 // The file encryptor: writes the encrypted file format version 2 and reads versions 1 and 2.
-// Output reaches the target only through the final rename of a temporary file.
+// Output reaches the target only through the final move of a temporary file, which never
+// replaces anything there but the input itself (a file encrypted or decrypted in place).
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,6 +86,8 @@ Failure expect_end(int fd, std::string_view context) {
 struct OpenedInput {
   helpers::UniqueFd fd;
   std::uint64_t size = 0;
+  // What the output may replace: only the input, when the output path names it.
+  Replacing replacing = Replacing::nothing();
 };
 
 // Status, kind and size limit of the input, then the open descriptor.
@@ -102,7 +105,9 @@ helpers::Result<OpenedInput, CodedFailure> open_input(const std::string& input,
   auto fd = files::open_regular_file(input);
   if (!fd) return read_failure("Failed to open input file", fd.error());
   ::posix_fadvise(fd->get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-  return OpenedInput{std::move(fd).value(), size};
+  struct stat opened {};
+  if (::fstat(fd->get(), &opened) != 0) return read_failure("Failed to stat input file", errno);
+  return OpenedInput{std::move(fd).value(), size, Replacing::only(opened)};
 }
 
 Failure encryption_size_check(std::uint64_t size) {
@@ -223,8 +228,10 @@ class Encryption {
 
 using DecryptResult = std::variant<bridge::DecryptResultData, CodedFailure>;
 
-DecryptResult decrypt_v1(int input, std::uint64_t size, const std::string& output,
+DecryptResult decrypt_v1(const OpenedInput& opened, const std::string& output,
                          std::string& password, const operations::ElapsedTimer& timer) {
+  const int input = opened.fd.get();
+  const std::uint64_t size = opened.size;
   if (size > format::kMaxV1FileSize) {
     return coded_text::too_large_text(size, format::kMaxV1FileSize,
                                       "V1 encrypted file exceeds 2 GiB limit.");
@@ -257,7 +264,7 @@ DecryptResult decrypt_v1(int input, std::uint64_t size, const std::string& outpu
   if (!temporary->write(plain.data(), plain.size())) {
     return coded_text::cannot_write_text("Failed to write output file", os_error(errno));
   }
-  if (auto failure = temporary->commit()) return std::move(*failure);
+  if (auto failure = temporary->commit(opened.replacing)) return std::move(*failure);
   return result<bridge::DecryptResultData>(output, size, plainSize, timer);
 }
 
@@ -328,8 +335,10 @@ class Decryption {
   std::uint64_t total_ = 0;
 };
 
-DecryptResult decrypt_v2(int input, std::uint64_t size, const std::string& output,
+DecryptResult decrypt_v2(const OpenedInput& opened, const std::string& output,
                          std::string& password, const operations::ElapsedTimer& timer) {
+  const int input = opened.fd.get();
+  const std::uint64_t size = opened.size;
   std::array<unsigned char, format::kSaltSize> salt{};
   std::array<unsigned char, format::kNoncePrefixSize> prefix{};
   std::array<unsigned char, 4> chunkField{};
@@ -358,7 +367,7 @@ DecryptResult decrypt_v2(int input, std::uint64_t size, const std::string& outpu
                    .run(temporary.value());
   if (!total) return total.error();
   if (auto failure = expect_end(input, kSealedReadContext)) return std::move(*failure);
-  if (auto failure = temporary->commit()) return std::move(*failure);
+  if (auto failure = temporary->commit(opened.replacing)) return std::move(*failure);
   return result<bridge::DecryptResultData>(output, size, total.value(), timer);
 }
 
@@ -385,7 +394,7 @@ EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
   auto written =
       Encryption(opened->fd.get(), opened->size, cipher, prefix.data()).run(temporary.value());
   if (!written) return written.error();
-  if (auto failure = temporary->commit()) return std::move(*failure);
+  if (auto failure = temporary->commit(opened->replacing)) return std::move(*failure);
   return result<bridge::EncryptResultData>(output, opened->size, written.value(), timer);
 }
 
@@ -402,10 +411,10 @@ DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
   }
   const std::string_view read(magic.data(), magic.size());
   if (read == format::kMagicV1) {
-    return decrypt_v1(opened->fd.get(), opened->size, output, password, timer);
+    return decrypt_v1(opened.value(), output, password, timer);
   }
   if (read == format::kMagicV2) {
-    return decrypt_v2(opened->fd.get(), opened->size, output, password, timer);
+    return decrypt_v2(opened.value(), output, password, timer);
   }
   return coded_text::coded_text_new(
       "notEncryptedByTarvo", {},

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -6,10 +7,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
 #include "engines/security_engine.h"
+#include "helpers/unique_fd.h"
 #include "support/temp_dir.h"
 #include "tools/encrypted_format.h"
 #include "tools/temporary_output.h"
@@ -70,6 +73,7 @@ class EncryptorTest : public ::testing::Test {
 TEST_F(EncryptorTest, GoldenFilesDecryptToTheKnownPlaintext) {
   const auto plain = read_bytes(fixture_path("golden_plain.txt"));
   for (const char* name : {"golden_v2.zenc", "golden_v2_chunk16.zenc", "golden_v1.zenc"}) {
+    fs::remove(path("out.txt"));  // the output never replaces a file
     const auto outcome = decrypt_file(fixture_path(name), path("out.txt"), kPassword);
     ASSERT_TRUE(std::holds_alternative<bridge::DecryptResultData>(outcome)) << name;
     const auto& result = std::get<bridge::DecryptResultData>(outcome);
@@ -89,6 +93,8 @@ TEST_F(EncryptorTest, RoundTripsWithTheExactSizes) {
     std::string plain(size, '\0');
     for (std::size_t i = 0; i < size; ++i) plain[i] = static_cast<char>(i * 31 + 7);
     const auto input = write("plain.bin", plain);
+    fs::remove(path("sealed.zenc"));  // the outputs never replace a file
+    fs::remove(path("back.bin"));
     const auto encrypted = encrypt_file(input, path("sealed.zenc"), kPassword);
     ASSERT_TRUE(std::holds_alternative<bridge::EncryptResultData>(encrypted)) << size;
     EXPECT_EQ(std::get<bridge::EncryptResultData>(encrypted).originalSize, size);
@@ -299,8 +305,108 @@ TEST_F(EncryptorTest, FailuresInTheMiddleOfTheRecordStream) {
   EXPECT_EQ(read_bytes(path("target")), "untouched");
   EXPECT_EQ(listing(), (std::vector<std::string>{"sealed.zenc", "target"}));
   ASSERT_TRUE(std::holds_alternative<bridge::DecryptResultData>(
-      decrypt_file(sealedPath, path("target"), kPassword)));
-  EXPECT_EQ(read_bytes(path("target")), plain);
+      decrypt_file(sealedPath, path("plain.bin"), kPassword)));
+  EXPECT_EQ(read_bytes(path("plain.bin")), plain);
+}
+
+// The final move never replaces what is at the output path, whatever the caller checked
+// before: a file, a dangling link, a folder, or a file that appeared while the key was
+// being derived. Only the input itself is replaced (a file encrypted in place).
+TEST_F(EncryptorTest, TheOutputNeverReplacesAnotherFile) {
+  const auto input = write("plain.txt", "private words");
+  const auto sealed = path("sealed.zenc");
+  ASSERT_TRUE(
+      std::holds_alternative<bridge::EncryptResultData>(encrypt_file(input, sealed, kPassword)));
+  const coded_text::CodedFailure exists{
+      "outputExists",
+      {"File exists (os error 17)"},
+      "Failed to move the output into place: File exists (os error 17)"};
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> plant;
+    std::function<void(const std::string&)> check;
+  };
+  const auto keepsBytes = [](const std::string& at) { EXPECT_EQ(read_bytes(at), "someone's"); };
+  const Case cases[] = {
+      {"file", [&](const std::string& at) { std::ofstream(at) << "someone's"; }, keepsBytes},
+      {"dangling-link", [&](const std::string& at) { fs::create_symlink(path("nowhere"), at); },
+       [&](const std::string& at) {
+         EXPECT_EQ(fs::read_symlink(at), path("nowhere"));
+         EXPECT_FALSE(fs::exists(path("nowhere")));
+       }},
+      {"link-to-input", [&](const std::string& at) { fs::create_symlink(input, at); },
+       [&](const std::string& at) { EXPECT_EQ(fs::read_symlink(at), input); }},
+      {"folder", [](const std::string& at) { fs::create_directory(at); },
+       [](const std::string& at) { EXPECT_TRUE(fs::is_directory(at)); }},
+  };
+  for (const auto& c : cases) {
+    for (const bool encrypting : {true, false}) {
+      const std::string output = path(std::string(c.name) + (encrypting ? ".enc" : ".dec"));
+      c.plant(output);
+      const auto outcome = encrypting ? failure_of(encrypt_file(input, output, kPassword))
+                                      : failure_of(decrypt_file(sealed, output, kPassword));
+      EXPECT_EQ(outcome, exists) << output;
+      c.check(output);
+    }
+  }
+  EXPECT_EQ(read_bytes(input), "private words");
+
+  // A file that appears at the output while the key is derived (which takes well over
+  // 100 ms) keeps its bytes. A run that finished first is tried again.
+  coded_text::CodedFailure seen;
+  for (int attempt = 0; attempt < 3 && seen.code.empty(); ++attempt) {
+    const auto late = path("late" + std::to_string(attempt) + ".enc");
+    EncryptOutcome outcome;
+    std::thread worker([&] { outcome = encrypt_file(input, late, kPassword); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    const int fd = ::open(late.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const bool planted = fd >= 0 && ::write(fd, "someone's", 9) == 9;
+    if (fd >= 0) ::close(fd);
+    worker.join();
+    if (!planted) continue;
+    keepsBytes(late);
+    if (const auto* failure = std::get_if<coded_text::CodedFailure>(&outcome)) seen = *failure;
+  }
+  EXPECT_EQ(seen, exists);
+
+  // Hidden temporary files are all gone.
+  for (const auto& name : listing()) EXPECT_FALSE(name.ends_with(".zelmor-partial")) << name;
+}
+
+// The move of the shared temporary output, by what is at the target and what may be
+// replaced.
+TEST_F(EncryptorTest, TemporaryOutputCommitRules) {
+  const auto input = write("input", "the input");
+  // Held open as the encryptor holds its input, so its inode is not given to another file.
+  const helpers::UniqueFd held(::open(input.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat inputStatus {};
+  ASSERT_EQ(::fstat(held.get(), &inputStatus), 0);
+  struct Case {
+    const char* name;
+    const char* before;  // bytes at the target before the commit; none: nothing there
+    bool targetIsInput;
+    Replacing rule;
+    const char* code;  // empty: committed
+  };
+  const Case cases[] = {
+      {"free", nullptr, false, Replacing::nothing(), ""},
+      {"taken", "old", false, Replacing::nothing(), "outputExists"},
+      {"replaced", "old", false, Replacing::anything(), ""},
+      {"in-place", nullptr, true, Replacing::only(inputStatus), ""},
+      {"not-the-input", "old", false, Replacing::only(inputStatus), "outputExists"},
+  };
+  for (const auto& c : cases) {
+    const std::string target = c.targetIsInput ? input : path(c.name);
+    if (c.before) write(c.name, c.before);
+    auto output = create_temporary_output(target, 0600);
+    ASSERT_TRUE(output) << c.name;
+    const std::string bytes = "new bytes";
+    ASSERT_TRUE(output->write(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    const auto failure = output->commit(c.rule);
+    EXPECT_EQ(failure ? std::string(failure->code) : "", c.code) << c.name;
+    EXPECT_EQ(read_bytes(target), *c.code ? c.before : bytes) << c.name;
+    EXPECT_FALSE(fs::exists(output->path())) << c.name;
+  }
 }
 
 TEST(TemporaryOutputNames, TargetParts) {

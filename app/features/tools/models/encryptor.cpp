@@ -78,9 +78,7 @@ QString errorName(EncryptorError error) {
 
 EncryptorError errorFromCode(const QString& code) {
   for (const NamedError& named : kErrors) {
-    if (named.error != EncryptorError::outputExists && code == QLatin1String(named.name)) {
-      return named.error;
-    }
+    if (code == QLatin1String(named.name)) return named.error;
   }
   return EncryptorError::other;
 }

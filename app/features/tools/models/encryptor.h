@@ -23,7 +23,8 @@ enum class EncryptorError {
   emptyPassword,
   cannotRead,
   cannotWrite,
-  // The output path names a file that a decryption would replace.
+  // Something (a dangling link too) is at the output path: it is never replaced. Found by
+  // the tool before it starts, or by the core's final move when it appeared meanwhile.
   outputExists,
   other,
 };

@@ -1,17 +1,15 @@
 #include "features/tools/presenters/encryptor_presenter.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
+#include "core/data_folder/migration_files.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/file_picker.h"
 
 namespace zt::app::tools {
 
 EncryptorPresenter::EncryptorPresenter(const ToolsServices& services, QObject* parent)
-    : QObject(parent),
-      services_(services),
-      notifier_(*services.core, [](const QString& path) { return QFileInfo::exists(path); }) {
+    : QObject(parent), services_(services), notifier_(*services.core, &migration::entryExists) {
   connect(&notifier_, &EncryptorNotifier::stateChanged, this, &EncryptorPresenter::changed);
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
           &EncryptorPresenter::changed);
