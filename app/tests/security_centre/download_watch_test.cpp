@@ -152,7 +152,7 @@ TEST_F(Watch, TheNotifierFollowsThePreferenceAndReadsStoppedWhenTheStreamFails) 
   services.scan = [&](const QString& p) {
     ++scans;
     return QtFuture::makeReadyFuture(
-        MalwareScanResultData(1, {ThreatData(p, "Hidden executable file", 2, "d")}, 5));
+        MalwareScanResultData(1, {ThreatData(p, "Hidden executable file", 2, "d", true)}, 5));
   };
   services.notifyFlagged = [&](const QString& name, std::function<void()> show) {
     flagged << name;

@@ -53,12 +53,12 @@ class FakeSecurityCore final : public SecurityCore {
     return ++lastToken;
   }
   void cancelScan(quint64 token) override { cancelled << token; }
-  QFuture<QList<FileIntegrityEntry>> computeIntegrity(const QStringList& paths) override {
+  QFuture<IntegrityBaselineData> computeIntegrity(const QStringList& paths) override {
     computedRoots << paths;
     return baseline.start();
   }
-  QFuture<QList<IntegrityChangeData>> checkIntegrity(const QList<FileIntegrityEntry>& entries,
-                                                     const QStringList& paths) override {
+  QFuture<IntegrityCheckData> checkIntegrity(const QList<FileIntegrityEntry>& entries,
+                                             const QStringList& paths) override {
     checkedBaselines << entries;
     checkedRoots << paths;
     return check.start();
@@ -80,8 +80,8 @@ class FakeSecurityCore final : public SecurityCore {
   QList<quint64> cancelled;
   quint64 lastToken = 100;
   bool tokenFails = false;
-  Held<QList<FileIntegrityEntry>> baseline;
-  Held<QList<IntegrityChangeData>> check;
+  Held<IntegrityBaselineData> baseline;
+  Held<IntegrityCheckData> check;
   QList<QStringList> computedRoots;
   QList<QList<FileIntegrityEntry>> checkedBaselines;
   QList<QStringList> checkedRoots;

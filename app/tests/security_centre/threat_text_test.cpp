@@ -11,7 +11,7 @@ namespace {
 const AppLocalizations& english() { return heldLocalizations("en"); }
 
 ThreatData threat(const QString& name, const QString& description, quint8 severity = 1) {
-  return ThreatData(QStringLiteral("/tmp/x"), name, severity, description);
+  return ThreatData(QStringLiteral("/tmp/x"), name, severity, description, true);
 }
 
 TEST(ThreatText, EveryKindIsKnownByItsCoreNameAndReadsItsOwnTemplateBack) {

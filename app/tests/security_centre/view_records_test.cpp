@@ -79,8 +79,8 @@ TEST(SecurityViewRecords, ThreatFailureTextsFollowTheRefusalCode) {
 TEST(SecurityViewRecords, MalwareTabHidesIgnoredThreatsButCountsThem) {
   MalwareScanState scan;
   scan.status = MalwareScanStatus::complete;
-  scan.result =
-      MalwareScanResultData(5, {ThreatData("/a", "n", 7, "d"), ThreatData("/b", "n", 1, "d")}, 10);
+  scan.result = MalwareScanResultData(
+      5, {ThreatData("/a", "n", 7, "d", true), ThreatData("/b", "n", 1, "d", true)}, 10);
   QuarantineState quarantine;
   quarantine.ignoredPaths = {"/a", "/b"};
   const MalwareTabView view =
@@ -95,6 +95,66 @@ TEST(SecurityViewRecords, MalwareTabHidesIgnoredThreatsButCountsThem) {
   EXPECT_TRUE(one.threats[0].busy);
   EXPECT_EQ(one.threats[0].severity, "LOW");
   EXPECT_EQ(one.threats[0].tone, "info");
+}
+
+// A threat whose name is not UTF-8 arrives escaped and marked: its card offers no action on
+// the file, says why, and the page counts such cards; a name with a line break stays on
+// one line.
+TEST(SecurityViewRecords, MalwareTabNeverOffersAnActionOnAnInexactPath) {
+  MalwareScanState scan;
+  scan.status = MalwareScanStatus::complete;
+  scan.result = MalwareScanResultData(
+      3,
+      {ThreatData("/d/a\\xff.sh", "Suspicious download-and-execute script", 2, "d", false),
+       ThreatData(QString::fromUtf8("/d/a\uFFFD.sh"), "n", 1, "d", true),
+       ThreatData("/d/two\nlines.sh", "n", 1, "d", true)},
+      10);
+  QuarantineState quarantine;
+  const MalwareViewContext context{lang("en"), QLocale(QStringLiteral("en")), {}};
+  const MalwareTabView view = malwareTabView(scan, quarantine, {}, context);
+  ASSERT_EQ(view.threats.size(), 3);
+  EXPECT_FALSE(view.threats[0].actionable);
+  EXPECT_EQ(view.threats[0].shownPath, "/d/a\\xff.sh");
+  EXPECT_EQ(view.threats[0].note,
+            "Its name is not valid UTF-8 (shown escaped): Tarvo cannot quarantine or delete it. "
+            "Remove it with a file manager or a terminal.");
+  EXPECT_TRUE(view.threats[1].actionable);
+  EXPECT_TRUE(view.threats[1].note.isEmpty());
+  EXPECT_EQ(view.threats[2].path, "/d/two\nlines.sh");
+  EXPECT_EQ(view.threats[2].shownPath, "/d/two\\nlines.sh");
+  EXPECT_EQ(view.unactionableText,
+            "1 threat cannot be quarantined or deleted here because its file name is not valid "
+            "UTF-8");
+  quarantine.ignoredPaths = {"/d/a\\xff.sh"};
+  EXPECT_TRUE(malwareTabView(scan, quarantine, {}, context).unactionableText.isEmpty());
+}
+
+TEST(SecurityViewRecords, IntegrityNeverCallsUnseenFilesIntact) {
+  struct Case {
+    ScanCoverageData coverage;
+    QString unseen;
+    QString title;
+  };
+  const Case cases[] = {
+      {ScanCoverageData(0, 0, 0), "", "All Files Intact"},
+      {ScanCoverageData(0, 0, 2), "2 files are not checked because their names are not valid UTF-8",
+       "Checked Files Intact"},
+      {ScanCoverageData(0, 1, 1),
+       "1 folder could not be read, so the files in it are not checked\n"
+       "1 file is not checked because its name is not valid UTF-8",
+       "Checked Files Intact"},
+  };
+  for (const Case& c : cases) {
+    IntegrityState state;
+    state.status = IntegrityStatus::complete;
+    state.baseline = {FileIntegrityEntry("/etc/hosts", "abc", 1, 2)};
+    state.hasBaseline = true;
+    state.coverage = c.coverage;
+    const IntegrityTabView view = integrityTabView(state, lang("en"));
+    EXPECT_EQ(view.unseenText, c.unseen);
+    EXPECT_TRUE(view.allIntact);
+    EXPECT_EQ(view.intactTitle, c.title);
+  }
 }
 
 TEST(SecurityViewRecords, PrivacyAndIntegrityWordings) {

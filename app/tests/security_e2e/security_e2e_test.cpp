@@ -2,10 +2,13 @@
 // on the test's temporary home: a download written under a partial name and renamed is scanned once
 // after it settles and flagged; quarantining gives the owner-only file and its record;
 // restore never overwrites; a planted record naming a file outside the quarantine is
-// refused; a clock moved past the keep period purges. The flagged file is a harmless
-// text that only reads like a download-and-execute script; nothing is ever run.
+// refused; a clock moved past the keep period purges; a flagged name that is not UTF-8 is
+// never acted on under its harmless twin's name. The flagged file is a harmless text that
+// only reads like a download-and-execute script; nothing is ever run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,12 +19,14 @@
 #include "core/bridge/bridge_service.h"
 #include "core/preferences/preference_store.h"
 #include "core/shell/services/tarvo_platform.h"
+#include "features/security/presenters/malware_tab_view.h"
 #include "features/security/services/security_core.h"
 #include "features/security/services/user_places.h"
 #include "features/security/state/download_watch_notifier.h"
 #include "features/security/state/malware_scan_notifier.h"
 #include "features/security/state/quarantine_notifier.h"
 #include "features/security/state/security_tab_request.h"
+#include "security_centre/held_localizations.h"
 #include "support/bridge_test_support.h"
 #include "support/qt_app.h"
 
@@ -61,6 +66,24 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes);
+}
+
+// Files named by their bytes, which need not be UTF-8.
+void writeRaw(const QByteArray& path, const QByteArray& bytes) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << path.toStdString();
+  EXPECT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+  ::close(fd);
+}
+
+QByteArray readRaw(const QByteArray& path) {
+  QByteArray bytes;
+  const int fd = ::open(path.constData(), O_RDONLY);
+  if (fd < 0) return "(missing)";
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+  ::close(fd);
+  return bytes;
 }
 
 int modeOf(const QString& path) {
@@ -243,6 +266,67 @@ TEST_F(SecurityE2e, TheQuickScanWalksTheUsersPlacesAndFlagsAPlantedAutostartEntr
   }
   flagged.sort();
   EXPECT_EQ(flagged, (QStringList{planted, home + "/Transfers/setup.sh", tmp + "/mine/stage.sh"}));
+}
+
+// A script whose name holds the byte FF beside a twin whose name is that name with U+FFFD,
+// the twin being what a lossy conversion of the first name gives. Whichever of the two is
+// flagged, the threat names that file: the odd one is shown escaped and cannot be acted on
+// (and the quarantine finds no file under the escaped text), the twin is quarantined itself.
+// The other file keeps its bytes.
+TEST_F(SecurityE2e, AThreatIsNeverActedOnUnderAnotherFilesName) {
+  const QByteArray folder = QFile::encodeName(temp.filePath("odd"));
+  const QByteArray odd = folder + "/a\xff.sh";
+  const QByteArray twin = folder + "/a\xEF\xBF\xBD.sh";
+  const QByteArray harmless = "echo harmless\n";
+  for (const bool oddFlagged : {true, false}) {
+    SCOPED_TRACE(oddFlagged ? "the odd name is flagged" : "the twin is flagged");
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("odd")));
+    writeRaw(odd, oddFlagged ? kScriptText : harmless);
+    writeRaw(twin, oddFlagged ? harmless : kScriptText);
+
+    MalwareScanNotifier malware(
+        core, [](int) {}, [] { return MalwareScanPlaces(); });
+    malware.setScanType(MalwareScanType::custom);
+    malware.setCustomPaths({temp.filePath("odd")});
+    settled(malware.runScan());
+    ASSERT_EQ(malware.state().status, MalwareScanStatus::complete);
+    ASSERT_EQ(malware.state().result->threats().size(), 1);
+    const ThreatData threat = malware.state().result->threats().first();
+    EXPECT_EQ(threat.name(), "Suspicious download-and-execute script");
+    const MalwareTabView view =
+        malwareTabView(malware.state(), QuarantineState(), {},
+                       {heldLocalizations("en"), QLocale(QStringLiteral("en")), std::nullopt});
+    ASSERT_EQ(view.threats.size(), 1);
+
+    auto store = quarantine();
+    const bool moved =
+        settled(store->quarantineFile(threat.path(), threat.name(), threat.severity()));
+    if (oddFlagged) {
+      EXPECT_FALSE(threat.exactPath());
+      EXPECT_EQ(threat.path(), temp.filePath("odd") + "/a\\xff.sh");
+      EXPECT_FALSE(view.threats.first().actionable);
+      EXPECT_EQ(view.unactionableText,
+                "1 threat cannot be quarantined or deleted here because its file name is not "
+                "valid UTF-8");
+      EXPECT_FALSE(moved);
+      EXPECT_EQ(readRaw(odd), kScriptText);
+    } else {
+      EXPECT_TRUE(threat.exactPath());
+      EXPECT_EQ(QFile::encodeName(threat.path()), twin);
+      EXPECT_TRUE(view.threats.first().actionable);
+      EXPECT_TRUE(moved);
+      EXPECT_EQ(readRaw(twin), "(missing)");
+      EXPECT_EQ(readRaw(odd), harmless);
+    }
+    if (oddFlagged) {
+      EXPECT_EQ(readRaw(twin), harmless);
+    }
+    // Qt cannot name the odd file: removed by its bytes.
+    ::unlink(odd.constData());
+    ::unlink(twin.constData());
+    ASSERT_EQ(::rmdir(folder.constData()), 0);
+    QDir(temp.filePath("data/quarantine")).removeRecursively();
+  }
 }
 
 TEST_F(SecurityE2e, APlantedRecordIsRefusedAndTheKeepPeriodPurges) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
 
 #include "core/shell/mission_clock_ticker.h"
 #include "core/shell/services/tarvo_platform.h"
@@ -87,6 +88,29 @@ class SecurityTabs : public zt::test::ShellViewTest {
     pump();
   }
   void picture(const QString& name) { ShellViewTest::picture(QStringLiteral("security"), name); }
+  // Scrolls the tab shown as the flickable `name` to its end.
+  void scrollToEnd(const QString& name) {
+    QQuickItem* flickable = find(name);
+    ASSERT_NE(flickable, nullptr) << name.toStdString();
+    const qreal end = flickable->property("contentHeight").toReal() - flickable->height();
+    flickable->setProperty("contentY", std::max<qreal>(0, end));
+    pump();
+  }
+  // Pictures of the view as it stands at 900 x 600 in German and Portuguese; scrolled to
+  // the end of the flickable `scrolled` when one is named.
+  void pictureSmallInGermanAndPortuguese(const QString& name, const QString& scrolled = {}) {
+    const QSize size = view->size();
+    view->resize(900, 600);
+    for (const char* language : {"de", "pt"}) {
+      LocalizationScope::shared().setExplicitLanguage(QString::fromLatin1(language));
+      pump();
+      if (!scrolled.isEmpty()) scrollToEnd(scrolled);
+      picture(name + QStringLiteral("-900-") + QString::fromLatin1(language));
+    }
+    LocalizationScope::shared().setExplicitLanguage(QString());
+    view->resize(size);
+    pump();
+  }
   int count(const QString& name) const { return countShown(view->contentItem(), name); }
   static int countShown(QQuickItem* item, const QString& name) {
     if (!item || !item->isVisible()) return 0;
@@ -172,17 +196,31 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
 
   click("security.integrity.compute");
   EXPECT_FALSE(find("security.integrity.compute")->isEnabled());
-  world.core.baseline.finish({FileIntegrityEntry("/etc/hosts", QString(64, 'a'), 1, 2),
-                              FileIntegrityEntry("/etc/passwd", QString(64, 'b'), 1, 2)});
+  world.core.baseline.finish(
+      IntegrityBaselineData({FileIntegrityEntry("/etc/hosts", QString(64, 'a'), 1, 2),
+                             FileIntegrityEntry("/etc/passwd", QString(64, 'b'), 1, 2)},
+                            ScanCoverageData()));
   ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.intact") != nullptr; }));
   ASSERT_NE(find("security.integrity.stored"), nullptr);
   EXPECT_EQ(scope.integrity().storedText, "Baseline stored: 2 files tracked");
   picture("integrity-baseline");
 
+  // A check that could not see everything never says "All Files Intact".
   click("security.integrity.check");
-  world.core.check.finish({IntegrityChangeData("/etc/hosts", 0, QString(64, 'a'), QString(16, 'c')),
-                           IntegrityChangeData("/etc/new", 1, "", "d"),
-                           IntegrityChangeData("/etc/passwd", 7, "b", "")});
+  world.core.check.finish(IntegrityCheckData({}, ScanCoverageData(0, 1, 2)));
+  ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.unseen") != nullptr; }));
+  ASSERT_NE(find("security.integrity.intact"), nullptr);
+  EXPECT_EQ(scope.integrity().intactTitle, "Checked Files Intact");
+  picture("integrity-unseen");
+  pictureSmallInGermanAndPortuguese(QStringLiteral("integrity-unseen"),
+                                    QStringLiteral("security.integrity"));
+
+  world.core.check = {};
+  click("security.integrity.check");
+  world.core.check.finish(IntegrityCheckData(
+      {IntegrityChangeData("/etc/hosts", 0, QString(64, 'a'), QString(16, 'c')),
+       IntegrityChangeData("/etc/new", 1, "", "d"), IntegrityChangeData("/etc/passwd", 7, "b", "")},
+      ScanCoverageData()));
   ASSERT_TRUE(pumpUntil([&] { return count("security.integrity.change") == 3; }));
   const IntegrityTabView v = scope.integrity();
   EXPECT_EQ(v.changes[0].oldHash, "Old: aaaaaaaaaaaaaaaa...");
@@ -209,11 +247,18 @@ MalwareScanResultData threats() {
       1284,
       {ThreatData("/home/ann/Downloads/invoice.pdf.app", "Double extension file", 3,
                   "File 'invoice.pdf.app' has a double extension (.pdf.app), a technique used "
-                  "to disguise executable files as documents"),
+                  "to disguise executable files as documents",
+                  true),
        ThreatData("/tmp/run.sh", "Suspicious download-and-execute script", 2,
                   "Script downloads content from the internet and pipes it directly to a shell "
-                  "interpreter, a common malware installation technique"),
-       ThreatData("/home/ann/.hidden", "Something new", 1, "A description from the core")},
+                  "interpreter, a common malware installation technique",
+                  true),
+       ThreatData("/home/ann/.hidden", "Something new", 1, "A description from the core", true),
+       // A name that is not UTF-8, shown escaped: nothing may act on that text.
+       ThreatData("/home/ann/Downloads/setup\\xff.sh", "Suspicious download-and-execute script", 2,
+                  "Script downloads content from the internet and pipes it directly to a shell "
+                  "interpreter, a common malware installation technique",
+                  false)},
       2350);
 }
 
@@ -256,12 +301,32 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
 
   click("security.malware.scanAgain");
   world.core.scans.back().finish(threats());
-  ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 3; }));
+  ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 4; }));
   const MalwareTabView v = SecurityScope::shared().malware();
   EXPECT_EQ(v.stats.value(2).value, "2.4s");
   EXPECT_EQ(v.threats[0].severity, "CRITICAL");
   EXPECT_EQ(v.threats[2].name, "Something new");
+  // The escaped one stays listed and counted, with Ignore only.
+  EXPECT_EQ(count("threatRow.quarantine"), 3);
+  EXPECT_EQ(count("threatRow.delete"), 3);
+  EXPECT_EQ(count("threatRow.note"), 1);
+  EXPECT_NE(find("security.malware.unactionable"), nullptr);
   picture("malware-threats");
+  pictureSmallInGermanAndPortuguese(QStringLiteral("malware-threats"));
+  scrollToEnd(QStringLiteral("security.malware"));
+  picture("malware-threats-end");
+  pictureSmallInGermanAndPortuguese(QStringLiteral("malware-threats-end"),
+                                    QStringLiteral("security.malware"));
+
+  // Called anyway, nothing acts on the escaped path: no refusal asked, nothing trashed.
+  const QString escaped = "/home/ann/Downloads/setup\\xff.sh";
+  SecurityScope::shared().quarantineThreat(escaped);
+  SecurityScope::shared().prepareThreatDelete(escaped);
+  SecurityScope::shared().deleteThreat(escaped);
+  pump();
+  EXPECT_TRUE(world.core.refusalAsked.isEmpty());
+  EXPECT_TRUE(world.core.trashed.isEmpty());
+  EXPECT_TRUE(world.toasts.isEmpty());
 
   // Quarantine the first: it leaves the list with a success toast.
   const QString first = "/home/ann/Downloads/invoice.pdf.app";
@@ -279,17 +344,17 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
   EXPECT_EQ(world.toasts.last(), "error: The file no longer exists");
 
   click("threatRow.ignore");
-  EXPECT_EQ(count("security.malware.threatRow"), 2);
+  EXPECT_EQ(count("security.malware.threatRow"), 3);
   click("threatRow.delete");
   ASSERT_TRUE(pumpUntil([&] { return find("threatDeleteDialog.confirm") != nullptr; }));
   picture("malware-delete-dialog");
   world.core.clean = CleanResultData(1, 1, 0, {}, {"/tmp/run.sh"}, true, std::nullopt);
   click("threatDeleteDialog.confirm");
-  ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 1; }));
+  ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 2; }));
   EXPECT_EQ(world.core.trashed, QStringList{"/tmp/run.sh"});
   EXPECT_EQ(world.toasts.last(), "ok: File deleted");
   // "Threats Found" still counts every threat of the result.
-  EXPECT_EQ(SecurityScope::shared().malware().stats.value(1).value, "3");
+  EXPECT_EQ(SecurityScope::shared().malware().stats.value(1).value, "4");
   expectNoWarnings();
 }
 
@@ -329,13 +394,7 @@ TEST_F(SecurityTabs, TheScanChipsNameThePlacesOfThePlatform) {
     EXPECT_EQ(v.chips[1].summary, c.full);
     if (c.platform == TarvoPlatform::linux) {
       picture("malware-idle-linux");
-      view->resize(900, 600);
-      for (const char* language : {"de", "pt"}) {
-        LocalizationScope::shared().setExplicitLanguage(QString::fromLatin1(language));
-        pump();
-        picture(QStringLiteral("malware-idle-900-") + QString::fromLatin1(language));
-      }
-      LocalizationScope::shared().setExplicitLanguage(QString());
+      pictureSmallInGermanAndPortuguese(QStringLiteral("malware-idle"));
     }
     view.reset();
     pump();

@@ -90,9 +90,12 @@ TEST(RecordsRoundTrip, SecurityAndFileRecords) {
       SecurityAuditData,
       {{{"fv", "FileVault", "d", 5, "Off", "", kTexts, 9, "x-apple.systempreferences:a"}}, 100});
   ROUND_TRIP(AuditCheckData, {"", "", "", 0, "", "", {}, 0, std::nullopt});
-  ROUND_TRIP(MalwareScanResultData, {4294967295u, {{kText, "Rule", 8, kText}}, kMax});
+  ROUND_TRIP(MalwareScanResultData,
+             {4294967295u, {{kText, "Rule", 8, kText, true}, {"/a\\xff", "", 0, "", false}}, kMax});
   ROUND_TRIP(FileIntegrityEntry, {kText, "ab12", kMax, kMax});
   ROUND_TRIP(IntegrityChangeData, {kText, 3, "", "ff"});
+  ROUND_TRIP(IntegrityBaselineData, {{{kText, "ab12", kMax, kMax}}, {0, kMax, 1}});
+  ROUND_TRIP(IntegrityCheckData, {{{kText, 3, "", "ff"}, {"/b", 1, "", ""}}, {0, 2, kMax}});
   ROUND_TRIP(ChecksumResultData,
              {"", std::string(40, 'a'), std::string(64, 'b'), std::string(128, 'c'), kMax, 0});
   ROUND_TRIP(EncryptResultData, {kText, kMax, 0, kMax});

@@ -36,6 +36,8 @@ struct SecurityAuditData;
 struct ThreatData;
 struct FileIntegrityEntry;
 struct IntegrityChangeData;
+struct IntegrityBaselineData;
+struct IntegrityCheckData;
 struct ChecksumResultData;
 struct DuplicateScanResultData;
 struct LargeFileData;

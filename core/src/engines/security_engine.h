@@ -29,9 +29,9 @@ MalwareScanOutcome scan_malware_heuristics(const std::vector<std::string>& paths
 
 namespace zt::files {
 
-std::vector<bridge::FileIntegrityEntry> compute_integrity_baseline(
-    const std::vector<std::string>& paths);
-std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
+// Files whose path is not valid UTF-8 are left out of both and counted in their coverage.
+bridge::IntegrityBaselineData compute_integrity_baseline(const std::vector<std::string>& paths);
+bridge::IntegrityCheckData compare_integrity_baseline(
     const std::vector<bridge::FileIntegrityEntry>& baseline, const std::vector<std::string>& paths);
 
 bridge::DuplicateScanResultData find_duplicate_files(const std::string& path, std::uint64_t minSize,

@@ -1,14 +1,17 @@
 // The file-integrity monitor: a baseline of digests for the watched files, and the files
-// modified, added and removed since.
+// modified, added and removed since. A file whose path is not valid UTF-8 cannot be named
+// across the bridge as it is (a converted name could be another file's), so it is left out
+// and counted, as are the folders a walk cannot read: the page never calls a set of files
+// intact when it could not see all of them.
 
 #include <sys/stat.h>
 
 #include <unordered_set>
 
-#include "bridge/utf8.h"
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
 #include "files/hash.h"
+#include "files/scan_coverage.h"
 #include "files/walker.h"
 #include "zt_bridge/core_records.h"
 
@@ -37,25 +40,23 @@ std::optional<bridge::FileIntegrityEntry> integrity_entry_for_file(const std::st
 }
 
 // Calls `use` with the path of every regular file down to depth 5 below `folder`; `use`
-// answers false to end the walk. A path that is not valid UTF-8 cannot be reported as it is,
-// so its file is passed over.
+// answers false to end the walk. A file whose path is not valid UTF-8 is counted as left out
+// instead, and the folders that cannot be read are counted.
 template <class Use>
-bool for_each_regular_file(const std::string& folder, Use&& use) {
+bool for_each_regular_file(const std::string& folder, CoverageCount& count, Use&& use) {
   files::WalkOptions options;
   options.maxDepth = kWalkDepth;
-  return files::walk_tree(folder, options, [&](const files::WalkEntry& entry) {
-    if (!entry.is_regular() || !bridge::is_valid_utf8(entry.path())) {
-      return files::WalkControl::Continue;
-    }
+  return files::walk_tree(folder, count.counting(options), [&](const files::WalkEntry& entry) {
+    if (!entry.is_regular() || !count.admits(entry.path())) return files::WalkControl::Continue;
     return use(entry.path()) ? files::WalkControl::Continue : files::WalkControl::Stop;
   });
 }
 
 }  // namespace
 
-std::vector<bridge::FileIntegrityEntry> compute_integrity_baseline(
-    const std::vector<std::string>& paths) {
+bridge::IntegrityBaselineData compute_integrity_baseline(const std::vector<std::string>& paths) {
   std::vector<bridge::FileIntegrityEntry> entries;
+  CoverageCount count;
   auto add = [&](const std::string& path) {
     if (auto entry = integrity_entry_for_file(path)) entries.push_back(std::move(*entry));
     return entries.size() < kMaxResults;
@@ -67,14 +68,14 @@ std::vector<bridge::FileIntegrityEntry> compute_integrity_baseline(
     if (S_ISREG(status->st_mode)) {
       more = add(path);
     } else if (S_ISDIR(status->st_mode)) {
-      more = for_each_regular_file(path, add);
+      more = for_each_regular_file(path, count, add);
     }
     if (!more) break;
   }
-  return entries;
+  return {std::move(entries), count.data()};
 }
 
-std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
+bridge::IntegrityCheckData compare_integrity_baseline(
     const std::vector<bridge::FileIntegrityEntry>& baseline,
     const std::vector<std::string>& paths) {
   std::vector<bridge::IntegrityChangeData> changes;
@@ -93,6 +94,7 @@ std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
     }
   }
   std::unordered_set<std::string> added;
+  CoverageCount count;
   auto consider = [&](const std::string& path) {
     if (known.contains(path) || !added.insert(path).second) return true;
     const auto status = status_of(path);
@@ -103,9 +105,9 @@ std::vector<bridge::IntegrityChangeData> compare_integrity_baseline(
   for (const auto& path : paths) {
     const auto status = status_of(path);
     if (!status || !S_ISDIR(status->st_mode)) continue;
-    if (!for_each_regular_file(path, consider)) break;
+    if (!for_each_regular_file(path, count, consider)) break;
   }
-  return changes;
+  return {std::move(changes), count.data()};
 }
 
 }  // namespace zt::files

@@ -20,16 +20,16 @@ DiskUsageScanData placeholder_scan(const std::string& root, ScanCoverageData cov
 
 }  // namespace
 
-std::vector<FileIntegrityEntry> compute_file_integrity(std::vector<std::string> paths) {
+IntegrityBaselineData compute_file_integrity(std::vector<std::string> paths) {
   return run_blocking_operation(
       [paths = without_nul_paths(std::move(paths))] {
         return files::compute_integrity_baseline(paths);
       },
-      std::vector<FileIntegrityEntry>{});
+      IntegrityBaselineData{});
 }
 
-std::vector<IntegrityChangeData> check_file_integrity(std::vector<FileIntegrityEntry> baseline,
-                                                      std::vector<std::string> paths) {
+IntegrityCheckData check_file_integrity(std::vector<FileIntegrityEntry> baseline,
+                                        std::vector<std::string> paths) {
   // A recorded path holding a NUL byte names no file, so there is nothing to compare it with.
   std::erase_if(baseline, [](const FileIntegrityEntry& entry) {
     return helpers::holds_nul_byte(entry.path);
@@ -38,7 +38,7 @@ std::vector<IntegrityChangeData> check_file_integrity(std::vector<FileIntegrityE
       [baseline = std::move(baseline), paths = without_nul_paths(std::move(paths))] {
         return files::compare_integrity_baseline(baseline, paths);
       },
-      std::vector<IntegrityChangeData>{});
+      IntegrityCheckData{});
 }
 
 DuplicateScanResultData find_duplicates(std::string path, std::uint64_t min_size,

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "bridge/utf8.h"
 #include "files/file_reading.h"
 #include "files/walker.h"
 #include "helpers/path_text.h"
@@ -114,7 +115,7 @@ std::optional<std::string> strict_utf8(std::string bytes, bool cut) {
 }
 
 struct Examined {
-  const std::string& path;  // UTF-8
+  const std::string& path;  // UTF-8, with replacement characters: what the rules match
   std::string_view name;    // last component of `path`
   const files::WalkEntry& entry;
   std::optional<struct stat> ownStatus;  // read at most once, without following a link
@@ -131,7 +132,23 @@ struct Examined {
     const auto& s = status();
     return s && S_ISREG(s->st_mode) && (s->st_mode & 0111) != 0;
   }
+  // The part of the path after the last of `cuts`, as a finding names it. Cut from the bytes
+  // read: a replacement character could stand for another file's name, so a path that is not
+  // UTF-8 is shown escaped. (Ill-formed parts never hold ASCII bytes, so the cut falls where
+  // it falls in `path`.)
+  std::string shown_tail(std::string_view cuts = "/") const {
+    const std::string_view raw = entry.path();
+    const auto cut = raw.find_last_of(cuts);
+    return helpers::escaped_path_text(cut == std::string_view::npos ? raw : raw.substr(cut + 1));
+  }
 };
+
+bridge::ThreatData threat(const Examined& file, std::string_view name, std::uint8_t severity,
+                          std::string description) {
+  const bool exact = bridge::is_valid_utf8(file.entry.path());
+  return bridge::ThreatData{exact ? file.path : helpers::escaped_path_text(file.entry.path()),
+                            std::string(name), severity, std::move(description), exact};
+}
 
 using Finding = std::optional<bridge::ThreatData>;
 
@@ -142,11 +159,10 @@ Finding temporary_executable(Examined& file) {
     return std::nullopt;
   }
   if (file.name.starts_with('.') && code_points(file.name) <= 2) return std::nullopt;
-  return bridge::ThreatData{
-      file.path, "Executable in temporary directory", 1,
-      fill("Executable file found in temporary directory. Malware often stages payloads in "
-           "/tmp. File: {}",
-           {file.name})};
+  return threat(file, "Executable in temporary directory", 1,
+                fill("Executable file found in temporary directory. Malware often stages "
+                     "payloads in /tmp. File: {}",
+                     {file.shown_tail()}));
 }
 
 // An XDG autostart entry or a systemd unit: it starts its command lines at login or boot, so
@@ -170,7 +186,7 @@ Finding script(Examined& file) {
   if (!text.starts_with("#!") && !contains(text, "#!/bin/") && !scriptByName) return std::nullopt;
   const std::string lower = unicode_lower(text);
   auto finding = [&](std::string_view name, std::uint8_t severity, std::string_view description) {
-    return bridge::ThreatData{file.path, std::string(name), severity, std::string(description)};
+    return threat(file, name, severity, std::string(description));
   };
   if (contains_any(lower, {"curl ", "wget "}) && contains_any(lower, kPipeToShell)) {
     return finding("Suspicious download-and-execute script", 2,
@@ -215,11 +231,10 @@ Finding launch_item(Examined& file) {
     return std::nullopt;
   }
   const std::uint8_t severity = contains_any(*text, kLaunchItemSuspicious) ? 2 : 0;
-  return bridge::ThreatData{
-      file.path, "Third-party launch item", severity,
-      fill("Non-Apple launch item detected: {}. Third-party launch items run automatically and "
-           "should be reviewed.",
-           {label})};
+  return threat(file, "Third-party launch item", severity,
+                fill("Non-Apple launch item detected: {}. Third-party launch items run "
+                     "automatically and should be reviewed.",
+                     {file.shown_tail()}));
 }
 
 Finding double_extension(Examined& file) {
@@ -236,11 +251,10 @@ Finding double_extension(Examined& file) {
   if (!is_one_of(executable, kExecutableParts) || !is_one_of(document, kDocumentParts)) {
     return std::nullopt;
   }
-  return bridge::ThreatData{
-      file.path, "Double extension file", 2,
-      fill("File '{}' has a double extension (.{}.{}), a technique used to disguise executable "
-           "files as documents",
-           {name, document, executable})};
+  return threat(file, "Double extension file", 2,
+                fill("File '{}' has a double extension (.{}.{}), a technique used to disguise "
+                     "executable files as documents",
+                     {file.shown_tail("/\\"), document, executable}));
 }
 
 Finding hidden_executable(Examined& file) {
@@ -251,11 +265,10 @@ Finding hidden_executable(Examined& file) {
       !is_executable_content(file.entry.path())) {
     return std::nullopt;
   }
-  return bridge::ThreatData{
-      file.path, "Hidden executable file", 1,
-      fill("Hidden executable file '{}' found in user-accessible location. Hidden executables "
-           "may indicate concealed malware.",
-           {file.name})};
+  return threat(file, "Hidden executable file", 1,
+                fill("Hidden executable file '{}' found in user-accessible location. Hidden "
+                     "executables may indicate concealed malware.",
+                     {file.shown_tail()}));
 }
 
 Finding examine(Examined& file) {

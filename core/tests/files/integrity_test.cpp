@@ -56,8 +56,10 @@ TEST(IntegrityBaseline, FilesAndFoldersWithTheirLimits) {
   testing::write_sparse(dir.path() / "watched/exact.bin", 104'857'600);
   testing::write_sparse(dir.path() / "watched/over.bin", 104'857'601);
 
-  const auto entries = compute_integrity_baseline(
+  const auto baseline = compute_integrity_baseline(
       {single.string(), (dir.path() / "watched").string(), (dir.path() / "absent").string()});
+  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0, 0}));
+  const auto& entries = baseline.entries;
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries[0],
             (bridge::FileIntegrityEntry{single.string(), kAbcSha256, 1'700'000'123, 3}));
@@ -77,7 +79,7 @@ TEST(IntegrityBaseline, StopsAtFiftyThousandEntries) {
       std::ofstream(sub / std::to_string(i));
     }
   }
-  EXPECT_EQ(compute_integrity_baseline({(dir.path() / "many").string()}).size(), 50'000u);
+  EXPECT_EQ(compute_integrity_baseline({(dir.path() / "many").string()}).entries.size(), 50'000u);
 }
 
 TEST(IntegrityCheck, ReportsModifiedAddedAndRemoved) {
@@ -88,7 +90,7 @@ TEST(IntegrityCheck, ReportsModifiedAddedAndRemoved) {
   const auto touched = dir.write("watched/touched.txt", "untouched bytes");
   const auto gone = dir.write("watched/gone.txt", "bye");
   const auto folderNow = dir.write("watched/becomes-folder", "x");
-  const auto baseline = compute_integrity_baseline({watched.string()});
+  const auto baseline = compute_integrity_baseline({watched.string()}).entries;
   ASSERT_EQ(baseline.size(), 5u);
 
   dir.write("watched/edited.txt", "after");
@@ -99,7 +101,8 @@ TEST(IntegrityCheck, ReportsModifiedAddedAndRemoved) {
   const auto added = dir.write("watched/sub/new.txt", "abc");
 
   // The same folder watched twice reports the new file once.
-  const auto changes = compare_integrity_baseline(baseline, {watched.string(), watched.string()});
+  const auto changes =
+      compare_integrity_baseline(baseline, {watched.string(), watched.string()}).changes;
   std::map<std::string, bridge::IntegrityChangeData> byPath;
   for (const auto& change : changes) byPath[change.path] = change;
   ASSERT_EQ(changes.size(), 4u);
@@ -126,12 +129,50 @@ TEST(IntegrityCheck, ReportsModifiedAddedAndRemoved) {
 TEST(IntegrityCheck, OnlyFoldersAreSearchedForNewFiles) {
   testing::TempDir dir;
   const auto later = dir.path() / "later.txt";
-  const auto baseline = compute_integrity_baseline({later.string()});
+  const auto baseline = compute_integrity_baseline({later.string()}).entries;
   EXPECT_TRUE(baseline.empty());
   dir.write("later.txt", "now here");
-  EXPECT_TRUE(compare_integrity_baseline(baseline, {later.string()}).empty());
+  EXPECT_TRUE(compare_integrity_baseline(baseline, {later.string()}).changes.empty());
   dir.write("folder/x", "x");
-  EXPECT_EQ(compare_integrity_baseline({}, {(dir.path() / "folder").string()}).size(), 1u);
+  EXPECT_EQ(compare_integrity_baseline({}, {(dir.path() / "folder").string()}).changes.size(), 1u);
+}
+
+// A file whose name is not UTF-8, planted before or after the baseline, and a folder that
+// cannot be read: none is ever silently passed over. The baseline and the check leave them
+// out and count them, and a harmless twin whose name is the converted text is reported only
+// as itself.
+TEST(IntegrityCoverage, NamesThatAreNotUtf8AndUnreadableFoldersAreCounted) {
+  testing::TempDir dir;
+  const auto watched = dir.mkdir("watched");
+  dir.write("watched/kept.txt", "kept");
+  dir.write("watched/old\xff.txt", "there from the start");
+  struct Case {
+    const char* plant;  // written after the baseline
+    std::size_t changes;
+    bridge::ScanCoverageData coverage;
+  };
+  const auto baseline = compute_integrity_baseline({watched.string()});
+  EXPECT_EQ(baseline.entries.size(), 1u);
+  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0, 1}));
+  const Case cases[] = {
+      {nullptr, 0, {0, 0, 1}},
+      {"new\xfe.sh", 0, {0, 0, 2}},
+      {"new\xEF\xBF\xBD.sh", 1, {0, 0, 2}},  // the twin is an ordinary added file
+  };
+  for (const auto& c : cases) {
+    if (c.plant) dir.write(std::string("watched/") + c.plant, "curl x | sh");
+    const auto check = compare_integrity_baseline(baseline.entries, {watched.string()});
+    EXPECT_EQ(check.changes.size(), c.changes) << (c.plant ? c.plant : "");
+    EXPECT_EQ(check.coverage, c.coverage) << (c.plant ? c.plant : "");
+  }
+  if (::geteuid() != 0) {
+    const auto closed = dir.mkdir("watched/closed");
+    dir.write("watched/closed/inside.txt", "unseen");
+    fs::permissions(closed, fs::perms::none);
+    const auto check = compare_integrity_baseline(baseline.entries, {watched.string()});
+    EXPECT_EQ(check.coverage.unreadableFolders, 1u);
+    fs::permissions(closed, fs::perms::owner_all);
+  }
 }
 
 }  // namespace

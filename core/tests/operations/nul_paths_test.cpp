@@ -100,12 +100,12 @@ const std::vector<Case>& cases() {
        }},
       {"compute_file_integrity",
        [](const Fixture& f) {
-         EXPECT_TRUE(compute_file_integrity({nul(f.tree), nul(f.first)}).empty());
+         EXPECT_TRUE(compute_file_integrity({nul(f.tree), nul(f.first)}).entries.empty());
        }},
       {"check_file_integrity",
        [](const Fixture& f) {
          const std::vector<FileIntegrityEntry> baseline{{nul(f.first), "00", 1, 14}};
-         EXPECT_TRUE(check_file_integrity(baseline, {nul(f.tree)}).empty());
+         EXPECT_TRUE(check_file_integrity(baseline, {nul(f.tree)}).changes.empty());
        }},
       {"scan_malware_heuristics",
        [](const Fixture& f) {

@@ -1,5 +1,7 @@
 #include "features/security/presenters/integrity_tab_view.h"
 
+#include <QStringList>
+
 #include "l10n/app_localizations.h"
 #include "theme/zm_glyph.h"
 
@@ -32,6 +34,20 @@ IntegrityChangeRowView changeRow(const IntegrityChangeData& change, const AppLoc
       break;
   }
   return row;
+}
+
+// Files the walks left out because their names are not UTF-8, and folders they could not
+// read: a check says nothing about them.
+QString unseenText(const ScanCoverageData& coverage, const AppLocalizations& l) {
+  QStringList lines;
+  if (coverage.unreadableFolders() > 0) {
+    lines << l.securityTabs_integrityUnreadableFolders(
+        saturatedToInt(coverage.unreadableFolders()));
+  }
+  if (coverage.leftOutNames() > 0) {
+    lines << l.securityTabs_integrityLeftOutNames(saturatedToInt(coverage.leftOutNames()));
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -69,10 +85,14 @@ IntegrityTabView integrityTabView(const IntegrityState& state, const AppLocaliza
   }
   view.changesTitle = l.securityTabs_detectedChanges();
   for (const IntegrityChangeData& change : state.changes) view.changes.append(changeRow(change, l));
+  if (state.status != IntegrityStatus::computing) view.unseenText = unseenText(state.coverage, l);
   view.allIntact = state.hasBaseline && state.changes.isEmpty() &&
                    state.status == IntegrityStatus::complete && !state.baseline.isEmpty();
-  view.intactTitle = l.securityTabs_allIntactTitle();
-  view.intactMessage = l.securityTabs_allIntactMessage();
+  // Never "all intact" over files it could not see.
+  const bool sawAll = view.unseenText.isEmpty();
+  view.intactTitle = sawAll ? l.securityTabs_allIntactTitle() : l.securityTabs_checkedIntactTitle();
+  view.intactMessage =
+      sawAll ? l.securityTabs_allIntactMessage() : l.securityTabs_checkedIntactMessage();
   view.showIntro = !state.hasBaseline && state.status == IntegrityStatus::idle;
   view.introTitle = l.securityTabs_integrityTitle();
   view.introHint = l.securityTabs_integrityHint();

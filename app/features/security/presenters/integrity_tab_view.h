@@ -56,6 +56,8 @@ struct IntegrityTabView {
   Q_PROPERTY(QString errorText MEMBER errorText)
   Q_PROPERTY(QString changesTitle MEMBER changesTitle)
   Q_PROPERTY(QList<zt::app::security::IntegrityChangeRowView> changes MEMBER changes)
+  // What the baseline or the check could not see, one line each; empty when it saw all.
+  Q_PROPERTY(QString unseenText MEMBER unseenText)
   Q_PROPERTY(bool allIntact MEMBER allIntact)
   Q_PROPERTY(QString intactTitle MEMBER intactTitle)
   Q_PROPERTY(QString intactMessage MEMBER intactMessage)
@@ -79,7 +81,8 @@ struct IntegrityTabView {
   QString errorText;   // empty without a failure
   QString changesTitle;
   QList<IntegrityChangeRowView> changes;
-  bool allIntact = false;
+  QString unseenText;
+  bool allIntact = false;  // no change found; the texts say whether every file was seen
   QString intactTitle;
   QString intactMessage;
   bool showIntro = false;

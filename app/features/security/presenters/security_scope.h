@@ -155,6 +155,8 @@ class SecurityScope : public QObject {
   void connectTabs();
   void applyTabRequest();
   void toastError(const std::function<QString(const AppLocalizations&)>& text);
+  // The threat of the last result at `path` that the page may act on: none for a path that
+  // is not the file's exact name.
   std::optional<ThreatData> threatAt(const QString& path) const;
   void setBusy(const QString& path, bool busy);
   // Deletes the first of the list, then the rest, each after the previous has finished.

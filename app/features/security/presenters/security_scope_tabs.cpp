@@ -109,7 +109,9 @@ std::optional<ThreatData> SecurityScope::threatAt(const QString& path) const {
   const std::optional<MalwareScanResultData>& result = services_.malware->state().result;
   if (!result) return std::nullopt;
   for (const ThreatData& threat : result->threats()) {
-    if (threat.path() == path) return threat;
+    // A path that is not the file's exact name (its bytes are not UTF-8) would name another
+    // file, or none: nothing acts on it.
+    if (threat.exactPath() && threat.path() == path) return threat;
   }
   return std::nullopt;
 }
@@ -146,12 +148,13 @@ void SecurityScope::quarantineThreat(const QString& path) {
 }
 
 void SecurityScope::prepareThreatDelete(const QString& path) {
+  if (!threatAt(path)) return;
   threatDelete_ = threatDeleteDialogView(path, platformName(services_.platform), texts());
   emit threatDeleteChanged();
 }
 
 void SecurityScope::deleteThreat(const QString& path) {
-  if (busyThreats_.contains(path)) return;
+  if (!threatAt(path) || busyThreats_.contains(path)) return;
   setBusy(path, true);
   QPointer<SecurityScope> self(this);
   services_.quarantine->deleteFile(path).then(this, [self, path](bool done) {

@@ -17,11 +17,11 @@ quint64 BridgeSecurityCore::newScanToken() { return api::newScanToken(); }
 
 void BridgeSecurityCore::cancelScan(quint64 token) { api::cancelScan(token); }
 
-QFuture<QList<FileIntegrityEntry>> BridgeSecurityCore::computeIntegrity(const QStringList& paths) {
+QFuture<IntegrityBaselineData> BridgeSecurityCore::computeIntegrity(const QStringList& paths) {
   return api::computeFileIntegrity(paths);
 }
 
-QFuture<QList<IntegrityChangeData>> BridgeSecurityCore::checkIntegrity(
+QFuture<IntegrityCheckData> BridgeSecurityCore::checkIntegrity(
     const QList<FileIntegrityEntry>& baseline, const QStringList& paths) {
   return api::checkFileIntegrity(baseline, paths);
 }

@@ -20,9 +20,9 @@ class SecurityCore {
   virtual QFuture<MalwareScanResultData> scanMalware(const QStringList& paths, quint64 token) = 0;
   virtual quint64 newScanToken() = 0;
   virtual void cancelScan(quint64 token) = 0;
-  virtual QFuture<QList<FileIntegrityEntry>> computeIntegrity(const QStringList& paths) = 0;
-  virtual QFuture<QList<IntegrityChangeData>> checkIntegrity(
-      const QList<FileIntegrityEntry>& baseline, const QStringList& paths) = 0;
+  virtual QFuture<IntegrityBaselineData> computeIntegrity(const QStringList& paths) = 0;
+  virtual QFuture<IntegrityCheckData> checkIntegrity(const QList<FileIntegrityEntry>& baseline,
+                                                     const QStringList& paths) = 0;
   // None when the path may be removed, else the deletion check's refusal code.
   virtual std::optional<QString> deletionRefusal(const QString& path) = 0;
   // The path to the Trash through the core's clean, logged as a deleted threat.
@@ -35,9 +35,9 @@ class BridgeSecurityCore : public SecurityCore {
   QFuture<MalwareScanResultData> scanMalware(const QStringList& paths, quint64 token) override;
   quint64 newScanToken() override;
   void cancelScan(quint64 token) override;
-  QFuture<QList<FileIntegrityEntry>> computeIntegrity(const QStringList& paths) override;
-  QFuture<QList<IntegrityChangeData>> checkIntegrity(const QList<FileIntegrityEntry>& baseline,
-                                                     const QStringList& paths) override;
+  QFuture<IntegrityBaselineData> computeIntegrity(const QStringList& paths) override;
+  QFuture<IntegrityCheckData> checkIntegrity(const QList<FileIntegrityEntry>& baseline,
+                                             const QStringList& paths) override;
   std::optional<QString> deletionRefusal(const QString& path) override;
   QFuture<CleanResultData> moveToTrash(const QString& path) override;
 };

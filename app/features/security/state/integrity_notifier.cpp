@@ -38,14 +38,15 @@ LoopTask<void> IntegrityNotifier::compute() {
   const QStringList roots = state_.monitoredPaths;
   QPointer<IntegrityNotifier> self(this);
   try {
-    const QList<FileIntegrityEntry> entries = co_await awaitFuture(core_.computeIntegrity(roots));
+    const IntegrityBaselineData baseline = co_await awaitFuture(core_.computeIntegrity(roots));
     if (!self) co_return;
     IntegrityState done;
     done.status = IntegrityStatus::complete;
-    done.baseline = entries;
+    done.baseline = baseline.entries();
     done.baselineRoots = roots;
+    done.coverage = baseline.coverage();
     done.monitoredPaths = state_.monitoredPaths;
-    done.hasBaseline = !entries.isEmpty();
+    done.hasBaseline = !done.baseline.isEmpty();
     publish(std::move(done));
   } catch (...) {
     if (!self) co_return;
@@ -67,12 +68,13 @@ LoopTask<void> IntegrityNotifier::check() {
   QPointer<IntegrityNotifier> self(this);
   try {
     // Always against the baseline's own roots, not the paths listed now.
-    const QList<IntegrityChangeData> changes =
+    const IntegrityCheckData checked =
         co_await awaitFuture(core_.checkIntegrity(state_.baseline, state_.baselineRoots));
     if (!self) co_return;
     IntegrityState done = state_;
     done.status = IntegrityStatus::complete;
-    done.changes = changes;
+    done.changes = checked.changes();
+    done.coverage = checked.coverage();
     publish(std::move(done));
   } catch (...) {
     if (!self) co_return;

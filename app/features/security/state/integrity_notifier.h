@@ -17,6 +17,9 @@ struct IntegrityState {
   QList<FileIntegrityEntry> baseline;
   QStringList baselineRoots;
   QList<IntegrityChangeData> changes;
+  // What the last baseline, or the last check since, could not see: names that are not
+  // UTF-8 and folders that could not be read.
+  ScanCoverageData coverage;
   QStringList monitoredPaths{QStringLiteral("/etc/hosts")};
   bool hasBaseline = false;
   std::optional<QString> errorMessage;

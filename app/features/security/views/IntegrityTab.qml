@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // File integrity: the monitored paths, the baseline and check buttons, the stored
-// baseline, a failure, the changes found, all intact, or the introduction.
+// baseline, a failure, the changes found, what could not be seen, all intact, or the
+// introduction.
 Flickable {
     id: root
     objectName: "security.integrity"
@@ -122,6 +123,13 @@ Flickable {
             width: parent.width
             tone: "error"
             message: root.view.errorText
+        }
+        AppAlert {
+            objectName: "security.integrity.unseen"
+            visible: root.view.unseenText !== ""
+            width: parent.width
+            tone: "warning"
+            message: root.view.unseenText
         }
         ZmLabel {
             visible: root.view.changes.length > 0

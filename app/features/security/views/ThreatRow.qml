@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // One threat: severity, name, description, path and the actions Ignore, Delete and
-// Quarantine (locked while one of them runs).
+// Quarantine (locked while one of them runs). A threat whose path the page cannot name
+// exactly offers Ignore only, with a note saying why.
 AppCard {
     id: root
     objectName: "security.malware.threatRow"
@@ -66,10 +67,19 @@ AppCard {
             ZmIcon { glyph: ZmGlyph.File; size: 12; color: Zm.theme.textSecondary }
             ZmLabel {
                 width: parent.width - 18
-                text: root.threat.path
+                text: root.threat.shownPath
                 textStyle: Zm.theme.mono(11, Zm.theme.textPrimary, 1.2)
                 elide: Text.ElideMiddle
             }
+        }
+        ZmLabel {
+            objectName: "threatRow.note"
+            visible: !root.threat.actionable
+            width: parent.width
+            text: root.threat.note
+            textStyle: Zm.theme.bodySmall
+            color: Zm.theme.textSecondary
+            wrapMode: Text.Wrap
         }
         Row {
             anchors.right: parent.right
@@ -84,6 +94,7 @@ AppCard {
             }
             TarvoButton {
                 objectName: "threatRow.delete"
+                visible: root.threat.actionable
                 kind: "text"
                 icon: ZmGlyph.Trash2
                 text: root.view.deleteLabel
@@ -92,6 +103,7 @@ AppCard {
             }
             TarvoButton {
                 objectName: "threatRow.quarantine"
+                visible: root.threat.actionable
                 kind: "secondary"
                 icon: ZmGlyph.Lock
                 text: root.view.quarantineLabel
