@@ -110,6 +110,12 @@ bool is_appimage_name(const fs::path& path) {
   return lower_ascii(path.filename().native()).ends_with(".appimage");
 }
 
+std::optional<fs::path> user_flatpak_installation() {
+  const auto home = helpers::home_dir();
+  if (!home) return std::nullopt;
+  return normal(*home / ".local/share/flatpak");
+}
+
 std::vector<EntryFolder> desktop_entry_folders() {
   std::vector<EntryFolder> folders;
   const auto add = [&folders](const fs::path& dataFolder, EntryOrigin origin, bool userOwn) {
@@ -118,9 +124,9 @@ std::vector<EntryFolder> desktop_entry_folders() {
       folders.push_back({std::move(applications), origin, userOwn});
     }
   };
-  const auto home = helpers::home_dir();
+  const auto installation = user_flatpak_installation();
   const auto userFlatpak =
-      home ? std::optional(normal(*home / ".local/share/flatpak/exports/share")) : std::nullopt;
+      installation ? std::optional(normal(*installation / "exports/share")) : std::nullopt;
   const auto systemFlatpak = system_place("/var/lib/flatpak/exports/share");
   const auto snaps = system_place("/var/lib/snapd/desktop");
   const auto origin_of = [&](const fs::path& folder) {

@@ -61,4 +61,7 @@ std::vector<std::filesystem::path> appimage_files();
 
 bool is_appimage_name(const std::filesystem::path& path);
 
+// The user's own Flatpak installation (~/.local/share/flatpak); nothing without a home.
+std::optional<std::filesystem::path> user_flatpak_installation();
+
 }  // namespace zt::apps

@@ -200,6 +200,14 @@ std::vector<bridge::InstalledAppData> scan_linux_applications() {
   return records;
 }
 
+std::uint64_t linux_application_size(const std::string& appPath) {
+  const fs::path path(appPath);
+  if (path.extension() != ".desktop") return file_bytes(path);
+  const auto app = read_desktop_app(path);
+  if (!app) return 0;
+  return record_of(*app, read_metadata({*app})).size;
+}
+
 std::vector<InstalledAppIdentity> enumerate_linux_app_identities() {
   const auto apps = scan_desktop_apps();
   std::vector<InstalledAppIdentity> identities;

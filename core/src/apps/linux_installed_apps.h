@@ -21,6 +21,10 @@ std::vector<bridge::InstalledAppData> scan_linux_applications();
 // The quick identity scan: the desktop entries and AppImages alone, no command run.
 std::vector<InstalledAppIdentity> enumerate_linux_app_identities();
 
+// The size the list shows for the application at `appPath` (a desktop entry or an
+// AppImage), read as the scan reads it; 0 when it cannot be told.
+std::uint64_t linux_application_size(const std::string& appPath);
+
 // A Flatpak or snap as its tool lists it.
 struct BundleRecord {
   std::string version;

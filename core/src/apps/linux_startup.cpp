@@ -74,9 +74,11 @@ std::string program_file_name(const std::string& program) {
   return name.empty() ? program : helpers::lossy_utf8(name);
 }
 
-std::string describe(const std::string& program) {
-  if (program.empty()) return "Runs at login";
-  return "Runs: " + program_file_name(program) + " | Runs at login";
+// A switched-off item does not run at login.
+std::string describe(const std::string& program, bool enabled) {
+  const auto runs = program.empty() ? std::string() : "Runs: " + program_file_name(program);
+  if (!enabled) return runs;
+  return runs.empty() ? "Runs at login" : runs + " | Runs at login";
 }
 
 std::vector<fs::path> files_ending_in(const fs::path& folder, std::string_view suffix) {
@@ -100,7 +102,7 @@ bridge::StartupItemData autostart_item(const fs::path& file, const DesktopEntry&
   item.kind = static_cast<std::uint8_t>(kind);
   item.enabled = !entry.off;
   item.impact = 1;
-  item.description = describe(exec_program(entry.exec));
+  item.description = describe(exec_program(entry.exec), item.enabled);
   item.readOnly = false;
   return item;
 }
@@ -157,7 +159,7 @@ void add_unit_items(const LinuxStartupPlaces& places, std::vector<bridge::Startu
     item.kind = static_cast<std::uint8_t>(StartupItemKind::Daemon);
     item.enabled = enabled;
     item.impact = 1;
-    item.description = describe(program);
+    item.description = describe(program, enabled);
     item.readOnly = false;
     items.push_back(std::move(item));
   }

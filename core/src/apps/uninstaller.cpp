@@ -2,14 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <system_error>
 #include <vector>
 
 #include "apps/app_roots.h"
+#include "apps/desktop_apps.h"
 #include "apps/leftovers.h"
+#include "apps/linux_removal.h"
 #include "apps/tree_size.h"
+#include "cleaner/scan_context.h"
 #include "deletion/deletion_check.h"
 #include "deletion/path_components.h"
 #include "engines/apps_engine.h"
@@ -105,6 +109,33 @@ std::optional<std::string> applications_bundle_refusal(const std::string& appPat
   return protected_application_refusal(appPath);
 }
 
+// A Linux application is a desktop entry or an AppImage; its package tool removes it.
+bool is_linux_application(const std::string& appPath) {
+  if (cleaner::this_platform() != cleaner::HostPlatform::Linux) return false;
+  const fs::path path(appPath);
+  return path.extension() == ".desktop" || is_appimage_name(path);
+}
+
+// Flatpak keeps the user's installed applications and runtimes there; only flatpak changes it.
+std::optional<std::string> managed_location_refusal(const std::string& target) {
+  const auto installation = user_flatpak_installation();
+  if (!installation || !is_inside(canonical_or_given(target), canonical_or_given(*installation))) {
+    return std::nullopt;
+  }
+  return blocked(target, "managed by Flatpak");
+}
+
+std::vector<std::string> existing_paths(const std::vector<std::string>& paths) {
+  std::vector<std::string> existing;
+  for (const auto& path : paths) {
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() != fs::file_type::not_found) {
+      existing.push_back(path);
+    }
+  }
+  return existing;
+}
+
 RemovalOutcome bundle_outcome(const std::string& appPath, bool toTrash) {
   if (is_own_bundle(appPath)) return blocked(appPath, "Zelmor Tarvo itself");
   if (sits_in_applications_folder(appPath)) {
@@ -167,6 +198,39 @@ bool lies_in_leftover_folder(const std::string& target) {
   return false;
 }
 
+namespace {
+
+// Removes a Linux application as its plan says and records what came of it; true when it is
+// gone.
+bool record_linux_removal(const std::string& appPath, bridge::UninstallResultData& result) {
+  const auto fail = [&result](std::string line) {
+    result.failures.push_back(std::move(line));
+    ++result.failedCount;
+  };
+  const auto plan = linux_removal_plan(appPath);
+  if (!plan) {
+    fail(blocked(appPath, "no removal plan"));
+    return false;
+  }
+  if (is_own_linux_application(*plan)) {
+    fail(blocked(appPath, "Zelmor Tarvo itself"));
+    return false;
+  }
+  auto removal = remove_linux_application(appPath, *plan);
+  for (auto& line : removal.lines) fail(std::move(line));
+  if (!removal.removed) return false;
+  result.removedPaths.push_back(appPath);
+  ++result.removedCount;
+  if (plan->kind == RemovalKind::AppImage && plan->target != appPath) {
+    result.removedPaths.push_back(plan->target);
+    ++result.removedCount;
+  }
+  result.freedBytes += removal.freedBytes;
+  return true;
+}
+
+}  // namespace
+
 bridge::UninstallResultData uninstall_application(const std::string&, const std::string& appPath,
                                                   const std::vector<std::string>& leftoverPaths,
                                                   bool toTrash) {
@@ -182,7 +246,16 @@ bridge::UninstallResultData uninstall_application(const std::string&, const std:
       ++result.failedCount;
     }
   };
-  if (!appPath.empty()) {
+  // Leftovers the removal tool took away itself are neither removed here nor missing.
+  std::vector<std::string> takenByTool;
+  if (!appPath.empty() && is_linux_application(appPath)) {
+    const auto before = existing_paths(leftoverPaths);
+    if (!record_linux_removal(appPath, result)) return result;
+    const auto after = existing_paths(leftoverPaths);
+    for (const auto& path : before) {
+      if (std::find(after.begin(), after.end(), path) == after.end()) takenByTool.push_back(path);
+    }
+  } else if (!appPath.empty()) {
     const auto outcome = bundle_outcome(appPath, toTrash);
     record(appPath, outcome);
     if (std::holds_alternative<std::string>(outcome) && exists_following_links(appPath)) {
@@ -190,8 +263,11 @@ bridge::UninstallResultData uninstall_application(const std::string&, const std:
     }
   }
   for (const auto& leftover : leftoverPaths) {
+    if (std::find(takenByTool.begin(), takenByTool.end(), leftover) != takenByTool.end()) continue;
     if (auto refusal = uninstall_refusal(leftover)) {
       record(leftover, *refusal);
+    } else if (auto managed = managed_location_refusal(leftover)) {
+      record(leftover, *managed);
     } else if (!lies_in_leftover_folder(leftover)) {
       record(leftover, blocked(leftover, "outside the application's library folders"));
     } else {

@@ -9,114 +9,18 @@
 #include "apps/installed_apps.h"
 #include "apps/installed_apps_cache.h"
 #include "apps/linux_installed_apps.h"
+#include "apps/linux_removal.h"
 #include "apps/package_owners.h"
 #include "apps_test_support.h"
 #include "engines/apps_engine.h"
+#include "linux_apps_fixture.h"
 #include "support/fake_command_runner.h"
 #include "support/fake_environment.h"
 #include "zt_bridge/operation_handlers.h"
 
 namespace {
 
-using namespace zt::apps;
-namespace fs = std::filesystem;
-namespace zts = zt::testing;
-namespace bridge = zt::bridge;
-namespace command = zt::command;
-
-const std::string kDpkgSearch = "dpkg-query -S ";
-const std::string kDpkgStatus =
-    "dpkg-query -W -f=${Package}\\t${Version}\\t${Maintainer}\\t${Installed-Size}\\n ";
-const std::string kRpmQuery =
-    "rpm -qf --queryformat %{NAME}\\t%{VERSION}-%{RELEASE}\\t%{VENDOR}\\t%{SIZE}\\n ";
-const std::string kFlatpakList = "flatpak list --app --columns=application,version,size";
-const std::string kSnapList = "snap list --unicode=never";
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
-// A copy of the fixture system root and home, with the AppImages and their launcher, which
-// name the temporary home, written here.
-class LinuxAppsTest : public ::testing::Test {
- protected:
-  LinuxAppsTest() : runnerGuard_(runner_), envGuard_(env_) {
-    fs::copy(ZT_FIXTURES_DIR "/apps/linux", dir_.path(), fs::copy_options::recursive);
-    root_ = dir_.path() / "root";
-    home_ = dir_.path() / "home";
-    env_.variables["HOME"] = home_.string();
-    env_.variables["XDG_DATA_DIRS"] = "/opt/extra/share:/usr/share/:/var/lib/snapd/desktop/";
-    roots_.systemRoot = root_;
-    rootsGuard_.emplace(roots_);
-    sketch_ = dir_.write("home/Applications/Sketch-2.1-x86_64.AppImage", std::string(4000, 'a'));
-    tool_ = dir_.write("home/.local/bin/Tool.appimage", std::string(1500, 't'));
-    dir_.write("home/.local/bin/notes.sh", "#!/bin/sh\n");
-    dir_.write("root/var/lib/snapd/snaps/chat-app_42.snap", std::string(3000, 's'));
-    dir_.write("home/.local/share/applications/appimagekit_sketch.desktop",
-               "[Desktop Entry]\nType=Application\nName=Sketch\nX-AppImage-Version=2.1\n"
-               "Exec=\"" +
-                   sketch_.string() + "\" %U\n");
-  }
-
-  std::string system(const std::string& relative) const { return (root_ / relative).string(); }
-  std::string user(const std::string& relative) const { return (home_ / relative).string(); }
-  std::string apps(const std::string& name) const {
-    return system("usr/share/applications/" + name);
-  }
-
-  std::string recorded(const std::string& name) const {
-    return replaced(zts::apps_fixture("recorded/" + name), "@ROOT@", root_.string());
-  }
-
-  // The system entries that no Flatpak, snap or AppImage claims, in scan order.
-  std::string systemEntries() const {
-    return system("opt/extra/share/applications/notes.desktop") + " " + apps("gallery.desktop") +
-           " " + apps("kde/tool.desktop") + " " + apps("org.example.Editor.desktop");
-  }
-
-  void answerDebian() {
-    runner_.answer(kDpkgSearch + systemEntries(), recorded("dpkg_query_search.txt"), 1 << 8);
-    runner_.answer(kDpkgStatus + "image-gallery:amd64 example-editor",
-                   recorded("dpkg_query_status.txt"));
-    runner_.answer(kFlatpakList, recorded("flatpak_list.txt"));
-    runner_.answer(kSnapList, recorded("snap_list.txt"));
-  }
-
-  std::vector<std::string> callLines() const {
-    std::vector<std::string> lines;
-    for (const auto& call : runner_.calls) lines.push_back(zts::FakeCommandRunner::key(call));
-    return lines;
-  }
-
-  zts::TempDir dir_;
-  fs::path root_;
-  fs::path home_;
-  fs::path sketch_;
-  fs::path tool_;
-  zts::FakeCommandRunner runner_;
-  command::ScopedCommandRunner runnerGuard_;
-  zts::FakeEnvironment env_;
-  zt::platform::ScopedEnvironment envGuard_;
-  AppRoots roots_;
-  std::optional<ScopedAppRoots> rootsGuard_;
-};
-
-bridge::InstalledAppData record(std::string name, std::string id, std::string path,
-                                std::string version, std::uint64_t size, AppSource source,
-                                std::string publisher = {}) {
-  bridge::InstalledAppData app;
-  app.name = std::move(name);
-  app.bundleId = std::move(id);
-  app.path = std::move(path);
-  app.version = std::move(version);
-  app.size = size;
-  app.source = static_cast<std::uint8_t>(source);
-  app.publisher = std::move(publisher);
-  return app;
-}
+using namespace zt::testing::linux_apps;
 
 TEST_F(LinuxAppsTest, ListsEveryShownEntryWithWhatItsSourceTells) {
   answerDebian();
@@ -224,8 +128,13 @@ TEST_F(LinuxAppsTest, TheQuickIdentityScanRunsNoCommand) {
 struct PlanCase {
   const char* label;
   std::string path;
-  std::optional<std::string> plan;
+  std::optional<LinuxRemovalPlan> plan;
 };
+
+LinuxRemovalPlan planOf(RemovalKind kind, std::string target,
+                        std::optional<fs::path> launcher = std::nullopt) {
+  return {kind, std::move(target), false, std::move(launcher)};
+}
 
 TEST_F(LinuxAppsTest, ThePlanNamesWhatInstalledTheApplication) {
   const auto missingImage = dir_.write("home/.local/share/applications/gone.desktop",
@@ -235,53 +144,111 @@ TEST_F(LinuxAppsTest, ThePlanNamesWhatInstalledTheApplication) {
   const auto namedSnap = dir_.write("home/.local/share/applications/snap-copy.desktop",
                                     "[Desktop Entry]\nType=Application\nName=Copy\n"
                                     "X-SnapInstanceName=chat-app_beta\n");
+  const auto optionSnap = dir_.write("home/.local/share/applications/snap-option.desktop",
+                                     "[Desktop Entry]\nType=Application\nName=Odd\n"
+                                     "X-SnapInstanceName=--purge\n");
+  const auto spacedFlatpak = dir_.write("home/.local/share/applications/flatpak-odd.desktop",
+                                        "[Desktop Entry]\nType=Application\nName=Odd\n"
+                                        "X-Flatpak=org.example.Paint; rm -rf ~\n");
+  const auto launcher = user(".local/share/applications/appimagekit_sketch.desktop");
   const std::vector<PlanCase> cases{
-      {"a multi-arch package", apps("gallery.desktop"), "deb:image-gallery:amd64"},
-      {"a package with a diversion", apps("org.example.Editor.desktop"), "deb:example-editor"},
+      {"a multi-arch package", apps("gallery.desktop"),
+       planOf(RemovalKind::Deb, "image-gallery:amd64")},
+      {"a package with a diversion", apps("org.example.Editor.desktop"),
+       planOf(RemovalKind::Deb, "example-editor")},
       {"no owner", apps("kde/tool.desktop"), std::nullopt},
       {"the user's own entry", user(".local/share/applications/my-backup.desktop"), std::nullopt},
       {"a Flatpak", system("var/lib/flatpak/exports/share/applications/org.example.Paint.desktop"),
-       "flatpak:org.example.Paint"},
+       planOf(RemovalKind::Flatpak, "org.example.Paint")},
       {"a snap", system("var/lib/snapd/desktop/applications/chat-app_chat-app.desktop"),
-       "snap:chat-app"},
-      {"a snap's entry copied elsewhere", namedSnap.string(), "snap:chat-app_beta"},
-      {"an AppImage's launcher", user(".local/share/applications/appimagekit_sketch.desktop"),
-       "appimage:" + sketch_.string()},
+       planOf(RemovalKind::Snap, "chat-app")},
+      {"a snap's entry copied elsewhere", namedSnap.string(),
+       planOf(RemovalKind::Snap, "chat-app_beta")},
+      {"a snap name that reads as an option", optionSnap.string(), std::nullopt},
+      {"a Flatpak id with shell words", spacedFlatpak.string(), std::nullopt},
+      {"an AppImage's launcher", launcher,
+       planOf(RemovalKind::AppImage, sketch_.string(), fs::path(launcher))},
       {"a launcher whose AppImage is gone", missingImage.string(), std::nullopt},
-      {"an AppImage", tool_.string(), "appimage:" + tool_.string()},
+      {"an AppImage", tool_.string(), planOf(RemovalKind::AppImage, tool_.string())},
       {"a missing AppImage", user("Applications/Gone.AppImage"), std::nullopt},
       {"a missing entry", apps("missing.desktop"), std::nullopt},
       {"no path", "", std::nullopt},
   };
   for (const auto& [label, path, plan] : cases) {
     runner_.answer(kDpkgSearch + path, recorded("dpkg_query_search.txt"), 1 << 8);
-    EXPECT_EQ(linux_uninstall_plan_of(path), plan) << label;
+    EXPECT_EQ(linux_removal_plan(path), plan) << label;
   }
+  // The copied entries lie outside both Flatpak installations: flatpak says whose it is.
   EXPECT_TRUE(std::none_of(runner_.calls.begin(), runner_.calls.end(), [](const auto& call) {
-    return call.program != "dpkg-query" || call.args.front() != "-S";
+    return call.program != "flatpak" && (call.program != "dpkg-query" || call.args.front() != "-S");
   })) << "the plan asks for the owner only";
+}
+
+TEST_F(LinuxAppsTest, AFlatpaksInstallationComesFromItsExportFolderOrFromFlatpak) {
+  const auto user = dir_.write(
+      "home/.local/share/flatpak/exports/share/applications/"
+      "org.example.Notes.desktop",
+      "[Desktop Entry]\nType=Application\nName=Notes\n"
+      "X-Flatpak=org.example.Notes\n");
+  const auto copied = dir_.write("home/.local/share/applications/paint-copy.desktop",
+                                 "[Desktop Entry]\nType=Application\nName=Paint\n"
+                                 "X-Flatpak=org.example.Paint\n");
+  EXPECT_TRUE(linux_removal_plan(user.string())->userInstallation);
+  EXPECT_FALSE(linux_removal_plan(copied.string())->userInstallation);
+  runner_.answer("flatpak info --user -- org.example.Paint", "Ref: app/org.example.Paint\n");
+  EXPECT_TRUE(linux_removal_plan(copied.string())->userInstallation);
+  EXPECT_FALSE(linux_removal_plan(
+                   system("var/lib/flatpak/exports/share/applications/org.example.Paint.desktop"))
+                   ->userInstallation);
+}
+
+TEST_F(LinuxAppsTest, ThePlanTextCarriesTheCommandAsItWillRun) {
+  runner_.answer(kDpkgSearch + apps("gallery.desktop"), recorded("dpkg_query_search.txt"));
+  const auto paint = system("var/lib/flatpak/exports/share/applications/org.example.Paint.desktop");
+  EXPECT_EQ(linux_uninstall_plan_of(apps("gallery.desktop")),
+            "deb:image-gallery:amd64\n" + tool("pkexec") + " " + tool("apt-get") +
+                " remove --yes -- image-gallery:amd64");
+  EXPECT_EQ(linux_uninstall_plan_of(paint),
+            "flatpak:org.example.Paint\n" + tool("flatpak") +
+                " uninstall --system --assumeyes -- org.example.Paint");
+  EXPECT_EQ(linux_uninstall_plan_of(
+                system("var/lib/snapd/desktop/applications/chat-app_chat-app.desktop")),
+            "snap:chat-app\n" + tool("pkexec") + " " + tool("snap") + " remove -- chat-app");
+  EXPECT_EQ(linux_uninstall_plan_of(tool_.string()), "appimage:" + tool_.string());
+  {
+    command::ScopedRootState root(true);
+    EXPECT_EQ(
+        linux_uninstall_plan_of(apps("gallery.desktop")),
+        "deb:image-gallery:amd64\n" + tool("apt-get") + " remove --yes -- image-gallery:amd64");
+  }
+  // Without the tools on the path the line still says what would run.
+  env_.variables["PATH"] = "/nonexistent";
+  EXPECT_EQ(linux_uninstall_plan_of(apps("gallery.desktop")),
+            "deb:image-gallery:amd64\npkexec apt-get remove --yes -- image-gallery:amd64");
 }
 
 TEST_F(LinuxAppsTest, AnRpmPlanNamesTheInstalledRemovalTool) {
   const auto gallery = apps("gallery.desktop");
   runner_.answer(kRpmQuery + gallery, "image-gallery\t1.0-2\tFedora Project\t524288\n");
-  EXPECT_EQ(linux_uninstall_plan_of(gallery), std::nullopt) << "neither dnf nor zypper";
+  EXPECT_EQ(linux_removal_plan(gallery), std::nullopt) << "neither dnf nor zypper";
   dir_.write("root/usr/bin/zypper", "", true);
-  EXPECT_EQ(linux_uninstall_plan_of(gallery), "zypper:image-gallery");
+  EXPECT_EQ(linux_removal_plan(gallery), planOf(RemovalKind::Zypper, "image-gallery"));
   dir_.write("root/usr/bin/dnf", "", true);
-  EXPECT_EQ(linux_uninstall_plan_of(gallery), "dnf:image-gallery");
+  EXPECT_EQ(linux_removal_plan(gallery), planOf(RemovalKind::Dnf, "image-gallery"));
 }
 
 TEST_F(LinuxAppsTest, APacmanPlanNamesThePackage) {
   const auto editor = apps("org.example.Editor.desktop");
   runner_.answer("pacman -Qo " + editor, recorded("pacman_query_owners.txt"));
-  EXPECT_EQ(linux_uninstall_plan_of(editor), "pacman:example-editor");
+  EXPECT_EQ(linux_removal_plan(editor), planOf(RemovalKind::Pacman, "example-editor"));
 }
 
 TEST_F(LinuxAppsTest, TheOperationAnswersThePlan) {
   const auto gallery = apps("gallery.desktop");
   runner_.answer(kDpkgSearch + gallery, recorded("dpkg_query_search.txt"));
-  EXPECT_EQ(zt::operations::linux_uninstall_plan(gallery), "deb:image-gallery:amd64");
+  EXPECT_EQ(zt::operations::linux_uninstall_plan(gallery), linux_uninstall_plan_of(gallery));
+  EXPECT_TRUE(
+      zt::operations::linux_uninstall_plan(gallery)->starts_with("deb:image-gallery:amd64\n"));
   EXPECT_EQ(zt::operations::linux_uninstall_plan(std::string("/a\0b.AppImage", 13)), std::nullopt);
 }
 

@@ -64,7 +64,7 @@ TEST_F(LinuxStartupTest, ListsAutostartEntriesThenUserServicesAUserEntryHidingTh
   const std::vector<Expected> expected{
       {"org.gnome.Evolution-alarm-notify.desktop", "Evolution Alarm Notify (mine)",
        "home/.config/autostart/org.gnome.Evolution-alarm-notify.desktop", 1, false,
-       "Runs: evolution-alarm-notify | Runs at login"},
+       "Runs: evolution-alarm-notify"},
       {"zelmor_tarvo.zelmor_tarvo.desktop", "Zelmor Tarvo",
        "home/.config/autostart/zelmor_tarvo.zelmor_tarvo.desktop", 1, true,
        "Runs: zelmor-tarvo | Runs at login"},
@@ -72,10 +72,11 @@ TEST_F(LinuxStartupTest, ListsAutostartEntriesThenUserServicesAUserEntryHidingTh
        "etc/xdg/autostart/tracker-miner-fs-3.desktop", 2, true,
        "Runs: tracker-miner-fs-3 | Runs at login"},
       {"xdg-user-dirs.desktop", "User folders update", "etc/xdg/autostart/xdg-user-dirs.desktop", 2,
-       false, "Runs: xdg-user-dirs-update | Runs at login"},
+       false, "Runs: xdg-user-dirs-update"},
       {"notes-sync.service", "Notes folder sync", "home/.config/systemd/user/notes-sync.service", 3,
        true, "Runs: notes-sync | Runs at login"},
-      {"obex.service", "obex.service", "obex.service", 3, false, "Runs at login"},
+      // A switched-off item does not run at login.
+      {"obex.service", "obex.service", "obex.service", 3, false, ""},
       {"pipewire-pulse.service", "pipewire-pulse.service", "pipewire-pulse.service", 3, true,
        "Runs at login"},
       {"pipewire.service", "PipeWire Multimedia Service", "usr/lib/systemd/user/pipewire.service",
