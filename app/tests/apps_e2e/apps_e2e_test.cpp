@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
 
 #include "apps_services/fake_runner.h"
 #include "apps_state/fakes.h"
@@ -112,6 +113,62 @@ TEST(AppsEndToEnd, ScansAnswerAndAnUninstallGoesToTheTrash) {
   EXPECT_TRUE(QFileInfo::exists(root + "/.local/share/Trash/files/Tool.app"));
   EXPECT_EQ(feedback->events.size(), 1);
   EXPECT_TRUE(feedback->events.first().startsWith("activity Tool "));
+}
+
+TEST(AppsEndToEnd, AnAppImageAndItsLauncherGoToTheHomesTrash) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = useHome(home);
+  const QString image = root + "/Applications/Sketch-2.1-x86_64.AppImage";
+  write(image);
+  const QString launcher = root + "/.local/share/applications/appimagekit_sketch.desktop";
+  writeText(launcher, "[Desktop Entry]\nType=Application\nName=Sketch\nExec=\"" +
+                          QFile::encodeName(image) + "\" %U\n");
+  const QString settings = root + "/.config/sketch/settings.ini";
+  write(settings);
+  ASSERT_EQ(failureOf(BridgeService::initialize()), nullptr) << "the core did not start";
+
+  auto core = std::make_shared<BridgeAppsCore>();
+  InstalledAppsNotifier installed(core);
+  QFuture<void> scan = installed.loadApps();
+  ASSERT_TRUE(settle(scan));
+  const QList<InstalledAppData> apps = installed.state().apps;
+  const auto sketch = std::find_if(apps.begin(), apps.end(), [&](const InstalledAppData& app) {
+    return app.path() == launcher;
+  });
+  ASSERT_NE(sketch, apps.end());
+
+  auto feedback = std::make_shared<testing::FakeAppsFeedback>();
+  UninstallNotifier::Options onLinux;
+  onLinux.isLinux = true;
+  onLinux.linuxPlanOf = [core](const QString& path) { return core->linuxUninstallPlan(path); };
+  UninstallNotifier uninstall(core, installed, feedback, onLinux);
+  QFuture<void> started = uninstall.startUninstall(*sketch);
+  ASSERT_TRUE(settle(started));
+  ASSERT_EQ(uninstall.state().status, UninstallStatus::confirming);
+  EXPECT_EQ(uninstall.state().linuxPlan, "appimage:" + image);
+  if (!uninstall.state().selectedPaths.contains(root + "/.config/sketch")) {
+    uninstall.togglePath(root + "/.config/sketch");
+  }
+  QFuture<void> done = uninstall.confirmUninstall();
+  ASSERT_TRUE(settle(done));
+  ASSERT_EQ(uninstall.state().status, UninstallStatus::complete);
+  EXPECT_TRUE(uninstall.state().appRemoved())
+      << uninstall.state().result->failures().join('\n').toStdString();
+  EXPECT_EQ(uninstall.state().result->failedCount(), 0u);
+  const QString trash = root + "/.local/share/Trash";
+  for (const QString& name :
+       {QStringLiteral("Sketch-2.1-x86_64.AppImage"), QStringLiteral("appimagekit_sketch.desktop"),
+        QStringLiteral("sketch")}) {
+    EXPECT_TRUE(QFileInfo::exists(trash + "/files/" + name)) << name.toStdString();
+    QFile info(trash + "/info/" + name + ".trashinfo");
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly)) << name.toStdString();
+    EXPECT_TRUE(info.readAll().startsWith("[Trash Info]\nPath=")) << name.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(image));
+  EXPECT_FALSE(QFileInfo::exists(launcher));
+  EXPECT_FALSE(QFileInfo::exists(settings));
 }
 
 TEST(AppsEndToEnd, TheHomesEntrySitsBesideTheSystemsAndAPackagesEntryHasItsPlan) {

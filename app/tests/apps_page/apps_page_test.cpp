@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QPromise>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
@@ -38,8 +40,8 @@ class ViewCore final : public AppsCore {
                                                     const QString&) override {
     return readyFuture(leftovers.value(bundleId));
   }
-  QFuture<std::optional<QString>> linuxUninstallPlan(const QString&) override {
-    return readyFuture(std::optional<QString>(QStringLiteral("deb:sound-studio")));
+  QFuture<std::optional<QString>> linuxUninstallPlan(const QString& path) override {
+    return readyFuture(plans.value(path, QStringLiteral("deb:sound-studio")));
   }
   QFuture<UninstallResultData> uninstallApp(const QString&, const QString&,
                                             const QStringList& paths, bool) override {
@@ -54,6 +56,7 @@ class ViewCore final : public AppsCore {
   QList<InstalledAppData> apps;
   QHash<QString, QList<LeftoverFileData>> leftovers;
   QList<StartupItemData> startup;
+  QHash<QString, std::optional<QString>> plans;
   QStringList removed;
   std::shared_ptr<QPromise<UninstallResultData>> uninstall;
 };
@@ -126,14 +129,17 @@ class AppsPage : public zt::test::PageViewTest {
     PageViewTest::SetUp();
     fillFixtures();
     installed = std::make_unique<InstalledAppsNotifier>(core);
-    uninstall = std::make_unique<UninstallNotifier>(core, *installed, feedback,
-                                                    UninstallNotifier::Options{});
+    UninstallNotifier::Options options;
+    options.isLinux = onLinux;
+    options.linuxPlanOf = [this](const QString& path) { return core->linuxUninstallPlan(path); };
+    uninstall = std::make_unique<UninstallNotifier>(core, *installed, feedback, options);
     startup = std::make_unique<StartupNotifier>(core);
     addonsNotifier = std::make_unique<SystemAddonsNotifier>(addonService);
     extensionsNotifier = std::make_unique<BrowserExtensionsNotifier>(extensionService, feedback);
     AppsServices services;
     services.core = core.get();
     services.icons = &icons;
+    if (onLinux) services.files = &files;
     services.running = [this](const QString&) { return readyFuture(running); };
     services.installed = installed.get();
     services.uninstall = uninstall.get();
@@ -217,6 +223,7 @@ class AppsPage : public zt::test::PageViewTest {
     pump(20);
   }
 
+  bool onLinux = false;
   QTemporaryDir bundles;
   QTemporaryDir cache;
   QString studioPath;
@@ -228,6 +235,9 @@ class AppsPage : public zt::test::PageViewTest {
   std::shared_ptr<ViewAddons> addonService = std::make_shared<ViewAddons>();
   std::shared_ptr<ViewExtensions> extensionService = std::make_shared<ViewExtensions>();
   AppIconService icons{std::make_shared<testing::FakeProgramRunner>(), cache.path()};
+  std::shared_ptr<testing::FakeProgramRunner> filesRunner =
+      std::make_shared<testing::FakeProgramRunner>();
+  InstalledFilesService files{*core, filesRunner};
   std::unique_ptr<InstalledAppsNotifier> installed;
   std::unique_ptr<UninstallNotifier> uninstall;
   std::unique_ptr<StartupNotifier> startup;
@@ -405,7 +415,7 @@ TEST_F(AppsPage, LinuxStartupItemsAndAddonsAreGroupedByTheirSources) {
                       "Runs: zelmor-tarvo | Runs at login", false),
       StartupItemData("xdg-user-dirs.desktop", "User folders update",
                       "/etc/xdg/autostart/xdg-user-dirs.desktop", 2, false, 1,
-                      "Runs: xdg-user-dirs-update | Runs at login", false),
+                      "Runs: xdg-user-dirs-update", false),
       StartupItemData("pipewire.service", "PipeWire Multimedia Service",
                       "/usr/lib/systemd/user/pipewire.service", 3, true, 1,
                       "Runs: pipewire | Runs at login", false),
@@ -441,7 +451,134 @@ TEST_F(AppsPage, LinuxStartupItemsAndAddonsAreGroupedByTheirSources) {
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.addons.rows")) != nullptr; }));
   // The system's units and entries are hidden at first.
   EXPECT_EQ(AppsScope::shared().addons().countText, QStringLiteral("2 items"));
+  for (const AppsListRow& row : AppsScope::shared().addons().rows) {
+    EXPECT_FALSE(row.detail.contains(u"RunAtLoad")) << row.detail.toStdString();
+  }
   picture(QStringLiteral("apps"), QStringLiteral("addons-linux"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A Linux system: desktop entries with their icons, removal plans and installed files.
+class LinuxAppsPage : public AppsPage {
+ protected:
+  LinuxAppsPage() { onLinux = true; }
+
+  QString write(const QString& relative, const QByteArray& content) {
+    const QString path = bundles.path() + "/" + relative;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+  }
+  void startUninstall(const QString& path) {
+    AppsScope::shared().appAction(path, 4);
+    ASSERT_TRUE(
+        pumpUntil([&] { return uninstall->state().status == UninstallStatus::confirming; }));
+    pump(20);
+  }
+  void answerUninstall(const UninstallResultData& result) {
+    click(QStringLiteral("apps.sheet.uninstall"));
+    ASSERT_TRUE(core->uninstall);
+    core->uninstall->addResult(result);
+    core->uninstall->finish();
+    ASSERT_TRUE(pumpUntil([&] { return uninstall->state().status == UninstallStatus::complete; }));
+    pump(20);
+  }
+  void lookAt(const QString& name) {
+    picture(QStringLiteral("apps"), name);
+    zt::test::lookInSmallWindow(*page.view, QStringLiteral("apps"), name);
+  }
+};
+
+TEST_F(LinuxAppsPage, TheSheetShowsTheCommandAndSaysHowTheRemovalEnded) {
+  QImage art(96, 96, QImage::Format_ARGB32);
+  art.fill(QColor(0xFF2E8B57));
+  const QString iconPath = bundles.path() + "/art/gallery.png";
+  QDir().mkpath(bundles.path() + "/art");
+  ASSERT_TRUE(art.save(iconPath));
+  const QString gallery = write(
+      "applications/gallery.desktop",
+      ("[Desktop Entry]\nType=Application\nName=Image Viewer\nIcon=" + iconPath + "\n").toUtf8());
+  const QString command = "/usr/bin/pkexec /usr/bin/apt-get remove --yes -- image-gallery:amd64";
+  core->apps = {app("Image Viewer", gallery, 524288, "gallery", 5, "1.0~beta-2", "Ann Example")};
+  core->plans.insert(gallery, "deb:image-gallery:amd64\n" + command);
+  openApps(QSize(1600, 900));
+  ASSERT_TRUE(pumpUntil([&] {
+    return !AppsScope::shared()
+                .appRows()
+                ->data(AppsScope::shared().appRows()->index(0), AppListModel::IconRole)
+                .toString()
+                .isEmpty();
+  }));
+  picture(QStringLiteral("apps"), QStringLiteral("installed-linux"));
+
+  startUninstall(gallery);
+  const UninstallSheetView sheet = AppsScope::shared().sheet();
+  EXPECT_EQ(sheet.planText, "Removes the package image-gallery:amd64 with apt");
+  EXPECT_EQ(sheet.planCommand, command);
+  EXPECT_EQ(sheet.emptyBody, "Only the app itself will be removed.");
+  EXPECT_TRUE(sheet.canConfirm);
+  ASSERT_NE(find(QStringLiteral("apps.sheet.command")), nullptr);
+  lookAt(QStringLiteral("sheet-linux-plan"));
+
+  answerUninstall(
+      UninstallResultData(0, 0, 1, {"The administrator prompt was dismissed"}, {}, true));
+  EXPECT_EQ(AppsScope::shared().sheet().completeTitle, "Not uninstalled");
+  EXPECT_EQ(AppsScope::shared().sheet().errorText, "The administrator prompt was dismissed");
+  EXPECT_EQ(AppsScope::shared().sheet().freedText, "");
+  lookAt(QStringLiteral("sheet-linux-refused"));
+  click(QStringLiteral("apps.sheet.done"));
+
+  startUninstall(gallery);
+  answerUninstall(UninstallResultData(0, 0, 1, {"pkexec is not installed"}, {}, true));
+  EXPECT_EQ(AppsScope::shared().sheet().errorText, "pkexec is not installed");
+  lookAt(QStringLiteral("sheet-linux-missing-tool"));
+  click(QStringLiteral("apps.sheet.done"));
+
+  startUninstall(gallery);
+  answerUninstall(UninstallResultData(524288, 1, 0, {}, {gallery}, true));
+  EXPECT_EQ(AppsScope::shared().sheet().completeTitle, "Uninstall complete");
+  lookAt(QStringLiteral("sheet-linux-complete"));
+  click(QStringLiteral("apps.sheet.done"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(LinuxAppsPage, TheContentsDialogListsWhatThePackageInstalled) {
+  const QString gallery = write("applications/gallery.desktop", "[Desktop Entry]\n");
+  const QString binary = write("usr/bin/image-gallery", QByteArray(1572864, 'b'));
+  const QString manual = write("usr/share/man/man1/image-gallery.1.gz", QByteArray(2048, 'm'));
+  const QString own = write("applications/own.desktop", "[Desktop Entry]\n");
+  core->apps = {app("Image Viewer", gallery, 1576960, "gallery", 5),
+                app("My Script", own, 0, "own", 2)};
+  core->plans.insert(gallery,
+                     "deb:image-gallery\n/usr/bin/pkexec /usr/bin/apt-get remove --yes "
+                     "-- image-gallery");
+  core->plans.insert(own, std::nullopt);
+  filesRunner->answers.insert(
+      "dpkg-query -L -- image-gallery",
+      "/.\n" + bundles.path() + "/usr\n" + binary + "\n" + manual + "\n" + gallery + "\n");
+  openApps(QSize(1440, 900));
+  AppsScope::shared().appAction(gallery, 3);
+  ASSERT_TRUE(pumpUntil([&] { return AppsScope::shared().contents().mode == u"list"; }));
+  pump(10);
+  const PackageDialogView contents = AppsScope::shared().contents();
+  ASSERT_EQ(contents.rows.size(), 3);
+  EXPECT_EQ(contents.rows[0].name, gallery);
+  EXPECT_EQ(contents.rows[1].sizeText, "1.5 MB");
+  EXPECT_FALSE(contents.canOpenFolder);
+  EXPECT_EQ(contents.footerCount, "3 items");
+  EXPECT_TRUE(contents.tabs[0].label.startsWith("Installed Files"));
+  lookAt(QStringLiteral("contents-linux-files"));
+  click(QStringLiteral("apps.contents.close"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.contents.tabs")) == nullptr; }));
+
+  AppsScope::shared().appAction(own, 3);
+  ASSERT_TRUE(pumpUntil([&] { return AppsScope::shared().contents().mode == u"error"; }));
+  pump(10);
+  EXPECT_EQ(AppsScope::shared().contents().message,
+            "Tarvo cannot tell which files belong to this app");
+  lookAt(QStringLiteral("contents-linux-unknown"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -9,6 +9,7 @@
 #include "features/apps/models/leftover_categories.h"
 #include "features/apps/models/linux_plan.h"
 #include "features/apps/models/startup_texts.h"
+#include "features/apps/models/uninstall_lines.h"
 #include "l10n/app_localizations.h"
 
 namespace zt::app::apps {
@@ -173,6 +174,53 @@ TEST(LinuxPlan, Texts) {
             "Moves the AppImage Editor.AppImage and its launcher to the Trash");
   EXPECT_EQ(linuxPlanText(true, QString("nix:a:b"), en()), "Removes a:b");
   EXPECT_EQ(linuxPlanText(true, QString("nonsense"), en()), std::nullopt);
+  // The command the removal runs stands on a second line of its own.
+  const QString withCommand =
+      "deb:image-gallery:amd64\n/usr/bin/pkexec /usr/bin/apt-get remove "
+      "--yes -- image-gallery:amd64";
+  EXPECT_EQ(linuxPlanText(true, withCommand, en()),
+            "Removes the package image-gallery:amd64 with apt");
+  const std::optional<LinuxPlan> parsed = parseLinuxPlan(withCommand);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->kind, "deb");
+  EXPECT_EQ(parsed->target, "image-gallery:amd64");
+  EXPECT_EQ(parsed->command,
+            "/usr/bin/pkexec /usr/bin/apt-get remove --yes -- image-gallery:amd64");
+  EXPECT_EQ(parseLinuxPlan("appimage:/a/b.AppImage")->command, "");
+}
+
+TEST(UninstallLines, RefusalsAndRemovalFailuresReadAsPlainWords) {
+  const QList<std::pair<QString, QString>> lines{
+      {"\tBlocked: /home/a/.config (dataRoot)", "/home/a/.config: a protected location"},
+      {"\tBlocked: /usr/share/a.desktop (protected system path under /usr)",
+       "/usr/share/a.desktop: inside the protected system folder /usr"},
+      {"\tBlocked: /x/Tool (2).app (Zelmor Tarvo itself)",
+       "/x/Tool (2).app: Tarvo does not remove itself"},
+      {"\tBlocked: /h/.local/share/flatpak/app/x (managed by Flatpak)",
+       "/h/.local/share/flatpak/app/x: Flatpak manages this folder"},
+      {"\tBlocked: /e.desktop (no removal plan)", "/e.desktop: nothing tells what installed it"},
+      {"\tBlocked: /e (something new)", "Blocked: /e (something new)"},
+      {"Not found: /gone", "/gone: not found"},
+      {"The administrator prompt was dismissed", "The administrator prompt was dismissed"},
+      {"No administrator prompt is available (no polkit agent)",
+       "No administrator prompt is available (no polkit agent)"},
+      {"Not authorised: Error executing command as another user: Not authorized",
+       "Not authorised: Error executing command as another user: Not authorized"},
+      {"pkexec is not installed", "pkexec is not installed"},
+      {"apt-get failed", "apt-get failed without saying why"},
+      {"apt-get: E: Could not get lock", "apt-get: E: Could not get lock"},
+      {"Removing gallery would also remove photo-suite, plugins",
+       "gallery was not removed: removing it would also remove photo-suite, plugins"},
+      {"/home/a/My App.AppImage is still installed", "/home/a/My App.AppImage is still installed"},
+      {"Whether gallery was removed cannot be told: dpkg-query is not installed",
+       "Whether gallery was removed cannot be told: dpkg-query is not installed"},
+      {"/a b: Permission denied", "/a b: Permission denied"},
+  };
+  for (const auto& [line, text] : lines) {
+    EXPECT_EQ(uninstallLineText(line, en()), text) << line.toStdString();
+  }
+  EXPECT_EQ(uninstallLineText("pkexec is not installed", de()), "pkexec ist nicht installiert");
+  EXPECT_EQ(uninstallLineText("\tBlocked: /x (dataRoot)", de()), "/x: ein geschützter Ort");
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ AppsServices AppsServices::fromScope(ProviderScope& scope) {
   AppsServices services;
   services.core = &scope.read(appsCoreProvider);
   services.icons = &scope.read(appIconServiceProvider);
+  if (currentPlatform() == TarvoPlatform::linux)
+    services.files = &scope.read(installedFilesProvider);
   services.running = scope.read(runningCheckProvider);
   services.installed = &scope.read(installedAppsProvider);
   services.uninstall = &scope.read(uninstallProvider);
@@ -46,7 +48,7 @@ AppsScope::AppsScope(AppsServices services, QObject* parent)
     : QObject(parent),
       services_(std::move(services)),
       rows_(*services_.core, *services_.icons),
-      contents_(*services_.core) {
+      contents_(*services_.core, services_.files) {
   connect(&contents_, &PackageContents::stateChanged, this, &AppsScope::contentsChanged);
   connect(services_.installed, &InstalledAppsNotifier::stateChanged, this, [this] {
     // A finished scan may have changed what each application leaves behind.
@@ -70,6 +72,7 @@ AppsScope::AppsScope(AppsServices services, QObject* parent)
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this, [this] {
     refreshRows();
     emit changed();
+    emit contentsChanged();  // an open contents dialog speaks the new language too
   });
   refreshRows();
   watchRunning();

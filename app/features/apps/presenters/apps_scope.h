@@ -37,6 +37,8 @@ namespace zt::app::apps {
 struct AppsServices {
   AppsCore* core = nullptr;
   AppIconService* icons = nullptr;
+  // What a Linux application installed; none elsewhere.
+  InstalledFilesService* files = nullptr;
   RunningCheck running;
   InstalledAppsNotifier* installed = nullptr;
   UninstallNotifier* uninstall = nullptr;

@@ -164,6 +164,8 @@ struct UninstallSheetView {
   Q_PROPERTY(QString bundleId MEMBER bundleId)
   Q_PROPERTY(QString planText MEMBER planText)
   Q_PROPERTY(bool planWarning MEMBER planWarning)
+  // The command the removal runs, exactly as it will run; empty when it runs none.
+  Q_PROPERTY(QString planCommand MEMBER planCommand)
   Q_PROPERTY(QString totalText MEMBER totalText)
   Q_PROPERTY(bool showEmpty MEMBER showEmpty)
   Q_PROPERTY(int emptyIcon MEMBER emptyIcon)
@@ -197,6 +199,7 @@ struct UninstallSheetView {
   QString bundleId;
   QString planText;
   bool planWarning = false;
+  QString planCommand;
   QString totalText;
   bool showEmpty = false;
   int emptyIcon = 0;
@@ -372,6 +375,8 @@ struct PackageDialogView {
   Q_PROPERTY(QString upLabel MEMBER upLabel)
   Q_PROPERTY(QStringList crumbs MEMBER crumbs)
   Q_PROPERTY(QString openFolderLabel MEMBER openFolderLabel)
+  // A list of installed files has no folder to open.
+  Q_PROPERTY(bool canOpenFolder MEMBER canOpenFolder)
   Q_PROPERTY(QString revealLabel MEMBER revealLabel)
   // "loading", "error", "empty" or "list".
   Q_PROPERTY(QString mode MEMBER mode)
@@ -394,6 +399,7 @@ struct PackageDialogView {
   QString upLabel;
   QStringList crumbs;
   QString openFolderLabel;
+  bool canOpenFolder = true;
   QString revealLabel;
   QString mode;
   QString message;

@@ -9,6 +9,7 @@
 #include "features/apps/models/leftover_categories.h"
 #include "features/apps/models/linux_plan.h"
 #include "features/apps/models/startup_texts.h"
+#include "features/apps/models/uninstall_lines.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 #include "theme/zm_glyph.h"
@@ -83,7 +84,11 @@ void completedTexts(UninstallSheetView& v, const UninstallState& s, const AppsVi
   if (failures > 0) {
     v.errorTitle =
         c.l.apps_uninstallSheet_errorCount(static_cast<int>(std::min<quint32>(failures, INT_MAX)));
-    v.errorText = s.result->failures().mid(0, 5).join(u'\n');
+    QStringList lines;
+    for (const QString& line : s.result->failures().mid(0, 5)) {
+      lines.append(uninstallLineText(line, c.l));
+    }
+    v.errorText = lines.join(u'\n');
   }
 }
 
@@ -225,6 +230,9 @@ UninstallSheetView uninstallSheetView(const UninstallState& s, std::optional<boo
   v.running = running == std::optional<bool>(true);
   v.planText = linuxPlanText(s.linuxPlanRead, s.linuxPlan, c.l).value_or(QString());
   v.planWarning = s.planMissing();
+  if (const std::optional<LinuxPlan> plan = parseLinuxPlan(s.linuxPlan.value_or(QString()))) {
+    v.planCommand = plan->command;
+  }
   v.totalText =
       formatBytes(std::min(s.appSize, std::numeric_limits<qint64>::max() - s.totalLeftoverSize()) +
                   s.totalLeftoverSize());
@@ -236,7 +244,7 @@ UninstallSheetView uninstallSheetView(const UninstallState& s, std::optional<boo
   } else {
     v.emptyIcon = kit::ZmGlyph::CheckCircle2;
     v.emptyTitle = c.l.apps_uninstallSheet_noLeftovers();
-    v.emptyBody = c.l.apps_uninstallSheet_onlyBundle();
+    v.emptyBody = c.l.apps_uninstallSheet_onlyBundle(c.platform);
   }
   for (const LeftoverGroup& group : s.groupedLeftovers()) v.groups.append(groupView(s, group, c));
   v.toTrash = s.toTrash;
@@ -341,7 +349,7 @@ AppsListTabView addonsTabView(const SystemAddonsState& state,
       row.title = addon.displayName;
       row.subtitle = addon.label;
       QStringList detail{addonStatusLabel(addon.status, c.l)};
-      if (addon.runAtLoad) detail << QStringLiteral("RunAtLoad");
+      if (addon.runAtLoad) detail << c.l.apps_addon_runAtLoad(c.platform);
       if (addon.keepAlive) detail << QStringLiteral("KeepAlive");
       if (addon.startInterval) detail << everyIntervalText(*addon.startInterval, c.l);
       row.detail = detail.join(QStringLiteral("  "));
@@ -444,15 +452,16 @@ PackageDialogView packageDialogView(const PackageContentsState& s, const AppsVie
   v.upLabel = c.l.common_back();
   v.crumbs = s.pathSegments;
   v.openFolderLabel = c.l.files_openInFileManager(c.platform);
+  v.canOpenFolder = !s.fileList;
   v.revealLabel = c.l.files_revealInFileManager(c.platform);
   if (s.loading) {
     v.mode = QStringLiteral("loading");
   } else if (s.error) {
     v.mode = QStringLiteral("error");
-    v.message = c.l.apps_pkgReadError();
+    v.message = s.fileList ? c.l.apps_pkgFilesUnknown() : c.l.apps_pkgReadError();
   } else if (!s.entries || s.entries->isEmpty()) {
     v.mode = QStringLiteral("empty");
-    v.message = c.l.apps_pkgEmptyDir();
+    v.message = s.fileList ? c.l.apps_pkgItems(0) : c.l.apps_pkgEmptyDir();
   } else {
     v.mode = QStringLiteral("list");
   }
@@ -463,9 +472,11 @@ PackageDialogView packageDialogView(const PackageContentsState& s, const AppsVie
   }
   v.showFooter = s.entries.has_value() && !s.loading;
   v.footerCount = c.l.apps_pkgItems(heldInt(s.entries.value_or(QList<FileEntry>{}).size()));
-  v.footerPath = s.currentPath;
-  const qsizetype at = v.footerPath.indexOf(s.bundlePath);
-  if (at >= 0 && !s.bundlePath.isEmpty()) v.footerPath.replace(at, s.bundlePath.size(), s.name);
+  if (!s.fileList) {
+    v.footerPath = s.currentPath;
+    const qsizetype at = v.footerPath.indexOf(s.bundlePath);
+    if (at >= 0 && !s.bundlePath.isEmpty()) v.footerPath.replace(at, s.bundlePath.size(), s.name);
+  }
   const QList<LeftoverFileData> leftovers = s.leftovers.value_or(QList<LeftoverFileData>{});
   v.externalMode = s.leftoversLoading    ? QStringLiteral("loading")
                    : leftovers.isEmpty() ? QStringLiteral("empty")

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "features/apps/models/desktop_entry_fields.h"
 #include "shared/utils/program_runner.h"
 
 namespace zt::app::apps {
@@ -22,5 +23,15 @@ QString literalPattern(const QString& text);
 // Contents/MacOS folder). An empty path, or one where nothing exists, answers none without
 // asking.
 RunningCheck processRunningCheck(std::shared_ptr<ProgramRunner> runner, bool bundles);
+
+// The pgrep pattern of a Linux application's processes: for a desktop entry, those started
+// as the program its Exec line names (by that file name, from any folder) or, for a snap,
+// anything run from the snap's folder; for an AppImage, the file itself. Empty when the
+// entry names no program.
+QString linuxProcessPattern(const QString& appPath, const DesktopEntryFields& entry);
+
+// Linux: a Flatpak's entry is looked up in `flatpak ps`; any other entry, and an AppImage,
+// by its process pattern through pgrep. An entry that names no program answers none.
+RunningCheck desktopRunningCheck(std::shared_ptr<ProgramRunner> runner);
 
 }  // namespace zt::app::apps

@@ -34,8 +34,18 @@ const Provider<AppIconService> appIconServiceProvider{
 
 const Provider<RunningCheck> runningCheckProvider{
     QStringLiteral("runningCheck"), [](ProviderScope&) {
+      const TarvoPlatform platform = currentPlatform();
+      if (platform == TarvoPlatform::linux) {
+        return std::make_shared<RunningCheck>(desktopRunningCheck(runnerWithin(5000)));
+      }
       return std::make_shared<RunningCheck>(
-          processRunningCheck(runnerWithin(5000), currentPlatform() == TarvoPlatform::macOS));
+          processRunningCheck(runnerWithin(5000), platform == TarvoPlatform::macOS));
+    }};
+
+const Provider<InstalledFilesService> installedFilesProvider{
+    QStringLiteral("installedFiles"), [](ProviderScope& scope) {
+      return std::make_shared<InstalledFilesService>(scope.read(appsCoreProvider),
+                                                     runnerWithin(10000));
     }};
 
 const Provider<SystemAddonService> systemAddonServiceProvider{

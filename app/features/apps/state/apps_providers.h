@@ -4,6 +4,7 @@
 #include "features/apps/services/app_icon_service.h"
 #include "features/apps/services/apps_core.h"
 #include "features/apps/services/apps_feedback.h"
+#include "features/apps/services/installed_files.h"
 #include "features/apps/services/running_check.h"
 #include "features/apps/state/browser_extensions_notifier.h"
 #include "features/apps/state/installed_apps_notifier.h"
@@ -18,6 +19,7 @@ extern const Provider<AppsCore> appsCoreProvider;
 extern const Provider<AppsFeedback> appsFeedbackProvider;
 extern const Provider<AppIconService> appIconServiceProvider;
 extern const Provider<RunningCheck> runningCheckProvider;
+extern const Provider<InstalledFilesService> installedFilesProvider;
 extern const Provider<SystemAddonService> systemAddonServiceProvider;
 extern const Provider<BrowserExtensionService> browserExtensionServiceProvider;
 

@@ -1,11 +1,7 @@
 #include "features/apps/state/package_contents.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPointer>
-#include <QRegularExpression>
-#include <algorithm>
-#include <stdexcept>
 
 #include "core/log/error_text.h"
 #include "features/apps/models/app_labels.h"
@@ -13,38 +9,14 @@
 
 namespace zt::app::apps {
 
-QList<FileEntry> listFolder(const QString& folder) {
-  const QDir dir(folder);
-  if (!dir.exists() || !dir.isReadable()) {
-    throw std::runtime_error("cannot list " + folder.toStdString());
-  }
-  const QFileInfoList items = dir.entryInfoList(
-      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-  QList<FileEntry> entries;
-  for (const QFileInfo& item : items) {
-    const QFileInfo target(item.canonicalFilePath());
-    if (item.isSymLink() && !target.exists()) continue;
-    FileEntry entry;
-    entry.path = item.filePath();
-    entry.name = entry.path.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
-    entry.isDirectory = item.isDir() && !item.isSymLink();
-    entry.size = item.isSymLink() ? target.size() : item.size();
-    entries.append(entry);
-  }
-  std::sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) {
-    if (a.isDirectory != b.isDirectory) return a.isDirectory;
-    return a.name.toLower() < b.name.toLower();
-  });
-  return entries;
-}
-
 QString asFolder(const QString& path) {
   QString clean = QDir::cleanPath(path);
   if (!clean.endsWith(u'/')) clean += u'/';
   return clean;
 }
 
-PackageContents::PackageContents(AppsCore& core, QObject* parent) : QObject(parent), core_(core) {}
+PackageContents::PackageContents(AppsCore& core, InstalledFilesService* files, QObject* parent)
+    : QObject(parent), core_(core), files_(files) {}
 
 void PackageContents::open(const InstalledAppData& app) {
   ++session_;
@@ -56,7 +28,11 @@ void PackageContents::open(const InstalledAppData& app) {
   fresh.currentPath = app.path();
   fresh.pathSegments = {app.name()};
   publish(std::move(fresh));
-  loadDirectory();
+  if (files_) {
+    locateFiles();
+  } else {
+    loadDirectory();
+  }
   loadLeftovers();
 }
 
@@ -130,6 +106,36 @@ LoopTask<void> PackageContents::loadDirectory() {
     done.entries = std::move(entries);
   }
   publish(std::move(done));
+}
+
+// A deployed folder is browsed as a bundle is; a list of files is shown as it is.
+LoopTask<void> PackageContents::locateFiles() {
+  QPointer<PackageContents> self(this);
+  const quint64 session = session_;
+  std::optional<InstalledFiles> installed;
+  try {
+    QFuture<std::optional<InstalledFiles>> located = files_->locate(state_.bundlePath);
+    installed = co_await awaitFuture(located);
+  } catch (...) {
+    installed.reset();
+  }
+  if (!self || session != session_) co_return;
+  PackageContentsState next = state_;
+  if (installed && !installed->folder.isEmpty()) {
+    next.bundlePath = installed->folder;
+    next.currentPath = installed->folder;
+    publish(std::move(next));
+    loadDirectory();
+    co_return;
+  }
+  next.fileList = true;
+  next.loading = false;
+  if (installed) {
+    next.entries = std::move(installed->files);
+  } else {
+    next.error = QStringLiteral("what the application installed cannot be told");
+  }
+  publish(std::move(next));
 }
 
 LoopTask<void> PackageContents::loadLeftovers() {

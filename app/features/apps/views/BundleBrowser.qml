@@ -78,6 +78,7 @@ Item {
         TarvoIconButton {
             id: openFolder
             objectName: "apps.contents.openFolder"
+            visible: root.view.canOpenFolder
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             icon: ZmGlyph.ExternalLink

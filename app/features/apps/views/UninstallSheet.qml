@@ -97,6 +97,16 @@ Rectangle {
                         wrapMode: Text.WordWrap
                     }
                 }
+                ZmLabel {
+                    objectName: "apps.sheet.command"
+                    visible: root.view.planCommand !== ""
+                    width: parent.width
+                    text: root.view.planCommand
+                    textStyle: Zm.theme.labelSmall
+                    font.family: ZmFonts.mono
+                    color: Zm.theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
             }
             ZmLabel {
                 id: total
