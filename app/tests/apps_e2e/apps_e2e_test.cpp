@@ -73,6 +73,24 @@ std::optional<InstalledAppData> packaged(const QList<InstalledAppData>& apps) {
   return std::nullopt;
 }
 
+// Scans through the notifier and answers the application at `path`, if the core lists it.
+std::optional<InstalledAppData> scannedAt(InstalledAppsNotifier& installed, const QString& path) {
+  QFuture<void> scan = installed.loadApps();
+  if (!settle(scan)) return std::nullopt;
+  for (const InstalledAppData& app : installed.state().apps) {
+    if (app.path() == path) return app;
+  }
+  return std::nullopt;
+}
+
+// The uninstall of a Linux application, with its plan from the real core.
+UninstallNotifier::Options onLinux(std::shared_ptr<BridgeAppsCore> core) {
+  UninstallNotifier::Options options;
+  options.isLinux = true;
+  options.linuxPlanOf = [core](const QString& path) { return core->linuxUninstallPlan(path); };
+  return options;
+}
+
 TEST(AppsEndToEnd, ScansAnswerAndAnUninstallGoesToTheTrash) {
   zt::test::ensureQtApp();
   QTemporaryDir home;
@@ -131,19 +149,11 @@ TEST(AppsEndToEnd, AnAppImageAndItsLauncherGoToTheHomesTrash) {
 
   auto core = std::make_shared<BridgeAppsCore>();
   InstalledAppsNotifier installed(core);
-  QFuture<void> scan = installed.loadApps();
-  ASSERT_TRUE(settle(scan));
-  const QList<InstalledAppData> apps = installed.state().apps;
-  const auto sketch = std::find_if(apps.begin(), apps.end(), [&](const InstalledAppData& app) {
-    return app.path() == launcher;
-  });
-  ASSERT_NE(sketch, apps.end());
+  const std::optional<InstalledAppData> sketch = scannedAt(installed, launcher);
+  ASSERT_TRUE(sketch.has_value());
 
   auto feedback = std::make_shared<testing::FakeAppsFeedback>();
-  UninstallNotifier::Options onLinux;
-  onLinux.isLinux = true;
-  onLinux.linuxPlanOf = [core](const QString& path) { return core->linuxUninstallPlan(path); };
-  UninstallNotifier uninstall(core, installed, feedback, onLinux);
+  UninstallNotifier uninstall(core, installed, feedback, onLinux(core));
   QFuture<void> started = uninstall.startUninstall(*sketch);
   ASSERT_TRUE(settle(started));
   ASSERT_EQ(uninstall.state().status, UninstallStatus::confirming);
@@ -185,12 +195,9 @@ TEST(AppsEndToEnd, TheHomesEntrySitsBesideTheSystemsAndAPackagesEntryHasItsPlan)
 
   auto core = std::make_shared<BridgeAppsCore>();
   InstalledAppsNotifier installed(core);
-  QFuture<void> scan = installed.loadApps();
-  ASSERT_TRUE(settle(scan));
+  const std::optional<InstalledAppData> own = scannedAt(installed, entry);
+  ASSERT_TRUE(own.has_value());
   const QList<InstalledAppData> apps = installed.state().apps;
-  const auto own = std::find_if(apps.begin(), apps.end(),
-                                [&](const InstalledAppData& app) { return app.path() == entry; });
-  ASSERT_NE(own, apps.end());
   EXPECT_EQ(own->name(), "Fixture Notes");
   EXPECT_EQ(own->bundleId(), "fixture-notes");
   EXPECT_EQ(own->source(), 2);
@@ -210,10 +217,7 @@ TEST(AppsEndToEnd, TheHomesEntrySitsBesideTheSystemsAndAPackagesEntryHasItsPlan)
 
   // The sheet of the package's entry carries the plan; the test never confirms it.
   auto feedback = std::make_shared<testing::FakeAppsFeedback>();
-  UninstallNotifier::Options onLinux;
-  onLinux.isLinux = true;
-  onLinux.linuxPlanOf = [core](const QString& path) { return core->linuxUninstallPlan(path); };
-  UninstallNotifier uninstall(core, installed, feedback, onLinux);
+  UninstallNotifier uninstall(core, installed, feedback, onLinux(core));
   QFuture<void> started = uninstall.startUninstall(*system);
   ASSERT_TRUE(settle(started));
   EXPECT_EQ(uninstall.state().linuxPlan, plan.result());
@@ -239,10 +243,7 @@ class AppsOnThisSystem : public zt::test::PageViewTest {
     writeText(root + "/.local/share/applications/fixture-notes.desktop", kHomeEntry);
     ASSERT_EQ(failureOf(BridgeService::initialize()), nullptr) << "the core did not start";
     installed = std::make_unique<InstalledAppsNotifier>(core);
-    UninstallNotifier::Options onLinux;
-    onLinux.isLinux = true;
-    onLinux.linuxPlanOf = [this](const QString& path) { return core->linuxUninstallPlan(path); };
-    uninstall = std::make_unique<UninstallNotifier>(core, *installed, feedback, onLinux);
+    uninstall = std::make_unique<UninstallNotifier>(core, *installed, feedback, onLinux(core));
     startup = std::make_unique<StartupNotifier>(core);
     addons = std::make_unique<SystemAddonsNotifier>(addonService);
     extensions = std::make_unique<BrowserExtensionsNotifier>(extensionService, feedback);

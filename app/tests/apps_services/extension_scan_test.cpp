@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "apps_services/fake_runner.h"
+#include "apps_services/written_file.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/apps/services/browser_extension_service.h"
 #include "support/bridge_test_support.h"
@@ -19,12 +20,7 @@ namespace {
 using testing::FakeProgramRunner;
 using zt::app::testing::settle;
 
-void write(const QString& path, const QByteArray& text) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text);
-}
+using testing::write;
 
 class ExtensionScanTest : public ::testing::Test {
  protected:

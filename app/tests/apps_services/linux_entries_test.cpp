@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "apps_services/fake_runner.h"
+#include "apps_services/written_file.h"
 #include "apps_state/fakes.h"
 #include "features/apps/models/desktop_entry_fields.h"
 #include "features/apps/services/app_icon_service.h"
@@ -24,13 +25,7 @@ namespace {
 using testing::FakeProgramRunner;
 using zt::app::testing::settle;
 
-QString write(const QString& path, const QByteArray& content) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(content);
-  return path;
-}
+using testing::write;
 
 QString writeIcon(const QString& path, int pixels) {
   QDir().mkpath(QFileInfo(path).path());
