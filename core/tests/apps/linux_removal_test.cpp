@@ -260,6 +260,41 @@ TEST_F(LinuxRemovalTest, EachKindRunsItsOwnRemovalAndAsksItsOwnTool) {
   }
 }
 
+// Passes every command to the fake, and takes a folder away when one command runs, as snap
+// remove takes the snap's data in the home.
+class TakingRunner final : public command::CommandRunner {
+ public:
+  TakingRunner(zts::FakeCommandRunner& answers, std::string line, fs::path taken)
+      : answers_(answers), line_(std::move(line)), taken_(std::move(taken)) {}
+  command::CommandResult run(const command::Command& command) override {
+    if (zts::FakeCommandRunner::key(command) == line_) fs::remove_all(taken_);
+    return answers_.run(command);
+  }
+
+ private:
+  zts::FakeCommandRunner& answers_;
+  std::string line_;
+  fs::path taken_;
+};
+
+TEST_F(LinuxRemovalTest, DataTheToolTookAlongIsNeitherRemovedAgainNorMissing) {
+  const auto entry = system("var/lib/snapd/desktop/applications/chat-app_chat-app.desktop");
+  const auto removal = tool("pkexec") + " " + tool("snap") + " remove -- chat-app";
+  const auto snapData = (home_ / "snap/chat-app").string();
+  leftover("snap/chat-app/42/settings");
+  const auto config = leftover(".config/chat-app");
+  runner_.answer(kSnapList, recorded("snap_list.txt"));
+  runner_.answer(removal, "chat-app removed\n");
+  runner_.answer("snap list -- chat-app", "", kExit1, "error: no matching snaps installed\n");
+  TakingRunner taking(runner_, removal, snapData);
+  command::ScopedCommandRunner guard(taking);
+
+  const auto result = uninstall_application("Chat", entry, {snapData, config}, true);
+  EXPECT_EQ(result.failures, std::vector<std::string>{});
+  EXPECT_EQ(result.removedPaths, (std::vector<std::string>{entry, config}));
+  EXPECT_EQ(result.freedBytes, 3000u + 10);
+}
+
 TEST_F(LinuxRemovalTest, ADependentPackageStopsAnRpmRemovalWithRpmsOwnWords) {
   dir_.write("root/usr/bin/zypper", "", true);
   runner_.answer(kRpmQuery + gallery(), "image-gallery\t1.0-2\tOpenSUSE\t524288\n");
