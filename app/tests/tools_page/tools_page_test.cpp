@@ -489,7 +489,7 @@ TEST_F(ToolsPage, TheStartupScriptsListTheAutostartEntriesAndSwitchThem) {
       {"notes-sync.desktop", "Notes Sync", notes, 1, true, 1, "Runs: notes-sync | Runs at login",
        false},
       {"tray.desktop", "Tray Helper", folder.filePath(QStringLiteral("autostart/tray.desktop")), 1,
-       false, 1, "Runs: tray-helper | Runs at login", false}};
+       false, 1, "Runs: tray-helper", false}};
   openTool(QStringLiteral("startupScripts"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.startup.list")) != nullptr; }))
       << zt::test::warningText();
