@@ -1,7 +1,8 @@
 #include "platform/command_runner.h"
 
 #include <QProcess>
-#include <QStandardPaths>
+
+#include "services/privileged_launch.h"
 
 namespace zt::host {
 
@@ -36,10 +37,6 @@ CommandOutput ProcessCommandRunner::run(const QString& program, const QStringLis
   return output;
 }
 
-QString locateSystemTool(const QString& name) {
-  static const QStringList kSystemFolders = {QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
-                                             QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")};
-  return QStandardPaths::findExecutable(name, kSystemFolders);
-}
+QString locateSystemTool(const QString& name) { return kit::systemToolPath(name); }
 
 }  // namespace zt::host

@@ -1,21 +1,23 @@
 #include "platform/privileged_runner.h"
 
 #include "channels/result_map.h"
-#include "services/pkexec_end.h"
+#include "services/privileged_launch.h"
 
 namespace zt::host {
 
 QVariantMap PrivilegedRunner::run(const QString& program, const QStringList& arguments,
                                   const QString& doneCode,
                                   const std::optional<QString>& doneMessage) {
-  if (pkexecPath_.isEmpty()) {
+  const kit::PrivilegedLaunch launch =
+      kit::privilegedLaunch(program, arguments, kit::runsAsRoot(), pkexecPath_);
+  if (!launch.possible()) {
     return withArg(resultMap(false, QStringLiteral("commandNotFound"),
-                             QStringLiteral("pkexec is not installed")),
-                   QStringLiteral("pkexec"));
+                             launch.missing + QStringLiteral(" is not installed")),
+                   launch.missing);
   }
-  const CommandOutput output = runner_.run(pkexecPath_, QStringList{program} + arguments);
+  const CommandOutput output = runner_.run(launch.program, launch.arguments);
   const QString err = trimmedUtf8(output.standardError);
-  switch (kit::pkexecEnd(output.started, !output.crashed, output.exitCode, err)) {
+  switch (launch.end(output.started, !output.crashed, output.exitCode, err)) {
     case kit::PkexecEnd::dismissed:
       return resultMap(false, QStringLiteral("cancelledByUser"),
                        QStringLiteral("Authentication cancelled by user"));

@@ -9,17 +9,19 @@
 
 namespace zt::host {
 
-// Runs one fixed program with a fixed argument list as the administrator, through the
-// desktop's administrator prompt (pkexec). The program and every argument are handed to
-// pkexec as separate arguments; no shell ever sees them.
+// Runs one fixed program with a fixed argument list as the administrator: directly when
+// the host already runs as root, else through the desktop's administrator prompt
+// (pkexec). The program and every argument are handed over as separate arguments; no
+// shell ever sees them.
 class PrivilegedRunner {
  public:
   explicit PrivilegedRunner(CommandRunner& runner, QString pkexecPath = locateSystemTool("pkexec"))
       : runner_(runner), pkexecPath_(std::move(pkexecPath)) {}
 
   // Success answers `doneCode` with `doneMessage`, else the tool's output or "Action
-  // completed successfully"; a dismissed prompt answers "cancelledByUser", and a desktop
-  // without a polkit agent (or polkit) "noAdminPrompt".
+  // completed successfully"; a dismissed prompt answers "cancelledByUser", a desktop
+  // without a polkit agent (or polkit) "noAdminPrompt", and a missing pkexec
+  // "commandNotFound" naming it.
   QVariantMap run(const QString& program, const QStringList& arguments, const QString& doneCode,
                   const std::optional<QString>& doneMessage = std::nullopt);
 

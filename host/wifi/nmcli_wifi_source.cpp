@@ -145,6 +145,11 @@ QString parseNmcliWifiDevice(const QString& output) {
   return QString();
 }
 
+std::optional<QString> NmcliWifiSource::missingTool() const {
+  if (!nmcli_.isEmpty()) return std::nullopt;
+  return QStringLiteral("nmcli");
+}
+
 std::optional<QString> NmcliWifiSource::runNmcli(const QStringList& arguments) {
   if (nmcli_.isEmpty()) return std::nullopt;
   const CommandOutput output = runner_.run(nmcli_, arguments);

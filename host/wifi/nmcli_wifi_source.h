@@ -55,6 +55,7 @@ class NmcliWifiSource final : public WifiSource {
 
   std::optional<WifiInterfaceRecord> defaultInterface() override;
   std::optional<QList<WifiNetworkRecord>> scan() override;
+  std::optional<QString> missingTool() const override;
 
  private:
   std::optional<QString> runNmcli(const QStringList& arguments);

@@ -63,6 +63,11 @@ void WifiHandler::locationAuthorizationChanged() {
 }
 
 void WifiHandler::startRead(Kind kind, const zmkit::MethodResult& result) {
+  if (const std::optional<QString> tool = source_->missingTool()) {
+    result.error(QStringLiteral("commandNotFound"), *tool + QStringLiteral(" is not installed"),
+                 *tool);
+    return;
+  }
   if (kind == Kind::Scan) {
     answerOnBackground(weak_from_this(), result, refusedAnswer(kind),
                        [](WifiHandler& self) { return QVariant(scanNetworks(*self.source_)); });

@@ -10,7 +10,9 @@
 namespace zt::host {
 
 // The "zelmor_tarvo/wifi" channel: "scanNetworks" → list of network maps,
-// "getWifiInfo" → info map or null, both behind the location gate.
+// "getWifiInfo" → info map or null, both behind the location gate. When the tool the source
+// reads with is not installed, both answer the error "commandNotFound" with the program's
+// name as its details.
 class WifiHandler : public std::enable_shared_from_this<WifiHandler> {
  public:
   WifiHandler(std::shared_ptr<WifiSource> source, std::shared_ptr<LocationAuthority> authority)

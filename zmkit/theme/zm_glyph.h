@@ -162,6 +162,7 @@ enum Value {
   Video = 0xE1A5,
   Volume2 = 0xE1AB,
   Wifi = 0xE1AE,
+  WifiOff = 0xE1AF,
   Wrench = 0xE1B1,
   X = 0xE1B2,
   Zap = 0xE1B4,

@@ -98,20 +98,31 @@ QFuture<bool> BackgroundAppsChannel::activateApp(qint64 pid) const {
                      QVariantMap{{QStringLiteral("pid"), pid}}, boolAnswers());
 }
 
+namespace {
+
+// A platform error is no answer, except a missing tool, which the caller must tell apart
+// from "nothing there".
+template <typename Answer>
+Answer noneUnlessToolMissing(const PlatformError& error) {
+  if (error.code() == kCommandNotFound) throw error;
+  return std::nullopt;
+}
+
+}  // namespace
+
 QFuture<std::optional<QVariantList>> WifiChannel::scanNetworks() const {
   using Answer = std::optional<QVariantList>;
   return callChannel<Answer>(
       *messenger_, kWifiChannel, QStringLiteral("scanNetworks"), {},
       {[](const QVariant& value) -> Answer { return answerMapList(value); }, Answer{QVariantList{}},
-       std::nullopt, [](const PlatformError&) -> Answer { return std::nullopt; }});
+       std::nullopt, &noneUnlessToolMissing<Answer>});
 }
 
 QFuture<std::optional<QVariantMap>> WifiChannel::getWifiInfo() const {
   using Answer = std::optional<QVariantMap>;
-  return callChannel<Answer>(
-      *messenger_, kWifiChannel, QStringLiteral("getWifiInfo"), {},
-      {[](const QVariant& value) -> Answer { return answerMap(value); }, std::nullopt, std::nullopt,
-       [](const PlatformError&) -> Answer { return std::nullopt; }});
+  return callChannel<Answer>(*messenger_, kWifiChannel, QStringLiteral("getWifiInfo"), {},
+                             {[](const QVariant& value) -> Answer { return answerMap(value); },
+                              std::nullopt, std::nullopt, &noneUnlessToolMissing<Answer>});
 }
 
 QFuture<QVariantMap> PrivilegedActionChannel::runAction(const QString& actionId) const {

@@ -48,7 +48,9 @@ class WifiChannel {
  public:
   explicit WifiChannel(zmkit::MethodMessenger& messenger = zmkit::MethodMessenger::shared())
       : messenger_(&messenger) {}
-  // Nothing answered gives an empty list; a missing channel or an error gives none.
+  // Nothing answered gives an empty list; a missing channel or an error gives none. A tool
+  // the host reads with that is not installed fails the call with the host's
+  // PlatformError (code kCommandNotFound, details the program).
   QFuture<std::optional<QVariantList>> scanNetworks() const;
   QFuture<std::optional<QVariantMap>> getWifiInfo() const;
 
@@ -73,6 +75,10 @@ inline const QString kDiskUtilityChannel = QStringLiteral("zelmor_tarvo/disk_uti
 inline const QString kBackgroundAppsChannel = QStringLiteral("zelmor_tarvo/background_apps");
 inline const QString kWifiChannel = QStringLiteral("zelmor_tarvo/wifi");
 inline const QString kMaintenanceChannel = QStringLiteral("zelmor_tarvo/maintenance");
+
+// The code of a host's answer when a program it needs is not installed; the maintenance
+// results carry the program as "arg", a channel error as its details.
+inline const QString kCommandNotFound = QStringLiteral("commandNotFound");
 
 // The result maps the clients make themselves.
 QVariantMap noAnswerResultMap();

@@ -12,7 +12,14 @@ ToolPackages toolPackages(const QString& program) {
   if (program == QLatin1String("dig") || program == QLatin1String("nslookup")) {
     return {QStringLiteral("bind9-dnsutils"), QStringLiteral("bind"), {}};
   }
-  if (program == QLatin1String("traceroute")) return {QStringLiteral("traceroute"), {}, {}};
+  // Tools that only Linux runs, with their Debian packages.
+  static const QList<std::pair<const char*, const char*>> kDebianOnly = {
+      {"traceroute", "traceroute"}, {"crontab", "cron"},  {"systemctl", "systemd"},
+      {"nmcli", "network-manager"}, {"pkexec", "pkexec"},
+  };
+  for (const auto& [tool, package] : kDebianOnly) {
+    if (program == QLatin1String(tool)) return {QString::fromLatin1(package), {}, {}};
+  }
   return {};
 }
 

@@ -16,8 +16,8 @@ struct ToolPackages {
   QString winget;
 };
 
-// The packages of the system tools the application runs: smartctl, dig, nslookup and
-// traceroute. An unknown program has none.
+// The packages of the system tools the application runs: smartctl, dig, nslookup,
+// traceroute, crontab, systemctl, nmcli and pkexec. An unknown program has none.
 ToolPackages toolPackages(const QString& program);
 
 // The command that installs the package on the platform ("sudo apt install

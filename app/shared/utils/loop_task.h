@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 
@@ -105,5 +106,14 @@ struct YieldAwaiter {
 };
 
 inline YieldAwaiter yieldToEventLoop() { return {}; }
+
+// A future that finishes `ms` milliseconds from now, on the event loop:
+// `co_await awaitFuture(pauseFor(600))`.
+inline QFuture<void> pauseFor(int ms) {
+  auto promise = std::make_shared<QPromise<void>>();
+  promise->start();
+  QTimer::singleShot(ms, [promise] { promise->finish(); });
+  return promise->future();
+}
 
 }  // namespace zt::app

@@ -15,7 +15,7 @@ namespace {
 
 const QDateTime kAt(QDate(2026, 1, 2), QTime(3, 4, 5));
 
-ProcessEntry process(qint64 pid, const QString& name, double cpu, qint64 memory,
+ProcessEntry process(qint64 pid, const QString& name, std::optional<double> cpu, qint64 memory,
                      const QString& status, const QString& user) {
   ProcessEntry entry;
   entry.pid = pid;
@@ -54,8 +54,9 @@ MetricsExportInput fullInput() {
                              QStringLiteral("Zombie"), QStringLiteral("ada")),
                      process(901, QStringLiteral("=HYPERLINK(\"x\")"), 1, 2048,
                              QStringLiteral("Idle"), QStringLiteral("@ops")),
-                     process(902, QStringLiteral("cr\ronly"), 0, 0, QStringLiteral("Waiting"),
-                             QStringLiteral("-bob"))};
+                     // Not measured yet: no figure, never 0.0.
+                     process(902, QStringLiteral("cr\ronly"), std::nullopt, 0,
+                             QStringLiteral("Waiting"), QStringLiteral("-bob"))};
   DiskHealthEntry nvme{QStringLiteral("nvme0n1"),
                        QStringLiteral("Samsung SSD 980, 1TB"),
                        QStringLiteral("NVMe"),
@@ -63,10 +64,17 @@ MetricsExportInput fullInput() {
                        QStringLiteral("Healthy"),
                        38.6,
                        1234,
-                       3.0};
-  DiskHealthEntry hdd{
-      QStringLiteral("sda"),     QStringLiteral("+WDC"), QStringLiteral("HDD"), 2000398934016,
-      QStringLiteral("Warning"), std::nullopt,           std::nullopt,          std::nullopt};
+                       3.0,
+                       QString()};
+  DiskHealthEntry hdd{QStringLiteral("sda"),
+                      QStringLiteral("+WDC"),
+                      QStringLiteral("HDD"),
+                      2000398934016,
+                      QStringLiteral("Warning"),
+                      std::nullopt,
+                      std::nullopt,
+                      std::nullopt,
+                      QString()};
   input.disks = {nvme, hdd};
   return input;
 }

@@ -63,8 +63,8 @@ inline DetailedMetricsData metricsRecord(double cpu, quint64 used, quint64 total
                              NetworkIoData(up, down, up * 100, down * 100, interfaceName));
 }
 
-inline ProcessInfoData processRecord(quint32 pid, const QString& name, double cpu = 0,
-                                     quint64 memory = 0,
+inline ProcessInfoData processRecord(quint32 pid, const QString& name,
+                                     std::optional<double> cpu = 0.0, quint64 memory = 0,
                                      const QString& user = QStringLiteral("ada"),
                                      std::optional<quint32> threads = std::nullopt,
                                      const QString& status = QStringLiteral("Running")) {
@@ -90,6 +90,7 @@ class FakeMonitorCore : public MonitorCore {
     ++processCalls;
     if (holdProcesses) return heldProcesses.take();
     if (failProcesses) return failedFuture<QList<ProcessInfoData>>("no process list");
+    if (processCalls == 1 && firstProcesses) return readyFuture(*firstProcesses);
     return readyFuture(processes);
   }
   QFuture<bool> killProcess(quint32 pid, bool force) override {
@@ -118,6 +119,9 @@ class FakeMonitorCore : public MonitorCore {
   int metricsCalls = 0;
 
   QList<ProcessInfoData> processes;
+  // The answer of the first call when set: the core's first listing, which has measured
+  // no process's share of the processor yet.
+  std::optional<QList<ProcessInfoData>> firstProcesses;
   bool holdProcesses = false, failProcesses = false;
   Held<QList<ProcessInfoData>> heldProcesses;
   int processCalls = 0;

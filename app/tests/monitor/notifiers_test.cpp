@@ -147,7 +147,7 @@ TEST(MetricsSnapshot, FiguresBeyondTheSignedRangeHoldAndAZeroTotalGivesZeroPerce
 
 // --- process list ---------------------------------------------------------------------
 
-ProcessEntry process(qint64 pid, const QString& name, double cpu, qint64 memory,
+ProcessEntry process(qint64 pid, const QString& name, std::optional<double> cpu, qint64 memory,
                      const QString& user = QStringLiteral("ada")) {
   ProcessEntry entry;
   entry.pid = pid;
@@ -170,8 +170,9 @@ TEST(ProcessDisplay, SearchMatchesNameUserAndIdentifierAndSortsByTheChosenField)
       process(512, QStringLiteral("bash"), 1.0, 300),
       process(1200, QStringLiteral("Xorg"), 9.0, 100),
       process(77, QStringLiteral("top"), 3.0, 200, QStringLiteral("user12")),
-      process(31, QStringLiteral("sshd"), 0.5, 900),
-      process(4, QStringLiteral("Kthreadd12"), 0, 0)};
+      process(31, QStringLiteral("sshd"), 0.5, 900), process(4, QStringLiteral("Kthreadd12"), 0, 0),
+      // New since the last listing: its share is not measured, below every measured one.
+      process(9000, QStringLiteral("fresh"), std::nullopt, 50)};
   struct Case {
     QString query;
     ProcessSortField field;
@@ -179,11 +180,15 @@ TEST(ProcessDisplay, SearchMatchesNameUserAndIdentifierAndSortsByTheChosenField)
     QList<qint64> expected;
   };
   const Case cases[] = {
-      {QString(), ProcessSortField::cpu, SortDirection::descending, {1200, 77, 512, 31, 4}},
-      {QString(), ProcessSortField::memory, SortDirection::descending, {31, 512, 77, 1200, 4}},
-      {QString(), ProcessSortField::memory, SortDirection::ascending, {4, 1200, 77, 512, 31}},
-      {QString(), ProcessSortField::name, SortDirection::descending, {1200, 77, 31, 4, 512}},
-      {QString(), ProcessSortField::pid, SortDirection::ascending, {4, 31, 77, 512, 1200}},
+      {QString(), ProcessSortField::cpu, SortDirection::descending, {1200, 77, 512, 31, 4, 9000}},
+      {QString(), ProcessSortField::cpu, SortDirection::ascending, {9000, 4, 31, 512, 77, 1200}},
+      {QString(),
+       ProcessSortField::memory,
+       SortDirection::descending,
+       {31, 512, 77, 1200, 9000, 4}},
+      {QString(), ProcessSortField::memory, SortDirection::ascending, {4, 9000, 1200, 77, 512, 31}},
+      {QString(), ProcessSortField::name, SortDirection::descending, {1200, 77, 31, 4, 9000, 512}},
+      {QString(), ProcessSortField::pid, SortDirection::ascending, {4, 31, 77, 512, 1200, 9000}},
       // "12": 512 and 1200 by identifier, user12 by user, Kthreadd12 by name.
       {QStringLiteral("12"), ProcessSortField::pid, SortDirection::ascending, {4, 77, 512, 1200}},
       {QStringLiteral("XORG"), ProcessSortField::cpu, SortDirection::descending, {1200}},
@@ -283,6 +288,28 @@ TEST_F(ProcessList, AFailedRefreshKeepsTheListAndTheNextOneClearsTheError) {
   ASSERT_TRUE(pumpUntil([&] { return again.isFinished(); }));
   EXPECT_FALSE(list->state().error.has_value());
   EXPECT_EQ(list->state().searchQuery, QStringLiteral("ed"));
+}
+
+// The core's first listing has measured no process: a second later the list is read once
+// more, so the figures do not wait five seconds; the first listing counts as done only then.
+// A first listing with figures is not read again.
+TEST_F(ProcessList, AnUnmeasuredFirstListingIsReadAgainASecondLater) {
+  core.firstProcesses = {processRecord(1, QStringLiteral("init"), std::nullopt),
+                         processRecord(300, QStringLiteral("editor"), std::nullopt, 1 << 20)};
+  auto list = std::make_unique<ProcessListNotifier>(core, kOwnPid);
+  ASSERT_TRUE(pumpUntil([&] { return !list->state().processes.isEmpty(); }));
+  EXPECT_FALSE(anyCpuMeasured(list->state().processes));
+  EXPECT_FALSE(list->firstListing().isFinished());
+  ASSERT_TRUE(pumpUntil([&] { return list->firstListing().isFinished(); }));
+  EXPECT_EQ(core.processCalls, 2);
+  EXPECT_EQ(list->state().processes.at(1).cpuPercent, 4.0);
+
+  list.reset();
+  core.firstProcesses.reset();
+  core.processCalls = 0;
+  auto measured = start();
+  ASSERT_TRUE(pumpUntil([&] { return measured->firstListing().isFinished(); }));
+  EXPECT_EQ(core.processCalls, 1);
 }
 
 TEST_F(ProcessList, ALateListAfterTheTabClosedPublishesNothing) {

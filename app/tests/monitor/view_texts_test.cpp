@@ -2,6 +2,7 @@
 // in English.
 #include <gtest/gtest.h>
 
+#include "core/shell/services/tarvo_platform.h"
 #include "features/monitor/models/disk_health_entry.h"
 #include "features/monitor/models/gpu_info.h"
 #include "features/monitor/presenters/background_apps_view.h"
@@ -129,7 +130,7 @@ TEST_F(ViewTexts, TheHeaderShowsTheBatteryTabOnlyWithABattery) {
 }
 
 TEST_F(ViewTexts, OverviewWaitsForTheFirstSampleAndClampsItsBars) {
-  EXPECT_TRUE(overviewView({}, {}, *en).waiting);
+  EXPECT_TRUE(overviewView({}, {}, *en, QStringLiteral("linux")).waiting);
   MetricsStreamState stream;
   MetricsSnapshot sample;
   sample.cpuUsage = 120;
@@ -138,7 +139,7 @@ TEST_F(ViewTexts, OverviewWaitsForTheFirstSampleAndClampsItsBars) {
   sample.memoryTotal = 16ll << 30;
   sample.memoryFree = 2ll << 30;
   stream = withSample(stream, sample);
-  OverviewView view = overviewView(stream, {}, *en);
+  OverviewView view = overviewView(stream, {}, *en, QStringLiteral("linux"));
   EXPECT_FALSE(view.waiting);
   EXPECT_EQ(view.cpu.value, QStringLiteral("120.0%"));
   EXPECT_EQ(view.cpu.gauge, 1.0);
@@ -150,11 +151,52 @@ TEST_F(ViewTexts, OverviewWaitsForTheFirstSampleAndClampsItsBars) {
   sample.cpuUsage = -3;
   sample.swapTotal = 2ll << 30;
   sample.swapUsed = 1ll << 29;
-  view = overviewView(withSample(stream, sample), {}, *en);
+  view = overviewView(withSample(stream, sample), {}, *en, QStringLiteral("linux"));
   EXPECT_EQ(view.cpu.gauge, 0.0);
   EXPECT_EQ(view.memory.caption,
             QStringLiteral("Used: 4.0 GB  ·  Free: 2.0 GB  ·  Swap: 0.5 / 2.0 GB"));
   EXPECT_EQ(coreColumns(2), 2);
+}
+
+// Linux names the memory figures and a minimized window in its own words, in every
+// language; macOS keeps its own.
+TEST_F(ViewTexts, EachSystemNamesMemoryAndHiddenWindowsInItsOwnWords) {
+  MetricsSnapshot sample;
+  sample.memoryTotal = 16ll << 30;
+  const MetricsStreamState stream = withSample({}, sample);
+  ExtraReadings readings;
+  readings.memory = MemoryBreakdown{1, 2, 3, 4};
+  ExtraReadingsState extra;
+  extra.latest = readings;
+  BackgroundApp hidden;
+  hidden.pid = 2315;
+  hidden.name = QStringLiteral("Nextcloud");
+  hidden.isHidden = true;
+  BackgroundAppsState apps;
+  apps.apps = {hidden};
+  struct Case {
+    const char* language;
+    const char* platform;
+    const char* wired;
+    const char* compressed;
+    const char* hiddenText;
+  };
+  const Case cases[] = {
+      {"en", "linux", "Kernel & locked", "Compressed (zswap)", "Minimized"},
+      {"en", "macos", "Wired", "Compressed", "Hidden (Cmd+H)"},
+      {"de", "linux", "Kernel & gesperrt", "Komprimiert (zswap)", "Minimiert"},
+      {"pt", "linux", "Kernel e bloqueada", "Comprimida (zswap)", "Minimizada"},
+  };
+  for (const Case& c : cases) {
+    const auto l10n = app::testing::catalogue(c.language);
+    const QString platform = QString::fromLatin1(c.platform);
+    const OverviewView view = overviewView(stream, extra, *l10n, platform);
+    ASSERT_EQ(view.memory.breakdown.size(), 4) << c.language << c.platform;
+    EXPECT_EQ(view.memory.breakdown[1].label, QString::fromUtf8(c.wired));
+    EXPECT_EQ(view.memory.breakdown[2].label, QString::fromUtf8(c.compressed));
+    EXPECT_EQ(backgroundAppsView(apps, platform, *l10n).hiddenText,
+              QString::fromUtf8(c.hiddenText));
+  }
 }
 
 TEST_F(ViewTexts, ChartsShowTheNewestSixtyAndScaleTheirTop) {
@@ -227,16 +269,42 @@ TEST_F(ViewTexts, DiskCapacitiesVerdictsAndKinds) {
                        QStringLiteral("Failing"),
                        51,
                        std::nullopt,
-                       70.1};
+                       70.1,
+                       QString()};
   state.entries = {disk};
-  const DiskHealthView view = diskHealthView(state, {}, *en);
+  const DiskHealthView view = diskHealthView(state, {}, *en, TarvoPlatform::linux);
   ASSERT_EQ(view.disks.size(), 1);
   EXPECT_EQ(view.disks[0].tone, QStringLiteral("error"));
   ASSERT_EQ(view.disks[0].chips.size(), 4);  // kind, capacity, temperature, wear
   EXPECT_EQ(view.disks[0].chips[0].value, QStringLiteral("Unknown"));
   EXPECT_EQ(view.disks[0].chips[2].value, QStringLiteral("51 C"));
   EXPECT_EQ(view.disks[0].chips[3].status, statusCode(S::Critical));
+  EXPECT_EQ(view.disks[0].note, QString()) << "a known verdict needs no reason";
   EXPECT_FALSE(view.showWritten);
+}
+
+// An unknown verdict says why: smartctl missing (with its package), not allowed to open
+// the disk, or no verdict from it; without a reason from the core, nothing is guessed.
+TEST_F(ViewTexts, AnUnknownDiskHealthSaysWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"smartctlMissing",
+       "smartctl is not installed. Install it with: sudo apt install smartmontools"},
+      {"smartctlNoAccess", "smartctl may not read this disk without administrator rights"},
+      {"smartctlNoVerdict", "smartctl reported no health verdict for this disk"},
+      {"", ""},
+  };
+  for (const auto& [reason, note] : cases) {
+    DiskHealthState state;
+    state.isLoading = false;
+    DiskHealthEntry disk;
+    disk.name = QStringLiteral("sda");
+    disk.kind = QStringLiteral("HDD");
+    disk.health = QStringLiteral("Unknown");
+    disk.healthReason = QString::fromLatin1(reason);
+    state.entries = {disk};
+    const DiskHealthView view = diskHealthView(state, {}, *en, TarvoPlatform::linux);
+    EXPECT_EQ(view.disks.at(0).note, QString::fromUtf8(note)) << reason;
+  }
 }
 
 TEST_F(ViewTexts, GpuMemoryVendorsAndTheLoadHistory) {

@@ -52,9 +52,14 @@ void offerMachine(FakeServices& fakes) {
   fakes.core->disks = {
       DiskHealthData(QStringLiteral("nvme0n1"), QStringLiteral("Samsung SSD 980 PRO 1TB"),
                      QStringLiteral("NVMe"), 1000204886016ull, QStringLiteral("Healthy"), 41.0,
-                     1834, 3.0),
+                     1834, 3.0, QString()),
       DiskHealthData(QStringLiteral("sda"), QStringLiteral("WDC WD20EZRZ"), QStringLiteral("HDD"),
-                     2000398934016ull, QStringLiteral("Warning"), 52.0, 27110, std::nullopt)};
+                     2000398934016ull, QStringLiteral("Warning"), 52.0, 27110, std::nullopt,
+                     QString()),
+      // A disk smartctl may not open as this user: its health is unknown, and why.
+      DiskHealthData(QStringLiteral("sdb"), QStringLiteral("Intenso External USB 3.0"),
+                     QStringLiteral("HDD"), 1000204886016ull, QStringLiteral("Unknown"),
+                     std::nullopt, std::nullopt, std::nullopt, QStringLiteral("smartctlNoAccess"))};
   GpuInfo gpu;
   gpu.name = QStringLiteral("Radeon RX 6600");
   gpu.vendor = QStringLiteral("AMD");
@@ -177,7 +182,64 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
   showTab(QStringLiteral("monitor.tab.disks"));
   ASSERT_NE(find(QStringLiteral("monitor.disks.card")), nullptr);
   EXPECT_NE(find(QStringLiteral("monitor.disks.written")), nullptr);
+  QQuickItem* note = find(QStringLiteral("monitor.disks.note"));
+  ASSERT_NE(note, nullptr) << "the unknown verdict says why";
+  EXPECT_EQ(note->property("text").toString(),
+            QStringLiteral("smartctl may not read this disk without administrator rights"));
   picture(QStringLiteral("disk-health"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// The first listing has measured nothing: no 0.0 % anywhere, a dash until the figures come
+// from the listing a second later.
+TEST_F(MonitorPage, TheFirstProcessListShowsNoFigureUntilItIsMeasured) {
+  QList<ProcessInfoData> unmeasured;
+  for (const ProcessInfoData& process : fakes.core->processes) {
+    unmeasured << ProcessInfoData(process.pid(), process.name(), std::nullopt, process.memory(),
+                                  process.status(), process.user(), process.threads());
+  }
+  fakes.core->firstProcesses = unmeasured;
+  open();
+  showTab(QStringLiteral("monitor.tab.processes"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("monitor.processes.row.812")) != nullptr; }));
+  const auto cpuOf = [&](qint64 pid) {
+    for (const ProcessRow& row : scope().processRows()->rows()) {
+      if (row.key == pid) return row.cpu;
+    }
+    return QString();
+  };
+  EXPECT_EQ(cpuOf(812), QStringLiteral("–"));
+  EXPECT_EQ(cpuOf(1), QStringLiteral("–"));
+  picture(QStringLiteral("processes-first-listing"));
+  ASSERT_TRUE(pumpUntil([&] { return fakes.core->processCalls >= 2; }));
+  pump();
+  EXPECT_EQ(cpuOf(812), QStringLiteral("14.2%"));
+  EXPECT_EQ(cpuOf(1), QStringLiteral("0.0%"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Whichever tab is shown, one export holds the current figures with their history, the
+// processes and the disks.
+TEST_F(MonitorPage, AnExportFromEveryTabHoldsFiguresHistoryProcessesAndDisks) {
+  open();
+  ASSERT_TRUE(pumpUntil([&] {
+    return scope().metricsStream() && scope().metricsStream()->state().current.has_value();
+  }));
+  for (const char* tab : {"overview", "processes", "background", "battery", "disks"}) {
+    showTab(QStringLiteral("monitor.tab.") + QLatin1String(tab));
+    const qsizetype before = fakes.feedback->exported.size();
+    click(QStringLiteral("monitor.export"));
+    ASSERT_TRUE(pumpUntil([&] { return fakes.feedback->exported.size() > before; })) << tab;
+    QFile file(fakes.feedback->exported.last());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << tab;
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Interface\n2026-12-16 14:30:05,"))) << tab;
+    EXPECT_FALSE(text.contains(QStringLiteral("(last 0 data points)"))) << tab;
+    EXPECT_TRUE(text.contains(QStringLiteral("## Process List (6 processes)"))) << tab;
+    EXPECT_TRUE(text.contains(QStringLiteral("\nfirefox,812,14.2,"))) << tab;
+    EXPECT_TRUE(text.contains(QStringLiteral("## Disk Health (3 disks)"))) << tab;
+  }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -131,6 +131,27 @@ TEST_F(NativeChannels, PlatformErrorsReachTheCallerExceptOnWifi) {
   EXPECT_EQ(await(WifiChannel(messenger).getWifiInfo()), std::nullopt);
 }
 
+// A missing tool on the host is not "no Wi-Fi": the Wi-Fi calls fail with the host's error
+// naming the program.
+TEST_F(NativeChannels, AToolMissingOnTheHostReachesTheWifiCaller) {
+  messenger.setHandler(kWifiChannel, [](const MethodCall&, const MethodResult& result) {
+    result.error(kCommandNotFound, QStringLiteral("nmcli is not installed"),
+                 QStringLiteral("nmcli"));
+  });
+  const auto scan = WifiChannel(messenger).scanNetworks();
+  const auto info = WifiChannel(messenger).getWifiInfo();
+  while (!scan.isFinished() || !info.isFinished()) QCoreApplication::processEvents();
+  for (QFuture<void> call : {QFuture<void>(scan), QFuture<void>(info)}) {
+    try {
+      call.waitForFinished();
+      FAIL() << "the missing tool was swallowed";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.code(), kCommandNotFound);
+      EXPECT_EQ(error.details().toString(), QStringLiteral("nmcli"));
+    }
+  }
+}
+
 TEST_F(NativeChannels, AListElementThatIsNotAMapIsATypeError) {
   answerWith(kBackgroundAppsChannel,
              QVariantList{QVariantMap{{"pid", 1}}, QStringLiteral("stray")});

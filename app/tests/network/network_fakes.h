@@ -13,6 +13,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/native/native_channels.h"
+#include "core/native/platform_error.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/network/services/connection_info.h"
 #include "features/network/services/network_core.h"
@@ -173,8 +175,15 @@ class FakeProber : public TlsProber {
 
 class FakeWifiHost : public WifiHost {
  public:
-  QFuture<std::optional<QVariantMap>> info() override { return infoAnswer.take(); }
+  QFuture<std::optional<QVariantMap>> info() override {
+    if (missingTool) return missing<std::optional<QVariantMap>>();
+    return infoAnswer.take();
+  }
   QFuture<std::optional<QVariantList>> scan() override {
+    if (missingTool) {
+      ++scanCalls;
+      return missing<std::optional<QVariantList>>();
+    }
     if (!scanAnswers.empty()) {
       ++scanCalls;
       auto next = scanAnswers.front();
@@ -187,6 +196,21 @@ class FakeWifiHost : public WifiHost {
   Answer<std::optional<QVariantMap>> infoAnswer;
   std::deque<std::optional<QVariantList>> scanAnswers;
   int scanCalls = 0;
+  // The host's program that is not installed: every call fails naming it, as the channel
+  // hands the host's error on.
+  std::optional<QString> missingTool;
+
+ private:
+  template <typename T>
+  QFuture<T> missing() const {
+    QPromise<T> promise;
+    promise.start();
+    promise.setException(native::PlatformError(native::kCommandNotFound,
+                                               *missingTool + QStringLiteral(" is not installed"),
+                                               *missingTool));
+    promise.finish();
+    return promise.future();
+  }
 };
 
 class FakeInterfaces : public InterfaceLister {

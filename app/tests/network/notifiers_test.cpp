@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include "features/network/presenters/dns_view.h"
+#include "features/network/presenters/wifi_view.h"
 #include "features/network/state/connections_notifier.h"
 #include "features/network/state/dns_notifier.h"
 #include "features/network/state/leak_test_record.h"
@@ -15,6 +17,7 @@
 #include "features/network/state/overview_notifier.h"
 #include "features/network/state/port_scan_notifier.h"
 #include "features/network/state/wifi_notifier.h"
+#include "l10n/catalogue_fixture.h"
 #include "network/network_fakes.h"
 
 namespace zt::app::network {
@@ -201,7 +204,7 @@ TEST(DnsNotifier, FailedLookupEmptiesTheOldResults) {
   finish(w.notifier.lookup());
   EXPECT_FALSE(w.notifier.state().lookupRan);
   EXPECT_TRUE(w.notifier.state().lookupResults.isEmpty());
-  EXPECT_EQ(w.notifier.state().error, QStringLiteral("bridge down"));
+  EXPECT_EQ(w.notifier.state().lookupError, (DnsFailure{QStringLiteral("bridge down"), {}}));
   EXPECT_FALSE(w.notifier.state().isRunningLookup);
 }
 
@@ -242,7 +245,7 @@ TEST(DnsNotifier, ConfigFailureKeepsTheOldConfiguration) {
   finish(w.notifier.loadConfig());
   ASSERT_TRUE(w.notifier.state().config);
   EXPECT_EQ(w.notifier.state().config->servers(), QStringList{"192.168.1.1"});
-  EXPECT_EQ(w.notifier.state().error, QStringLiteral("not initialised"));
+  EXPECT_EQ(w.notifier.state().configError, (DnsFailure{QStringLiteral("not initialised"), {}}));
   EXPECT_FALSE(w.notifier.state().isLoadingConfig);
 }
 
@@ -286,32 +289,52 @@ TEST(DnsNotifier, LeakTestFailsWhenTheConfigurationCannotBeRead) {
   w.core.config.failure = "not initialised";
   finish(w.notifier.runLeakTest());
   EXPECT_FALSE(w.notifier.state().leakTestResults);
-  EXPECT_EQ(w.notifier.state().error, kLeakTestFailedPrefix + "not initialised");
+  EXPECT_EQ(w.notifier.state().leakError,
+            (DnsFailure{kLeakTestFailedPrefix + "not initialised", {}}));
   EXPECT_FALSE(w.notifier.state().isTestingLeak);
 }
 
-TEST(DnsNotifier, MissingToolsFailWithTheToolNamed) {
+// Each operation keeps its own failure: a missing dig on the lookup, a missing traceroute
+// on the trace and a failed configuration read all stand side by side, and an operation
+// that starts again clears only its own.
+TEST(DnsNotifier, EachOperationKeepsItsOwnFailure) {
   DnsWorld w;
   w.notifier.setLookupHostname(QStringLiteral("localhost"));
   w.core.records.failWith(MissingToolData(QStringLiteral("dig")));
   finish(w.notifier.lookup());
   EXPECT_FALSE(w.notifier.state().lookupRan) << "no \"No A records\" line";
-  EXPECT_EQ(w.notifier.state().missingTool, QStringLiteral("dig"));
-  EXPECT_EQ(w.notifier.state().error, QStringLiteral("dig is not installed"));
+  EXPECT_EQ(w.notifier.state().lookupError,
+            (DnsFailure{QStringLiteral("dig is not installed"), QStringLiteral("dig")}));
   EXPECT_FALSE(w.notifier.state().isRunningLookup);
 
   w.notifier.setTracerouteTarget(QStringLiteral("127.0.0.1"));
   w.core.hops.failWith(MissingToolData(QStringLiteral("traceroute")));
   finish(w.notifier.runTraceroute());
   EXPECT_FALSE(w.notifier.state().tracerouteRan) << "no \"No hop came back\" line";
-  EXPECT_EQ(w.notifier.state().missingTool, QStringLiteral("traceroute"));
+  EXPECT_EQ(w.notifier.state().traceError->missingTool, QStringLiteral("traceroute"));
   EXPECT_FALSE(w.notifier.state().isRunningTraceroute);
 
-  // The next operation starts clean; another failure is not taken for a missing tool.
   w.core.config.failure = "not initialised";
   finish(w.notifier.loadConfig());
-  EXPECT_FALSE(w.notifier.state().missingTool);
-  EXPECT_EQ(w.notifier.state().error, QStringLiteral("not initialised"));
+  EXPECT_EQ(w.notifier.state().configError, (DnsFailure{QStringLiteral("not initialised"), {}}));
+  EXPECT_EQ(w.notifier.state().lookupError->missingTool, QStringLiteral("dig"));
+  EXPECT_EQ(w.notifier.state().traceError->missingTool, QStringLiteral("traceroute"));
+
+  w.core.hops.thrown = nullptr;
+  w.core.hops.value = {TracerouteHopData(1, QStringLiteral("10.0.0.1"), std::nullopt, 1, 2, 3)};
+  finish(w.notifier.runTraceroute());
+  EXPECT_FALSE(w.notifier.state().traceError);
+  EXPECT_TRUE(w.notifier.state().lookupError) << "the trace clears only its own failure";
+  EXPECT_TRUE(w.notifier.state().configError);
+
+  const auto l10n = app::testing::catalogue("en");
+  const DnsView view = dnsView(w.notifier.state(), *l10n, TarvoPlatform::linux);
+  EXPECT_EQ(
+      view.lookupError,
+      QStringLiteral("dig is not installed. Install it with: sudo apt install bind9-dnsutils"));
+  EXPECT_EQ(view.configError, QStringLiteral("not initialised"));
+  EXPECT_EQ(view.traceError, QString());
+  EXPECT_EQ(view.leakError, QString());
 }
 
 TEST(DnsNotifier, LeakTestWithoutDigGivesNoVerdict) {
@@ -325,8 +348,8 @@ TEST(DnsNotifier, LeakTestWithoutDigGivesNoVerdict) {
   finish(w.notifier.runLeakTest());
   EXPECT_FALSE(w.notifier.state().leakTestResults) << "no \"No DNS leak detected\"";
   EXPECT_FALSE(record.flags()) << "nothing for the dashboard";
-  EXPECT_EQ(w.notifier.state().error, kLeakTestFailedPrefix + "dig is not installed");
-  EXPECT_EQ(w.notifier.state().missingTool, QStringLiteral("dig"));
+  EXPECT_EQ(w.notifier.state().leakError,
+            (DnsFailure{kLeakTestFailedPrefix + "dig is not installed", QStringLiteral("dig")}));
   EXPECT_FALSE(w.notifier.state().isTestingLeak);
   EXPECT_EQ(w.runner.calls.size(), 1) << "the test stops at the first query";
   EXPECT_TRUE(w.prober.probed.isEmpty());
@@ -425,6 +448,39 @@ TEST(WifiNotifier, RefreshAllReadsTwiceAndScansOnce) {
   finish(notifier.refreshAll());
   EXPECT_EQ(host.infoAnswer.calls, 2);
   EXPECT_EQ(host.scanCalls, 1);
+}
+
+// Without nmcli on the host, nothing about Wi-Fi is known: no "not connected", no empty
+// scan, no retry and no core fallback, but the missing program named with its package; a
+// later answer clears it.
+TEST(WifiNotifier, AMissingHostToolIsNamedNeverNotConnected) {
+  FakeWifiHost host;
+  FakeNetworkCore core;
+  host.infoAnswer.value = QVariantMap{{"ssid", "Home"}};
+  host.scanAnswers = {QVariantList{QVariantMap{{"ssid", "Cafe"}}}};
+  WifiNotifier notifier(host, core, 1);
+  finish(notifier.refreshAll());
+  ASSERT_TRUE(notifier.state().currentInfo);
+  host.missingTool = QStringLiteral("nmcli");
+  host.scanCalls = 0;
+  finish(notifier.refreshAll());
+  EXPECT_EQ(notifier.state().missingTool, QStringLiteral("nmcli"));
+  EXPECT_FALSE(notifier.state().currentInfo);
+  EXPECT_TRUE(notifier.state().nearbyNetworks.isEmpty());
+  EXPECT_FALSE(notifier.state().error);
+  EXPECT_EQ(host.scanCalls, 1) << "no retry of an answer that is no empty scan";
+  EXPECT_EQ(core.wifi.calls + core.networks.calls, 0);
+  const auto l10n = app::testing::catalogue("en");
+  const WifiView view = wifiView(notifier.state(), *l10n, TarvoPlatform::linux);
+  EXPECT_EQ(view.error, QStringLiteral("nmcli is not installed. Install it with: sudo apt install "
+                                       "network-manager"));
+  EXPECT_EQ(view.card, 3);
+  EXPECT_EQ(view.nearbyEmpty, QStringLiteral("Nearby networks cannot be scanned"));
+
+  host.missingTool.reset();
+  finish(notifier.loadInfo());
+  EXPECT_FALSE(notifier.state().missingTool);
+  EXPECT_EQ(wifiView(notifier.state(), *l10n, TarvoPlatform::linux).card, 0);
 }
 
 // --- connections -----------------------------------------------------------------------

@@ -154,8 +154,9 @@ TEST(NetworkEndToEnd, TheRealCoreScansLoopbackAndThisMachineFillsTheTabs) {
         pumpUntil([&] { return !scope.dnsNotifier().state().isRunningTraceroute; }, 120000));
     const DnsState& dns = scope.dnsNotifier().state();
     if (QStandardPaths::findExecutable(QStringLiteral("traceroute")).isEmpty()) {
-      EXPECT_EQ(dns.missingTool, QStringLiteral("traceroute"));
-      EXPECT_EQ(scope.dns().error,
+      ASSERT_TRUE(dns.traceError);
+      EXPECT_EQ(dns.traceError->missingTool, QStringLiteral("traceroute"));
+      EXPECT_EQ(scope.dns().traceError,
                 QStringLiteral("traceroute is not installed. Install it with: sudo apt install "
                                "traceroute"));
       EXPECT_TRUE(scope.dns().noHops.isEmpty()) << "no \"No hop came back\" line";

@@ -322,6 +322,31 @@ TEST_F(NetworkPage, ErrorsAndEmptyStatesShowTheirTexts) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// Without nmcli the tab never says "Not Connected to Wi-Fi": the alert names the program
+// and its package, both cards say what cannot be read, and Scan asks again and says so.
+TEST_F(NetworkPage, WifiWithoutNmcliNamesTheMissingTool) {
+  world.wifi->missingTool = QStringLiteral("nmcli");
+  open();
+  showTab(QStringLiteral("network.tab.wifi"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.wifi.unreadable")); }));
+  pump();
+  EXPECT_EQ(find(QStringLiteral("network.wifi.notConnected")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("network.wifi.error"))->property("message").toString(),
+            QStringLiteral("nmcli is not installed. Install it with: sudo apt install "
+                           "network-manager"));
+  EXPECT_EQ(find(QStringLiteral("network.wifi.nearbyEmpty"))->property("title").toString(),
+            QStringLiteral("Nearby networks cannot be scanned"));
+  const int scans = world.wifi->scanCalls;
+  click(QStringLiteral("network.wifi.scan"));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().wifiNotifier().state().isScanning; }));
+  EXPECT_EQ(world.wifi->scanCalls, scans + 1);
+  EXPECT_NE(find(QStringLiteral("network.wifi.error")), nullptr);
+  picture(QStringLiteral("network"), QStringLiteral("wifi-without-nmcli"));
+  zt::test::lookInSmallWindow(*page.view, QStringLiteral("network"),
+                              QStringLiteral("wifi-without-nmcli"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(NetworkPage, DnsToolsThatAreNotInstalledSayWhichPackageProvidesThem) {
   world.runner->missing = {QStringLiteral("dig")};
   world.core->records.failWith(MissingToolData(QStringLiteral("dig")));
@@ -329,16 +354,19 @@ TEST_F(NetworkPage, DnsToolsThatAreNotInstalledSayWhichPackageProvidesThem) {
   open();
   showTab(QStringLiteral("network.tab.dns"));
   ASSERT_TRUE(pumpUntil([&] { return scope().dnsNotifier().state().config.has_value(); }));
-  auto alertText = [&] {
-    QQuickItem* alert = find(QStringLiteral("network.dns.error"));
+  // Each card's own alert; a card without a failure shows none.
+  auto alertText = [&](const char* card) {
+    QQuickItem* alert = find(QStringLiteral("network.dns.%1.error").arg(QLatin1String(card)));
     return alert ? alert->property("message").toString() : QString();
   };
 
   click(QStringLiteral("network.dns.leak.run"));
   ASSERT_TRUE(pumpUntil([&] { return !scope().dnsNotifier().state().isTestingLeak; }));
   pump();
-  EXPECT_EQ(alertText(), QStringLiteral("DNS leak test failed: dig is not installed. Install it "
-                                        "with: sudo apt install bind9-dnsutils"));
+  const QString leakFailure = QStringLiteral(
+      "DNS leak test failed: dig is not installed. Install it with: sudo apt install "
+      "bind9-dnsutils");
+  EXPECT_EQ(alertText("leak"), leakFailure);
   EXPECT_EQ(find(QStringLiteral("network.dns.leak.found")), nullptr);
   EXPECT_FALSE(world.leaks.flags()) << "no verdict for the dashboard";
   pictureSizes(QStringLiteral("dns-without-dig"));
@@ -347,18 +375,26 @@ TEST_F(NetworkPage, DnsToolsThatAreNotInstalledSayWhichPackageProvidesThem) {
   scope().lookup();
   pump();
   EXPECT_EQ(
-      alertText(),
+      alertText("lookup"),
       QStringLiteral("dig is not installed. Install it with: sudo apt install bind9-dnsutils"));
   EXPECT_FALSE(scope().dns().noRecords.contains(QStringLiteral("No A records")));
 
   scope().setTraceTarget(QStringLiteral("127.0.0.1"));
   scope().trace();
   pump();
-  EXPECT_EQ(alertText(),
+  EXPECT_EQ(alertText("trace"),
             QStringLiteral("traceroute is not installed. Install it with: sudo apt install "
                            "traceroute"));
   EXPECT_TRUE(scope().dns().noHops.isEmpty());
-  picture(QStringLiteral("network"), QStringLiteral("dns-without-traceroute"));
+  // The later failures replaced nothing: every card still says its own.
+  EXPECT_EQ(alertText("leak"), leakFailure);
+  EXPECT_EQ(
+      alertText("lookup"),
+      QStringLiteral("dig is not installed. Install it with: sudo apt install bind9-dnsutils"));
+  EXPECT_EQ(alertText("config"), QString());
+  picture(QStringLiteral("network"), QStringLiteral("dns-each-card-its-failure"));
+  zt::test::lookInSmallWindow(*page.view, QStringLiteral("network"),
+                              QStringLiteral("dns-each-card-its-failure"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

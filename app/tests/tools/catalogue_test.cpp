@@ -62,6 +62,7 @@ TEST(ToolCatalogue, MissingProgramsAreProbedOnLinuxOnly) {
   const ToolDefinition& smart = ToolDefinition::byId(ToolId::smartHealth);
   const ToolDefinition& usb = ToolDefinition::byId(ToolId::usbInspector);
   const ToolDefinition& checksum = ToolDefinition::byId(ToolId::checksumVerifier);
+  const ToolDefinition& jobs = ToolDefinition::byId(ToolId::scheduledJobs);
   EXPECT_EQ(smart.firstMissingBinary(TarvoPlatform::macOS, nothingInstalled), std::nullopt);
   EXPECT_EQ(usb.firstMissingBinary(TarvoPlatform::windows, nothingInstalled), std::nullopt);
   EXPECT_TRUE(probed.isEmpty());
@@ -70,6 +71,8 @@ TEST(ToolCatalogue, MissingProgramsAreProbedOnLinuxOnly) {
   // The USB inspector reads /sys/bus/usb itself: no program to miss.
   EXPECT_EQ(usb.firstMissingBinary(TarvoPlatform::linux, nothingInstalled), std::nullopt);
   EXPECT_EQ(checksum.firstMissingBinary(TarvoPlatform::linux, nothingInstalled), std::nullopt);
+  EXPECT_EQ(jobs.firstMissingBinary(TarvoPlatform::linux, nothingInstalled),
+            QStringLiteral("crontab"));
   EXPECT_EQ(smart.firstMissingBinary(TarvoPlatform::linux, [](const QString&) { return true; }),
             std::nullopt);
 }
@@ -87,7 +90,48 @@ TEST(ToolsPageView, HeaderCountsSeventeenToolsUnderFourHeadings) {
   EXPECT_EQ(usb.key, QStringLiteral("usbInspector"));
   EXPECT_EQ(usb.missing, QString());
   EXPECT_EQ(view.sections.at(3).tools.at(1).missing, QStringLiteral("needs smartctl"));
+  EXPECT_EQ(view.sections.at(1).tools.at(0).missing, QString()) << "crontab is installed here";
   EXPECT_EQ(view.sections.at(1).tools.last().key, QStringLiteral("kernelExtensions"));
+}
+
+// A Linux user reads what the tool works with on Linux (cron and systemd timers, autostart
+// entries and systemd user units, kernel modules), in every language; macOS keeps its words.
+TEST(ToolsPageView, TheCardsNameTheSystemsOwnMechanisms) {
+  struct Case {
+    const char* language;
+    TarvoPlatform platform;
+    ToolId tool;
+    const char* title;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"en", TarvoPlatform::linux, ToolId::kernelExtensions, "Kernel Modules",
+       "List loaded kernel modules"},
+      {"en", TarvoPlatform::macOS, ToolId::kernelExtensions, "Kernel Extensions",
+       "List loaded kernel extensions"},
+      {"en", TarvoPlatform::linux, ToolId::scheduledJobs, "Scheduled Jobs",
+       "View & manage cron jobs & systemd timers"},
+      {"en", TarvoPlatform::macOS, ToolId::scheduledJobs, "Scheduled Jobs",
+       "View & manage cron jobs & launchd agents"},
+      {"en", TarvoPlatform::linux, ToolId::startupScripts, "Startup Scripts",
+       "Manage autostart entries & systemd user units"},
+      {"de", TarvoPlatform::linux, ToolId::kernelExtensions, "Kernelmodule",
+       "Geladene Kernelmodule auflisten"},
+      {"de", TarvoPlatform::linux, ToolId::scheduledJobs, "Geplante Aufgaben",
+       "cron-Aufträge und systemd-Timer anzeigen und verwalten"},
+      {"pt", TarvoPlatform::linux, ToolId::kernelExtensions, "Módulos do kernel",
+       "Listar os módulos do kernel carregados"},
+      {"pt", TarvoPlatform::linux, ToolId::startupScripts, "Scripts de arranque",
+       "Gerir entradas de arranque automático e unidades de utilizador do systemd"},
+  };
+  for (const Case& c : cases) {
+    const auto l10n = lookupAppLocalizations(QString::fromLatin1(c.language));
+    const ToolCardView card = toolCardView(ToolDefinition::byId(c.tool), *l10n, c.platform, {});
+    EXPECT_EQ(card.title, QString::fromUtf8(c.title))
+        << c.language << toolKey(c.tool).toStdString();
+    EXPECT_EQ(card.description, QString::fromUtf8(c.description))
+        << c.language << toolKey(c.tool).toStdString();
+  }
 }
 
 TEST(ToolsPageView, TheCountWordsNoneOneAndMany) {

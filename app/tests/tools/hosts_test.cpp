@@ -9,6 +9,7 @@
 #include "features/tools/presenters/hosts_tool_view.h"
 #include "features/tools/presenters/tools_services.h"
 #include "features/tools/state/hosts_notifier.h"
+#include "services/privileged_launch.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
 #include "tools_fakes.h"
@@ -136,7 +137,7 @@ class Hosts : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(kFixture);
     file.close();
-    elevation = std::make_shared<testing::FakeElevation>();
+    elevation = std::make_shared<testing::FakePrivilegedRunner>();
     notifier =
         std::make_unique<HostsNotifier>(HostsAccess{path, elevation, [this] {
                                                       ++flushes;
@@ -149,10 +150,10 @@ class Hosts : public ::testing::Test {
 
   QTemporaryDir folder;
   QString path;
-  std::shared_ptr<testing::FakeElevation> elevation;
+  std::shared_ptr<testing::FakePrivilegedRunner> elevation;
   std::unique_ptr<HostsNotifier> notifier;
   int flushes = 0;
-  ElevationResult flushAnswer{ElevationResult::Outcome::done, {}};
+  PrivilegedResult flushAnswer{PrivilegedResult::Outcome::done, {}};
 };
 
 TEST_F(Hosts, LoadsTheFileAndCountsItsAddressLines) {
@@ -223,26 +224,26 @@ TEST_F(Hosts, AnEditMadeDuringASaveStaysUnsaved) {
   notifier->toggleEntry(6);
   notifier->save();
   notifier->toggleEntry(7);
-  elevation->held.answer({ElevationResult::Outcome::done, {}});
+  elevation->held.answer({PrivilegedResult::Outcome::done, {}});
   settle();
   EXPECT_FALSE(notifier->state().isSaving);
   EXPECT_TRUE(notifier->state().hasUnsavedChanges);
 }
 
 TEST_F(Hosts, FailuresReadAsOneLine) {
-  elevation->answer = {ElevationResult::Outcome::canceled, {}};
+  elevation->answer = {PrivilegedResult::Outcome::canceled, {}};
   notifier->toggleEntry(6);
   notifier->save();
   settle();
   EXPECT_EQ(errorText(), QStringLiteral("Failed to save hosts file: Authorization was canceled"));
   EXPECT_TRUE(notifier->state().hasUnsavedChanges);
 
-  elevation->answer = {ElevationResult::Outcome::failed, QStringLiteral("cp: read-only")};
+  elevation->answer = {PrivilegedResult::Outcome::failed, QStringLiteral("cp: read-only")};
   notifier->save();
   settle();
   EXPECT_EQ(errorText(), QStringLiteral("Failed to save hosts file: cp: read-only"));
 
-  flushAnswer = {ElevationResult::Outcome::failed, QStringLiteral("no resolver")};
+  flushAnswer = {PrivilegedResult::Outcome::failed, QStringLiteral("no resolver")};
   EXPECT_FALSE(notifier->flushDns().result());
   EXPECT_EQ(errorText(), QStringLiteral("Failed to flush DNS: no resolver"));
   notifier->clearError();
@@ -262,7 +263,10 @@ TEST_F(Hosts, PrivilegedStepsWithoutAPromptOrACacheSaySo) {
   noAuthority.errorOutput = QStringLiteral(
       "Error getting authority: Error initializing authority: Could not connect: No such file or "
       "directory\n");
-  elevation->answer = pkexecResult(noAuthority);
+  elevation->answer =
+      linuxPrivilegedResult(kit::privilegedLaunch(QStringLiteral("/bin/cp"), {}, false,
+                                                  QStringLiteral("/usr/bin/pkexec")),
+                            noAuthority);
   notifier->toggleEntry(6);
   notifier->save();
   settle();
@@ -284,6 +288,25 @@ TEST_F(Hosts, PrivilegedStepsWithoutAPromptOrACacheSaySo) {
                                         "available (no polkit agent)"));
   flushAnswer = maintenanceFlushResult({{"success", true}, {"code", "dnsFlushed"}});
   EXPECT_TRUE(notifier->flushDns().result());
+}
+
+// Without pkexec (and not root) neither the save nor the host's flush can ask: both name
+// the missing program and its package instead of blaming a polkit agent.
+TEST_F(Hosts, AMissingPkexecIsNamedForTheSaveAndTheFlush) {
+  elevation->answer = {PrivilegedResult::Outcome::missingProgram, QStringLiteral("pkexec")};
+  notifier->toggleEntry(6);
+  notifier->save();
+  settle();
+  EXPECT_EQ(errorText(), QStringLiteral("Failed to save hosts file: pkexec is not installed. "
+                                        "Install it with: sudo apt install pkexec"));
+  EXPECT_TRUE(notifier->state().hasUnsavedChanges);
+  flushAnswer = maintenanceFlushResult({{"success", false},
+                                        {"code", "commandNotFound"},
+                                        {"message", "pkexec is not installed"},
+                                        {"arg", "pkexec"}});
+  EXPECT_FALSE(notifier->flushDns().result());
+  EXPECT_EQ(errorText(), QStringLiteral("Failed to flush DNS: pkexec is not installed. Install "
+                                        "it with: sudo apt install pkexec"));
 }
 
 TEST_F(Hosts, TextThatIsNotUtf8CannotBeRead) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include "core/shell/services/tarvo_platform.h"
 #include "fake_programs.h"
@@ -12,6 +13,7 @@
 #include "features/tools/presenters/jobs_tool_view.h"
 #include "features/tools/services/windows_tasks.h"
 #include "features/tools/state/scheduled_jobs_notifier.h"
+#include "program_outcomes.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
 #include "tools_fakes.h"
@@ -80,7 +82,7 @@ TEST(CronLine, TheAtFormsAreJobsWithTheirSchedules) {
     const char* description;
   };
   const Case cases[] = {
-      {"@reboot /usr/bin/start --quiet", S::of(S::Kind::atLoad), "At login / system start"},
+      {"@reboot /usr/bin/start --quiet", S::of(S::Kind::atBoot), "At system start"},
       {"@yearly /usr/bin/archive", S::yearly(1, "1", 0, 0), "On January 1 at 12:00 AM"},
       {"@annually /usr/bin/archive", S::yearly(1, "1", 0, 0), "On January 1 at 12:00 AM"},
       {"@monthly /usr/bin/archive", S::monthly("1", 0, 0), "Monthly on day 1 at 12:00 AM"},
@@ -239,7 +241,7 @@ TEST_F(Jobs, ListsTheCrontabAndTheUsersTimers) {
   EXPECT_EQ(jobs.at(3).schedule, JobSchedule::everyMinutes(15));
   EXPECT_EQ(jobs.at(4).name, QStringLiteral("start"));
   EXPECT_EQ(jobs.at(4).scheduleText, QStringLiteral("@reboot"));
-  EXPECT_EQ(jobs.at(4).schedule, JobSchedule::of(JobSchedule::Kind::atLoad));
+  EXPECT_EQ(jobs.at(4).schedule, JobSchedule::of(JobSchedule::Kind::atBoot));
   EXPECT_EQ(programs.calls().at(0), QStringLiteral("crontab|-l"));
   EXPECT_EQ(programs.calls().at(1),
             QStringLiteral("systemctl|--user|list-units|--type=timer|--all|--plain|--no-legend|"
@@ -348,9 +350,70 @@ TEST_F(Jobs, NoCrontabIsNoErrorAndAnEmptyList) {
   programs.removeCrontab();
   settle(notifier->loadJobs());
   EXPECT_TRUE(notifier->state().jobs.isEmpty());
+  EXPECT_TRUE(notifier->state().unreadable.isEmpty()) << "a user without a crontab has none";
   EXPECT_EQ(errorText(), std::nullopt);
-  EXPECT_EQ(jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish).emptyText,
-            QStringLiteral("No scheduled jobs found"));
+  const JobsToolView view =
+      jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish);
+  EXPECT_EQ(view.emptyText, QStringLiteral("No scheduled jobs found"));
+  EXPECT_EQ(view.chips.at(1).label, QStringLiteral("Crontab 0"));
+  EXPECT_EQ(view.unreadable, QString());
+}
+
+// Without the crontab program, or without the user's service manager (no user bus, as for
+// root or a session without systemd), nothing was looked at: the tool says what it could
+// not read and which package provides the program, counts nothing for those sources and
+// never claims "No scheduled jobs found".
+TEST(JobSources, WhatCannotBeReadIsSaidAndNeverCounted) {
+  zt::test::ensureQtApp();
+  using testing::exited;
+  struct Case {
+    const char* name;
+    std::optional<ProgramOutcome> crontab;  // none: not installed
+    std::optional<ProgramOutcome> systemctl;
+    const char* unreadable;
+    const char* crontabChip;
+    const char* timerChip;
+    const char* emptyText;
+  };
+  const ProgramOutcome noBus =
+      exited(1, {}, QStringLiteral("Failed to connect to bus: No medium found\n"));
+  const ProgramOutcome none = exited(1, {}, QStringLiteral("no crontab for ada\n"));
+  const ProgramOutcome noTimers = exited(0, {});
+  const Case cases[] = {
+      {"noCrontabProgram", std::nullopt, noTimers,
+       "The crontab could not be read: crontab is not installed. Install it with: sudo apt "
+       "install cron",
+       "Crontab", "systemd timer 0", "No scheduled jobs in the sources that could be read"},
+      {"noUserBus", none, noBus,
+       "The systemd timers could not be read: Failed to connect to bus: No medium found",
+       "Crontab 0", "systemd timer", "No scheduled jobs in the sources that could be read"},
+      {"neither", std::nullopt, std::nullopt,
+       "The crontab could not be read: crontab is not installed. Install it with: sudo apt "
+       "install cron\nThe systemd timers could not be read: systemctl is not installed. "
+       "Install it with: sudo apt install systemd",
+       "Crontab", "systemd timer", "No scheduled jobs in the sources that could be read"},
+      {"refused", exited(1, {}, QStringLiteral("You (ada) are not allowed to use crontab\n")),
+       noTimers, "The crontab could not be read: You (ada) are not allowed to use crontab",
+       "Crontab", "systemd timer 0", "No scheduled jobs in the sources that could be read"},
+      {"both", none, noTimers, "", "Crontab 0", "systemd timer 0", "No scheduled jobs found"},
+  };
+  for (const Case& c : cases) {
+    auto runner = std::make_shared<testing::RecordedRunner>();
+    if (c.crontab) runner->outcomes.insert(QStringLiteral("crontab"), *c.crontab);
+    if (c.systemctl) runner->outcomes.insert(QStringLiteral("systemctl"), *c.systemctl);
+    QTemporaryDir temporary;
+    ScheduledJobsNotifier notifier(runner, TarvoPlatform::linux, JobsPlaces{{}, temporary.path()});
+    QFuture<void> loading = notifier.loadJobs();
+    ASSERT_TRUE(zt::test::pumpUntil([&] { return loading.isFinished(); })) << c.name;
+    EXPECT_FALSE(notifier.state().errorText(english()).has_value()) << c.name;
+    const JobsToolView view =
+        jobsToolView(notifier.state(), TarvoPlatform::linux, english(), kEnglish);
+    EXPECT_EQ(view.unreadable, QString::fromUtf8(c.unreadable)) << c.name;
+    EXPECT_EQ(view.chips.at(1).label, QString::fromUtf8(c.crontabChip)) << c.name;
+    EXPECT_EQ(view.chips.at(2).label, QString::fromUtf8(c.timerChip)) << c.name;
+    EXPECT_EQ(view.body, QStringLiteral("empty")) << c.name;
+    EXPECT_EQ(view.emptyText, QString::fromUtf8(c.emptyText)) << c.name;
+  }
 }
 
 TEST_F(Jobs, SwitchingALineWritesItBackAndReloads) {

@@ -16,6 +16,7 @@
 #include "features/tools/presenters/permissions_tool_view.h"
 #include "features/tools/state/permissions_notifier.h"
 #include "program_outcomes.h"
+#include "services/privileged_launch.h"
 #include "shared/utils/platform_utils.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
@@ -88,20 +89,25 @@ TEST(PermissionModes, EveryErrorHasItsLine) {
       {{PermissionsErrorCode::authorizationCanceled, QString()}, "Authorization was canceled"},
       {{PermissionsErrorCode::noAdminPrompt, QStringLiteral("Error getting authority: …")},
        "No administrator prompt is available (no polkit agent)"},
+      {{PermissionsErrorCode::missingProgram, QStringLiteral("pkexec")},
+       "Failed to apply permissions: pkexec is not installed. Install it with: sudo apt install "
+       "pkexec"},
       {{PermissionsErrorCode::applyFailed, QStringLiteral("chmod: denied")},
        "Failed to apply permissions: chmod: denied"},
       {{PermissionsErrorCode::unsupported, QString()}, "Unsupported platform"}};
   for (const auto& [error, text] : cases) {
-    EXPECT_EQ(permissionsErrorText(error, l10n), QString::fromUtf8(text));
+    EXPECT_EQ(permissionsErrorText(error, l10n, TarvoPlatform::linux), QString::fromUtf8(text));
   }
 }
 
 class Permissions : public ::testing::Test {
  protected:
+  // The application runs as a user here; a test that runs it as root says so.
+  const kit::EffectiveUserOverride asUser{1000};
   void SetUp() override {
     zt::test::ensureQtApp();
     runner = std::make_shared<testing::RecordedRunner>();
-    elevation = std::make_shared<testing::FakeElevation>();
+    elevation = std::make_shared<testing::FakePrivilegedRunner>();
   }
   std::unique_ptr<PermissionsNotifier> make(TarvoPlatform platform = TarvoPlatform::linux) {
     return std::make_unique<PermissionsNotifier>(runner, elevation, platform,
@@ -111,7 +117,7 @@ class Permissions : public ::testing::Test {
     runner->outcomes.insert(QStringLiteral("stat"), exited(0, output));
   }
   std::shared_ptr<testing::RecordedRunner> runner;
-  std::shared_ptr<testing::FakeElevation> elevation;
+  std::shared_ptr<testing::FakePrivilegedRunner> elevation;
 };
 
 TEST_F(Permissions, ReadsWithStatAndKeepsTheEditUntilItIsApplied) {
@@ -163,7 +169,7 @@ TEST_F(Permissions, SpecialBitsSurviveAndAFolderChangesRecursively) {
 
 TEST_F(Permissions, AnotherOwnersItemGoesStraightToThePromptAndACancelKeepsTheEdit) {
   statAnswers(QStringLiteral("81ed root root 10 1"));
-  elevation->answer = {ElevationResult::Outcome::canceled, {}};
+  elevation->answer = {PrivilegedResult::Outcome::canceled, {}};
   auto notifier = make();
   notifier->loadFile(QStringLiteral("/usr/local/bin/tool"));
   zt::test::pump(2);
@@ -185,7 +191,7 @@ TEST_F(Permissions, ARefusedChmodTriesThePromptOnceAndReportsChmod) {
   statAnswers(QStringLiteral("81a4 ada ada 10 1"));
   runner->outcomes.insert(QStringLiteral("chmod"),
                           exited(1, {}, QStringLiteral("chmod: Operation not permitted\n")));
-  elevation->answer = {ElevationResult::Outcome::failed, QStringLiteral("Not authorised")};
+  elevation->answer = {PrivilegedResult::Outcome::failed, QStringLiteral("Not authorised")};
   auto notifier = make();
   notifier->loadFile(QStringLiteral("/home/ada/f"));
   zt::test::pump(2);
@@ -197,6 +203,36 @@ TEST_F(Permissions, ARefusedChmodTriesThePromptOnceAndReportsChmod) {
   EXPECT_EQ(notifier->state().error->code, PermissionsErrorCode::applyFailed);
   EXPECT_EQ(notifier->state().error->detail, QStringLiteral("chmod: Not authorised"));
   EXPECT_TRUE(notifier->state().hasUnsavedChange());
+}
+
+// As root the change of another user's item runs chmod itself (no prompt), and a failure
+// names chmod, not the prompt; a missing pkexec is named with its package.
+TEST_F(Permissions, AsRootAFailureNamesChmodAndAMissingPkexecIsNamed) {
+  statAnswers(QStringLiteral("81a4 root root 10 1"));
+  elevation->answer = {PrivilegedResult::Outcome::failed, QStringLiteral("Read-only file system")};
+  {
+    const kit::EffectiveUserOverride asRoot(0);
+    auto notifier = make();
+    notifier->loadFile(QStringLiteral("/etc/motd"));
+    zt::test::pump(2);
+    notifier->setEditedMode(0600);
+    notifier->applyPermissions();
+    zt::test::pump(3);
+    ASSERT_TRUE(notifier->state().error.has_value());
+    EXPECT_EQ(notifier->state().error->detail, QStringLiteral("chmod: Read-only file system"));
+  }
+  elevation->answer = {PrivilegedResult::Outcome::missingProgram, QStringLiteral("pkexec")};
+  auto notifier = make();
+  notifier->loadFile(QStringLiteral("/etc/motd"));
+  zt::test::pump(2);
+  notifier->setEditedMode(0600);
+  notifier->applyPermissions();
+  zt::test::pump(3);
+  ASSERT_TRUE(notifier->state().error.has_value());
+  EXPECT_EQ(permissionsErrorText(*notifier->state().error, testing::RecordingDesktop::english(),
+                                 TarvoPlatform::linux),
+            QStringLiteral("Failed to apply permissions: pkexec is not installed. Install it "
+                           "with: sudo apt install pkexec"));
 }
 
 TEST_F(Permissions, ReadFailuresLeaveNothingLoaded) {
@@ -337,12 +373,12 @@ TEST_F(Permissions, TheCurrentUserComesFromTheProcessNotFromUser) {
 TEST_F(Permissions, ThePresenterShowsAnErrorOnceAndTakesOnlyModesUpTo777) {
   ToolsServices services;
   services.runner = runner;
-  services.elevation = elevation;
+  services.privileged = elevation;
   services.platform = TarvoPlatform::linux;
   auto desktop = std::make_shared<testing::RecordingDesktop>();
   services.desktop = desktop;
   statAnswers(QStringLiteral("81a4 nobody nogroup 1 1"));
-  elevation->answer = {ElevationResult::Outcome::canceled, {}};
+  elevation->answer = {PrivilegedResult::Outcome::canceled, {}};
   PermissionsPresenter presenter(services);
   presenter.submitPath(QStringLiteral("   "));
   EXPECT_TRUE(runner->calls.isEmpty());
@@ -367,15 +403,15 @@ TEST_F(Permissions, ThePresenterShowsAnErrorOnceAndTakesOnlyModesUpTo777) {
   EXPECT_EQ(desktop->errors.size(), 2);
 }
 
-TEST(Elevation, PkexecOutcomesIncludingNoAdministratorPrompt) {
+TEST(PrivilegedRunner, PkexecOutcomesIncludingNoAdministratorPrompt) {
   struct Case {
     bool started;
     int exitCode;
     const char* errorOutput;
-    ElevationResult::Outcome outcome;
+    PrivilegedResult::Outcome outcome;
     const char* detail;
   };
-  using O = ElevationResult::Outcome;
+  using O = PrivilegedResult::Outcome;
   const Case cases[] = {
       {true, 0, "", O::done, ""},
       {true, 126, "", O::canceled, ""},
@@ -393,14 +429,63 @@ TEST(Elevation, PkexecOutcomesIncludingNoAdministratorPrompt) {
       {true, 1, "chmod: cannot access 'x'\n", O::failed, "chmod: cannot access 'x'"},
       {false, -1, "No such file or directory", O::failed, "No such file or directory"},
   };
+  const kit::PrivilegedLaunch throughPkexec = kit::privilegedLaunch(
+      QStringLiteral("/bin/chmod"), {}, false, QStringLiteral("/usr/bin/pkexec"));
   for (const Case& c : cases) {
     ProgramOutcome run;
     run.started = c.started;
     run.exitCode = c.exitCode;
     run.errorOutput = QString::fromUtf8(c.errorOutput);
-    const ElevationResult result = pkexecResult(run);
+    const PrivilegedResult result = linuxPrivilegedResult(throughPkexec, run);
     EXPECT_EQ(result.outcome, c.outcome) << c.exitCode << " " << c.errorOutput;
     EXPECT_EQ(result.detail, QString::fromUtf8(c.detail)) << c.exitCode << " " << c.errorOutput;
+  }
+}
+
+// What starts for one privileged step: pkexec as a user, the program itself as root (also
+// without pkexec, and a 126 or 127 of the program is then its own failure), nothing at all
+// when pkexec is missing.
+TEST(PrivilegedRunner, RunsDirectlyAsRootThroughPkexecOtherwiseAndNamesAMissingPkexec) {
+  zt::test::ensureQtApp();
+  struct Case {
+    unsigned uid;
+    const char* pkexec;
+    QStringList call;  // empty: nothing starts
+    PrivilegedResult::Outcome outcome;
+    const char* detail;
+  };
+  using O = PrivilegedResult::Outcome;
+  const Case cases[] = {
+      {1000,
+       "/usr/bin/pkexec",
+       {"/usr/bin/pkexec", "/bin/cp", "--", "/tmp/h", "/etc/hosts"},
+       O::canceled,
+       ""},
+      {1000, "", {}, O::missingProgram, "pkexec"},
+      {0,
+       "/usr/bin/pkexec",
+       {"/bin/cp", "--", "/tmp/h", "/etc/hosts"},
+       O::failed,
+       "cp: read-only file system"},
+      {0, "", {"/bin/cp", "--", "/tmp/h", "/etc/hosts"}, O::failed, "cp: read-only file system"},
+  };
+  for (const Case& c : cases) {
+    const kit::EffectiveUserOverride user(c.uid);
+    auto runner = std::make_shared<testing::RecordedRunner>();
+    runner->outcomes.insert(QStringLiteral("/usr/bin/pkexec"), exited(126, {}));
+    runner->outcomes.insert(QStringLiteral("/bin/cp"),
+                            exited(126, {}, QStringLiteral("cp: read-only file system\n")));
+    LinuxPrivilegedRunner privileged(runner, QString::fromLatin1(c.pkexec));
+    QFuture<PrivilegedResult> answer = privileged.run(
+        QStringLiteral("/bin/cp"),
+        {QStringLiteral("--"), QStringLiteral("/tmp/h"), QStringLiteral("/etc/hosts")});
+    zt::test::pump(2);
+    ASSERT_TRUE(answer.isFinished()) << c.uid << c.pkexec;
+    const QStringList expected =
+        c.call.isEmpty() ? QStringList() : QStringList{c.call.join(QLatin1Char('|'))};
+    EXPECT_EQ(runner->calls, expected) << c.uid << c.pkexec;
+    EXPECT_EQ(answer.result().outcome, c.outcome) << c.uid << c.pkexec;
+    EXPECT_EQ(answer.result().detail, QString::fromLatin1(c.detail)) << c.uid << c.pkexec;
   }
 }
 

@@ -8,13 +8,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "features/tools/services/elevation.h"
 #include "features/tools/services/tools_core.h"
 #include "features/tools/services/tools_desktop.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/file_picker.h"
 #include "shared/utils/loop_task.h"
+#include "shared/utils/privileged_runner.h"
 #include "shared/utils/program_runner.h"
 
 namespace zt::app::tools::testing {
@@ -134,9 +134,9 @@ class ScriptedChooser final : public FileChooser {
 
 // Records what would run as the administrator, with the content of the file handed to a
 // copy at the moment of the call; answers as the test says, at once or when released.
-class FakeElevation final : public Elevation {
+class FakePrivilegedRunner final : public PrivilegedRunner {
  public:
-  QFuture<ElevationResult> run(const QString& program, const QStringList& arguments) override {
+  QFuture<PrivilegedResult> run(const QString& program, const QStringList& arguments) override {
     calls << (QStringList{program} + arguments);
     if (arguments.size() == 3) {
       QFile copy(arguments.at(1));
@@ -148,9 +148,9 @@ class FakeElevation final : public Elevation {
 
   QList<QStringList> calls;
   QByteArray copied;
-  ElevationResult answer{ElevationResult::Outcome::done, {}};
+  PrivilegedResult answer{PrivilegedResult::Outcome::done, {}};
   bool hold = false;
-  Held<ElevationResult> held;
+  Held<PrivilegedResult> held;
 };
 
 // Answers each program with a recorded outcome (a program not started when none is set)

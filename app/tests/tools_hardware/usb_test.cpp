@@ -129,7 +129,7 @@ TEST(UsbSysfs, BuildsTheTreeUnderTheRootHubs) {
   tree.add(QStringLiteral("usb2"), {{QStringLiteral("speed"), QStringLiteral("5000")}});
   tree.add(QStringLiteral("2-1"), {{QStringLiteral("speed"), QStringLiteral("10000")},
                                    {QStringLiteral("idVendor"), QStringLiteral("0781")}});
-  const QList<UsbDevice> roots = readSysfsUsb(tree.dir.path());
+  const QList<UsbDevice> roots = readSysfsUsb(tree.dir.path()).value_or(QList<UsbDevice>{});
   ASSERT_EQ(roots.size(), 2);
   const UsbDevice& first = roots.at(0);
   EXPECT_EQ(first.name, QStringLiteral("xHCI Host Controller"));
@@ -165,19 +165,25 @@ class UsbScan : public ::testing::Test {
   std::shared_ptr<testing::ScriptedRunner> runner;
 };
 
-TEST_F(UsbScan, ThisMachineReadsItsOwnUsbTree) {
-  UsbNotifier notifier(runner, TarvoPlatform::linux, QStringLiteral("/sys/bus/usb/devices"));
-  const UsbState& state = scanned(notifier);
-  EXPECT_FALSE(state.isLoading);
-  EXPECT_FALSE(state.error.has_value());
-  const UsbToolView view = usbToolView(state, {}, english(), {});
-  if (QDir(QStringLiteral("/sys/bus/usb/devices")).exists()) {
-    EXPECT_EQ(view.body,
-              state.devices.isEmpty() ? QStringLiteral("empty") : QStringLiteral("list"));
-  } else {
-    EXPECT_EQ(view.body, QStringLiteral("empty"));
-    EXPECT_EQ(view.emptyText, QStringLiteral("No USB devices detected"));
-  }
+// An empty device folder has no devices; a system without the folder (a container, no USB)
+// cannot list them at all, which is said as such and never as "no devices".
+TEST_F(UsbScan, NoDevicesIsNotTheSameAsNoUsbListing) {
+  QTemporaryDir empty;
+  UsbNotifier present(runner, TarvoPlatform::linux, empty.path());
+  const UsbState& none = scanned(present);
+  EXPECT_FALSE(none.error.has_value());
+  UsbToolView view = usbToolView(none, {}, english(), {});
+  EXPECT_EQ(view.body, QStringLiteral("empty"));
+  EXPECT_EQ(view.emptyText, QStringLiteral("No USB devices detected"));
+
+  const QString missing = empty.filePath(QStringLiteral("bus/usb/devices"));
+  UsbNotifier absent(runner, TarvoPlatform::linux, missing);
+  const UsbState& unlisted = scanned(absent);
+  EXPECT_EQ(unlisted.error, UsbError::noUsbBus);
+  view = usbToolView(unlisted, {}, english(), {});
+  EXPECT_EQ(view.body, QStringLiteral("error"));
+  EXPECT_EQ(view.errorText, QStringLiteral("USB devices cannot be listed here: ") + missing +
+                                QStringLiteral(" is not available"));
   EXPECT_TRUE(runner->calls.isEmpty());
 }
 

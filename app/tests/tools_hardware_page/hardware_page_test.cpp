@@ -233,5 +233,22 @@ TEST_F(HardwareTools, TheUsbInspectorFoldsSearchesAndCopies) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// A system without the USB device folder (a container, a machine without USB) cannot list
+// USB devices: the inspector says so instead of "No USB devices detected".
+TEST_F(HardwareTools, WithoutTheUsbDeviceListTheInspectorSaysItCannotList) {
+  const QString root = usb.path();
+  ASSERT_TRUE(usb.remove());
+  openTool(QStringLiteral("usbInspector"));
+  ASSERT_TRUE(shows("tools.usb.error")) << zt::test::warningText();
+  EXPECT_EQ(find(QStringLiteral("tools.usb.empty")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("tools.usb.error"))->property("message").toString(),
+            QStringLiteral("USB devices cannot be listed here: ") + root +
+                QStringLiteral(" is not available"));
+  picture(QStringLiteral("tools"), QStringLiteral("usb-no-usb-bus"));
+  zt::test::lookInSmallWindow(*page.view, QStringLiteral("tools"),
+                              QStringLiteral("usb-no-usb-bus"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 }  // namespace
 }  // namespace zt::app::tools

@@ -17,9 +17,11 @@
 #include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
 #include "l10n/localization_scope.h"
+#include "support/page_view_test.h"
 #include "support/text_fit.h"
 #include "support/warning_collector.h"
 #include "tools/fake_programs.h"
+#include "tools/program_outcomes.h"
 #include "tools/tools_fakes.h"
 #include "tools/tools_view_test.h"
 
@@ -44,22 +46,25 @@ class ToolsPage : public testing::ToolsViewTest {
     services.chooser = &chooser;
     services.probe = [](const QString& program) { return program != QStringLiteral("smartctl"); };
     services.platform = TarvoPlatform::linux;
-    elevation = std::make_shared<testing::FakeElevation>();
-    services.elevation = elevation;
+    elevation = std::make_shared<testing::FakePrivilegedRunner>();
+    services.privileged = elevation;
     services.hostsPath = folder.filePath(QStringLiteral("hosts"));
     services.runner = std::make_shared<ProcessProgramRunner>();
     services.jobsPlaces = JobsPlaces{{}, folder.path()};
     services.modulesPath = folder.filePath(QStringLiteral("modules"));
     services.flushDns = [] {
-      return QtFuture::makeReadyFuture(ElevationResult{ElevationResult::Outcome::done, {}});
+      return QtFuture::makeReadyFuture(PrivilegedResult{PrivilegedResult::Outcome::done, {}});
     };
+    adjust(services);
     openToolsPage(std::move(services));
   }
+  // What a test changes in the services before the page opens.
+  virtual void adjust(ToolsServices&) {}
 
   std::shared_ptr<testing::FakeToolsCore> core;
   std::shared_ptr<testing::RecordingDesktop> desktop;
   testing::ScriptedChooser chooser;
-  std::shared_ptr<testing::FakeElevation> elevation;
+  std::shared_ptr<testing::FakePrivilegedRunner> elevation;
   QTemporaryDir folder;
 };
 
@@ -312,12 +317,20 @@ TEST_F(ToolsPage, TheHostsEditorEditsAndSavesTheFixtureThroughThePrompt) {
 
   click(QStringLiteral("tools.hosts.flush"));
   EXPECT_EQ(desktop->successes.last(), QStringLiteral("DNS cache flushed"));
-  elevation->answer = {ElevationResult::Outcome::canceled, {}};
+  elevation->answer = {PrivilegedResult::Outcome::canceled, {}};
   click(QStringLiteral("tools.hosts.switch.6"));
   click(QStringLiteral("tools.hosts.save"));
   ASSERT_TRUE(pumpUntil([&] { return !desktop->errors.isEmpty(); }));
   EXPECT_EQ(desktop->errors.last(),
             QStringLiteral("Failed to save hosts file: Authorization was canceled"));
+  EXPECT_NE(find(QStringLiteral("tools.hosts.saveBar")), nullptr);
+  // Without pkexec the save names the missing program, never a missing polkit agent.
+  elevation->answer = {PrivilegedResult::Outcome::missingProgram, QStringLiteral("pkexec")};
+  click(QStringLiteral("tools.hosts.save"));
+  ASSERT_TRUE(pumpUntil([&] { return desktop->errors.size() == 2; }));
+  EXPECT_EQ(desktop->errors.last(),
+            QStringLiteral("Failed to save hosts file: pkexec is not installed. Install it with: "
+                           "sudo apt install pkexec"));
   EXPECT_NE(find(QStringLiteral("tools.hosts.saveBar")), nullptr);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
@@ -364,6 +377,42 @@ TEST_F(ToolsPage, TheScheduledJobsListSwitchAndDeleteThroughTheStandInPrograms) 
   find(QStringLiteral("tools.jobs.search"))->setProperty("text", QStringLiteral("nothing here"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.jobs.empty")) != nullptr; }));
   picture(QStringLiteral("tools"), QStringLiteral("jobs-no-match"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A system without the crontab program and without a user bus: the tool lists nothing,
+// says what it could not read and which package provides crontab, and counts nothing.
+class ToolsPageWithoutCron : public ToolsPage {
+ protected:
+  void adjust(ToolsServices& services) override {
+    auto runner = std::make_shared<testing::RecordedRunner>();
+    runner->outcomes.insert(
+        QStringLiteral("systemctl"),
+        testing::exited(1, {}, QStringLiteral("Failed to connect to bus: No medium found\n")));
+    services.runner = runner;
+    services.probe = [](const QString& program) { return program != QStringLiteral("crontab"); };
+  }
+};
+
+TEST_F(ToolsPageWithoutCron, TheScheduledJobsSayWhatTheyCouldNotRead) {
+  EXPECT_EQ(find(QStringLiteral("tools/missing/scheduledJobs"))->property("label").toString(),
+            QStringLiteral("needs crontab"));
+  openTool(QStringLiteral("scheduledJobs"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.jobs.empty")) != nullptr; }))
+      << zt::test::warningText();
+  EXPECT_EQ(find(QStringLiteral("tools.jobs.empty"))->property("title").toString(),
+            QStringLiteral("No scheduled jobs in the sources that could be read"));
+  QQuickItem* unreadable = find(QStringLiteral("tools.jobs.unreadable"));
+  ASSERT_NE(unreadable, nullptr);
+  EXPECT_EQ(unreadable->property("message").toString(),
+            QStringLiteral("The crontab could not be read: crontab is not installed. Install it "
+                           "with: sudo apt install cron\nThe systemd timers could not be read: "
+                           "Failed to connect to bus: No medium found"));
+  EXPECT_EQ(find(QStringLiteral("tools.jobs.filter.1"))->property("semanticLabel").toString(),
+            QStringLiteral("Crontab"));
+  picture(QStringLiteral("tools"), QStringLiteral("jobs-unreadable"));
+  zt::test::lookInSmallWindow(*page.view, QStringLiteral("tools"),
+                              QStringLiteral("jobs-unreadable"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
@@ -449,7 +498,7 @@ TEST_F(ToolsPage, ThePermissionsEditorReadsEditsAndAppliesThroughThePrompt) {
   EXPECT_EQ(textOf(QStringLiteral("tools.perms.octal")), QStringLiteral("744"));
   EXPECT_EQ(find(QStringLiteral("tools.perms.recursive")), nullptr);
   picture(QStringLiteral("tools"), QStringLiteral("perms-unsaved"));
-  elevation->answer = {ElevationResult::Outcome::canceled, {}};
+  elevation->answer = {PrivilegedResult::Outcome::canceled, {}};
   click(QStringLiteral("tools.perms.apply"));
   ASSERT_TRUE(pumpUntil([&] { return !desktop->errors.isEmpty(); }));
   EXPECT_EQ(desktop->errors, QStringList{QStringLiteral("Authorization was canceled")});

@@ -295,8 +295,15 @@ TEST(MissingTool, NamesThePackageThatProvidesIt) {
       {TarvoPlatform::macOS, "dig", "dig is not installed. Install it with: brew install bind"},
       {TarvoPlatform::windows, "smartctl",
        "smartctl is not installed. Install it with: winget install smartmontools"},
+      {TarvoPlatform::linux, "crontab",
+       "crontab is not installed. Install it with: sudo apt install cron"},
+      {TarvoPlatform::linux, "nmcli",
+       "nmcli is not installed. Install it with: sudo apt install network-manager"},
+      {TarvoPlatform::linux, "pkexec",
+       "pkexec is not installed. Install it with: sudo apt install pkexec"},
       // No package known there: only that it is missing.
       {TarvoPlatform::windows, "dig", "dig is not installed"},
+      {TarvoPlatform::macOS, "nmcli", "nmcli is not installed"},
       {TarvoPlatform::macOS, "traceroute", "traceroute is not installed"},
       {TarvoPlatform::linux, "frobnicate", "frobnicate is not installed"},
   };

@@ -210,11 +210,17 @@ std::vector<bridge::DiskHealthData> mac_disk_health() {
 std::vector<bridge::DiskHealthData> linux_disk_health(const std::filesystem::path& blockDir) {
   std::vector<bridge::DiskHealthData> disks;
   for (auto& device : platform::read_block_devices(blockDir)) {
-    // Without smartctl, or without access to the device, the health stays unknown.
+    // Without smartctl, or without access to the device, the health stays unknown, and the
+    // disk says why.
     const auto report =
         system_info::run_tool("smartctl", {"-H", "-A", "-j", "/dev/" + device.name});
     const auto exitCode = report ? report->exit_code() : std::nullopt;
     if (exitCode) apply_smartctl_report(device.disk, report->stdoutBytes, *exitCode);
+    if (!report) {
+      device.disk.healthReason = kSmartctlMissing;
+    } else if (device.disk.health == "Unknown") {
+      device.disk.healthReason = smartctl_unknown_reason(report->stdoutBytes);
+    }
     disks.push_back(std::move(device.disk));
   }
   return disks;

@@ -26,7 +26,8 @@ bridge::DiskHealthData disk_from_diskutil_info(const std::string& identifier, st
 std::vector<bridge::DiskHealthData> parse_storage_report(std::string_view report);
 
 // The disks of the block class folder, each judged by smartctl's report where the tool is
-// installed and may read the device; "Unknown" otherwise.
+// installed and may read the device; "Unknown" otherwise, with the reason (smartctl
+// missing, not allowed to open the device, no verdict).
 std::vector<bridge::DiskHealthData> linux_disk_health(const std::filesystem::path& blockDir);
 
 // The disk tools of macOS, run one after another.

@@ -71,9 +71,12 @@ std::vector<bridge::ProcessInfoData> ProcessSampler::list() {
   std::vector<bridge::ProcessInfoData> list;
   for (auto& reading : reader_.processes()) {
     Seen seen{reading.cpuTime, reading.uid};
-    float cpuPercent = 0.0F;
+    // Only a process seen at the previous listing has a share measured over an interval;
+    // a new one (every process at the first listing) has none yet.
+    std::optional<float> cpuPercent;
     if (const auto earlier = seen_.find(reading.pid); earlier != seen_.end()) {
       if (!seen.uid) seen.uid = earlier->second.uid;
+      cpuPercent = 0.0F;
       if (unitsElapsed > 0 && reading.cpuTime > earlier->second.cpuTime) {
         cpuPercent = static_cast<float>(
             static_cast<double>(reading.cpuTime - earlier->second.cpuTime) / unitsElapsed * 100.0);

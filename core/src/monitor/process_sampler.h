@@ -13,8 +13,9 @@
 
 namespace zt::monitor {
 
-// The running processes with their processor share since the previous listing, and ending a
-// process. Both calls hold the sampler's lock for their whole run.
+// The running processes with their processor share since the previous listing (none for a
+// process that listing did not see), and ending a process. Both calls hold the sampler's
+// lock for their whole run.
 class ProcessSampler {
  public:
   ProcessSampler(const platform::SystemReader& reader, std::uint32_t ownPid);

@@ -82,4 +82,21 @@ void apply_smartctl_report(bridge::DiskHealthData& disk, std::string_view text, 
   disk.health = failing ? "Failing" : warning ? "Warning" : "Healthy";
 }
 
+const char* smartctl_unknown_reason(std::string_view text) {
+  const json report = json::parse(text, nullptr, false);
+  const json* tool = member(report, "smartctl");
+  const json* messages = tool != nullptr ? member(*tool, "messages") : nullptr;
+  if (messages == nullptr || !messages->is_array()) return kSmartctlNoVerdict;
+  for (const json& message : *messages) {
+    const json* words = member(message, "string");
+    if (words == nullptr || !words->is_string()) continue;
+    const auto& line = words->get_ref<const std::string&>();
+    if (line.find("Permission denied") != std::string::npos ||
+        line.find("Operation not permitted") != std::string::npos) {
+      return kSmartctlNoAccess;
+    }
+  }
+  return kSmartctlNoVerdict;
+}
+
 }  // namespace zt::monitor

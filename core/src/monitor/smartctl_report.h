@@ -15,4 +15,15 @@ namespace zt::monitor {
 // power-on hours and NVMe wear are taken where the report has them.
 void apply_smartctl_report(bridge::DiskHealthData& disk, std::string_view json, int exitCode);
 
+// Why a disk's health stays unknown, as `DiskHealthData::healthReason` carries it: smartctl
+// is not installed; it was not allowed to open the device (it needs root); or it gave no
+// verdict (no SMART support, a bridge it cannot pass, a report it did not finish).
+inline constexpr const char* kSmartctlMissing = "smartctlMissing";
+inline constexpr const char* kSmartctlNoAccess = "smartctlNoAccess";
+inline constexpr const char* kSmartctlNoVerdict = "smartctlNoVerdict";
+
+// The reason for a report that gave no verdict: the tool's own messages tell a refused
+// open from the rest.
+const char* smartctl_unknown_reason(std::string_view json);
+
 }  // namespace zt::monitor

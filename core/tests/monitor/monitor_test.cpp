@@ -283,6 +283,7 @@ TEST(LinuxDiskHealthTest, WithoutSmartctlEveryHealthIsUnknown) {
   ASSERT_EQ(disks.size(), 2U);
   for (const auto& disk : disks) {
     EXPECT_EQ(disk.health, "Unknown") << disk.name;
+    EXPECT_EQ(disk.healthReason, "smartctlMissing") << disk.name;
     EXPECT_FALSE(disk.powerOnHours);
   }
   ASSERT_EQ(runner.calls.size(), 2U);
@@ -295,13 +296,14 @@ TEST(LinuxDiskHealthTest, SmartctlReportsDecide) {
     const char* sdaReport;
     int sdaExit;
     const char* sdaHealth;
+    const char* sdaReason;
   };
   const Case cases[] = {
-      {"passed", "smartctl_sata_passed.json", 0, "Healthy"},
-      {"failed", "smartctl_sata_failed.json", 24, "Failing"},
-      // Not allowed to open the device: no reading at all.
-      {"openFailed", "smartctl_open_failed.json", 2, "Unknown"},
-      {"notJson", nullptr, 0, "Unknown"},
+      {"passed", "smartctl_sata_passed.json", 0, "Healthy", ""},
+      {"failed", "smartctl_sata_failed.json", 24, "Failing", ""},
+      // Not allowed to open the device: no reading at all, and that is the reason.
+      {"openFailed", "smartctl_open_failed.json", 2, "Unknown", "smartctlNoAccess"},
+      {"notJson", nullptr, 0, "Unknown", "smartctlNoVerdict"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -316,6 +318,8 @@ TEST(LinuxDiskHealthTest, SmartctlReportsDecide) {
     ASSERT_EQ(disks.size(), 2U);
     EXPECT_EQ(disks[1].name, "WDC WD40EFRX");
     EXPECT_EQ(disks[1].health, c.sdaHealth);
+    EXPECT_EQ(disks[1].healthReason, c.sdaReason);
+    EXPECT_EQ(disks[0].healthReason, "");
     if (c.sdaReport && std::string(c.sdaHealth) != "Unknown") {
       EXPECT_EQ(disks[1].powerOnHours, 21804U);
       EXPECT_EQ(disks[1].temperature, 34.0F);

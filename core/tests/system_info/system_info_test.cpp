@@ -176,7 +176,9 @@ TEST(ProcessSamplerTest, MeasuresProcessorShareBetweenListings) {
   monitor::ProcessSampler sampler(reader, 999);
   const auto first = sampler.list();
   ASSERT_EQ(first.size(), 4U);
-  for (const auto& p : first) EXPECT_EQ(p.cpuPercent, 0.0F) << "the first listing has no history";
+  for (const auto& p : first) {
+    EXPECT_FALSE(p.cpuPercent.has_value()) << "the first listing has measured nothing yet";
+  }
   EXPECT_EQ(first[0].user, "root");
   EXPECT_EQ(first[1].user, "") << "a /false shell is left out";
   EXPECT_EQ(first[2].user, "") << "user ids above 65535 are left out";
@@ -187,11 +189,13 @@ TEST(ProcessSamplerTest, MeasuresProcessorShareBetweenListings) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const auto second = sampler.list();
   ASSERT_EQ(second.size(), 3U) << "ended processes are gone";
-  EXPECT_GT(second[0].cpuPercent, 0.0F);
-  EXPECT_LE(second[0].cpuPercent, 200.0F);
+  ASSERT_TRUE(second[0].cpuPercent.has_value());
+  EXPECT_GT(*second[0].cpuPercent, 0.0F);
+  EXPECT_LE(*second[0].cpuPercent, 200.0F);
+  EXPECT_EQ(second[1].cpuPercent, 0.0F) << "an idle process seen before measures 0";
   EXPECT_EQ(second[1].user, "") << "the first user id seen is kept";
   EXPECT_EQ(second[2].user, "daemon");
-  EXPECT_EQ(second[2].cpuPercent, 0.0F) << "new processes start at 0";
+  EXPECT_FALSE(second[2].cpuPercent.has_value()) << "a new process has no interval yet";
 }
 
 TEST(ProcessSamplerTest, StatusTexts) {

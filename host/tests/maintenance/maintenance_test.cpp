@@ -16,6 +16,7 @@
 #include "macos/mail_index.h"
 #include "maintenance/linux_maintenance_actions.h"
 #include "maintenance/temp_folder_sweep.h"
+#include "services/privileged_launch.h"
 #include "support/host_test_support.h"
 
 namespace zt::host {
@@ -66,6 +67,8 @@ class LinuxMaintenance : public ::testing::Test {
     return actions.run(id);
   }
 
+  // The host runs as a user here; a test that runs it as root says so.
+  const kit::EffectiveUserOverride asUser{1000};
   QTemporaryDir runDir;
   FakeCommandRunner runner;
   CountingClipboard clipboard;
@@ -95,6 +98,19 @@ TEST_F(LinuxMaintenance, PrivilegedActionsRunFixedProgramsThroughPkexec) {
     EXPECT_EQ(runner.calls().last().program, "/usr/bin/pkexec");
     EXPECT_EQ(runner.calls().last().arguments, c.pkexecArguments) << c.id;
   }
+}
+
+TEST_F(LinuxMaintenance, AsRootThePrivilegedActionsRunDirectlyWithoutAPrompt) {
+  const kit::EffectiveUserOverride asRoot(0);
+  runner.answerAny("/usr/bin/resolvectl", FakeCommandRunner::exited(0));
+  runner.answerAny("/usr/sbin/sysctl", FakeCommandRunner::exited(1, {}, "permission denied\n"));
+  EXPECT_EQ(run("flush_dns").value("code").toString(), "dnsFlushed");
+  EXPECT_EQ(runner.calls().last().program, "/usr/bin/resolvectl");
+  EXPECT_EQ(runner.calls().last().arguments, QStringList{"flush-caches"});
+  const QVariantMap refused = run("purge_ram");
+  EXPECT_EQ(refused.value("code").toString(), "failed");
+  EXPECT_EQ(refused.value("message").toString(), "permission denied");
+  for (const auto& call : runner.calls()) EXPECT_NE(call.program, "/usr/bin/pkexec");
 }
 
 TEST_F(LinuxMaintenance, TrimPassesFstrimsReportOnAsDetail) {

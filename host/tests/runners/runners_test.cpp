@@ -6,6 +6,7 @@
 #include "macos/apple_script_runner.h"
 #include "platform/command_runner.h"
 #include "platform/privileged_runner.h"
+#include "services/privileged_launch.h"
 #include "support/host_test_support.h"
 
 namespace zt::host {
@@ -83,6 +84,7 @@ TEST(ProcessCommandRunner, ArgumentsAreNotInterpretedByAShell) {
 }
 
 TEST(PrivilegedRunner, RunsTheFixedProgramThroughPkexecAsSeparateArguments) {
+  const kit::EffectiveUserOverride asUser(1000);
   FakeCommandRunner runner;
   runner.answerAny(QStringLiteral("/usr/bin/pkexec"), FakeCommandRunner::exited(0));
   PrivilegedRunner privileged(runner, QStringLiteral("/usr/bin/pkexec"));
@@ -115,6 +117,7 @@ TEST(PrivilegedRunner, OutcomesOfThePrompt) {
       {FakeCommandRunner::exited(0), "done", "Action completed successfully"},
       {FakeCommandRunner::exited(1, {}, "bad\n"), "failed", "bad"},
   };
+  const kit::EffectiveUserOverride asUser(1000);
   for (const Case& c : cases) {
     FakeCommandRunner runner;
     runner.answerAny(QStringLiteral("/usr/bin/pkexec"), c.output);
@@ -127,6 +130,7 @@ TEST(PrivilegedRunner, OutcomesOfThePrompt) {
 }
 
 TEST(PrivilegedRunner, MissingPkexecIsCommandNotFound) {
+  const kit::EffectiveUserOverride asUser(1000);
   FakeCommandRunner runner;
   PrivilegedRunner privileged(runner, QString());
   const QVariantMap result =
@@ -134,6 +138,21 @@ TEST(PrivilegedRunner, MissingPkexecIsCommandNotFound) {
   EXPECT_EQ(result.value("code"), "commandNotFound");
   EXPECT_EQ(result.value("arg"), "pkexec");
   EXPECT_TRUE(runner.calls().isEmpty());
+}
+
+TEST(PrivilegedRunner, AsRootRunsTheProgramItselfEvenWithoutPkexec) {
+  const kit::EffectiveUserOverride asRoot(0);
+  FakeCommandRunner runner;
+  runner.answerAny(QStringLiteral("/usr/sbin/sysctl"), FakeCommandRunner::exited(0, "done\n"));
+  PrivilegedRunner privileged(runner, QString());
+  const QVariantMap result =
+      privileged.run(QStringLiteral("/usr/sbin/sysctl"),
+                     {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
+                     QStringLiteral("pageCacheDropped"));
+  ASSERT_EQ(runner.calls().size(), 1);
+  EXPECT_EQ(runner.calls()[0].program, QStringLiteral("/usr/sbin/sysctl"));
+  EXPECT_EQ(runner.calls()[0].arguments, (QStringList{"-w", "vm.drop_caches=3"}));
+  EXPECT_EQ(result.value("code"), "pageCacheDropped");
 }
 
 TEST(AppleScriptRunner, CancelCompileErrorAndSuccess) {

@@ -129,6 +129,8 @@ TEST(NmcliSourceEdges, NoWifiDeviceNoNmcliAndNoAssociation) {
 
   FakeCommandRunner unused;
   NmcliWifiSource missing(unused, QString(), "/nonexistent");
+  EXPECT_EQ(missing.missingTool(), QStringLiteral("nmcli"));
+  EXPECT_FALSE(wired.missingTool().has_value());
   EXPECT_TRUE(scanNetworks(missing).isEmpty());
   EXPECT_TRUE(unused.calls().isEmpty());
 
@@ -255,6 +257,28 @@ TEST_F(WifiGate, StillUndecidedReleasesNothing) {
   authority->current = LocationStatus::Authorized;
   authority->decided();
   EXPECT_TRUE(test::waitUntil([&] { return scan.has_value(); }));
+}
+
+// Without nmcli the channel cannot tell "not connected" from "not known": both calls answer
+// an error naming the missing program, and nothing is read.
+TEST_F(WifiGate, AMissingToolIsAnErrorNamingItNeverAnEmptyAnswer) {
+  struct WithoutTool : OneNetwork {
+    std::optional<QString> missingTool() const override { return QStringLiteral("nmcli"); }
+  };
+  auto toolless = std::make_shared<WithoutTool>();
+  auto toolHandler = std::make_shared<WifiHandler>(toolless, authority);
+  messenger.setHandler(channel::kWifi,
+                       [toolHandler](const zmkit::MethodCall& c, const zmkit::MethodResult& r) {
+                         toolHandler->route(c, r);
+                       });
+  authority->current = LocationStatus::Authorized;
+  for (const char* method : {"scanNetworks", "getWifiInfo"}) {
+    const zmkit::MethodReply reply = test::callChannel(messenger, channel::kWifi, method);
+    EXPECT_EQ(reply.kind, zmkit::MethodReply::Kind::Error) << method;
+    EXPECT_EQ(reply.errorCode, QStringLiteral("commandNotFound")) << method;
+    EXPECT_EQ(reply.errorDetails.toString(), QStringLiteral("nmcli")) << method;
+  }
+  EXPECT_EQ(toolless->reads, 0);
 }
 
 TEST_F(WifiGate, RefusedAccessAnswersAtOnceWithoutReading) {

@@ -18,6 +18,7 @@ DiskHealthEntry diskHealthEntryFrom(const DiskHealthData& data) {
   if (data.temperature()) entry.temperature = *data.temperature();
   if (data.powerOnHours()) entry.powerOnHours = saturatedSigned(*data.powerOnHours());
   if (data.wearPercent()) entry.wear = *data.wearPercent();
+  entry.healthReason = data.healthReason();
   return entry;
 }
 

@@ -18,6 +18,9 @@ struct DiskHealthEntry {
   std::optional<double> temperature;
   std::optional<qint64> powerOnHours;
   std::optional<double> wear;  // percent used
+  // Why the health is unknown: "smartctlMissing", "smartctlNoAccess", "smartctlNoVerdict";
+  // empty when it is known or the core gave no reason.
+  QString healthReason;
   bool operator==(const DiskHealthEntry&) const = default;
 };
 

@@ -30,6 +30,11 @@ bool ascendingBefore(const ProcessEntry& a, const ProcessEntry& b, ProcessSortFi
 
 }  // namespace
 
+bool anyCpuMeasured(const QList<ProcessEntry>& processes) {
+  return std::any_of(processes.begin(), processes.end(),
+                     [](const ProcessEntry& entry) { return entry.cpuPercent.has_value(); });
+}
+
 ProcessEntry processEntryFrom(const ProcessInfoData& data) {
   ProcessEntry entry;
   entry.pid = data.pid();

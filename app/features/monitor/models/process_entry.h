@@ -12,7 +12,9 @@ namespace zt::app::monitor {
 struct ProcessEntry {
   qint64 pid = 0;
   QString name;
-  double cpuPercent = 0;  // may exceed 100 over several cores
+  // May exceed 100 over several cores; none until the core has measured it over an
+  // interval (a process new since the previous listing, every process at the first).
+  std::optional<double> cpuPercent;
   qint64 memoryBytes = 0;
   QString status;  // "Running", "Sleeping", "Stopped", "Zombie", "Idle" or "Unknown"
   QString user;
@@ -26,8 +28,12 @@ enum class SortDirection { ascending, descending };
 
 ProcessEntry processEntryFrom(const ProcessInfoData& data);
 
+// Whether any entry's share of the processor has been measured.
+bool anyCpuMeasured(const QList<ProcessEntry>& processes);
+
 // The entries whose name or user (ignoring case) or decimal identifier contains `query`
-// (all for an empty query), sorted by one field; equal entries keep no particular order.
+// (all for an empty query), sorted by one field (a share not yet measured below every
+// measured one); equal entries keep no particular order.
 QList<ProcessEntry> displayedProcesses(const QList<ProcessEntry>& processes, const QString& query,
                                        ProcessSortField field, SortDirection direction);
 

@@ -41,7 +41,7 @@ BackgroundAppsView backgroundAppsView(const BackgroundAppsState& state, const QS
     for (const BackgroundApp& app : state.apps) view.cards << card(app, l10n);
   }
   view.highMemoryText = l10n.monitor_highMemory();
-  view.hiddenText = l10n.monitor_hiddenApp();
+  view.hiddenText = l10n.monitor_hiddenApp(platform);
   view.activate = l10n.monitor_activateApp();
   view.quit = l10n.monitor_quit();
   view.quitTooltip = l10n.monitor_quitOptions();

@@ -1,16 +1,30 @@
 #include "features/monitor/presenters/disk_health_view.h"
 
+#include "core/shell/services/tarvo_platform.h"
 #include "features/monitor/presenters/battery_tab_view.h"
 #include "features/monitor/presenters/monitor_texts.h"
 #include "features/tools/models/tool_catalogue.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/install_command.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::monitor {
 namespace {
 
-DiskCardView diskCard(const DiskHealthEntry& disk, const AppLocalizations& l10n) {
+// Why smartctl gave no verdict, in words; empty when the core gave no reason.
+QString unknownHealthNote(const QString& reason, const AppLocalizations& l10n,
+                          TarvoPlatform platform) {
+  if (reason == QLatin1String("smartctlMissing")) {
+    return missingToolText(l10n, platform, QStringLiteral("smartctl"));
+  }
+  if (reason == QLatin1String("smartctlNoAccess")) return l10n.monitor_diskHealthNoAccess();
+  if (reason == QLatin1String("smartctlNoVerdict")) return l10n.monitor_diskHealthNoVerdict();
+  return {};
+}
+
+DiskCardView diskCard(const DiskHealthEntry& disk, const AppLocalizations& l10n,
+                      TarvoPlatform platform) {
   DiskCardView card;
   card.glyph = diskKindGlyph(disk.kind);
   card.name = disk.name;
@@ -35,13 +49,16 @@ DiskCardView diskCard(const DiskHealthEntry& disk, const AppLocalizations& l10n)
                                   percentText(*disk.wear, 1),
                                   statusCode(diskWearStatus(*disk.wear))};
   }
+  if (diskVerdict(disk.health) == DiskVerdict::unknown) {
+    card.note = unknownHealthNote(disk.healthReason, l10n, platform);
+  }
   return card;
 }
 
 }  // namespace
 
 DiskHealthView diskHealthView(const DiskHealthState& state, const ExtraReadingsState& extra,
-                              const AppLocalizations& l10n) {
+                              const AppLocalizations& l10n, TarvoPlatform platform) {
   DiskHealthView view;
   view.loading = state.isLoading;
   view.failed = state.error.has_value();
@@ -60,7 +77,7 @@ DiskHealthView diskHealthView(const DiskHealthState& state, const ExtraReadingsS
   view.showWritten = written.has_value();
   view.written =
       MonitorValueRow{0, l10n.monitor_writtenSinceStart(), formatBytes(written.value_or(0)), 0};
-  for (const DiskHealthEntry& disk : state.entries) view.disks << diskCard(disk, l10n);
+  for (const DiskHealthEntry& disk : state.entries) view.disks << diskCard(disk, l10n, platform);
   return view;
 }
 

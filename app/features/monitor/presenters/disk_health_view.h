@@ -12,7 +12,10 @@
 
 namespace zt::app {
 class AppLocalizations;
-}
+// Without its values: moc reads this header (see features/tools/models/platform_kind.h).
+enum class TarvoPlatform;
+TarvoPlatform currentPlatform();
+}  // namespace zt::app
 
 namespace zt::app::monitor {
 
@@ -27,6 +30,8 @@ struct DiskCardView {
   // The badge's tone: "neutral", "warning" or "error".
   Q_PROPERTY(QString tone MEMBER tone)
   Q_PROPERTY(QList<zt::app::monitor::MonitorValueRow> chips MEMBER chips)
+  // Why the health is unknown (smartctl missing or not allowed to read); empty otherwise.
+  Q_PROPERTY(QString note MEMBER note)
 
  public:
   int glyph = 0;
@@ -35,6 +40,7 @@ struct DiskCardView {
   QString health;
   QString tone;
   QList<MonitorValueRow> chips;
+  QString note;
   bool operator==(const DiskCardView&) const = default;
 };
 
@@ -71,7 +77,9 @@ struct DiskHealthView {
   bool operator==(const DiskHealthView&) const = default;
 };
 
+// `platform` words a missing smartctl with the package that provides it there.
 DiskHealthView diskHealthView(const DiskHealthState& state, const ExtraReadingsState& extra,
-                              const AppLocalizations& l10n);
+                              const AppLocalizations& l10n,
+                              TarvoPlatform platform = currentPlatform());
 
 }  // namespace zt::app::monitor

@@ -155,7 +155,7 @@ MonitorHeaderView MonitorScope::header() const {
 }
 
 OverviewView MonitorScope::overview() const {
-  return overviewView(metrics_->state(), extra_.state(), texts());
+  return overviewView(metrics_->state(), extra_.state(), texts(), platform());
 }
 
 GpuSectionView MonitorScope::gpu() const {
@@ -300,6 +300,13 @@ void MonitorScope::exportMetrics() {
   exportFlow();
 }
 
+LoopTask<> MonitorScope::awaitExportSources(std::shared_ptr<ProcessListNotifier> processes) {
+  const QFuture<void> listed = processes->firstListing();
+  co_await awaitFuture(listed);
+  const QFuture<void> disks = diskHealthNotifier().loaded();
+  co_await awaitFuture(disks);
+}
+
 LoopTask<> MonitorScope::exportFlow() {
   const std::shared_ptr<bool> alive = alive_;
   exporting_ = true;
@@ -310,6 +317,11 @@ LoopTask<> MonitorScope::exportFlow() {
   try {
     // Let the button show that it works before the file is written.
     co_await yieldToEventLoop();
+    if (!*alive) co_return;
+    // The process list is held until the file is written, whichever tab is shown.
+    const std::shared_ptr<ProcessListNotifier> processes = watchProcesses();
+    const QFuture<void> sources = awaitExportSources(processes).future();
+    co_await awaitFuture(sources);
     if (!*alive) co_return;
     path = services_.exporter->exportSnapshot(exportInput(), services_.clock());
   } catch (...) {
@@ -366,10 +378,13 @@ LoopTask<> MonitorScope::loadElectrical(std::weak_ptr<MonitorPageSession> sessio
 }
 
 MonitorPageSession::MonitorPageSession(MonitorScope& scope)
-    : scope_(scope), battery_(scope.watchBattery()) {
+    : scope_(scope), battery_(scope.watchBattery()), metrics_(scope.watchMetrics()) {
   timer_.setInterval(kExtraIntervalMs);
   connect(&timer_, &QTimer::timeout, this, [this] { scope_.readExtraOnce(scope_.page_); });
   timer_.start();
+  uptimeTimer_.setInterval(kUptimeIntervalMs);
+  connect(&uptimeTimer_, &QTimer::timeout, this, [this] { scope_.readUptime(); });
+  uptimeTimer_.start();
 }
 
 void MonitorPageSession::firstFrame() {

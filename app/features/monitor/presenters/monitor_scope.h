@@ -136,6 +136,9 @@ class MonitorScope : public QObject {
   void onProcessState();
   void onExtraReadings();
   MetricsExportInput exportInput();
+  // Waits until every source of the export has a reading: the process list (read for the
+  // export when the Processes tab is not open) and the disks.
+  LoopTask<> awaitExportSources(std::shared_ptr<ProcessListNotifier> processes);
   LoopTask<> exportFlow();
   LoopTask<> readExtraOnce(std::weak_ptr<MonitorPageSession> session);
   LoopTask<> loadElectrical(std::weak_ptr<MonitorPageSession> session);
@@ -159,13 +162,15 @@ class MonitorScope : public QObject {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-// The monitor page while it is open: holds the battery reading and runs the extra
-// readings every 5 seconds; destroying it stops both.
+// The monitor page while it is open: holds the battery reading and the metrics stream (so
+// the export has figures and history whichever tab is shown), runs the extra readings every
+// 5 seconds and reads the uptime again every 15; destroying it stops all of them.
 class MonitorPageSession : public QObject {
   Q_OBJECT
 
  public:
   static constexpr int kExtraIntervalMs = 5000;
+  static constexpr int kUptimeIntervalMs = 15000;
   explicit MonitorPageSession(MonitorScope& scope);
   // The first frame has been drawn: the first reading and the battery's figures.
   void firstFrame();
@@ -174,7 +179,9 @@ class MonitorPageSession : public QObject {
  private:
   MonitorScope& scope_;
   std::shared_ptr<BatteryNotifier> battery_;
+  std::shared_ptr<MetricsStreamNotifier> metrics_;
   QTimer timer_;
+  QTimer uptimeTimer_;
   bool firstFrameSeen_ = false;
 };
 

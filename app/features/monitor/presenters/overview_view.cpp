@@ -40,21 +40,22 @@ CpuSectionView cpuSection(const MetricsStreamState& stream, const ExtraReadingsS
   return view;
 }
 
-QList<MonitorValueRow> memoryBreakdown(const MemoryBreakdown& memory,
-                                       const AppLocalizations& l10n) {
+QList<MonitorValueRow> memoryBreakdown(const MemoryBreakdown& memory, const AppLocalizations& l10n,
+                                       const QString& platform) {
   QList<MonitorValueRow> rows;
   rows << MonitorValueRow{0, QStringLiteral("Apps"), formatBytes(memory.apps), 0};
   if (memory.wired)
-    rows << MonitorValueRow{0, l10n.monitor_memWired(), formatBytes(*memory.wired), 0};
+    rows << MonitorValueRow{0, l10n.monitor_memWired(platform), formatBytes(*memory.wired), 0};
   if (memory.compressed) {
-    rows << MonitorValueRow{0, l10n.monitor_memCompressed(), formatBytes(*memory.compressed), 0};
+    rows << MonitorValueRow{0, l10n.monitor_memCompressed(platform),
+                            formatBytes(*memory.compressed), 0};
   }
   rows << MonitorValueRow{0, l10n.monitor_memCached(), formatBytes(memory.cached), 0};
   return rows;
 }
 
 MemorySectionView memorySection(const MetricsStreamState& stream, const ExtraReadingsState& extra,
-                                const AppLocalizations& l10n) {
+                                const AppLocalizations& l10n, const QString& platform) {
   const MetricsSnapshot& sample = *stream.current;
   const QString gb = QStringLiteral(" GB");
   MemorySectionView view;
@@ -72,7 +73,7 @@ MemorySectionView memorySection(const MetricsStreamState& stream, const ExtraRea
   }
   view.caption = caption.join(kDotSeparator);
   if (extra.latest && extra.latest->memory)
-    view.breakdown = memoryBreakdown(*extra.latest->memory, l10n);
+    view.breakdown = memoryBreakdown(*extra.latest->memory, l10n, platform);
   view.historyCaption = l10n.monitor_memoryHistory();
   view.chart = metricChartView(stream.memoryHistory, 100.0, QStringLiteral("%"), l10n);
   return view;
@@ -100,12 +101,12 @@ NetworkSectionView networkSection(const MetricsStreamState& stream, const AppLoc
 int coreColumns(qsizetype cores) { return static_cast<int>(std::min<qsizetype>(cores, 4)); }
 
 OverviewView overviewView(const MetricsStreamState& stream, const ExtraReadingsState& extra,
-                          const AppLocalizations& l10n) {
+                          const AppLocalizations& l10n, const QString& platform) {
   OverviewView view;
   view.waiting = !stream.current.has_value();
   if (view.waiting) return view;
   view.cpu = cpuSection(stream, extra, l10n);
-  view.memory = memorySection(stream, extra, l10n);
+  view.memory = memorySection(stream, extra, l10n, platform);
   view.network = networkSection(stream, l10n);
   return view;
 }

@@ -116,8 +116,9 @@ struct OverviewView {
   bool operator==(const OverviewView&) const = default;
 };
 
+// `platform` names the memory figures in the system's own words ("macos", "linux").
 OverviewView overviewView(const MetricsStreamState& stream, const ExtraReadingsState& extra,
-                          const AppLocalizations& l10n);
+                          const AppLocalizations& l10n, const QString& platform);
 
 // The columns of the per-core grid: as many as cores, at most four.
 int coreColumns(qsizetype cores);

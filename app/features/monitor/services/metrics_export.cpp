@@ -52,7 +52,7 @@ QString systemRow(const MetricsSnapshot& sample) {
 QString processRow(const ProcessEntry& process) {
   return QStringList{csvTextCell(process.name),
                      QString::number(process.pid),
-                     fixedDecimals(process.cpuPercent, 1),
+                     optionalFixed(process.cpuPercent, 1, QString()),
                      exportBytes(process.memoryBytes),
                      csvTextCell(process.status),
                      csvTextCell(process.user)}

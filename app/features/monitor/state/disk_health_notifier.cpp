@@ -6,7 +6,7 @@ namespace zt::app::monitor {
 
 DiskHealthNotifier::DiskHealthNotifier(MonitorCore& core, QObject* parent)
     : QObject(parent), core_(core) {
-  load();
+  loaded_ = load().future();
 }
 
 DiskHealthNotifier::~DiskHealthNotifier() { *alive_ = false; }

@@ -29,6 +29,8 @@ class DiskHealthNotifier : public QObject {
   ~DiskHealthNotifier() override;
 
   const DiskHealthState& state() const { return state_; }
+  // The one load, done with the disks or the error.
+  QFuture<void> loaded() const { return loaded_; }
 
  signals:
   void stateChanged();
@@ -38,6 +40,7 @@ class DiskHealthNotifier : public QObject {
 
   MonitorCore& core_;
   DiskHealthState state_;
+  QFuture<void> loaded_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,5 +1,7 @@
 #include "features/monitor/state/process_list_notifier.h"
 
+#include <utility>
+
 #include "core/log/error_text.h"
 #include "core/log/log.h"
 
@@ -14,7 +16,7 @@ ProcessListNotifier::ProcessListNotifier(MonitorCore& core, qint64 ownPid, QObje
     : QObject(parent), core_(core), ownPid_(ownPid) {
   timer_.setInterval(kIntervalMs);
   connect(&timer_, &QTimer::timeout, this, [this] { refresh(); });
-  refresh();
+  firstListing_ = refresh();
   timer_.start();
 }
 
@@ -38,7 +40,14 @@ LoopTask<> ProcessListNotifier::refreshOnce() {
     next.processes.reserve(list.size());
     for (const ProcessInfoData& data : list) next.processes.append(processEntryFrom(data));
     next.error.reset();
+    const bool measured = anyCpuMeasured(next.processes) || next.processes.isEmpty();
     publish(std::move(next));
+    if (measured || std::exchange(measuredAgain_, true)) co_return;
+    const QFuture<void> pause = pauseFor(kMeasureAgainMs);
+    co_await awaitFuture(pause);
+    if (!*alive) co_return;
+    const QFuture<void> again = refresh();
+    co_await awaitFuture(again);
   } catch (...) {
     const QString text = exceptionText(std::current_exception());
     Log::warning(QStringLiteral("Process list refresh error: ") + text, kLogTag);

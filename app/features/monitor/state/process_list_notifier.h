@@ -13,12 +13,16 @@ namespace zt::app::monitor {
 
 // The running processes, read at once and every 5 seconds while the Processes tab is
 // shown (the notifier lives exactly that long), with the sort, search, selection and
-// ending a process. A failed refresh keeps the last list and logs a warning.
+// ending a process. A first listing that has measured no process's share of the processor
+// is read again a second later, so the figures do not wait for the next round. A failed
+// refresh keeps the last list and logs a warning.
 class ProcessListNotifier : public QObject {
   Q_OBJECT
 
  public:
   static constexpr int kIntervalMs = 5000;
+  // How long after an unmeasured first listing the processes are read again.
+  static constexpr int kMeasureAgainMs = 1000;
 
   // `ownPid`: this application's process, which is never signalled.
   ProcessListNotifier(MonitorCore& core, qint64 ownPid, QObject* parent = nullptr);
@@ -28,6 +32,9 @@ class ProcessListNotifier : public QObject {
   bool polling() const { return timer_.isActive(); }
 
   QFuture<void> refresh();
+  // The first listing, measured once more when it had no figures; done with or without
+  // an error.
+  QFuture<void> firstListing() const { return firstListing_; }
   // The same field again flips the direction; another field sorts it descending.
   void setSortField(ProcessSortField field);
   void setSearchQuery(const QString& text);
@@ -52,6 +59,8 @@ class ProcessListNotifier : public QObject {
   qint64 ownPid_;
   ProcessListState state_;
   QTimer timer_;
+  QFuture<void> firstListing_;
+  bool measuredAgain_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

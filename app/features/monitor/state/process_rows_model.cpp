@@ -14,12 +14,13 @@ ProcessRow processRow(const ProcessEntry& entry, std::optional<qint64> selectedP
   row.key = entry.pid;
   row.name = entry.name;
   row.pid = QString::number(entry.pid);
-  row.cpuFraction = std::clamp(entry.cpuPercent / 100.0, 0.0, 1.0);
-  row.cpu = percentText(entry.cpuPercent, 1);
+  // A share not measured yet shows no figure, never 0.0 %.
+  row.cpuFraction = std::clamp(entry.cpuPercent.value_or(0) / 100.0, 0.0, 1.0);
+  row.cpu = entry.cpuPercent ? percentText(*entry.cpuPercent, 1) : QStringLiteral("–");
   row.memory = formatBytes(entry.memoryBytes);
   row.threads = entry.threads ? QString::number(*entry.threads) : QString();
   row.status = processStatusLabel(entry.status, l10n);
-  row.strong = entry.cpuPercent > 10;
+  row.strong = entry.cpuPercent.value_or(0) > 10;
   row.selected = selectedPid == entry.pid;
   row.spoken =
       QStringList{row.name, row.pid, row.cpu, row.memory, row.status}.join(QStringLiteral(", "));

@@ -2,8 +2,8 @@ import QtQuick
 import ZmKit
 import App
 
-// One disk: its kind glyph, name over model, the verdict badge and the chips of kind,
-// capacity, temperature, power-on hours and wear.
+// One disk: its kind glyph, name over model, the verdict badge, the chips of kind,
+// capacity, temperature, power-on hours and wear, and why an unknown verdict is unknown.
 AppCard {
     id: root
     objectName: "monitor.disks.card"
@@ -66,6 +66,15 @@ AppCard {
                     chip: modelData
                 }
             }
+        }
+        ZmLabel {
+            objectName: "monitor.disks.note"
+            visible: root.disk.note !== ""
+            width: parent.width
+            text: root.disk.note
+            textStyle: Zm.theme.bodySmall
+            color: Zm.theme.textSecondary
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -60,13 +60,13 @@ QString dnsErrorText(const AppLocalizations& l10n, const QString& error) {
   return error;
 }
 
-QString dnsStateErrorText(const AppLocalizations& l10n, const DnsState& state,
-                          TarvoPlatform platform) {
-  if (!state.error) return {};
-  if (!state.missingTool) return dnsErrorText(l10n, *state.error);
-  const QString hint = missingToolText(l10n, platform, *state.missingTool);
-  return state.error->startsWith(kLeakTestFailedPrefix) ? l10n.network_dnsLeakTestFailed(hint)
-                                                        : hint;
+QString dnsFailureText(const AppLocalizations& l10n, const std::optional<DnsFailure>& failure,
+                       TarvoPlatform platform) {
+  if (!failure) return {};
+  if (!failure->missingTool) return dnsErrorText(l10n, failure->text);
+  const QString hint = missingToolText(l10n, platform, *failure->missingTool);
+  return failure->text.startsWith(kLeakTestFailedPrefix) ? l10n.network_dnsLeakTestFailed(hint)
+                                                         : hint;
 }
 
 DnsView dnsView(const DnsState& state, const AppLocalizations& l10n, TarvoPlatform platform) {
@@ -75,11 +75,13 @@ DnsView dnsView(const DnsState& state, const AppLocalizations& l10n, TarvoPlatfo
   view.hasConfig = state.config.has_value();
   if (state.config) view.configRows = configRows(*state.config, l10n);
   view.configUnavailable = !state.config && !state.isLoadingConfig;
+  view.configError = dnsFailureText(l10n, state.configError, platform);
 
   view.testingLeak = state.isTestingLeak;
   view.leakButton =
       state.isTestingLeak ? l10n.network_dnsLeakTesting() : l10n.network_runDnsLeakTest();
   view.hasLeakResults = state.leakTestResults.has_value();
+  view.leakError = dnsFailureText(l10n, state.leakError, platform);
   if (state.leakTestResults) {
     view.leakFound = anyLeak(*state.leakTestResults);
     view.configuredServers = state.config ? state.config->servers() : QStringList();
@@ -94,6 +96,7 @@ DnsView dnsView(const DnsState& state, const AppLocalizations& l10n, TarvoPlatfo
   for (const auto& hop : state.tracerouteHops) view.hops.append(hopRow(hop));
   if (state.tracerouteHops.isEmpty() && state.tracerouteRan)
     view.noHops = l10n.network_noHops(state.tracerouteTarget);
+  view.traceError = dnsFailureText(l10n, state.traceError, platform);
 
   view.recordType = state.lookupRecordType;
   for (const QString& type : dnsRecordTypes()) view.recordTypes.append({type, type});
@@ -105,7 +108,7 @@ DnsView dnsView(const DnsState& state, const AppLocalizations& l10n, TarvoPlatfo
   if (state.lookupResults.isEmpty() && state.lookupRan)
     view.noRecords = l10n.network_noRecordsFound(state.lookupRecordType, state.lookupHostname);
 
-  view.error = dnsStateErrorText(l10n, state, platform);
+  view.lookupError = dnsFailureText(l10n, state.lookupError, platform);
   return view;
 }
 

@@ -83,17 +83,20 @@ struct LeakRow {
   bool operator==(const LeakRow&) const = default;
 };
 
-// The DNS & Routing tab: configuration, leak test, traceroute, lookup and the error.
+// The DNS & Routing tab: configuration, leak test, traceroute and lookup, each card with its
+// own last failure.
 struct DnsView {
   Q_GADGET
   QML_VALUE_TYPE(dnsView)
   Q_PROPERTY(bool loadingConfig MEMBER loadingConfig)
+  Q_PROPERTY(QString configError MEMBER configError)
   Q_PROPERTY(bool hasConfig MEMBER hasConfig)
   Q_PROPERTY(QList<zt::app::network::NetworkValueRow> configRows MEMBER configRows)
   Q_PROPERTY(bool configUnavailable MEMBER configUnavailable)
   Q_PROPERTY(bool testingLeak MEMBER testingLeak)
   Q_PROPERTY(QString leakButton MEMBER leakButton)
   Q_PROPERTY(bool hasLeakResults MEMBER hasLeakResults)
+  Q_PROPERTY(QString leakError MEMBER leakError)
   Q_PROPERTY(bool leakFound MEMBER leakFound)
   Q_PROPERTY(QStringList configuredServers MEMBER configuredServers)
   Q_PROPERTY(QList<zt::app::network::LeakRow> leakRows MEMBER leakRows)
@@ -101,22 +104,25 @@ struct DnsView {
   Q_PROPERTY(QString traceButton MEMBER traceButton)
   Q_PROPERTY(QList<zt::app::network::HopRow> hops MEMBER hops)
   Q_PROPERTY(QString noHops MEMBER noHops)
+  Q_PROPERTY(QString traceError MEMBER traceError)
   Q_PROPERTY(QString recordType MEMBER recordType)
   Q_PROPERTY(QList<zt::app::network::NetworkChoice> recordTypes MEMBER recordTypes)
   Q_PROPERTY(bool lookingUp MEMBER lookingUp)
   Q_PROPERTY(QString lookupButton MEMBER lookupButton)
   Q_PROPERTY(QList<zt::app::network::DnsRecordRow> records MEMBER records)
   Q_PROPERTY(QString noRecords MEMBER noRecords)
-  Q_PROPERTY(QString error MEMBER error)
+  Q_PROPERTY(QString lookupError MEMBER lookupError)
 
  public:
   bool loadingConfig = false;
+  QString configError;
   bool hasConfig = false;
   QList<NetworkValueRow> configRows;
   bool configUnavailable = false;
   bool testingLeak = false;
   QString leakButton;
   bool hasLeakResults = false;
+  QString leakError;
   bool leakFound = false;
   QStringList configuredServers;
   QList<LeakRow> leakRows;
@@ -124,13 +130,14 @@ struct DnsView {
   QString traceButton;
   QList<HopRow> hops;
   QString noHops;
+  QString traceError;
   QString recordType;
   QList<NetworkChoice> recordTypes;
   bool lookingUp = false;
   QString lookupButton;
   QList<DnsRecordRow> records;
   QString noRecords;
-  QString error;
+  QString lookupError;
   bool operator==(const DnsView&) const = default;
 };
 
@@ -140,9 +147,9 @@ DnsView dnsView(const DnsState& state, const AppLocalizations& l10n,
 // A stored error in the user's language: a failed leak test is worded, anything else shows
 // as it is.
 QString dnsErrorText(const AppLocalizations& l10n, const QString& error);
-// The alert of the tab: the last failure, or for a missing tool which package provides it
-// (inside the leak test's failure text when the test could not run).
-QString dnsStateErrorText(const AppLocalizations& l10n, const DnsState& state,
-                          TarvoPlatform platform);
+// A card's alert: its failure, or for a missing tool which package provides it (inside the
+// leak test's failure text when the test could not run); empty without a failure.
+QString dnsFailureText(const AppLocalizations& l10n, const std::optional<DnsFailure>& failure,
+                       TarvoPlatform platform);
 
 }  // namespace zt::app::network

@@ -4,6 +4,7 @@
 
 #include "features/network/models/wifi_helpers.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/install_command.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::network {
@@ -77,14 +78,22 @@ QString wifiSecurityLabel(const AppLocalizations& l10n, const QString& security)
   return security;
 }
 
-WifiView wifiView(const WifiState& state, const AppLocalizations& l10n) {
+WifiView wifiView(const WifiState& state, const AppLocalizations& l10n, TarvoPlatform platform) {
   WifiView view;
   view.busy = state.isLoadingInfo || state.isScanning;
   view.error = state.error.value_or(QString());
+  view.nearbyEmpty = l10n.network_nearbyEmpty();
+  if (state.missingTool) {
+    // Nothing can be read: the alert names the program, the cards say what is unknown.
+    view.error = missingToolText(l10n, platform, *state.missingTool);
+    view.nearbyEmpty = l10n.network_nearbyUnreadable();
+  }
   if (state.currentInfo) {
     fillConnection(view, *state.currentInfo, l10n);
+  } else if (state.isLoadingInfo) {
+    view.card = 1;
   } else {
-    view.card = state.isLoadingInfo ? 1 : 2;
+    view.card = state.missingTool ? 3 : 2;
   }
   view.scanning = state.isScanning;
   view.scanLabel = state.isScanning ? l10n.network_scanningShort() : l10n.network_scan();

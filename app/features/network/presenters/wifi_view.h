@@ -8,7 +8,10 @@
 
 namespace zt::app {
 class AppLocalizations;
-}
+// Without its values: moc reads this header (see features/tools/models/platform_kind.h).
+enum class TarvoPlatform;
+TarvoPlatform currentPlatform();
+}  // namespace zt::app
 
 namespace zt::app::network {
 
@@ -60,12 +63,14 @@ struct WifiView {
   Q_PROPERTY(QString scanLabel MEMBER scanLabel)
   Q_PROPERTY(QString networkCount MEMBER networkCount)
   Q_PROPERTY(bool showList MEMBER showList)
+  Q_PROPERTY(QString nearbyEmpty MEMBER nearbyEmpty)
   Q_PROPERTY(QList<zt::app::network::NearbyNetworkRow> networks MEMBER networks)
 
  public:
   bool busy = false;
   QString error;
-  int card = 0;  // 0 the connection, 1 loading, 2 not connected
+  // 0 the connection, 1 loading, 2 not connected, 3 not readable (a tool is missing)
+  int card = 0;
   QString ssid;
   QString signal;
   double percent = 0;
@@ -75,11 +80,15 @@ struct WifiView {
   QString scanLabel;
   QString networkCount;
   bool showList = false;
+  // The nearby card's text while it lists nothing.
+  QString nearbyEmpty;
   QList<NearbyNetworkRow> networks;
   bool operator==(const WifiView&) const = default;
 };
 
-WifiView wifiView(const WifiState& state, const AppLocalizations& l10n);
+// `platform` words a missing tool with the package that provides it there.
+WifiView wifiView(const WifiState& state, const AppLocalizations& l10n,
+                  TarvoPlatform platform = currentPlatform());
 
 QString wifiSecurityLabel(const AppLocalizations& l10n, const QString& security);
 

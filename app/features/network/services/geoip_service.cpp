@@ -16,13 +16,6 @@ namespace {
 
 const QString kTag = QStringLiteral("GeoIP");
 
-QFuture<void> delay(int ms) {
-  auto promise = std::make_shared<QPromise<void>>();
-  promise->start();
-  QTimer::singleShot(ms, [promise] { promise->finish(); });
-  return promise->future();
-}
-
 // What one request brought back.
 struct HttpAnswer {
   int status = 0;
@@ -113,7 +106,7 @@ QFuture<std::optional<GeoIpInfo>> GeoIpService::resolve(const QString& address) 
     if (self->lastRequest_) {
       const qint64 passed = self->lastRequest_->elapsed();
       if (passed < self->options_.spacingMs) {
-        auto pause = delay(static_cast<int>(self->options_.spacingMs - passed));
+        auto pause = pauseFor(static_cast<int>(self->options_.spacingMs - passed));
         co_await awaitFuture(pause);
         if (!*alive) co_return std::nullopt;
       }

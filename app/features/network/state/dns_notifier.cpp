@@ -31,9 +31,8 @@ DnsNotifier::DnsNotifier(NetworkCore& core, ProgramRunner& runner, TlsProber& pr
 
 DnsNotifier::~DnsNotifier() { *alive_ = false; }
 
-void DnsNotifier::failMissing(DnsState& state, const QString& program, const QString& prefix) {
-  state.error = prefix + program + QStringLiteral(" is not installed");
-  state.missingTool = program;
+DnsFailure DnsNotifier::missingToolFailure(const QString& program, const QString& prefix) {
+  return {prefix + program + QStringLiteral(" is not installed"), program};
 }
 
 void DnsNotifier::publish(DnsState state) {
@@ -49,7 +48,7 @@ LoopTask<> DnsNotifier::readConfig() {
   auto alive = alive_;
   auto started = state_;
   started.isLoadingConfig = true;
-  started.clearError();
+  started.configError.reset();
   publish(std::move(started));
   try {
     auto call = core_.dnsConfig();
@@ -63,8 +62,7 @@ LoopTask<> DnsNotifier::readConfig() {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isLoadingConfig = false;
-    failed.error = exceptionText(std::current_exception());
-    failed.missingTool.reset();
+    failed.configError = DnsFailure{exceptionText(std::current_exception()), std::nullopt};
     publish(std::move(failed));
   }
 }
@@ -95,7 +93,7 @@ LoopTask<> DnsNotifier::runLookup() {
   started.isRunningLookup = true;
   started.lookupRan = false;
   started.lookupResults.clear();
-  started.clearError();
+  started.lookupError.reset();
   publish(std::move(started));
   // A name that is no host name is answered as the core answers a refused one: no records.
   if (!isValidHostTarget(state_.lookupHostname)) {
@@ -120,14 +118,13 @@ LoopTask<> DnsNotifier::runLookup() {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isRunningLookup = false;
-    failMissing(failed, missing.program());
+    failed.lookupError = missingToolFailure(missing.program());
     publish(std::move(failed));
   } catch (...) {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isRunningLookup = false;
-    failed.error = exceptionText(std::current_exception());
-    failed.missingTool.reset();
+    failed.lookupError = DnsFailure{exceptionText(std::current_exception()), std::nullopt};
     publish(std::move(failed));
   }
 }
@@ -152,7 +149,7 @@ LoopTask<> DnsNotifier::trace() {
   started.isRunningTraceroute = true;
   started.tracerouteHops.clear();
   started.tracerouteRan = false;
-  started.clearError();
+  started.traceError.reset();
   publish(std::move(started));
   // A target that is no host or address is answered as the core answers a refused one.
   if (!isValidHostTarget(state_.tracerouteTarget)) {
@@ -177,14 +174,13 @@ LoopTask<> DnsNotifier::trace() {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isRunningTraceroute = false;
-    failMissing(failed, missing.program());
+    failed.traceError = missingToolFailure(missing.program());
     publish(std::move(failed));
   } catch (...) {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isRunningTraceroute = false;
-    failed.error = exceptionText(std::current_exception());
-    failed.missingTool.reset();
+    failed.traceError = DnsFailure{exceptionText(std::current_exception()), std::nullopt};
     publish(std::move(failed));
   }
 }
@@ -201,7 +197,7 @@ LoopTask<> DnsNotifier::leakTest() {
   auto started = state_;
   started.isTestingLeak = true;
   started.leakTestResults.reset();
-  started.clearError();
+  started.leakError.reset();
   publish(std::move(started));
   try {
     if (!state_.config) {
@@ -220,7 +216,7 @@ LoopTask<> DnsNotifier::leakTest() {
       // Without dig the test cannot run: it gives no verdict at all.
       auto failed = state_;
       failed.isTestingLeak = false;
-      failMissing(failed, kDig, kLeakTestFailedPrefix);
+      failed.leakError = missingToolFailure(kDig, kLeakTestFailedPrefix);
       publish(std::move(failed));
       co_return;
     }
@@ -236,8 +232,8 @@ LoopTask<> DnsNotifier::leakTest() {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isTestingLeak = false;
-    failed.error = kLeakTestFailedPrefix + exceptionText(std::current_exception());
-    failed.missingTool.reset();
+    failed.leakError =
+        DnsFailure{kLeakTestFailedPrefix + exceptionText(std::current_exception()), std::nullopt};
     publish(std::move(failed));
   }
 }

@@ -50,9 +50,9 @@ class DnsNotifier : public QObject {
   LoopTask<> leakTest();
   // The addresses the dig queries report; none when dig cannot be started.
   LoopTask<std::optional<QList<DetectedAddress>>> detectAddresses();
-  // A failure because `program` is missing: `error` says so (after `prefix`) in English,
-  // `missingTool` names it for the tab's install hint.
-  static void failMissing(DnsState& state, const QString& program, const QString& prefix = {});
+  // A failure because `program` is missing: the text says so (after `prefix`) in English,
+  // `missingTool` names it for the card's install hint.
+  static DnsFailure missingToolFailure(const QString& program, const QString& prefix = {});
   LoopTask<QList<DnsLeakResult>> probeEncryptedDns();
 
   NetworkCore& core_;

@@ -10,8 +10,16 @@
 
 namespace zt::app::network {
 
-// The DNS tab's state for the whole run: configuration, lookup, traceroute and leak test.
-// `error` holds the text of the most recent failure of any of them.
+// A failed DNS operation: its text, and the system tool whose absence stopped it.
+struct DnsFailure {
+  QString text;
+  std::optional<QString> missingTool;
+  bool operator==(const DnsFailure&) const = default;
+};
+
+// The DNS tab's state for the whole run: configuration, lookup, traceroute and leak test,
+// each with its own last failure (cleared when it starts again), so one card's failure never
+// hides or replaces another's.
 struct DnsState {
   std::optional<DnsConfigData> config;
   bool isLoadingConfig = false;
@@ -26,15 +34,10 @@ struct DnsState {
   bool tracerouteRan = false;
   bool isTestingLeak = false;
   std::optional<QList<DnsLeakResult>> leakTestResults;
-  std::optional<QString> error;
-  // The system tool whose absence stopped the operation that set `error`.
-  std::optional<QString> missingTool;
-
-  // A new operation starts without the last one's failure.
-  void clearError() {
-    error.reset();
-    missingTool.reset();
-  }
+  std::optional<DnsFailure> configError;
+  std::optional<DnsFailure> lookupError;
+  std::optional<DnsFailure> traceError;
+  std::optional<DnsFailure> leakError;
 };
 
 // The record types a lookup offers, in order; "A" first.

@@ -1,25 +1,23 @@
 #include "features/network/state/wifi_notifier.h"
 
-#include <QPromise>
-#include <QTimer>
 #include <stdexcept>
 
 #include "core/log/error_text.h"
+#include "core/native/native_channels.h"
+#include "core/native/platform_error.h"
 #include "features/network/models/wifi_helpers.h"
 #include "features/network/services/network_core.h"
 #include "features/network/services/wifi_host.h"
 
 namespace zt::app::network {
-namespace {
-
-QFuture<void> pause(int ms) {
-  auto promise = std::make_shared<QPromise<void>>();
-  promise->start();
-  QTimer::singleShot(ms, [promise] { promise->finish(); });
-  return promise->future();
+bool WifiNotifier::takeMissingTool(WifiState& state, const native::PlatformError& error) {
+  if (error.code() != native::kCommandNotFound) return false;
+  // Nothing read before stands: the host cannot read Wi-Fi at all.
+  state.missingTool = error.details().toString();
+  state.currentInfo.reset();
+  state.nearbyNetworks.clear();
+  return true;
 }
-
-}  // namespace
 
 WifiNotifier::WifiNotifier(WifiHost& host, NetworkCore& core, int emptyScanRetryMs, QObject* parent)
     : QObject(parent), host_(host), core_(core), retryMs_(emptyScanRetryMs) {}
@@ -54,7 +52,14 @@ LoopTask<> WifiNotifier::readInfo() {
     auto done = state_;
     done.currentInfo = info;
     done.isLoadingInfo = false;
+    done.missingTool.reset();
     publish(std::move(done));
+  } catch (const native::PlatformError& error) {
+    if (!*alive) co_return;
+    auto failed = state_;
+    failed.isLoadingInfo = false;
+    if (!takeMissingTool(failed, error)) failed.error = exceptionText(std::current_exception());
+    publish(std::move(failed));
   } catch (...) {
     if (!*alive) co_return;
     auto failed = state_;
@@ -80,7 +85,7 @@ LoopTask<> WifiNotifier::scan() {
     std::optional<QVariantList> maps = co_await awaitFuture(first);
     if (!*alive) co_return;
     if (maps && maps->isEmpty()) {
-      auto wait = pause(retryMs_);
+      auto wait = pauseFor(retryMs_);
       co_await awaitFuture(wait);
       if (!*alive) co_return;
       auto second = host_.scan();
@@ -102,7 +107,14 @@ LoopTask<> WifiNotifier::scan() {
     auto done = state_;
     done.isScanning = false;
     done.nearbyNetworks = networks;
+    done.missingTool.reset();
     publish(std::move(done));
+  } catch (const native::PlatformError& error) {
+    if (!*alive) co_return;
+    auto failed = state_;
+    failed.isScanning = false;
+    if (!takeMissingTool(failed, error)) failed.error = exceptionText(std::current_exception());
+    publish(std::move(failed));
   } catch (...) {
     if (!*alive) co_return;
     auto failed = state_;

@@ -6,6 +6,10 @@
 #include "features/network/state/wifi_state.h"
 #include "shared/utils/loop_task.h"
 
+namespace zt::app::native {
+class PlatformError;
+}
+
 namespace zt::app::network {
 
 class NetworkCore;
@@ -13,6 +17,8 @@ class WifiHost;
 
 // Reads the Wi-Fi connection and nearby networks from the host, and from the core only
 // when the host gives no answer at all. An empty scan is asked again once after a pause.
+// When the host lacks the program it reads with, nothing is known: neither "not connected"
+// nor an empty scan, but the missing program.
 class WifiNotifier : public QObject {
   Q_OBJECT
 
@@ -35,6 +41,8 @@ class WifiNotifier : public QObject {
 
  private:
   void publish(WifiState state);
+  // Records the host's missing program; false for any other platform error.
+  static bool takeMissingTool(WifiState& state, const native::PlatformError& error);
   LoopTask<> readInfo();
   LoopTask<> scan();
   LoopTask<> refreshSteps();

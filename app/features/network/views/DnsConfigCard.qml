@@ -3,7 +3,7 @@ import ZmKit
 import App
 
 // The DNS configuration: the servers and search domains, a reload button, or the note that
-// it could not be read.
+// it could not be read with the failure of the last reading.
 TarvoCard {
     id: root
     objectName: "network.dns.config"
@@ -39,6 +39,13 @@ TarvoCard {
             visible: root.view.configUnavailable
             text: L10n.tr.network_dnsConfigUnavailable
             color: Zm.theme.textSecondary
+        }
+        AppAlert {
+            objectName: "network.dns.config.error"
+            visible: root.view.configError !== ""
+            width: parent.width
+            tone: "error"
+            message: root.view.configError
         }
     }
 }

@@ -2,8 +2,9 @@ import QtQuick
 import ZmKit
 import App
 
-// The DNS leak test: its explanation and button, then the verdict, the configured servers
-// and every detected resolver or reachable encrypted-DNS endpoint.
+// The DNS leak test: its explanation and button, the failure of the last test, then the
+// verdict, the configured servers and every detected resolver or reachable encrypted-DNS
+// endpoint.
 TarvoCard {
     id: root
     objectName: "network.dns.leak"
@@ -27,6 +28,13 @@ TarvoCard {
             textStyle: Zm.theme.bodySmall
             color: Zm.theme.textSecondary
             wrapMode: Text.WordWrap
+        }
+        AppAlert {
+            objectName: "network.dns.leak.error"
+            visible: root.view.leakError !== ""
+            width: parent.width
+            tone: "error"
+            message: root.view.leakError
         }
         AppAlert {
             objectName: "network.dns.leak.found"

@@ -2,8 +2,8 @@ import QtQuick
 import ZmKit
 import App
 
-// The DNS lookup: the name, the record type and the lookup button, then the records found
-// or the note that none were.
+// The DNS lookup: the name, the record type and the lookup button, the failure of the last
+// lookup, then the records found or the note that none were.
 TarvoCard {
     id: root
     objectName: "network.dns.lookup"
@@ -40,6 +40,13 @@ TarvoCard {
                 text: root.view.lookupButton
                 onClicked: Network.lookup()
             }
+        }
+        AppAlert {
+            objectName: "network.dns.lookup.error"
+            visible: root.view.lookupError !== ""
+            width: parent.width
+            tone: "error"
+            message: root.view.lookupError
         }
         ZmLabel {
             objectName: "network.dns.lookup.none"

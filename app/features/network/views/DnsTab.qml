@@ -4,7 +4,7 @@ import ZmKit
 import App
 
 // DNS & Routing: the configuration (read each time the tab is made), the leak test, the
-// traceroute and the lookup, then the error of the last failed operation.
+// traceroute and the lookup, each card with its own failure.
 Item {
     id: root
     objectName: "network.dns"
@@ -26,13 +26,6 @@ Item {
             DnsLeakCard { width: parent.width; view: root.view }
             TracerouteCard { width: parent.width; view: root.view }
             DnsLookupCard { width: parent.width; view: root.view }
-            AppAlert {
-                objectName: "network.dns.error"
-                visible: root.view.error !== ""
-                width: parent.width
-                tone: "error"
-                message: root.view.error
-            }
         }
     }
 }

@@ -2,8 +2,8 @@ import QtQuick
 import ZmKit
 import App
 
-// The traceroute: the target and the trace button, then the hops with their three
-// round-trip times, or the note that no hop came back.
+// The traceroute: the target and the trace button, the failure of the last trace, then the
+// hops with their three round-trip times, or the note that no hop came back.
 TarvoCard {
     id: root
     objectName: "network.dns.trace"
@@ -31,6 +31,13 @@ TarvoCard {
                 text: root.view.traceButton
                 onClicked: Network.trace()
             }
+        }
+        AppAlert {
+            objectName: "network.dns.trace.error"
+            visible: root.view.traceError !== ""
+            width: parent.width
+            tone: "error"
+            message: root.view.traceError
         }
         ZmLabel {
             objectName: "network.dns.trace.none"

@@ -4,7 +4,8 @@ import App
 
 // The current Wi-Fi connection: name and the connected tag, the signal with its bar and
 // quality, then BSSID, security, channel, noise with SNR and the transmit rate. While
-// reading, a loading card; without a connection, the not-connected card.
+// reading, a loading card; without a connection, the not-connected card; when Wi-Fi cannot
+// be read at all, the unreadable card.
 Item {
     id: root
     objectName: "network.wifi.info"
@@ -73,5 +74,12 @@ Item {
         icon: ZmGlyph.Wifi
         title: L10n.tr.network_notConnectedWifi
         message: L10n.tr.network_connectWifiHint
+    }
+    TarvoEmptyState {
+        objectName: "network.wifi.unreadable"
+        visible: root.view.card === 3
+        anchors.fill: parent
+        icon: ZmGlyph.WifiOff
+        title: L10n.tr.network_wifiUnreadable
     }
 }

@@ -109,7 +109,7 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             icon: ZmGlyph.Wifi
-            title: L10n.tr.network_nearbyEmpty
+            title: root.view.nearbyEmpty
         }
         ListView {
             id: list

@@ -36,6 +36,8 @@ enum class PermissionsErrorCode {
   authorizationCanceled,
   // No administrator prompt can be shown (no polkit agent); the detail is the prompt's text.
   noAdminPrompt,
+  // The program that asks for the administrator is not installed; the detail names it.
+  missingProgram,
   applyFailed,
   unsupported,
 };

@@ -74,6 +74,8 @@ QString JobSchedule::describe(const AppLocalizations& l10n, const QLocale& local
       return l10n.toolJobs_scheduleWatchPaths();
     case Kind::atLoad:
       return l10n.toolJobs_scheduleAtLoad();
+    case Kind::atBoot:
+      return l10n.toolJobs_scheduleAtBoot();
     case Kind::customCalendar:
       return l10n.toolJobs_scheduleCustom();
     case Kind::interval:
@@ -119,7 +121,7 @@ JobSchedule parseCronSchedule(const QString& expression) {
   const JobSchedule raw = JobSchedule::raw(expression);
   if (fields.size() == 1 &&
       fields.at(0).compare(QLatin1String("@reboot"), Qt::CaseInsensitive) == 0)
-    return JobSchedule::of(JobSchedule::Kind::atLoad);
+    return JobSchedule::of(JobSchedule::Kind::atBoot);
   if (fields.size() == 1) {
     const std::optional<QString> fiveFields = cronShorthand(fields.at(0));
     return fiveFields ? parseCronSchedule(*fiveFields) : raw;

@@ -18,6 +18,7 @@ struct JobSchedule {
     keepAlive,       // always running
     watchPaths,      // when watched paths change
     atLoad,          // at login or system start
+    atBoot,          // at system start only (cron's "@reboot")
     customCalendar,  // a calendar of no recognised shape
     interval,        // every `seconds`
     everyMinutes,    // every `count` minutes

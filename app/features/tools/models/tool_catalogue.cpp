@@ -17,43 +17,48 @@ ToolDefinition row(ToolId id, Value icon, ToolSection section, QStringList progr
 }
 
 struct Texts {
-  QString (AppLocalizations::*title)() const;
-  QString (AppLocalizations::*description)() const;
+  QString (*title)(const AppLocalizations& l10n, const QString& platform);
+  QString (*description)(const AppLocalizations& l10n, const QString& platform);
   const char* key;
 };
 
+// A text that reads the same on every platform.
+template <QString (AppLocalizations::*text)() const>
+QString same(const AppLocalizations& l10n, const QString&) {
+  return (l10n.*text)();
+}
+
+// A text that names the platform's own mechanism (kernel modules, systemd timers on Linux).
+template <QString (AppLocalizations::*text)(const QString&) const>
+QString byPlatform(const AppLocalizations& l10n, const QString& platform) {
+  return (l10n.*text)(platform);
+}
+
+using L = AppLocalizations;
+
 // Title, description and value name of each tool, in ToolId order.
 const Texts kTexts[] = {
-    {&AppLocalizations::tools_nameChecksumVerifier, &AppLocalizations::tools_descChecksumVerifier,
+    {&same<&L::tools_nameChecksumVerifier>, &same<&L::tools_descChecksumVerifier>,
      "checksumVerifier"},
-    {&AppLocalizations::tools_nameFileEncryptor, &AppLocalizations::tools_descFileEncryptor,
-     "fileEncryptor"},
-    {&AppLocalizations::tools_nameFileShredder, &AppLocalizations::tools_descFileShredder,
-     "fileShredder"},
-    {&AppLocalizations::tools_namePermissionsEditor, &AppLocalizations::tools_descPermissionsEditor,
+    {&same<&L::tools_nameFileEncryptor>, &same<&L::tools_descFileEncryptor>, "fileEncryptor"},
+    {&same<&L::tools_nameFileShredder>, &same<&L::tools_descFileShredder>, "fileShredder"},
+    {&same<&L::tools_namePermissionsEditor>, &same<&L::tools_descPermissionsEditor>,
      "permissionsEditor"},
-    {&AppLocalizations::tools_nameScheduledJobs, &AppLocalizations::tools_descScheduledJobs,
-     "scheduledJobs"},
-    {&AppLocalizations::tools_nameHostsEditor, &AppLocalizations::tools_descHostsEditor,
-     "hostsEditor"},
-    {&AppLocalizations::tools_nameStartupScripts, &AppLocalizations::tools_descStartupScripts,
+    {&same<&L::tools_nameScheduledJobs>, &byPlatform<&L::tools_descScheduledJobs>, "scheduledJobs"},
+    {&same<&L::tools_nameHostsEditor>, &same<&L::tools_descHostsEditor>, "hostsEditor"},
+    {&same<&L::tools_nameStartupScripts>, &byPlatform<&L::tools_descStartupScripts>,
      "startupScripts"},
-    {&AppLocalizations::tools_nameEnvVars, &AppLocalizations::tools_descEnvVars, "envVars"},
-    {&AppLocalizations::tools_nameKernelExtensions, &AppLocalizations::tools_descKernelExtensions,
+    {&same<&L::tools_nameEnvVars>, &same<&L::tools_descEnvVars>, "envVars"},
+    {&byPlatform<&L::tools_nameKernelExtensions>, &byPlatform<&L::tools_descKernelExtensions>,
      "kernelExtensions"},
-    {&AppLocalizations::tools_namePingTool, &AppLocalizations::tools_descPingTool, "pingTool"},
-    {&AppLocalizations::tools_nameWakeOnLan, &AppLocalizations::tools_descWakeOnLan, "wakeOnLan"},
-    {&AppLocalizations::tools_nameSpeedTest, &AppLocalizations::tools_descSpeedTest, "speedTest"},
-    {&AppLocalizations::tools_nameSslChecker, &AppLocalizations::tools_descSslChecker,
-     "sslChecker"},
-    {&AppLocalizations::tools_nameDiskBenchmark, &AppLocalizations::tools_descDiskBenchmark,
-     "diskBenchmark"},
-    {&AppLocalizations::tools_nameSmartHealth, &AppLocalizations::tools_descSmartHealth,
-     "smartHealth"},
-    {&AppLocalizations::tools_nameUsbInspector, &AppLocalizations::tools_descUsbInspector,
-     "usbInspector"},
-    {&AppLocalizations::tools_nameBatteryReport, &AppLocalizations::tools_descBatteryReport,
-     "batteryReport"},
+    {&same<&L::tools_namePingTool>, &same<&L::tools_descPingTool>, "pingTool"},
+    {&same<&L::tools_nameWakeOnLan>, &same<&L::tools_descWakeOnLan>, "wakeOnLan"},
+    {&same<&L::tools_nameSpeedTest>, &same<&L::tools_descSpeedTest>, "speedTest"},
+    {&same<&L::tools_nameSslChecker>, &same<&L::tools_descSslChecker>, "sslChecker"},
+    {&same<&L::tools_nameDiskBenchmark>, &same<&L::tools_descDiskBenchmark>, "diskBenchmark"},
+    {&same<&L::tools_nameSmartHealth>, &same<&L::tools_descSmartHealth>, "smartHealth"},
+    {&same<&L::tools_nameUsbInspector>, &same<&L::tools_descUsbInspector>, "usbInspector"},
+    {&same<&L::tools_nameBatteryReport>, &same<&L::tools_descBatteryReport>, "batteryReport"},
 };
 
 const Texts& textsOf(ToolId id) { return kTexts[static_cast<int>(id)]; }
@@ -68,7 +73,7 @@ const QList<ToolDefinition>& ToolDefinition::all() {
       row(ToolId::fileEncryptor, G::Lock, S::fileUtilities),
       row(ToolId::fileShredder, G::Trash2, S::fileUtilities),
       row(ToolId::permissionsEditor, G::ShieldUser, S::fileUtilities),
-      row(ToolId::scheduledJobs, G::Clock4, S::systemAdmin),
+      row(ToolId::scheduledJobs, G::Clock4, S::systemAdmin, {QStringLiteral("crontab")}),
       row(ToolId::hostsEditor, G::Server, S::systemAdmin),
       row(ToolId::startupScripts, G::Rocket, S::systemAdmin),
       row(ToolId::envVars, G::Braces, S::systemAdmin),
@@ -136,10 +141,12 @@ std::optional<ToolId> toolFromKey(const QString& key) {
   return std::nullopt;
 }
 
-QString toolTitle(ToolId id, const AppLocalizations& l10n) { return (l10n.*textsOf(id).title)(); }
+QString toolTitle(ToolId id, const AppLocalizations& l10n, TarvoPlatform platform) {
+  return textsOf(id).title(l10n, platformName(platform));
+}
 
-QString toolDescription(ToolId id, const AppLocalizations& l10n) {
-  return (l10n.*textsOf(id).description)();
+QString toolDescription(ToolId id, const AppLocalizations& l10n, TarvoPlatform platform) {
+  return textsOf(id).description(l10n, platformName(platform));
 }
 
 QString sectionLabel(ToolSection section, const AppLocalizations& l10n) {

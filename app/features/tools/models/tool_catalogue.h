@@ -70,8 +70,11 @@ struct ToolDefinition {
 QString toolKey(ToolId id);
 std::optional<ToolId> toolFromKey(const QString& key);
 
-QString toolTitle(ToolId id, const AppLocalizations& l10n);
-QString toolDescription(ToolId id, const AppLocalizations& l10n);
+// The tool's name and description in the words of the platform (kernel modules on Linux).
+QString toolTitle(ToolId id, const AppLocalizations& l10n,
+                  TarvoPlatform platform = currentPlatform());
+QString toolDescription(ToolId id, const AppLocalizations& l10n,
+                        TarvoPlatform platform = currentPlatform());
 QString sectionLabel(ToolSection section, const AppLocalizations& l10n);
 
 // The executable path search used in production.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
@@ -224,6 +225,8 @@ std::optional<QString> UsbState::errorText(const AppLocalizations& l10n) const {
       return l10n.toolUsb_errorUsbList(detail);
     case UsbError::thunderboltList:
       return l10n.toolUsb_errorThunderboltList(detail);
+    case UsbError::noUsbBus:
+      return l10n.toolUsb_errorNoUsbBus(argument);
     case UsbError::powerShellParse:
       break;
   }
@@ -317,7 +320,9 @@ void parseMacReport(const QString& json, bool thunderbolt, QList<UsbDevice>& roo
   }
 }
 
-QList<UsbDevice> readSysfsUsb(const QString& root) {
+std::optional<QList<UsbDevice>> readSysfsUsb(const QString& root) {
+  const QFileInfo folder(root);
+  if (!folder.isDir() || !folder.isReadable()) return std::nullopt;
   QMap<QString, UsbDevice> nodes;
   QStringList names;
   for (const QString& name : QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {

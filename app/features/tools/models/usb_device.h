@@ -42,7 +42,9 @@ enum class UsbError {
   commandFailed,
   usbList,
   thunderboltList,
-  powerShellParse
+  powerShellParse,
+  // The system offers no USB device list (no such folder); the argument is its path.
+  noUsbBus,
 };
 
 struct UsbState {
@@ -75,7 +77,8 @@ UsbDevice parseMacThunderboltBus(const QJsonObject& entry);
 // `roots` one by one; throws at the first entry that cannot be read.
 void parseMacReport(const QString& json, bool thunderbolt, QList<UsbDevice>& roots);
 
-// The USB devices of /sys/bus/usb/devices as trees under their root hubs.
-QList<UsbDevice> readSysfsUsb(const QString& root);
+// The USB devices of /sys/bus/usb/devices as trees under their root hubs; none when that
+// folder is not there to read (a container, a system without USB).
+std::optional<QList<UsbDevice>> readSysfsUsb(const QString& root);
 
 }  // namespace zt::app::tools

@@ -2,6 +2,7 @@
 
 #include "core/shell/services/tarvo_platform.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/install_command.h"
 
 namespace zt::app::tools {
 namespace {
@@ -25,6 +26,21 @@ QList<JobDetailLine> detailsOf(const ScheduledJob& job, const QString& descripti
   return lines;
 }
 
+// One line per source that could not be read, saying why.
+QString unreadableText(const ScheduledJobsState& state, TarvoPlatform platform,
+                       const AppLocalizations& l10n) {
+  QStringList lines;
+  for (const UnreadableJobs& source : state.unreadable) {
+    QString reason = source.missingProgram.isEmpty()
+                         ? source.detail
+                         : missingToolText(l10n, platform, source.missingProgram);
+    if (reason.isEmpty()) reason = l10n.common_unknownError();
+    lines << (source.source == JobSource::crontab ? l10n.toolJobs_crontabUnreadable(reason)
+                                                  : l10n.toolJobs_timersUnreadable(reason));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString bodyOf(const ScheduledJobsState& state, const QList<int>& shown,
                const std::optional<QString>& error) {
   if (state.isLoading && state.jobs.isEmpty()) return QStringLiteral("loading");
@@ -39,22 +55,29 @@ JobsToolView jobsToolView(const ScheduledJobsState& state, TarvoPlatform platfor
                           const AppLocalizations& l10n, const QLocale& locale) {
   JobsToolView view;
   view.searchHint = l10n.toolJobs_search();
-  const auto chip = [&](JobFilterMode mode, const QString& label, int count) {
-    view.chips.append({static_cast<int>(mode), label + QLatin1Char(' ') + QString::number(count),
+  // A source that could not be read has no count: it is not known.
+  const auto chip = [&](JobFilterMode mode, const QString& label, std::optional<int> count) {
+    view.chips.append({static_cast<int>(mode),
+                       count ? label + QLatin1Char(' ') + QString::number(*count) : label,
                        state.filterMode == mode});
   };
+  const auto countOf = [&](JobSource source) -> std::optional<int> {
+    if (!state.readable(source)) return std::nullopt;
+    return state.countOf(source);
+  };
   chip(JobFilterMode::all, l10n.toolJobs_filterAll(), int(state.jobs.size()));
-  chip(JobFilterMode::crontab, QStringLiteral("Crontab"), state.countOf(JobSource::crontab));
+  chip(JobFilterMode::crontab, QStringLiteral("Crontab"), countOf(JobSource::crontab));
   if (platform == TarvoPlatform::linux) {
     chip(JobFilterMode::systemdTimer, l10n.toolJobs_sourceSystemdTimer(),
-         state.countOf(JobSource::systemdTimer));
+         countOf(JobSource::systemdTimer));
   } else {
-    chip(JobFilterMode::launchd, QStringLiteral("LaunchAgents"), state.countOf(JobSource::launchd));
+    chip(JobFilterMode::launchd, QStringLiteral("LaunchAgents"), countOf(JobSource::launchd));
   }
   const QList<int> shown = state.filteredIndexes(l10n, locale);
   view.shownCount = QString::number(shown.size());
   view.refreshTip = l10n.common_refresh();
   view.loading = state.isLoading;
+  view.unreadable = unreadableText(state, platform, l10n);
   const std::optional<QString> error = state.errorText(l10n);
   view.body = bodyOf(state, shown, error);
   view.scanning = l10n.toolJobs_scanning();
@@ -62,6 +85,7 @@ JobsToolView jobsToolView(const ScheduledJobsState& state, TarvoPlatform platfor
   view.retryLabel = l10n.common_retry();
   const bool narrowed = !state.searchQuery.isEmpty() || state.filterMode != JobFilterMode::all;
   view.emptyText = narrowed ? l10n.toolJobs_noMatch() : l10n.toolJobs_none();
+  if (!narrowed && !state.unreadable.isEmpty()) view.emptyText = l10n.toolJobs_noneReadable();
   for (int index : shown) {
     const ScheduledJob& job = state.jobs.at(index);
     const QString description = job.schedule.describe(l10n, locale);

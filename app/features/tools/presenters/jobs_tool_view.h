@@ -64,6 +64,7 @@ struct JobsToolView {
   Q_PROPERTY(QString shownCount MEMBER shownCount)
   Q_PROPERTY(QString refreshTip MEMBER refreshTip)
   Q_PROPERTY(bool loading MEMBER loading)
+  Q_PROPERTY(QString unreadable MEMBER unreadable)
   Q_PROPERTY(QString body MEMBER body)
   Q_PROPERTY(QString scanning MEMBER scanning)
   Q_PROPERTY(QString errorText MEMBER errorText)
@@ -82,6 +83,8 @@ struct JobsToolView {
   QString shownCount;
   QString refreshTip;
   bool loading = false;
+  // What could not be read at the last load, one line per source; empty when all could.
+  QString unreadable;
   QString body;  // "loading", "error", "empty" or "list"
   QString scanning;
   QString errorText;

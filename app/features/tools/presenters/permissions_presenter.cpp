@@ -15,7 +15,7 @@ const AppLocalizations& l10n() { return *LocalizationScope::shared().tr(); }
 PermissionsPresenter::PermissionsPresenter(const ToolsServices& services, QObject* parent)
     : QObject(parent),
       services_(services),
-      notifier_(services.runner, services.elevation, services.platform) {
+      notifier_(services.runner, services.privileged, services.platform) {
   connect(&notifier_, &PermissionsNotifier::stateChanged, this,
           &PermissionsPresenter::reportErrors);
   connect(&notifier_, &PermissionsNotifier::stateChanged, this, &PermissionsPresenter::changed);
@@ -63,7 +63,8 @@ void PermissionsPresenter::submitOctal(const QString& text) {
 void PermissionsPresenter::reportErrors() {
   const std::optional<PermissionsError>& error = notifier_.state().error;
   errorToast_.report(
-      error ? std::optional<QString>(permissionsErrorText(*error, l10n())) : std::nullopt,
+      error ? std::optional<QString>(permissionsErrorText(*error, l10n(), services_.platform))
+            : std::nullopt,
       *services_.desktop, [this] { notifier_.clearError(); });
 }
 

@@ -28,8 +28,8 @@ ToolCardView toolCardView(const ToolDefinition& definition, const AppLocalizatio
   ToolCardView card;
   card.key = toolKey(definition.id);
   card.icon = definition.icon;
-  card.title = toolTitle(definition.id, l10n);
-  card.description = toolDescription(definition.id, l10n);
+  card.title = toolTitle(definition.id, l10n, platform);
+  card.description = toolDescription(definition.id, l10n, platform);
   if (probe) {
     if (const std::optional<QString> missing = definition.firstMissingBinary(platform, probe)) {
       card.missing = l10n.tools_needsBinary(*missing);

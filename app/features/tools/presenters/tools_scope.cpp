@@ -108,7 +108,7 @@ void ToolsScope::makeTool(ToolId id) {
       return;
     case ToolId::hostsEditor:
       hosts_ = std::make_unique<HostsPresenter>(
-          services_, HostsAccess{services_.hostsPath, services_.elevation, services_.flushDns});
+          services_, HostsAccess{services_.hostsPath, services_.privileged, services_.flushDns});
       return;
     case ToolId::scheduledJobs:
       jobs_ = std::make_unique<JobsPresenter>(services_, services_.jobsPlaces);

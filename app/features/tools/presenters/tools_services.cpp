@@ -11,44 +11,48 @@ namespace zt::app::tools {
 
 FileChooser& ToolsServices::files() const { return chooser ? *chooser : FileChooser::current(); }
 
-ElevationResult maintenanceFlushResult(const QVariantMap& answer) {
+PrivilegedResult maintenanceFlushResult(const QVariantMap& answer) {
   if (answer.value(QStringLiteral("success")).toBool()) {
-    return ElevationResult{ElevationResult::Outcome::done, {}};
+    return PrivilegedResult{PrivilegedResult::Outcome::done, {}};
   }
   const QString code = answer.value(QStringLiteral("code")).toString();
   if (code == QLatin1String("cancelledByUser")) {
-    return ElevationResult{ElevationResult::Outcome::canceled, {}};
+    return PrivilegedResult{PrivilegedResult::Outcome::canceled, {}};
   }
   if (code == QLatin1String("noAdminPrompt")) {
-    return ElevationResult{ElevationResult::Outcome::noPrompt, {}};
+    return PrivilegedResult{PrivilegedResult::Outcome::noPrompt, {}};
+  }
+  if (code == QLatin1String("commandNotFound")) {
+    return PrivilegedResult{PrivilegedResult::Outcome::missingProgram,
+                            answer.value(QStringLiteral("arg")).toString()};
   }
   if (code == QLatin1String("noDnsCache")) {
-    return ElevationResult{ElevationResult::Outcome::nothingToDo, {}};
+    return PrivilegedResult{PrivilegedResult::Outcome::nothingToDo, {}};
   }
-  return ElevationResult{ElevationResult::Outcome::failed,
-                         answer.value(QStringLiteral("message")).toString()};
+  return PrivilegedResult{PrivilegedResult::Outcome::failed,
+                          answer.value(QStringLiteral("message")).toString()};
 }
 
 namespace {
 
 // The host's maintenance channel flushes on Linux (through its own administrator prompt).
-QFuture<ElevationResult> flushThroughMaintenance() {
+QFuture<PrivilegedResult> flushThroughMaintenance() {
   return native::PrivilegedActionChannel()
       .runAction(QStringLiteral("flush_dns"))
       .then(&maintenanceFlushResult);
 }
 
-std::function<QFuture<ElevationResult>()> platformFlush(TarvoPlatform platform,
-                                                        std::shared_ptr<Elevation> elevation) {
+std::function<QFuture<PrivilegedResult>()> platformFlush(
+    TarvoPlatform platform, std::shared_ptr<PrivilegedRunner> privileged) {
   if (platform == TarvoPlatform::linux) return flushThroughMaintenance;
-  return [elevation] {
-    if (!elevation) {
-      return QtFuture::makeReadyFuture(ElevationResult{ElevationResult::Outcome::failed, {}});
+  return [privileged] {
+    if (!privileged) {
+      return QtFuture::makeReadyFuture(PrivilegedResult{PrivilegedResult::Outcome::failed, {}});
     }
     // A fixed command line without any outside text.
-    return elevation->run(QStringLiteral("/bin/sh"),
-                          {QStringLiteral("-c"),
-                           QStringLiteral("dscacheutil -flushcache; killall -HUP mDNSResponder")});
+    return privileged->run(QStringLiteral("/bin/sh"),
+                           {QStringLiteral("-c"),
+                            QStringLiteral("dscacheutil -flushcache; killall -HUP mDNSResponder")});
   };
 }
 
@@ -71,8 +75,8 @@ ToolsServices ToolsServices::fromScope(ProviderScope& scope) {
   services.desktop = std::make_shared<SystemToolsDesktop>();
   services.probe = programOnPath;
   services.runner = std::make_shared<ProcessProgramRunner>();
-  services.elevation = platformElevation(services.platform, services.runner);
-  services.flushDns = platformFlush(services.platform, services.elevation);
+  services.privileged = platformPrivilegedRunner(services.platform, services.runner);
+  services.flushDns = platformFlush(services.platform, services.privileged);
   services.jobsPlaces = userJobsPlaces();
   services.startupPlaces = userStartupPlaces();
   services.pingProcesses = qtStreamedProcesses();

@@ -4,7 +4,6 @@
 
 #include "features/tools/models/platform_kind.h"
 #include "features/tools/models/tool_catalogue.h"
-#include "features/tools/services/elevation.h"
 #include "features/tools/services/speed_test_http.h"
 #include "features/tools/services/streamed_process.h"
 #include "features/tools/services/tls_probe.h"
@@ -13,6 +12,7 @@
 #include "features/tools/services/wol_sender.h"
 #include "features/tools/state/scheduled_jobs_notifier.h"
 #include "features/tools/state/startup_scripts_notifier.h"
+#include "shared/utils/privileged_runner.h"
 
 namespace zt::app {
 class ProviderScope;
@@ -33,10 +33,10 @@ struct ToolsServices {
   // Child processes of the system tools.
   std::shared_ptr<ProgramRunner> runner;
   // The administrator prompt (none where the workshop has none).
-  std::shared_ptr<Elevation> elevation;
+  std::shared_ptr<PrivilegedRunner> privileged;
   // The hosts file and the DNS flush.
   QString hostsPath = QStringLiteral("/etc/hosts");
-  std::function<QFuture<ElevationResult>()> flushDns;
+  std::function<QFuture<PrivilegedResult>()> flushDns;
   // The launch agents' folders and the temporary folder of the scheduled jobs.
   JobsPlaces jobsPlaces;
   // The kernel's list of loaded modules (Linux).
@@ -63,6 +63,6 @@ struct ToolsServices {
 
 // The host's answer to the DNS flush (maintenance action "flush_dns") as the hosts editor
 // takes it: without a DNS cache or an administrator prompt the host answers before asking.
-ElevationResult maintenanceFlushResult(const QVariantMap& answer);
+PrivilegedResult maintenanceFlushResult(const QVariantMap& answer);
 
 }  // namespace zt::app::tools

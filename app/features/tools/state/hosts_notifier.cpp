@@ -9,6 +9,7 @@
 
 #include "core/log/error_text.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/install_command.h"
 
 namespace zt::app::tools {
 namespace {
@@ -54,16 +55,18 @@ std::optional<QString> writePrivateCopy(const QTemporaryDir& folder, const QStri
 
 // The recognised cause of a privileged step that did not run: cancelled, no prompt at all,
 // or nothing to act on.
-std::optional<HostsErrorReason> failureReason(const ElevationResult& result) {
+std::optional<HostsErrorReason> failureReason(const PrivilegedResult& result) {
   switch (result.outcome) {
-    case ElevationResult::Outcome::canceled:
+    case PrivilegedResult::Outcome::canceled:
       return HostsErrorReason::authorizationCanceled;
-    case ElevationResult::Outcome::noPrompt:
+    case PrivilegedResult::Outcome::noPrompt:
       return HostsErrorReason::noAdminPrompt;
-    case ElevationResult::Outcome::nothingToDo:
+    case PrivilegedResult::Outcome::nothingToDo:
       return HostsErrorReason::noDnsCache;
-    case ElevationResult::Outcome::done:
-    case ElevationResult::Outcome::failed:
+    case PrivilegedResult::Outcome::missingProgram:
+      return HostsErrorReason::missingProgram;
+    case PrivilegedResult::Outcome::done:
+    case PrivilegedResult::Outcome::failed:
       break;
   }
   return std::nullopt;
@@ -80,7 +83,8 @@ QList<int> HostsState::filteredIndexes() const {
   return shown;
 }
 
-std::optional<QString> HostsState::errorText(const AppLocalizations& l10n) const {
+std::optional<QString> HostsState::errorText(const AppLocalizations& l10n,
+                                             TarvoPlatform platform) const {
   if (!error) return std::nullopt;
   QString detail = error->isEmpty() ? l10n.common_unknownError() : *error;
   if (errorReason == HostsErrorReason::authorizationCanceled) {
@@ -93,6 +97,8 @@ std::optional<QString> HostsState::errorText(const AppLocalizations& l10n) const
     detail = l10n.common_noAdminPrompt();
   } else if (errorReason == HostsErrorReason::noDnsCache) {
     detail = l10n.maintResult_noDnsCache();
+  } else if (errorReason == HostsErrorReason::missingProgram) {
+    detail = missingToolText(l10n, platform, *error);
   }
   if (!errorKind) return detail;
   switch (*errorKind) {
@@ -212,17 +218,17 @@ LoopTask<void> HostsNotifier::runSave() {
     fail(HostsErrorKind::save, failure);
     co_return;
   }
-  if (!access_.elevation) {
+  if (!access_.privileged) {
     fail(HostsErrorKind::save, QString(), HostsErrorReason::elevationDenied);
     co_return;
   }
-  ElevationResult result;
+  PrivilegedResult result;
   try {
-    QFuture<ElevationResult> copying = access_.elevation->run(
+    QFuture<PrivilegedResult> copying = access_.privileged->run(
         QStringLiteral("/bin/cp"), {QStringLiteral("--"), *copy, access_.path});
     result = co_await awaitFuture(copying);
   } catch (...) {
-    result = {ElevationResult::Outcome::failed, exceptionText(std::current_exception())};
+    result = {PrivilegedResult::Outcome::failed, exceptionText(std::current_exception())};
   }
   if (!alive) co_return;
   if (const auto reason = failureReason(result)) {
@@ -241,12 +247,12 @@ QFuture<bool> HostsNotifier::flushDns() { return runFlush().future(); }
 
 LoopTask<bool> HostsNotifier::runFlush() {
   QPointer<HostsNotifier> alive(this);
-  ElevationResult result;
+  PrivilegedResult result;
   try {
-    QFuture<ElevationResult> flushing = access_.flushDns();
+    QFuture<PrivilegedResult> flushing = access_.flushDns();
     result = co_await awaitFuture(flushing);
   } catch (...) {
-    result = {ElevationResult::Outcome::failed, exceptionText(std::current_exception())};
+    result = {PrivilegedResult::Outcome::failed, exceptionText(std::current_exception())};
   }
   if (!alive) co_return false;
   if (const auto reason = failureReason(result)) {

@@ -8,8 +8,9 @@
 #include <optional>
 
 #include "features/tools/models/hosts_file.h"
-#include "features/tools/services/elevation.h"
+#include "features/tools/models/platform_kind.h"
 #include "shared/utils/loop_task.h"
+#include "shared/utils/privileged_runner.h"
 
 namespace zt::app {
 class AppLocalizations;
@@ -26,6 +27,8 @@ enum class HostsErrorReason {
   noAdminPrompt,
   // The flush has nothing to act on: no DNS cache runs on this system.
   noDnsCache,
+  // The program that asks for the administrator is not installed; `error` names it.
+  missingProgram,
 };
 
 struct HostsState {
@@ -40,20 +43,22 @@ struct HostsState {
 
   QList<int> filteredIndexes() const;
   // The one line the view shows for the last failure, if any.
-  std::optional<QString> errorText(const AppLocalizations& l10n) const;
+  std::optional<QString> errorText(const AppLocalizations& l10n,
+                                   TarvoPlatform platform = currentPlatform()) const;
 };
 
 // Where the hosts file lives and how the privileged steps run; production reads
 // /etc/hosts and asks the administrator prompt, tests hand in a fixture and fakes.
 struct HostsAccess {
   QString path = QStringLiteral("/etc/hosts");
-  std::shared_ptr<Elevation> elevation;
+  std::shared_ptr<PrivilegedRunner> privileged;
   // Flushes the system's DNS cache as the administrator.
-  std::function<QFuture<ElevationResult>()> flushDns;
+  std::function<QFuture<PrivilegedResult>()> flushDns;
 };
 
 // The hosts editor: reads the file into entries, edits them and writes the whole file
-// back through the administrator prompt from a private temporary copy.
+// back as the administrator (the prompt, or directly when the application runs as root)
+// from a private temporary copy.
 class HostsNotifier : public QObject {
   Q_OBJECT
  public:

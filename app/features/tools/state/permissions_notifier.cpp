@@ -5,9 +5,11 @@
 
 #include "core/log/error_text.h"
 #include "core/shell/services/tarvo_platform.h"
-#include "features/tools/services/elevation.h"
 #include "l10n/app_localizations.h"
+#include "services/privileged_launch.h"
+#include "shared/utils/install_command.h"
 #include "shared/utils/platform_utils.h"
+#include "shared/utils/privileged_runner.h"
 #include "shared/utils/program_runner.h"
 
 namespace zt::app::tools {
@@ -16,12 +18,15 @@ namespace {
 const QString kChmod = QStringLiteral("chmod");
 const QString kElevatedChmod = QStringLiteral("/bin/chmod");
 
-PermissionsError elevationError(const ElevationResult& result, const QString& label) {
-  if (result.outcome == ElevationResult::Outcome::canceled) {
+PermissionsError elevationError(const PrivilegedResult& result, const QString& label) {
+  if (result.outcome == PrivilegedResult::Outcome::canceled) {
     return {PermissionsErrorCode::authorizationCanceled, {}};
   }
-  if (result.outcome == ElevationResult::Outcome::noPrompt) {
+  if (result.outcome == PrivilegedResult::Outcome::noPrompt) {
     return {PermissionsErrorCode::noAdminPrompt, result.detail};
+  }
+  if (result.outcome == PrivilegedResult::Outcome::missingProgram) {
+    return {PermissionsErrorCode::missingProgram, result.detail};
   }
   return {PermissionsErrorCode::applyFailed, label + QStringLiteral(": ") + result.detail};
 }
@@ -56,7 +61,8 @@ bool PermissionsState::hasUnsavedChange() const {
   return editedMode && info && *editedMode != info->mode;
 }
 
-QString permissionsErrorText(const PermissionsError& error, const AppLocalizations& l10n) {
+QString permissionsErrorText(const PermissionsError& error, const AppLocalizations& l10n,
+                             TarvoPlatform platform) {
   switch (error.code) {
     case PermissionsErrorCode::statFailed:
     case PermissionsErrorCode::unexpectedOutput:
@@ -70,6 +76,8 @@ QString permissionsErrorText(const PermissionsError& error, const AppLocalizatio
       return l10n.toolPerms_errorCanceled();
     case PermissionsErrorCode::noAdminPrompt:
       return l10n.common_noAdminPrompt();
+    case PermissionsErrorCode::missingProgram:
+      return l10n.toolPerms_errorApply(missingToolText(l10n, platform, error.detail));
     case PermissionsErrorCode::applyFailed:
       return l10n.toolPerms_errorApply(error.detail);
     case PermissionsErrorCode::unsupported:
@@ -79,12 +87,12 @@ QString permissionsErrorText(const PermissionsError& error, const AppLocalizatio
 }
 
 PermissionsNotifier::PermissionsNotifier(std::shared_ptr<ProgramRunner> runner,
-                                         std::shared_ptr<Elevation> elevation,
+                                         std::shared_ptr<PrivilegedRunner> privileged,
                                          TarvoPlatform platform, CurrentUser currentUser,
                                          QObject* parent)
     : QObject(parent),
       runner_(std::move(runner)),
-      elevation_(std::move(elevation)),
+      privileged_(std::move(privileged)),
       platform_(platform),
       currentUser_(std::move(currentUser)) {}
 
@@ -203,24 +211,29 @@ LoopTask<void> PermissionsNotifier::apply() {
 LoopTask<std::optional<PermissionsError>> PermissionsNotifier::change(QStringList arguments,
                                                                       QString owner) {
   const QString user = currentUser_();
-  const QString promptLabel =
-      platform_ == TarvoPlatform::macOS ? QStringLiteral("osascript") : QStringLiteral("pkexec");
+  // The failure names what ran: the prompt, or chmod itself for a process that runs as root.
+  QString promptLabel = QStringLiteral("pkexec");
+  if (platform_ == TarvoPlatform::macOS) {
+    promptLabel = QStringLiteral("osascript");
+  } else if (kit::runsAsRoot()) {
+    promptLabel = kChmod;
+  }
   // Without a known user the plain chmod goes first; the prompt follows if it is refused.
-  if (!owner.isEmpty() && !user.isEmpty() && owner != user && elevation_) {
-    QFuture<ElevationResult> elevated = elevation_->run(kElevatedChmod, arguments);
-    const ElevationResult result = co_await awaitFuture(elevated);
+  if (!owner.isEmpty() && !user.isEmpty() && owner != user && privileged_) {
+    QFuture<PrivilegedResult> elevated = privileged_->run(kElevatedChmod, arguments);
+    const PrivilegedResult result = co_await awaitFuture(elevated);
     if (result.done()) co_return std::nullopt;
     co_return elevationError(result, promptLabel);
   }
   QFuture<ProgramOutcome> plain = runner_->execute(kChmod, arguments);
   const ProgramOutcome outcome = co_await awaitFuture(plain);
   if (outcome.succeeded()) co_return std::nullopt;
-  if (!elevation_) {
+  if (!privileged_) {
     co_return PermissionsError{PermissionsErrorCode::applyFailed,
                                kChmod + QStringLiteral(": ") + outcome.errorOutput.trimmed()};
   }
-  QFuture<ElevationResult> elevated = elevation_->run(kElevatedChmod, arguments);
-  const ElevationResult result = co_await awaitFuture(elevated);
+  QFuture<PrivilegedResult> elevated = privileged_->run(kElevatedChmod, arguments);
+  const PrivilegedResult result = co_await awaitFuture(elevated);
   if (result.done()) co_return std::nullopt;
   co_return elevationError(result, kChmod);
 }

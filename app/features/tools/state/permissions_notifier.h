@@ -13,11 +13,10 @@
 namespace zt::app {
 class AppLocalizations;
 class ProgramRunner;
+class PrivilegedRunner;
 }  // namespace zt::app
 
 namespace zt::app::tools {
-
-class Elevation;
 
 struct PermissionsState {
   bool isLoading = false;
@@ -32,22 +31,24 @@ struct PermissionsState {
   bool hasUnsavedChange() const;
 };
 
-QString permissionsErrorText(const PermissionsError& error, const AppLocalizations& l10n);
+QString permissionsErrorText(const PermissionsError& error, const AppLocalizations& l10n,
+                             TarvoPlatform platform);
 
 // The permissions editor: reads one item's mode, owner, group, size and time with `stat`,
 // keeps the user's edit of the twelve mode bits and applies it with `chmod`. A symbolic
 // link given is followed to its target, which is read, shown and changed. An item of
 // another user, or one that the plain chmod refuses, is changed through the administrator
-// prompt. Work that ends after the tool closed writes nothing.
+// prompt (run directly when the application already runs as root). Work that ends after
+// the tool closed writes nothing.
 class PermissionsNotifier : public QObject {
   Q_OBJECT
 
  public:
   using CurrentUser = std::function<QString()>;
 
-  PermissionsNotifier(std::shared_ptr<ProgramRunner> runner, std::shared_ptr<Elevation> elevation,
-                      TarvoPlatform platform, CurrentUser currentUser = userOfProcess,
-                      QObject* parent = nullptr);
+  PermissionsNotifier(std::shared_ptr<ProgramRunner> runner,
+                      std::shared_ptr<PrivilegedRunner> privileged, TarvoPlatform platform,
+                      CurrentUser currentUser = userOfProcess, QObject* parent = nullptr);
 
   const PermissionsState& state() const { return state_; }
 
@@ -72,7 +73,7 @@ class PermissionsNotifier : public QObject {
   void publish(PermissionsState state);
 
   std::shared_ptr<ProgramRunner> runner_;
-  std::shared_ptr<Elevation> elevation_;
+  std::shared_ptr<PrivilegedRunner> privileged_;
   TarvoPlatform platform_;
   CurrentUser currentUser_;
   PermissionsState state_;

@@ -59,12 +59,31 @@ ScheduledJobsException processFailure(const ProgramOutcome& outcome) {
   return ScheduledJobsException(std::nullopt, error);
 }
 
+// Why a listing answered nothing: its program is missing, or it failed (its own words, or
+// its exit status when it said nothing).
+UnreadableJobs unreadableFrom(JobSource source, const QString& program,
+                              const ProgramOutcome& outcome) {
+  if (!outcome.started && !outcome.timedOut) return {source, program, {}};
+  QString detail = outcome.errorOutput.trimmed();
+  if (detail.isEmpty()) {
+    detail = outcome.timedOut
+                 ? QStringLiteral("%1 did not answer").arg(program)
+                 : QStringLiteral("%1 exited with status %2").arg(program).arg(outcome.exitCode);
+  }
+  return {source, {}, detail};
+}
+
 }  // namespace
 
 QString JobDeleteRefusal::message(const AppLocalizations& l10n) const {
   if (manual && source == JobSource::systemdTimer) return l10n.toolJobs_deleteTimerManual(detail);
   if (manual) return l10n.toolJobs_deleteLaunchdManual(detail);
   return l10n.toolJobs_deleteTaskFailed(detail.isEmpty() ? l10n.common_unknownError() : detail);
+}
+
+bool ScheduledJobsState::readable(JobSource source) const {
+  return std::none_of(unreadable.begin(), unreadable.end(),
+                      [source](const UnreadableJobs& s) { return s.source == source; });
 }
 
 int ScheduledJobsState::countOf(JobSource source) const {
@@ -147,15 +166,20 @@ LoopTask<void> ScheduledJobsNotifier::load() {
   publish(std::move(loading));
   QPointer<ScheduledJobsNotifier> alive(this);
   try {
-    QFuture<QList<ScheduledJob>> readingCrontab = crontabJobs().future();
-    QList<ScheduledJob> jobs = co_await awaitFuture(readingCrontab);
+    QFuture<SourceJobs> readingCrontab = crontabJobs().future();
+    const SourceJobs crontab = co_await awaitFuture(readingCrontab);
     if (!alive) co_return;
+    QList<ScheduledJob> jobs = crontab.jobs;
+    QList<UnreadableJobs> unreadable;
+    if (crontab.unreadable) unreadable << *crontab.unreadable;
     if (platform_ == TarvoPlatform::macOS) {
       QFuture<QList<ScheduledJob>> readingAgents = launchAgentJobs().future();
       jobs += co_await awaitFuture(readingAgents);
     } else if (platform_ == TarvoPlatform::linux) {
-      QFuture<QList<ScheduledJob>> readingTimers = systemdTimers().future();
-      jobs += co_await awaitFuture(readingTimers);
+      QFuture<SourceJobs> readingTimers = systemdTimers().future();
+      const SourceJobs timers = co_await awaitFuture(readingTimers);
+      jobs += timers.jobs;
+      if (timers.unreadable) unreadable << *timers.unreadable;
     }
     if (!alive) co_return;
     std::stable_sort(jobs.begin(), jobs.end(), [](const ScheduledJob& a, const ScheduledJob& b) {
@@ -164,17 +188,27 @@ LoopTask<void> ScheduledJobsNotifier::load() {
     ScheduledJobsState next = state_;
     next.isLoading = false;
     next.jobs = jobs;
+    next.unreadable = unreadable;
     publish(std::move(next));
   } catch (...) {
     if (alive) fail(JobsErrorKind::load, std::current_exception());
   }
 }
 
-LoopTask<QList<ScheduledJob>> ScheduledJobsNotifier::crontabJobs() {
-  QList<ScheduledJob> jobs;
+LoopTask<ScheduledJobsNotifier::SourceJobs> ScheduledJobsNotifier::crontabJobs() {
+  SourceJobs read;
+  QList<ScheduledJob>& jobs = read.jobs;
   QFuture<ProgramOutcome> listing = runner_->execute(kCrontab, {QStringLiteral("-l")});
   const ProgramOutcome outcome = co_await awaitFuture(listing);
-  if (!outcome.succeeded()) co_return jobs;
+  // A user without a crontab has no crontab jobs; any other failure is not such an answer.
+  if (outcome.started && outcome.exitCode == 1 &&
+      outcome.errorOutput.contains(QLatin1String("no crontab for"))) {
+    co_return read;
+  }
+  if (!outcome.succeeded()) {
+    read.unreadable = unreadableFrom(JobSource::crontab, kCrontab, outcome);
+    co_return read;
+  }
   static const QRegularExpression kAssignment(QStringLiteral("^[A-Z_]+="));
   const QStringList lines = outcome.output.split(QLatin1Char('\n'));
   for (int i = 0; i < lines.size(); ++i) {
@@ -190,7 +224,7 @@ LoopTask<QList<ScheduledJob>> ScheduledJobsNotifier::crontabJobs() {
     job->rawLine = lines.at(i);
     jobs.append(*job);
   }
-  co_return jobs;
+  co_return read;
 }
 
 LoopTask<QList<ScheduledJob>> ScheduledJobsNotifier::launchAgentJobs() {
@@ -252,15 +286,21 @@ LoopTask<std::optional<ScheduledJob>> ScheduledJobsNotifier::launchAgent(QString
   co_return job;
 }
 
-LoopTask<QList<ScheduledJob>> ScheduledJobsNotifier::systemdTimers() {
+LoopTask<ScheduledJobsNotifier::SourceJobs> ScheduledJobsNotifier::systemdTimers() {
   QFuture<ProgramOutcome> listing = runner_->execute(
       QStringLiteral("systemctl"),
       {QStringLiteral("--user"), QStringLiteral("list-units"), QStringLiteral("--type=timer"),
        QStringLiteral("--all"), QStringLiteral("--plain"), QStringLiteral("--no-legend"),
        QStringLiteral("--no-pager")});
   const ProgramOutcome outcome = co_await awaitFuture(listing);
-  QList<ScheduledJob> jobs;
-  if (!outcome.succeeded()) co_return jobs;
+  SourceJobs read;
+  QList<ScheduledJob>& jobs = read.jobs;
+  // Without systemctl, or without the user's service manager (no user bus), nothing is
+  // known about the timers.
+  if (!outcome.succeeded()) {
+    read.unreadable = unreadableFrom(JobSource::systemdTimer, QStringLiteral("systemctl"), outcome);
+    co_return read;
+  }
   const QList<ListedTimer> timers = parseTimerList(outcome.output);
   for (const ListedTimer& timer : timers) {
     ScheduledJob job;
@@ -281,7 +321,7 @@ LoopTask<QList<ScheduledJob>> ScheduledJobsNotifier::systemdTimers() {
     job.command = unitExecStart(serviceText).join(QLatin1Char(' '));
     jobs.append(job);
   }
-  co_return jobs;
+  co_return read;
 }
 
 LoopTask<QString> ScheduledJobsNotifier::unitText(QString unit) {

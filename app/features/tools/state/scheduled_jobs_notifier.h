@@ -46,9 +46,19 @@ struct JobDeleteRefusal {
   QString message(const AppLocalizations& l10n) const;
 };
 
+// A source whose jobs could not be read at the last load: its program is not installed
+// (`missingProgram`), or it failed saying `detail`.
+struct UnreadableJobs {
+  JobSource source = JobSource::crontab;
+  QString missingProgram;
+  QString detail;
+  bool operator==(const UnreadableJobs&) const = default;
+};
+
 struct ScheduledJobsState {
   bool isLoading = false;
   QList<ScheduledJob> jobs;
+  QList<UnreadableJobs> unreadable;
   std::optional<QString> error;
   std::optional<JobsErrorKind> errorKind;
   std::optional<JobsErrorReason> errorReason;
@@ -56,6 +66,7 @@ struct ScheduledJobsState {
   JobFilterMode filterMode = JobFilterMode::all;
 
   int countOf(JobSource source) const;
+  bool readable(JobSource source) const;
   // Positions in `jobs` of the shown jobs.
   QList<int> filteredIndexes(const AppLocalizations& l10n, const QLocale& locale) const;
   std::optional<QString> errorText(const AppLocalizations& l10n) const;
@@ -70,7 +81,8 @@ struct JobsPlaces {
 
 // The scheduled jobs: the user's crontab everywhere, launch agents on macOS, the user's
 // systemd timers on Linux; switches and deletes them. Changes run one at a time, and a
-// crontab change acts only on the very line the user saw.
+// crontab change acts only on the very line the user saw. A source that cannot be read
+// (its program missing, no user bus) is kept as such, never as a source without jobs.
 class ScheduledJobsNotifier : public QObject {
   Q_OBJECT
  public:
@@ -91,10 +103,15 @@ class ScheduledJobsNotifier : public QObject {
 
  private:
   LoopTask<void> load();
-  LoopTask<QList<ScheduledJob>> crontabJobs();
+  // The jobs of one source, or why it could not be read.
+  struct SourceJobs {
+    QList<ScheduledJob> jobs;
+    std::optional<UnreadableJobs> unreadable;
+  };
+  LoopTask<SourceJobs> crontabJobs();
   LoopTask<QList<ScheduledJob>> launchAgentJobs();
   LoopTask<std::optional<ScheduledJob>> launchAgent(QString file, int sequence);
-  LoopTask<QList<ScheduledJob>> systemdTimers();
+  LoopTask<SourceJobs> systemdTimers();
   // A unit's text with its drop-ins, as `systemctl --user cat` prints it; empty when unknown.
   LoopTask<QString> unitText(QString unit);
   LoopTask<void> change(ScheduledJob job, bool remove);

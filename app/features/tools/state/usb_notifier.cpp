@@ -96,10 +96,16 @@ LoopTask<void> UsbNotifier::run() {
       scan = co_await awaitFuture(answer);
       answered = true;
     } else if (platform_ == TarvoPlatform::linux) {
-      QFuture<QList<UsbDevice>> listing =
+      QFuture<std::optional<QList<UsbDevice>>> listing =
           runOffLoop([root = usbRoot_] { return readSysfsUsb(root); });
-      scan.roots = co_await awaitFuture(listing);
-      answered = true;
+      const std::optional<QList<UsbDevice>> roots = co_await awaitFuture(listing);
+      if (roots) {
+        scan.roots = *roots;
+        answered = true;
+      } else {
+        scan.error = UsbError::noUsbBus;
+        scan.argument = usbRoot_;
+      }
     } else {
       scan.error = UsbError::unsupported;
     }

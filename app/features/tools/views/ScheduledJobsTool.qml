@@ -3,8 +3,9 @@ import QtQuick.Controls
 import ZmKit
 import App
 
-// The scheduled jobs: search, filter chips, count and refresh, then the jobs with their
-// switches and details. Failures come as toasts; a refused delete opens a dialog.
+// The scheduled jobs: search, filter chips, count and refresh, what could not be read, then
+// the jobs with their switches and details. Failures come as toasts; a refused delete opens
+// a dialog.
 Item {
     id: root
     objectName: "tools.jobs"
@@ -94,8 +95,20 @@ Item {
         height: 1
         color: Zm.theme.dividerColor
     }
-    Item {
+    AppAlert {
+        id: unreadable
+        objectName: "tools.jobs.unreadable"
+        visible: root.view.unreadable !== ""
         anchors.top: divider.bottom
+        anchors.topMargin: visible ? 8 : 0
+        x: 16
+        width: parent.width - 32
+        height: visible ? implicitHeight : 0
+        tone: "warning"
+        message: root.view.unreadable
+    }
+    Item {
+        anchors.top: unreadable.bottom
         anchors.bottom: parent.bottom
         width: parent.width
 
