@@ -12,6 +12,7 @@
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/network/presenters/network_scope.h"
+#include "features/network/state/wifi_notifier.h"
 #include "features/network/state/connections_notifier.h"
 #include "features/network/state/dns_notifier.h"
 #include "features/network/state/leak_test_record.h"

@@ -61,6 +61,7 @@ UsbToolView usbToolView(const UsbState& state, const UsbRowFlags& flags,
   } else if (error && state.devices.isEmpty()) {
     view.body = QStringLiteral("error");
     view.errorText = *error;
+    view.count.clear();  // nothing was counted
   } else if (shown.isEmpty()) {
     view.body = QStringLiteral("empty");
     view.emptyText = state.searchQuery.isEmpty() ? l10n.toolUsb_noDevices()

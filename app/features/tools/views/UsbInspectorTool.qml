@@ -24,7 +24,7 @@ Item {
         spacing: 10
         TarvoTextField {
             objectName: "tools.usb.search"
-            width: parent.width - count.width - refresh.width - 20
+            width: parent.width - (count.visible ? count.width + 10 : 0) - refresh.width - 10
             height: 36
             leftPadding: 34
             placeholderText: root.view.searchHint
@@ -41,6 +41,7 @@ Item {
         AppBadge {
             id: count
             objectName: "tools.usb.count"
+            visible: root.view.count !== ""
             anchors.verticalCenter: parent.verticalCenter
             label: root.view.count
         }
