@@ -205,34 +205,44 @@ TEST_F(Permissions, ARefusedChmodTriesThePromptOnceAndReportsChmod) {
   EXPECT_TRUE(notifier->state().hasUnsavedChange());
 }
 
-// As root the change of another user's item runs chmod itself (no prompt), and a failure
-// names chmod, not the prompt; a missing pkexec is named with its package.
-TEST_F(Permissions, AsRootAFailureNamesChmodAndAMissingPkexecIsNamed) {
+// A failed change of another user's item names what ran: the prompt for a user, chmod
+// itself for root (which the privileged runner starts without a prompt); a missing pkexec
+// is named with its package.
+TEST_F(Permissions, AFailedPrivilegedChangeNamesWhatRanOrWhatIsMissing) {
   statAnswers(QStringLiteral("81a4 root root 10 1"));
-  elevation->answer = {PrivilegedResult::Outcome::failed, QStringLiteral("Read-only file system")};
-  {
-    const kit::EffectiveUserOverride asRoot(0);
+  using O = PrivilegedResult::Outcome;
+  struct Case {
+    unsigned uid;
+    PrivilegedResult answer;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1000,
+       {O::failed, QStringLiteral("Read-only file system")},
+       "Failed to apply permissions: pkexec: Read-only file system"},
+      {0,
+       {O::failed, QStringLiteral("Read-only file system")},
+       "Failed to apply permissions: chmod: Read-only file system"},
+      {1000,
+       {O::missingProgram, QStringLiteral("pkexec")},
+       "Failed to apply permissions: pkexec is not installed. Install it with: sudo apt install "
+       "pkexec"},
+  };
+  for (const Case& c : cases) {
+    const kit::EffectiveUserOverride user(c.uid);
+    elevation->answer = c.answer;
     auto notifier = make();
     notifier->loadFile(QStringLiteral("/etc/motd"));
     zt::test::pump(2);
     notifier->setEditedMode(0600);
     notifier->applyPermissions();
     zt::test::pump(3);
-    ASSERT_TRUE(notifier->state().error.has_value());
-    EXPECT_EQ(notifier->state().error->detail, QStringLiteral("chmod: Read-only file system"));
+    ASSERT_TRUE(notifier->state().error.has_value()) << c.uid;
+    EXPECT_EQ(permissionsErrorText(*notifier->state().error, testing::RecordingDesktop::english(),
+                                   TarvoPlatform::linux),
+              QString::fromUtf8(c.text))
+        << c.uid;
   }
-  elevation->answer = {PrivilegedResult::Outcome::missingProgram, QStringLiteral("pkexec")};
-  auto notifier = make();
-  notifier->loadFile(QStringLiteral("/etc/motd"));
-  zt::test::pump(2);
-  notifier->setEditedMode(0600);
-  notifier->applyPermissions();
-  zt::test::pump(3);
-  ASSERT_TRUE(notifier->state().error.has_value());
-  EXPECT_EQ(permissionsErrorText(*notifier->state().error, testing::RecordingDesktop::english(),
-                                 TarvoPlatform::linux),
-            QStringLiteral("Failed to apply permissions: pkexec is not installed. Install it "
-                           "with: sudo apt install pkexec"));
 }
 
 TEST_F(Permissions, ReadFailuresLeaveNothingLoaded) {

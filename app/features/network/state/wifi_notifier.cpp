@@ -10,13 +10,20 @@
 #include "features/network/services/wifi_host.h"
 
 namespace zt::app::network {
-bool WifiNotifier::takeMissingTool(WifiState& state, const native::PlatformError& error) {
-  if (error.code() != native::kCommandNotFound) return false;
-  // Nothing read before stands: the host cannot read Wi-Fi at all.
-  state.missingTool = error.details().toString();
-  state.currentInfo.reset();
-  state.nearbyNetworks.clear();
-  return true;
+void WifiNotifier::recordFailure(WifiState& state, const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const native::PlatformError& error) {
+    if (error.code() == native::kCommandNotFound) {
+      // Nothing read before stands: the host cannot read Wi-Fi at all.
+      state.missingTool = error.details().toString();
+      state.currentInfo.reset();
+      state.nearbyNetworks.clear();
+      return;
+    }
+  } catch (...) {
+  }
+  state.error = exceptionText(failure);
 }
 
 WifiNotifier::WifiNotifier(WifiHost& host, NetworkCore& core, int emptyScanRetryMs, QObject* parent)
@@ -54,17 +61,11 @@ LoopTask<> WifiNotifier::readInfo() {
     done.isLoadingInfo = false;
     done.missingTool.reset();
     publish(std::move(done));
-  } catch (const native::PlatformError& error) {
-    if (!*alive) co_return;
-    auto failed = state_;
-    failed.isLoadingInfo = false;
-    if (!takeMissingTool(failed, error)) failed.error = exceptionText(std::current_exception());
-    publish(std::move(failed));
   } catch (...) {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isLoadingInfo = false;
-    failed.error = exceptionText(std::current_exception());
+    recordFailure(failed, std::current_exception());
     publish(std::move(failed));
   }
 }
@@ -109,17 +110,11 @@ LoopTask<> WifiNotifier::scan() {
     done.nearbyNetworks = networks;
     done.missingTool.reset();
     publish(std::move(done));
-  } catch (const native::PlatformError& error) {
-    if (!*alive) co_return;
-    auto failed = state_;
-    failed.isScanning = false;
-    if (!takeMissingTool(failed, error)) failed.error = exceptionText(std::current_exception());
-    publish(std::move(failed));
   } catch (...) {
     if (!*alive) co_return;
     auto failed = state_;
     failed.isScanning = false;
-    failed.error = exceptionText(std::current_exception());
+    recordFailure(failed, std::current_exception());
     publish(std::move(failed));
   }
 }

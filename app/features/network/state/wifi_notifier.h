@@ -6,10 +6,6 @@
 #include "features/network/state/wifi_state.h"
 #include "shared/utils/loop_task.h"
 
-namespace zt::app::native {
-class PlatformError;
-}
-
 namespace zt::app::network {
 
 class NetworkCore;
@@ -41,8 +37,8 @@ class WifiNotifier : public QObject {
 
  private:
   void publish(WifiState state);
-  // Records the host's missing program; false for any other platform error.
-  static bool takeMissingTool(WifiState& state, const native::PlatformError& error);
+  // A failure as the state keeps it: the host's missing program, or the failure's text.
+  static void recordFailure(WifiState& state, const std::exception_ptr& failure);
   LoopTask<> readInfo();
   LoopTask<> scan();
   LoopTask<> refreshSteps();
