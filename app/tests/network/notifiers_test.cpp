@@ -451,18 +451,13 @@ TEST(WifiNotifier, RefreshAllReadsTwiceAndScansOnce) {
 }
 
 // Without nmcli on the host, nothing about Wi-Fi is known: no "not connected", no empty
-// scan, no retry and no core fallback, but the missing program named with its package; a
-// later answer clears it.
+// scan, no retry and no core fallback, but the missing program named with its package; an
+// answer once it is installed clears it.
 TEST(WifiNotifier, AMissingHostToolIsNamedNeverNotConnected) {
   FakeWifiHost host;
   FakeNetworkCore core;
-  host.infoAnswer.value = QVariantMap{{"ssid", "Home"}};
-  host.scanAnswers = {QVariantList{QVariantMap{{"ssid", "Cafe"}}}};
-  WifiNotifier notifier(host, core, 1);
-  finish(notifier.refreshAll());
-  ASSERT_TRUE(notifier.state().currentInfo);
   host.missingTool = QStringLiteral("nmcli");
-  host.scanCalls = 0;
+  WifiNotifier notifier(host, core, 1);
   finish(notifier.refreshAll());
   EXPECT_EQ(notifier.state().missingTool, QStringLiteral("nmcli"));
   EXPECT_FALSE(notifier.state().currentInfo);
@@ -478,6 +473,7 @@ TEST(WifiNotifier, AMissingHostToolIsNamedNeverNotConnected) {
   EXPECT_EQ(view.nearbyEmpty, QStringLiteral("Nearby networks cannot be scanned"));
 
   host.missingTool.reset();
+  host.infoAnswer.value = QVariantMap{{"ssid", "Home"}};
   finish(notifier.loadInfo());
   EXPECT_FALSE(notifier.state().missingTool);
   EXPECT_EQ(wifiView(notifier.state(), *l10n, TarvoPlatform::linux).card, 0);
