@@ -224,7 +224,7 @@ TEST_F(Hosts, AnEditMadeDuringASaveStaysUnsaved) {
   notifier->toggleEntry(6);
   notifier->save();
   notifier->toggleEntry(7);
-  elevation->held.answer({PrivilegedResult::Outcome::done, {}});
+  elevation->release({PrivilegedResult::Outcome::done, {}});
   settle();
   EXPECT_FALSE(notifier->state().isSaving);
   EXPECT_TRUE(notifier->state().hasUnsavedChanges);

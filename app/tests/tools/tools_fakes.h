@@ -14,8 +14,8 @@
 #include "l10n/localization_scope.h"
 #include "shared/utils/file_picker.h"
 #include "shared/utils/loop_task.h"
-#include "shared/utils/privileged_runner.h"
 #include "shared/utils/program_runner.h"
+#include "support/fake_privileged_runner.h"
 
 namespace zt::app::tools::testing {
 
@@ -132,26 +132,7 @@ class ScriptedChooser final : public FileChooser {
   QStringList files;
 };
 
-// Records what would run as the administrator, with the content of the file handed to a
-// copy at the moment of the call; answers as the test says, at once or when released.
-class FakePrivilegedRunner final : public PrivilegedRunner {
- public:
-  QFuture<PrivilegedResult> run(const QString& program, const QStringList& arguments) override {
-    calls << (QStringList{program} + arguments);
-    if (arguments.size() == 3) {
-      QFile copy(arguments.at(1));
-      copied = copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
-    }
-    if (hold) return held.start();
-    return QtFuture::makeReadyFuture(answer);
-  }
-
-  QList<QStringList> calls;
-  QByteArray copied;
-  PrivilegedResult answer{PrivilegedResult::Outcome::done, {}};
-  bool hold = false;
-  Held<PrivilegedResult> held;
-};
+using app::testing::FakePrivilegedRunner;
 
 // Answers each program with a recorded outcome (a program not started when none is set)
 // and records every call with its time limit.
