@@ -8,20 +8,20 @@
 namespace zt::kit {
 namespace {
 
-// -1: the process's own effective user id.
-std::atomic<long long> overriddenUid{-1};
+// -1: ask the system; 0 or 1: what a test installed.
+std::atomic<int> rootState{-1};
 
 }  // namespace
 
 bool runsAsRoot() {
-  const long long uid = overriddenUid.load();
-  return (uid < 0 ? static_cast<long long>(::geteuid()) : uid) == 0;
+  const int state = rootState.load();
+  if (state >= 0) return state == 1;
+  return ::geteuid() == 0;
 }
 
-EffectiveUserOverride::EffectiveUserOverride(unsigned uid)
-    : previous_(overriddenUid.exchange(uid)) {}
+ScopedRootState::ScopedRootState(bool asRoot) : previous_(rootState.exchange(asRoot ? 1 : 0)) {}
 
-EffectiveUserOverride::~EffectiveUserOverride() { overriddenUid.store(previous_); }
+ScopedRootState::~ScopedRootState() { rootState.store(previous_); }
 
 QString systemToolPath(const QString& name) {
   static const QStringList kSystemFolders = {QStringLiteral("/usr/bin"), QStringLiteral("/bin"),

@@ -10,17 +10,17 @@ namespace zt::kit {
 // Whether this process runs as root, by its effective user id.
 bool runsAsRoot();
 
-// Tests decide the effective user id while one of these lives (the one before comes back
-// when it ends); never in production.
-class EffectiveUserOverride {
+// Makes `runsAsRoot` answer `asRoot` for the lifetime of the guard, the answer before
+// coming back when it ends (tests only; the core's command runner has its own twin).
+class ScopedRootState {
  public:
-  explicit EffectiveUserOverride(unsigned uid);
-  ~EffectiveUserOverride();
-  EffectiveUserOverride(const EffectiveUserOverride&) = delete;
-  EffectiveUserOverride& operator=(const EffectiveUserOverride&) = delete;
+  explicit ScopedRootState(bool asRoot);
+  ~ScopedRootState();
+  ScopedRootState(const ScopedRootState&) = delete;
+  ScopedRootState& operator=(const ScopedRootState&) = delete;
 
  private:
-  long long previous_;
+  int previous_;
 };
 
 // The absolute path of a system tool, looked up only in the system's own program folders

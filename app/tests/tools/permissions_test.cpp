@@ -103,7 +103,7 @@ TEST(PermissionModes, EveryErrorHasItsLine) {
 class Permissions : public ::testing::Test {
  protected:
   // The application runs as a user here; a test that runs it as root says so.
-  const kit::EffectiveUserOverride asUser{1000};
+  const kit::ScopedRootState asUser{false};
   void SetUp() override {
     zt::test::ensureQtApp();
     runner = std::make_shared<testing::RecordedRunner>();
@@ -212,24 +212,24 @@ TEST_F(Permissions, AFailedPrivilegedChangeNamesWhatRanOrWhatIsMissing) {
   statAnswers(QStringLiteral("81a4 root root 10 1"));
   using O = PrivilegedResult::Outcome;
   struct Case {
-    unsigned uid;
+    bool asRoot;
     PrivilegedResult answer;
     const char* text;
   };
   const Case cases[] = {
-      {1000,
+      {false,
        {O::failed, QStringLiteral("Read-only file system")},
        "Failed to apply permissions: pkexec: Read-only file system"},
-      {0,
+      {true,
        {O::failed, QStringLiteral("Read-only file system")},
        "Failed to apply permissions: chmod: Read-only file system"},
-      {1000,
+      {false,
        {O::missingProgram, QStringLiteral("pkexec")},
        "Failed to apply permissions: pkexec is not installed. Install it with: sudo apt install "
        "pkexec"},
   };
   for (const Case& c : cases) {
-    const kit::EffectiveUserOverride user(c.uid);
+    const kit::ScopedRootState user(c.asRoot);
     elevation->answer = c.answer;
     auto notifier = make();
     notifier->loadFile(QStringLiteral("/etc/motd"));
@@ -237,11 +237,11 @@ TEST_F(Permissions, AFailedPrivilegedChangeNamesWhatRanOrWhatIsMissing) {
     notifier->setEditedMode(0600);
     notifier->applyPermissions();
     zt::test::pump(3);
-    ASSERT_TRUE(notifier->state().error.has_value()) << c.uid;
+    ASSERT_TRUE(notifier->state().error.has_value()) << c.asRoot;
     EXPECT_EQ(permissionsErrorText(*notifier->state().error, testing::RecordingDesktop::english(),
                                    TarvoPlatform::linux),
               QString::fromUtf8(c.text))
-        << c.uid;
+        << c.asRoot;
   }
 }
 
@@ -458,7 +458,7 @@ TEST(PrivilegedRunner, PkexecOutcomesIncludingNoAdministratorPrompt) {
 TEST(PrivilegedRunner, RunsDirectlyAsRootThroughPkexecOtherwiseAndNamesAMissingPkexec) {
   zt::test::ensureQtApp();
   struct Case {
-    unsigned uid;
+    bool asRoot;
     const char* pkexec;
     QStringList call;  // empty: nothing starts
     PrivilegedResult::Outcome outcome;
@@ -466,21 +466,21 @@ TEST(PrivilegedRunner, RunsDirectlyAsRootThroughPkexecOtherwiseAndNamesAMissingP
   };
   using O = PrivilegedResult::Outcome;
   const Case cases[] = {
-      {1000,
+      {false,
        "/usr/bin/pkexec",
        {"/usr/bin/pkexec", "/bin/cp", "--", "/tmp/h", "/etc/hosts"},
        O::canceled,
        ""},
-      {1000, "", {}, O::missingProgram, "pkexec"},
-      {0,
+      {false, "", {}, O::missingProgram, "pkexec"},
+      {true,
        "/usr/bin/pkexec",
        {"/bin/cp", "--", "/tmp/h", "/etc/hosts"},
        O::failed,
        "cp: read-only file system"},
-      {0, "", {"/bin/cp", "--", "/tmp/h", "/etc/hosts"}, O::failed, "cp: read-only file system"},
+      {true, "", {"/bin/cp", "--", "/tmp/h", "/etc/hosts"}, O::failed, "cp: read-only file system"},
   };
   for (const Case& c : cases) {
-    const kit::EffectiveUserOverride user(c.uid);
+    const kit::ScopedRootState user(c.asRoot);
     auto runner = std::make_shared<testing::RecordedRunner>();
     runner->outcomes.insert(QStringLiteral("/usr/bin/pkexec"), exited(126, {}));
     runner->outcomes.insert(QStringLiteral("/bin/cp"),
@@ -490,12 +490,12 @@ TEST(PrivilegedRunner, RunsDirectlyAsRootThroughPkexecOtherwiseAndNamesAMissingP
         QStringLiteral("/bin/cp"),
         {QStringLiteral("--"), QStringLiteral("/tmp/h"), QStringLiteral("/etc/hosts")});
     zt::test::pump(2);
-    ASSERT_TRUE(answer.isFinished()) << c.uid << c.pkexec;
+    ASSERT_TRUE(answer.isFinished()) << c.asRoot << c.pkexec;
     const QStringList expected =
         c.call.isEmpty() ? QStringList() : QStringList{c.call.join(QLatin1Char('|'))};
-    EXPECT_EQ(runner->calls, expected) << c.uid << c.pkexec;
-    EXPECT_EQ(answer.result().outcome, c.outcome) << c.uid << c.pkexec;
-    EXPECT_EQ(answer.result().detail, QString::fromLatin1(c.detail)) << c.uid << c.pkexec;
+    EXPECT_EQ(runner->calls, expected) << c.asRoot << c.pkexec;
+    EXPECT_EQ(answer.result().outcome, c.outcome) << c.asRoot << c.pkexec;
+    EXPECT_EQ(answer.result().detail, QString::fromLatin1(c.detail)) << c.asRoot << c.pkexec;
   }
 }
 

@@ -68,7 +68,7 @@ class LinuxMaintenance : public ::testing::Test {
   }
 
   // The host runs as a user here; a test that runs it as root says so.
-  const kit::EffectiveUserOverride asUser{1000};
+  const kit::ScopedRootState asUser{false};
   QTemporaryDir runDir;
   FakeCommandRunner runner;
   CountingClipboard clipboard;
@@ -101,7 +101,7 @@ TEST_F(LinuxMaintenance, PrivilegedActionsRunFixedProgramsThroughPkexec) {
 }
 
 TEST_F(LinuxMaintenance, AsRootThePrivilegedActionsRunDirectlyWithoutAPrompt) {
-  const kit::EffectiveUserOverride asRoot(0);
+  const kit::ScopedRootState asRoot(true);
   runner.answerAny("/usr/bin/resolvectl", FakeCommandRunner::exited(0));
   runner.answerAny("/usr/sbin/sysctl", FakeCommandRunner::exited(1, {}, "permission denied\n"));
   EXPECT_EQ(run("flush_dns").value("code").toString(), "dnsFlushed");

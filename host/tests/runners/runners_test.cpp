@@ -84,7 +84,7 @@ TEST(ProcessCommandRunner, ArgumentsAreNotInterpretedByAShell) {
 }
 
 TEST(PrivilegedRunner, RunsTheFixedProgramThroughPkexecAsSeparateArguments) {
-  const kit::EffectiveUserOverride asUser(1000);
+  const kit::ScopedRootState asUser(false);
   FakeCommandRunner runner;
   runner.answerAny(QStringLiteral("/usr/bin/pkexec"), FakeCommandRunner::exited(0));
   PrivilegedRunner privileged(runner, QStringLiteral("/usr/bin/pkexec"));
@@ -117,7 +117,7 @@ TEST(PrivilegedRunner, OutcomesOfThePrompt) {
       {FakeCommandRunner::exited(0), "done", "Action completed successfully"},
       {FakeCommandRunner::exited(1, {}, "bad\n"), "failed", "bad"},
   };
-  const kit::EffectiveUserOverride asUser(1000);
+  const kit::ScopedRootState asUser(false);
   for (const Case& c : cases) {
     FakeCommandRunner runner;
     runner.answerAny(QStringLiteral("/usr/bin/pkexec"), c.output);
@@ -130,7 +130,7 @@ TEST(PrivilegedRunner, OutcomesOfThePrompt) {
 }
 
 TEST(PrivilegedRunner, MissingPkexecIsCommandNotFound) {
-  const kit::EffectiveUserOverride asUser(1000);
+  const kit::ScopedRootState asUser(false);
   FakeCommandRunner runner;
   PrivilegedRunner privileged(runner, QString());
   const QVariantMap result =
@@ -141,7 +141,7 @@ TEST(PrivilegedRunner, MissingPkexecIsCommandNotFound) {
 }
 
 TEST(PrivilegedRunner, AsRootRunsTheProgramItselfEvenWithoutPkexec) {
-  const kit::EffectiveUserOverride asRoot(0);
+  const kit::ScopedRootState asRoot(true);
   FakeCommandRunner runner;
   runner.answerAny(QStringLiteral("/usr/sbin/sysctl"), FakeCommandRunner::exited(0, "done\n"));
   PrivilegedRunner privileged(runner, QString());
