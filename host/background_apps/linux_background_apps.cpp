@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
+#include "background_apps/display_session.h"
 #include "background_apps/session_programs.h"
 
 namespace zt::host {
@@ -43,32 +45,93 @@ class ProcessTree {
   QHash<qint64, qint64> parents_;
 };
 
+// Whether a name that a window gives for its program (its class, its command's program, the
+// window manager's name) names the process: its executable's or its process name, in any
+// case, blanks read as dashes ("GNOME Shell" is gnome-shell), a version or flavour after a
+// dash or underscore ("gimp" is gimp-2.10, "KWin" is kwin_x11), and the process name cut at
+// 15 characters as the kernel keeps it.
+bool namesProgram(const QString& windowName, const ProcessInfo& process) {
+  QString name = windowName.trimmed().toLower();
+  name.replace(QLatin1Char(' '), QLatin1Char('-'));
+  if (name.isEmpty()) return false;
+  for (const QString& program :
+       {QFileInfo(process.executablePath).fileName().toLower(), process.name.toLower()}) {
+    if (program.isEmpty()) continue;
+    if (program == name || program.startsWith(name + QLatin1Char('-')) ||
+        program.startsWith(name + QLatin1Char('_')) ||
+        (program.size() == 15 && name.startsWith(program)))
+      return true;
+  }
+  return false;
+}
+
+// The processes that own a window: the one it names, or, for a window that names none, those
+// whose program its other names name.
+QSet<qint64> ownersOf(const WindowInfo& window, const QList<ProcessInfo>& processes) {
+  if (window.pid > 0) return {window.pid};
+  QSet<qint64> owners;
+  for (const ProcessInfo& process : processes) {
+    for (const QString& name : window.programNames) {
+      if (namesProgram(name, process)) owners.insert(process.pid);
+    }
+  }
+  return owners;
+}
+
+struct WindowOwners {
+  QSet<qint64> visible, hidden, windowManager;
+};
+
+// Who owns the desktop's windows. None when the window manager or the owner of a visible
+// window cannot be told: any process might be it.
+std::optional<WindowOwners> windowOwners(const QList<WindowInfo>& windows,
+                                         const QList<ProcessInfo>& processes) {
+  WindowOwners owners;
+  for (const WindowInfo& window : windows) {
+    if (window.remote) continue;
+    const QSet<qint64> found = ownersOf(window, processes);
+    if (found.isEmpty()) {
+      if (window.windowManager || (window.normal && !window.hidden)) return std::nullopt;
+      continue;
+    }
+    if (window.windowManager) {
+      owners.windowManager += found;
+    } else if (window.normal) {
+      (window.hidden ? owners.hidden : owners.visible) += found;
+    }
+  }
+  return owners;
+}
+
 }  // namespace
 
 std::optional<QList<BackgroundApp>> selectBackgroundApps(
     const QList<ProcessInfo>& processes, const std::optional<QList<WindowInfo>>& windows, uint uid,
     qint64 ownPid) {
   if (!windows) return std::nullopt;
-  QSet<qint64> visibleOwners, hiddenOwners;
-  for (const WindowInfo& window : *windows) {
-    if (!window.normal) continue;
-    (window.hidden ? hiddenOwners : visibleOwners).insert(window.pid);
-  }
+  const auto own =
+      std::find_if(processes.cbegin(), processes.cend(),
+                   [ownPid](const ProcessInfo& process) { return process.pid == ownPid; });
+  if (own == processes.cend()) return std::nullopt;
+  const std::optional<DisplaySession> session = DisplaySession::of(*own);
+  const std::optional<WindowOwners> owners = windowOwners(*windows, processes);
+  if (!session || !owners) return std::nullopt;
   const ProcessTree tree(processes);
   const QSet<qint64> ownLine = tree.lineOf(ownPid);
   QSet<qint64> candidates;
   for (const ProcessInfo& process : processes) {
-    if (process.uid != uid || !process.inGraphicalSession || process.hasTerminal) continue;
+    if (process.uid != uid || !session->holds(process) || process.hasTerminal) continue;
     if (process.executablePath.isEmpty() ||
         process.executablePath.startsWith(QLatin1String("/usr/libexec/")))
       continue;
     if (ownLine.contains(process.pid) || tree.descendsFrom(process.pid, ownPid)) continue;
+    if (owners->windowManager.contains(process.pid)) continue;
     if (!isSessionProgram(process)) candidates.insert(process.pid);
   }
   QList<BackgroundApp> apps;
   for (const ProcessInfo& process : processes) {
     if (!candidates.contains(process.pid) || candidates.contains(process.parentPid)) continue;
-    if (visibleOwners.contains(process.pid)) continue;
+    if (owners->visible.contains(process.pid)) continue;
     const QString name =
         process.name.isEmpty() ? QFileInfo(process.executablePath).fileName() : process.name;
     if (name.isEmpty()) continue;
@@ -78,7 +141,7 @@ std::optional<QList<BackgroundApp>> selectBackgroundApps(
     app.bundlePath = process.executablePath;
     app.cpuPercent = process.cpuPercent;
     app.memoryBytes = process.residentBytes;
-    app.isHidden = hiddenOwners.contains(process.pid);
+    app.isHidden = owners->hidden.contains(process.pid);
     app.uptimeSeconds = process.uptimeSeconds;
     app.startTicks = process.startTicks;
     apps.append(app);

@@ -10,12 +10,14 @@
 namespace zt::host {
 
 // Which processes count as background applications on Linux: the user's own processes of
-// the graphical session (DISPLAY or WAYLAND_DISPLAY in their environment) without a
-// terminal, that are not system helpers (/usr/libexec), not part of the session itself,
-// not the host, its parents or its children, and not a child of another such application
-// (an application's helper processes fold into it), and that own no visible ordinary
-// window. A process whose windows are all hidden is listed with isHidden true. Without a
-// readable window list every process would look windowless, so there is no list: none.
+// this display's session (DisplaySession: the host's display and login session) without a
+// terminal, that are not system helpers (/usr/libexec), not part of the session itself, not
+// the window manager, not the host, its parents or its children, and not a child of another
+// such application (an application's helper processes fold into it), and that own no visible
+// ordinary window. A process whose windows are all hidden is listed with isHidden true.
+// Without a readable window list every process would look windowless, so there is no list:
+// none; so too when the host's own session, the window manager or the owner of a visible
+// window cannot be told.
 std::optional<QList<BackgroundApp>> selectBackgroundApps(
     const QList<ProcessInfo>& processes, const std::optional<QList<WindowInfo>>& windows, uint uid,
     qint64 ownPid);

@@ -47,19 +47,26 @@ uint statusUid(const QByteArray& status) {
   return 0;
 }
 
-// The unified hierarchy's line of /proc/<pid>/cgroup: "0::/user.slice/…".
-QString unifiedCgroup(const QByteArray& cgroups) {
+// The control group that systemd placed the process in: the unified hierarchy's line of
+// /proc/<pid>/cgroup ("0::/user.slice/…"), or, where that hierarchy holds nothing, systemd's
+// own named hierarchy ("1:name=systemd:/user.slice/…").
+QString systemdCgroup(const QByteArray& cgroups) {
+  QString named;
   for (const QByteArray& line : cgroups.split('\n')) {
-    if (line.startsWith("0::")) return QString::fromUtf8(line.mid(3).trimmed());
+    const QByteArray path = line.mid(line.indexOf(':', line.indexOf(':') + 1) + 1).trimmed();
+    if (line.startsWith("0::") && path != "/") return QString::fromUtf8(path);
+    if (line.contains(":name=systemd:")) named = QString::fromUtf8(path);
   }
-  return {};
+  return named;
 }
 
-bool hasGraphicalSession(const QByteArray& environ) {
+// One variable of a process environment ("" when unset).
+QString environmentValue(const QByteArray& environ, const QByteArray& name) {
+  const QByteArray prefix = name + '=';
   for (const QByteArray& entry : environ.split('\0')) {
-    if (entry.startsWith("DISPLAY=") || entry.startsWith("WAYLAND_DISPLAY=")) return true;
+    if (entry.startsWith(prefix)) return QString::fromUtf8(entry.mid(prefix.size()));
   }
-  return false;
+  return {};
 }
 
 }  // namespace
@@ -108,9 +115,11 @@ std::optional<ProcessInfo> ProcFsProcessTable::readProcess(const QString& pidTex
   info.uid = statusUid(*status);
   info.residentBytes = statusKiB(*status, "VmRSS:") * 1024;
   info.executablePath = QFileInfo(folder + QStringLiteral("/exe")).symLinkTarget();
-  info.inGraphicalSession =
-      hasGraphicalSession(readAll(folder + QStringLiteral("/environ")).value_or(QByteArray()));
-  info.cgroup = unifiedCgroup(readAll(folder + QStringLiteral("/cgroup")).value_or(QByteArray()));
+  const QByteArray environ = readAll(folder + QStringLiteral("/environ")).value_or(QByteArray());
+  info.display = environmentValue(environ, "DISPLAY");
+  info.waylandDisplay = environmentValue(environ, "WAYLAND_DISPLAY");
+  info.sessionId = environmentValue(environ, "XDG_SESSION_ID");
+  info.cgroup = systemdCgroup(readAll(folder + QStringLiteral("/cgroup")).value_or(QByteArray()));
   info.startTicks = fields.at(19).toULongLong();
 
   const double cpuSeconds = (fields.at(11).toDouble() + fields.at(12).toDouble()) / clockTicks_;

@@ -14,8 +14,11 @@ struct ProcessInfo {
   QString name;
   QString executablePath;
   bool hasTerminal = false;
-  bool inGraphicalSession = false;  // DISPLAY or WAYLAND_DISPLAY in its environment
-  QString cgroup;                   // its control group path ("" when unknown)
+  // DISPLAY, WAYLAND_DISPLAY and XDG_SESSION_ID of its environment ("" when unset).
+  QString display;
+  QString waylandDisplay;
+  QString sessionId;
+  QString cgroup;  // its control group path ("" when unknown)
   // Start time in clock ticks after boot: with the pid, it tells this process from a later
   // one that got the same pid.
   quint64 startTicks = 0;

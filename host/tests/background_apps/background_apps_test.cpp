@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "background_apps/display_session.h"
 #include "background_apps/linux_background_apps.h"
 #include "background_apps/process_table.h"
 #include "background_apps/session_fixtures.h"
@@ -10,12 +11,23 @@
 namespace zt::host {
 namespace {
 
+using test::environOf;
 using test::FakeCommandRunner;
 using test::ProcTree;
 
-const QByteArray kGui = QByteArray("HOME=/home/u\0DISPLAY=:0\0", 24);
-const QByteArray kWayland = QByteArray("WAYLAND_DISPLAY=wayland-0\0", 26);
-const QByteArray kNoGui = QByteArray("HOME=/home/u\0", 13);
+// The programs of login session 2 on display :0; where a test gives no control groups, the
+// session is told by XDG_SESSION_ID.
+const QByteArray kGui = environOf({"HOME=/home/u", "DISPLAY=:0.0", "XDG_SESSION_ID=2"});
+const QByteArray kNoGui = environOf({"HOME=/home/u"});
+
+WindowInfo windowOf(const QString& id, qint64 pid, bool normal, bool hidden) {
+  WindowInfo window;
+  window.id = id;
+  window.pid = pid;
+  window.normal = normal;
+  window.hidden = hidden;
+  return window;
+}
 
 class BackgroundApps : public ::testing::Test {
  protected:
@@ -29,7 +41,7 @@ class BackgroundApps : public ::testing::Test {
     tree.addProcess(903, "bash", 1, 34816, 1000, kGui, "/usr/bin/bash", 4000, 1, 10000);
     tree.addProcess(904, "gsd-power", 1, 0, 1000, kGui, "/usr/libexec/gsd-power", 20000, 1, 10000);
     tree.addProcess(905, "other user", 1, 0, 1001, kGui, "/usr/bin/other", 1000, 1, 10000);
-    tree.addProcess(906, "sync daemon", 1, 0, 1000, kWayland, "/opt/sync/syncd", 50000, 1, 10000);
+    tree.addProcess(906, "sync daemon", 1, 0, 1000, kGui, "/opt/sync/syncd", 50000, 1, 10000);
     tree.addProcess(907, "hidden app", 1, 0, 1000, kGui, "/usr/bin/hiddenapp", 10000, 1, 10000);
     tree.addProcess(4242, "zelmor-tarvo", 1, 0, 1000, kGui, "/opt/zt/zelmor-tarvo", 90000, 1,
                     10000);
@@ -51,7 +63,9 @@ TEST_F(BackgroundApps, ProcReaderFigures) {
   EXPECT_EQ(tray.parentPid, 1);
   EXPECT_EQ(tray.uid, 1000u);
   EXPECT_EQ(tray.residentBytes, 50000 * 1024);
-  EXPECT_TRUE(tray.inGraphicalSession);
+  EXPECT_EQ(tray.display, ":0.0");
+  EXPECT_EQ(tray.waylandDisplay, "");
+  EXPECT_EQ(tray.sessionId, "2");
   EXPECT_FALSE(tray.hasTerminal);
   EXPECT_EQ(tray.executablePath, "/usr/bin/trayhelper");
   EXPECT_DOUBLE_EQ(tray.uptimeSeconds, 500.0);  // started 500 s after boot, now at 1000 s
@@ -66,9 +80,9 @@ TEST_F(BackgroundApps, ProcReaderFigures) {
 
 TEST_F(BackgroundApps, SelectionWithTheWindowList) {
   const QList<WindowInfo> windows = {
-      {"0x1", 901, true, false},    // editor has a visible window
-      {"0x2", 907, true, true},     // hidden app: only hidden windows
-      {"0x3", 906, false, false}};  // a dock-type window does not count
+      windowOf("0x1", 901, true, false),    // editor has a visible window
+      windowOf("0x2", 907, true, true),     // hidden app: only hidden windows
+      windowOf("0x3", 906, false, false)};  // a dock-type window does not count
   const auto apps = selectBackgroundApps(processes(), windows, 1000, 4242);
   ASSERT_TRUE(apps);
   QList<qint64> pids;
@@ -108,7 +122,7 @@ struct RecordingSignaller : ProcessSignaller {
 
 TEST_F(BackgroundApps, ListIsSortedByMemoryAndActionsReachTheirTools) {
   auto windows = std::make_shared<FixedWindows>();
-  windows->list = QList<WindowInfo>{{"0x2", 907, true, true}};
+  windows->list = QList<WindowInfo>{windowOf("0x2", 907, true, true)};
   auto signaller = std::make_shared<RecordingSignaller>();
   LinuxBackgroundApps source(
       std::make_shared<ProcFsProcessTable>(tree.path(), 100, [] { return 1700001000.0; }), windows,
@@ -149,6 +163,10 @@ TEST(RecordedSessions, BackgroundAppsWithAndWithoutAReadableWindowList) {
        QStringList{"gnome-software", "nextcloud", "syncthing", "keepassxc (hidden)"}},
       {"xfce_x11", "xfce_x11", "x11", 1400,
        QStringList{"Thunar", "nm-applet", "blueman-applet", "mousepad (hidden)"}},
+      // Left out there: herbstluftwm (the window manager), xeyes (its window names no pid),
+      // transmission-gtk (an earlier login's), and everything on :1, the second copy of the
+      // application, jwm, xclock and the xstartup shell among them.
+      {"two_displays", "two_displays", "x11", 1300, QStringList{"nextcloud", "syncthing"}},
       {"gnome_wayland", "gnome_wayland", "wayland", 2601, std::nullopt},
       {"gnome_wayland", "gnome_wayland", "xwayland", 2601, std::nullopt},
       {"gnome_x11", "gnome_x11", "none", 2601, std::nullopt},
@@ -166,7 +184,8 @@ TEST(RecordedSessions, BackgroundAppsWithAndWithoutAReadableWindowList) {
         std::make_shared<ProcFsProcessTable>(tree.path(), 100,
                                              [] { return ProcTree::kBootTime + 100000; }),
         std::make_shared<X11WindowList>(runner, test::sessionEnvironment(c.session),
-                                        c.xprop ? "/usr/bin/xprop" : "", QString()),
+                                        c.xprop ? "/usr/bin/xprop" : "", QString(),
+                                        test::kRecordingHost),
         std::make_shared<RecordingSignaller>(), 1000, c.ownPid);
     const std::optional<QList<BackgroundApp>> apps = source.list();
     ASSERT_EQ(apps.has_value(), c.listed.has_value()) << label;
@@ -210,7 +229,8 @@ TEST(RecordedSessions, AListedAppCarriesItsFiguresAndItsHelpersFoldIntoIt) {
             0);
 }
 
-// One process of the user's graphical session, alone with the launcher that started it.
+// One process of the user's graphical session (display :0, login session 2), alone with
+// the launcher that started it.
 ProcessInfo sessionProcess(qint64 pid, const QString& exe, const QString& comm,
                            const QString& cgroup = QString(), qint64 parent = 500) {
   ProcessInfo process;
@@ -219,10 +239,16 @@ ProcessInfo sessionProcess(qint64 pid, const QString& exe, const QString& comm,
   process.uid = 1000;
   process.name = comm;
   process.executablePath = exe;
-  process.inGraphicalSession = true;
+  process.display = ":0";
+  process.sessionId = "2";
   process.cgroup = cgroup;
   process.startTicks = 7;
   return process;
+}
+
+// This application (pid 4242) in that session.
+ProcessInfo ownProcess() {
+  return sessionProcess(4242, "/opt/zt/zelmor-tarvo", "zelmor-tarvo", QString(), 400);
 }
 
 TEST(SessionPrograms, AreNeverOfferedEvenWithoutWindows) {
@@ -265,7 +291,8 @@ TEST(SessionPrograms, AreNeverOfferedEvenWithoutWindows) {
        true},
   };
   for (const Case& c : cases) {
-    const auto apps = selectBackgroundApps({c.process}, QList<WindowInfo>(), 1000, 4242);
+    const auto apps =
+        selectBackgroundApps({c.process, ownProcess()}, QList<WindowInfo>(), 1000, 4242);
     ASSERT_TRUE(apps);
     EXPECT_EQ(apps->size(), c.offered ? 1 : 0) << c.process.executablePath.toStdString();
   }
@@ -274,8 +301,7 @@ TEST(SessionPrograms, AreNeverOfferedEvenWithoutWindows) {
 TEST(SessionPrograms, ThisApplicationItsParentsAndItsChildrenAreNeverOffered) {
   const QList<ProcessInfo> processes = {
       sessionProcess(300, "/usr/bin/gnome-shell", "gnome-shell"),
-      sessionProcess(400, "/usr/bin/dash", "zt-launch", QString(), 300),
-      sessionProcess(4242, "/opt/zt/zelmor-tarvo", "zelmor-tarvo", QString(), 400),
+      sessionProcess(400, "/usr/bin/dash", "zt-launch", QString(), 300), ownProcess(),
       sessionProcess(4300, "/usr/bin/xprop", "xprop", QString(), 4242),
       sessionProcess(4301, "/usr/bin/ping", "ping", QString(), 4300),
       // started by the shell, like the launcher: an application of its own
@@ -286,6 +312,162 @@ TEST(SessionPrograms, ThisApplicationItsParentsAndItsChildrenAreNeverOffered) {
   QList<qint64> pids;
   for (const BackgroundApp& app : *apps) pids.append(app.pid);
   EXPECT_EQ(pids, QList<qint64>{401});
+}
+
+// Which processes belong to this display's session, the application running on :0 in login
+// session 4 of user 1000.
+TEST(DisplaySessions, OnlyProgramsOfThisDisplaysLoginSessionAreOffered) {
+  const QString scope = "/user.slice/user-1000.slice/session-4.scope";
+  const QString manager = "/user.slice/user-1000.slice/user@1000.service/app.slice/sync.service";
+  ProcessInfo own = sessionProcess(4242, "/opt/zt/zelmor-tarvo", "zelmor-tarvo", scope);
+  own.sessionId = "4";
+  struct Case {
+    const char* what;
+    QString display, waylandDisplay, cgroup, sessionId;
+    uint uid;
+    bool held;
+  } cases[] = {
+      {"same display and session", ":0", "", scope, "4", 1000, true},
+      {"the display with a screen number", ":0.0", "", scope, "4", 1000, true},
+      {"the display through its local socket", "unix:0", "", scope, "4", 1000, true},
+      {"the user's service manager on this display", ":0", "", manager, "", 1000, true},
+      {"no control group, the same session id", ":0", "", "", "4", 1000, true},
+      {"another display of the same login", ":1", "", scope, "4", 1000, false},
+      {"a display forwarded over ssh", "localhost:10.0", "", scope, "4", 1000, false},
+      {"a Wayland program", "", "wayland-0", scope, "4", 1000, false},
+      {"no display at all", "", "", scope, "4", 1000, false},
+      {"an earlier login that used :0", ":0", "", "/user.slice/user-1000.slice/session-2.scope",
+       "2", 1000, false},
+      {"no control group, another session id", ":0", "", "", "2", 1000, false},
+      {"neither control group nor session id", ":0", "", "", "", 1000, false},
+      {"a system service", ":0", "", "/system.slice/x11-helper.service", "", 1000, false},
+      {"another user's service manager", ":0", "",
+       "/user.slice/user-1001.slice/user@1001.service/app.slice/sync.service", "", 1001, false},
+  };
+  const std::optional<DisplaySession> session = DisplaySession::of(own);
+  ASSERT_TRUE(session);
+  for (const Case& c : cases) {
+    ProcessInfo process = sessionProcess(900, "/usr/bin/tray", "tray", c.cgroup);
+    process.display = c.display;
+    process.waylandDisplay = c.waylandDisplay;
+    process.sessionId = c.sessionId;
+    process.uid = c.uid;
+    EXPECT_EQ(session->holds(process), c.held) << c.what;
+    const auto apps = selectBackgroundApps({own, process}, QList<WindowInfo>(), 1000, 4242);
+    ASSERT_TRUE(apps) << c.what;
+    EXPECT_EQ(apps->size(), c.held ? 1 : 0) << c.what;
+  }
+}
+
+TEST(DisplaySessions, WithoutTheApplicationsOwnDisplayAndSessionThereIsNoList) {
+  const ProcessInfo tray = sessionProcess(900, "/usr/bin/tray", "tray");
+  struct Case {
+    const char* what;
+    std::function<void(ProcessInfo&)> change;
+  } cases[] = {
+      {"no display", [](ProcessInfo& own) { own.display.clear(); }},
+      {"no login session",
+       [](ProcessInfo& own) {
+         own.sessionId.clear();
+         own.cgroup = "/";
+       }},
+  };
+  for (const Case& c : cases) {
+    ProcessInfo own = ownProcess();
+    c.change(own);
+    EXPECT_FALSE(DisplaySession::of(own).has_value()) << c.what;
+    EXPECT_FALSE(selectBackgroundApps({own, tray}, QList<WindowInfo>(), 1000, 4242).has_value())
+        << c.what;
+  }
+  EXPECT_FALSE(selectBackgroundApps({tray}, QList<WindowInfo>(), 1000, 4242).has_value())
+      << "the application is missing from the process table";
+  EXPECT_EQ(sessionOfCgroup("/user.slice/user-1000.slice/session-c2.scope"), "session:c2");
+  EXPECT_EQ(sessionOfCgroup("/user.slice/user-1000.slice/user@1000.service/init.scope"),
+            "manager:1000");
+  EXPECT_EQ(sessionOfCgroup("/system.slice/cron.service"), "");
+}
+
+// The window manager and the owners of windows that name no process are told by the names the
+// windows give; when they cannot be told, any process might own the window, so there is no
+// list. A window drawn by another machine's program owns nothing here.
+TEST(WindowOwners, TheWindowManagerAndPidlessWindowsAreToldByName) {
+  const QList<ProcessInfo> processes = {
+      ownProcess(), sessionProcess(600, "/usr/bin/herbstluftwm", "herbstluftwm"),
+      sessionProcess(610, "/usr/bin/xeyes", "xeyes"),
+      sessionProcess(611, "/usr/bin/gimp-2.10", "gimp-2.10"),
+      // a script: the kernel keeps its name cut at 15 characters
+      sessionProcess(612, "/usr/bin/python3.11", "very-long-progr"),
+      sessionProcess(620, "/usr/bin/nextcloud", "nextcloud")};
+  const auto pidless = [](const QStringList& names, bool hidden = false, bool remote = false) {
+    WindowInfo window = windowOf("0x1", 0, true, hidden);
+    window.remote = remote;
+    window.programNames = names;
+    return window;
+  };
+  const auto manager = [](qint64 pid, const QStringList& names) {
+    WindowInfo window = windowOf("0x9", pid, false, false);
+    window.windowManager = true;
+    window.programNames = names;
+    return window;
+  };
+  const QList<qint64> everyone = {600, 610, 611, 612, 620};
+  struct Case {
+    const char* what;
+    QList<WindowInfo> windows;
+    std::optional<QList<qint64>> listed;
+  } cases[] = {
+      {"no windows", {}, everyone},
+      {"the window manager by its pid",
+       {manager(600, {"herbstluftwm"})},
+       QList<qint64>{610, 611, 612, 620}},
+      {"the window manager by its name",
+       {manager(0, {"Herbstluftwm"})},
+       QList<qint64>{610, 611, 612, 620}},
+      {"a window manager that cannot be told", {manager(0, {"Unknown WM"})}, std::nullopt},
+      {"a pid-less window by its class",
+       {pidless({"xeyes", "XEyes"})},
+       QList<qint64>{600, 611, 612, 620}},
+      {"a versioned program by its class",
+       {pidless({"gimp", "Gimp"})},
+       QList<qint64>{600, 610, 612, 620}},
+      {"a process name cut by the kernel",
+       {pidless({"very-long-program-name"})},
+       QList<qint64>{600, 610, 611, 620}},
+      {"a visible pid-less window that names no program here",
+       {pidless({"sun-awt-X11-XFramePeer", "org-example-Main"})},
+       std::nullopt},
+      {"a hidden one: its owner may be listed",
+       {pidless({"sun-awt-X11-XFramePeer"}, true)},
+       everyone},
+      {"another machine's window", {pidless({"xeyes"}, false, true)}, everyone},
+  };
+  for (const Case& c : cases) {
+    const auto apps = selectBackgroundApps(processes, c.windows, 1000, 4242);
+    ASSERT_EQ(apps.has_value(), c.listed.has_value()) << c.what;
+    if (!apps) continue;
+    QList<qint64> pids;
+    for (const BackgroundApp& app : *apps) pids.append(app.pid);
+    EXPECT_EQ(pids, *c.listed) << c.what;
+  }
+}
+
+TEST(RecordedSessions, AVisibleWindowWhoseOwnerCannotBeToldLeavesNoList) {
+  ProcTree tree;
+  tree.addRecorded("two_displays");
+  tree.addProcess(1600, "java", 1050, 0, 1000,
+                  environOf({"HOME=/home/u", "DISPLAY=:0", "XDG_SESSION_ID=4"}),
+                  "/usr/lib/jvm/java-17-openjdk-amd64/bin/java", 210000, 100, 70000,
+                  "/user.slice/user-1000.slice/session-4.scope");
+  FakeCommandRunner runner;
+  test::answerRecordedXprop(runner, "two_displays_java");  // its answers come first
+  test::answerRecordedXprop(runner, "two_displays");
+  LinuxBackgroundApps source(
+      std::make_shared<ProcFsProcessTable>(tree.path(), 100,
+                                           [] { return ProcTree::kBootTime + 100000; }),
+      std::make_shared<X11WindowList>(runner, test::sessionEnvironment("x11"), "/usr/bin/xprop",
+                                      QString(), test::kRecordingHost),
+      std::make_shared<RecordingSignaller>(), 1000, 1300);
+  EXPECT_FALSE(source.list().has_value()) << "java's window names no process";
 }
 
 TEST(SortByMemory, StableForEqualFigures) {
@@ -305,6 +487,9 @@ TEST(Xprop, ClientListAndWindowProperties) {
   EXPECT_FALSE(parseClientList("_NET_CLIENT_LIST:  not found.\n").has_value())
       << "no window manager keeps a client list";
   EXPECT_FALSE(parseClientList("").has_value());
+  EXPECT_EQ(parseWindowManagerCheck("_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x400001\n"),
+            "0x400001");
+  EXPECT_FALSE(parseWindowManagerCheck("_NET_SUPPORTING_WM_CHECK:  not found.\n").has_value());
   const WindowInfo hidden = parseWindowProperties(
       "0x1a00003",
       "_NET_WM_PID(CARDINAL) = 4711\n_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL\n"
@@ -315,6 +500,18 @@ TEST(Xprop, ClientListAndWindowProperties) {
   const WindowInfo dock = parseWindowProperties(
       "0x2", "_NET_WM_PID(CARDINAL) = 12\n_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DOCK\n");
   EXPECT_FALSE(dock.normal);
+  EXPECT_TRUE(dock.programNames.isEmpty());
+  const char* named =
+      "WM_CLASS(STRING) = \"xeyes\", \"XEyes\"\nWM_CLIENT_MACHINE(STRING) = \"Debian\"\n"
+      "WM_COMMAND(STRING) = { \"/usr/bin/xeyes\", \"-geometry\", \"100x100\" }\n"
+      "_NET_WM_NAME(UTF8_STRING) = \"eyes\"\n";
+  const WindowInfo local = parseWindowProperties("0x3", named, "debian");
+  EXPECT_EQ(local.pid, 0);
+  EXPECT_EQ(local.programNames, (QStringList{"xeyes", "XEyes", "xeyes", "eyes"}));
+  EXPECT_FALSE(local.remote);
+  EXPECT_TRUE(parseWindowProperties("0x3", named, "buildhost").remote);
+  EXPECT_FALSE(parseWindowProperties("0x3", "WM_CLIENT_MACHINE:  not found.\n", "x").remote)
+      << "a window that names no machine is taken for a local one";
 }
 
 TEST(Xprop, WindowListThroughTheRunner) {
@@ -327,11 +524,21 @@ TEST(Xprop, WindowListThroughTheRunner) {
   runner.answer("/usr/bin/xprop",
                 {"-id", "0x22", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"},
                 FakeCommandRunner::exited(1));
+  runner.answer(
+      "/usr/bin/xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"},
+      FakeCommandRunner::exited(0, "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # 0x9\n"));
+  runner.answer("/usr/bin/xprop", {"-id", "0x9", "_NET_WM_PID", "_NET_WM_NAME"},
+                FakeCommandRunner::exited(0,
+                                          "_NET_WM_PID:  not found.\n"
+                                          "_NET_WM_NAME(UTF8_STRING) = \"Openbox\"\n"));
   X11WindowList list(runner, test::sessionEnvironment("x11"), "/usr/bin/xprop", QString());
   const auto windows = list.windows();
   ASSERT_TRUE(windows);
-  ASSERT_EQ(windows->size(), 1);
+  ASSERT_EQ(windows->size(), 2) << "the closed window is left out";
   EXPECT_EQ(windows->first().pid, 77);
+  EXPECT_TRUE(windows->last().windowManager);
+  EXPECT_FALSE(windows->last().normal);
+  EXPECT_EQ(windows->last().programNames, QStringList{"Openbox"});
   EXPECT_FALSE(list.activate("0x11")) << "no wmctrl, no activation";
   EXPECT_FALSE(X11WindowList(runner, test::sessionEnvironment("none"), "/usr/bin/xprop", QString())
                    .windows()
@@ -352,6 +559,9 @@ TEST(Xprop, AWindowListThatCannotBeHadIsNone) {
       {"xprop stops starting midway",
        FakeCommandRunner::exited(0, "_NET_CLIENT_LIST(WINDOW): window id # 0x11\n"),
        FakeCommandRunner::notStarted()},
+      {"no check window names the window manager",
+       FakeCommandRunner::exited(0, "_NET_CLIENT_LIST(WINDOW): window id # \n"),
+       FakeCommandRunner::exited(0, "_NET_SUPPORTING_WM_CHECK:  not found.\n")},
   };
   for (const Case& c : cases) {
     FakeCommandRunner runner;

@@ -5,21 +5,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace zt::host::test {
 
 namespace {
 
-QByteArray environFor(const QString& display) {
-  QByteArray environ("HOME=/home/u\0", 13);
+QByteArray environFor(const QString& display, const QString& cgroup) {
+  QStringList entries{QStringLiteral("HOME=/home/u")};
   if (display == QLatin1String("x11") || display == QLatin1String("wayland"))
-    environ.append(QByteArray("DISPLAY=:0\0", 11));
+    entries.append(QStringLiteral("DISPLAY=:0"));
+  else if (display.startsWith(QLatin1Char(':')))
+    entries.append(QStringLiteral("DISPLAY=") + display);
   if (display == QLatin1String("wayland"))
-    environ.append(QByteArray("WAYLAND_DISPLAY=wayland-0\0", 26));
-  return environ;
+    entries.append(QStringLiteral("WAYLAND_DISPLAY=wayland-0"));
+  // pam_systemd names the login session in the environment of the programs it starts.
+  static const QRegularExpression scope(QStringLiteral("/session-([^/]+)\\.scope$"));
+  if (const QRegularExpressionMatch match = scope.match(cgroup); match.hasMatch())
+    entries.append(QStringLiteral("XDG_SESSION_ID=") + match.captured(1));
+  return environOf(entries);
 }
 
 }  // namespace
+
+QByteArray environOf(const QStringList& entries) {
+  QByteArray environ;
+  for (const QString& entry : entries) environ += entry.toUtf8() + '\0';
+  return environ;
+}
 
 ProcTree::ProcTree() { write(QStringLiteral("stat"), "cpu  1 2 3\nbtime 1700000000\n"); }
 
@@ -66,7 +79,7 @@ void ProcTree::addRecorded(const QString& name) {
     }
     const QString exe = f[5] == QLatin1String("-") ? QString() : f[5];
     addProcess(f[0].toLongLong(), f[6], f[1].toLongLong(), f[3].toInt(), f[2].toUInt(),
-               environFor(f[4]), exe, f[8].toLongLong(), 100, f[9].toLongLong(), f[7]);
+               environFor(f[4], f[7]), exe, f[8].toLongLong(), 100, f[9].toLongLong(), f[7]);
   }
 }
 

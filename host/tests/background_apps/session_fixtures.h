@@ -9,6 +9,9 @@
 
 namespace zt::host::test {
 
+// A process environment as /proc/<pid>/environ holds it: each entry ended by a NUL byte.
+QByteArray environOf(const QStringList& entries);
+
 // A /proc-like tree: stat, status, environ, cgroup and the exe link of each process. The
 // machine booted at 1700000000 with 100 clock ticks a second.
 class ProcTree {
@@ -21,8 +24,9 @@ class ProcTree {
   void removeProcess(qint64 pid);
   // Adds the processes of a recorded table (fixtures/background_apps/<name>.proc): one per
   // line, "pid | ppid | uid | tty | display | exe | comm | cgroup | rss KiB | start ticks",
-  // display x11 (DISPLAY), wayland (DISPLAY and WAYLAND_DISPLAY) or "-", exe "-" when the
-  // link cannot be read.
+  // display x11 (DISPLAY :0), wayland (DISPLAY and WAYLAND_DISPLAY), another X display
+  // (":1") or "-", exe "-" when the link cannot be read. A process in a login session's own
+  // scope carries its XDG_SESSION_ID.
   void addRecorded(const QString& name);
   QString path() const { return root_.path(); }
 
@@ -33,7 +37,8 @@ class ProcTree {
 
 // Teaches the runner what xprop answered in a recorded session
 // (fixtures/background_apps/<name>.xprop): "$ <arguments>" (with " => exit N" when it
-// failed) followed by its output.
+// failed) followed by its output. The recordings were made on the machine "debian".
+inline const QString kRecordingHost = QStringLiteral("debian");
 void answerRecordedXprop(FakeCommandRunner& runner, const QString& name,
                          const QString& xprop = QStringLiteral("/usr/bin/xprop"));
 
