@@ -11,7 +11,7 @@ namespace zt::app::files {
 namespace {
 
 LargeFileData largeFile(const QString& name, quint64 size, quint8 fileClass, quint64 modified) {
-  return LargeFileData(name, "/d/" + name, size, fileClass, modified, 0, false);
+  return LargeFileData(name, "/d/" + name, size, fileClass, modified, 0, false, 1, {});
 }
 
 QStringList namesOf(const QList<LargeFileData>& files) {

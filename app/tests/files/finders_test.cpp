@@ -159,7 +159,7 @@ TEST_F(DuplicatesTest, WhatASearchLeftOutIsSaidWithItsResult) {
 }
 
 LargeFileData largeFile(const QString& path, quint64 size, quint8 fileClass) {
-  return LargeFileData(path.mid(1), path, size, fileClass, 0, 0, false);
+  return LargeFileData(path.mid(1), path, size, fileClass, 0, 0, false, 1, {});
 }
 
 class LargeFilesTest : public ::testing::Test {

@@ -319,14 +319,28 @@ TEST_F(FilesPage, LargeFilesOnOneLineEachWithOneFocusRing) {
   click("largeFiles.scan");
   core.largeFiles.finish(LargeFileScanData(
       {LargeFileData("two\nlines.mkv", "/home/u/Videos/two\nlines.mkv", quint64(3) << 30, 2,
-                     1700000000, 0, false),
-       LargeFileData("disk.img", "/home/u/VMs/disk.img", quint64(9) << 30, 5, 1600000000, 0, true),
-       LargeFileData("backup.tar", "/home/u/backup.tar", quint64(1) << 30, 5, 1690000000, 0,
-                     false)},
+                     1700000000, 0, false, 1, {}),
+       // three names: one more in the folder searched, one outside it
+       LargeFileData("disk.img", "/home/u/VMs/disk.img", quint64(9) << 30, 5, 1600000000, 0, true,
+                     3, {"/home/u/VMs/snapshots/disk-monday.img"}),
+       LargeFileData("backup.tar", "/home/u/backup.tar", quint64(1) << 30, 5, 1690000000, 0, false,
+                     1, {})},
       {}));
   ASSERT_TRUE(pumpUntil([&] { return find("largeFiles.list") != nullptr; }));
   pump();
   QQuickItem* list = find("largeFiles.list");
+  const QList<QQuickItem*> tags = shownNamed(list, "largeFiles.otherNames");
+  ASSERT_EQ(tags.size(), 1);
+  EXPECT_EQ(tags.first()->property("text").toString(), "2 OTHER NAMES");
+  QQuickItem* linkedRow = tags.first();
+  while (linkedRow && linkedRow->objectName() != "largeFiles.row")
+    linkedRow = linkedRow->parentItem();
+  ASSERT_NE(linkedRow, nullptr);
+  EXPECT_EQ(linkedRow->property("accessibleName").toString(),
+            "disk.img, 9.0 GB, stale, 2 other names");
+  EXPECT_EQ(linkedRow->property("otherNamesHint").toString(),
+            "The same file under other names. Moving one name to the Trash frees no space while "
+            "another remains.\n/home/u/VMs/snapshots/disk-monday.img\nand 1 outside this folder");
   QStringList names;
   for (QQuickItem* name : shownNamed(list, "largeFiles.name")) {
     names.append(name->property("text").toString());

@@ -107,8 +107,8 @@ TEST(RecordsRoundTrip, SecurityAndFileRecords) {
               20,
               1,
               {3, kMax, 1}});
-  ROUND_TRIP(LargeFileData, {"n", kText, kMax, 12, kMax, 0, true});
-  ROUND_TRIP(LargeFileScanData, {{{"n", kText, kMax, 12, kMax, 0, true}}, {0, 0, kMax}});
+  ROUND_TRIP(LargeFileData, {"n", kText, kMax, 12, kMax, 0, true, kMax, kTexts});
+  ROUND_TRIP(LargeFileScanData, {{{"n", kText, kMax, 12, kMax, 0, true, 1, {}}}, {0, 0, kMax}});
 }
 
 TEST(RecordsRoundTrip, ADiskTreeFortyLevelsDeep) {

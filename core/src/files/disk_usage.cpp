@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engines/security_engine.h"
+#include "files/file_names.h"
 #include "files/parallel_walk.h"
 #include "files/pseudo_file_systems.h"
 #include "files/scan_coverage.h"
@@ -40,6 +43,54 @@ bridge::DiskNodeData folder_node(const std::string& path) {
 struct Bucket {
   std::uint64_t size = 0;
   std::uint64_t count = 0;
+
+  void add(std::uint64_t bytes) {
+    size += bytes;
+    count += 1;
+  }
+};
+
+// Listing indexes from the root down to an entry: comparing two tells which one the walk
+// meets first.
+using WalkPlace = std::vector<std::uint32_t>;
+
+WalkPlace below(const WalkPlace& folder, std::uint32_t index) {
+  WalkPlace place = folder;
+  place.push_back(index);
+  return place;
+}
+
+// A folder of the tree while it is measured.
+struct FolderDraft {
+  FolderDraft(std::string folderPath, WalkPlace walkPlace)
+      : path(std::move(folderPath)), place(std::move(walkPlace)) {}
+
+  std::string path;
+  WalkPlace place;
+  std::array<Bucket, 9> buckets{};  // its own files, per class
+  // The files of subtrees measured as a whole: every file below a folder at depth 4, and below
+  // a sub-folder that cannot be listed by its name.
+  Bucket folded;
+  std::vector<std::unique_ptr<FolderDraft>> children;  // in listing order
+};
+
+// A name of a file that has several. Such a file counts once, where its first name in walk
+// order lies, so it is placed only once the whole tree has been walked.
+struct LinkedName {
+  FileId id;
+  nlink_t links = 0;
+  std::uint64_t size = 0;
+  WalkPlace place;
+  FolderDraft* folder = nullptr;
+  int fileClass = -1;  // -1: counted in the folder's folded files
+};
+
+// A linked name that a subtree walk met; its place in the subtree is its place in the
+// findings.
+struct SubtreeLink {
+  FileId id;
+  nlink_t links;
+  std::uint64_t size;
 };
 
 class DiskTreeBuilder {
@@ -47,14 +98,11 @@ class DiskTreeBuilder {
   explicit DiskTreeBuilder(CoverageCount& count)
       : count_(count), pseudo_(std::make_shared<const files::PseudoFileSystems>()) {}
 
-  bridge::DiskNodeData scan_dir_node(const std::string& path, int depth) {
-    auto node = folder_node(path);
-    if (depth >= kListedDepth) {
-      fold_subtree(path, node);
-    } else {
-      list_folder(path, depth, node);
-    }
-    return node;
+  bridge::DiskNodeData build(const std::string& root) {
+    FolderDraft top(root, {});
+    measure(top, 0);
+    place_linked_names();
+    return node_of(top);
   }
 
  private:
@@ -65,34 +113,49 @@ class DiskTreeBuilder {
     return count_.counting(walk);
   }
 
-  void fold_subtree(const std::string& path, bridge::DiskNodeData& node) {
+  void measure(FolderDraft& folder, int depth) {
+    if (depth >= kListedDepth) {
+      fold_subtree(folder.path, folder, folder.place);
+    } else {
+      list_folder(folder, depth);
+    }
+  }
+
+  void fold_subtree(const std::string& path, FolderDraft& into, const WalkPlace& place) {
     tbb::enumerable_thread_specific<Bucket> totals;
-    auto visit = [&](const files::WalkEntry& entry, std::vector<Bucket>&) {
+    auto visit = [&](const files::WalkEntry& entry, std::vector<SubtreeLink>& out) {
       if (entry.depth() > 0 && entry.is_regular()) {
         if (const auto status = entry.stat_no_follow()) {
-          auto& total = totals.local();
-          total.size += static_cast<std::uint64_t>(status->st_size);
-          total.count += 1;
+          const auto size = static_cast<std::uint64_t>(status->st_size);
+          if (has_other_names(status->st_nlink)) {
+            out.push_back({FileId::of(*status), status->st_nlink, size});
+          } else {
+            totals.local().add(size);
+          }
         }
       }
       return files::WalkControl::Continue;
     };
-    files::walk_tree_parallel<Bucket>(path, options(std::nullopt), visit);
+    const auto links = files::walk_tree_parallel<SubtreeLink>(path, options(std::nullopt), visit);
     for (const auto& total : totals) {
-      node.size += total.size;
-      node.fileCount += total.count;
+      into.folded.size += total.size;
+      into.folded.count += total.count;
+    }
+    for (std::uint32_t i = 0; i < links.findings.size(); ++i) {
+      const SubtreeLink& link = links.findings[i];
+      add_linked_name({link.id, link.links, link.size, below(place, i), &into, -1});
     }
   }
 
-  // Lists the folder's own entries; the sub-folders are measured in parallel afterwards and
-  // join the children in listing order. A sub-folder whose path cannot be reported is left
-  // out of the children, its files still counted in the folder's totals.
-  void list_folder(const std::string& path, int depth, bridge::DiskNodeData& node) {
-    std::array<Bucket, 9> buckets{};
-    std::vector<std::string> folders;
-    std::vector<std::string> unlisted;
-    files::walk_tree(path, options(1), [&](const files::WalkEntry& entry) {
+  // Lists the folder's own entries; the sub-folders are measured in parallel afterwards. A
+  // sub-folder whose path cannot be reported is left out of the children, its files still
+  // counted in the folder's totals.
+  void list_folder(FolderDraft& folder, int depth) {
+    std::vector<std::pair<std::string, std::uint32_t>> unlisted;
+    std::uint32_t index = 0;
+    files::walk_tree(folder.path, options(1), [&](const files::WalkEntry& entry) {
       if (entry.depth() == 0) return files::WalkControl::Continue;
+      const std::uint32_t at = index++;
       const auto name = entry.name();
       if ((depth >= 1 && name.starts_with('.')) || is_skipped_name(name)) {
         return files::WalkControl::SkipSubtree;
@@ -100,32 +163,68 @@ class DiskTreeBuilder {
       if (entry.is_regular()) {
         const auto status = entry.stat_no_follow();
         const std::uint64_t size = status ? static_cast<std::uint64_t>(status->st_size) : 0;
-        auto& bucket = buckets[static_cast<std::size_t>(classify_file(std::string(name)))];
-        bucket.size += size;
-        bucket.count += 1;
-        node.size += size;
-        node.fileCount += 1;
+        const auto fileClass = static_cast<int>(classify_file(std::string(name)));
+        if (status && has_other_names(status->st_nlink)) {
+          add_linked_name({FileId::of(*status), status->st_nlink, size, below(folder.place, at),
+                           &folder, fileClass});
+        } else {
+          folder.buckets[static_cast<std::size_t>(fileClass)].add(size);
+        }
       } else if (entry.is_directory()) {
-        (count_.admits(entry.path()) ? folders : unlisted).push_back(entry.path());
+        if (count_.admits(entry.path())) {
+          folder.children.push_back(
+              std::make_unique<FolderDraft>(entry.path(), below(folder.place, at)));
+        } else {
+          unlisted.emplace_back(entry.path(), at);
+        }
       }
       return files::WalkControl::SkipSubtree;
     });
-    for (const auto& folder : unlisted) fold_subtree(folder, node);
-    std::vector<bridge::DiskNodeData> children(folders.size());
-    tbb::parallel_for(std::size_t{0}, folders.size(),
-                      [&](std::size_t i) { children[i] = scan_dir_node(folders[i], depth + 1); });
-    for (auto& child : children) {
-      node.size += child.size;
-      node.fileCount += child.fileCount;
-      node.children.push_back(std::move(child));
+    for (const auto& [path, at] : unlisted) fold_subtree(path, folder, below(folder.place, at));
+    tbb::parallel_for(std::size_t{0}, folder.children.size(),
+                      [&](std::size_t i) { measure(*folder.children[i], depth + 1); });
+  }
+
+  void add_linked_name(LinkedName name) {
+    const std::lock_guard lock(linkedMutex_);
+    linked_.push_back(std::move(name));
+  }
+
+  // Counts each linked file once, where the walk met its first name.
+  void place_linked_names() {
+    std::sort(linked_.begin(), linked_.end(),
+              [](const LinkedName& a, const LinkedName& b) { return a.place < b.place; });
+    FirstNames firstNames;
+    for (std::size_t i = 0; i < linked_.size(); ++i) {
+      const LinkedName& name = linked_[i];
+      if (firstNames.earlier(name.id, name.links, i)) continue;
+      Bucket& bucket = name.fileClass < 0
+                           ? name.folder->folded
+                           : name.folder->buckets[static_cast<std::size_t>(name.fileClass)];
+      bucket.add(name.size);
     }
-    for (std::size_t fileClass = 0; fileClass < buckets.size(); ++fileClass) {
-      if (buckets[fileClass].count > 0) {
-        node.children.push_back(bucket_node(node.path, fileClass, buckets[fileClass]));
-      }
+  }
+
+  static bridge::DiskNodeData node_of(const FolderDraft& folder) {
+    auto node = folder_node(folder.path);
+    node.size = folder.folded.size;
+    node.fileCount = folder.folded.count;
+    for (const auto& child : folder.children) {
+      auto childNode = node_of(*child);
+      node.size += childNode.size;
+      node.fileCount += childNode.fileCount;
+      node.children.push_back(std::move(childNode));
+    }
+    for (std::size_t fileClass = 0; fileClass < folder.buckets.size(); ++fileClass) {
+      const Bucket& bucket = folder.buckets[fileClass];
+      if (bucket.count == 0) continue;
+      node.size += bucket.size;
+      node.fileCount += bucket.count;
+      node.children.push_back(bucket_node(node.path, fileClass, bucket));
     }
     std::stable_sort(node.children.begin(), node.children.end(),
                      [](const auto& a, const auto& b) { return a.size > b.size; });
+    return node;
   }
 
   static bridge::DiskNodeData bucket_node(const std::string& folderPath, std::size_t fileClass,
@@ -142,6 +241,8 @@ class DiskTreeBuilder {
 
   CoverageCount& count_;
   std::shared_ptr<const files::PseudoFileSystems> pseudo_;
+  std::mutex linkedMutex_;
+  std::vector<LinkedName> linked_;
 };
 
 }  // namespace
@@ -161,7 +262,7 @@ bridge::DiskUsageScanData build_disk_usage_tree(const std::string& root) {
     return {folder_node(root), coverage_of(problem)};
   }
   CoverageCount count;
-  auto tree = DiskTreeBuilder(count).scan_dir_node(root, 0);
+  auto tree = DiskTreeBuilder(count).build(root);
   return {std::move(tree), count.data()};
 }
 

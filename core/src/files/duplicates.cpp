@@ -1,5 +1,6 @@
 // The duplicate finder: files of equal size, then equal first 4 KiB, then equal content. Two
-// names of one file (hard links) are one file.
+// names of one file (hard links) are one file, and a file with other names is never offered
+// for removal: removing one name would free nothing.
 
 #include "files/duplicates.h"
 
@@ -9,10 +10,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engines/security_engine.h"
+#include "files/file_names.h"
 #include "files/file_reading.h"
 #include "files/parallel_walk.h"
 #include "files/same_content.h"
@@ -42,8 +45,7 @@ class OrderedGroups {
 struct Candidate {
   std::uint64_t size;
   std::string path;
-  dev_t device;
-  ino_t inode;
+  FileId id;
   nlink_t links;  // names the file has, wherever they are
   std::uint64_t modified;
 };
@@ -126,8 +128,8 @@ class DuplicateScan {
       const auto status = entry.stat_no_follow();
       if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_ &&
           count.admits(entry.path())) {
-        use(Candidate{static_cast<std::uint64_t>(status->st_size), entry.path(), status->st_dev,
-                      status->st_ino, status->st_nlink, files::unix_seconds(status->st_mtim)},
+        use(Candidate{static_cast<std::uint64_t>(status->st_size), entry.path(),
+                      FileId::of(*status), status->st_nlink, files::unix_seconds(status->st_mtim)},
             out);
       }
       return files::WalkControl::Continue;
@@ -139,24 +141,13 @@ class DuplicateScan {
   // sizes left with one file are dropped.
   static std::vector<SameSize> same_sizes(std::vector<Candidate>& candidates,
                                           const std::unordered_set<std::uint64_t>& repeated) {
-    struct FileId {
-      dev_t device;
-      ino_t inode;
-      bool operator==(const FileId&) const = default;
-    };
-    struct FileIdHash {
-      std::size_t operator()(const FileId& id) const {
-        return std::hash<std::uint64_t>()(id.inode) ^ (id.device * 0x9e3779b97f4a7c15ULL);
-      }
-    };
-    std::unordered_set<FileId, FileIdHash> seen;
+    FirstNames firstNames;
     OrderedGroups<std::uint64_t, Candidate*> bySize;
-    for (auto& candidate : candidates) {
+    for (std::size_t place = 0; place < candidates.size(); ++place) {
+      Candidate& candidate = candidates[place];
       if (!repeated.contains(candidate.size)) continue;
       // A file with more than one name is kept under the first name met.
-      if (candidate.links > 1 && !seen.insert({candidate.device, candidate.inode}).second) {
-        continue;
-      }
+      if (firstNames.earlier(candidate.id, candidate.links, place)) continue;
       bySize.add(candidate.size, &candidate);
     }
     std::vector<SameSize> sizes;
@@ -211,6 +202,42 @@ class DuplicateScan {
     return found;
   }
 
+  // A group's files in walk order with the one to keep. A file with other names would free
+  // nothing if this name went, so it is only ever the one kept: of several such files, the one
+  // that looks most like the original stays and the others leave the group. A group left
+  // without a copy to offer has no files.
+  static bridge::DuplicateGroupData build_group(FoundGroup& found,
+                                                const TransientPlaces& transient) {
+    const SameSize& files = *found.files;
+    const auto record = [&](std::size_t m) {
+      return bridge::DuplicateFileData{files.paths[m], files.modified[m], false};
+    };
+    const auto isTransient = [&](const std::string& path) { return transient.contains(path); };
+    std::vector<std::size_t> members = found.content.members;
+    std::vector<bridge::DuplicateFileData> named;
+    for (const std::size_t m : members) {
+      if (has_other_names(files.links[m])) named.push_back(record(m));
+    }
+    std::optional<std::string> keeper;
+    if (!named.empty()) {
+      keeper = std::move(named[choose_original(named, isTransient)].path);
+      std::erase_if(members, [&](std::size_t m) {
+        return has_other_names(files.links[m]) && files.paths[m] != *keeper;
+      });
+    }
+    bridge::DuplicateGroupData group{std::move(found.content.digest), files.size, {}};
+    if (members.size() < 2) return group;
+    for (const std::size_t m : members) group.files.push_back(record(m));
+    std::size_t original = 0;
+    if (keeper) {
+      while (group.files[original].path != *keeper) ++original;
+    } else {
+      original = choose_original(group.files, isTransient);
+    }
+    group.files[original].keep = true;
+    return group;
+  }
+
   bridge::DuplicateScanResultData build_result(std::vector<FoundGroup> found) {
     std::vector<const std::string*> everyFile;
     for (const auto& group : found) {
@@ -219,34 +246,15 @@ class DuplicateScan {
     const TransientPlaces transient(transient_roots(), everyFile);
     bridge::DuplicateScanResultData result;
     result.groups.resize(found.size());
-    std::vector<std::uint64_t> freed(found.size());
-    tbb::parallel_for(std::size_t{0}, found.size(), [&](std::size_t i) {
-      const SameSize& files = *found[i].files;
-      const auto& members = found[i].content.members;
-      bridge::DuplicateGroupData group{std::move(found[i].content.digest), files.size, {}};
-      for (const std::size_t m : members) {
-        group.files.push_back({files.paths[m], files.modified[m], false});
-      }
-      const std::size_t original = choose_original(
-          group.files, [&](const std::string& path) { return transient.contains(path); });
-      group.files[original].keep = true;
-      // Removing a copy frees its space only when it was the file's last name.
-      for (std::size_t m = 0; m < members.size(); ++m) {
-        if (m != original && files.links[members[m]] == 1) freed[i] += files.size;
-      }
-      result.groups[i] = std::move(group);
-    });
-    std::vector<std::size_t> order(found.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return freed[a] > freed[b]; });
-    std::vector<bridge::DuplicateGroupData> sorted;
-    sorted.reserve(order.size());
-    for (const std::size_t i : order) {
-      sorted.push_back(std::move(result.groups[i]));
-      result.wastedBytes += freed[i];
-    }
-    result.groups = std::move(sorted);
+    tbb::parallel_for(std::size_t{0}, found.size(),
+                      [&](std::size_t i) { result.groups[i] = build_group(found[i], transient); });
+    std::erase_if(result.groups, [](const auto& group) { return group.files.empty(); });
+    const auto wasted = [](const bridge::DuplicateGroupData& group) {
+      return (group.files.size() - 1) * group.size;
+    };
+    std::stable_sort(result.groups.begin(), result.groups.end(),
+                     [&](const auto& a, const auto& b) { return wasted(a) > wasted(b); });
+    for (const auto& group : result.groups) result.wastedBytes += wasted(group);
     result.groupCount = static_cast<std::uint32_t>(result.groups.size());
     return result;
   }

@@ -1,5 +1,5 @@
 // The large-file scan: every regular file of at least a given size below a folder, biggest
-// first.
+// first, each file once however many names it has.
 
 #include "files/large_files.h"
 
@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "engines/security_engine.h"
+#include "files/file_names.h"
 #include "files/file_reading.h"
 #include "files/parallel_walk.h"
 #include "files/scan_coverage.h"
@@ -18,6 +19,26 @@ namespace zt::files {
 namespace {
 
 constexpr std::uint64_t kStaleSeconds = 15'552'000;  // 180 days
+
+// One name of a large file, met in the walk.
+struct FoundName {
+  bridge::LargeFileData file;
+  FileId id;
+};
+
+// The files in walk order, each under the first of its names; its later names join it.
+std::vector<bridge::LargeFileData> once_each(std::vector<FoundName> names) {
+  std::vector<bridge::LargeFileData> files;
+  FirstNames firstNames;
+  for (auto& name : names) {
+    if (const auto first = firstNames.earlier(name.id, name.file.nameCount, files.size())) {
+      files[*first].otherNames.push_back(std::move(name.file.path));
+    } else {
+      files.push_back(std::move(name.file));
+    }
+  }
+  return files;
+}
 
 }  // namespace
 
@@ -35,7 +56,7 @@ bridge::LargeFileScanData find_large_files_at(const std::string& root, std::uint
   }
   if (maxResults == 0 || files::has_hidden_component(root)) return {};
   CoverageCount count;
-  auto visit = [&](const files::WalkEntry& entry, std::vector<bridge::LargeFileData>& out) {
+  auto visit = [&](const files::WalkEntry& entry, std::vector<FoundName>& out) {
     // Nothing below a hidden folder is listed, so the walk need not go there.
     if (entry.depth() > 0 && entry.name().starts_with('.')) {
       return files::WalkControl::SkipSubtree;
@@ -49,14 +70,20 @@ bridge::LargeFileScanData find_large_files_at(const std::string& root, std::uint
     const std::uint64_t modified = files::unix_seconds(status->st_mtim);
     const std::uint64_t accessed = files::unix_seconds(status->st_atim);
     const std::string name(entry.name());
-    out.push_back(
-        bridge::LargeFileData{name, entry.path(), static_cast<std::uint64_t>(status->st_size),
-                              static_cast<std::uint8_t>(classify_file(name)), modified, accessed,
-                              is_stale(accessed != 0 ? accessed : modified, now)});
+    out.push_back({bridge::LargeFileData{name,
+                                         entry.path(),
+                                         static_cast<std::uint64_t>(status->st_size),
+                                         static_cast<std::uint8_t>(classify_file(name)),
+                                         modified,
+                                         accessed,
+                                         is_stale(accessed != 0 ? accessed : modified, now),
+                                         static_cast<std::uint64_t>(status->st_nlink),
+                                         {}},
+                   FileId::of(*status)});
     return files::WalkControl::Continue;
   };
   auto found =
-      files::walk_tree_parallel<bridge::LargeFileData>(root, count.counting({}), visit).findings;
+      once_each(files::walk_tree_parallel<FoundName>(root, count.counting({}), visit).findings);
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return a.size > b.size; });
   if (found.size() > maxResults) found.resize(maxResults);

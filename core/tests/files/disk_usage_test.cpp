@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engines/security_engine.h"
 #include "files/file_times.h"
@@ -119,6 +122,48 @@ TEST(DiskUsage, AnUnreadableRootIsSaid) {
                : std::string("not said");
   });
   fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+}
+
+// A 20 MB file with ten names, in listed folders, in a folder measured whole at depth 4 and
+// beside another at the root, counts once, as du counts it: in the folder where the walk meets
+// its first name.
+TEST(DiskUsage, AFileWithTenNamesCountsOnce) {
+  constexpr std::uint64_t kSize = 20'000'000;
+  const std::vector<std::string> names = {
+      "a/film.mkv",         "a/again.mkv",     "b/film.mkv", "b/c/film.mkv",   "1/2/3/4/film.mkv",
+      "1/2/3/4/5/film.mkv", "1/2/3/4/6/7.mkv", "film.mkv",   "d/e/f/film.mkv", "d/film.bin"};
+  for (int run = 0; run < 3; ++run) {
+    testing::TempDir dir;
+    testing::write_sparse(dir.path() / names.front(), kSize);
+    for (std::size_t i = 1; i < names.size(); ++i) {
+      fs::create_directories((dir.path() / names[i]).parent_path());
+      fs::create_hard_link(dir.path() / names.front(), dir.path() / names[i]);
+    }
+    testing::write_sparse(dir.path() / "b/other.mkv", 1000);
+    testing::write_sparse(dir.path() / "1/2/3/4/5/other.bin", 500);
+    const auto tree = tree_of(dir.path().string());
+    EXPECT_EQ(tree.size, kSize + 1500);
+    EXPECT_EQ(tree.fileCount, 3u);
+    // Every folder's total is the sum of its children's: the file sits in exactly one bucket.
+    std::uint64_t counted = 0;
+    std::function<void(const bridge::DiskNodeData&)> check = [&](const bridge::DiskNodeData& n) {
+      if (!n.isDirectory || n.children.empty()) {
+        if (n.size >= kSize) ++counted;
+        return;
+      }
+      std::uint64_t sum = 0, files = 0;
+      for (const auto& c : n.children) {
+        sum += c.size;
+        files += c.fileCount;
+        check(c);
+      }
+      EXPECT_EQ(sum, n.size) << n.path;
+      EXPECT_EQ(files, n.fileCount) << n.path;
+    };
+    check(tree);
+    EXPECT_EQ(counted, 1u);
+    EXPECT_EQ(tree_of(dir.path().string()), tree) << "the same folder counts it every time";
+  }
 }
 
 TEST(DiskUsage, AFolderWhoseNameIsNotUtf8IsMeasuredButNotListed) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -117,35 +118,58 @@ TEST_F(DuplicatesTest, GroupsWithMostWasteComeFirst) {
   EXPECT_EQ(result.wastedBytes, 9'000'000u + 5'000'000u);
 }
 
-// Two names of one file are one file: they never pair up, and removing a copy frees its space
-// only when it was the file's last name.
-TEST_F(DuplicatesTest, HardLinksAreOneFile) {
+// Two names of one file are one file: they never pair up. Removing a name of a file with
+// other names frees nothing, so such a file is only ever the one kept; of several, the one that
+// looks most like the original, and the others leave the group.
+TEST_F(DuplicatesTest, HardLinksAreOneFileAndNeverOfferedForRemoval) {
   struct Case {
     const char* what;
-    std::vector<std::string> copies;  // separate files with the same content
-    std::vector<std::string> names;   // more names of the first copy, inside the tree or not
-    const char* newest;               // the copy that becomes the original
-    std::size_t groupFiles;           // 0: no group
-    std::uint64_t wasted;
+    std::vector<std::string> copies;                         // separate files with the same content
+    std::vector<std::pair<std::string, std::string>> names;  // {copy, another name of it}
+    const char* newest;                                      // the most recently modified copy
+    std::vector<std::string> group;                          // empty: no group
+    const char* kept;
   };
   constexpr std::uint64_t kSize = 3000;
   const Case cases[] = {
-      {"two names only", {"a/file"}, {"b/link"}, "a/file", 0, 0},
-      {"three names only", {"a/file"}, {"b/link", "c/link"}, "a/file", 0, 0},
-      {"names of one file and a copy; the linked file stays",
-       {"a/file", "c/copy"},
-       {"b/link"},
+      {"two names only", {"a/file"}, {{"a/file", "b/link"}}, "a/file", {}, ""},
+      {"three names only",
+       {"a/file"},
+       {{"a/file", "b/link"}, {"a/file", "c/link"}},
        "a/file",
-       2,
-       kSize},
-      {"names of one file and a copy; the copy stays",
+       {},
+       ""},
+      {"a linked file and a copy, the linked one newer",
        {"a/file", "c/copy"},
-       {"b/link"},
+       {{"a/file", "b/link"}},
+       "a/file",
+       {"a/file", "c/copy"},
+       "a/file"},
+      {"a linked file and a newer copy: the linked one is still kept",
+       {"a/file", "c/copy"},
+       {{"a/file", "b/link"}},
        "c/copy",
-       2,
-       0},
-      {"a name outside the tree", {"a/file", "c/copy"}, {"../outside"}, "c/copy", 2, 0},
-      {"two copies", {"a/file", "c/copy"}, {}, "c/copy", 2, kSize},
+       {"a/file", "c/copy"},
+       "a/file"},
+      {"a name outside the tree",
+       {"a/file", "c/copy"},
+       {{"a/file", "../outside"}},
+       "c/copy",
+       {"a/file", "c/copy"},
+       "a/file"},
+      {"two copies", {"a/file", "c/copy"}, {}, "c/copy", {"a/file", "c/copy"}, "c/copy"},
+      {"two linked files and a copy: the newer linked one stays, the other leaves",
+       {"a/file", "c/copy", "e/third"},
+       {{"a/file", "b/link"}, {"c/copy", "d/link"}},
+       "c/copy",
+       {"c/copy", "e/third"},
+       "c/copy"},
+      {"two linked files only",
+       {"a/file", "c/copy"},
+       {{"a/file", "b/link"}, {"c/copy", "d/link"}},
+       "c/copy",
+       {},
+       ""},
   };
   for (const auto& c : cases) {
     fs::remove_all(at(""));
@@ -154,24 +178,39 @@ TEST_F(DuplicatesTest, HardLinksAreOneFile) {
       testing::write_sized(at(copy), kSize);
       testing::set_times(at(copy), copy == c.newest ? 2000 : 1000, copy == c.newest ? 2000 : 1000);
     }
-    for (const auto& name : c.names) {
+    for (const auto& [copy, name] : c.names) {
       fs::create_directories(at(name).parent_path());
-      fs::create_hard_link(at(c.copies.front()), at(name));
+      fs::create_hard_link(at(copy), at(name));
     }
     const auto result = find_duplicate_files(root(), 0, false);
-    EXPECT_EQ(result.wastedBytes, c.wasted) << c.what;
-    if (c.groupFiles == 0) {
+    if (c.group.empty()) {
       EXPECT_EQ(result.groupCount, 0u) << c.what;
+      EXPECT_EQ(result.wastedBytes, 0u) << c.what;
       continue;
     }
     ASSERT_EQ(result.groupCount, 1u) << c.what;
+    EXPECT_EQ(result.wastedBytes, (c.group.size() - 1) * kSize) << c.what;
+    // A linked file is in the group under whichever of its names the walk met first.
+    const auto namesOf = [&](const std::string& copy) {
+      std::set<std::string> names{at(copy).string()};
+      for (const auto& [of, name] : c.names) {
+        if (of == copy) names.insert(at(name).string());
+      }
+      return names;
+    };
     const auto& files = result.groups[0].files;
-    EXPECT_EQ(files.size(), c.groupFiles) << c.what;
-    const bool copyStays = std::string(c.newest) == "c/copy";
-    for (const auto& file : files) {
-      EXPECT_EQ(file.keep, (file.path == at("c/copy").string()) == copyStays)
-          << c.what << ": " << file.path;
+    ASSERT_EQ(files.size(), c.group.size()) << c.what;
+    for (const auto& copy : c.group) {
+      const auto names = namesOf(copy);
+      EXPECT_EQ(std::count_if(files.begin(), files.end(),
+                              [&](const auto& file) { return names.contains(file.path); }),
+                1)
+          << c.what << ": " << copy;
     }
+    const auto kept =
+        std::find_if(files.begin(), files.end(), [](const auto& f) { return f.keep; });
+    ASSERT_NE(kept, files.end()) << c.what;
+    EXPECT_TRUE(namesOf(c.kept).contains(kept->path)) << c.what << ": " << kept->path;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engines/security_engine.h"
 #include "files/file_times.h"
@@ -37,8 +38,15 @@ TEST(LargeFiles, BiggestFirstWithTheirClassesAndTimes) {
   testing::set_times(dir.path() / "movies/film.MKV", kNow - 10, kNow - 20);
   const auto found = found_at(dir.path().string(), 1000, 500, kNow);
   ASSERT_EQ(found.size(), 3u);
-  EXPECT_EQ(found[0], (bridge::LargeFileData{"film.MKV", (dir.path() / "movies/film.MKV").string(),
-                                             3000, 2, kNow - 20, kNow - 10, false}));
+  EXPECT_EQ(found[0], (bridge::LargeFileData{"film.MKV",
+                                             (dir.path() / "movies/film.MKV").string(),
+                                             3000,
+                                             2,
+                                             kNow - 20,
+                                             kNow - 10,
+                                             false,
+                                             1,
+                                             {}}));
   EXPECT_EQ(found[1].fileClass, 0);
   // Equal sizes keep walk order, which is whatever the folder lists; both are there.
   EXPECT_EQ(found[1].size, found[2].size);
@@ -64,6 +72,37 @@ TEST(LargeFiles, HiddenPlacesAndLinksAreLeftOut) {
   EXPECT_EQ(names_of(found_at(dir.path().string(), 0, 500, kNow)),
             (std::vector<std::string>{"visible"}));
   EXPECT_TRUE(found_at((dir.path() / ".cache").string(), 0, 500, kNow).empty());
+}
+
+// A 20 MB file with ten names is listed once, under the first name met, with the other names
+// the scan met; a name outside the folder is counted but not named. It takes one place of the
+// results, not ten.
+TEST(LargeFiles, AFileWithTenNamesIsListedOnceWithItsOtherNames) {
+  testing::TempDir dir;
+  const fs::path root = dir.path() / "home";
+  testing::write_sparse(root / "a/film.mkv", 20'000'000);
+  std::set<std::string> names = {(root / "a/film.mkv").string()};
+  for (const auto* name : {"a/again.mkv", "b/film.mkv", "b/c/film.mkv", "d/1.mkv", "d/2.mkv",
+                           "d/3.mkv", "e/f/g/h/film.mkv", "film.mkv", "film.bin"}) {
+    fs::create_directories((root / name).parent_path());
+    fs::create_hard_link(root / "a/film.mkv", root / name);
+    names.insert((root / name).string());
+  }
+  fs::create_hard_link(root / "a/film.mkv", dir.path() / "outside.mkv");
+  testing::write_sparse(root / "b/other.mkv", 1000);
+  const auto found = found_at(root.string(), 1000, 2, kNow);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[1].path, (root / "b/other.mkv").string());
+  EXPECT_EQ(found[1].nameCount, 1u);
+  EXPECT_TRUE(found[1].otherNames.empty());
+  const auto& film = found[0];
+  EXPECT_EQ(film.size, 20'000'000u);
+  EXPECT_EQ(film.nameCount, 11u);
+  ASSERT_EQ(film.otherNames.size(), 9u);
+  std::set<std::string> listed(film.otherNames.begin(), film.otherNames.end());
+  listed.insert(film.path);
+  EXPECT_EQ(listed, names);
+  EXPECT_EQ(film.name, std::string(fs::path(film.path).filename()));
 }
 
 TEST(LargeFiles, NamesThatAreNotUtf8AreLeftOutAndCounted) {

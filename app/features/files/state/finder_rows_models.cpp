@@ -1,5 +1,7 @@
 #include "features/files/state/finder_rows_models.h"
 
+#include <algorithm>
+
 #include "features/files/models/large_file_list.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
@@ -17,6 +19,27 @@ DuplicateListRow lineOf(const QString& key, DuplicateListRow::Kind kind, int gro
   row.kind = kind;
   row.group = group;
   return row;
+}
+
+// The other names a hint spells out at most.
+constexpr qsizetype kNamesInHint = 8;
+
+// A file with other names: how many it has, and a hint that names those the search met and
+// counts the rest.
+void describeOtherNames(const LargeFileData& file, const AppLocalizations& l,
+                        const QString& platform, LargeFileRow& row) {
+  if (file.nameCount() <= 1) return;
+  const quint64 others = file.nameCount() - 1;
+  row.otherNames = l.files_otherNames(saturatedToInt(others));
+  row.otherNamesTag = row.otherNames.toUpper();
+  QStringList hint{l.files_otherNamesHint(platform)};
+  const QStringList& met = file.otherNames();
+  for (qsizetype i = 0; i < std::min<qsizetype>(met.size(), kNamesInHint); ++i)
+    hint.append(oneLine(met.at(i)));
+  if (met.size() > kNamesInHint) hint.append(QStringLiteral("…"));
+  const auto listed = static_cast<quint64>(met.size());
+  if (others > listed) hint.append(l.files_namesElsewhere(saturatedToInt(others - listed)));
+  row.otherNamesHint = hint.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -182,8 +205,10 @@ void LargeFileRowsModel::update(const LargeFilesState& state, const AppLocalizat
     row.date = formatEpochDate(saturatedToSigned(file.modified()));
     row.stale = file.stale();
     row.busy = state.isDeleting(file.path());
+    describeOtherNames(file, l, platform, row);
     row.accessibleName = row.name + QStringLiteral(", ") + row.size;
     if (row.stale) row.accessibleName += QStringLiteral(", ") + l.files_stale().toLower();
+    if (!row.otherNames.isEmpty()) row.accessibleName += QStringLiteral(", ") + row.otherNames;
     if (row.busy) row.accessibleName += QStringLiteral(", ") + l.files_movingToTrash(platform);
     next.append(row);
   }
@@ -210,6 +235,10 @@ QVariant LargeFileRowsModel::data(const QModelIndex& index, int role) const {
       return row->stale;
     case BusyRole:
       return row->busy;
+    case OtherNamesTagRole:
+      return row->otherNamesTag;
+    case OtherNamesHintRole:
+      return row->otherNamesHint;
     case AccessibleNameRole:
       return row->accessibleName;
     default:
@@ -218,9 +247,17 @@ QVariant LargeFileRowsModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> LargeFileRowsModel::roleNames() const {
-  return {{PathRole, "path"},           {IconRole, "icon"}, {NameRole, "name"},
-          {ShortPathRole, "shortPath"}, {SizeRole, "size"}, {DateRole, "date"},
-          {StaleRole, "stale"},         {BusyRole, "busy"}, {AccessibleNameRole, "accessibleName"}};
+  return {{PathRole, "path"},
+          {IconRole, "icon"},
+          {NameRole, "name"},
+          {ShortPathRole, "shortPath"},
+          {SizeRole, "size"},
+          {DateRole, "date"},
+          {StaleRole, "stale"},
+          {BusyRole, "busy"},
+          {OtherNamesTagRole, "otherNamesTag"},
+          {OtherNamesHintRole, "otherNamesHint"},
+          {AccessibleNameRole, "accessibleName"}};
 }
 
 void ShredderRowsModel::update(const ShredderState& state) {

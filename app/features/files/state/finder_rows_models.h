@@ -78,6 +78,8 @@ struct LargeFileRow {
   int icon = 0;
   QString name, shortPath, size, date;
   bool stale = false, busy = false;
+  // For a file with other names: how many (as said and as tagged), and what they are.
+  QString otherNames, otherNamesTag, otherNamesHint;
   QString accessibleName;
 };
 
@@ -97,6 +99,8 @@ class LargeFileRowsModel : public KeyedListModel {
     DateRole,
     StaleRole,
     BusyRole,
+    OtherNamesTagRole,
+    OtherNamesHintRole,
     AccessibleNameRole
   };
   using KeyedListModel::KeyedListModel;

@@ -16,6 +16,8 @@ Item {
     required property string date
     required property bool stale
     required property bool busy
+    required property string otherNamesTag
+    required property string otherNamesHint
     required property string accessibleName
     signal deleteRequested()
     implicitHeight: 48
@@ -23,6 +25,7 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
     Accessible.name: accessibleName
+    Accessible.description: otherNamesHint
     Accessible.onPressAction: if (!busy) Files.revealPath(path)
 
     ZmIcon {
@@ -38,10 +41,14 @@ Item {
         width: parent.width - 30 - 80 - 80 - 100
         anchors.verticalCenter: parent.verticalCenter
         Row {
+            id: firstLine
+            width: parent.width
             spacing: 6
             ZmLabel {
                 objectName: "largeFiles.name"
-                width: Math.min(implicitWidth, root.width - 330)
+                width: Math.min(implicitWidth, firstLine.width
+                                - (staleTag.visible ? staleTag.implicitWidth + 6 : 0)
+                                - (namesTag.visible ? namesTag.implicitWidth + 6 : 0))
                 text: root.name
                 textStyle: Zm.theme.bodyMedium
                 font.weight: Font.Medium
@@ -49,6 +56,7 @@ Item {
                 Accessible.ignored: true
             }
             ZmLabel {
+                id: staleTag
                 visible: root.stale
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.view.staleLabel
@@ -56,6 +64,19 @@ Item {
                 font.weight: Font.Bold
                 color: Zm.theme.textSecondary
                 Accessible.ignored: true
+            }
+            ZmLabel {
+                id: namesTag
+                objectName: "largeFiles.otherNames"
+                visible: root.otherNamesTag !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.otherNamesTag
+                font.pixelSize: 9
+                font.weight: Font.Bold
+                color: Zm.theme.textSecondary
+                Accessible.ignored: true
+                HoverHandler { id: namesHover }
+                ZmToolTip { visible: namesHover.hovered; text: root.otherNamesHint }
             }
         }
         ZmLabel {
