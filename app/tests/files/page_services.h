@@ -25,7 +25,7 @@ inline FilesServices pageServices(const PageTools& tools, const QString& startFo
   services.diskUtility = &tools.diskUtility;
   services.startFolder = [startFolder] { return startFolder; };
   services.platform = QStringLiteral("linux");
-  services.fileSize = &sizeOnDisk;
+  services.shredListing = &zt::app::shredListing;
   return services;
 }
 

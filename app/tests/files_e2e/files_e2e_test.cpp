@@ -149,21 +149,15 @@ TEST_F(FilesE2e, AFileWithOtherNamesAndARelativePathAreRefusedWithTheirReasons) 
   click("section-tab-files.tab.shredder");
   FilesScope::shared().addShredderPaths(linked + "\nsh/rel.txt");
   pump();
-  ASSERT_EQ(feedback.errors.size(), 1);
+  // Both are refused as they are entered, so the confirmation never counts them.
+  ASSERT_EQ(feedback.errors.size(), 2);
   const std::unique_ptr<AppLocalizations> english = lookupAppLocalizations(QStringLiteral("en"));
   EXPECT_EQ(feedback.errors.at(0)(*english),
             "Not added: sh/rel.txt. Enter full paths that begin with /.");
-  ASSERT_EQ(shredder.state().selectedFiles.size(), 1);
-  click("shredder.shred");
-  ASSERT_TRUE(pumpLong([&] { return find("shredConfirmDialog.confirm") != nullptr; }));
-  click("shredConfirmDialog.confirm");
-  ASSERT_TRUE(pumpLong([&] { return shredder.state().status == ShredderStatus::complete; }));
-  EXPECT_EQ(shredder.state().result->shreddedCount(), 0u);
-  EXPECT_EQ(shredder.state().result->errors(),
-            QStringList{"Cannot shred a file with other names: " + linked + " (2 hard links)"});
+  EXPECT_TRUE(feedback.errors.at(1)(*english).startsWith("Not added: " + linked + ". "));
+  EXPECT_TRUE(shredder.state().selectedFiles.isEmpty());
   pump();
-  ASSERT_NE(find("shredder.errors"), nullptr);
-  EXPECT_TRUE(find("shredder.errors")->isVisible());
+  EXPECT_NE(find("shredder.empty"), nullptr);
   QFile witness(otherName);
   ASSERT_TRUE(witness.open(QIODevice::ReadOnly));
   EXPECT_EQ(witness.readAll(), QByteArray(4096, 'z'));

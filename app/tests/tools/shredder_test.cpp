@@ -17,20 +17,24 @@ class Shredder : public ::testing::Test {
   ShredderToolView view() const {
     return shredderToolView(notifier.state(), testing::RecordingDesktop::english());
   }
-  // Files of the fixture: "/d/a" (1 KiB), "/d/b" (3 KiB); "/d/folder" is no file.
-  static std::optional<qint64> sizeOf(const QString& path) {
+  // Files of the fixture: "/d/a" (1 KiB), "/d/b" (3 KiB), "/d/linked" (a file with other
+  // names); "/d/folder" is no file.
+  static std::variant<qint64, ShredRefusal> sizeOf(const QString& path) {
     if (path == QStringLiteral("/d/a")) return 1024;
     if (path == QStringLiteral("/d/b")) return 3072;
-    return std::nullopt;
+    if (path == QStringLiteral("/d/linked")) return ShredRefusal::otherNames;
+    return ShredRefusal::notAFile;
   }
 
   testing::FakeToolsCore core;
   ShredderNotifier notifier{core, sizeOf};
 };
 
-TEST_F(Shredder, ListsEachExistingFileOnce) {
-  notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/folder"), QStringLiteral("/d/a")});
-  notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/b")});
+TEST_F(Shredder, ListsEachExistingFileOnceAndNamesTheLinkedOnesItRefuses) {
+  EXPECT_EQ(notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/folder"),
+                               QStringLiteral("/d/linked"), QStringLiteral("/d/a")}),
+            QStringList{QStringLiteral("/d/linked")});
+  EXPECT_TRUE(notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/b")}).isEmpty());
   ASSERT_EQ(notifier.state().files.size(), 2);
   EXPECT_EQ(notifier.state().files.at(0),
             (ShredFile{QStringLiteral("/d/a"), QStringLiteral("a"), 1024}));

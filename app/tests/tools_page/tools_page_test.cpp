@@ -230,9 +230,18 @@ TEST_F(ToolsPage, TheQuickShredderAsksBeforeItDestroysAnything) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
   }
-  chooser.files = {first, second, first, files.path()};
+  // A file with a second name is refused as it is chosen, not after the confirmation.
+  const QString linked = files.filePath(QStringLiteral("shared.pdf"));
+  QFile(first).copy(linked);
+  ASSERT_EQ(::link(QFile::encodeName(linked).constData(),
+                   QFile::encodeName(files.filePath(QStringLiteral("alias.pdf"))).constData()),
+            0);
+  chooser.files = {first, second, first, files.path(), linked};
   click(QStringLiteral("tools.shredder.pick"));
   EXPECT_EQ(chooser.prompts.last(), QStringLiteral("Select files to shred"));
+  ASSERT_EQ(desktop->errors.size(), 1);
+  EXPECT_TRUE(desktop->errors.last().startsWith(QStringLiteral("Not added: ") + linked))
+      << desktop->errors.last().toStdString();
   click(QStringLiteral("tools.shredder.passes.7"));
   EXPECT_EQ(textOf(QStringLiteral("tools.shredder.summary")),
             QStringLiteral("2 files, 8.0 KB, 7 passes"));

@@ -1,6 +1,5 @@
 #include "features/files/presenters/files_scope.h"
 
-#include <QFileInfo>
 #include <QJSEngine>
 #include <algorithm>
 #include <climits>
@@ -22,12 +21,6 @@ std::unique_ptr<FilesScope>& sharedSlot() {
 
 }  // namespace
 
-std::optional<qint64> sizeOnDisk(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists() || info.isDir()) return std::nullopt;
-  return info.size();
-}
-
 FilesServices FilesServices::fromScope(ProviderScope& scope) {
   FilesServices services;
   services.core = &scope.read(filesCoreProvider);
@@ -38,7 +31,7 @@ FilesServices FilesServices::fromScope(ProviderScope& scope) {
   services.diskUtility = &scope.read(diskUtilityProvider);
   services.startFolder = &files::startFolder;
   services.platform = platformName();
-  services.fileSize = &sizeOnDisk;
+  services.shredListing = &zt::app::shredListing;
   return services;
 }
 
@@ -378,20 +371,31 @@ ShredderView FilesScope::shredder() const {
 
 void FilesScope::addShredderPaths(const QString& text) {
   QList<ShredderFile> files;
-  QStringList relative;
+  QStringList relative, linked;
   for (const QString& path : enteredPaths(text)) {
     // A relative path would be read against a working folder the user never sees.
     if (!path.startsWith(QLatin1Char('/'))) {
       relative.append(path);
-    } else if (const std::optional<qint64> size = services_.fileSize(path)) {
+      continue;
+    }
+    const std::variant<qint64, ShredRefusal> listing = services_.shredListing(path);
+    if (const qint64* size = std::get_if<qint64>(&listing)) {
       files.append(ShredderFile::of(path, *size));
+    } else if (std::get<ShredRefusal>(listing) == ShredRefusal::otherNames) {
+      linked.append(path);
     }
   }
   if (!files.isEmpty()) services_.shredder->addFiles(files);
-  if (relative.isEmpty()) return;
-  const QString paths = relative.join(QStringLiteral(", "));
-  services_.feedback->showError(
-      [paths](const AppLocalizations& l) { return l.files_shredRelativePaths(paths); });
+  if (!relative.isEmpty()) {
+    const QString paths = relative.join(QStringLiteral(", "));
+    services_.feedback->showError(
+        [paths](const AppLocalizations& l) { return l.files_shredRelativePaths(paths); });
+  }
+  if (!linked.isEmpty()) {
+    const QString paths = linked.join(QStringLiteral(", "));
+    services_.feedback->showError(
+        [paths](const AppLocalizations& l) { return l.files_shredOtherNames(paths); });
+  }
 }
 
 void FilesScope::removeShredderFile(const QString& path) { services_.shredder->removeFile(path); }

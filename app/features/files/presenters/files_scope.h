@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "features/files/presenters/disk_map_view.h"
 #include "features/files/presenters/disk_utility_view.h"
@@ -19,6 +20,7 @@
 #include "features/files/state/disk_utility_notifier.h"
 #include "features/files/state/finder_rows_models.h"
 #include "features/files/state/shredder_notifier.h"
+#include "shared/utils/shred_listing.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -40,14 +42,11 @@ struct FilesServices {
   DiskUtilityNotifier* diskUtility = nullptr;
   std::function<QString()> startFolder;
   QString platform;
-  // The size of a path when something other than a folder is there (links followed).
-  std::function<std::optional<qint64>(const QString&)> fileSize;
+  // Whether the shredder may list a path, and its size (shredListing).
+  std::function<std::variant<qint64, ShredRefusal>(const QString&)> shredListing;
 
   static FilesServices fromScope(ProviderScope& scope);
 };
-
-// The size of a path when something other than a folder is there (links followed).
-std::optional<qint64> sizeOnDisk(const QString& path);
 
 // The files page for QML: the header, each tab's record worded in the language in force,
 // and the actions the views call.

@@ -1,21 +1,15 @@
 #include "features/tools/presenters/shredder_presenter.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/file_picker.h"
 
 namespace zt::app::tools {
 
-std::optional<qint64> regularFileSize(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isFile()) return std::nullopt;
-  return info.size();
-}
-
 ShredderPresenter::ShredderPresenter(const ToolsServices& services, QObject* parent)
-    : QObject(parent), services_(services), notifier_(*services.core, regularFileSize) {
+    : QObject(parent), services_(services), notifier_(*services.core, shredListing) {
   connect(&notifier_, &ShredderNotifier::stateChanged, this, &ShredderPresenter::changed);
   connect(&LocalizationScope::shared(), &LocalizationScope::languageChanged, this,
           &ShredderPresenter::changed);
@@ -30,8 +24,16 @@ void ShredderPresenter::pickFiles() {
   QPointer<ShredderPresenter> alive(this);
   services_.files().pickFiles(LocalizationScope::shared().tr()->toolShred_pickPrompt(),
                               [alive](QStringList paths) {
-                                if (alive && !paths.isEmpty()) alive->notifier_.addPaths(paths);
+                                if (alive && !paths.isEmpty()) alive->addPaths(paths);
                               });
+}
+
+void ShredderPresenter::addPaths(const QStringList& paths) {
+  const QStringList linked = notifier_.addPaths(paths);
+  if (linked.isEmpty()) return;
+  const QString names = linked.join(QStringLiteral(", "));
+  services_.desktop->notifyError(
+      [names](const AppLocalizations& l) { return l.files_shredOtherNames(names); });
 }
 
 void ShredderPresenter::setPasses(int passes) { notifier_.setPasses(passes); }

@@ -35,11 +35,11 @@ class ShredderPresenter : public QObject {
   void changed();
 
  private:
+  // Lists the files; names those refused for having other names in an error toast.
+  void addPaths(const QStringList& paths);
+
   const ToolsServices& services_;
   ShredderNotifier notifier_;
 };
-
-// The size of the regular file at a path (symbolic links followed), none otherwise.
-std::optional<qint64> regularFileSize(const QString& path);
 
 }  // namespace zt::app::tools

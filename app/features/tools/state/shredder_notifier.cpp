@@ -12,29 +12,34 @@ qint64 ShredderState::totalBytes() const {
   return total;
 }
 
-ShredderNotifier::ShredderNotifier(ToolsCore& core, FileSize fileSize, QObject* parent)
-    : QObject(parent), core_(core), fileSize_(std::move(fileSize)) {}
+ShredderNotifier::ShredderNotifier(ToolsCore& core, Listing listing, QObject* parent)
+    : QObject(parent), core_(core), listing_(std::move(listing)) {}
 
 void ShredderNotifier::publish(ShredderState state) {
   state_ = std::move(state);
   emit stateChanged();
 }
 
-void ShredderNotifier::addPaths(const QStringList& paths) {
-  QStringList listed;
+QStringList ShredderNotifier::addPaths(const QStringList& paths) {
+  QStringList listed, linked;
   for (const ShredFile& file : state_.files) listed << file.path;
   QList<ShredFile> added;
   for (const QString& path : paths) {
     if (listed.contains(path)) continue;
-    const std::optional<qint64> size = fileSize_(path);
-    if (!size) continue;
+    const std::variant<qint64, ShredRefusal> listing = listing_(path);
+    const qint64* size = std::get_if<qint64>(&listing);
+    if (!size) {
+      if (std::get<ShredRefusal>(listing) == ShredRefusal::otherNames) linked << path;
+      continue;
+    }
     listed << path;
     added.append({path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), *size});
   }
-  if (added.isEmpty()) return;
+  if (added.isEmpty()) return linked;
   ShredderState next = state_;
   next.files += added;
   publish(std::move(next));
+  return linked;
 }
 
 void ShredderNotifier::setPasses(int passes) {

@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <variant>
 
 #include "features/tools/services/tools_core.h"
 #include "shared/utils/loop_task.h"
+#include "shared/utils/shred_listing.h"
 
 namespace zt::app::tools {
 
@@ -35,14 +37,15 @@ struct ShredderState {
 class ShredderNotifier : public QObject {
   Q_OBJECT
  public:
-  // The size of a regular file at the path, or none when there is none.
-  using FileSize = std::function<std::optional<qint64>(const QString&)>;
-  ShredderNotifier(ToolsCore& core, FileSize fileSize, QObject* parent = nullptr);
+  // Whether a path may be listed, and its size (shredListing).
+  using Listing = std::function<std::variant<qint64, ShredRefusal>(const QString&)>;
+  ShredderNotifier(ToolsCore& core, Listing listing, QObject* parent = nullptr);
 
   const ShredderState& state() const { return state_; }
 
   // Adds the files not listed yet that exist; folders and vanished files are left out.
-  void addPaths(const QStringList& paths);
+  // Answers the paths refused because their files have other names.
+  QStringList addPaths(const QStringList& paths);
   // 1, 3 or 7; other counts are ignored.
   void setPasses(int passes);
   void removeFile(int index);
@@ -60,7 +63,7 @@ class ShredderNotifier : public QObject {
   void publish(ShredderState state);
 
   ToolsCore& core_;
-  FileSize fileSize_;
+  Listing listing_;
   ShredderState state_;
 };
 
