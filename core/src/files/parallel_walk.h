@@ -170,6 +170,10 @@ class ParallelWalk {
     std::string_view name;
     unsigned char type = 0;
     for (std::uint32_t index = 0; listing.next(name, type); ++index) {
+      if (index == 0 && !can_enter(fd.get())) {
+        count_unreadable(options_);
+        return;
+      }
       if (stopped_.load(std::memory_order_relaxed) && is_after_stop(node.position, index)) break;
       entryPath = join_path(path, name);
       const char* relative = entryPath.c_str() + (entryPath.size() - name.size());

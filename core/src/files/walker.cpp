@@ -120,7 +120,12 @@ class Walker {
     auto frame = std::make_unique<Frame>();
     frame->path = std::move(path);
     frame->device = status.st_dev;
-    if (!list_folder(fd.get(), frame->entries)) {
+    const bool complete = list_folder(fd.get(), frame->entries);
+    if (!frame->entries.empty() && !can_enter(fd.get())) {
+      count_unreadable(options_);
+      return false;
+    }
+    if (!complete) {
       count_unreadable(options_);
       if (frame->entries.empty()) return false;
     }
@@ -205,7 +210,12 @@ FolderProblem folder_problem(const std::string& path) {
   }
   if (!S_ISDIR(status.st_mode)) return FolderProblem::NotAFolder;
   const helpers::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return fd.valid() ? FolderProblem::None : FolderProblem::Unreadable;
+  return fd.valid() && can_enter(fd.get()) ? FolderProblem::None : FolderProblem::Unreadable;
+}
+
+bool can_enter(int folderFd) {
+  struct stat status {};
+  return ::fstatat(folderFd, ".", &status, 0) == 0;
 }
 
 std::string_view last_component(std::string_view path) {

@@ -4,7 +4,9 @@
 // under the same rules): it reads folders with openat/fdopendir, never follows a symbolic link
 // below the root (a root that is a link is followed), produces entries in the order the file
 // system lists them, skips whatever it cannot read, and stays out of pseudo file systems
-// (proc, sysfs, devtmpfs, cgroup and their kin).
+// (proc, sysfs, devtmpfs, cgroup and their kin). A folder that can be listed but not entered
+// (read without search permission) names entries that cannot be looked at: it counts as
+// unreadable and produces none of them.
 
 #include <sys/stat.h>
 
@@ -62,7 +64,7 @@ struct WalkOptions {
   // walks share one.
   std::shared_ptr<const PseudoFileSystems> pseudoFileSystems;
   // When given, counts the folders (the root included) that the walk meant to enter but could
-  // not open or list to the end; what they hold is missing from the walk.
+  // not open, list to the end or enter; what they hold is missing from the walk.
   std::atomic<std::uint64_t>* unreadableFolders = nullptr;
 };
 
@@ -78,8 +80,13 @@ bool walk_tree(const std::string& root, const WalkOptions& options, const WalkVi
 // tell a missing or unreadable folder from an empty one asks first.
 enum class FolderProblem : std::uint8_t { None = 0, Missing = 1, NotAFolder = 2, Unreadable = 3 };
 
-// Follows a link, as the walks do for their root. A path holding a NUL byte names nothing.
+// Follows a link, as the walks do for their root. A path holding a NUL byte names nothing; a
+// folder that can be listed but not entered is unreadable.
 FolderProblem folder_problem(const std::string& path);
+
+// Whether the names listed in an open folder can be looked at: a folder that may be read but
+// not searched lists its names, yet none of them can be opened or its status read.
+bool can_enter(int folderFd);
 
 // Adds one to the walk's count of unreadable folders, when it keeps one.
 inline void count_unreadable(const WalkOptions& options) {
