@@ -149,13 +149,29 @@ TEST_F(DuplicatesTest, AFolderThatCannotBeSearchedIsAnErrorThatNamesIt) {
   EXPECT_TRUE(duplicatesView(notifier.state(), *english(), "linux").showNone);
 }
 
-TEST_F(DuplicatesTest, WhatASearchLeftOutIsSaidWithItsResult) {
-  searched(resultOf({a}));
-  EXPECT_EQ(duplicatesView(notifier.state(), *english(), "linux").notesText, "");
-  searched(resultOf({}, ScanCoverageData(0, 2, 1)));
-  const DuplicatesView view = duplicatesView(notifier.state(), *english(), "linux");
-  EXPECT_TRUE(view.showNone);
-  EXPECT_EQ(view.notesText, kLeftOutNote);
+// What a search left out is said above its result; when it found nothing, the note takes
+// the place of the all-clear, which must not stand under it.
+TEST_F(DuplicatesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
+  struct Case {
+    const char* what;
+    QList<DuplicateGroupData> groups;
+    ScanCoverageData coverage;
+    bool groupsShown, noneShown, notesShown, incompleteShown;
+  } cases[] = {
+      {"groups, nothing left out", {a}, {}, true, false, false, false},
+      {"groups, folders left out", {a}, ScanCoverageData(0, 2, 1), true, false, true, false},
+      {"nothing found, nothing left out", {}, {}, false, true, false, false},
+      {"nothing found, folders left out", {}, ScanCoverageData(0, 2, 1), false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    searched(resultOf(c.groups, c.coverage));
+    const DuplicatesView view = duplicatesView(notifier.state(), *english(), "linux");
+    EXPECT_EQ(view.showGroups, c.groupsShown) << c.what;
+    EXPECT_EQ(view.showNone, c.noneShown) << c.what;
+    EXPECT_EQ(view.showNotes, c.notesShown) << c.what;
+    EXPECT_EQ(view.showIncomplete, c.incompleteShown) << c.what;
+    EXPECT_EQ(view.notesText, c.coverage.unreadableFolders() > 0 ? kLeftOutNote : "") << c.what;
+  }
 }
 
 LargeFileData largeFile(const QString& path, quint64 size, quint8 fileClass) {
@@ -205,13 +221,52 @@ TEST_F(LargeFilesTest, AFolderThatCannotBeSearchedIsAnErrorThatNamesIt) {
   EXPECT_EQ(notifier.state().status(), LargeFilesStatus::complete);
 }
 
-TEST_F(LargeFilesTest, WhatASearchLeftOutIsSaidUntilTheNextSearch) {
-  searched({largeFile("/a", 1, 2)}, ScanCoverageData(0, 2, 1));
-  EXPECT_EQ(largeFilesView(notifier.state(), *english(), "linux").notesText, kLeftOutNote);
-  searched({});
-  const LargeFilesView view = largeFilesView(notifier.state(), *english(), "linux");
-  EXPECT_TRUE(view.showNone);
-  EXPECT_EQ(view.notesText, "");
+// The same for large files; a class filter that hides every file found is no all-clear
+// either, so the note stays above its "No large files found".
+TEST_F(LargeFilesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
+  struct Case {
+    const char* what;
+    QList<LargeFileData> files;
+    std::optional<int> kind;
+    ScanCoverageData coverage;
+    bool tableShown, noneShown, notesShown, incompleteShown;
+  } cases[] = {
+      {"files, folders left out",
+       {largeFile("/a", 1, 2)},
+       {},
+       ScanCoverageData(0, 2, 1),
+       true,
+       false,
+       true,
+       false},
+      {"nothing found, nothing left out", {}, {}, {}, false, true, false, false},
+      {"nothing found, folders left out",
+       {},
+       {},
+       ScanCoverageData(0, 2, 1),
+       false,
+       false,
+       false,
+       true},
+      {"files hidden by the class filter, folders left out",
+       {largeFile("/a", 1, 2)},
+       5,
+       ScanCoverageData(0, 2, 1),
+       false,
+       true,
+       true,
+       false},
+  };
+  for (const Case& c : cases) {
+    notifier.setKind(c.kind);
+    searched(c.files, c.coverage);
+    const LargeFilesView view = largeFilesView(notifier.state(), *english(), "linux");
+    EXPECT_EQ(view.showTable, c.tableShown) << c.what;
+    EXPECT_EQ(view.showNone, c.noneShown) << c.what;
+    EXPECT_EQ(view.showNotes, c.notesShown) << c.what;
+    EXPECT_EQ(view.showIncomplete, c.incompleteShown) << c.what;
+    EXPECT_EQ(view.notesText, c.coverage.unreadableFolders() > 0 ? kLeftOutNote : "") << c.what;
+  }
 }
 
 TEST_F(LargeFilesTest, MovesRunSideBySideAndAFailureIsLogged) {

@@ -313,6 +313,35 @@ TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
+// A search that found nothing but could not read everything never reads as an all-clear: the
+// note of what it left out stands in place of "No duplicate files found" or "No large files
+// found".
+TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
+  const QString note =
+      "2 folders could not be read and are not counted\n"
+      "1 item is not shown because its name is not valid UTF-8";
+  click("section-tab-files.tab.duplicates");
+  click("duplicates.find");
+  core.duplicates.finish(DuplicateScanResultData({}, 0, 0, ScanCoverageData(0, 2, 1)));
+  ASSERT_TRUE(pumpUntil([&] { return find("duplicates.incomplete") != nullptr; }));
+  EXPECT_EQ(find("duplicates.none"), nullptr);
+  EXPECT_EQ(find("duplicates.notes"), nullptr) << "said once, in the middle";
+  EXPECT_EQ(find("duplicates.incomplete")->property("title").toString(), note);
+  shot("duplicates-incomplete");
+  smallShots("duplicates-incomplete");
+
+  click("section-tab-files.tab.largeFiles");
+  click("largeFiles.scan");
+  core.largeFiles.finish(LargeFileScanData({}, ScanCoverageData(0, 2, 1)));
+  ASSERT_TRUE(pumpUntil([&] { return find("largeFiles.incomplete") != nullptr; }));
+  EXPECT_EQ(find("largeFiles.none"), nullptr);
+  EXPECT_EQ(find("largeFiles.notes"), nullptr);
+  EXPECT_EQ(find("largeFiles.incomplete")->property("title").toString(), note);
+  shot("large-files-incomplete");
+  smallShots("large-files-incomplete");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
 TEST_F(FilesPage, LargeFilesOnOneLineEachWithOneFocusRing) {
   click("section-tab-files.tab.largeFiles");
   ASSERT_NE(find("largeFiles.idle"), nullptr) << zt::test::warningText();

@@ -47,7 +47,10 @@ DuplicatesView duplicatesView(const DuplicatesState& state, const AppLocalizatio
   view.showIdle = settled && !state.result;
   view.idleTitle = l.files_dupFinderTitle();
   view.idleHint = l.files_dupIdleHint(l.files_findDuplicates());
-  view.showNone = settled && state.result && state.result->groups().isEmpty();
+  const bool noGroups = settled && state.result && state.result->groups().isEmpty();
+  view.showIncomplete = noGroups && !view.notesText.isEmpty();
+  view.showNotes = !view.notesText.isEmpty() && !view.showIncomplete;
+  view.showNone = noGroups && !view.showIncomplete;
   view.noneText = l.files_noDuplicates();
   view.showGroups = settled && state.result && !state.result->groups().isEmpty();
   if (state.result) {
@@ -94,7 +97,9 @@ LargeFilesView largeFilesView(const LargeFilesState& state, const AppLocalizatio
   view.idleHint = l.files_largeFilesIdleHint();
   const bool complete = state.status() == LargeFilesStatus::complete;
   if (complete) view.notesText = coverageNote(state.coverage(), l);
-  view.showNone = complete && state.visible().isEmpty();
+  view.showIncomplete = complete && state.files().isEmpty() && !view.notesText.isEmpty();
+  view.showNotes = !view.notesText.isEmpty() && !view.showIncomplete;
+  view.showNone = complete && state.visible().isEmpty() && !view.showIncomplete;
   view.noneText = l.files_noLargeFiles();
   view.showTable = complete && !state.visible().isEmpty();
   qint64 total = 0;

@@ -46,6 +46,8 @@ struct DuplicatesView {
   Q_PROPERTY(bool showError MEMBER showError)
   Q_PROPERTY(QString errorText MEMBER errorText)
   Q_PROPERTY(QString notesText MEMBER notesText)
+  Q_PROPERTY(bool showNotes MEMBER showNotes)
+  Q_PROPERTY(bool showIncomplete MEMBER showIncomplete)
   Q_PROPERTY(bool showIdle MEMBER showIdle)
   Q_PROPERTY(QString idleTitle MEMBER idleTitle)
   Q_PROPERTY(QString idleHint MEMBER idleHint)
@@ -73,6 +75,9 @@ struct DuplicatesView {
   bool showError = false;
   QString errorText;
   QString notesText;  // what the search left out; empty when nothing
+  // The notes above the groups, or, when the search found none, in place of the all-clear:
+  // what it left out may hold duplicates.
+  bool showNotes = false, showIncomplete = false;
   bool showIdle = false;
   QString idleTitle, idleHint;
   bool showNone = false;
@@ -107,6 +112,8 @@ struct LargeFilesView {
   Q_PROPERTY(bool showError MEMBER showError)
   Q_PROPERTY(QString errorText MEMBER errorText)
   Q_PROPERTY(QString notesText MEMBER notesText)
+  Q_PROPERTY(bool showNotes MEMBER showNotes)
+  Q_PROPERTY(bool showIncomplete MEMBER showIncomplete)
   Q_PROPERTY(bool showIdle MEMBER showIdle)
   Q_PROPERTY(QString idleTitle MEMBER idleTitle)
   Q_PROPERTY(QString idleHint MEMBER idleHint)
@@ -139,6 +146,9 @@ struct LargeFilesView {
   bool showError = false;
   QString errorText;
   QString notesText;  // what the search left out; empty when nothing
+  // The notes above the table, or, when the search found nothing, in place of "No large files
+  // found": what it left out may hold large files.
+  bool showNotes = false, showIncomplete = false;
   bool showIdle = false;
   QString idleTitle, idleHint;
   bool showNone = false;

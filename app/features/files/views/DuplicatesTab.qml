@@ -66,7 +66,7 @@ Item {
         x: 24
         width: parent.width - 48
         height: visible ? implicitHeight : 0
-        visible: root.view.notesText !== ""
+        visible: root.view.showNotes
         tone: "warning"
         message: root.view.notesText
     }
@@ -119,6 +119,13 @@ Item {
             visible: root.view.showNone
             icon: ZmGlyph.CheckCircle2
             title: root.view.noneText
+        }
+        TarvoEmptyState {
+            objectName: "duplicates.incomplete"
+            anchors.fill: parent
+            visible: root.view.showIncomplete
+            icon: ZmGlyph.AlertTriangle
+            title: root.view.notesText
         }
         DuplicateGroupList {
             anchors.fill: parent

@@ -75,7 +75,7 @@ Item {
         x: 24
         width: parent.width - 48
         height: visible ? implicitHeight : 0
-        visible: root.view.notesText !== ""
+        visible: root.view.showNotes
         tone: "warning"
         message: root.view.notesText
     }
@@ -122,6 +122,13 @@ Item {
             visible: root.view.showNone
             icon: ZmGlyph.SearchX
             title: root.view.noneText
+        }
+        TarvoEmptyState {
+            objectName: "largeFiles.incomplete"
+            anchors.fill: parent
+            visible: root.view.showIncomplete
+            icon: ZmGlyph.AlertTriangle
+            title: root.view.notesText
         }
         LargeFileTable {
             anchors.fill: parent
