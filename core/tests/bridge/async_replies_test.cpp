@@ -53,9 +53,11 @@ TEST_F(AsyncReplies, ACountBeyondTheDataFailsAtTheFirstMissingElement) {
             "cannot read a count at offset 26: the argument buffer holds 26 bytes");
 }
 
-TEST_F(AsyncReplies, AnEmptyIntegrityCheckAnswersAnEmptyListOnItsPort) {
+TEST_F(AsyncReplies, AnEmptyIntegrityCheckAnswersNoChangesAndFullCoverageOnItsPort) {
   core.callAsync(kCheckFileIntegrity, 503, Bytes{0, 0, 0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(recorder.waitFor(503, 1), std::vector<Bytes>{reply(0, Bytes{0, 0, 0, 0})});
+  // No changes, then the coverage: the folder was read, nothing unreadable, no name left out.
+  const Bytes noChanges = concat({Bytes{0, 0, 0, 0}, Bytes{0}, u64Bytes(0), u64Bytes(0)});
+  EXPECT_EQ(recorder.waitFor(503, 1), std::vector<Bytes>{reply(0, noChanges)});
 }
 
 TEST_F(AsyncReplies, ApplicationOperationsAnswerOnTheirPorts) {
