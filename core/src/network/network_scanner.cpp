@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -39,34 +40,14 @@ std::optional<std::uint32_t> dotted_quad(std::string_view address) {
   return (octets[0] << 24) | (octets[1] << 16) | (octets[2] << 8) | octets[3];
 }
 
-void ping_host_once(const std::string& host) {
-  // The answer does not matter: the ping only makes the system learn the host's address.
+// The ping makes the system learn the host's address; its answer tells that the host is
+// there now.
+bool ping_host_once(const std::string& host) {
   const std::vector<std::string> args =
       system_info::kBuiltForMac ? std::vector<std::string>{"-c", "1", "-t", "1", "--", host}
                                 : std::vector<std::string>{"-c", "1", "-W", "1", "--", host};
-  static_cast<void>(system_info::run_tool("ping", args));
-}
-
-// A ping worker that fails ends the scan (the caller answers no devices) once the started
-// workers have ended; it never takes the process down.
-void ping_sweep(const std::vector<std::string>& hosts) {
-  for (std::size_t start = 0; start < hosts.size(); start += kPingBatch) {
-    std::atomic<bool> failed{false};
-    {
-      std::vector<std::jthread> batch;  // joined when the batch ends, also on a failed start
-      for (std::size_t i = start; i < std::min(hosts.size(), start + kPingBatch); ++i) {
-        batch.emplace_back([host = hosts[i], &failed] {
-          try {
-            ping_host_once(host);
-          } catch (...) {
-            failed = true;
-          }
-        });
-      }
-    }
-    if (failed) throw std::runtime_error("a ping worker of the device scan failed");
-  }
-  std::this_thread::sleep_for(kPauseAfterSweep);
+  const auto run = system_info::run_tool("ping", args);
+  return run && run->success();
 }
 
 void name_by_reverse_lookup(std::vector<bridge::NetworkDeviceData>& devices,
@@ -128,6 +109,33 @@ std::optional<std::string> mac_default_range() {
 }
 
 }  // namespace
+
+// A ping worker that fails ends the scan (the caller answers no devices) once the started
+// workers have ended; it never takes the process down.
+std::set<std::string> ping_sweep(const std::vector<std::string>& hosts) {
+  std::set<std::string> answered;
+  std::mutex answers;
+  for (std::size_t start = 0; start < hosts.size(); start += kPingBatch) {
+    std::atomic<bool> failed{false};
+    {
+      std::vector<std::jthread> batch;  // joined when the batch ends, also on a failed start
+      for (std::size_t i = start; i < std::min(hosts.size(), start + kPingBatch); ++i) {
+        batch.emplace_back([host = hosts[i], &failed, &answered, &answers] {
+          try {
+            if (!ping_host_once(host)) return;
+            const std::lock_guard guard(answers);
+            answered.insert(host);
+          } catch (...) {
+            failed = true;
+          }
+        });
+      }
+    }
+    if (failed) throw std::runtime_error("a ping worker of the device scan failed");
+  }
+  std::this_thread::sleep_for(kPauseAfterSweep);
+  return answered;
+}
 
 std::string network_range_text(std::uint32_t address, std::uint32_t mask) {
   const auto network = address & mask;
@@ -231,7 +239,7 @@ bridge::NetworkDeviceData cached_device(std::string ip, std::string_view hardwar
   auto match = mac_vendor_lookup(*device.mac);
   device.vendor = std::move(match.vendor);
   device.kind = match.deviceType;
-  device.online = true;
+  device.online = false;
   return device;
 }
 
@@ -265,12 +273,14 @@ DiscoverySeams system_discovery_seams() {
 std::vector<bridge::NetworkDeviceData> discover_devices(const std::string& range,
                                                         const DiscoverySeams& seams) {
   const auto chosen = range == "auto" ? seams.defaultRange() : std::optional<std::string>(range);
+  std::set<std::string> answered;
   if (chosen) {
-    if (const auto hosts = subnet_hosts(*chosen); !hosts.empty()) ping_sweep(hosts);
+    if (const auto hosts = subnet_hosts(*chosen); !hosts.empty()) answered = ping_sweep(hosts);
   }
   auto cached = seams.addressCache();
   if (!cached) return {};
   auto devices = std::move(*cached);
+  for (auto& device : devices) device.online = device.online || answered.contains(device.ip);
   name_by_reverse_lookup(devices, seams);
   name_by_multicast(devices, seams);
   classify_and_order(devices);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,13 +25,19 @@ std::vector<std::string> subnet_hosts(std::string_view range);
 std::string normalize_mac(std::string_view text);
 // The devices of an "arp -a" listing, in listing order, with vendor and type filled in.
 std::vector<bridge::NetworkDeviceData> parse_arp_table(std::string_view listing);
-// A device of the address cache, with its vendor and type from its hardware address.
+// A device of the address cache, with its vendor and type from its hardware address. It does
+// not read as online: a cache entry outlives a device that left, so only an answer to the
+// scan (or a table that says the device answered just now) makes it online.
 bridge::NetworkDeviceData cached_device(std::string ip, std::string_view hardware,
                                         std::optional<std::string> name);
 // The address cache as the "arp" tool lists it; nothing when the tool fails.
 std::optional<std::vector<bridge::NetworkDeviceData>> arp_tool_table();
 // Unknown devices at .1 or .254 become routers; then the devices are ordered by address.
 void classify_and_order(std::vector<bridge::NetworkDeviceData>& devices);
+
+// Pings every host once, in batches, then pauses so the address cache fills; gives the hosts
+// that answered.
+std::set<std::string> ping_sweep(const std::vector<std::string>& hosts);
 
 // What the scan asks of the machine beyond its tools; tests answer it themselves.
 struct DiscoverySeams {
@@ -41,6 +48,8 @@ struct DiscoverySeams {
 };
 DiscoverySeams system_discovery_seams();
 
+// The devices of the address cache after a sweep of the range. A device reads as online only
+// when it answered this scan's ping, or the cache says it answered the kernel just now.
 std::vector<bridge::NetworkDeviceData> discover_devices(const std::string& range,
                                                         const DiscoverySeams& seams);
 

@@ -103,7 +103,7 @@ TEST(DiscoveryTest, ReadsTheArpTable) {
   EXPECT_EQ(devices[1].vendor, "Raspberry Pi");
   EXPECT_EQ(devices[2].vendor, "Apple") << "one-digit groups are padded before the lookup";
   EXPECT_EQ(normalize_mac("ab-cd-ef-1-2-3"), "AB:CD:EF:01:02:03");
-  for (const auto& d : devices) EXPECT_TRUE(d.online);
+  for (const auto& d : devices) EXPECT_FALSE(d.online) << "a cache entry alone is no presence";
 
   classify_and_order(devices);
   std::vector<std::string> order;
@@ -130,6 +130,57 @@ TEST(DiscoveryTest, ReadsTheKernelAddressCache) {
   EXPECT_EQ((*devices)[1].ip, "192.168.1.23");
   EXPECT_FALSE(platform::parse_proc_arp(""));
   EXPECT_TRUE(platform::read_neighbour_table()) << "this machine's table, read without sending";
+}
+
+TEST(DiscoveryTest, ReadsTheNeighbourStates) {
+  const auto devices = platform::parse_ip_neigh(network_fixture("ip_neigh.txt"));
+  ASSERT_TRUE(devices);
+  std::vector<std::pair<std::string, bool>> seen;
+  for (const auto& d : *devices) seen.emplace_back(d.ip, d.online);
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{{"192.168.1.1", true},
+                                                             {"192.168.1.7", false},
+                                                             {"192.168.1.8", false},
+                                                             {"192.168.1.9", false}}))
+      << "failed and incomplete entries have no hardware address";
+  EXPECT_EQ((*devices)[0].mac, "14:CC:20:0A:0B:0C");
+  EXPECT_EQ((*devices)[0].vendor, "TP-Link");
+}
+
+// The kernel keeps a STALE entry long after its device left: only an answer to this scan, or
+// a REACHABLE entry, makes a device online.
+TEST(DiscoveryTest, ADeviceIsOnlineOnlyWhenItAnsweredThisScan) {
+  LockedRunner runner;
+  const command::ScopedCommandRunner scoped(runner);
+  runner.inner.answer("ip -4 neigh show", network_fixture("ip_neigh.txt"));
+  for (int last = 1; last <= 254; ++last) {
+    const auto host = "192.168.1." + std::to_string(last);
+    runner.inner.answer("ping -c 1 -W 1 -- " + host, "", last == 8 ? 0 : 1 << 8);
+  }
+  DiscoverySeams seams;
+  seams.defaultRange = [] { return std::optional<std::string>("192.168.1.0/24"); };
+  seams.addressCache = platform::read_neighbour_table;
+  seams.reverseLookup = [](const std::string&) { return std::optional<std::string>(); };
+  seams.mdns = MdnsEndpoint{"127.0.0.1", 9, 100};  // never the real multicast group in tests
+  std::vector<std::pair<std::string, bool>> seen;
+  for (const auto& d : discover_devices("auto", seams)) seen.emplace_back(d.ip, d.online);
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
+                      {"192.168.1.1", true},      // REACHABLE, though its ping went unanswered
+                      {"192.168.1.7", false},     // left the network: a stale entry, no answer
+                      {"192.168.1.8", true},      // stale, but it answered the ping
+                      {"192.168.1.9", false}}));  // still being probed, no answer
+
+  // No ping program at all: nothing answered, and the kernel's cache with its states is all
+  // there is; without "ip" the table has no states, and no device reads as online.
+  for (int last = 1; last <= 254; ++last) {
+    runner.inner.answers.erase("ping -c 1 -W 1 -- 192.168.1." + std::to_string(last));
+  }
+  seen.clear();
+  for (const auto& d : discover_devices("auto", seams)) seen.emplace_back(d.ip, d.online);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_TRUE(seen[0].second);
+  EXPECT_FALSE(seen[2].second);
+  seams.addressCache = [] { return platform::parse_proc_arp(network_fixture("proc_net_arp.txt")); };
+  for (const auto& d : discover_devices("auto", seams)) EXPECT_FALSE(d.online) << d.ip;
 }
 
 TEST(DiscoveryTest, WithoutADefaultRouteTheCacheIsStillRead) {

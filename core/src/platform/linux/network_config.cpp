@@ -132,7 +132,24 @@ std::optional<std::vector<bridge::NetworkDeviceData>> parse_proc_arp(std::string
   return devices;
 }
 
+std::optional<std::vector<bridge::NetworkDeviceData>> parse_ip_neigh(std::string_view listing) {
+  std::vector<bridge::NetworkDeviceData> devices;
+  for (const auto& raw : system_info::output_lines(listing)) {
+    // "192.168.1.7 dev wlan0 lladdr 3c:22:fb:01:02:03 STALE" ("router" may precede the state)
+    const auto fields = system_info::split_whitespace(raw);
+    const auto lladdr = std::find(fields.begin(), fields.end(), "lladdr");
+    if (fields.empty() || lladdr == fields.end() || std::next(lladdr) == fields.end()) continue;
+    auto device = network::cached_device(std::string(fields[0]), *std::next(lladdr), std::nullopt);
+    device.online = fields.back() == "REACHABLE";
+    devices.push_back(std::move(device));
+  }
+  return devices;
+}
+
 std::optional<std::vector<bridge::NetworkDeviceData>> read_neighbour_table() {
+  if (const auto listing = system_info::successful_output("ip", {"-4", "neigh", "show"})) {
+    return parse_ip_neigh(*listing);
+  }
   return parse_proc_arp(read_text("/proc/net/arp"));
 }
 
