@@ -185,8 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
         SshCase{"commentedRootLogin", "#PermitRootLogin yes\nPasswordAuthentication no\n", 0,
                 "sshSecure"},
         SshCase{"noPasswordLine", "# PermitRootLogin yes\n", 1, "sshPasswordAuth"},
-        SshCase{"rootLoginCapitalYes", "PermitRootLogin Yes\nPasswordAuthentication no\n", 0,
+        // The server reads keywords and values in any case, after leading blanks, and takes
+        // "=" as a separator.
+        SshCase{"rootLoginCapitalYes", "PermitRootLogin Yes\nPasswordAuthentication no\n", 2,
+                "sshRootLogin"},
+        SshCase{"keywordsInAnyCase", "permitrootlogin yes\nPASSWORDAUTHENTICATION NO\n", 2,
+                "sshRootLogin"},
+        SshCase{"equalsSeparates", "PermitRootLogin=no\nPasswordAuthentication = no\n", 0,
                 "sshSecure"},
+        SshCase{"quotedValue", "PermitRootLogin \"yes\"\nPasswordAuthentication no\n", 2,
+                "sshRootLogin"},
+        SshCase{"longerKeywordIsAnother", "PermitRootLoginX yes\nPasswordAuthentication no\n", 0,
+                "sshSecure"},
+        SshCase{"indentedCommentStaysAComment",
+                "\t# PermitRootLogin yes\n  PasswordAuthentication no\n", 0, "sshSecure"},
         SshCase{"rootLoginProhibitPassword",
                 "PermitRootLogin prohibit-password\nPasswordAuthentication no\n", 0, "sshSecure"},
         SshCase{"rootLogin", "PermitRootLogin yes\nPasswordAuthentication no\n", 2, "sshRootLogin"},
@@ -194,8 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "sshRootLoginAndPasswordAuth"},
         SshCase{"firstLineWins", "PasswordAuthentication no\nPasswordAuthentication yes\n", 0,
                 "sshSecure"},
-        SshCase{"indentedIsNotALineStart", "PasswordAuthentication no\n  PermitRootLogin yes\n", 0,
-                "sshSecure"}),
+        SshCase{"indentedLinesCount", "PasswordAuthentication no\n  PermitRootLogin yes\n", 2,
+                "sshRootLogin"},
+        SshCase{"tabIndentedPassword", "PermitRootLogin no\n\tPasswordAuthentication yes\n", 1,
+                "sshPasswordAuth"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinuxAuditTest, SshIncludesAreReadWhereTheyStand) {
@@ -232,8 +246,47 @@ TEST_F(LinuxAuditTest, SshServerAbsentOrUnreadable) {
 
 // ---- automatic updates ------------------------------------------------------------------
 
-TEST_F(LinuxAuditTest, AutomaticUpdates) {
-  const QString file = QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades");
+// Recorded `apt-config shell Enable APT::Periodic::Enable UnattendedUpgrade
+// APT::Periodic::Unattended-Upgrade UpdateLists APT::Periodic::Update-Package-Lists`: apt merges
+// every file of apt.conf.d, so a setting outside 20auto-upgrades counts, and a later file can
+// switch it off again.
+TEST_F(LinuxAuditTest, AutomaticUpdatesAsAptReadsThem) {
+  const QString aptConfig = QStringLiteral(
+      "apt-config shell Enable APT::Periodic::Enable UnattendedUpgrade "
+      "APT::Periodic::Unattended-Upgrade UpdateLists APT::Periodic::Update-Package-Lists");
+  const Expected on{0, "unattendedUpgrades"};
+  const Expected partial{1, "autoUpdatesPartial", "Run: sudo dpkg-reconfigure unattended-upgrades"};
+  const Expected none{1, "noAutoUpdateService",
+                      "Install and configure unattended-upgrades (Debian/Ubuntu) or "
+                      "dnf-automatic (Fedora)"};
+  const std::pair<ProbeResult, Expected> cases[] = {
+      {exited(0, "UnattendedUpgrade='1'\nUpdateLists='1'\n"), on},
+      {exited(0, "UnattendedUpgrade='7'\n"), on},
+      {exited(0, "UnattendedUpgrade='always'\n"), on},
+      {exited(0, "UnattendedUpgrade='1d'\n"), on},
+      // Refreshing the package lists installs nothing.
+      {exited(0, "UpdateLists='1'\n"), partial},
+      {exited(0, "UnattendedUpgrade='0'\nUpdateLists='1'\n"), partial},
+      {exited(0, "Enable='0'\nUnattendedUpgrade='1'\n"), partial},
+      // Nothing set anywhere: this apt system updates nothing by itself.
+      {exited(0, ""), none},
+      // apt that cannot read its own configuration, or does not answer in time.
+      {exited(100, "E: Syntax error /etc/apt/apt.conf.d/99local:3\n"), {1, "unavailable"}},
+      {outcome(Outcome::timedOut), {1, "unavailable"}},
+  };
+  runner.answer(QStringLiteral("systemctl is-active dnf-automatic.timer"), exited(0, "active\n"));
+  for (const auto& [answer, expected] : cases) {
+    runner.answer(aptConfig, answer);
+    SCOPED_TRACE(answer.output.toStdString());
+    expectCheck(check(kAutoUpdates), expected);
+  }
+  // The file alone, with apt answering nothing for it, still tells of a partial set-up.
+  runner.answer(aptConfig, exited(0, ""));
+  tree.write(QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades"), "// switched off\n");
+  expectCheck(check(kAutoUpdates), partial);
+}
+
+TEST_F(LinuxAuditTest, AutomaticUpdatesWithoutApt) {
   const char* dnf = "systemctl is-active dnf-automatic.timer";
   runner.answer(QString::fromLatin1(dnf), exited(3, "inactive\n"));
   expectCheck(check(kAutoUpdates), {1, "noAutoUpdateService",
@@ -243,28 +296,6 @@ TEST_F(LinuxAuditTest, AutomaticUpdates) {
   expectCheck(check(kAutoUpdates), {0, "dnfAutomatic"});
   runner.answer(QString::fromLatin1(dnf), outcome(Outcome::missing));
   expectCheck(check(kAutoUpdates), {1, "unavailable"});
-
-  // Refreshing the package lists installs nothing: only Unattended-Upgrade turns updates on.
-  const Expected partial{1, "autoUpdatesPartial", "Run: sudo dpkg-reconfigure unattended-upgrades"};
-  const std::pair<const char*, Expected> files[] = {
-      {"APT::Periodic::Update-Package-Lists \"1\";\nAPT::Periodic::Unattended-Upgrade \"1\";\n",
-       {0, "unattendedUpgrades"}},
-      {"APT::Periodic::Update-Package-Lists \"1\";\nAPT::Periodic::Unattended-Upgrade \"0\";\n",
-       partial},
-      {"APT::Periodic::Update-Package-Lists \"1\";\n", partial},
-      {"APT::Periodic::Update-Package-Lists \"0\";\n", partial},
-      {"APT::Periodic::Update-Package-Lists \"1\";\n"
-       "// APT::Periodic::Unattended-Upgrade \"1\";\n",
-       partial},
-      {"APT::Periodic::Unattended-Upgrade \"1\";\nAPT::Periodic::Unattended-Upgrade \"0\";\n",
-       partial},
-      {"APT::Periodic::Unattended-Upgrade \"7\";\n", {0, "unattendedUpgrades"}},
-  };
-  for (const auto& [text, expected] : files) {
-    tree.write(file, text);
-    SCOPED_TRACE(text);
-    expectCheck(check(kAutoUpdates), expected);
-  }
 }
 
 // ---- disk encryption --------------------------------------------------------------------
@@ -278,6 +309,12 @@ TEST_F(LinuxAuditTest, DiskEncryption) {
   runner.answer(lsblk, exited(0, "vda disk\n└─vda1 part ext4\n"));
   expectCheck(check(kDisk), {2, "noEncryptedPartitions",
                              "Consider encrypting with LUKS during system installation"});
+  // Without udev (a container, a restricted session) lsblk lists no file system type at all:
+  // that listing cannot tell, so the check could not look.
+  runner.answer(lsblk, exited(0, "sda  disk\n├─sda1 part\n└─sda2 part\nsr0  rom\n"));
+  expectCheck(check(kDisk), {1, "unavailable"});
+  runner.answer(lsblk, exited(0, ""));
+  expectCheck(check(kDisk), {1, "unavailable"});
 }
 
 // ---- fail2ban ---------------------------------------------------------------------------
@@ -479,8 +516,10 @@ TEST(LinuxValues, PendingUpdatesText) {
 
 TEST_F(LinuxAuditTest, WorkedExampleScoresEightyEight) {
   runner.answer(QStringLiteral("ufw status"), exited(0, "Status: active\n"));
-  tree.write(QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades"),
-             "APT::Periodic::Unattended-Upgrade \"1\";\n");
+  runner.answer(QStringLiteral("apt-config shell Enable APT::Periodic::Enable UnattendedUpgrade "
+                               "APT::Periodic::Unattended-Upgrade UpdateLists "
+                               "APT::Periodic::Update-Package-Lists"),
+                exited(0, "UnattendedUpgrade='1'\n"));
   runner.answer(QStringLiteral("lsblk -o NAME,TYPE,FSTYPE --noheadings"),
                 exited(0, "sda1 part crypto_LUKS\n"));
   runner.answer(QStringLiteral("systemctl is-active fail2ban"), exited(3, "inactive\n"));

@@ -1,5 +1,6 @@
 #include "features/security/services/linux_security_service.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include "features/security/services/sshd_config_text.h"
@@ -59,6 +60,13 @@ CodedValue coded(const char* code, const char* text, QStringList args = {}) {
   return {QString::fromLatin1(code), std::move(args), QString::fromUtf8(text)};
 }
 
+AuditCheckData noAutoUpdateService() {
+  return auditCheck(kAutoUpdates, 1,
+                    coded("noAutoUpdateService", "No automatic update service detected"),
+                    QStringLiteral("Install and configure unattended-upgrades (Debian/Ubuntu) "
+                                   "or dnf-automatic (Fedora)"));
+}
+
 // A record without description, as the checks give when their source could not be read.
 AuditCheckData fallbackCheck(const CheckIdentity& identity) {
   return unreadableCheck({identity.id, identity.name, QString(), identity.severity});
@@ -69,13 +77,21 @@ bool unreadable(const ProbeResult& probe) {
   return probe.outcome != ProbeResult::Outcome::missing && !probe.usable();
 }
 
-// The first value of an sshd_config keyword at the start of a line ("" when absent).
+// The first value of an sshd_config keyword as the server reads it: the keyword in any case
+// after leading blanks, then blanks or "=" (with blanks around it), then the value, quoted or
+// not. None when no line sets it.
 std::optional<QString> sshSetting(const QString& text, const QString& keyword) {
-  const QRegularExpression pattern(QStringLiteral("^%1\\s+(\\S+)").arg(keyword),
-                                   QRegularExpression::MultilineOption);
+  const QRegularExpression pattern(
+      QStringLiteral("^[ \\t]*%1(?:[ \\t]*=[ \\t]*|[ \\t]+)\"?([^\\s\"]+)").arg(keyword),
+      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch match = pattern.match(text);
   if (!match.hasMatch()) return std::nullopt;
   return match.captured(1);
+}
+
+// The server reads "yes" in any case.
+bool sshYes(const std::optional<QString>& value) {
+  return value && value->compare(u"yes", Qt::CaseInsensitive) == 0;
 }
 
 qsizetype linesContaining(const QString& text, const QString& needle) {
@@ -125,16 +141,43 @@ qsizetype nftRuleCount(const QString& ruleset) {
   return rules;
 }
 
-// An apt periodic setting switched on: its last value in the file is a whole number of days
-// above 0 (lines in comments do not count).
-bool aptPeriodicOn(const QString& text, const QString& setting) {
-  const QRegularExpression pattern(QStringLiteral("^\\s*APT::Periodic::%1\\s+\"(\\d+)\"")
-                                       .arg(QRegularExpression::escape(setting)),
-                                   QRegularExpression::MultilineOption);
-  std::optional<int> days;
-  for (auto found = pattern.globalMatch(text); found.hasNext();)
-    days = found.next().captured(1).toInt();
-  return days.value_or(0) > 0;
+// Whether a NAME,TYPE,FSTYPE listing holds a file system type on any line (an empty column
+// leaves a line of two fields).
+bool namesFileSystemTypes(const QString& listing) {
+  for (const QStringView line : QStringView(listing).split(u'\n')) {
+    if (line.trimmed().split(u' ', Qt::SkipEmptyParts).size() >= 3) return true;
+  }
+  return false;
+}
+
+// The apt settings that decide automatic updates, as apt itself merges every file of
+// apt.conf.d: "apt-config shell" prints one NAME='value' line per setting that is set.
+const QStringList kAptPeriodicQuery{QStringLiteral("shell"),
+                                    QStringLiteral("Enable"),
+                                    QStringLiteral("APT::Periodic::Enable"),
+                                    QStringLiteral("UnattendedUpgrade"),
+                                    QStringLiteral("APT::Periodic::Unattended-Upgrade"),
+                                    QStringLiteral("UpdateLists"),
+                                    QStringLiteral("APT::Periodic::Update-Package-Lists")};
+
+QHash<QString, QString> aptShellValues(const QString& output) {
+  static const QRegularExpression line(QStringLiteral("^(\\w+)='(.*)'$"),
+                                       QRegularExpression::MultilineOption);
+  QHash<QString, QString> values;
+  for (auto found = line.globalMatch(output); found.hasNext();) {
+    const QRegularExpressionMatch match = found.next();
+    values.insert(match.captured(1), match.captured(2).trimmed());
+  }
+  return values;
+}
+
+// An apt periodic interval switched on: "always", or a number of days (a unit may follow)
+// above 0.
+bool aptIntervalOn(const QString& value) {
+  if (value == u"always") return true;
+  static const QRegularExpression number(QStringLiteral("^(\\d+)"));
+  const QRegularExpressionMatch match = number.match(value);
+  return match.hasMatch() && match.captured(1).toULongLong() > 0;
 }
 
 }  // namespace
@@ -205,10 +248,10 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkFirewall() {
 }
 
 CheckValue LinuxSecurityService::sshConfigValue(const QString& text) {
-  const bool rootLogin = sshSetting(text, QStringLiteral("PermitRootLogin")) == u"yes";
+  const bool rootLogin = sshYes(sshSetting(text, QStringLiteral("PermitRootLogin")));
   const std::optional<QString> password =
       sshSetting(text, QStringLiteral("PasswordAuthentication"));
-  const bool passwordAuth = !password || *password == u"yes";
+  const bool passwordAuth = !password || sshYes(password);
   if (rootLogin && passwordAuth) {
     return {2, coded("sshRootLoginAndPasswordAuth", "Root login permitted, Password auth enabled")};
   }
@@ -234,18 +277,27 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkSshConfig() {
 }
 
 LoopTask<AuditCheckData> LinuxSecurityService::checkAutoUpdates() {
-  if (files_.exists(kAutoUpgradesFile)) {
-    const std::optional<QString> text = files_.read(kAutoUpgradesFile);
-    if (!text) co_return unreadableCheck(kAutoUpdates);
-    // Refreshing the package lists alone installs nothing.
-    if (aptPeriodicOn(*text, QStringLiteral("Unattended-Upgrade"))) {
+  // Any file of apt.conf.d may switch unattended upgrades on, and a later one off again: apt
+  // says what holds.
+  QFuture<ProbeResult> aptRun = runner_.run(QStringLiteral("apt-config"), kAptPeriodicQuery);
+  const ProbeResult apt = co_await awaitFuture(aptRun);
+  if (apt.usable()) {
+    const QHash<QString, QString> settings = aptShellValues(apt.output);
+    const bool periodic = settings.value(QStringLiteral("Enable")) != u"0";
+    if (periodic && aptIntervalOn(settings.value(QStringLiteral("UnattendedUpgrade")))) {
       co_return auditCheck(kAutoUpdates, 0,
                            coded("unattendedUpgrades", "Unattended-upgrades enabled"));
     }
-    co_return auditCheck(kAutoUpdates, 1,
-                         coded("autoUpdatesPartial", "Auto-updates not fully configured"),
-                         QStringLiteral("Run: sudo dpkg-reconfigure unattended-upgrades"));
+    // Refreshing the package lists alone installs nothing.
+    if (!settings.isEmpty() || files_.exists(kAutoUpgradesFile)) {
+      co_return auditCheck(kAutoUpdates, 1,
+                           coded("autoUpdatesPartial", "Auto-updates not fully configured"),
+                           QStringLiteral("Run: sudo dpkg-reconfigure unattended-upgrades"));
+    }
+    co_return noAutoUpdateService();
   }
+  // apt is there but could not read its configuration.
+  if (unreadable(apt)) co_return unreadableCheck(kAutoUpdates);
   QFuture<ProbeResult> timerRun =
       runner_.run(QStringLiteral("systemctl"),
                   {QStringLiteral("is-active"), QStringLiteral("dnf-automatic.timer")});
@@ -254,10 +306,7 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkAutoUpdates() {
     co_return auditCheck(kAutoUpdates, 0, coded("dnfAutomatic", "dnf-automatic active"));
   }
   if (!timer.finished()) co_return unreadableCheck(kAutoUpdates);
-  co_return auditCheck(kAutoUpdates, 1,
-                       coded("noAutoUpdateService", "No automatic update service detected"),
-                       QStringLiteral("Install and configure unattended-upgrades (Debian/Ubuntu) "
-                                      "or dnf-automatic (Fedora)"));
+  co_return noAutoUpdateService();
 }
 
 LoopTask<AuditCheckData> LinuxSecurityService::checkDiskEncryption() {
@@ -265,7 +314,11 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkDiskEncryption() {
       QStringLiteral("lsblk"),
       {QStringLiteral("-o"), QStringLiteral("NAME,TYPE,FSTYPE"), QStringLiteral("--noheadings")});
   const ProbeResult lsblk = co_await awaitFuture(lsblkRun);
-  if (!lsblk.usable()) co_return fallbackCheck(kDiskEncryption);
+  // Without any file system type (lsblk reads them from udev, which a container or a
+  // restricted session may not have) the listing cannot say what is encrypted.
+  if (!lsblk.usable() || !namesFileSystemTypes(lsblk.output)) {
+    co_return fallbackCheck(kDiskEncryption);
+  }
   if (lsblk.output.toLower().contains(QStringLiteral("crypto_luks"))) {
     co_return auditCheck(kDiskEncryption, 0, coded("luksDetected", "LUKS encryption detected"));
   }
