@@ -50,7 +50,8 @@ QFuture<ScanResultData> BridgeService::scanJunkFilesReporting(JunkScanReportingR
                                                  request.cancelToken.value_or(0));
   ProgressDrain<JunkScanProgressData, ScanResultData> drain;
   drain.resultOf = [](const JunkScanProgressData& item) { return item.result(); };
-  drain.onProgress = std::move(request.onProgress);
+  drain.onProgress = request.onProgress;
+  drain.onFinal = std::move(request.onProgress);
   drain.missingResultMessage = QStringLiteral("The core ended a scan without its result");
   return drainProgressStream(std::move(stream), std::move(drain));
 }

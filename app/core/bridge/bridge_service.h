@@ -17,6 +17,7 @@ struct JunkScanReportingRequest {
   quint32 minAgeHours = 1;
   bool includeHidden = false;
   quint32 downloadsOldDays = 7;
+  // Every progress record, then the final one (whose counts of files are the scan's whole).
   std::function<void(const JunkScanProgressData&)> onProgress{};
   std::optional<quint64> cancelToken{};  // absent: the scan cannot be cancelled
 };

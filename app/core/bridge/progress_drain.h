@@ -19,6 +19,8 @@ struct ProgressDrain {
   std::function<std::optional<Result>(const Item&)> resultOf;
   // Receives every item that carries no result.
   std::function<void(const Item&)> onProgress;
+  // Receives the item that carries the result, as it arrives.
+  std::function<void(const Item&)> onFinal;
   // The text of the BridgeStateError when the stream ends without any result.
   QString missingResultMessage;
   // Runs before the future completes with the result.
@@ -58,6 +60,7 @@ QFuture<Result> drainProgressStream(BridgeStream<Item> stream, ProgressDrain<Ite
   listener.onItem = [run](const Item& item) {
     if (std::optional<Result> result = run->drain.resultOf(item)) {
       run->result = std::move(result);
+      if (run->drain.onFinal) run->drain.onFinal(item);
       return;
     }
     run->lastProgress = item;

@@ -20,15 +20,15 @@ QStringList sentinels(int count) {
   return args;
 }
 
-TEST(JunkDescription, KnowsTheHundredAndOneCodesOnce) {
+TEST(JunkDescription, KnowsTheHundredAndThreeCodesOnce) {
   const auto& codes = junkDescriptionCodes();
-  ASSERT_EQ(codes.size(), 101u);
+  ASSERT_EQ(codes.size(), 103u);
   QSet<QString> seen;
   for (const auto& entry : codes) {
     EXPECT_FALSE(seen.contains(entry.code)) << entry.code.toStdString();
     seen.insert(entry.code);
   }
-  EXPECT_EQ(seen.size(), 101);
+  EXPECT_EQ(seen.size(), 103);
 }
 
 TEST(JunkDescription, EveryCodeShowsAllItsArgumentsInEveryLanguage) {

@@ -103,6 +103,75 @@ TEST_F(CategoryScannerTest, PlainScanWithoutTokenAndProjectRootsFirst) {
   EXPECT_EQ(core.plainScans, 1);
 }
 
+// Chrome's Code Cache below its configuration folder is an application cache to the core; while
+// Chrome holds that folder it stays out of the offer, as the Browsers tab leaves it alone.
+TEST_F(CategoryScannerTest, ARunningBrowsersFoldersAreLeftOutWithANote) {
+  const QString codeCache = QStringLiteral("/h/.config/google-chrome/Default/Code Cache");
+  core.scans["userCache"] = {
+      categoryRecord("userCache", {entry(codeCache, 500), entry("/h/.config/Slack/Cache", 100),
+                                   entry("/h/.config/chromium/Default/GPUCache", 50)})};
+  core.scans["logs"] = {categoryRecord("logs", {entry("/h/.local/state/log/a.log", 5)})};
+  const BrowserFolder chrome{BrowserKind::chrome, QStringLiteral("/h/.config/google-chrome/")};
+  const BrowserFolder chromeCache{BrowserKind::chrome, QStringLiteral("/h/.cache/google-chrome")};
+  const BrowserFolder chromium{BrowserKind::chromium, QStringLiteral("/h/.config/chromium")};
+  std::optional<QList<BrowserFolder>> held;
+  int asked = 0;
+  OpenBrowserGuard guard;
+  guard.folders = [&] { return QList<BrowserFolder>{chrome, chromeCache, chromium}; };
+  guard.heldFolders = [&] {
+    ++asked;
+    return readyFuture(held);
+  };
+  JunkCategoryScanner scanner(core, prefs, {}, {}, guard);
+  struct Case {
+    const char* name;
+    std::optional<QList<BrowserFolder>> held;
+    QStringList kept;
+    std::optional<QString> note;  // its code
+    QStringList noteArgs;
+    qint64 leftOut;
+  };
+  const Case cases[] = {
+      {"Chrome runs", QList<BrowserFolder>{chrome, chromeCache},
+       QStringList{"/h/.config/Slack/Cache", "/h/.config/chromium/Default/GPUCache"},
+       QStringLiteral("browsersOpen"), QStringList{"Chrome"}, 500},
+      {"no browser runs",
+       QList<BrowserFolder>{},
+       QStringList{codeCache, "/h/.config/Slack/Cache", "/h/.config/chromium/Default/GPUCache"},
+       std::nullopt,
+       {},
+       0},
+      {"running browsers unknown",
+       std::nullopt,
+       QStringList{"/h/.config/Slack/Cache"},
+       QStringLiteral("browsersUnknown"),
+       {},
+       550},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    held = c.held;
+    const auto results = scanNow(scanner, C::userCache);
+    ASSERT_EQ(results.size(), 1);
+    QStringList kept;
+    for (const JunkFile& file : results[0].files) kept << file.path;
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(results[0].bytes, 650 - c.leftOut);
+    if (!c.note) {
+      EXPECT_TRUE(results[0].notes.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(results[0].notes.size(), 1);
+    EXPECT_EQ(results[0].notes[0].code, c.note);
+    EXPECT_EQ(results[0].notes[0].args, c.noteArgs);
+    EXPECT_EQ(results[0].notes[0].bytes, c.leftOut);
+  }
+  // Nothing in a browser's folder: the running browsers are not even asked.
+  const int before = asked;
+  ASSERT_EQ(scanNow(scanner, C::logs).size(), 1);
+  EXPECT_EQ(asked, before);
+}
+
 TEST(ScanStopZone, AnswersFalseOutsideAndTheQuestionInside) {
   EXPECT_FALSE(scanStopped());
   bool flag = false;

@@ -156,6 +156,31 @@ TEST_F(CleanFlowTest, AStopDuringTheSecondBatchEndsCancelled) {
   EXPECT_EQ(core.scanned, QStringList{"userCache"});
 }
 
+// A folder is one item but many files: what went is counted in files, whole or stopped
+// part way (then no path counts as removed, yet its files are gone).
+TEST_F(CleanFlowTest, AFolderCountsTheFilesItHeldWholeOrStopped) {
+  const QString folder = QStringLiteral("/c/thumbnails");
+  core.filesIn[folder] = 300000;
+  holdResult({CategoryResult{C::userCache, {item(folder, 23278387)}, 0, {}}});
+  cleanNow(false);
+  const CleanSummary whole = *clean.state().summary;
+  EXPECT_EQ(whole.removedCount, 1);
+  EXPECT_EQ(whole.removedFiles, 300000);
+  EXPECT_EQ(whole.removedByCategory, (CategoryTotals{{C::userCache, 300000}}));
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 22.2 MB (300000 files)"));
+
+  core.stopsInside[folder] = {120000, 9311354};
+  holdResult({CategoryResult{C::userCache, {item(folder, 23278387)}, 0, {}}});
+  core.duringClean = [&](int) { clean.cancel(); };
+  cleanNow(false);
+  EXPECT_EQ(clean.state().status, CleanStatus::cancelled);
+  const CleanSummary stopped = *clean.state().summary;
+  EXPECT_EQ(stopped.removedCount, 0);
+  EXPECT_EQ(stopped.removedFiles, 120000);
+  EXPECT_EQ(feedback.toasts.last().text,
+            QStringLiteral("Stopped after cleaning 8.9 MB across 120000 files"));
+}
+
 TEST_F(CleanFlowTest, NothingHappensWithoutResultSelectionOrWhileCleaning) {
   cleanNow();
   EXPECT_EQ(clean.state().status, CleanStatus::idle);

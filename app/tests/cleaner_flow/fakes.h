@@ -66,6 +66,9 @@ class FakeJunkCore : public JunkCore {
   QSet<QString> failingPaths;
   std::function<void(int)> duringClean;
   QHash<QString, qint64> sizes;
+  QHash<QString, quint64> filesIn;  // the files a removed path held (1 when not given)
+  // A folder whose permanent deletion is stopped part way: the files and bytes that went.
+  QHash<QString, std::pair<quint64, quint64>> stopsInside;
 
   QStringList commandsRun;
   std::function<ToolCommandResultData(const JunkFile&)> commandResult;
@@ -99,9 +102,17 @@ class FakeJunkCore : public JunkCore {
     quint64 freed = 0;
     quint32 removed = 0;
     quint32 failed = 0;
+    quint64 files = 0;
     QStringList failures;
     QStringList removedPaths;
+    std::optional<QString> stoppedPath;
     for (const QString& path : request.paths) {
+      if (stopsInside.contains(path)) {
+        files += stopsInside.value(path).first;
+        freed += stopsInside.value(path).second;
+        stoppedPath = path;
+        break;
+      }
       if (failingPaths.contains(path)) {
         ++failed;
         failures << path + QStringLiteral(": denied");
@@ -109,13 +120,14 @@ class FakeJunkCore : public JunkCore {
       }
       freed += static_cast<quint64>(sizes.value(path, 0));
       ++removed;
+      files += filesIn.value(path, 1);
       removedPaths << path;
       if (request.onProgress) {
         request.onProgress(CleanProgressData(freed, removed, path, std::nullopt));
       }
     }
     return QtFuture::makeReadyFuture(CleanResultData(freed, removed, failed, failures, removedPaths,
-                                                     request.toTrash, std::nullopt));
+                                                     request.toTrash, stoppedPath, files));
   }
 
   QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item, const QString&) override {

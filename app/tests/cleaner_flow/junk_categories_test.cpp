@@ -15,12 +15,13 @@ QList<C> listOf(const CategorySet& set) { return QList<C>(set.begin(), set.end()
 TEST(JunkCategories, PresetsHoldTheirExactSets) {
   EXPECT_EQ(listOf(categoriesFor(ScanPreset::quick)), (QList<C>{C::userCache, C::logs}));
   EXPECT_EQ(listOf(categoriesFor(ScanPreset::standard)),
-            (QList<C>{C::systemCache, C::userCache, C::logs, C::downloads, C::devTools,
-                      C::creativeApps}));
-  // This build runs on Linux: mail, language files and phone backups have no places there.
+            (QList<C>{C::userCache, C::logs, C::downloads, C::devTools, C::creativeApps}));
+  // This build runs on Linux: machine-wide caches, mail, language files and phone backups have
+  // no places there.
   const CategorySet deep = categoriesFor(ScanPreset::deep);
-  EXPECT_EQ(deep.size(), 10u);
-  for (C absent : {C::browserData, C::windowsPrefetch, C::mail, C::languageFiles, C::iosBackups}) {
+  EXPECT_EQ(deep.size(), 9u);
+  for (C absent : {C::browserData, C::windowsPrefetch, C::systemCache, C::mail, C::languageFiles,
+                   C::iosBackups}) {
     EXPECT_FALSE(deep.contains(absent)) << categoryIdentifier(absent).toStdString();
   }
   EXPECT_EQ(initialEnabledCategories(), categoriesFor(ScanPreset::standard));
@@ -33,7 +34,7 @@ TEST(JunkCategories, AvailabilityByPlatform) {
     bool macos;
     bool linuxDesktop;
   } cases[] = {
-      {C::systemCache, true, true},          {C::browserData, true, true},
+      {C::systemCache, true, false},         {C::browserData, true, true},
       {C::cloudStorage, true, true},         {C::mail, true, false},
       {C::languageFiles, true, false},       {C::iosBackups, true, false},
       {C::creativeApps, true, true},         {C::windowsPrefetch, false, false},
@@ -53,10 +54,9 @@ TEST(JunkCategories, ScanOrderGoesByPhaseThenByEnumeration) {
   EXPECT_EQ(inPhaseOrder({C::creativeApps, C::devTools}), (QList<C>{C::devTools, C::creativeApps}));
   EXPECT_EQ(inPhaseOrder({C::mail, C::iosBackups, C::logs, C::languageFiles, C::systemCache}),
             (QList<C>{C::systemCache, C::logs, C::languageFiles, C::iosBackups, C::mail}));
-  EXPECT_EQ(
-      inPhaseOrder(categoriesFor(ScanPreset::deep)),
-      (QList<C>{C::systemCache, C::systemLogs, C::logs, C::devTools, C::aiTools, C::devEnvironments,
-                C::userCache, C::cloudStorage, C::creativeApps, C::downloads}));
+  EXPECT_EQ(inPhaseOrder(categoriesFor(ScanPreset::deep)),
+            (QList<C>{C::systemLogs, C::logs, C::devTools, C::aiTools, C::devEnvironments,
+                      C::userCache, C::cloudStorage, C::creativeApps, C::downloads}));
 }
 
 TEST(JunkCategories, IdentifiersRoundTripAndRiskBytesMap) {

@@ -23,31 +23,55 @@ struct ScanFlowTest : ::testing::Test {
 };
 
 TEST_F(ScanFlowTest, AFullScanWalksThePhasesAndReports) {
-  core.scans["systemCache"] = {
-      categoryRecord("systemCache", {entry("/s/big", 900), entry("/s/small", 100)})};
+  core.scans["logs"] = {categoryRecord("logs", {entry("/s/big", 900), entry("/s/small", 100)})};
   core.scans["downloads"] = {categoryRecord("downloads", {entry("/d/a", 24)})};
-  core.progressPerScan = {JunkScanProgressData(10, "/p/1", std::nullopt),
-                          JunkScanProgressData(20, "", std::nullopt)};
+  core.progressPerScan = {JunkScanProgressData(10, "/p/1", std::nullopt, 4, 400),
+                          JunkScanProgressData(20, "", std::nullopt, 9, 900)};
   QList<double> progress;
   QObject::connect(&scan, &ScanNotifier::stateChanged, [&] { progress << scan.progress(); });
   run();
   const ScanState& state = scan.state();
   EXPECT_EQ(state.status, ScanStatus::complete);
-  EXPECT_EQ(core.scanned, (QStringList{"systemCache", "logs", "devTools", "userCache",
-                                       "creativeApps", "downloads"}));
-  EXPECT_EQ(state.planned.size(), 6);
-  ASSERT_EQ(state.found.size(), 6);
+  // This build runs on Linux, where the machine-wide caches are no category.
+  EXPECT_EQ(core.scanned,
+            (QStringList{"logs", "devTools", "userCache", "creativeApps", "downloads"}));
+  EXPECT_EQ(state.planned.size(), 5);
+  ASSERT_EQ(state.found.size(), 5);
   EXPECT_EQ(state.found[0].paths, (QStringList{"/s/big", "/s/small"}));
   EXPECT_EQ(state.foundBytes(), 1024);
-  EXPECT_EQ(state.entriesRead, 120);  // six categories of 20 entries each
+  EXPECT_EQ(state.entriesRead, 100);  // five categories of 20 entries each
+  EXPECT_EQ(state.countedFiles, 45);  // and of 9 files each
+  EXPECT_EQ(state.countingBytes, 0);  // no category runs any more
   EXPECT_EQ(state.reading, QStringList{"/p/1"});
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(results.state().result->totalBytes, 1024);
-  EXPECT_EQ(feedback.sounds.count(CleanerSound::phaseClose), 4);
+  EXPECT_EQ(feedback.sounds.count(CleanerSound::phaseClose), 3);
   EXPECT_EQ(feedback.sounds.last(), CleanerSound::sequenceClose);
   ASSERT_EQ(feedback.toasts.size(), 1);
   EXPECT_EQ(feedback.toasts[0].text, QStringLiteral("Scan complete: 1.0 KB junk found in 3 files"));
   EXPECT_EQ(feedback.sub(HealthCategory::cleaner).status, HealthStatus::healthy);
+}
+
+// A long category shows what it has counted while it is walked, before anything is found.
+TEST_F(ScanFlowTest, FilesAndBytesCountWhileACategoryIsWalked) {
+  core.scans["logs"] = {categoryRecord("logs", {entry("/l/a", 700)})};
+  core.progressPerScan = {JunkScanProgressData(64, "/l/x", std::nullopt, 60000, 5000000),
+                          JunkScanProgressData(128, "/l/y", std::nullopt, 150000, 9000000)};
+  QList<std::pair<qint64, qint64>> duringUserCache;
+  core.duringScan = [&](const QString& key) {
+    if (key == QStringLiteral("userCache"))
+      duringUserCache << std::pair{scan.state().countedFiles, scan.state().runningBytes()};
+  };
+  scan.setPreset(ScanPreset::quick);  // logs, then userCache
+  run();
+  // Inside userCache: logs' 150,000 files and 700 found bytes, with userCache's own counts.
+  ASSERT_EQ(duringUserCache.size(), 1);
+  EXPECT_EQ(duringUserCache[0], (std::pair<qint64, qint64>{300000, 700 + 9000000}));
+  EXPECT_EQ(scan.state().countedFiles, 300000);
+  EXPECT_EQ(scan.state().runningBytes(), 700);
+  // A rescan has no token, yet counts the same way.
+  waitFor(scan.rescanCategories({ScanCategory::logs}));
+  EXPECT_EQ(scan.state().countedFiles, 150000);
 }
 
 TEST_F(ScanFlowTest, TheJunkThresholdAndTheDiskUseSetTheSubScores) {
@@ -93,11 +117,11 @@ TEST_F(ScanFlowTest, AStopEndsTheScanAndKeepsTheEarlierResults) {
 
 TEST_F(ScanFlowTest, AStoppedRescanMergesOnlyWhatItFinished) {
   scan.setPreset(ScanPreset::deep);
-  core.scans["systemCache"] = {categoryRecord("systemCache", {entry("/s/old", 5)})};
+  core.scans["systemLogs"] = {categoryRecord("systemLogs", {entry("/s/old", 5)})};
   core.scans["logs"] = {categoryRecord("logs", {entry("/l/old", 5)})};
   core.scans["userCache"] = {categoryRecord("userCache", {entry("/c/old", 5)})};
   run();
-  core.scans["systemCache"] = {categoryRecord("systemCache", {entry("/s/new", 5)})};
+  core.scans["systemLogs"] = {categoryRecord("systemLogs", {entry("/s/new", 5)})};
   core.scans["logs"] = {categoryRecord("logs", {entry("/l/new", 5)})};
   core.scans["userCache"] = {categoryRecord("userCache", {entry("/c/new", 5)})};
   core.duringScan = [&](const QString& key) {
@@ -105,13 +129,13 @@ TEST_F(ScanFlowTest, AStoppedRescanMergesOnlyWhatItFinished) {
   };
   core.scanned.clear();
   feedback.toasts.clear();
-  waitFor(scan.rescanCategories({C::systemCache, C::logs, C::userCache}));
-  EXPECT_EQ(core.scanned, (QStringList{"systemCache", "logs"}));
+  waitFor(scan.rescanCategories({C::systemLogs, C::logs, C::userCache}));
+  EXPECT_EQ(core.scanned, (QStringList{"systemLogs", "logs"}));
   EXPECT_EQ(scan.state().status, ScanStatus::idle);
   QStringList paths;
   for (const auto& c : results.state().result->categories) paths << c.files[0].path;
   paths.sort();
-  // systemCache finished before the stop; logs was cut short and userCache never ran.
+  // systemLogs finished before the stop; logs was cut short and userCache never ran.
   EXPECT_EQ(paths, (QStringList{"/c/old", "/l/old", "/s/new"}));
   ASSERT_EQ(feedback.toasts.size(), 1);
   EXPECT_EQ(feedback.toasts[0].text, QStringLiteral("Scan stopped. Nothing was removed."));

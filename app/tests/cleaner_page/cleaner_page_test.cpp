@@ -43,7 +43,8 @@ class GatedCore : public FakeJunkCore {
     const QString key = request.categories.value(0);
     if (request.onProgress) {
       request.onProgress(JunkScanProgressData(
-          1200, home + QStringLiteral("/.cache/") + key + QStringLiteral("/index"), std::nullopt));
+          1200, home + QStringLiteral("/.cache/") + key + QStringLiteral("/index"), std::nullopt,
+          900, 52428800));
     }
     QFuture<ScanResultData> answer = FakeJunkCore::scanJunkFilesReporting(std::move(request));
     if (key != holdScanOf) return answer;

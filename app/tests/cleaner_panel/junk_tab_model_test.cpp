@@ -134,6 +134,45 @@ TEST_F(JunkTabTest, BannerAfterAFailedOrStoppedCleanThatLeftResults) {
   EXPECT_FALSE(tab->showBanner());
 }
 
+// 0 B categories are no results: a category that found nothing and says nothing is no row,
+// and one that only carries a note does not keep the results layout (and its "Clean 0 B")
+// on screen once a clean took everything else.
+TEST_F(JunkTabTest, ACleanThatLeavesNothingToOfferEndsWithoutEmptyCategories) {
+  const JunkNote note{QStringLiteral("Docker is not running"), std::nullopt, {}, 0};
+  const auto holdAll = [&] {
+    hold({category(C::userCache, {junk(QStringLiteral("/u/1"), 10)}),
+          category(C::logs, {junk(QStringLiteral("/l/1"), 10)}), category(C::downloads, {}),
+          category(C::devTools, {}), category(C::creativeApps, {}),
+          category(C::devEnvironments, {}, {note})});
+  };
+  holdAll();
+  EXPECT_EQ(results.state().result->categories.size(), 3);
+  EXPECT_TRUE(tab->hasResults());
+
+  tab->categoryList()->selectAll();
+  tab->startClean(true);
+  finishClean();
+  EXPECT_EQ(tab->contentView(), QStringLiteral("summary"));
+  EXPECT_FALSE(tab->hasResults()) << "only the note is left";
+  tab->summaryDone();
+  EXPECT_EQ(tab->contentView(), QStringLiteral("idle"));
+  EXPECT_FALSE(tab->showActionBar());
+
+  // Stopped after the last batch went: the summary card, not a results layout of 0 B rows.
+  holdAll();
+  tab->categoryList()->selectAll();
+  const int lastBatch = int(core.cleanBatches.size()) + 1;  // userCache's, then logs'
+  core.duringClean = [&](int call) {
+    if (call == lastBatch) clean.cancel();
+  };
+  tab->startClean(true);
+  finishClean();
+  ASSERT_EQ(clean.state().status, CleanStatus::cancelled);
+  EXPECT_EQ(tab->contentView(), QStringLiteral("summaryCard"));
+  EXPECT_FALSE(tab->showActionBar());
+  EXPECT_FALSE(tab->showBanner());
+}
+
 TEST_F(JunkTabTest, AutomaticScanOnlyWhenDue) {
   EXPECT_FALSE(tab->autoScanIfDue(false, 100));
   EXPECT_FALSE(tab->autoScanIfDue(true, 0));

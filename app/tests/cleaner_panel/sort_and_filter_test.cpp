@@ -105,8 +105,13 @@ TEST(DownloadKind, FromId) {
 TEST(DownloadKind, LabelsAndDescriptions) {
   const auto en = app::testing::catalogue("en");
   EXPECT_EQ(downloadKindLabel(DownloadKind::otherFile, *en), QStringLiteral("Other files"));
-  EXPECT_EQ(downloadKindDescription(DownloadKind::incomplete, *en),
+  EXPECT_EQ(downloadKindDescription(DownloadKind::incomplete, *en, QStringLiteral("linux")),
             QStringLiteral("Leftovers from interrupted downloads: .part, .crdownload, .tmp"));
+  EXPECT_EQ(downloadKindDescription(DownloadKind::installer, *en, QStringLiteral("linux")),
+            QStringLiteral("Setup packages and disk images: .deb, .rpm, .AppImage, .flatpak, "
+                           ".flatpakref, .snap, .iso"));
+  EXPECT_EQ(downloadKindDescription(DownloadKind::installer, *en, QStringLiteral("macos")),
+            QStringLiteral("Disk images and setup packages: .dmg, .pkg, .iso, .msi, .exe, .app"));
 }
 
 TEST(DownloadKind, FilterHidesOnlySwitchedOffKnownKinds) {

@@ -1,6 +1,7 @@
 // The texts and figures the junk views show, worked out from scan, clean and result states.
 #include <gtest/gtest.h>
 
+#include "features/cleaner/presenters/browser_views.h"
 #include "features/cleaner/presenters/clean_confirmation_view.h"
 #include "features/cleaner/presenters/clean_summary_card_view.h"
 #include "features/cleaner/presenters/junk_cleaning_view.h"
@@ -64,7 +65,8 @@ TEST_F(ViewTexts, CleaningViewCountsCategoriesWithinTheirTotalAndCutsThePercent)
   state.toTrash = false;
   state.currentPath = QStringLiteral("/home/ada/.cache/thumbs");
   JunkCleaningView view = junkCleaningView(state, context);
-  ASSERT_EQ(view.stats.size(), 2);  // no error row
+  ASSERT_EQ(view.stats.size(), 2);                            // no error row
+  EXPECT_EQ(view.stats[0].caption, QStringLiteral("Items"));  // a folder is one, whatever it holds
   EXPECT_EQ(view.stats[0].value, QStringLiteral("1,200 of 1,500"));
   EXPECT_EQ(view.stats[1].value, QStringLiteral("3 of 3"));
   EXPECT_EQ(view.percentText, QStringLiteral("99%"));
@@ -157,21 +159,70 @@ TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {
   EXPECT_EQ(preview.totalBytes, 3222);
   view = cleanConfirmationView(preview, false, context);
   EXPECT_EQ(view.title, QStringLiteral("Clean 3.1 KB of junk?"));
-  EXPECT_EQ(view.okLabel, QStringLiteral("Delete 3 files"));
-  EXPECT_TRUE(view.body.startsWith(QStringLiteral("Tarvo deletes 3 files for good.")));
+  EXPECT_EQ(view.okLabel, QStringLiteral("Delete 3 items"));
+  EXPECT_TRUE(view.body.startsWith(QStringLiteral("Tarvo deletes 3 items for good.")));
   EXPECT_EQ(view.whereText, QStringLiteral("Deleted for good: they cannot be restored."));
   EXPECT_TRUE(view.toolsVisible);
   ASSERT_FALSE(view.rows.isEmpty());
   EXPECT_EQ(view.rows[0].label, QStringLiteral("Application Caches"));
 
   EXPECT_TRUE(previewClean(ScanResultsState{}).empty());
+
+  // A folder of 300,000 files is one item: the confirmation does not call it one file.
+  const CategoryResult folder{C::userCache, {junk("/home/ada/.cache/thumbnails", 23278387)}, 0, {}};
+  view = cleanConfirmationView(previewClean(selection({folder})), true, context);
+  EXPECT_EQ(view.okLabel, QStringLiteral("Move 1 item to the Trash"));
+  EXPECT_TRUE(view.body.startsWith(QStringLiteral("Tarvo moves 1 item to the Trash.")));
+}
+
+// The Browsers tab's confirmation says which will happen, in the words of this platform.
+TEST_F(ViewTexts, BrowsersConfirmationSaysWhereTheItemsGo) {
+  BrowserCleanState browsers;
+  browsers.data = BrowserScanResult{
+      {BrowserKind::chrome,
+       {BrowserDataItem{BrowserKind::chrome, BrowserDataType::cache, {QStringLiteral("/c")}, 2048},
+        BrowserDataItem{
+            BrowserKind::chrome, BrowserDataType::history, {QStringLiteral("/h")}, 1024}}}};
+  browsers.selectedItems = {QStringLiteral("chrome:cache"), QStringLiteral("chrome:history")};
+  const QString open =
+      QStringLiteral("\n\nA browser that is open is left untouched: close it first.");
+  EXPECT_EQ(browsersConfirmView(browsers, true, context).body,
+            QStringLiteral("2 items (3.0 KB) will be moved to the Trash, so you can restore them "
+                           "until you empty it.") +
+                open);
+  EXPECT_EQ(
+      browsersConfirmView(browsers, false, context).body,
+      QStringLiteral("2 items (3.0 KB) will be deleted for good: they cannot be restored.") + open);
+  ViewContext windows = context;
+  windows.platform = QStringLiteral("windows");
+  EXPECT_TRUE(browsersConfirmView(browsers, true, windows).body.contains(u"Recycle Bin"));
+  EXPECT_FALSE(browsersConfirmView(browsers, true, context).body.contains(u"Recycle Bin"));
+}
+
+// After the clean the files are counted, those inside folders included.
+TEST_F(ViewTexts, SummaryCountsTheFilesThatWent) {
+  CleanState state;
+  state.status = CleanStatus::complete;
+  state.toTrash = false;
+  state.summary = CleanSummary{
+      23278387, 1, 0, {{C::userCache, 23278387}}, {{C::userCache, 300000}}, 0, {}, 300000};
+  const JunkSummaryView view = junkSummaryView(state, std::nullopt, context);
+  ASSERT_FALSE(view.lines.isEmpty());
+  EXPECT_EQ(view.lines[0], QStringLiteral("Deleted for good: 300000 files."));
+  ASSERT_EQ(view.rows.size(), 1);
+  EXPECT_EQ(view.rows[0].files, QStringLiteral("300000 files"));
+
+  state.status = CleanStatus::cancelled;
+  state.summary = CleanSummary{9311354, 0, 0, {{C::userCache, 9311354}}, {}, 0, {}, 120000};
+  EXPECT_EQ(cleanSummaryCardView(state, context).deletedText,
+            QStringLiteral("120000 files deleted"));
 }
 
 TEST_F(ViewTexts, IdleFootLineNamesTheLastCleanAndWhatTheDepthLeavesOut) {
   EXPECT_EQ(idleFootLine(ScanPreset::deep, {}, context), QStringLiteral("No clean yet"));
   const QString quick = idleFootLine(ScanPreset::quick, {}, context);
-  EXPECT_TRUE(quick.startsWith(QStringLiteral(
-      "No clean yet · Left out at this depth: System Cache Files, System Log Files, Downloads")))
+  EXPECT_TRUE(quick.startsWith(
+      QStringLiteral("No clean yet · Left out at this depth: System Log Files, Downloads")))
       << quick.toStdString();
   EXPECT_FALSE(quick.contains(QStringLiteral("Browser Data")));
 
@@ -225,6 +276,23 @@ TEST_F(ViewTexts, FoundChartPicksItsUnitAndRateStartsAtZero) {
   }
   EXPECT_EQ(TrajectoryChart::axisLabel(2.5), QStringLiteral("2.5"));
   EXPECT_EQ(TrajectoryChart::axisLabel(12.4), QStringLiteral("12"));
+}
+
+// While a long category is walked its measured files and bytes show at once.
+TEST_F(ViewTexts, FoundCardCountsWhatTheRunningCategoryMeasured) {
+  ScanState scan;
+  scan.status = ScanStatus::scanning;
+  scan.startedAt = kNow.addSecs(-10);
+  scan.planned = {C::logs, C::userCache};
+  scan.currentCategory = C::userCache;
+  scan.found = {FoundRecord{2000, 1048576, C::logs, 3, {}}};
+  scan.countedFiles = 150000;
+  scan.countingBytes = 9 * 1048576;
+  const JunkScanningView view = junkScanningView(scan, context);
+  EXPECT_EQ(view.figureNumber + QLatin1Char(' ') + view.figureUnit, QStringLiteral("10.0 MB"));
+  ASSERT_EQ(view.tiles.size(), 3);
+  EXPECT_EQ(view.tiles[0].value, QStringLiteral("1.0 MB/s"));
+  EXPECT_EQ(view.tiles[1].value, QStringLiteral("150,000"));
 }
 
 TEST_F(ViewTexts, SummaryCardOfAStoppedCleanThatFreedNothing) {

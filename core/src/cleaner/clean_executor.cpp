@@ -63,16 +63,26 @@ helpers::UniqueFd open_folder_at(int parentFd, const char* name) {
       ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-std::uint64_t regular_bytes_at(int parentFd, const char* name) {
+// What an entry holds: the length of its regular files and the number of its entries that
+// are no folders (the entry itself when it is none).
+struct Contents {
+  std::uint64_t bytes = 0;
+  std::uint64_t files = 0;
+};
+
+Contents contents_at(int parentFd, const char* name) {
   struct stat info {};
-  if (::fstatat(parentFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return 0;
-  if (S_ISREG(info.st_mode)) return static_cast<std::uint64_t>(info.st_size);
-  if (!S_ISDIR(info.st_mode)) return 0;
+  if (::fstatat(parentFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  if (S_ISREG(info.st_mode)) return {static_cast<std::uint64_t>(info.st_size), 1};
+  if (!S_ISDIR(info.st_mode)) return {0, 1};
   const auto folder = open_folder_at(parentFd, name);
-  if (!folder.valid()) return 0;
-  std::uint64_t total = 0;
-  for (const auto& child : entry_names(folder.get()))
-    total += regular_bytes_at(folder.get(), child.c_str());
+  if (!folder.valid()) return {};
+  Contents total;
+  for (const auto& child : entry_names(folder.get())) {
+    const auto inside = contents_at(folder.get(), child.c_str());
+    total.bytes += inside.bytes;
+    total.files += inside.files;
+  }
   return total;
 }
 
@@ -109,12 +119,12 @@ class CleanRun {
       return skip_or_fail(path, errno);
     }
     if (!toTrash_ && S_ISDIR(own.st_mode)) return remove_folder(target.value(), path, index);
-    const auto bytes = regular_bytes_at(target->folder.get(), target->name.c_str());
+    const auto held = contents_at(target->folder.get(), target->name.c_str());
     if (const auto failure =
             toTrash_ ? move_to_trash(target.value()) : unlink_entry(target.value())) {
       outcome_.failures.push_back(path + ": " + *failure);
     } else {
-      removed(path, bytes);
+      removed(path, held);
     }
     return true;
   }
@@ -155,6 +165,7 @@ class CleanRun {
   struct FolderTally {
     std::uint64_t removed = 0;
     std::uint64_t pending = 0;
+    std::uint64_t removedFiles = 0;  // those of the one-by-one pass and of the final one
     bool stopped = false;
   };
 
@@ -165,8 +176,9 @@ class CleanRun {
                            : ::unlinkat(folderFd, name, flags);
   }
 
-  void removed(const std::string& path, std::uint64_t bytes) {
-    outcome_.freedBytes += bytes;
+  void removed(const std::string& path, Contents held) {
+    outcome_.freedBytes += held.bytes;
+    outcome_.removedFiles += held.files;
     outcome_.removedPaths.push_back(path);
   }
 
@@ -193,14 +205,16 @@ class CleanRun {
     }
     if (tally.stopped) {
       outcome_.freedBytes += tally.removed;
+      outcome_.removedFiles += tally.removedFiles;
       outcome_.stoppedPath = path;
       return false;
     }
-    if (const int error = remove_tree(target.folder.get(), target.name.c_str())) {
+    if (const int error = remove_tree(target.folder.get(), target.name.c_str(), tally)) {
       outcome_.freedBytes += tally.removed;
+      outcome_.removedFiles += tally.removedFiles;
       fail(path, error_text(error));
     } else {
-      removed(path, tally.removed + tally.pending);
+      removed(path, {tally.removed + tally.pending, tally.removedFiles});
     }
     return true;
   }
@@ -224,6 +238,7 @@ class CleanRun {
       const auto bytes = static_cast<std::uint64_t>(info.st_size);
       if (unlink_at(folderFd, name.c_str(), 0) == 0) {
         tally.removed += bytes;
+        tally.removedFiles += 1;
         throttle_.offer(outcome_.freedBytes + tally.removed, index, path);
       } else {
         tally.pending += bytes;
@@ -231,15 +246,20 @@ class CleanRun {
     }
   }
 
-  // Removes an entry and everything below it without following links; the first error.
-  int remove_tree(int parentFd, const char* name) {
+  // Removes an entry and everything below it without following links, counting the entries
+  // that are no folders into the tally; the first error.
+  int remove_tree(int parentFd, const char* name, FolderTally& tally) {
     struct stat info {};
     if (::fstatat(parentFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-    if (!S_ISDIR(info.st_mode)) return unlink_at(parentFd, name, 0) == 0 ? 0 : errno;
+    if (!S_ISDIR(info.st_mode)) {
+      if (unlink_at(parentFd, name, 0) != 0) return errno;
+      tally.removedFiles += 1;
+      return 0;
+    }
     int firstError = 0;
     if (const auto folder = open_folder_at(parentFd, name); folder.valid()) {
       for (const auto& child : entry_names(folder.get())) {
-        const int error = remove_tree(folder.get(), child.c_str());
+        const int error = remove_tree(folder.get(), child.c_str(), tally);
         if (firstError == 0) firstError = error;
       }
     }
@@ -273,7 +293,7 @@ CleanOutcome clean_paths_with(const std::vector<std::string>& paths, bool toTras
 }
 
 std::uint64_t regular_file_bytes(const fs::path& path) {
-  return regular_bytes_at(AT_FDCWD, path.c_str());
+  return contents_at(AT_FDCWD, path.c_str()).bytes;
 }
 
 }  // namespace zt::cleaner

@@ -33,6 +33,9 @@ struct CleanOutcome {
   std::vector<std::string> removedPaths;
   bool movedToTrash = false;
   std::optional<std::string> stoppedPath;
+  // Entries other than folders that went, those inside removed folders included (also the
+  // files a stopped or failed folder deletion took before it ended).
+  std::uint64_t removedFiles = 0;
 };
 
 // Removes each path in order, to the Trash or permanently. Every path passes the protected-

@@ -27,7 +27,8 @@ bridge::CleanResultData clean_junk_paths(std::vector<std::string> paths, bool to
                                  std::move(outcome.failures),
                                  std::move(outcome.removedPaths),
                                  outcome.movedToTrash,
-                                 std::move(outcome.stoppedPath)};
+                                 std::move(outcome.stoppedPath),
+                                 outcome.removedFiles};
 }
 
 std::vector<IdleProject> run_reported_project_scan(std::vector<std::string> roots,
@@ -52,7 +53,7 @@ void clean_junk_files(std::vector<std::string> paths, bool to_trash, std::uint64
         return cleaner::clean_junk_paths(std::move(paths), to_trash, state.cancelToken,
                                          clean_progress_sender(state));
       },
-      CleanResultData{0, 0, 1, {kTaskPanicked}, {}, to_trash, std::nullopt},
+      CleanResultData{0, 0, 1, {kTaskPanicked}, {}, to_trash, std::nullopt, 0},
       [requested](CleanResultData result, std::uint64_t) {
         const auto freed = result.freedBytes;
         return CleanProgressData{freed, requested, "", std::move(result)};

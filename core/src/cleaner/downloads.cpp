@@ -18,6 +18,9 @@ namespace zt::cleaner {
 namespace {
 
 constexpr std::array<std::string_view, 6> kInstallers{"dmg", "pkg", "iso", "msi", "exe", "app"};
+// The packages and bundles that Linux desktops install from (extensions lower-cased).
+constexpr std::array<std::string_view, 6> kLinuxInstallers{"deb",     "rpm",        "appimage",
+                                                           "flatpak", "flatpakref", "snap"};
 constexpr std::array<std::string_view, 9> kArchives{"gz",  "xz",  "7z",  "zip", "tar",
                                                     "bz2", "rar", "tgz", "sit"};
 constexpr std::array<std::string_view, 5> kIncomplete{"tmp", "part", "partial", "download",
@@ -63,9 +66,12 @@ std::optional<std::filesystem::path> downloads_folder(const ScanEnvironment& env
 
 }  // namespace
 
-DownloadKind classify_download(std::string_view name) {
+DownloadKind classify_download(std::string_view name, HostPlatform platform) {
   if (const auto extension = lowered_extension(name)) {
-    if (listed(kInstallers, *extension)) return {"installer", "installer", kRiskModerate};
+    if (listed(kInstallers, *extension) ||
+        (platform == HostPlatform::Linux && listed(kLinuxInstallers, *extension))) {
+      return {"installer", "installer", kRiskModerate};
+    }
     if (listed(kArchives, *extension)) return {"archive", "archive", kRiskModerate};
     if (listed(kIncomplete, *extension)) return {"incompleteDownload", "incomplete", kRiskSafe};
   }
@@ -99,9 +105,9 @@ ScannerFindings scan_downloads(const CategoryScanContext& context) {
     } else if (S_ISREG(info.st_mode)) {
       const auto modified = modification_time(info);
       if (!(modified < cutoff)) continue;
-      const auto kind = classify_download(name);
+      const auto kind = classify_download(name, context.environment.platform);
       auto item = make_item(entry.path(), label(kind.labelCode, {name}), kind.risk,
-                            FolderSize{static_cast<std::uint64_t>(info.st_size), modified, true});
+                            regular_file_size(info));
       item.group = std::string(kind.group);
       findings.items.push_back(std::move(item));
     }

@@ -23,6 +23,7 @@ FolderSize folder_size_and_newest(const std::filesystem::path& path,
     }
     if (entry.is_regular_file()) {
       size.bytes += static_cast<std::uint64_t>(entry.info->st_size);
+      count_scan_file(static_cast<std::uint64_t>(entry.info->st_size));
       const auto modified = modification_time(*entry.info);
       if (modified > size.newest) {
         size.newest = modified;
@@ -31,6 +32,12 @@ FolderSize folder_size_and_newest(const std::filesystem::path& path,
     return WalkStep::Continue;
   });
   return size;
+}
+
+FolderSize regular_file_size(const struct stat& info) {
+  const auto bytes = static_cast<std::uint64_t>(info.st_size);
+  count_scan_file(bytes);
+  return FolderSize{bytes, modification_time(info), true};
 }
 
 bool qualifies(const FolderSize& size, std::optional<FileTime> cutoff) {

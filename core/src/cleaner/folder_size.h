@@ -7,6 +7,8 @@
 
 #include "cleaner/file_time.h"
 
+struct stat;
+
 namespace zt::cleaner {
 
 // The regular files at or below a path: their total length, the newest modification time
@@ -24,6 +26,10 @@ struct FolderSize {
 // With `maxDepth`, only entries at most that many levels below the root are visited.
 FolderSize folder_size_and_newest(const std::filesystem::path& path,
                                   std::optional<std::size_t> maxDepth = std::nullopt);
+
+// The measure of one regular file met outside a folder walk (its length and modification
+// time), counted into the scan's progress as the files of a walked folder are.
+FolderSize regular_file_size(const struct stat& info);
 
 // True when a measured folder may be offered: complete, not empty and, when a cutoff is
 // given, its newest file strictly older than the cutoff.

@@ -66,9 +66,11 @@ JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
 JunkScanResult run_reported_junk_scan_in(const JunkScanRequest& request,
                                          const ScanEnvironment& environment,
                                          CancelCheck cancelCheck, ProgressRecordSink sink,
-                                         ProgressClock clock) {
+                                         ProgressClock clock, CountedFiles* counted) {
   ScopedProgressReporter reporter(std::move(cancelCheck), std::move(sink), std::move(clock));
-  return run_junk_scan_in(request, environment);
+  auto found = run_junk_scan_in(request, environment);
+  if (counted) *counted = counted_scan_files();
+  return found;
 }
 
 JunkScanResult run_junk_scan(const JunkScanRequest& request) {

@@ -12,9 +12,10 @@ namespace zt::cleaner {
 JunkScanResult run_junk_scan_in(const JunkScanRequest& request, const ScanEnvironment& environment);
 
 // The scan with a progress reporter installed around it (removed afterwards, also on unwind).
+// `counted`, when given, receives the files the whole scan measured.
 JunkScanResult run_reported_junk_scan_in(const JunkScanRequest& request,
                                          const ScanEnvironment& environment,
                                          CancelCheck cancelCheck, ProgressRecordSink sink,
-                                         ProgressClock clock = {});
+                                         ProgressClock clock = {}, CountedFiles* counted = nullptr);
 
 }  // namespace zt::cleaner

@@ -112,7 +112,7 @@ std::vector<JunkItem> scan_log_folders(const std::vector<LogFolder>& folders,
       if (modified < cutoff && info.st_size > 0 && folder.offered(name)) {
         found.push_back(
             {make_item(entry.path, label(folder.labelCode, {name}), folder.risk,
-                       FolderSize{static_cast<std::uint64_t>(info.st_size), modified, true}),
+                       regular_file_size(info)),
              {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)}});
       }
       return WalkStep::Continue;

@@ -45,16 +45,20 @@ void scan_junk_files_reporting(std::vector<std::string> categories, std::uint32_
                                bool include_hidden, std::uint32_t downloads_old_days,
                                std::uint64_t cancel_token, std::shared_ptr<ProgressSink> sink) {
   const ElapsedTimer timer;
+  auto counted = std::make_shared<cleaner::CountedFiles>();
   run_progress_stream(
       make_streaming_state(std::move(sink), cancel_token, true),
       [request = cleaner::JunkScanRequest{std::move(categories), min_age_hours, include_hidden,
-                                          downloads_old_days}](ProgressStreamState state) {
-        return cleaner::run_reported_junk_scan(request, junk_scan_reporting(state));
+                                          downloads_old_days},
+       counted](ProgressStreamState state) {
+        return cleaner::run_reported_junk_scan(request, junk_scan_reporting(state, counted));
       },
       cleaner::JunkScanResult{},
-      [&timer](cleaner::JunkScanResult found, std::uint64_t lastSent) {
-        // The final record repeats the counter of the last progress record sent.
-        return JunkScanProgressData{lastSent, "", to_scan_result(std::move(found), timer.millis())};
+      [&timer, counted](cleaner::JunkScanResult found, std::uint64_t lastSent) {
+        // The final record repeats the counter of the last progress record sent, and carries
+        // every file the scan counted (the last progress record may be up to 100 ms older).
+        return JunkScanProgressData{lastSent, "", to_scan_result(std::move(found), timer.millis()),
+                                    counted->files, counted->bytes};
       });
 }
 

@@ -8,8 +8,8 @@ JunkScanResult run_reported_junk_scan(const JunkScanRequest& request, ScanReport
   const auto token = reporting.cancelToken;
   return run_reported_junk_scan_in(
       request, process_scan_environment(),
-      [token] { return bridge::scan_token_is_cancelled(token); },
-      std::move(reporting.sendProgress));
+      [token] { return bridge::scan_token_is_cancelled(token); }, std::move(reporting.sendProgress),
+      {}, reporting.counted.get());
 }
 
 }  // namespace zt::cleaner

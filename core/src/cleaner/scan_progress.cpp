@@ -13,6 +13,7 @@ struct ProgressReporter {
   ProgressClock clock;
   std::optional<std::chrono::steady_clock::time_point> lastEmit;
   std::uint64_t counter = 0;
+  CountedFiles counted;
   bool stopped = false;
 
   bool cancelled() {
@@ -33,8 +34,8 @@ std::chrono::steady_clock::time_point now_of(const ProgressReporter& reporter) {
 
 ScopedProgressReporter::ScopedProgressReporter(CancelCheck cancelCheck, ProgressRecordSink sink,
                                                ProgressClock clock) {
-  tReporter = std::make_unique<ProgressReporter>(
-      ProgressReporter{std::move(cancelCheck), std::move(sink), std::move(clock), {}, 0, false});
+  tReporter = std::make_unique<ProgressReporter>(ProgressReporter{
+      std::move(cancelCheck), std::move(sink), std::move(clock), {}, 0, {}, false});
 }
 
 ScopedProgressReporter::~ScopedProgressReporter() { clear_progress_reporter(); }
@@ -59,10 +60,19 @@ bool report_scan_entry(const std::filesystem::path& path) {
   }
   reporter->lastEmit = now;
   if (reporter->sink) {
-    reporter->sink(reporter->counter, helpers::path_text(path));
+    reporter->sink(reporter->counter, reporter->counted, helpers::path_text(path));
   }
   return true;
 }
+
+void count_scan_file(std::uint64_t bytes) {
+  if (auto* reporter = tReporter.get()) {
+    reporter->counted.files += 1;
+    reporter->counted.bytes += bytes;
+  }
+}
+
+CountedFiles counted_scan_files() { return tReporter ? tReporter->counted : CountedFiles{}; }
 
 bool stop_at_category_boundary() {
   auto* reporter = tReporter.get();

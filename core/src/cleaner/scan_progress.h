@@ -7,12 +7,16 @@
 #include <optional>
 #include <string_view>
 
+#include "engines/cleaner_engine.h"
+
 namespace zt::cleaner {
 
 // Answers whether the scan's token has been cancelled.
 using CancelCheck = std::function<bool()>;
-// Sends one progress record: entries visited so far and the current path as text.
-using ProgressRecordSink = std::function<void(std::uint64_t counter, std::string_view current)>;
+// Sends one progress record: entries visited so far, the regular files measured so far and
+// the current path as text.
+using ProgressRecordSink = std::function<void(std::uint64_t counter, const CountedFiles& counted,
+                                              std::string_view current)>;
 using ProgressClock = std::function<std::chrono::steady_clock::time_point()>;
 
 // How often the token is polled and how often a record may leave.
@@ -33,6 +37,13 @@ class ScopedProgressReporter {
 // The per-entry tick every scanner calls for every entry it visits: false means stop.
 // Without a reporter on this thread it always answers true and sends nothing.
 bool report_scan_entry(const std::filesystem::path& path);
+
+// Adds one measured regular file of `bytes` to what this thread's reporter has counted (sent
+// with its next record); nothing without a reporter.
+void count_scan_file(std::uint64_t bytes);
+
+// What this thread's reporter has counted so far; nothing without a reporter.
+CountedFiles counted_scan_files();
 
 // The check between two categories: with a reporter installed, true when it is already
 // stopped or its cancel check now answers cancelled (which stops it).

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cleaner/folder_size.h"
+#include "cleaner/scan_context.h"
 #include "coded_text/coded_text.h"
 
 namespace zt::cleaner {
@@ -24,12 +25,13 @@ bool is_log_like_name(std::string_view fileName);
 // writes to any more; never a login database (lastlog, wtmp, btmp, faillog) nor a journal file.
 bool is_rotated_system_log(std::string_view fileName);
 
-// Downloads: the classification of a top-level file by its name.
+// Downloads: the classification of a top-level file by its name; on Linux its packages and
+// application bundles count as installers too.
 struct DownloadKind {
   std::string_view labelCode;
   std::string_view group;
   std::uint8_t risk = 0;
 };
-DownloadKind classify_download(std::string_view fileName);
+DownloadKind classify_download(std::string_view fileName, HostPlatform platform);
 
 }  // namespace zt::cleaner

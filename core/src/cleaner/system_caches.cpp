@@ -29,9 +29,8 @@ void scan_system_cache_folder(const fs::path& folder, FileTime cutoff,
     if (!S_ISDIR(info.st_mode)) {
       const auto modified = modification_time(info);
       if (modified < cutoff && info.st_size > 0) {
-        items.push_back(
-            make_item(entry.path(), label("systemCache", {name}), kRiskSafe,
-                      FolderSize{static_cast<std::uint64_t>(info.st_size), modified, true}));
+        items.push_back(make_item(entry.path(), label("systemCache", {name}), kRiskSafe,
+                                  regular_file_size(info)));
       }
       continue;
     }
@@ -49,10 +48,9 @@ ScannerFindings scan_system_caches(const CategoryScanContext& context) {
   ScannerFindings findings;
   // On Linux every folder of /var/cache belongs to the package manager or a system tool
   // (debconf keeps its database there), and the package cache has a maintenance action of
-  // its own: none of it is junk to offer.
-  std::vector<std::string_view> roots{"/Library/Caches"};
-  if (context.environment.platform != HostPlatform::Linux) roots.push_back("/var/cache");
-  for (const auto root : roots) {
+  // its own: none of it is junk to offer, and the category has no place there at all.
+  if (context.environment.platform == HostPlatform::Linux) return findings;
+  for (const std::string_view root : {"/Library/Caches", "/var/cache"}) {
     const auto folder = context.environment.system(root);
     if (is_folder(folder)) {
       scan_system_cache_folder(folder, cutoff, findings.items);

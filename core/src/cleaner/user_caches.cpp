@@ -136,7 +136,7 @@ class UserCacheScan {
   void offer_file(const fs::path& file, coded_text::CodedText text) {
     struct stat info {};
     if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) return;
-    const FolderSize size{static_cast<std::uint64_t>(info.st_size), modification_time(info), true};
+    const FolderSize size = regular_file_size(info);
     if (qualifies(size, cutoff_))
       items_.push_back(make_item(file, std::move(text), kRiskSafe, size));
   }

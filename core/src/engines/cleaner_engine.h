@@ -66,14 +66,25 @@ struct JunkScanRequest {
   std::uint32_t downloadsOldDays = 0;
 };
 
+// The regular files a scan has measured so far: how many and their total length.
+struct CountedFiles {
+  std::uint64_t files = 0;
+  std::uint64_t bytes = 0;
+  bool operator==(const CountedFiles&) const = default;
+};
+
 // How a reported scan talks back: the shared entry counter, the sender of one intermediate
-// progress record (entries so far, current path), and the call's scan token. The engine's
-// reporter decides when to send (at most every 100 ms) and when to poll the token (every 64th
-// entry, through the scan-token registry).
+// progress record (entries so far, the files counted so far, current path), the call's scan
+// token and, where the caller wants them, the files counted by the whole scan (written once
+// when it ends). The engine's reporter decides when to send (at most every 100 ms) and when to
+// poll the token (every 64th entry, through the scan-token registry).
 struct ScanReporting {
   std::shared_ptr<std::atomic<std::uint64_t>> entries;
-  std::function<void(std::uint64_t entries, std::string_view currentPath)> sendProgress;
+  std::function<void(std::uint64_t entries, const CountedFiles& counted,
+                     std::string_view currentPath)>
+      sendProgress;
   std::uint64_t cancelToken = 0;
+  std::shared_ptr<CountedFiles> counted;
 };
 
 // Sender of one intermediate clean progress record (bytes freed so far, paths done so far,

@@ -6,26 +6,45 @@ namespace zt::operations {
 
 namespace {
 
-// Both scans report "entries read so far, current path" records of the same shape.
+// Both scans report "entries read so far, current path" records, each in its own record;
+// the junk scan's also carry the files it counted.
 template <typename Record>
-cleaner::ScanReporting entry_count_reporting(const ProgressStreamState& state) {
+cleaner::ScanReporting entry_count_reporting(const ProgressStreamState& state,
+                                             Record (*record)(std::uint64_t,
+                                                              const cleaner::CountedFiles&,
+                                                              std::string_view)) {
   return cleaner::ScanReporting{
       state.entries,
-      [sink = state.sink, entries = state.entries](std::uint64_t count, std::string_view path) {
+      [sink = state.sink, entries = state.entries, record](
+          std::uint64_t count, const cleaner::CountedFiles& counted, std::string_view path) {
         if (entries) entries->store(count);
-        bridge::emit_progress_record(*sink, Record{count, std::string(path), std::nullopt});
+        bridge::emit_progress_record(*sink, record(count, counted, path));
       },
-      state.cancelToken};
+      state.cancelToken, nullptr};
+}
+
+bridge::JunkScanProgressData junk_record(std::uint64_t count, const cleaner::CountedFiles& counted,
+                                         std::string_view path) {
+  return bridge::JunkScanProgressData{count, std::string(path), std::nullopt, counted.files,
+                                      counted.bytes};
+}
+
+bridge::ProjectScanProgressData project_record(std::uint64_t count, const cleaner::CountedFiles&,
+                                               std::string_view path) {
+  return bridge::ProjectScanProgressData{count, std::string(path), std::nullopt};
 }
 
 }  // namespace
 
-cleaner::ScanReporting junk_scan_reporting(const ProgressStreamState& state) {
-  return entry_count_reporting<bridge::JunkScanProgressData>(state);
+cleaner::ScanReporting junk_scan_reporting(const ProgressStreamState& state,
+                                           std::shared_ptr<cleaner::CountedFiles> counted) {
+  auto reporting = entry_count_reporting(state, &junk_record);
+  reporting.counted = std::move(counted);
+  return reporting;
 }
 
 cleaner::ScanReporting project_scan_reporting(const ProgressStreamState& state) {
-  return entry_count_reporting<bridge::ProjectScanProgressData>(state);
+  return entry_count_reporting(state, &project_record);
 }
 
 cleaner::CleanProgressSender clean_progress_sender(const ProgressStreamState& state) {

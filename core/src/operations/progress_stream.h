@@ -31,8 +31,10 @@ void run_progress_stream(ProgressStreamState state, Work work, Fallback fallback
 }
 
 // The junk scan's reporting: each send stores the entry count into the shared counter and
-// posts a JunkScanProgressData without result.
-cleaner::ScanReporting junk_scan_reporting(const ProgressStreamState& state);
+// posts a JunkScanProgressData without result, with the files counted so far; the scan's
+// final count goes to `counted`.
+cleaner::ScanReporting junk_scan_reporting(const ProgressStreamState& state,
+                                           std::shared_ptr<cleaner::CountedFiles> counted = {});
 
 // The same for the project scan, with ProjectScanProgressData.
 cleaner::ScanReporting project_scan_reporting(const ProgressStreamState& state);

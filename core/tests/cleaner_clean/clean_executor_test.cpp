@@ -136,6 +136,23 @@ TEST_F(CleanExecutorTest, PermanentFolderDeletionCountsTheFilesAndLeavesLinkTarg
   EXPECT_EQ(fs::file_size(outside), 1000u);
 }
 
+// A folder counts the files it held, not one: the summary of a clean says how many went.
+TEST_F(CleanExecutorTest, TheFilesInsideRemovedFoldersAreCounted) {
+  for (const bool toTrash : {false, true}) {
+    file("cache/a", 10);
+    file("cache/sub/b", 10);
+    file("cache/sub/deeper/c", 10);
+    fs::create_symlink(dir_.path() / "cache/a", dir_.path() / "cache/sub/link");
+    file("single", 5);
+    dir_.mkdir("empty/nested");
+    const auto outcome = clean({path("cache"), path("single"), path("empty")}, toTrash);
+    EXPECT_TRUE(outcome.failures.empty()) << joined(outcome.failures);
+    EXPECT_EQ(outcome.removedPaths.size(), 3u) << toTrash;
+    EXPECT_EQ(outcome.removedFiles, 5u) << "three files and a link in the folder, one alone";
+    EXPECT_EQ(outcome.freedBytes, 35u);
+  }
+}
+
 TEST_F(CleanExecutorTest, LinksAreRemovedAsLinksAndNeverCountTheirTarget) {
   const auto big = file("outside/big", 5000);
   for (const bool toTrash : {false, true}) {
@@ -329,8 +346,9 @@ TEST_F(CleanExecutorTest, AnUndeletableFileInAFolderKeepsTheBytesExact) {
     int failuresBeforeSuccess;
     std::uint64_t freed;
     bool removed;
+    std::uint64_t files;
   };
-  for (const auto& c : {Case{1, 300, true}, Case{1000, 200, false}}) {
+  for (const auto& c : {Case{1, 300, true, 2}, Case{1000, 200, false, 1}}) {
     file("cache/a", 200);
     file("cache/locked/stuck", 100);
     int failures = 0;
@@ -344,6 +362,7 @@ TEST_F(CleanExecutorTest, AnUndeletableFileInAFolderKeepsTheBytesExact) {
     };
     const auto outcome = clean({path("cache")}, false);
     EXPECT_EQ(outcome.freedBytes, c.freed);
+    EXPECT_EQ(outcome.removedFiles, c.files);
     if (c.removed) {
       EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("cache")});
       EXPECT_TRUE(outcome.failures.empty());
@@ -365,6 +384,7 @@ TEST_F(CleanExecutorTest, ACancelInsideAFolderStopsThereAndNamesIt) {
   const auto outcome = clean({path("big"), path("later")}, false);
   EXPECT_EQ(outcome.stoppedPath, path("big"));
   EXPECT_EQ(outcome.freedBytes, 20u);
+  EXPECT_EQ(outcome.removedFiles, 2u) << "the files that went before the stop";
   EXPECT_TRUE(outcome.removedPaths.empty());
   EXPECT_TRUE(outcome.failures.empty());
   EXPECT_TRUE(fs::exists(dir_.path() / "later"));

@@ -20,11 +20,24 @@ TEST(Downloads, NamesAreClassifiedByExtensionThenCopyNumber) {
       {"ARCHIVE.ZIP", "archive"},           {"movie (3) final.mp4", "duplicate"},
   };
   for (const auto& [name, group] : cases) {
-    EXPECT_EQ(classify_download(name).group, group) << name;
+    EXPECT_EQ(classify_download(name, HostPlatform::MacOS).group, group) << name;
   }
-  EXPECT_EQ(classify_download("x.part").labelCode, "incompleteDownload");
-  EXPECT_EQ(classify_download("x.part").risk, 0);
-  EXPECT_EQ(classify_download("x.bin").risk, 2);
+  EXPECT_EQ(classify_download("x.part", HostPlatform::MacOS).labelCode, "incompleteDownload");
+  EXPECT_EQ(classify_download("x.part", HostPlatform::MacOS).risk, 0);
+  EXPECT_EQ(classify_download("x.bin", HostPlatform::MacOS).risk, 2);
+}
+
+TEST(Downloads, LinuxPackagesAndBundlesAreInstallersThereOnly) {
+  for (const char* name : {"tool_1.2_amd64.deb", "tool-1.2.x86_64.RPM", "Editor-3.1.AppImage",
+                           "org.example.App.flatpakref", "app.flatpak", "tool_12.snap"}) {
+    const auto linux = classify_download(name, HostPlatform::Linux);
+    EXPECT_EQ(linux.group, "installer") << name;
+    EXPECT_EQ(linux.labelCode, "installer") << name;
+    EXPECT_EQ(linux.risk, 1) << name;
+    EXPECT_EQ(classify_download(name, HostPlatform::MacOS).group, "otherFile") << name;
+  }
+  EXPECT_EQ(classify_download("Setup.dmg", HostPlatform::Linux).group, "installer");
+  EXPECT_EQ(classify_download("notes.debian", HostPlatform::Linux).group, "otherFile");
 }
 
 class DownloadsScan : public ::testing::Test {

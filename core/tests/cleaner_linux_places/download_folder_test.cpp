@@ -3,6 +3,7 @@
 // system folder into "downloads" offers nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -71,6 +72,30 @@ TEST_F(DownloadFolder, FollowsUserDirsAndRefusesFoldersThatHoldMoreThanDownloads
     if (c.line) f.temp().write("home/.config/user-dirs.dirs", std::string(c.line) + "\n");
     EXPECT_EQ(offered(), c.expected) << (c.line ? c.line : "no user-dirs.dirs");
   }
+}
+
+TEST_F(DownloadFolder, LinuxPackagesAndBundlesAreInstallers) {
+  for (const char* name : {"tool_1.2_amd64.deb", "tool-1.2.x86_64.rpm", "Editor-3.1.AppImage",
+                           "org.example.App.flatpakref", "tool_12.snap", "manual.pdf"}) {
+    f.file(std::string("Downloads/") + name, 10, days_ago(30));
+  }
+  std::vector<std::string> kinds;
+  for (const auto& item : run_family(scan_downloads, f.environment(),
+                                     {std::chrono::hours(1), std::chrono::days(7), false})
+                              .items) {
+    kinds.push_back(item.path.filename().string() + ":" + item.group.value_or("") + ":" +
+                    std::string(item.label.code));
+  }
+  std::sort(kinds.begin(), kinds.end());
+  EXPECT_EQ(kinds, (std::vector<std::string>{
+                       "Editor-3.1.AppImage:installer:installer",
+                       "manual.pdf:otherFile:otherDownload",
+                       "org.example.App.flatpakref:installer:installer",
+                       "tool-1.2.x86_64.rpm:installer:installer",
+                       "tool_1.2_amd64.deb:installer:installer",
+                       "tool_12.snap:installer:installer",
+                       "usual.iso:installer:installer",
+                   }));
 }
 
 TEST_F(DownloadFolder, UserDirsIsReadWhereXdgConfigHomePoints) {

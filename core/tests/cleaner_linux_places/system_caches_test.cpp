@@ -1,5 +1,6 @@
 // The machine-wide caches on Linux: what the package manager and the system tools keep under
-// /var/cache is never offered, and the deletion check refuses the package databases.
+// /var/cache is never offered, nor anything in the other system's cache folder, and the
+// deletion check refuses the package databases.
 #include <gtest/gtest.h>
 
 #include "cleaner/category_scanners.h"
@@ -12,7 +13,7 @@ namespace {
 using testing::days_ago;
 using testing::run_family;
 
-TEST(LinuxSystemCaches, NothingUnderVarCacheIsOffered) {
+TEST(LinuxSystemCaches, NothingIsOffered) {
   testing::ScanFixture f;
   f.environment().platform = HostPlatform::Linux;
   f.file("/var/cache/debconf/config.dat", 4000, days_ago(30));
@@ -24,6 +25,7 @@ TEST(LinuxSystemCaches, NothingUnderVarCacheIsOffered) {
   f.file("/var/cache/fontconfig/cache-8", 900, days_ago(30));
   f.file("/var/cache/swcatalog/cache/en.xb", 1000, days_ago(30));
   f.file("/var/cache/loose-file", 10, days_ago(30));
+  f.file("/Library/Caches/com.example.tool/blob", 5000, days_ago(30));
   const auto findings = run_family(scan_system_caches, f.environment(), {std::chrono::hours(24)});
   EXPECT_TRUE(findings.items.empty()) << findings.items.front().path;
 }

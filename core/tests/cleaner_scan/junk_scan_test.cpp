@@ -126,11 +126,31 @@ TEST_F(JunkScan, TotalsCountItemsAndSumTheirSizes) {
   EXPECT_EQ(result[0].totalBytes, 80u);
 }
 
+// A walked folder's files count as they are measured, not only when their category closes:
+// the last record shows them, and the scan's total reaches its caller.
+TEST_F(JunkScan, TheFilesOfAWalkAreCountedAsTheyAreMeasured) {
+  for (int i = 0; i < 150; ++i) {
+    fixture.file("Library/Caches/Firefox/f" + std::to_string(i), 2, days_ago(5));
+  }
+  std::vector<CountedFiles> sent;
+  CountedFiles counted;
+  auto now = std::chrono::steady_clock::time_point{};
+  const auto result = run_reported_junk_scan_in(
+      JunkScanRequest{{"browserData"}, 0, false, 0}, fixture.environment(), [] { return false; },
+      [&](std::uint64_t, const CountedFiles& files, std::string_view) { sent.push_back(files); },
+      [&] { return now += std::chrono::milliseconds(60); }, &counted);
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_EQ(counted, (CountedFiles{150, 300}));
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_GT(sent.back().files, 0u) << "the records grew during the walk";
+  EXPECT_LE(sent.back().files, 150u);
+}
+
 TEST_F(JunkScan, ATokenCancelledBeforeTheCallGivesNoCategoriesAndNoRecord) {
   int records = 0;
   const auto result = run_reported_junk_scan_in(
       JunkScanRequest{{"logs", "mail"}, 0, false, 0}, fixture.environment(), [] { return true; },
-      [&](std::uint64_t, std::string_view) { ++records; });
+      [&](std::uint64_t, const CountedFiles&, std::string_view) { ++records; });
   EXPECT_TRUE(result.empty());
   EXPECT_EQ(records, 0);
 }
@@ -144,7 +164,7 @@ TEST_F(JunkScan, ACancelDuringACategoryIsNoticedAtTheNextBoundary) {
         ++checks;
         return cancelled;
       },
-      [&](std::uint64_t, std::string_view) { cancelled = true; });
+      [&](std::uint64_t, const CountedFiles&, std::string_view) { cancelled = true; });
   // The first record (sent inside "logs") cancels; fewer than 64 entries mean the scanner never
   // polls, so "logs" finishes whole and the scan stops before "mail".
   EXPECT_EQ(tags_of(result), (std::vector<std::uint8_t>{3}));
@@ -160,7 +180,8 @@ TEST_F(JunkScan, AStopInsideAWalkDropsTheCutItemButKeepsTheCategoryFoundSoFar) {
   bool cancelled = false;
   const auto result = run_reported_junk_scan_in(
       JunkScanRequest{{"browserData", "mail"}, 0, false, 0}, fixture.environment(),
-      [&] { return cancelled; }, [&](std::uint64_t, std::string_view) { cancelled = true; });
+      [&] { return cancelled; },
+      [&](std::uint64_t, const CountedFiles&, std::string_view) { cancelled = true; });
   ASSERT_EQ(tags_of(result), (std::vector<std::uint8_t>{2}));
   EXPECT_TRUE(result[0].items.empty());  // Chrome was cut at its 64th entry; Firefox never walked
 }

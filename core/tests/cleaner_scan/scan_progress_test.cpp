@@ -12,6 +12,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Recorder {
   std::vector<std::pair<std::uint64_t, std::string>> records;
+  std::vector<CountedFiles> counted;
   int cancelChecks = 0;
   bool cancelled = false;
   Clock::time_point now{};
@@ -23,8 +24,9 @@ struct Recorder {
     };
   }
   ProgressRecordSink sink() {
-    return [this](std::uint64_t counter, std::string_view current) {
+    return [this](std::uint64_t counter, const CountedFiles& files, std::string_view current) {
       records.emplace_back(counter, std::string(current));
+      counted.push_back(files);
     };
   }
   ProgressClock clock() {
@@ -49,6 +51,27 @@ TEST(ScanProgress, FirstTickIsSentThenAtMostOneRecordPer100Ms) {
   ASSERT_EQ(r.records.size(), 2u);
   EXPECT_EQ(r.records[0], (std::pair<std::uint64_t, std::string>{1, "/first"}));
   EXPECT_EQ(r.records[1], (std::pair<std::uint64_t, std::string>{3, "/third"}));
+}
+
+// The files measured between two records go out with the next one, so a long walk shows its
+// files and bytes growing at the record pace, not only when its category ends.
+TEST(ScanProgress, RecordsCarryTheFilesCountedSoFar) {
+  Recorder r;
+  ScopedProgressReporter reporter(r.check(), r.sink(), r.clock());
+  report_scan_entry("/first");
+  for (int i = 0; i < 1000; ++i) count_scan_file(3);
+  r.now += std::chrono::milliseconds(100);
+  report_scan_entry("/later");
+  ASSERT_EQ(r.counted.size(), 2u);
+  EXPECT_EQ(r.counted[0], (CountedFiles{0, 0}));
+  EXPECT_EQ(r.counted[1], (CountedFiles{1000, 3000}));
+  count_scan_file(5);
+  EXPECT_EQ(counted_scan_files(), (CountedFiles{1001, 3005}));
+}
+
+TEST(ScanProgress, WithoutReporterNothingIsCounted) {
+  count_scan_file(10);
+  EXPECT_EQ(counted_scan_files(), CountedFiles{});
 }
 
 TEST(ScanProgress, TokenIsPolledOnEvery64thTickOnly) {

@@ -41,8 +41,8 @@ TEST_F(ProgressStream, JunkScanSendsItsProgressThenTheFinalRecordThenCloses) {
       [](operations::ProgressStreamState held) {
         auto reporting = operations::junk_scan_reporting(held);
         EXPECT_TRUE(bridge::scan_token_is_cancelled(reporting.cancelToken));
-        reporting.sendProgress(64, "/Users/a/Library/Caches/x");
-        reporting.sendProgress(128, "/Users/a/Library/Caches/y");
+        reporting.sendProgress(64, {}, "/Users/a/Library/Caches/x");
+        reporting.sendProgress(128, {40, 9000}, "/Users/a/Library/Caches/y");
         return std::uint64_t{7};
       },
       std::uint64_t{0},
@@ -59,7 +59,8 @@ TEST_F(ProgressStream, JunkScanSendsItsProgressThenTheFinalRecordThenCloses) {
       posted(),
       (std::vector<Posted>{
           item(kPort, bridge::JunkScanProgressData{64, "/Users/a/Library/Caches/x", std::nullopt}),
-          item(kPort, bridge::JunkScanProgressData{128, "/Users/a/Library/Caches/y", std::nullopt}),
+          item(kPort, bridge::JunkScanProgressData{128, "/Users/a/Library/Caches/y", std::nullopt,
+                                                   40, 9000}),
           item(kPort, bridge::JunkScanProgressData{128, "", result}), kClose}));
 }
 
@@ -83,7 +84,7 @@ TEST_F(ProgressStream, AFailedCleanStillEndsWithItsFallbackResult) {
 
 TEST_F(ProgressStream, ProjectScanReportingSendsProjectRecords) {
   auto state = operations::make_streaming_state(bridge::ProgressSink::open(kPort), 0, true);
-  operations::project_scan_reporting(state).sendProgress(3, "/src/app");
+  operations::project_scan_reporting(state).sendProgress(3, {2, 10}, "/src/app");
   EXPECT_EQ(state.entries_read(), 3u);
   EXPECT_EQ(posted(), (std::vector<Posted>{item(
                           kPort, bridge::ProjectScanProgressData{3, "/src/app", std::nullopt})}));

@@ -32,6 +32,9 @@ struct BrowserDataItem {
   bool operator==(const BrowserDataItem&) const = default;
 };
 
+// A folder a browser keeps its data or caches in.
+using BrowserFolder = std::pair<BrowserKind, QString>;
+
 // The browsers with data, in browser order; each browser's items largest first.
 using BrowserScanResult = QList<std::pair<BrowserKind, QList<BrowserDataItem>>>;
 

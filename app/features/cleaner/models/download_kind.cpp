@@ -52,10 +52,11 @@ QString downloadKindLabel(DownloadKind kind, const AppLocalizations& l10n) {
   return {};
 }
 
-QString downloadKindDescription(DownloadKind kind, const AppLocalizations& l10n) {
+QString downloadKindDescription(DownloadKind kind, const AppLocalizations& l10n,
+                                const QString& platform) {
   switch (kind) {
     case DownloadKind::installer:
-      return l10n.cleaner_downloadKindInstallerDesc();
+      return l10n.cleaner_downloadKindInstallerDesc(platform);
     case DownloadKind::archive:
       return l10n.cleaner_downloadKindArchiveDesc();
     case DownloadKind::incomplete:

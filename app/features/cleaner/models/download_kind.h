@@ -33,7 +33,10 @@ QString downloadKindId(DownloadKind kind);
 std::optional<DownloadKind> downloadKindFromId(const std::optional<QString>& id);
 
 QString downloadKindLabel(DownloadKind kind, const AppLocalizations& l10n);
-QString downloadKindDescription(DownloadKind kind, const AppLocalizations& l10n);
+// The kind's tooltip; `platform` is the catalogue's platform argument (the installers of
+// Linux are its packages and application bundles).
+QString downloadKindDescription(DownloadKind kind, const AppLocalizations& l10n,
+                                const QString& platform);
 
 // The files, in their order, whose kind is enabled or who have no known kind.
 QList<JunkFile> applyDownloadFilter(const QList<JunkFile>& files, const DownloadKindSet& enabled);

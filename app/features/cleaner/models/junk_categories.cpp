@@ -118,10 +118,12 @@ bool isDefaultEnabled(ScanCategory category) {
   }
 }
 
-// Mail, language folders of application bundles and phone backups have no place on Linux:
-// a scan there would only ever show them empty.
+// Machine-wide caches (/var/cache belongs to the package manager and system tools), mail,
+// language folders of application bundles and phone backups have no place on Linux: a scan
+// there would only ever show them empty.
 bool hasLinuxPlaces(ScanCategory category) {
   switch (category) {
+    case ScanCategory::systemCache:
     case ScanCategory::mail:
     case ScanCategory::languageFiles:
     case ScanCategory::iosBackups:

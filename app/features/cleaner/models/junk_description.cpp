@@ -145,6 +145,9 @@ const Entry kEntries[] = {
     entry<&L::junkDesc_xcodePreviews>(u"xcodePreviews"),
     entry<&L::junkDesc_xcodeDocumentationCache>(u"xcodeDocumentationCache"),
     entry<&L::junkDesc_simulatorCaches>(u"simulatorCaches"),
+    // Notes of the interface's own: the folders of running browsers left out of a category.
+    entry<&L::junkDesc_browsersOpen>(u"browsersOpen"),
+    entry<&L::junkDesc_browsersUnknown>(u"browsersUnknown"),
 };
 
 const QHash<QString, int>& argumentCounts() {

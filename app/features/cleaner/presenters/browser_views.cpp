@@ -106,11 +106,14 @@ BrowsersTabView browsersTabView(const BrowserCleanState& state, const ViewContex
   return view;
 }
 
-TabConfirmView browsersConfirmView(const BrowserCleanState& state, const ViewContext& context) {
+TabConfirmView browsersConfirmView(const BrowserCleanState& state, bool toTrash,
+                                   const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
+  const int count = countArgument(state.cleanableCount());
+  const QString size = formatBytes(state.cleanableSize());
   return {l10n.cleaner_browsersConfirmTitle(),
-          l10n.cleaner_browsersConfirmBody(countArgument(state.cleanableCount()),
-                                           formatBytes(state.cleanableSize())),
+          toTrash ? l10n.cleaner_browsersConfirmTrash(context.platform, count, size)
+                  : l10n.cleaner_browsersConfirmDelete(count, size),
           l10n.common_cancel(), l10n.cleaner_clean()};
 }
 

@@ -113,7 +113,9 @@ struct BrowsersTabView {
 };
 
 BrowsersTabView browsersTabView(const BrowserCleanState& state, const ViewContext& context);
-TabConfirmView browsersConfirmView(const BrowserCleanState& state, const ViewContext& context);
+// The confirmation says which will happen: the move to the Trash or the permanent deletion.
+TabConfirmView browsersConfirmView(const BrowserCleanState& state, bool toTrash,
+                                   const ViewContext& context);
 // Columns of the card grid: 3 from 1000, 2 from 640, else 1.
 int browserColumns(double width);
 // The glyph of a kind of data.

@@ -34,7 +34,8 @@ CleanConfirmationView cleanConfirmationView(const CleanPreview& preview, bool to
   const AppLocalizations& l10n = context.l10n;
   const bool plain = preview.plainCount > 0;
   const int commands = countArgument(preview.commandCount);
-  const QString files = l10n.cleaner_fileCount(countArgument(preview.plainCount));
+  // What is selected are items (a folder is one), not the files inside them.
+  const QString files = l10n.cleaner_itemCount(countArgument(preview.plainCount));
 
   CleanConfirmationView view;
   view.title = l10n.cleaner_confirmTitle(formatBytes(preview.totalBytes));

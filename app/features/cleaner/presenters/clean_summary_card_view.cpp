@@ -16,7 +16,7 @@ CleanSummaryCardView cleanSummaryCardView(const CleanState& clean, const ViewCon
   view.failureBody = clean.errorMessage ? l10n.cleaner_cleanFailedDetail(*clean.errorMessage)
                                         : l10n.cleaner_cleanFailed();
   view.freedText = l10n.cleaner_freed(formatBytes(summary.freedBytes));
-  view.deletedText = l10n.cleaner_deletedCount(countArgument(summary.removedCount));
+  view.deletedText = l10n.cleaner_deletedCount(countArgument(summary.removedFiles));
   for (const auto& [category, bytes] : summary.bytesByCategory) {
     view.rows << CleanSummaryCardRow{categoryIcon(category), categoryLabel(category, context),
                                      formatBytes(bytes)};

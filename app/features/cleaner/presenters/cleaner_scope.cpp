@@ -116,7 +116,9 @@ void CleanerScope::makeBrowsers() {
   browsers.deleteToTrash = [this] { return services_.preferences->deleteToTrash(); };
   browsers.cleanPaths = &browserCleanPaths;
   browsers_ = std::make_unique<BrowserCleanNotifier>(std::move(browsers));
-  browsersTab_ = std::make_unique<BrowsersTabModel>(*browsers_, [this] { return context(); });
+  browsersTab_ = std::make_unique<BrowsersTabModel>(
+      *browsers_, [this] { return services_.preferences->deleteToTrash(); },
+      [this] { return context(); });
 }
 
 void CleanerScope::makeProjects() {

@@ -1,6 +1,5 @@
 #include "features/cleaner/presenters/cleaner_services.h"
 
-#include "bridge/api.h"
 #include "core/preferences/preferences_service.h"
 #include "core/providers/app_providers.h"
 #include "core/records/activity_notifier.h"
@@ -48,13 +47,7 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
       UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), currentPlatform());
   services.scanBrowserData = [browsers] { return browsers->scanBrowserDataAsync(); };
   services.foldersInUse = [browsers] { return browsers->foldersInUse(); };
-  services.processNames = [] {
-    return api::getProcessList().then([](const QList<ProcessInfoData>& processes) {
-      QStringList names;
-      for (const ProcessInfoData& process : processes) names << process.name();
-      return names;
-    });
-  };
+  services.processNames = &coreProcessNames;
   services.scanProjects = &BridgeService::scanProjects;
   services.projectIdleDays = preferences.projectIdleDays();
   services.writeProjectRoots = [&preferences](const QStringList& roots) {

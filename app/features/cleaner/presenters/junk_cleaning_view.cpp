@@ -25,7 +25,7 @@ JunkCleaningView junkCleaningView(const CleanState& clean, const ViewContext& co
   view.figureUnit =
       freed.unit + QLatin1Char(' ') + l10n.cleaner_statOfTotal(formatBytes(clean.totalBytes));
   view.stats = {
-      JunkFigureTile{l10n.cleaner_tileFiles(),
+      JunkFigureTile{l10n.cleaner_tileItems(),
                      l10n.cleaner_nOfM(decimalText(clean.processedFiles, context),
                                        decimalText(clean.totalFiles, context)),
                      {}},

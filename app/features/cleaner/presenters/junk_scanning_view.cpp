@@ -110,7 +110,8 @@ QList<JunkPhaseRow> junkPhaseRows(const ScanState& scan, const ViewContext& cont
 
 JunkScanningView junkScanningView(const ScanState& scan, const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
-  const qint64 bytes = scan.foundBytes();
+  // What the running category has measured counts at once, not only when it closes.
+  const qint64 bytes = scan.runningBytes();
   const ByteParts figure = splitBytes(bytes);
   const qint64 seconds =
       scan.startedAt ? std::max<qint64>(0, scan.startedAt->secsTo(context.now)) : 0;
@@ -149,7 +150,7 @@ JunkScanningView junkScanningView(const ScanState& scan, const ViewContext& cont
 
   view.tiles = {
       JunkFigureTile{l10n.cleaner_tileRate(), formatBytes(rate) + QStringLiteral("/s"), {}},
-      JunkFigureTile{l10n.cleaner_tileFiles(), decimalText(scan.foundFiles(), context), {}},
+      JunkFigureTile{l10n.cleaner_tileFiles(), decimalText(scan.countedFiles, context), {}},
       JunkFigureTile{l10n.cleaner_tileDepth(), scanPresetLabel(scan.preset, l10n), {}},
   };
   view.readingTitle = reading ? l10n.cleaner_nowReading() : l10n.cleaner_justFound();

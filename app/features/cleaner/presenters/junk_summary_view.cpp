@@ -29,7 +29,8 @@ QStringList summaryLines(const CleanState& clean, const CleanSummary& summary,
   QStringList lines;
   // A clean of command removals alone says nothing about files.
   if (!(summary.removedCount < 1 && summary.toolRemovals != 0)) {
-    const QString files = l10n.cleaner_fileCount(countArgument(summary.removedCount));
+    // The files that went: a folder counts the files it held.
+    const QString files = l10n.cleaner_fileCount(countArgument(summary.removedFiles));
     lines << (clean.toTrash ? l10n.cleaner_summaryTrash(context.platform, files)
                             : l10n.cleaner_summaryDelete(files));
   }

@@ -129,7 +129,7 @@ TabConfirmView projectsConfirmView(const ProjectsState& state, bool toTrash,
   const int count = countArgument(state.selected.size());
   const QString size = formatBytes(state.selectedSize());
   return {l10n.cleaner_projectsConfirmTitle(),
-          toTrash ? l10n.cleaner_projectsConfirmTrash(count, size)
+          toTrash ? l10n.cleaner_projectsConfirmTrash(context.platform, count, size)
                   : l10n.cleaner_projectsConfirmDelete(count, size),
           l10n.common_cancel(), l10n.cleaner_clean()};
 }

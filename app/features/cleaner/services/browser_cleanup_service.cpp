@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "bridge/api.h"
 #include "features/cleaner/services/folder_size.h"
 #include "shared/places/firefox_profiles.h"
 
@@ -291,17 +292,27 @@ QList<BrowserDataItem> BrowserCleanupService::scanFirefoxProfiles(const QString&
 
 QStringList BrowserCleanupService::foldersInUse() const {
   QStringList inUse;
+  for (const auto& [browser, folder] : heldFolders({})) inUse << folder;
+  return inUse;
+}
+
+QList<BrowserFolder> BrowserCleanupService::heldFolders(const QSet<BrowserKind>& running) const {
+  QList<BrowserFolder> held;
   for (BrowserKind browser : kBrowsers) {
     const BrowserPlaces places = browserPlaces(browser, platform_, folders_);
     for (const BrowserInstall& install : places.installs) {
-      const QStringList held = heldProfiles(places.layout, install.dataFolder);
-      if (held.isEmpty()) continue;
+      QStringList folders = running.contains(browser)
+                                ? QStringList{install.dataFolder}
+                                : heldProfiles(places.layout, install.dataFolder);
+      if (folders.isEmpty()) continue;
       // A copy's cache folders hold the caches of all its profiles.
-      inUse += held;
-      inUse += install.cacheFolders;
+      folders += install.cacheFolders;
+      for (const QString& folder : folders) {
+        if (!folder.isEmpty()) held.append({browser, folder});
+      }
     }
   }
-  return inUse;
+  return held;
 }
 
 QStringList BrowserCleanupService::heldProfiles(BrowserLayout layout,
@@ -339,6 +350,14 @@ QStringList chromiumProfiles(const QString& dataFolder) {
     if (name.startsWith(QStringLiteral("Profile "))) profiles << data.filePath(name);
   }
   return profiles;
+}
+
+QFuture<QStringList> coreProcessNames() {
+  return api::getProcessList().then([](const QList<ProcessInfoData>& processes) {
+    QStringList names;
+    for (const ProcessInfoData& process : processes) names << process.name();
+    return names;
+  });
 }
 
 QStringList browserCleanPaths(const QStringList& paths) {

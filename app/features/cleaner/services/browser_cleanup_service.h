@@ -48,6 +48,11 @@ class BrowserCleanupService {
   // link is held or a process holds its ".parentlock" locked. A stale lock holds nothing.
   QStringList foldersInUse() const;
 
+  // The folders the Browsers tab leaves alone, with their browser: every folder of a copy of
+  // a browser in `running` (its process runs, and a process does not tell which copy it is)
+  // and the folders in use by the rule above. With every browser running: all their folders.
+  QList<BrowserFolder> heldFolders(const QSet<BrowserKind>& running) const;
+
  private:
   QList<BrowserDataItem> scanBrowser(BrowserKind browser) const;
   QList<BrowserDataItem> scanCacheRoots(BrowserKind browser, const BrowserPlaces& places) const;
@@ -69,6 +74,9 @@ class BrowserCleanupService {
 // The Chromium profile folders of a data folder: "Default" first, then every "Profile …"
 // folder in listing order.
 QStringList chromiumProfiles(const QString& dataFolder);
+
+// The names of the running processes, from the core's process list.
+QFuture<QStringList> coreProcessNames();
 
 // What the core is handed to clean one item: a folder's direct entries (the folder stays),
 // a file with its "-journal", "-wal" and "-shm" companions; nothing for a missing path or

@@ -1,5 +1,7 @@
 #include "features/cleaner/services/junk_category_scanner.h"
 
+#include <algorithm>
+
 #include "core/log/error_text.h"
 #include "core/log/log.h"
 
@@ -28,11 +30,13 @@ QString normalised(QString path) {
 
 JunkCategoryScanner::JunkCategoryScanner(JunkCore& core, CleanerPreferences& preferences,
                                          InterfaceCacheScan cloudCaches,
-                                         InterfaceCacheScan devToolCaches)
+                                         InterfaceCacheScan devToolCaches,
+                                         OpenBrowserGuard openBrowsers)
     : core_(core),
       preferences_(preferences),
       cloudCaches_(cloudCaches ? std::move(cloudCaches) : InterfaceCacheScan(nothingFound)),
-      devToolCaches_(devToolCaches ? std::move(devToolCaches) : InterfaceCacheScan(nothingFound)) {}
+      devToolCaches_(devToolCaches ? std::move(devToolCaches) : InterfaceCacheScan(nothingFound)),
+      openBrowsers_(std::move(openBrowsers)) {}
 
 QFuture<QList<CategoryResult>> JunkCategoryScanner::scanCategory(ScanCategory category,
                                                                  int downloadsOldDays,
@@ -59,6 +63,40 @@ LoopTask<QList<CategoryResult>> JunkCategoryScanner::scanInZone(ScanCategory cat
 LoopTask<QList<CategoryResult>> JunkCategoryScanner::scan(ScanCategory category,
                                                           int downloadsOldDays, bool includeHidden,
                                                           CategoryScanOptions options) {
+  const QFuture<QList<CategoryResult>> found =
+      scanSources(category, downloadsOldDays, includeHidden, std::move(options)).future();
+  QList<CategoryResult> results = co_await awaitFuture(found);
+  const QFuture<QList<CategoryResult>> guarded = withoutOpenBrowsers(std::move(results)).future();
+  QList<CategoryResult> kept = co_await awaitFuture(guarded);
+  co_return kept;
+}
+
+// The running browsers are asked only when something lies in a browser's folder at all.
+LoopTask<QList<CategoryResult>> JunkCategoryScanner::withoutOpenBrowsers(
+    QList<CategoryResult> results) {
+  if (!openBrowsers_) co_return results;
+  const QList<BrowserFolder> folders = openBrowsers_.folders();
+  const bool touched = std::any_of(results.begin(), results.end(), [&](const CategoryResult& r) {
+    return anyInBrowserFolders(r.files, folders);
+  });
+  if (!touched) co_return results;
+  std::optional<QList<BrowserFolder>> held;
+  try {
+    const QFuture<std::optional<QList<BrowserFolder>>> asked = openBrowsers_.heldFolders();
+    held = co_await awaitFuture(asked);
+  } catch (...) {
+    held.reset();  // not known: every browser counts as running
+  }
+  for (CategoryResult& result : results) {
+    leaveOutOpenBrowsers(result, held.value_or(folders), held.has_value());
+  }
+  co_return results;
+}
+
+LoopTask<QList<CategoryResult>> JunkCategoryScanner::scanSources(ScanCategory category,
+                                                                 int downloadsOldDays,
+                                                                 bool includeHidden,
+                                                                 CategoryScanOptions options) {
   QList<CategoryResult> results;
   if (scanStopped()) co_return results;
   if (category == ScanCategory::cloudStorage) {

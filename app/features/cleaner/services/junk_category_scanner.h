@@ -8,6 +8,7 @@
 #include "features/cleaner/models/junk_records.h"
 #include "features/cleaner/services/cleaner_preferences.h"
 #include "features/cleaner/services/junk_core.h"
+#include "features/cleaner/services/open_browser_folders.h"
 #include "features/cleaner/services/scan_stop.h"
 #include "shared/utils/loop_task.h"
 
@@ -25,10 +26,13 @@ struct CategoryScanOptions {
 
 // Scans one junk category: most through the core, cloud storage on the interface side
 // only, developer tools on both sides merged. A category whose scan fails gives nothing.
+// What lies in the folders of a running browser is left out with a note, as the Browsers tab
+// leaves it alone.
 class JunkCategoryScanner {
  public:
   JunkCategoryScanner(JunkCore& core, CleanerPreferences& preferences,
-                      InterfaceCacheScan cloudCaches = {}, InterfaceCacheScan devToolCaches = {});
+                      InterfaceCacheScan cloudCaches = {}, InterfaceCacheScan devToolCaches = {},
+                      OpenBrowserGuard openBrowsers = {});
 
   QFuture<QList<CategoryResult>> scanCategory(ScanCategory category, int downloadsOldDays,
                                               bool includeHidden, CategoryScanOptions options = {});
@@ -42,6 +46,9 @@ class JunkCategoryScanner {
                                              bool includeHidden, CategoryScanOptions options);
   LoopTask<QList<CategoryResult>> scan(ScanCategory category, int downloadsOldDays,
                                        bool includeHidden, CategoryScanOptions options);
+  LoopTask<QList<CategoryResult>> scanSources(ScanCategory category, int downloadsOldDays,
+                                              bool includeHidden, CategoryScanOptions options);
+  LoopTask<QList<CategoryResult>> withoutOpenBrowsers(QList<CategoryResult> results);
   LoopTask<std::optional<ScanResultData>> askCore(ScanCategory category, int downloadsOldDays,
                                                   bool includeHidden,
                                                   const CategoryScanOptions& options);
@@ -53,6 +60,7 @@ class JunkCategoryScanner {
   CleanerPreferences& preferences_;
   InterfaceCacheScan cloudCaches_;
   InterfaceCacheScan devToolCaches_;
+  OpenBrowserGuard openBrowsers_;
 };
 
 }  // namespace zt::app::cleaner

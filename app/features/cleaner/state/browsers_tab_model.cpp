@@ -2,8 +2,13 @@
 
 namespace zt::app::cleaner {
 
-BrowsersTabModel::BrowsersTabModel(BrowserCleanNotifier& browsers, Context context, QObject* parent)
-    : QObject(parent), browsers_(browsers), context_(std::move(context)) {
+BrowsersTabModel::BrowsersTabModel(BrowserCleanNotifier& browsers,
+                                   std::function<bool()> deleteToTrash, Context context,
+                                   QObject* parent)
+    : QObject(parent),
+      browsers_(browsers),
+      deleteToTrash_(std::move(deleteToTrash)),
+      context_(std::move(context)) {
   connect(&browsers_, &BrowserCleanNotifier::stateChanged, this, &BrowsersTabModel::changed);
 }
 
@@ -26,7 +31,8 @@ void BrowsersTabModel::toggleBrowser(int browser) {
 }
 
 void BrowsersTabModel::prepareClean() {
-  confirmation_ = browsersConfirmView(browsers_.state(), context_());
+  const bool toTrash = deleteToTrash_ ? deleteToTrash_() : true;
+  confirmation_ = browsersConfirmView(browsers_.state(), toTrash, context_());
   emit confirmationChanged();
 }
 

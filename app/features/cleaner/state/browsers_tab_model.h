@@ -23,7 +23,10 @@ class BrowsersTabModel : public QObject {
  public:
   using Context = std::function<ViewContext()>;
 
-  BrowsersTabModel(BrowserCleanNotifier& browsers, Context context, QObject* parent = nullptr);
+  // `deleteToTrash` reads the stored choice when a confirmation is worded (to the Trash when
+  // absent).
+  BrowsersTabModel(BrowserCleanNotifier& browsers, std::function<bool()> deleteToTrash,
+                   Context context, QObject* parent = nullptr);
 
   BrowsersTabView view() const { return browsersTabView(browsers_.state(), context_()); }
   TabConfirmView confirmation() const { return confirmation_; }
@@ -46,6 +49,7 @@ class BrowsersTabModel : public QObject {
 
  private:
   BrowserCleanNotifier& browsers_;
+  std::function<bool()> deleteToTrash_;
   Context context_;
   TabConfirmView confirmation_;
 };

@@ -37,14 +37,15 @@ struct CleanNotifier::Run {
   qint64 processedBytes = 0;
   qint64 failures = 0;
   qint64 removed = 0;
+  qint64 removedFiles = 0;
   qint64 toolRemovals = 0;
   CategoryTotals bytesByCategory;
   CategoryTotals removedByCategory;
   QList<ToolFailure> toolFailures;
 
   CleanSummary summary() const {
-    return CleanSummary{freedBytes,        removed,      failures,    bytesByCategory,
-                        removedByCategory, toolRemovals, toolFailures};
+    return CleanSummary{freedBytes,        removed,      failures,     bytesByCategory,
+                        removedByCategory, toolRemovals, toolFailures, removedFiles};
   }
 };
 
@@ -238,8 +239,10 @@ LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<Junk
   run.processedItems += batch.size();
   run.processedBytes += batchBytes;
   addTo(run.bytesByCategory, category, freed);
-  addTo(run.removedByCategory, category, result.removedCount());
+  const qint64 files = saturatedToSigned(result.removedFiles());
+  addTo(run.removedByCategory, category, files);
   run.removed += result.removedCount();
+  run.removedFiles += files;
   run.failures += result.failedCount();
   publishTotals(run);
 }
@@ -279,7 +282,8 @@ void CleanNotifier::announce(const Run& run, const std::optional<QString>& failu
   }
   feedback_.playSound(CleanerSound::cleanDone);
   const QString size = formatBytes(run.freedBytes);
-  const int cleaned = static_cast<int>(run.removed + run.toolRemovals);
+  // Files, not items: a folder counts the files it held.
+  const int cleaned = static_cast<int>(run.removedFiles + run.toolRemovals);
   const int failed = static_cast<int>(run.failures);
   if (stopRequested_) {
     feedback_.notify(ToastSeverity::warning, [size, cleaned](const AppLocalizations& l10n) {

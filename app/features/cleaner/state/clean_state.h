@@ -29,9 +29,14 @@ struct CleanSummary {
   qint64 removedCount = 0;  // removed paths, so an item with further paths can count more
   qint64 failedCount = 0;
   CategoryTotals bytesByCategory;
+  // Per category: the files that went (a folder counts the files it held) and one per
+  // successful removal command.
   CategoryTotals removedByCategory;
   qint64 toolRemovals = 0;
   QList<ToolFailure> toolFailures;
+  // The files that went, those inside removed folders included, also those a stopped
+  // folder deletion took before it ended.
+  qint64 removedFiles = 0;
 };
 
 // The junk clean as the views see it. Immutable: every change makes a new value.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/shell/services/tarvo_platform.h"
 #include "l10n/app_localizations.h"
 
 namespace zt::app::cleaner {
@@ -116,7 +117,7 @@ void DownloadFilterBarModel::refresh() {
     DownloadKindChip chip;
     chip.key = downloadKindId(kind);
     chip.label = downloadKindLabel(kind, l10n);
-    chip.description = downloadKindDescription(kind, l10n);
+    chip.description = downloadKindDescription(kind, l10n, platformName());
     chip.count = counts[at];
     chip.bytes = bytes[at];
     chip.hasFiles = chip.count > 0;

@@ -2,6 +2,7 @@
 
 #include "core/providers/app_providers.h"
 #include "core/shell/services/tarvo_platform.h"
+#include "features/cleaner/services/browser_cleanup_service.h"
 #include "features/cleaner/services/cloud_cache_service.h"
 #include "features/cleaner/services/dev_tools_cache_service.h"
 #include "features/cleaner/services/shell_cleaner_feedback.h"
@@ -12,8 +13,10 @@ namespace zt::app::cleaner {
 JunkNotifiers::JunkNotifiers(JunkCore& core, CleanerPreferences& preferences,
                              CleanerFeedback& feedback, InterfaceCacheScan cloudCaches,
                              InterfaceCacheScan devToolCaches,
-                             ScanResultsNotifier::PathExists pathExists)
-    : scanner_(core, preferences, std::move(cloudCaches), std::move(devToolCaches)),
+                             ScanResultsNotifier::PathExists pathExists,
+                             OpenBrowserGuard openBrowsers)
+    : scanner_(core, preferences, std::move(cloudCaches), std::move(devToolCaches),
+               std::move(openBrowsers)),
       results_(preferences, std::move(pathExists)),
       scan_(core, scanner_, results_, preferences, feedback),
       clean_(core, results_, scan_, feedback) {}
@@ -30,8 +33,26 @@ struct HeldJunk {
   std::unique_ptr<CleanerFeedback> feedback;
   std::shared_ptr<CloudCacheService> cloud;
   std::shared_ptr<DevToolsCacheService> devTools;
+  std::shared_ptr<BrowserCleanupService> browsers;
   std::unique_ptr<JunkNotifiers> notifiers;
 };
+
+// The folders running browsers hold, as the Browsers tab judges them; none when the process
+// list comes back empty (a failed list fails the future, which the scanner reads the same way).
+OpenBrowserGuard openBrowserGuard(std::shared_ptr<BrowserCleanupService> browsers) {
+  OpenBrowserGuard guard;
+  guard.folders = [browsers] {
+    return browsers->heldFolders(QSet<BrowserKind>(kBrowsers.begin(), kBrowsers.end()));
+  };
+  guard.heldFolders = [browsers] {
+    return coreProcessNames().then(
+        [browsers](const QStringList& names) -> std::optional<QList<BrowserFolder>> {
+          if (names.isEmpty()) return std::nullopt;
+          return browsers->heldFolders(runningBrowsers(names));
+        });
+  };
+  return guard;
+}
 
 }  // namespace
 
@@ -46,9 +67,11 @@ const Provider<JunkNotifiers> junkNotifiersProvider{
       const UserFolders folders = UserFolders::fromEnvironment(&PlatformPaths::processEnvironment);
       held->cloud = std::make_shared<CloudCacheService>(folders, currentPlatform());
       held->devTools = std::make_shared<DevToolsCacheService>(folders, currentPlatform());
+      held->browsers = std::make_shared<BrowserCleanupService>(folders, currentPlatform());
       held->notifiers = std::make_unique<JunkNotifiers>(
           *held->core, scope.read(cleanerPreferencesProvider), *held->feedback,
-          held->cloud->asCategoryScan(), held->devTools->asCategoryScan());
+          held->cloud->asCategoryScan(), held->devTools->asCategoryScan(),
+          ScanResultsNotifier::PathExists(), openBrowserGuard(held->browsers));
       held->notifiers->results().setHomeFolder(folders.home);
       return std::shared_ptr<JunkNotifiers>(held, held->notifiers.get());
     }};

@@ -20,7 +20,8 @@ class JunkNotifiers {
  public:
   JunkNotifiers(JunkCore& core, CleanerPreferences& preferences, CleanerFeedback& feedback,
                 InterfaceCacheScan cloudCaches = {}, InterfaceCacheScan devToolCaches = {},
-                ScanResultsNotifier::PathExists pathExists = {});
+                ScanResultsNotifier::PathExists pathExists = {},
+                OpenBrowserGuard openBrowsers = {});
 
   JunkCategoryScanner& scanner() { return scanner_; }
   ScanResultsNotifier& results() { return results_; }

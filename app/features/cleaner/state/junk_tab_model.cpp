@@ -67,7 +67,7 @@ QString JunkTabModel::bannerText() const {
                               : l10n.cleaner_cleanFailed();
   } else if (state.status == CleanStatus::cancelled) {
     const qint64 freed = state.summary ? state.summary->freedBytes : 0;
-    const qint64 removed = state.summary ? state.summary->removedCount : 0;
+    const qint64 removed = state.summary ? state.summary->removedFiles : 0;
     text = l10n.cleanerStoppedSummary(formatBytes(freed), static_cast<int>(removed));
   } else {
     return {};

@@ -88,8 +88,11 @@ void ScanNotifier::reset() {
 
 void ScanNotifier::onCoreProgress(const JunkScanProgressData& record) {
   categoryEntries_ = saturatedToSigned(record.entriesRead());
+  categoryFiles_ = saturatedToSigned(record.filesCounted());
   ScanState next = state_;
   next.entriesRead = earlierEntries_ + categoryEntries_;
+  next.countedFiles = earlierFiles_ + categoryFiles_;
+  next.countingBytes = saturatedToSigned(record.bytesCounted());
   if (!record.currentPath().isEmpty()) {
     QStringList reading{record.currentPath()};
     for (const QString& path : state_.reading) {
@@ -116,6 +119,8 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
     next.stopping = false;
     next.entriesRead = 0;
     next.reading.clear();
+    next.countedFiles = 0;
+    next.countingBytes = 0;
     publish(std::move(next));
   }
   token_.reset();
@@ -128,6 +133,8 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
   }
   earlierEntries_ = 0;
   categoryEntries_ = 0;
+  earlierFiles_ = 0;
+  categoryFiles_ = 0;
 
   std::exception_ptr failure;
   try {
@@ -167,18 +174,20 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
       CategoryScanOptions options;
       options.cancelToken = token_;
       options.stopped = [this, alive] { return !*alive || state_.stopping; };
-      if (token_) {
-        options.onProgress = [this, alive](const JunkScanProgressData& record) {
-          if (*alive) onCoreProgress(record);
-        };
-      }
+      // A rescan has no token to stop the core with, but shows what it counts all the same.
+      options.onProgress = [this, alive](const JunkScanProgressData& record) {
+        if (*alive) onCoreProgress(record);
+      };
       categoryEntries_ = 0;
+      categoryFiles_ = 0;
       const QFuture<QList<CategoryResult>> pending =
           scanner_.scanCategory(category, downloadsOldDays, includeHidden, std::move(options));
       const QList<CategoryResult> results = co_await awaitFuture(pending);
       if (!*alive) co_return;
       earlierEntries_ += categoryEntries_;
       categoryEntries_ = 0;
+      earlierFiles_ += categoryFiles_;
+      categoryFiles_ = 0;
       if (!state_.stopping) scanned.insert(category);
       qint64 categoryBytes = 0;
       qint64 categoryFiles = 0;
@@ -194,6 +203,8 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
         next.found.append(FoundRecord{startedAt.msecsTo(QDateTime::currentDateTime()),
                                       categoryBytes, category, categoryFiles,
                                       largestPaths(results)});
+        next.countedFiles = earlierFiles_;
+        next.countingBytes = 0;
         publish(std::move(next));
       }
       if (fullScan && !state_.stopping && i + 1 < count &&

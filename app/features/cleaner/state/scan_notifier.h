@@ -67,6 +67,8 @@ class ScanNotifier : public QObject {
   std::optional<quint64> token_;
   qint64 earlierEntries_ = 0;
   qint64 categoryEntries_ = 0;
+  qint64 earlierFiles_ = 0;
+  qint64 categoryFiles_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

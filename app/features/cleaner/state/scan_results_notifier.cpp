@@ -63,8 +63,11 @@ void ScanResultsNotifier::setResults(const ScanResult& result) {
   const QSet<QString> hiddenKinds = hiddenDownloadKinds();
   ScanResultsState next;
   next.result = result;
+  // A category that found nothing and says nothing is no row of the results.
+  next.result->categories.removeIf(
+      [](const CategoryResult& entry) { return entry.files.isEmpty() && entry.notes.isEmpty(); });
   QSet<QString> allPaths;
-  for (const CategoryResult& entry : result.categories) {
+  for (const CategoryResult& entry : next.result->categories) {
     const bool categoryExcluded = excludedCategories.contains(categoryIdentifier(entry.category));
     for (const JunkFile& file : entry.files) {
       allPaths.insert(file.path);

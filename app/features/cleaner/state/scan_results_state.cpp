@@ -1,8 +1,16 @@
 #include "features/cleaner/state/scan_results_state.h"
 
+#include <algorithm>
+
 namespace zt::app::cleaner {
 
-bool ScanResultsState::hasResults() const { return result && !result->categories.isEmpty(); }
+// A category without anything to offer (0 B, only notes or kept empty by a rescan) is no
+// result on its own.
+bool ScanResultsState::hasResults() const {
+  if (!result) return false;
+  return std::any_of(result->categories.begin(), result->categories.end(),
+                     [](const CategoryResult& category) { return !category.files.isEmpty(); });
+}
 
 qint64 ScanResultsState::selectedFileCount() const { return selectedFilePaths().size(); }
 

@@ -14,6 +14,7 @@ struct ScanResultsState {
   QSet<QString> selectedFiles;
   CategorySet selectedCategories;
 
+  // A result with at least one category that offers something.
   bool hasResults() const;
   // Items over all category results whose path is selected (one listed twice counts twice).
   qint64 selectedFileCount() const;

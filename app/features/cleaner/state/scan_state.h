@@ -32,9 +32,17 @@ struct ScanState {
   bool stopping = false;
   qint64 entriesRead = 0;
   QStringList reading;  // newest first, at most six
+  // The files the core has measured in this scan so far, and the bytes it has measured in the
+  // running category (they join `found` when the category ends); both grow at the pace of
+  // the core's progress records.
+  qint64 countedFiles = 0;
+  qint64 countingBytes = 0;
 
   qint64 foundFiles() const;
   qint64 foundBytes() const;
+  // What the scan shows as found while it runs: the finished categories' bytes and those the
+  // running category has measured so far.
+  qint64 runningBytes() const { return foundBytes() + countingBytes; }
 
   // Before any scan: the standard preset with the categories enabled by default.
   static ScanState initial();
