@@ -159,14 +159,17 @@ ScanResultData scanResult(const QString& category) {
 }
 
 JunkScanProgressData junkProgress(quint64 entries, std::optional<ScanResultData> result = {}) {
-  return {entries, QStringLiteral("/x"), std::move(result)};
+  return {entries, QStringLiteral("/x"), std::move(result), entries * 10, entries * 100};
 }
 
 TEST_F(StreamsTest, AScanDeliversItsProgressAndReturnsTheLastResult) {
   QList<quint64> progress;
+  QList<quint64> files;
   auto scan = BridgeService::scanJunkFilesReporting(
-      {.categories = {QStringLiteral("logs")},
-       .onProgress = [&](const JunkScanProgressData& item) { progress << item.entriesRead(); }});
+      {.categories = {QStringLiteral("logs")}, .onProgress = [&](const JunkScanProgressData& item) {
+         progress << item.entriesRead();
+         files << item.filesCounted();
+       }});
   EXPECT_EQ(
       fake.lastArguments().left(kJunkArgumentsBeforeSink),
       wireBytes(QStringList{QStringLiteral("logs")}, quint32{1}, false, quint32{7}, quint64{0}));
@@ -177,7 +180,9 @@ TEST_F(StreamsTest, AScanDeliversItsProgressAndReturnsTheLastResult) {
   fake.post(port, QByteArray(1, '\x02'));
 
   const ScanResultData result = valueOf(scan);
-  EXPECT_EQ(progress, (QList<quint64>{1, 2, 3}));
+  // The records with a result reach the callback too: theirs are the scan's final counts.
+  EXPECT_EQ(progress, (QList<quint64>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(files.last(), 50u);
   ASSERT_EQ(result.categories().size(), 1);
   EXPECT_EQ(result.categories().first().category(), QStringLiteral("logs"));
 }
@@ -219,7 +224,7 @@ TEST_F(StreamsTest, ACleanWithDefaultsGoesToTheTrashAndIsLogged) {
   EXPECT_EQ(fake.lastArguments().left(kCleanArgumentsBeforeSink),
             wireBytes(QStringList{QStringLiteral("/a")}, true, quint64{0}));
   const CleanResultData result(100, 1, 1, {QStringLiteral("Blocked: /b (protected)")},
-                               {QStringLiteral("/a")}, true, std::nullopt);
+                               {QStringLiteral("/a")}, true, std::nullopt, 1);
   const qint64 port = sinkPortOfLastCall(kCleanArgumentsBeforeSink);
   fake.post(port, replyBytes(0, CleanProgressData(100, 1, QStringLiteral("/a"), result)));
   fake.post(port, QByteArray(1, '\x02'));

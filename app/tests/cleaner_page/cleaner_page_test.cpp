@@ -32,6 +32,9 @@ using namespace testing;
 using zt::test::pump;
 using zt::test::pumpUntil;
 
+const BrowserFolder kChromeFolder{BrowserKind::chrome,
+                                  QStringLiteral("/home/ada/.config/google-chrome")};
+
 // A core whose answer to one category's scan and to one clean batch waits until released,
 // so the scanning and cleaning views can be pictured mid-way.
 class GatedCore : public FakeJunkCore {
@@ -129,6 +132,13 @@ class CleanerPage : public zt::test::ShellViewTest {
     services.scanBrowserData = [this] { return readyFuture(browserData); };
     services.processNames = [this] { return readyFuture(processes); };
     services.foldersInUse = [] { return QStringList(); };
+    // Chrome keeps its data in one folder; while it runs, that folder is held.
+    services.openBrowsers.folders = [] { return QList<BrowserFolder>{kChromeFolder}; };
+    services.openBrowsers.heldFolders = [this] {
+      QList<BrowserFolder> held;
+      if (runningBrowsers(processes).contains(BrowserKind::chrome)) held << kChromeFolder;
+      return readyFuture(std::optional(held));
+    };
     services.scanProjects = [this](ProjectScanRequest request) {
       if (request.onProgress) {
         request.onProgress(ProjectScanProgressData(
@@ -156,6 +166,8 @@ class CleanerPage : public zt::test::ShellViewTest {
     for (int i = 0; i < 40; ++i) {
       caches << entry(QStringLiteral("/home/ada/.cache/thumbnails/%1.png").arg(i), 262144);
     }
+    // Left out while Chrome runs.
+    caches << entry(QStringLiteral("/home/ada/.config/google-chrome/Default/Code Cache"), 31457280);
     core->scans[QStringLiteral("userCache")] = {
         categoryRecord(QStringLiteral("userCache"), caches)};
     core->scans[QStringLiteral("downloads")] = {categoryRecord(
@@ -170,6 +182,30 @@ class CleanerPage : public zt::test::ShellViewTest {
   }
 
   CleanerScope& scope() { return CleanerScope::shared(); }
+
+  // A confirmation is worded when it opens: opened again in German and in Portuguese at the
+  // smallest window, nothing of it is cut. It ends open again, worded in English.
+  void confirmWordedIn(const QString& tab, const QString& name) {
+    const QSize size = view->size();
+    view->resize(QSize(900, 600));
+    for (const QString& language :
+         {QStringLiteral("de"), QStringLiteral("pt"), QStringLiteral("en")}) {
+      click(tab + QStringLiteral(".confirm.cancel"));
+      LocalizationScope::shared().setExplicitLanguage(language);
+      pump();
+      click(tab + QStringLiteral(".clean"));
+      pump();
+      if (language == u"en") break;
+      EXPECT_EQ(zt::test::cutTexts(find(tab + QStringLiteral(".confirm")), view->width())
+                    .join(QStringLiteral("; ")),
+                QString())
+          << language.toStdString();
+      picture(name + QStringLiteral("-900x600-worded-") + language);
+    }
+    LocalizationScope::shared().setExplicitLanguage(QString());
+    view->resize(size);
+    pump();
+  }
 
   GatedCore* core = nullptr;
   MemoryPreferences* preferences = nullptr;
@@ -196,13 +232,18 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   picture(QStringLiteral("idle"));
 
   offerJunk();
+  processes << QStringLiteral("chrome");
   core->holdScanOf = QStringLiteral("userCache");
   click(QStringLiteral("cleaner.junk.scanButton"));
   ASSERT_TRUE(pumpUntil([&] { return core->scanHeld(); }));
   pump();
   ASSERT_NE(find(QStringLiteral("cleaner.junk.scanning")), nullptr);
   EXPECT_NE(find(QStringLiteral("cleaner.stopScan")), nullptr);
+  // Mid-walk the caches already count what they measured.
+  EXPECT_EQ(scope().scanNotifier()->state().countingBytes, 52428800);
   picture(QStringLiteral("scanning"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), QStringLiteral("scanning"));
+  core->holdScanOf.clear();  // the rescan after the clean runs straight through
   core->releaseScan();
   ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
   pump();
@@ -213,6 +254,13 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
       pumpUntil([&] { return find(QStringLiteral("cleaner.junk.downloadFilterBar")) != nullptr; }));
   EXPECT_NE(find(QStringLiteral("cleaner.junk.fileRow")), nullptr);
   picture(QStringLiteral("results"));
+  // Chrome runs: its Code Cache is not offered, and the caches say why.
+  scope().junkTab()->categoryList()->activate(QStringLiteral("userCache"));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.notes")), nullptr);
+  picture(QStringLiteral("results-open-browser"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"),
+                              QStringLiteral("results-open-browser"));
 
   click(QStringLiteral("cleaner.junk.deselectAll"));
   EXPECT_EQ(scope().resultsNotifier()->selectedFileCount(), 0);
@@ -231,9 +279,10 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   QQuickItem* body = find(QStringLiteral("cleaner.junk.confirm.body"));
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(body->property("text").toString().startsWith(
-      QStringLiteral("Tarvo deletes 43 files for good.")));
+      QStringLiteral("Tarvo deletes 43 items for good.")));
   picture(QStringLiteral("confirmation"));
   zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), QStringLiteral("confirmation"));
+  confirmWordedIn(QStringLiteral("cleaner.junk"), QStringLiteral("confirmation"));
 
   core->holdCleanCall = 1;
   click(QStringLiteral("cleaner.junk.confirm.ok"));
@@ -285,6 +334,7 @@ TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTra
   ASSERT_NE(find(QStringLiteral("cleaner.junk.summaryCard")), nullptr);
   EXPECT_EQ(find(QStringLiteral("cleaner.junk.actionBar")), nullptr);
   picture(QStringLiteral("summary-card"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), QStringLiteral("summary-card"));
 
   scope().openTrash();
   EXPECT_EQ(trashOpenedFor, QStringList{QStringLiteral("/home/ada")});
@@ -425,7 +475,10 @@ TEST_F(CleanerPage, TheBrowsersTabScansOnceSelectsAndConfirmsWithPictures) {
   ASSERT_NE(body, nullptr);
   // Firefox runs: its selected cache is neither cleaned nor counted.
   EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("5 items (")));
+  EXPECT_TRUE(body->property("text").toString().contains(u"will be moved to the Trash"));
   picture(QStringLiteral("browsers-confirm"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), QStringLiteral("browsers-confirm"));
+  confirmWordedIn(QStringLiteral("cleaner.browsers"), QStringLiteral("browsers-confirm"));
   click(QStringLiteral("cleaner.browsers.confirm.ok"));
   ASSERT_TRUE(pumpUntil([&] { return !scope().browserNotifier()->state().isCleaning; }));
   pump();

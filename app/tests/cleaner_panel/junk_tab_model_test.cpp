@@ -83,14 +83,14 @@ TEST_F(JunkTabTest, ActionBarTextsAndClean) {
   hold({category(C::userCache,
                  {junk(QStringLiteral("/u/1"), 1024), junk(QStringLiteral("/u/2"), 1024)})});
   EXPECT_TRUE(tab->showActionBar());
-  EXPECT_EQ(tab->selectedSummaryText(), QStringLiteral("2 files · 2.0 KB selected"));
+  EXPECT_EQ(tab->selectedSummaryText(), QStringLiteral("2 items · 2.0 KB selected"));
   EXPECT_EQ(tab->cleanButtonText(), QStringLiteral("Clean 2.0 KB"));
   EXPECT_EQ(tab->scanAgainText(), QStringLiteral("Scan again"));
   EXPECT_EQ(tab->moveToTrashText(), QStringLiteral("Move to Trash"));
   EXPECT_TRUE(tab->cleanEnabled());
   tab->categoryList()->deselectAll();
   EXPECT_FALSE(tab->cleanEnabled());
-  EXPECT_EQ(tab->selectedSummaryText(), QStringLiteral("0 files · 0 B selected"));
+  EXPECT_EQ(tab->selectedSummaryText(), QStringLiteral("0 items · 0 B selected"));
 
   tab->categoryList()->selectAll();
   tab->startClean(false);

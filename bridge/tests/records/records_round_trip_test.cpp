@@ -48,7 +48,7 @@ core::ToolCommandData toolCommand() { return {"docker", "image rm", kTexts, "", 
 core::JunkFileEntry junkEntry() {
   return {kText, kMax, 0, "Cache", "", kTexts, 7, "", kTexts, toolCommand()};
 }
-core::CleanResultData cleanResult() { return {kMax, 0, 4294967295u, kTexts, {}, true, ""}; }
+core::CleanResultData cleanResult() { return {kMax, 0, 4294967295u, kTexts, {}, true, "", kMax}; }
 core::IdleProjectData idleProject() { return {kText, kTexts, {{kText, kMax}}, kMax, kMax}; }
 core::LeftoverFileData leftover() { return {kText, kMax, "cookies", 255}; }
 
@@ -63,11 +63,11 @@ TEST(RecordsRoundTrip, CleanerRecords) {
   ROUND_TRIP(ToolCommandData, {"", "", {}, std::nullopt, 0});
   ROUND_TRIP(ToolCommandResultData, {"cmd", "docker", true, "", kNegative, kMax, kText});
   ROUND_TRIP(ToolCommandResultData, {"", "", false, std::nullopt, std::nullopt, 0, ""});
-  ROUND_TRIP(JunkScanProgressData, {kMax, kText, scan});
-  ROUND_TRIP(JunkScanProgressData, {0, "", std::nullopt});
+  ROUND_TRIP(JunkScanProgressData, {kMax, kText, scan, kMax, kMax});
+  ROUND_TRIP(JunkScanProgressData, {0, "", std::nullopt, 0, 0});
   ROUND_TRIP(CleanProgressData, {kMax, 4294967295u, kText, cleanResult()});
   ROUND_TRIP(CleanProgressData, {0, 0, "", std::nullopt});
-  ROUND_TRIP(CleanResultData, {0, 0, 0, {}, {}, false, std::nullopt});
+  ROUND_TRIP(CleanResultData, {0, 0, 0, {}, {}, false, std::nullopt, 0});
   ROUND_TRIP(ProjectScanProgressData, {kMax, kText, std::vector{idleProject(), idleProject()}});
   ROUND_TRIP(ProjectScanProgressData, {0, "", std::vector<core::IdleProjectData>{}});
   ROUND_TRIP(ProjectScanProgressData, {0, "", std::nullopt});

@@ -135,6 +135,9 @@ TEST_F(JunkScanStream, RecordsStreamThenTheFinalRecordCarriesTheResult) {
   EXPECT_EQ(result.categories[2].files.at(0).description, "Mail.app data (V10)");
   EXPECT_EQ(result.totalBytes, 100u);
   EXPECT_EQ(result.totalFiles, 2u);
+  // Every file the scan measured, counted to the end (the mail folder's and the log).
+  EXPECT_EQ(last.filesCounted, 2u);
+  EXPECT_EQ(last.bytesCounted, 100u);
 }
 
 TEST_F(JunkScanStream, ATokenCancelledBeforeTheCallEndsWithAnEmptyResultAndCounterZero) {

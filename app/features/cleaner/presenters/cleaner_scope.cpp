@@ -30,9 +30,9 @@ ScanPreset presetAt(int index) {
 CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
     : QObject(parent), services_(std::move(services)) {
   if (!services_.junk) {
-    ownJunk_ = std::make_unique<JunkNotifiers>(*services_.core, *services_.preferences,
-                                               *services_.feedback, services_.cloudCaches,
-                                               services_.devToolCaches, services_.pathExists);
+    ownJunk_ = std::make_unique<JunkNotifiers>(
+        *services_.core, *services_.preferences, *services_.feedback, services_.cloudCaches,
+        services_.devToolCaches, services_.pathExists, services_.openBrowsers);
   }
   junk_ = services_.junk ? services_.junk : ownJunk_.get();
   results_ = &junk_->results();

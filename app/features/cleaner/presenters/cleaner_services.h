@@ -54,6 +54,7 @@ struct CleanerServices {
   InterfaceCacheScan cloudCaches;
   InterfaceCacheScan devToolCaches;
   ScanResultsNotifier::PathExists pathExists;
+  OpenBrowserGuard openBrowsers;
   // The record stores the views read; absent ones read as empty.
   records::ActivityNotifier* activity = nullptr;
   records::MissionRecordNotifier* missionRecord = nullptr;

@@ -135,7 +135,8 @@ JunkScanningView junkScanningView(const ScanState& scan, const ViewContext& cont
   view.startedAt = scan.startedAt.value_or(QDateTime());
   view.trajectoryCaption = l10n.cleaner_trajectory();
 
-  const double unit = chartUnit(bytes);
+  // The chart draws the finished categories only, in the unit of their own total.
+  const double unit = chartUnit(scan.foundBytes());
   view.chartPoints = {QPointF(0, 0)};
   double running = 0;
   double yTop = 0;

@@ -25,12 +25,14 @@ Item {
             width: parent.width
             height: 56
             Row {
+                id: headline
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
                 width: parent.width - actions.width - 12
                 clip: true
-                ZmIcon { glyph: ZmGlyph.Globe; size: 18; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                ZmIcon { id: headlineIcon; glyph: ZmGlyph.Globe; size: 18; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                 ZmLabel {
+                    id: headlineTitle
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.view.title
                     textStyle: Zm.theme.titleSmall
@@ -38,21 +40,33 @@ Item {
                     Accessible.role: Accessible.Heading
                 }
                 JunkMonoLine {
+                    id: headlineSummary
                     objectName: "cleaner.browsers.summary"
                     visible: root.view.hasData
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, Math.max(0, headline.width - headlineIcon.width
+                                                            - headlineTitle.width - 2 * headline.spacing))
                     size: 12
                     tone: root.s.ink
                     text: root.view.summary
                 }
                 ZmLabel {
+                    id: headlineNote
+                    readonly property real room: headline.width - headlineIcon.width - headlineTitle.width
+                                                 - headlineSummary.width - 3 * headline.spacing
                     objectName: "cleaner.browsers.headerNote"
-                    visible: root.view.hasData
+                    visible: root.view.hasData && room >= noteProbe.width
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, Math.max(0, room))
                     text: root.view.note
                     textStyle: Zm.theme.bodySmall
                     color: root.s.inkMuted
                     elide: Text.ElideRight
+                    TextMetrics {
+                        id: noteProbe
+                        font: headlineNote.font
+                        text: root.view.noteProbe
+                    }
                 }
             }
             Row {
