@@ -180,9 +180,10 @@ TEST_F(ViewTexts, BrowsersConfirmationSaysWhereTheItemsGo) {
   BrowserCleanState browsers;
   browsers.data = BrowserScanResult{
       {BrowserKind::chrome,
-       {BrowserDataItem{BrowserKind::chrome, BrowserDataType::cache, {QStringLiteral("/c")}, 2048},
+       {BrowserDataItem{
+            BrowserKind::chrome, BrowserDataType::cache, {QStringLiteral("/c")}, 2048, {2048}},
         BrowserDataItem{
-            BrowserKind::chrome, BrowserDataType::history, {QStringLiteral("/h")}, 1024}}}};
+            BrowserKind::chrome, BrowserDataType::history, {QStringLiteral("/h")}, 1024, {1024}}}}};
   browsers.selectedItems = {QStringLiteral("chrome:cache"), QStringLiteral("chrome:history")};
   const QString open =
       QStringLiteral("\n\nA browser that is open is left untouched: close it first.");
