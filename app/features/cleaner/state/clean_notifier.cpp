@@ -283,7 +283,7 @@ void CleanNotifier::announce(const Run& run, const std::optional<QString>& failu
   feedback_.playSound(CleanerSound::cleanDone);
   const QString size = formatBytes(run.freedBytes);
   // Files, not items: a folder counts the files it held.
-  const int cleaned = static_cast<int>(run.removedFiles + run.toolRemovals);
+  const int cleaned = saturatedToInt(static_cast<quint64>(run.removedFiles + run.toolRemovals));
   const int failed = static_cast<int>(run.failures);
   if (stopRequested_) {
     feedback_.notify(ToastSeverity::warning, [size, cleaned](const AppLocalizations& l10n) {

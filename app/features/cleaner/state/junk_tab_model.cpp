@@ -68,7 +68,7 @@ QString JunkTabModel::bannerText() const {
   } else if (state.status == CleanStatus::cancelled) {
     const qint64 freed = state.summary ? state.summary->freedBytes : 0;
     const qint64 removed = state.summary ? state.summary->removedFiles : 0;
-    text = l10n.cleanerStoppedSummary(formatBytes(freed), static_cast<int>(removed));
+    text = l10n.cleanerStoppedSummary(formatBytes(freed), saturatedToInt(quint64(removed)));
   } else {
     return {};
   }
