@@ -252,8 +252,6 @@ void PreferencesService::keepSoundForEarlierProfiles() {
 
 void PreferencesService::resetAllSettings() {
   for (const QString& key : resetKeys()) store_.remove(key);
-  // The sound switch shows off after a reset; stored so, the next start cannot turn it on.
-  store_.setValue(kSoundEffects, false);
   for (const QString& key : resetKeys()) emit changed(key);
 }
 

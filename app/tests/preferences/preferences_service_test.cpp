@@ -146,13 +146,13 @@ TEST(PreferencesService, ResetRemovesSettingsButKeepsOnboardingLanguageAndWindow
   preferences.resetAllSettings();
   EXPECT_EQ(announced, PreferencesService::resetKeys());
   for (const QString& key : PreferencesService::resetKeys()) {
-    if (key == QLatin1String("sound_effects")) continue;
     EXPECT_FALSE(store.contains(key)) << key.toStdString();
   }
-  // Stored off as the switch then shows, so the next start keeps it off.
-  EXPECT_EQ(store.value(QStringLiteral("sound_effects")), QVariant(false));
-  preferences.keepSoundForEarlierProfiles();
+  // The sound key goes like every other: its default applies, and the next start turns the
+  // sound on again for a profile past onboarding.
   EXPECT_FALSE(preferences.soundEffects());
+  preferences.keepSoundForEarlierProfiles();
+  EXPECT_TRUE(preferences.soundEffects());
   EXPECT_EQ(preferences.scanDepth(), 1);
   EXPECT_TRUE(preferences.deleteToTrash());
   EXPECT_TRUE(preferences.excludedFiles().isEmpty());
