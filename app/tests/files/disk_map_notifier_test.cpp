@@ -148,6 +148,39 @@ TEST_F(DiskMapNotifierTest, AMoveShrinksTheTreeOnlyWhenTheCoreRemovedThePath) {
   EXPECT_EQ(core.calls, callsBefore);
 }
 
+// A name with a line break, a tab or an escape code reads the same on one line wherever the
+// tab shows it: a cell and the line under the map, the header and the breadcrumbs.
+TEST_F(DiskMapNotifierTest, NamesWithControlCharactersStayOnOneLine) {
+  using testing::file;
+  using testing::folder;
+  const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(QStringLiteral("en"));
+  const QString odd = QStringLiteral("/home/u\x1b[31m");
+  const QString evil = odd + QStringLiteral("/evil\nfolder");
+  const QString inner = evil + QStringLiteral("/tab\there");
+  notifier.setPath(odd);
+  scanned(
+      folder(odd, {folder(evil, {folder(inner, {file(inner + "/a", 1024), file(inner + "/b", 512)}),
+                                 file(evil + "/c", 512)})}));
+  const DiskNodeData evilNode = notifier.state().rootNode->children().at(0);
+  EXPECT_EQ(cellName(evilNode, *l), "evil\\nfolder");
+  EXPECT_EQ(hoverLine(evilNode, *l), "evil\\nfolder · 2.0 KB · 3 files");
+
+  notifier.drillInto(evilNode);
+  notifier.drillInto(evilNode.children().at(0));
+  const DiskMapView view = diskMapView(notifier.state(), *l);
+  EXPECT_EQ(view.headerName, "tab\\there");
+  EXPECT_EQ(view.rootCrumb, "u\\x1b[31m");
+  EXPECT_EQ(view.rootCrumbName, "Go to u\\x1b[31m");
+  ASSERT_EQ(view.crumbs.size(), 2);
+  EXPECT_EQ(view.crumbs.at(0).label, "evil\\nfolder");
+  EXPECT_EQ(view.crumbs.at(0).accessibleName, "Go to evil\\nfolder");
+  EXPECT_EQ(view.crumbs.at(1).label, "tab\\there");
+
+  // Before any tree, the root crumb is the path as typed.
+  DiskMapNotifier fresh(core, QStringLiteral("/srv/line\u2028break"));
+  EXPECT_EQ(diskMapView(fresh.state(), *l).rootCrumb, "/srv/line\\u2028break");
+}
+
 TEST_F(DiskMapNotifierTest, StopReturnsAtOnceAndDropsTheLateTree) {
   const QFuture<void> scan = notifier.scan();
   notifier.stop();

@@ -240,6 +240,51 @@ TEST_F(FilesPage, TheDiskMapScansDrillsAndMovesACellToTheTrash) {
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
+// A folder whose name holds a line break reads the same on one line in its cell, in the
+// hover line with its size and count, in the header and in the breadcrumbs.
+TEST_F(FilesPage, AFolderNamedWithALineBreakReadsOnOneLine) {
+  const QString evil = QStringLiteral("/home/u/evil\nfolder");
+  const QString shown = QStringLiteral("evil\\nfolder");
+  click("diskMap.scan");
+  core.diskUsage.finish(DiskUsageScanData(
+      folderOf("/home/u",
+               {folderOf(evil, {folderOf(evil + "/inner",
+                                         {bucketOf(evil + "/inner", 1, quint64(3) << 20, 4)}),
+                                bucketOf(evil, 0, quint64(5) << 20, 2)}),
+                bucketOf("/home/u", 2, quint64(8) << 20, 3)}),
+      {}));
+  ASSERT_TRUE(pumpUntil([&] { return find("diskMap.treemap") != nullptr; }));
+  pump();
+  const DiskNodeData cell =
+      FilesScope::shared().diskMapNotifier()->state().currentNode()->children().at(0);
+  ASSERT_EQ(cell.path(), evil);
+  // The label the map paints in the cell.
+  EXPECT_EQ(FilesScope::shared().treemap()->cellLabel(cell), shown);
+
+  // The pointer over the cell, as the map reports it.
+  QMetaObject::invokeMethod(treemap(), "hovered", Q_ARG(QString, evil));
+  ASSERT_TRUE(pumpUntil([&] { return !text("diskMap.hoverLine").isEmpty(); }));
+  EXPECT_EQ(text("diskMap.hoverLine"), shown + " · 8.0 MB · 6 files");
+  shot("disk-map-control-name-hover");
+  zt::test::lookInSmallWindow(*page.view, "files", "disk-map-control-name-hover");
+  LocalizationScope::shared().setExplicitLanguage(QStringLiteral("de"));
+  pump();
+  EXPECT_EQ(text("diskMap.hoverLine"), shown + " · 8,0 MB · 6 Dateien");
+  LocalizationScope::shared().setExplicitLanguage(QStringLiteral("en"));
+  pump();
+
+  clickCell(evil);
+  ASSERT_NE(find("diskMap.crumbs"), nullptr);
+  QStringList headerTexts;
+  for (QQuickItem* child : find("diskMap.headerLine")->childItems())
+    headerTexts << child->property("text").toString();
+  EXPECT_EQ(headerTexts.value(0), shown);
+  EXPECT_EQ(find("diskMap.crumb.0")->property("label").toString(), shown);
+  shot("disk-map-control-name-drilled");
+  zt::test::lookInSmallWindow(*page.view, "files", "disk-map-control-name-drilled");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
 DuplicateGroupData duplicateGroup(const QString& hash, const QStringList& paths, int keeper) {
   QList<DuplicateFileData> files;
   for (int i = 0; i < paths.size(); ++i) {

@@ -19,7 +19,7 @@ QString shareText(double percent) { return formatDecimal(percent, 1) + QLatin1Ch
 
 QString cellName(const DiskNodeData& node, const AppLocalizations& l) {
   if (isFileBucket(node)) return l.files_diskMapFileBucket(saturatedToInt(node.fileCount()));
-  return node.name();
+  return oneLine(node.name());
 }
 
 QString hoverLine(const DiskNodeData& node, const AppLocalizations& l) {
@@ -63,7 +63,7 @@ DiskMapView diskMapView(const DiskMapState& state, const AppLocalizations& l) {
     if (view.errorText.isEmpty()) view.errorText = l.common_unknownError();
   } else if (!view.scanning && current) {
     view.showMap = true;
-    view.headerName = current->name();
+    view.headerName = oneLine(current->name());
     view.headerSize = formatBytes(saturatedToSigned(current->size()));
     view.headerCount = l.files_fileCount(saturatedToInt(current->fileCount()));
     view.notesText = coverageNote(state.coverage, l);
@@ -71,10 +71,10 @@ DiskMapView diskMapView(const DiskMapState& state, const AppLocalizations& l) {
     view.showEmpty = true;
   }
   view.showCrumbs = !state.drillStack.isEmpty();
-  view.rootCrumb = state.rootNode ? state.rootNode->name() : state.path;
+  view.rootCrumb = oneLine(state.rootNode ? state.rootNode->name() : state.path);
   view.rootCrumbName = l.files_diskMapNavigateTo(view.rootCrumb);
   for (int i = 0; i < state.drillStack.size(); ++i) {
-    const QString name = state.drillStack.at(i).name();
+    const QString name = oneLine(state.drillStack.at(i).name());
     view.crumbs.append(
         {name, l.files_diskMapNavigateTo(name), i, i == state.drillStack.size() - 1});
   }

@@ -102,7 +102,8 @@ DiskMapView diskMapView(const DiskMapState& state, const AppLocalizations& l);
 QList<LegendChip> legendChips(const std::optional<QMap<int, double>>& shares,
                               const AppLocalizations& l);
 
-// A cell's name: a bucket's file count, else the node's name.
+// A cell's name: a bucket's file count, else the node's name on one line (a line break or
+// another control character in it written as an escape, as every name of the page is).
 QString cellName(const DiskNodeData& node, const AppLocalizations& l);
 // The line under the map for the hovered cell: name · size · files.
 QString hoverLine(const DiskNodeData& node, const AppLocalizations& l);

@@ -1,8 +1,6 @@
 #include "features/files/presenters/files_scope.h"
 
 #include <QJSEngine>
-#include <algorithm>
-#include <climits>
 
 #include "core/providers/app_providers.h"
 #include "core/shell/services/tarvo_platform.h"
@@ -109,7 +107,7 @@ void FilesScope::openDiskMap() {
 
 void FilesScope::closeDiskMap() {
   diskMap_.reset();
-  hoverLine_.clear();
+  hoveredPath_.clear();
   menuNode_.reset();
   treemap_.setNode(std::nullopt, {});
   emit changed();
@@ -120,9 +118,8 @@ void FilesScope::diskMapChanged() {
   if (diskMap_ && diskMap_->state().status == DiskMapStatus::complete) {
     shown = diskMap_->state().currentNode();
   }
-  treemap_.setNode(shown, [](quint64 count) {
-    return LocalizationScope::shared().tr()->files_diskMapFileBucket(
-        static_cast<int>(std::min<quint64>(count, INT_MAX)));
+  treemap_.setNode(shown, [](const DiskNodeData& node) {
+    return cellName(node, *LocalizationScope::shared().tr());
   });
   emit changed();
 }
@@ -160,11 +157,15 @@ void FilesScope::openCell(const QString& path) {
 }
 
 void FilesScope::hoverCell(const QString& path) {
-  const std::optional<DiskNodeData> node = currentChild(path);
-  const QString line = node ? files::hoverLine(*node, tr()) : QString();
-  if (line == hoverLine_) return;
-  hoverLine_ = line;
+  if (path == hoveredPath_) return;
+  hoveredPath_ = path;
   emit changed();
+}
+
+QString FilesScope::hoverLine() const {
+  if (hoveredPath_.isEmpty()) return {};
+  const std::optional<DiskNodeData> node = currentChild(hoveredPath_);
+  return node ? files::hoverLine(*node, tr()) : QString();
 }
 
 void FilesScope::drillUp() {
@@ -185,7 +186,7 @@ void FilesScope::prepareCellMenu(const QString& path) {
   const AppLocalizations& l = tr();
   cellMenu_ =
       diskMapCellMenu(*menuNode_, diskMap_->trashRefusal(*menuNode_), l, services_.platform);
-  const QString item = menuNode_->name() + QStringLiteral(" (") +
+  const QString item = oneLine(menuNode_->name()) + QStringLiteral(" (") +
                        formatBytes(saturatedToSigned(menuNode_->size())) + QLatin1Char(')');
   trashQuestion_ = l.files_moveToTrashConfirm(item, services_.platform);
   emit changed();
@@ -216,7 +217,7 @@ void FilesScope::trashCell() {
         if (!*alive || !diskMap_) return;
         hoverCell(QString());
         if (!reason) return;
-        const QString name = node.name();
+        const QString name = oneLine(node.name());
         const QString text = *reason;
         feedback->showError([name, platform, text](const AppLocalizations& l) {
           return l.files_moveToTrashFailed(name, platform, text);

@@ -97,7 +97,7 @@ class FilesScope : public QObject {
   void setSelectedTab(int tab);
   DiskMapView diskMap() const;
   TreemapSource* treemap() { return &treemap_; }
-  QString hoverLine() const { return hoverLine_; }
+  QString hoverLine() const;
   DiskMapCellMenu cellMenu() const { return cellMenu_; }
   QString trashTitle() const;
   QString trashQuestion() const { return trashQuestion_; }
@@ -215,7 +215,7 @@ class FilesScope : public QObject {
   ShredderRowsModel shredderRows_;
   QString largeFilePath_, largeFileName_, largeFileQuestion_;
   TreemapSource treemap_;
-  QString hoverLine_;
+  QString hoveredPath_;  // the cell under the pointer, empty for none
   std::optional<DiskNodeData> menuNode_;
   DiskMapCellMenu cellMenu_;
   QString trashQuestion_;

@@ -2,8 +2,8 @@
 
 namespace zt::app::files {
 
-void TreemapSource::setNode(const std::optional<DiskNodeData>& node, BucketLabel bucketLabel) {
-  bucketLabel_ = std::move(bucketLabel);
+void TreemapSource::setNode(const std::optional<DiskNodeData>& node, CellLabel cellLabel) {
+  cellLabel_ = std::move(cellLabel);
   if (node == node_) return;
   node_ = node;
   emit changed();

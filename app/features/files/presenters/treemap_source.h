@@ -11,28 +11,28 @@
 
 namespace zt::app::files {
 
-// The node the treemap draws and how it words a bucket; the map repaints when it changes.
+// The node the treemap draws and how it names a cell; the map repaints when it changes.
 class TreemapSource : public QObject {
   Q_OBJECT
   QML_ANONYMOUS
 
  public:
-  using BucketLabel = std::function<QString(quint64 count)>;
+  using CellLabel = std::function<QString(const DiskNodeData& node)>;
   using QObject::QObject;
 
   const std::optional<DiskNodeData>& node() const { return node_; }
-  QString bucketLabel(quint64 count) const {
-    return bucketLabel_ ? bucketLabel_(count) : QString();
+  QString cellLabel(const DiskNodeData& node) const {
+    return cellLabel_ ? cellLabel_(node) : QString();
   }
   // Publishes only a node that differs from the one shown (record equality).
-  void setNode(const std::optional<DiskNodeData>& node, BucketLabel bucketLabel);
+  void setNode(const std::optional<DiskNodeData>& node, CellLabel cellLabel);
 
  signals:
   void changed();
 
  private:
   std::optional<DiskNodeData> node_;
-  BucketLabel bucketLabel_;
+  CellLabel cellLabel_;
 };
 
 }  // namespace zt::app::files

@@ -110,9 +110,7 @@ void DiskTreemap::drawCell(QPainter& painter, const Cell& cell) const {
   font.setWeight(QFont::Medium);
   const QFontMetricsF metrics(font);
   const double textWidth = inset.width() - 8;
-  const QString label = isFileBucket(cell.node) && source_
-                            ? source_->bucketLabel(cell.node.fileCount())
-                            : cell.node.name();
+  const QString label = source_ ? source_->cellLabel(cell.node) : QString();
   painter.setFont(font);
   painter.setPen(ink);
   const QPointF origin(inset.left() + 4, inset.top() + 3 + metrics.ascent());
