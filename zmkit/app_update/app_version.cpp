@@ -5,10 +5,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QString oneDecimal(double value, const char* unit) {
-  return QString::number(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(unit);
-}
-
 const Json* member(const Json& object, const char* key) {
   const auto found = object.find(key);
   if (found == object.end() || found->is_null()) return nullptr;
@@ -57,14 +53,6 @@ Json textOrNull(const std::optional<QString>& text) {
 }
 
 }  // namespace
-
-QString DownloadInfo::fileSizeFormatted() const {
-  const double bytes = static_cast<double>(fileSize);
-  if (fileSize < 1024) return QString::number(fileSize) + QStringLiteral(" B");
-  if (fileSize < 1048576) return oneDecimal(bytes / 1024, "KB");
-  if (fileSize > 1073741823) return oneDecimal(bytes / 1073741824, "GB");
-  return oneDecimal(bytes / 1048576, "MB");
-}
 
 const DownloadInfo* AppVersion::download(const QString& key) const {
   for (const auto& [entryKey, info] : downloads) {

@@ -19,8 +19,6 @@ struct DownloadInfo {
   QString installerType;
   std::optional<QString> architecture;
 
-  // The size in B, KB, MB or GB with one decimal (bytes below 1024 as a whole number).
-  QString fileSizeFormatted() const;
   bool operator==(const DownloadInfo&) const = default;
 };
 

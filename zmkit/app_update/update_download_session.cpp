@@ -8,8 +8,8 @@
 namespace zt::kit {
 namespace {
 
-QString rowDetail(const DownloadInfo& info) {
-  QStringList parts{info.filename, info.fileSizeFormatted()};
+QString rowDetail(const DownloadInfo& info, const UpdateLabels& labels) {
+  QStringList parts{info.filename, labels.fileSize(info.fileSize)};
   if (info.architecture && *info.architecture != QLatin1String("universal")) {
     parts << *info.architecture;
   }
@@ -93,7 +93,7 @@ void UpdateDownloadSession::load() {
   QList<UpdateFormatModel::Row> rows;
   for (const DownloadInfo& info : choice_.downloads) {
     rows.append({info.platform, updateFormatIcon(info.platform),
-                 updateFormatLabel(info.platform, labels_), rowDetail(info), false});
+                 updateFormatLabel(info.platform, labels_), rowDetail(info, labels_), false});
   }
   formats_.setRows(rows);
   selected_ = choice_.defaultKey;

@@ -11,6 +11,7 @@ struct UpdateLabels {
   using Text1 = std::function<QString(const QString&)>;
   using Text2 = std::function<QString(const QString&, const QString&)>;
   using Count = std::function<QString(int)>;
+  using Size = std::function<QString(qint64)>;
 
   QString available;                      // "Update available"
   QString criticalAvailable;              // "Critical update available"
@@ -87,6 +88,7 @@ struct UpdateLabels {
   QString instructionAppImage;            // "Make the file executable, then ..."
   QString downloadAnotherFormat;          // "Download another format"
   QString installerZip;                   // "Portable copy (ZIP)"
+  Size fileSize;                          // "48.3 MB", as the application words every size
 };
 
 }  // namespace zt::kit

@@ -26,8 +26,8 @@ constexpr qint64 kMiB = kKiB * 1024;
 constexpr qint64 kGiB = kMiB * 1024;
 constexpr qint64 kTiB = kGiB * 1024;
 
-QString oneDecimal(double value, const char* unit) {
-  return formatDecimal(value, 1) + QLatin1Char(' ') + QLatin1String(unit);
+QString oneDecimal(double value, const char* unit, const QLocale& numbers = numberLocale()) {
+  return formatDecimal(value, 1, numbers) + QLatin1Char(' ') + QLatin1String(unit);
 }
 
 // Read from any thread that formats; written when the language changes.
@@ -47,14 +47,22 @@ Elapsed elapsedBetween(const QDateTime& time, const QDateTime& now) {
 
 void setNumberLanguage(const QString& code) { numberLanguage = QLocale(code).language(); }
 
-QLocale numberLocale() {
-  QLocale locale(numberLanguage.load());
+namespace {
+
+QLocale numbersIn(QLocale::Language language) {
+  QLocale locale(language);
   locale.setNumberOptions(QLocale::OmitGroupSeparator);
   return locale;
 }
 
-QString formatDecimal(double value, int decimals) {
-  return numberLocale().toString(value, 'f', std::max(0, decimals));
+}  // namespace
+
+QLocale numberLocale() { return numbersIn(numberLanguage.load()); }
+
+QLocale numberLocaleOf(const QString& code) { return numbersIn(QLocale(code).language()); }
+
+QString formatDecimal(double value, int decimals, const QLocale& numbers) {
+  return numbers.toString(value, 'f', std::max(0, decimals));
 }
 
 std::optional<QString> homeForDisplay() {
@@ -75,13 +83,13 @@ QString tildePath(const QString& path, const std::optional<QString>& home) {
   return atBoundary ? QLatin1Char('~') + path.mid(home->size()) : path;
 }
 
-QString formatBytes(qint64 n) {
+QString formatBytes(qint64 n, const QLocale& numbers) {
   if (n < kKiB) return QString::number(n) + QStringLiteral(" B");
   const double v = static_cast<double>(n);
-  if (n < kMiB) return oneDecimal(v / kKiB, "KB");
-  if (n < kGiB) return oneDecimal(v / kMiB, "MB");
-  if (n < kTiB) return oneDecimal(v / kGiB, "GB");
-  return oneDecimal(v / kTiB, "TB");
+  if (n < kMiB) return oneDecimal(v / kKiB, "KB", numbers);
+  if (n < kGiB) return oneDecimal(v / kMiB, "MB", numbers);
+  if (n < kTiB) return oneDecimal(v / kGiB, "GB", numbers);
+  return oneDecimal(v / kTiB, "TB", numbers);
 }
 
 ByteParts splitBytes(qint64 bytes) {

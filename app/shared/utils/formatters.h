@@ -30,14 +30,16 @@ QString tildePath(const QString& path, const std::optional<QString>& home);
 // its localization scope sets; English until then.
 void setNumberLanguage(const QString& code);
 QLocale numberLocale();
+// How the language with the code writes numbers, for a text kept in a language of its own.
+QLocale numberLocaleOf(const QString& code);
 // `value` with exactly `decimals` digits after the language's decimal separator and no
 // grouping: "1.5" in English, "1,5" in German. Every decimal shown to the user goes
 // through it, so a figure and the size beside it read alike.
-QString formatDecimal(double value, int decimals);
+QString formatDecimal(double value, int decimals, const QLocale& numbers = numberLocale());
 
 // 512 B, 1.5 KB, 3.0 GB: powers of 1024, one decimal for every unit but bytes, up to TB;
 // the decimal separator is the number language's ("1,5 KB" in German).
-QString formatBytes(qint64 bytes);
+QString formatBytes(qint64 bytes, const QLocale& numbers = numberLocale());
 // formatBytes split at its last blank: "12.5" and "MB".
 struct ByteParts {
   QString number;

@@ -90,6 +90,7 @@ TEST(TarvoUpdateLabels, EveryRowInEnglish) {
       {l.instructionAppImage, "Make the file executable, then run it instead of the current one:"},
       {l.downloadAnotherFormat, "Download another format"},
       {l.installerZip, "Portable copy (ZIP)"},
+      {l.fileSize(50'965'299), "48.6 MB"},
   };
   for (const auto& [text, english] : rows) EXPECT_EQ(text, QString::fromUtf8(english));
 }
@@ -101,6 +102,10 @@ TEST(TarvoUpdateLabels, OtherLanguagesAndTheirOwnCatalogue) {
   EXPECT_EQ(german.installerAppImage, QStringLiteral("AppImage"));
   EXPECT_FALSE(german.versionLabel("1.2.0").isEmpty());
   EXPECT_TRUE(german.versionLabel("1.2.0").contains(QLatin1String("1.2.0")));
+  // Sizes read as every other size in the language, whichever language is in force.
+  EXPECT_EQ(german.fileSize(30'003), QStringLiteral("29,3 KB"));
+  EXPECT_EQ(buildTarvoUpdateLabels(QStringLiteral("pt")).fileSize(30'003),
+            QStringLiteral("29,3 KB"));
   // The labels of the language in force work on after a language change.
   const kit::UpdateLabels current = buildTarvoUpdateLabels();
   EXPECT_FALSE(current.percentComplete(5).isEmpty());

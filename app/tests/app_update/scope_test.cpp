@@ -192,6 +192,27 @@ TEST_F(UpdateScope, TheDownloadSessionOffersFormatsAndGuardsTheFolder) {
   EXPECT_EQ(backend->downloads.front().folder, QStringLiteral("/home/ada/Apps"));
 }
 
+// The download dialog words the sizes as the rest of the application does in its language.
+TEST_F(UpdateScope, TheDownloadRowsWordTheirSizesInTheLanguage) {
+  offer(offered());
+  QObject owner;
+  for (const auto& [code, size] :
+       {std::pair{"pt", "50,0 MB"}, std::pair{"de", "50,0 MB"}, std::pair{"en", "50.0 MB"}}) {
+    AppUpdateServices services;
+    services.controller = controller.get();
+    services.clock = [] { return QDateTime(QDate(2026, 3, 10), QTime(12, 0)); };
+    services.labels = [language = QString::fromLatin1(code)] {
+      return buildTarvoUpdateLabels(language);
+    };
+    AppUpdateScope inLanguage(services);
+    kit::UpdateDownloadSession* session = inLanguage.newDownloadSession(&owner);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->formats()->rows().value(0).detail,
+              QStringLiteral("zelmor-tarvo.linux_deb · %1 · x64").arg(QString::fromUtf8(size)))
+        << code;
+  }
+}
+
 TEST_F(UpdateScope, AReleaseWithoutAnInstallerHereOffersNothingToDownload) {
   offer(offered({"windows_msix"}));
   QObject owner;

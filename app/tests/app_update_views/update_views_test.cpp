@@ -15,8 +15,10 @@
 #include "features/app_update/services/tarvo_update_labels.h"
 #include "features/dashboard/presenters/dashboard_scope.h"
 #include "features/settings/presenters/settings_scope.h"
+#include "l10n/localization_scope.h"
 #include "support/page_view_test.h"
 #include "support/shell_view_test.h"
+#include "support/text_fit.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
 
@@ -74,7 +76,7 @@ class UpdateViews : public zt::test::ShellViewTest {
     AppUpdateServices services;
     services.controller = controller.get();
     services.clock = [] { return kNow; };
-    services.labels = [] { return buildTarvoUpdateLabels(QStringLiteral("en")); };
+    services.labels = [this] { return buildTarvoUpdateLabels(labelsLanguage); };
     services.pickFolder = [](const QString&, const QString&, auto answer) {
       answer(kit::FolderPick{QStringLiteral("/home/ada/Apps"), std::nullopt});
     };
@@ -135,6 +137,7 @@ class UpdateViews : public zt::test::ShellViewTest {
     return card;
   }
 
+  QString labelsLanguage = QStringLiteral("en");
   std::shared_ptr<kit::FakeUpdateBackend> backend = std::make_shared<kit::FakeUpdateBackend>();
   std::shared_ptr<kit::MemoryUpdateStore> store = std::make_shared<kit::MemoryUpdateStore>();
   std::unique_ptr<kit::AppUpdateController> controller;
@@ -236,6 +239,41 @@ TEST_F(UpdateViews, TheDetailsDialogFromTheBarThroughTheDownloadToTheSavedFile) 
   EXPECT_EQ(find(QStringLiteral("update-dialog-skip")), nullptr);  // a saved installer stays
   picture(QStringLiteral("details-saved"));
   closeDialog();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// The download dialog at the smallest window in German and Portuguese: its sizes read as
+// every other size in the language, "48,3 MB".
+TEST_F(UpdateViews, TheDownloadDialogWordsItsSizesInTheLanguage) {
+  offer(release());
+  LocalizationScope& localization = LocalizationScope::shared();
+  const QString language = localization.explicitLanguage();
+  view->resize(900, 600);
+  for (const QString& code : {QStringLiteral("de"), QStringLiteral("pt")}) {
+    labelsLanguage = code;
+    localization.setExplicitLanguage(code);
+    pump();
+    click(QStringLiteral("update-bar-details"));
+    click(QStringLiteral("update-details-download"));
+    QQuickItem* row = find(QStringLiteral("update-download-row-linux_deb"));
+    ASSERT_NE(row, nullptr) << code.toStdString();
+    EXPECT_EQ(row->property("detail").toString(),
+              QStringLiteral("zelmor-tarvo-1.2.0.deb · 48,3 MB · x64"));
+    const QStringList cut = zt::test::cutTexts(view->contentItem(), view->width());
+    EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ": " << cut.join('\n').toStdString();
+    zt::test::pictureInBothThemes(*view, QStringLiteral("app_update"),
+                                  QStringLiteral("download-dialog-900x600-") + code);
+    // The download dialog, then the details dialog it opened over.
+    for (int open = 0; open < 2 && find(QStringLiteral("zm-dialog-close")); ++open) {
+      QMetaObject::invokeMethod(find(QStringLiteral("zm-dialog-close")), "tapped");
+      pump();
+    }
+    ASSERT_EQ(find(QStringLiteral("zm-dialog-box")), nullptr);
+  }
+  labelsLanguage = QStringLiteral("en");
+  localization.setExplicitLanguage(language);
+  view->resize(1280, 820);
+  pump();
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -202,11 +202,12 @@ TEST_F(DashboardViews, TelemetryAndHostLine) {
 
   EXPECT_EQ(hostLine(info, *l10n), QString());
   info = {QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("C"), 8, 0,
-          QStringLiteral("M"), QStringLiteral("D")};
-  EXPECT_EQ(hostLine(info, *l10n), QStringLiteral("H · S · C, 8 cores · M · D"));
+          16 * kGiB,           qint64(23.5 * kGiB)};
+  EXPECT_EQ(hostLine(info, *l10n), QStringLiteral("H · S · C, 8 cores · 16.0 GB · 23.5 GB"));
   info.chip = QStringLiteral("  ");
   info.cpuCores = 0;
-  EXPECT_EQ(hostLine(info, *l10n), QStringLiteral("H · S · M · D"));
+  info.memoryTotal = 0;  // unknown: left out, never "0 B"
+  EXPECT_EQ(hostLine(info, *l10n), QStringLiteral("H · S · 23.5 GB"));
 }
 
 TEST_F(DashboardViews, TimelineEventsAndThePlannedScan) {

@@ -94,6 +94,28 @@ TEST_F(DashboardPage, BeforeAnyScanOffersTheRunButtonAndTheDepth) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// The host line's sizes are worded in the language in force, like the rings beside them.
+TEST_F(DashboardPage, TheHostLineFollowsAChangeOfLanguage) {
+  open();
+  EXPECT_TRUE(
+      textOf(QStringLiteral("dashboard.host")).endsWith(QStringLiteral("16.0 GB · 512.0 GB")))
+      << textOf(QStringLiteral("dashboard.host")).toStdString();
+  zt::app::LocalizationScope& localization = zt::app::LocalizationScope::shared();
+  const QString language = localization.explicitLanguage();
+  for (const auto& [code, sizes] :
+       {std::pair{QStringLiteral("de"), QStringLiteral("16,0 GB · 512,0 GB")},
+        std::pair{QStringLiteral("pt"), QStringLiteral("16,0 GB · 512,0 GB")},
+        std::pair{QStringLiteral("en"), QStringLiteral("16.0 GB · 512.0 GB")}}) {
+    localization.setExplicitLanguage(code);
+    zt::test::pump();
+    EXPECT_TRUE(textOf(QStringLiteral("dashboard.host")).endsWith(sizes))
+        << code.toStdString() << ": " << textOf(QStringLiteral("dashboard.host")).toStdString();
+    if (code != QLatin1String("en")) picture(kFolder, QStringLiteral("host-line-") + code);
+  }
+  localization.setExplicitLanguage(language);
+  zt::test::pump();
+}
+
 TEST_F(DashboardPage, DuringAScanShowsTheSequenceAndAStopThatTurnsToStopping) {
   Pending<QList<cleaner::CategoryResult>> logs;
   world.scan.scanHook = [&](cleaner::ScanCategory category) {

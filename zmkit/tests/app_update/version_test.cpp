@@ -126,19 +126,5 @@ TEST(AppVersion, RefusesWrongShapes) {
       ReleaseFormatError);
 }
 
-TEST(DownloadInfo, SizesReadInBinaryUnits) {
-  struct Case {
-    qint64 bytes;
-    const char* text;
-  };
-  for (const Case& c :
-       {Case{0, "0 B"}, Case{1023, "1023 B"}, Case{1536, "1.5 KB"}, Case{1048575, "1024.0 KB"},
-        Case{1048576, "1.0 MB"}, Case{1073741823, "1024.0 MB"}, Case{1073741824, "1.0 GB"}}) {
-    DownloadInfo info;
-    info.fileSize = c.bytes;
-    EXPECT_EQ(info.fileSizeFormatted(), QString::fromLatin1(c.text)) << c.bytes;
-  }
-}
-
 }  // namespace
 }  // namespace zt::kit

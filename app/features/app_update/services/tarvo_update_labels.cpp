@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "l10n/localization_scope.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app {
 
@@ -94,6 +95,9 @@ kit::UpdateLabels buildTarvoUpdateLabels(const QString& languageCode) {
   labels.instructionAppImage = t->updateInstructionAppImage();
   labels.downloadAnotherFormat = t->updateDownloadAnotherFormat();
   labels.installerZip = t->updateInstallerZip();
+  labels.fileSize = [numbers = numberLocaleOf(languageCode)](qint64 bytes) {
+    return formatBytes(bytes, numbers);
+  };
   return labels;
 }
 

@@ -1,6 +1,5 @@
 #include "features/dashboard/models/system_metrics.h"
 
-#include "shared/utils/formatters.h"
 #include "shared/utils/readings.h"
 
 namespace zt::app::dashboard {
@@ -27,8 +26,8 @@ SystemInfoDisplay systemInfoDisplayOf(const SystemInfo& info) {
   display.chip = info.cpuBrand();
   display.cpuCores = static_cast<int>(info.cpuCores());
   display.gpuCores = static_cast<int>(info.gpuCores());
-  display.memoryTotal = formatBytes(static_cast<qint64>(info.memoryTotal()));
-  display.diskTotal = formatBytes(static_cast<qint64>(info.diskTotal()));
+  display.memoryTotal = saturatedToSigned(info.memoryTotal());
+  display.diskTotal = saturatedToSigned(info.diskTotal());
   return display;
 }
 

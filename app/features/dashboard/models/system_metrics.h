@@ -27,15 +27,16 @@ struct SystemMetrics {
 // Memory and disk figures of the system record; the CPU and battery come separately.
 SystemMetrics metricsOf(const SystemInfo& info);
 
-// The host as the dashboard describes it, computed once per run.
+// The host as the dashboard describes it, read once per run; the sizes are worded when shown,
+// in the language then in force.
 struct SystemInfoDisplay {
   QString hostName;
   QString osLabel;  // system name and version
   QString chip;
   int cpuCores = 0;
   int gpuCores = 0;
-  QString memoryTotal;  // formatted
-  QString diskTotal;    // formatted
+  qint64 memoryTotal = 0;  // bytes; 0 when unknown
+  qint64 diskTotal = 0;    // bytes; 0 when unknown
   bool operator==(const SystemInfoDisplay&) const = default;
 };
 

@@ -59,8 +59,9 @@ QString hostLine(const SystemInfoDisplay& info, const AppLocalizations& l) {
   QStringList processor;
   if (!info.chip.trimmed().isEmpty()) processor << info.chip.trimmed();
   if (info.cpuCores > 0) processor << l.dash_gpuCores(info.cpuCores);
+  const auto size = [](qint64 bytes) { return bytes > 0 ? formatBytes(bytes) : QString(); };
   return joinParts({info.hostName, info.osLabel.trimmed(), processor.join(QStringLiteral(", ")),
-                    info.memoryTotal, info.diskTotal});
+                    size(info.memoryTotal), size(info.diskTotal)});
 }
 
 }  // namespace zt::app::dashboard
