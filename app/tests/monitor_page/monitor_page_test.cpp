@@ -15,6 +15,7 @@
 #include "features/monitor/presenters/monitor_scope.h"
 #include "l10n/localization_scope.h"
 #include "monitor/monitor_fakes.h"
+#include "support/accessibility_tree.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/shell_view_test.h"
@@ -150,6 +151,18 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
   pump();
   ASSERT_NE(find(QStringLiteral("monitor.processes.end")), nullptr);
   picture(QStringLiteral("processes"));
+  // Every heading is a column heading in the tree, named by its label, whether it sorts or
+  // not.
+  const QList<ProcessColumnView> columns = scope().processes().columns;
+  ASSERT_EQ(columns.size(), 6);
+  for (const ProcessColumnView& column : columns) {
+    QQuickItem* heading = find(QStringLiteral("monitor.processes.column.") + column.key);
+    ASSERT_NE(heading, nullptr) << column.key.toStdString();
+    QAccessibleInterface* node = zt::test::accessibleNodeOf(*view, heading);
+    ASSERT_NE(node, nullptr) << column.key.toStdString() << " is not in the tree";
+    EXPECT_EQ(node->role(), QAccessible::ColumnHeader) << column.key.toStdString();
+    EXPECT_EQ(node->text(QAccessible::Name), column.label) << column.key.toStdString();
+  }
   // At the smallest window the name column gives up room, so no heading is cut, even in
   // German ("Arbeitsspeicher").
   zt::app::LocalizationScope& localization = zt::app::LocalizationScope::shared();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
+#include <functional>
 
 #include "core/shell/mission_clock_ticker.h"
 #include "core/shell/services/tarvo_platform.h"
@@ -15,6 +16,7 @@
 #include "security_audit/fakes.h"
 #include "security_centre/security_world.h"
 #include "shared/utils/file_picker.h"
+#include "support/accessibility_tree.h"
 #include "support/bridge_test_support.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
@@ -112,6 +114,26 @@ class SecurityTabs : public zt::test::ShellViewTest {
     pump();
   }
   int count(const QString& name) const { return countShown(view->contentItem(), name); }
+  // What a screen reader calls each shown button with the key, from the top: a button that
+  // shows only a cross must say what it removes.
+  QStringList removeButtonNames(const QString& name) const {
+    QList<QQuickItem*> buttons;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (!item->isVisible()) return;
+      if (item->objectName() == name) buttons << item;
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(view->contentItem());
+    std::sort(buttons.begin(), buttons.end(), [](QQuickItem* a, QQuickItem* b) {
+      return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    QStringList names;
+    for (QQuickItem* button : buttons) {
+      QAccessibleInterface* node = zt::test::accessibleNodeOf(*view, button);
+      names << (node ? node->text(QAccessible::Name) : QStringLiteral("<not in the tree>"));
+    }
+    return names;
+  }
   static int countShown(QQuickItem* item, const QString& name) {
     if (!item || !item->isVisible()) return 0;
     int n = item->objectName() == name ? 1 : 0;
@@ -193,6 +215,8 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
   EXPECT_TRUE(scope.addMonitoredPath(" /etc/passwd "));
   pump();
   EXPECT_EQ(count("security.integrity.path"), 2);
+  EXPECT_EQ(removeButtonNames("security.integrity.removePath"),
+            (QStringList{"Remove /etc/hosts", "Remove /etc/passwd"}));
 
   click("security.integrity.compute");
   EXPECT_FALSE(find("security.integrity.compute")->isEnabled());
@@ -278,7 +302,11 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
   click("security.malware.addFolder");
   click("security.malware.addFolder");  // cancelled: nothing
   EXPECT_EQ(world.malware.state().customPaths, (QStringList{home + "/Projects", "/srv/annex"}));
-  EXPECT_EQ(SecurityScope::shared().malware().folders, (QStringList{"~/Projects", "/srv/annex"}));
+  QStringList shown;
+  for (const PathLineView& folder : SecurityScope::shared().malware().folders) shown << folder.path;
+  EXPECT_EQ(shown, (QStringList{"~/Projects", "/srv/annex"}));
+  EXPECT_EQ(removeButtonNames("security.malware.removeFolder"),
+            (QStringList{"Remove ~/Projects", "Remove /srv/annex"}));
   picture("malware-custom");
 
   click("security.malware.startScan");

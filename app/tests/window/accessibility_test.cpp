@@ -10,6 +10,7 @@
 #include "core/router/nav_item.h"
 #include "dashboard_page/dashboard_world.h"
 #include "features/files/presenters/files_scope.h"
+#include "support/accessibility_tree.h"
 #include "window/window_fixture.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -24,24 +25,10 @@ QRectF sceneRect(QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// The visible nodes of the tree below `node`, depth first.
-void collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& out) {
-  if (!node || node->state().invisible) return;
-  out << node;
-  for (int i = 0; i < node->childCount(); ++i) collect(node->child(i), out);
-}
-
-QList<QAccessibleInterface*> treeOf(QQuickView& view) {
-  QList<QAccessibleInterface*> nodes;
-  collect(QAccessible::queryAccessibleInterface(&view), nodes);
-  return nodes;
-}
+QList<QAccessibleInterface*> treeOf(QQuickView& view) { return zt::test::accessibleTree(view); }
 
 QAccessibleInterface* nodeOf(QQuickView& view, QObject* object) {
-  for (QAccessibleInterface* node : treeOf(view)) {
-    if (node->object() == object) return node;
-  }
-  return nullptr;
+  return zt::test::accessibleNodeOf(view, object);
 }
 
 bool isBelow(QObject* object, QQuickItem* ancestor) {

@@ -3,14 +3,15 @@ import ZmKit
 import App
 
 // A column heading: the active one in the primary colour with the direction's arrow; a
-// sortable heading sorts by its column when tapped. Each carries its tooltip.
+// sortable heading sorts by its column when tapped. Each carries its tooltip, and each is a
+// column heading to a screen reader, whether it sorts or not.
 Item {
     id: root
     objectName: "monitor.processes.column." + column.key
     property processColumnView column
     readonly property bool sortable: column.field >= 0
     activeFocusOnTab: sortable
-    Accessible.role: sortable ? Accessible.ColumnHeader : Accessible.StaticText
+    Accessible.role: Accessible.ColumnHeader
     Accessible.name: column.label
     Accessible.description: column.tooltip
     Accessible.onPressAction: if (sortable) Monitor.sortProcesses(column.field)

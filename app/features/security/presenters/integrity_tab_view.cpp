@@ -68,7 +68,7 @@ IntegrityTabView integrityTabView(const IntegrityState& state, const AppLocaliza
       state.status == IntegrityStatus::computing || state.status == IntegrityStatus::checking;
   view.pathsTitle = l.securityTabs_monitoredPaths();
   view.pathsHint = l.securityTabs_monitoredPathsHint();
-  view.paths = state.monitoredPaths;
+  view.paths = pathLines(state.monitoredPaths, l);
   view.addHint = l.securityTabs_addPathHint();
   view.addTooltip = l.securityTabs_addPath();
   view.computeLabel = l.security_computeBaseline();

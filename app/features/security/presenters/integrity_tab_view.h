@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include "features/security/presenters/path_line_view.h"
 #include "features/security/state/integrity_notifier.h"
 
 namespace zt::app {
@@ -43,7 +44,7 @@ struct IntegrityTabView {
   QML_VALUE_TYPE(integrityTabView)
   Q_PROPERTY(QString pathsTitle MEMBER pathsTitle)
   Q_PROPERTY(QString pathsHint MEMBER pathsHint)
-  Q_PROPERTY(QStringList paths MEMBER paths)
+  Q_PROPERTY(QList<zt::app::security::PathLineView> paths MEMBER paths)
   Q_PROPERTY(QString addHint MEMBER addHint)
   Q_PROPERTY(QString addTooltip MEMBER addTooltip)
   Q_PROPERTY(QString computeLabel MEMBER computeLabel)
@@ -68,7 +69,7 @@ struct IntegrityTabView {
  public:
   QString pathsTitle;
   QString pathsHint;
-  QStringList paths;
+  QList<PathLineView> paths;
   QString addHint;
   QString addTooltip;
   QString computeLabel;

@@ -46,14 +46,14 @@ Flickable {
                 Repeater {
                     model: root.view.paths
                     delegate: Item {
-                        required property string modelData
+                        required property pathLineView modelData
                         objectName: "security.integrity.path"
                         width: paths.width
                         height: 28
                         ZmLabel {
                             width: parent.width - 36
                             anchors.verticalCenter: parent.verticalCenter
-                            text: parent.modelData
+                            text: parent.modelData.path
                             textStyle: Zm.theme.mono(12, Zm.theme.textPrimary, 1.3)
                             elide: Text.ElideMiddle
                         }
@@ -62,8 +62,8 @@ Flickable {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             icon: ZmGlyph.X
-                            tooltip: parent.modelData
-                            onClicked: Security.removeMonitoredPath(parent.modelData)
+                            tooltip: parent.modelData.removeLabel
+                            onClicked: Security.removeMonitoredPath(parent.modelData.path)
                         }
                     }
                 }

@@ -51,7 +51,7 @@ AppCard {
         Repeater {
             model: root.view.folders
             delegate: Item {
-                required property string modelData
+                required property pathLineView modelData
                 required property int index
                 objectName: "security.malware.folder"
                 width: column.width
@@ -67,7 +67,7 @@ AppCard {
                     x: folderIcon.width + 8
                     width: parent.width - x - 36
                     anchors.verticalCenter: parent.verticalCenter
-                    text: parent.modelData
+                    text: parent.modelData.path
                     textStyle: Zm.theme.mono(11, Zm.theme.textPrimary, 1.2)
                     elide: Text.ElideRight
                 }
@@ -76,7 +76,7 @@ AppCard {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     icon: ZmGlyph.X
-                    tooltip: parent.modelData
+                    tooltip: parent.modelData.removeLabel
                     onClicked: Security.removeScanFolder(parent.index)
                 }
             }
