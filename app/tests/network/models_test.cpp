@@ -326,7 +326,8 @@ TEST(ConnectionRows, EndpointTextsAndRemoteAddresses) {
   const auto listening = connection("sshd", "TCP", "*", "LISTEN", 0);
   EXPECT_EQ(remoteEndpointText(listening), "*");
   EXPECT_EQ(remoteEndpointText(connection("a", "TCP", "", "", 0)), "-");
-  EXPECT_EQ(remoteEndpointText(connection("a", "TCP", "2001:db8::1", "", 443)), "2001:db8::1:443");
+  EXPECT_EQ(remoteEndpointText(connection("a", "TCP", "2001:db8::1", "", 443)),
+            "[2001:db8::1]:443");
   EXPECT_EQ(localEndpointText(listening), "10.0.0.2:50000");
   EXPECT_EQ(remoteAddresses({listening, connection("a", "TCP", "", "", 0),
                              connection("b", "TCP", "8.8.8.8", "")}),

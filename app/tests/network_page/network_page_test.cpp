@@ -438,6 +438,31 @@ TEST_F(NetworkPage, ConnectionsShowWhereTheirPublicAddressesAre) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// Endpoints of IPv6 connections keep the address's colons apart from the port's.
+TEST_F(NetworkPage, IPv6EndpointsShowInBrackets) {
+  world.core->connections.value = {
+      connection("python3", 9001, "TCP", "::1", 8081, "::1", 50522, "ESTABLISHED"),
+      connection("sshd", 812, "TCP", "::", 22, "*", 0, "LISTEN"),
+      connection("firefox", 4120, "TCP", "fd12:3456::23", 50412, "fd12:3456::1", 8443,
+                 "ESTABLISHED"),
+      connection("firefox", 4120, "TCP", "192.168.1.23", 50413, "192.168.1.1", 53, "ESTABLISHED")};
+  open();
+  showTab(QStringLiteral("network.tab.connections"));
+  ASSERT_TRUE(pumpUntil([&] { return scope().connectionRows()->count() == 4; }));
+  QStringList endpoints;
+  for (const ConnectionRow& row : scope().connectionRows()->rows())
+    endpoints << row.local + QStringLiteral(" > ") + row.remote;
+  endpoints.sort();
+  EXPECT_EQ(endpoints,
+            (QStringList{"192.168.1.23:50413 > 192.168.1.1:53", "[::1]:8081 > [::1]:50522",
+                         "[::]:22 > *", "[fd12:3456::23]:50412 > [fd12:3456::1]:8443"}));
+  pump(4);
+  pictureSizes(QStringLiteral("connections-ipv6"));
+  zt::test::lookInSmallWindow(*page.view, QStringLiteral("network"),
+                              QStringLiteral("connections-ipv6"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(NetworkPage, DeviceCopyActionsAndTheMapPanel) {
   open(QSize(1480, 900));
   showTab(QStringLiteral("network.tab.devices"));

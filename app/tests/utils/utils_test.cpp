@@ -10,6 +10,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "services/desktop_opener.h"
+#include "shared/utils/endpoint_text.h"
 #include "shared/utils/file_picker.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/install_command.h"
@@ -45,6 +46,22 @@ TEST(FormatBytes, BigIntegersAreHeldToSixtyFourBits) {
   EXPECT_TRUE(
       formatBytesBigInt(QStringLiteral("99999999999999999999999")).endsWith(QStringLiteral(" TB")));
   EXPECT_EQ(formatBytesBigInt(QStringLiteral("2048")), QStringLiteral("2.0 KB"));
+}
+
+// Wherever a page shows a host with its port, an IPv6 address keeps its colons apart from
+// the port's.
+TEST(EndpointText, IPv6AddressesInBrackets) {
+  const std::tuple<const char*, quint16, const char*> cases[] = {
+      {"192.168.1.1", 53, "192.168.1.1:53"},
+      {"dns.google", 853, "dns.google:853"},
+      {"::1", 8081, "[::1]:8081"},
+      {"2001:db8::1", 443, "[2001:db8::1]:443"},
+      {"fe80::1%eth0", 22, "[fe80::1%eth0]:22"},
+      {"[::1]", 8081, "[::1]:8081"},
+  };
+  for (const auto& [host, port, text] : cases) {
+    EXPECT_EQ(endpointText(QString::fromLatin1(host), port), QString::fromLatin1(text)) << host;
+  }
 }
 
 TEST(FormatSpeed, Units) {

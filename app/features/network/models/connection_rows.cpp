@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shared/utils/endpoint_text.h"
+
 namespace zt::app::network {
 namespace {
 
@@ -25,7 +27,7 @@ QString sortKey(const ActiveConnectionData& row, ConnectionColumn column,
 }
 
 QString endpoint(const QString& address, quint16 port) {
-  return port >= 1 ? address + QLatin1Char(':') + QString::number(port) : address;
+  return port >= 1 ? endpointText(address, port) : address;
 }
 
 }  // namespace

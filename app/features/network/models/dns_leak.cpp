@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "shared/utils/endpoint_text.h"
+
 namespace zt::app::network {
 namespace {
 
@@ -84,8 +86,8 @@ const QList<EncryptedDnsEndpoint>& encryptedDnsEndpoints() {
 }
 
 DnsLeakResult probeRow(const EncryptedDnsEndpoint& endpoint) {
-  return DnsLeakResult{endpoint.host + QLatin1Char(':') + QString::number(endpoint.port),
-                       endpoint.host, endpoint.label, false, false};
+  return DnsLeakResult{endpointText(endpoint.host, endpoint.port), endpoint.host, endpoint.label,
+                       false, false};
 }
 
 QList<DnsLeakResult> resolverRows(const QList<DetectedAddress>& detected,

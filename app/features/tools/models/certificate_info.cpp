@@ -4,11 +4,11 @@
 #include <QRegularExpression>
 #include <QSslCertificate>
 
+#include "shared/utils/endpoint_text.h"
+
 namespace zt::app::tools {
 
-QString SslTarget::label() const {
-  return port == kDefaultPort ? host : host + QLatin1Char(':') + QString::number(port);
-}
+QString SslTarget::label() const { return port == kDefaultPort ? host : endpointText(host, port); }
 
 std::variant<SslTarget, SslError> sslTargetFromInput(const QString& input) {
   static const QRegularExpression scheme(QStringLiteral("^https?://"));

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace zt::app {
+
+// A host and port as one text: "192.168.1.1:53", "dns.google:853", and an IPv6 address in
+// brackets ("[::1]:8081", "[fe80::1%eth0]:22"), so that its own colons never read as the
+// port's.
+QString endpointText(const QString& host, quint16 port);
+
+}  // namespace zt::app
