@@ -16,23 +16,29 @@ Item {
         id: headerCard
         objectName: "network.devices.header"
         width: parent.width
-        height: 64
+        // Grows when the subtitle wraps in a narrow window.
+        height: Math.max(64, titles.height + 24)
         AppCard { anchors.fill: parent; surface: "surface"; emphasis: "standard"; padding: 0 }
         ZmIcon { x: 16; anchors.verticalCenter: parent.verticalCenter; glyph: ZmGlyph.Network; size: 20; color: Network.accent(Zm.theme.isDark) }
         Flow {
+            id: titles
             x: 48
             width: parent.width - x - actions.width - 28
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
             ZmLabel {
+                width: Math.min(implicitWidth, titles.width)
                 text: L10n.tr.network_localDiscovery
                 textStyle: Zm.theme.titleSmall
+                wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
             }
             ZmLabel {
+                width: Math.min(implicitWidth, titles.width)
                 text: L10n.tr.network_localDiscoverySubtitle
                 textStyle: Zm.theme.bodySmall
                 color: Zm.theme.textSecondary
+                wrapMode: Text.Wrap
             }
         }
         Row {
