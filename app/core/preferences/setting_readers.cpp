@@ -1,6 +1,6 @@
 #include "core/preferences/setting_readers.h"
 
-#include <QHostAddress>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/log/log.h"
@@ -53,9 +53,16 @@ QString deviceScanRange(const PreferencesService& preferences) {
   return stored.isEmpty() ? QStringLiteral("auto") : stored;
 }
 
-bool isScanRangeSetting(const QString& text) {
-  if (text.isEmpty() || !QHostAddress(text).isNull()) return true;
-  return text.contains(QLatin1Char('/')) && !QHostAddress::parseSubnet(text).first.isNull();
+bool isDeviceScanRange(const QString& text) {
+  static const QRegularExpression kRange(QRegularExpression::anchoredPattern(
+      QStringLiteral("([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})(/([0-9]{1,2}))?")));
+  if (text.isEmpty() || text == QLatin1String("auto")) return true;
+  const QRegularExpressionMatch match = kRange.match(text);
+  if (!match.hasMatch()) return false;
+  for (int part = 1; part <= 4; ++part) {
+    if (match.captured(part).toInt() > 255) return false;
+  }
+  return !match.hasCaptured(6) || match.captured(6).toInt() <= 32;
 }
 
 }  // namespace zt::app

@@ -42,12 +42,15 @@ inline constexpr int kPortScanTimeoutMax = 30;
 std::chrono::milliseconds portScanAttemptLimit(const PreferencesService& preferences);
 
 // The range the device scan covers: "auto" (the local subnet) when `default_scan_range` is
-// empty, else the stored text as the user entered it. The network page checks it before a
-// scan, as it checks every target.
+// empty, else the stored text as the user entered it. The network page reads it at the
+// start of each scan and checks it with isDeviceScanRange, as it checks every target.
 QString deviceScanRange(const PreferencesService& preferences);
-// Whether the text is what `default_scan_range` may hold: empty, an IP address or a network
-// range in CIDR form.
-bool isScanRangeSetting(const QString& text);
+// Whether the device scan can take the text as its range, the one rule for what the settings
+// store and what the scan runs: empty or "auto" (the subnet of the default route), an IPv4
+// address ("192.168.1.7") or an IPv4 network with a prefix length of 0 to 32
+// ("192.168.1.0/24"), in ASCII digits. The scan pings the 254 hosts that share the first
+// three numbers; it cannot scan IPv6 networks or host names.
+bool isDeviceScanRange(const QString& text);
 
 // `show_manufacturer_info` and `realtime_monitoring` are plain switches: their readers are
 // PreferencesService::showManufacturerInfo and PreferencesService::realtimeMonitoring.

@@ -78,31 +78,25 @@ TEST(PortScanPlan, TargetChecks) {
     EXPECT_EQ(validatePortScanTarget(c.target), c.message) << c.target.toStdString();
 }
 
-TEST(HostTargets, LookupTraceAndScanRange) {
-  struct Case {
-    const char* text;
-    bool host;
-    bool range;
+TEST(HostTargets, LookupAndTrace) {
+  const std::pair<const char*, bool> cases[] = {
+      {"example.com", true},
+      {"192.168.1.1", true},
+      {"2001:db8::1", true},
+      {"-v", false},
+      {"   ", false},
+      {"a b", false},
+      {"_sip._tcp.example", true},
+      {"auto", true},
+      {"10.0.0.0/24", false},
+      {"10.0.0.0/33", false},
+      {"300.1.1.1", true},
+      {"10.0.0.0/", false},
+      {"host;rm", false},
+      {"", false},
   };
-  const Case cases[] = {
-      {"example.com", true, false},
-      {"192.168.1.1", true, true},
-      {"2001:db8::1", true, false},
-      {"-v", false, false},
-      {"   ", false, false},
-      {"a b", false, false},
-      {"_sip._tcp.example", true, false},
-      {"auto", true, true},
-      {"10.0.0.0/24", false, true},
-      {"10.0.0.0/33", false, false},
-      {"300.1.1.1", true, false},
-      {"10.0.0.0/", false, false},
-      {"host;rm", false, false},
-      {"", false, false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(isValidHostTarget(QString::fromUtf8(c.text)), c.host) << c.text;
-    EXPECT_EQ(isValidScanRange(QString::fromUtf8(c.text)), c.range) << c.text;
+  for (const auto& [text, host] : cases) {
+    EXPECT_EQ(isValidHostTarget(QString::fromUtf8(text)), host) << text;
   }
   EXPECT_FALSE(isValidHostTarget(QString(254, QLatin1Char('a'))));
 }

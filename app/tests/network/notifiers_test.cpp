@@ -126,22 +126,27 @@ TEST(PortScanNotifier, AnswerAfterDestructionPublishesNothing) {
 
 // --- device scan -----------------------------------------------------------------------
 
-TEST(NetworkScanNotifier, RangeFromTheSetting) {
+// The range is read at the start of every run, so a range changed in the settings counts
+// from the next scan; one the scan cannot take is refused before the core sees it.
+TEST(NetworkScanNotifier, ReadsTheRangeAtEachRun) {
   FakeNetworkCore core;
-  NetworkScanNotifier automatic(core, QString());
-  EXPECT_EQ(automatic.state().range, "auto");
-  finish(automatic.discoverDevices());
-  NetworkScanNotifier stored(core, QStringLiteral("10.0.0.0/24"));
-  finish(stored.discoverDevices());
-  EXPECT_EQ(core.ranges, (QStringList{"auto", "10.0.0.0/24"}));
-}
-
-TEST(NetworkScanNotifier, InvalidRangeIsRefusedBeforeTheCore) {
-  FakeNetworkCore core;
-  NetworkScanNotifier notifier(core, QStringLiteral("-oX /tmp/x"));
+  QString stored = QStringLiteral("auto");
+  NetworkScanNotifier notifier(core, [&stored] { return stored; });
+  EXPECT_EQ(notifier.state().range, "auto");
   finish(notifier.discoverDevices());
-  EXPECT_TRUE(core.ranges.isEmpty());
+  stored = QStringLiteral("10.0.0.0/24");
+  finish(notifier.discoverDevices());
+  EXPECT_EQ(core.ranges, (QStringList{"auto", "10.0.0.0/24"}));
+  EXPECT_EQ(notifier.state().range, "10.0.0.0/24");
+
+  stored = QStringLiteral("-oX /tmp/x");
+  finish(notifier.discoverDevices());
+  EXPECT_EQ(core.ranges.size(), 2);
   EXPECT_EQ(notifier.state().error, kInvalidScanRangePrefix + "-oX /tmp/x");
+  stored = QStringLiteral("192.168.7.1");
+  finish(notifier.discoverDevices());
+  EXPECT_EQ(core.ranges.last(), "192.168.7.1");
+  EXPECT_FALSE(notifier.state().error);
 }
 
 TEST(NetworkScanNotifier, KeepsOldDevicesWhileScanningAndOnFailure) {
@@ -149,7 +154,7 @@ TEST(NetworkScanNotifier, KeepsOldDevicesWhileScanningAndOnFailure) {
   const NetworkDeviceData router(QStringLiteral("10.0.0.1"), std::nullopt, std::nullopt,
                                  std::nullopt, 1, true);
   core.devices.value = {router};
-  NetworkScanNotifier notifier(core, QString());
+  NetworkScanNotifier notifier(core, [] { return QStringLiteral("auto"); });
   finish(notifier.discoverDevices());
   core.devices.hold = true;
   auto second = notifier.discoverDevices();

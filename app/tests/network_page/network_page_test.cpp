@@ -15,6 +15,7 @@
 #include "features/network/state/connections_notifier.h"
 #include "features/network/state/dns_notifier.h"
 #include "features/network/state/leak_test_record.h"
+#include "features/network/state/network_scan_notifier.h"
 #include "features/network/state/overview_notifier.h"
 #include "features/network/state/port_scan_notifier.h"
 #include "features/network/state/wifi_notifier.h"
@@ -24,6 +25,7 @@
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/preference_world.h"
+#include "support/scan_range_cases.h"
 #include "support/warning_collector.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -435,6 +437,43 @@ TEST_F(NetworkPage, ConnectionsShowWhereTheirPublicAddressesAre) {
   EXPECT_EQ(rowOf(QStringLiteral("*"))->location, QStringLiteral("Local"));
   pump(4);
   picture(QStringLiteral("network"), QStringLiteral("connections-located"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// The range the settings store counts from the next scan, and the scan takes exactly the
+// ranges the settings accept.
+TEST_F(NetworkPage, TheDeviceScanReadsTheStoredRangeAtEachScan) {
+  open();
+  showTab(QStringLiteral("network.tab.devices"));
+  PreferencesService& preferences = world.preferences.preferences;
+  click(QStringLiteral("network.devices.discover"));
+  ASSERT_TRUE(pumpUntil([&] { return world.core->ranges.size() == 1; }));
+  EXPECT_EQ(world.core->ranges.last(), QStringLiteral("auto"));
+  for (const auto& c : zt::test::kScanRangeCases) {
+    const QString range = QString::fromUtf8(c.text);
+    preferences.setDefaultScanRange(range);
+    const qsizetype before = world.core->ranges.size();
+    NetworkScanNotifier& scan = scope().networkScanNotifier();
+    const QFuture<void> run = scan.discoverDevices();
+    ASSERT_TRUE(pumpUntil([&] { return run.isFinished() && !scan.state().isScanning; })) << c.text;
+    if (c.accepted) {
+      ASSERT_EQ(world.core->ranges.size(), before + 1) << c.text;
+      EXPECT_EQ(world.core->ranges.last(), range.isEmpty() ? QStringLiteral("auto") : range);
+      EXPECT_FALSE(scan.state().error) << c.text;
+    } else {
+      EXPECT_EQ(world.core->ranges.size(), before) << c.text;
+      EXPECT_EQ(scan.state().error, kInvalidScanRangePrefix + range) << c.text;
+    }
+  }
+  // A range left in the store by hand shows what the scan refused.
+  preferences.setDefaultScanRange(QStringLiteral("fd00::/64"));
+  click(QStringLiteral("network.devices.discover"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.devices.error")); }));
+  EXPECT_EQ(find(QStringLiteral("network.devices.error"))->property("message").toString(),
+            QStringLiteral("Invalid scan range: fd00::/64"));
+  pictureSizes(QStringLiteral("devices-range-refused"));
+  zt::test::lookInSmallWindow(*page.view, QStringLiteral("network"),
+                              QStringLiteral("devices-range-refused"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

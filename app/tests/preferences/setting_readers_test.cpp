@@ -4,6 +4,7 @@
 
 #include "core/preferences/preferences_service.h"
 #include "support/bridge_test_support.h"
+#include "support/scan_range_cases.h"
 
 namespace zt::app {
 namespace {
@@ -88,18 +89,10 @@ TEST(SettingReaders, DeviceScanRangeIsAutoWhenNoneIsSet) {
   }
 }
 
-TEST(SettingReaders, ScanRangeSettingIsAnAddressARangeOrEmpty) {
-  const std::pair<const char*, bool> cases[] = {
-      {"", true},
-      {"192.168.1.0/24", true},
-      {"10.0.0.7", true},
-      {"fd00::/64", true},
-      {"192.168.1.0/33", false},
-      {"192.168.1.", false},
-      {"router.local", false},
-      {"10.0.0.1; rm -rf /", false},
-  };
-  for (const auto& [text, valid] : cases) EXPECT_EQ(isScanRangeSetting(text), valid) << text;
+TEST(SettingReaders, AScanRangeIsWhatTheDeviceScanCanTake) {
+  for (const auto& c : zt::test::kScanRangeCases) {
+    EXPECT_EQ(isDeviceScanRange(QString::fromUtf8(c.text)), c.accepted) << c.text;
+  }
 }
 
 }  // namespace

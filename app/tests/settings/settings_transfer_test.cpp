@@ -9,6 +9,7 @@
 #include "features/settings/services/settings_feedback.h"
 #include "notifications/notification_hub.h"
 #include "settings_fixture.h"
+#include "support/scan_range_cases.h"
 
 namespace zt::app::settings::testing {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(SettingsTransfer, ABadFileChangesNothingAndNamesTheKeyAtFault) {
       {R"({"port_scan_timeout": 5.5})",
        "Import failed: port_scan_timeout holds a value of the wrong type."},
       {R"({"default_scan_range": "10.0.0.0/24; rm -rf ~"})",
-       "Import failed: default_scan_range must be an IP address or a network range."},
+       "Import failed: default_scan_range must be an IPv4 address or an IPv4 network range."},
       {R"({"sidebar_expanded": null})",
        "Import failed: sidebar_expanded holds a value of the wrong type."},
       {R"({"cleaner_excluded_files": ["/a", 3]})",
@@ -175,7 +176,7 @@ TEST_F(SettingsTransfer, ImportCountsWhatItWroteAndSkipsUnknownNames) {
        "Imported 1 setting"},
       {R"({"reduce_motion": "system", "default_scan_range": "", "scan_depth": 0})",
        "Imported 3 settings"},
-      {R"({"default_scan_range": "fd00::/64", "port_scan_timeout": 30})", "Imported 2 settings"},
+      {R"({"default_scan_range": "10.1.0.0/16", "port_scan_timeout": 30})", "Imported 2 settings"},
   };
   for (const auto& c : cases) {
     importText(c.file);
@@ -184,7 +185,7 @@ TEST_F(SettingsTransfer, ImportCountsWhatItWroteAndSkipsUnknownNames) {
   EXPECT_TRUE(feedback->errors.isEmpty());
   EXPECT_FALSE(store.contains(QStringLiteral("reduce_motion")));
   EXPECT_EQ(preferences.themeMode(), ThemeModePreference::Dark);
-  EXPECT_EQ(preferences.defaultScanRange(), QStringLiteral("fd00::/64"));
+  EXPECT_EQ(preferences.defaultScanRange(), QStringLiteral("10.1.0.0/16"));
 }
 
 TEST_F(SettingsTransfer, ImportedStartAtLoginRegistersTheLoginItem) {
@@ -234,8 +235,6 @@ TEST_F(SettingsTransfer, EveryValueThePanelsAcceptExportsAndImportsAgain) {
       {"network.defaultScanRange", "", true},
       {"network.defaultScanRange", "  192.168.1.0/24 ", true},
       {"network.defaultScanRange", "10.0.0.7", true},
-      {"network.defaultScanRange", "fe80::1", true},
-      {"network.defaultScanRange", "fd00::/64", true},
       {"network.defaultScanRange", "not a range; $(id)", false},
       {"network.defaultScanRange", "10.0.0.0/24; rm -rf ~", false},
       {"network.defaultScanRange", "10.0.0.0/99", false},
@@ -264,7 +263,8 @@ TEST_F(SettingsTransfer, EveryValueThePanelsAcceptExportsAndImportsAgain) {
       EXPECT_EQ(storedValues(), untouched) << c.row << " " << c.value;
       if (row == QLatin1String("network.defaultScanRange")) {
         EXPECT_EQ(feedback->errors,
-                  QStringList{value + QStringLiteral(" is not an IP address or a network range.")});
+                  QStringList{value +
+                              QStringLiteral(" is not an IPv4 address or an IPv4 network range.")});
       }
       continue;
     }
@@ -280,6 +280,27 @@ TEST_F(SettingsTransfer, EveryValueThePanelsAcceptExportsAndImportsAgain) {
       EXPECT_EQ(imported.value(key), set.value(key))
           << c.row << " " << c.value << " " << key.toStdString();
     }
+  }
+}
+
+// The scan range field and the import keep the device scan's own rule: what they store, a
+// scan can run; what a scan would refuse, they refuse.
+TEST_F(SettingsTransfer, TheScanRangeIsWhatTheDeviceScanCanTake) {
+  for (const auto& c : zt::test::kScanRangeCases) {
+    const QString range = QString::fromUtf8(c.text);
+    preferences.setDefaultScanRange(QStringLiteral("192.168.9.0/24"));
+    feedback->errors.clear();
+    scope->submitText(QStringLiteral("network.defaultScanRange"), range);
+    EXPECT_EQ(preferences.defaultScanRange(), c.accepted ? range : QStringLiteral("192.168.9.0/24"))
+        << c.text;
+    EXPECT_EQ(feedback->errors.isEmpty(), c.accepted) << c.text;
+
+    preferences.setDefaultScanRange(QStringLiteral("192.168.9.0/24"));
+    feedback->errors.clear();
+    importText(QJsonDocument(QJsonObject{{QStringLiteral("default_scan_range"), range}}).toJson());
+    EXPECT_EQ(preferences.defaultScanRange(), c.accepted ? range : QStringLiteral("192.168.9.0/24"))
+        << c.text;
+    EXPECT_EQ(feedback->errors.isEmpty(), c.accepted) << c.text;
   }
 }
 

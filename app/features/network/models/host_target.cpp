@@ -8,17 +8,6 @@ namespace {
 
 constexpr int kMaxHostLength = 253;
 
-bool isIpv4(const QString& text) {
-  static const QRegularExpression kQuad(QRegularExpression::anchoredPattern(
-      QStringLiteral("(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})")));
-  const auto match = kQuad.match(text);
-  if (!match.hasMatch()) return false;
-  for (int group = 1; group <= 4; ++group) {
-    if (match.captured(group).toInt() > 255) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool isValidHostTarget(const QString& target) {
@@ -28,16 +17,6 @@ bool isValidHostTarget(const QString& target) {
   QHostAddress address;
   if (!target.contains(QLatin1Char('%')) && address.setAddress(target)) return true;
   return kName.match(target).hasMatch();
-}
-
-bool isValidScanRange(const QString& range) {
-  if (range == QLatin1String("auto")) return true;
-  const qsizetype slash = range.indexOf(QLatin1Char('/'));
-  if (slash < 0) return isIpv4(range);
-  static const QRegularExpression kPrefix(
-      QRegularExpression::anchoredPattern(QStringLiteral("\\d{1,2}")));
-  const QString prefix = range.mid(slash + 1);
-  return isIpv4(range.left(slash)) && kPrefix.match(prefix).hasMatch() && prefix.toInt() <= 32;
 }
 
 }  // namespace zt::app::network

@@ -9,8 +9,4 @@ namespace zt::app::network {
 // does not begin with "-" (so no tool can read it as an option).
 bool isValidHostTarget(const QString& target);
 
-// A device-scan range: "auto", an IPv4 address, or an IPv4 network with a prefix length
-// ("192.168.1.0/24").
-bool isValidScanRange(const QString& range);
-
 }  // namespace zt::app::network

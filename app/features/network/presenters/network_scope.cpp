@@ -112,9 +112,10 @@ PortScanNotifier& NetworkScope::portScanNotifier() {
 
 NetworkScanNotifier& NetworkScope::networkScanNotifier() {
   if (!networkScan_) {
-    const QString range =
-        services_.preferences ? services_.preferences->defaultScanRange() : QString();
-    networkScan_ = std::make_unique<NetworkScanNotifier>(*services_.core, range);
+    PreferencesService* preferences = services_.preferences;
+    networkScan_ = std::make_unique<NetworkScanNotifier>(*services_.core, [preferences] {
+      return preferences ? deviceScanRange(*preferences) : QStringLiteral("auto");
+    });
     connect(networkScan_.get(), &NetworkScanNotifier::stateChanged, this,
             &NetworkScope::devicesChanged);
   }

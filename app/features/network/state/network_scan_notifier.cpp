@@ -1,15 +1,14 @@
 #include "features/network/state/network_scan_notifier.h"
 
 #include "core/log/error_text.h"
-#include "features/network/models/host_target.h"
+#include "core/preferences/setting_readers.h"
 #include "features/network/services/network_core.h"
 
 namespace zt::app::network {
 
-NetworkScanNotifier::NetworkScanNotifier(NetworkCore& core, const QString& storedRange,
-                                         QObject* parent)
-    : QObject(parent), core_(core) {
-  if (!storedRange.isEmpty()) state_.range = storedRange;
+NetworkScanNotifier::NetworkScanNotifier(NetworkCore& core, RangeSource range, QObject* parent)
+    : QObject(parent), core_(core), range_(std::move(range)) {
+  state_.range = range_();
 }
 
 NetworkScanNotifier::~NetworkScanNotifier() { *alive_ = false; }
@@ -21,7 +20,8 @@ void NetworkScanNotifier::publish(NetworkScanState state) {
 
 QFuture<void> NetworkScanNotifier::discoverDevices() {
   if (state_.isScanning) return QtFuture::makeReadyFuture();
-  if (!isValidScanRange(state_.range)) {
+  state_.range = range_();  // a range changed in the settings counts from this run
+  if (!isDeviceScanRange(state_.range)) {
     auto refused = state_;
     refused.error = kInvalidScanRangePrefix + state_.range;
     publish(std::move(refused));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "features/network/state/network_scan_state.h"
@@ -16,8 +17,10 @@ class NetworkScanNotifier : public QObject {
   Q_OBJECT
 
  public:
-  // `storedRange`: the setting, read once; empty scans the default route's subnet.
-  NetworkScanNotifier(NetworkCore& core, const QString& storedRange, QObject* parent = nullptr);
+  // The range the settings name, read at the start of each run ("auto": the default
+  // route's subnet).
+  using RangeSource = std::function<QString()>;
+  NetworkScanNotifier(NetworkCore& core, RangeSource range, QObject* parent = nullptr);
   ~NetworkScanNotifier() override;
 
   const NetworkScanState& state() const { return state_; }
@@ -31,6 +34,7 @@ class NetworkScanNotifier : public QObject {
   LoopTask<> run();
 
   NetworkCore& core_;
+  RangeSource range_;
   NetworkScanState state_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -113,7 +113,7 @@ Verdict check(const ImportRule& rule, const QJsonValue& value) {
     }
     case Kind::address:
       if (!value.isString()) return wrongType();
-      if (isScanRangeSetting(value.toString())) return {};
+      if (isDeviceScanRange(value.toString())) return {};
       return Verdict{false, ImportError{ImportProblem::notAnAddress, key}};
     case Kind::textList:
       return isTextList(value) ? Verdict{} : wrongType();

@@ -52,7 +52,7 @@ struct SettingsImport {
 
 // Checks the whole file before anything is written: a JSON object whose known keys hold
 // values of their type and range (scan_depth 0–2, auto_scan_schedule 0–3,
-// port_scan_timeout 1–30, default_scan_range an IP address, a network range or empty).
+// port_scan_timeout 1–30, default_scan_range a range the device scan can take).
 // Other keys are ignored.
 std::variant<SettingsImport, ImportError> readSettingsImport(const QByteArray& json);
 // Whether a value may be stored under a key of the settings file: the one rule that the
