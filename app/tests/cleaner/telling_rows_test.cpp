@@ -80,7 +80,7 @@ const Row kRows[] = {
       u"1 elemento no se pudo limpiar por completo. El registro de Tarvo indica cada ruta.",
       u"1 élément n’a pas pu être nettoyé entièrement. Le journal de Tarvo indique chaque chemin.",
       u"1 item kon niet volledig worden opgeschoond. Het Tarvo-logboek noemt elk pad.",
-      u"1 item não pôde ser limpos por completo. O registo do Tarvo indica cada caminho."}},
+      u"1 item não pôde ser limpo por completo. O registo do Tarvo indica cada caminho."}},
     {"browserSelectedCount_1", [](auto& l) { return l.cleaner_browserSelectedCount(1); },
      {u"1 selected", u"1 ausgewählt", u"1 seleccionado", u"1 sélectionné", u"1 geselecteerd", u"1 selecionado"}},
     {"browsersRefusedRunning", [](auto& l) { return l.cleaner_browsersRefusedRunning(QStringLiteral("Firefox, Chrome")); },
