@@ -47,9 +47,14 @@ PortScanResultData portResult() {
 
 // --- port scan -------------------------------------------------------------------------
 
+// A stored time-out of whole seconds that never changes.
+PortScanNotifier::TimeoutSource storedSeconds(int seconds) {
+  return [seconds] { return std::chrono::seconds(seconds); };
+}
+
 TEST(PortScanNotifier, StartsFromTheStoredTimeout) {
   FakeNetworkCore core;
-  PortScanNotifier notifier(core, 10);
+  PortScanNotifier notifier(core, storedSeconds(10));
   EXPECT_EQ(notifier.state().timeoutMs, 10000);
   EXPECT_EQ(notifier.state().target, "localhost");
   EXPECT_EQ(notifier.state().concurrency, 100);
@@ -64,7 +69,7 @@ TEST(PortScanNotifier, HandsThePresetToTheCore) {
                        Case{PortScanType::full, 1024}}) {
     FakeNetworkCore core;
     core.portResult.value = portResult();
-    PortScanNotifier notifier(core, 5);
+    PortScanNotifier notifier(core, storedSeconds(5));
     notifier.setScanType(c.type);
     finish(notifier.scan());
     ASSERT_EQ(core.portScans.size(), 1);
@@ -79,7 +84,7 @@ TEST(PortScanNotifier, HandsThePresetToTheCore) {
 TEST(PortScanNotifier, RefusedTargetKeepsTheResultAndSendsNothing) {
   FakeNetworkCore core;
   core.portResult.value = portResult();
-  PortScanNotifier notifier(core, 5);
+  PortScanNotifier notifier(core, storedSeconds(5));
   finish(notifier.scan());
   notifier.setTarget(QStringLiteral("host;reboot"));
   finish(notifier.scan());
@@ -90,7 +95,7 @@ TEST(PortScanNotifier, RefusedTargetKeepsTheResultAndSendsNothing) {
 
 TEST(PortScanNotifier, EmptyCustomListDoesNothing) {
   FakeNetworkCore core;
-  PortScanNotifier notifier(core, 5);
+  PortScanNotifier notifier(core, storedSeconds(5));
   notifier.setScanType(PortScanType::custom);
   notifier.setCustomPorts(QStringLiteral("abc"));
   QSignalSpy changes(&notifier, &PortScanNotifier::stateChanged);
@@ -102,7 +107,7 @@ TEST(PortScanNotifier, EmptyCustomListDoesNothing) {
 TEST(PortScanNotifier, OneRunAtATimeAndFailuresEndIt) {
   FakeNetworkCore core;
   core.portResult.hold = true;
-  PortScanNotifier notifier(core, 5);
+  PortScanNotifier notifier(core, storedSeconds(5));
   auto first = notifier.scan();
   notifier.scan();
   EXPECT_EQ(core.portScans.size(), 1);
@@ -117,11 +122,33 @@ TEST(PortScanNotifier, OneRunAtATimeAndFailuresEndIt) {
 TEST(PortScanNotifier, AnswerAfterDestructionPublishesNothing) {
   FakeNetworkCore core;
   core.portResult.hold = true;
-  auto notifier = std::make_unique<PortScanNotifier>(core, 5);
+  auto notifier = std::make_unique<PortScanNotifier>(core, storedSeconds(5));
   auto run = notifier->scan();
   notifier.reset();
   core.portResult.release(portResult());
   finish(run);
+}
+
+// The stored time-out is read at the start of every run: a change in the settings counts from
+// the next scan, and a time-out picked in the tab holds until the stored one changes again.
+TEST(PortScanNotifier, ReadsTheStoredTimeoutAtEachRun) {
+  FakeNetworkCore core;
+  core.portResult.value = portResult();
+  std::chrono::milliseconds stored = std::chrono::seconds(5);
+  PortScanNotifier notifier(core, [&stored] { return stored; });
+  const auto scanned = [&] {
+    finish(notifier.scan());
+    return core.portScans.isEmpty() ? 0u : core.portScans.last().timeoutMs;
+  };
+  EXPECT_EQ(scanned(), 5000u);
+  notifier.setTimeoutMs(1000);
+  EXPECT_EQ(scanned(), 1000u);
+  stored = std::chrono::seconds(10);
+  EXPECT_EQ(scanned(), 10000u);
+  EXPECT_EQ(notifier.state().timeoutMs, 10000);
+  notifier.setTimeoutMs(2000);
+  EXPECT_EQ(scanned(), 2000u);
+  EXPECT_EQ(scanned(), 2000u);
 }
 
 // --- device scan -----------------------------------------------------------------------

@@ -477,6 +477,31 @@ TEST_F(NetworkPage, TheDeviceScanReadsTheStoredRangeAtEachScan) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// The time-out the settings store counts from the next port scan, even when the tab was made
+// before the change; one picked in the tab holds until the setting changes again.
+TEST_F(NetworkPage, ThePortScanReadsTheStoredTimeoutAtEachScan) {
+  PreferencesService& preferences = world.preferences.preferences;
+  preferences.setPortScanTimeout(5);
+  open();
+  showTab(QStringLiteral("network.tab.ports"));
+  const auto scanWith = [&] {
+    const qsizetype before = world.core->portScans.size();
+    click(QStringLiteral("network.ports.scan"));
+    EXPECT_TRUE(pumpUntil([&] {
+      return world.core->portScans.size() == before + 1 && !scope().portScan().scanning;
+    }));
+    return world.core->portScans.isEmpty() ? 0u : world.core->portScans.last().timeoutMs;
+  };
+  EXPECT_EQ(scanWith(), 5000u);
+  preferences.setPortScanTimeout(10);
+  EXPECT_EQ(scanWith(), 10000u);
+  EXPECT_EQ(find(QStringLiteral("network.ports.timeout"))->property("value").toString(),
+            QStringLiteral("10000"));
+  scope().setPortTimeout(QStringLiteral("1000"));
+  EXPECT_EQ(scanWith(), 1000u);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 // Endpoints of IPv6 connections keep the address's colons apart from the port's.
 TEST_F(NetworkPage, IPv6EndpointsShowInBrackets) {
   world.core->connections.value = {

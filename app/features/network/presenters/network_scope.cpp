@@ -99,12 +99,10 @@ bool NetworkScope::showManufacturer() const {
 
 PortScanNotifier& NetworkScope::portScanNotifier() {
   if (!portScan_) {
-    const int seconds = services_.preferences
-                            ? static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                   portScanAttemptLimit(*services_.preferences))
-                                                   .count())
-                            : 5;
-    portScan_ = std::make_unique<PortScanNotifier>(*services_.core, seconds);
+    PreferencesService* preferences = services_.preferences;
+    portScan_ = std::make_unique<PortScanNotifier>(*services_.core, [preferences] {
+      return preferences ? portScanAttemptLimit(*preferences) : std::chrono::milliseconds(5000);
+    });
     connect(portScan_.get(), &PortScanNotifier::stateChanged, this, &NetworkScope::onPortScanState);
   }
   return *portScan_;

@@ -5,9 +5,20 @@
 
 namespace zt::app::network {
 
-PortScanNotifier::PortScanNotifier(NetworkCore& core, int timeoutSeconds, QObject* parent)
-    : QObject(parent), core_(core) {
-  state_.timeoutMs = timeoutSeconds * 1000;
+namespace {
+
+int milliseconds(const PortScanNotifier::TimeoutSource& source) {
+  return static_cast<int>(source().count());
+}
+
+}  // namespace
+
+PortScanNotifier::PortScanNotifier(NetworkCore& core, TimeoutSource storedTimeout, QObject* parent)
+    : QObject(parent),
+      core_(core),
+      storedTimeout_(std::move(storedTimeout)),
+      lastStoredMs_(milliseconds(storedTimeout_)) {
+  state_.timeoutMs = lastStoredMs_;
 }
 
 PortScanNotifier::~PortScanNotifier() { *alive_ = false; }
@@ -47,6 +58,13 @@ void PortScanNotifier::setTimeoutMs(int milliseconds) {
   publish(std::move(next));
 }
 
+std::optional<int> PortScanNotifier::changedStoredTimeout() {
+  const int stored = milliseconds(storedTimeout_);
+  if (stored == lastStoredMs_) return std::nullopt;
+  lastStoredMs_ = stored;
+  return stored;
+}
+
 QFuture<void> PortScanNotifier::scan() {
   if (state_.isScanning) return QtFuture::makeReadyFuture();
   if (const auto refusal = validatePortScanTarget(state_.target)) {
@@ -63,6 +81,8 @@ QFuture<void> PortScanNotifier::scan() {
 LoopTask<> PortScanNotifier::run(QList<quint16> ports) {
   auto alive = alive_;
   auto started = state_;
+  // A time-out changed in the settings counts from this run.
+  if (const auto stored = changedStoredTimeout()) started.timeoutMs = *stored;
   started.isScanning = true;
   started.result.reset();
   started.error.reset();

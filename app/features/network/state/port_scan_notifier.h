@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "features/network/state/port_scan_state.h"
 #include "shared/utils/loop_task.h"
@@ -16,8 +19,11 @@ class PortScanNotifier : public QObject {
   Q_OBJECT
 
  public:
-  // `timeoutSeconds`: the stored per-attempt time-out, read once.
-  PortScanNotifier(NetworkCore& core, int timeoutSeconds, QObject* parent = nullptr);
+  // The per-attempt time-out the settings store, read at the start of each run: a stored
+  // value that changed since the last reading replaces the time-out (a time-out picked in the
+  // tab stays until then).
+  using TimeoutSource = std::function<std::chrono::milliseconds()>;
+  PortScanNotifier(NetworkCore& core, TimeoutSource storedTimeout, QObject* parent = nullptr);
   ~PortScanNotifier() override;
 
   const PortScanState& state() const { return state_; }
@@ -36,7 +42,11 @@ class PortScanNotifier : public QObject {
   void publish(PortScanState state);
   LoopTask<> run(QList<quint16> ports);
 
+  std::optional<int> changedStoredTimeout();
+
   NetworkCore& core_;
+  TimeoutSource storedTimeout_;
+  int lastStoredMs_ = 0;
   PortScanState state_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
