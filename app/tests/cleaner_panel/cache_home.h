@@ -26,7 +26,10 @@ struct CacheHome : ::testing::Test {
 
   // A file of `size` bytes last modified `secondsAgo` before kCacheNow.
   QString file(const QString& relative, qint64 secondsAgo = 7200, int size = 10) const {
-    const QString path = at(relative);
+    return fileAt(at(relative), secondsAgo, size);
+  }
+  // The same at an absolute path (outside the home folder, say).
+  static QString fileAt(const QString& path, qint64 secondsAgo = 7200, int size = 10) {
     QDir().mkpath(QFileInfo(path).path());
     QFile out(path);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));

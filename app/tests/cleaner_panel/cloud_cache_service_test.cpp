@@ -118,6 +118,32 @@ TEST_F(CloudHome, LinuxClientsOfferTheirCachesAndLogsNeverTheSyncedFiles) {
             (QStringList{"Dropbox", "Dropbox", "MEGA", "Nextcloud", "Nextcloud", "ownCloud"}));
 }
 
+// A cache folder that is a link, or lies in a client or XDG folder that is one, holds what
+// lies elsewhere: removing it would not free those bytes (and the clean refuses such paths),
+// so it is not walked. The client still counts as installed.
+TEST_F(CloudHome, CacheFoldersReachedThroughALinkAreNotWalked) {
+  QTemporaryDir elsewhere;
+  const auto linked = [&](const QString& relative, const QString& target) {
+    ASSERT_TRUE(QDir().mkpath(elsewhere.filePath(target)));
+    QDir().mkpath(QFileInfo(at(relative)).path());
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(target), at(relative)));
+  };
+  folder(QStringLiteral(".dropbox"));
+  linked(QStringLiteral(".dropbox/cache"), QStringLiteral("dropbox-cache"));  // the folder itself
+  linked(QStringLiteral(".config/Nextcloud"), QStringLiteral("nextcloud"));   // the client's folder
+  linked(QStringLiteral(".cache"), QStringLiteral("xdg-cache"));              // the XDG folder
+  const QString outsideFiles[] = {QStringLiteral("dropbox-cache/blob"),
+                                  QStringLiteral("nextcloud/logs/a.log"),
+                                  QStringLiteral("xdg-cache/Nextcloud/thumb")};
+  for (const QString& relative : outsideFiles) fileAt(elsewhere.filePath(relative), 7200, 1000);
+  const QString own = file(QStringLiteral("Dropbox/.dropbox.cache/old.pdf"), 7200, 7);
+
+  EXPECT_EQ(linuxService().detectServices(),
+            (QList<CloudService>{CloudService::dropbox, CloudService::nextcloud}));
+  const QList<JunkFile> found = scan(linuxService());
+  EXPECT_EQ(pathsOf(found), QStringList{own});
+}
+
 TEST(CloudPlaces, ClientsWithoutALinuxBuildHaveNoPlacesThere) {
   const UserFolders folders{"/home/ada", "/c", "/g", "/d"};
   for (CloudService service : {CloudService::iCloudDrive, CloudService::googleDrive,
@@ -201,6 +227,7 @@ class TableFileSystem : public CacheFileSystem {
     if (path == unreadable) throw std::runtime_error("gone");
     return CacheFileStatus{5, kNow.addDays(-1)};
   }
+  bool reachedWithoutLinks(const QString&, const QString&) const override { return true; }
 };
 
 TEST_F(CloudHome, AnUnreadableFileIsSkipped) {

@@ -142,6 +142,37 @@ TEST_F(DevToolsHome, OffersOnlyOldPlainFilesAndNeverFollowsLinks) {
   EXPECT_EQ(found, expected);
 }
 
+// A tool folder that is a link, or a vendor, editor or XDG folder above it that is one, holds
+// what lies elsewhere: removing it would not free those bytes (and the clean refuses such
+// paths), so it is neither listed nor walked.
+TEST_F(DevToolsHome, FoldersReachedThroughALinkAreNotWalked) {
+  QTemporaryDir elsewhere;
+  const struct {
+    const char* link;    // in the home folder
+    const char* target;  // in the other folder
+    const char* file;    // below the target, old enough to be offered
+  } cases[] = {
+      {".cache/zed", "zed", "db/a"},                                     // a walked folder
+      {".config/Code", "code", "CachedData/b"},                          // the editor's folder
+      {".cache/JetBrains", "jetbrains", "IntelliJIdea2024.1/caches/c"},  // a vendor folder
+      {".cache/netbeans", "netbeans-cache", "18/index/d"},               // a listed folder
+      {".netbeans", "netbeans-user", "17/config/e"},                     // older user folders
+      {"eclipse-workspace", "workspace", ".metadata/.log"},              // an Eclipse workspace
+  };
+  for (const auto& c : cases) {
+    const QString target = elsewhere.filePath(QString::fromUtf8(c.target));
+    fileAt(target + QLatin1Char('/') + QString::fromUtf8(c.file), 7200, 1000);
+    const QString link = at(QString::fromUtf8(c.link));
+    QDir().mkpath(QFileInfo(link).path());
+    ASSERT_TRUE(QFile::link(target, link)) << c.link;
+  }
+  // "17" is an older user folder only beside a newer one.
+  ASSERT_TRUE(QDir().mkpath(elsewhere.filePath(QStringLiteral("netbeans-user/18"))));
+  const QString own = file(QStringLiteral(".config/Cursor/Cache/f"));
+
+  EXPECT_EQ(pathsOf(scan(service())), QStringList{own});
+}
+
 TEST_F(DevToolsHome, ItemsCarrySizeTimeAndNoExtras) {
   const QString path = file(QStringLiteral(".cache/zed/a"), 7200, 42);
   const QList<JunkFile> found = scan(service());

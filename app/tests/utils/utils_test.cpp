@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <limits>
@@ -15,6 +17,7 @@
 #include "shared/utils/formatters.h"
 #include "shared/utils/install_command.h"
 #include "shared/utils/local_dates.h"
+#include "shared/utils/path_links.h"
 #include "shared/utils/platform_utils.h"
 #include "shared/utils/readings.h"
 #include "support/qt_app.h"
@@ -214,6 +217,37 @@ TEST(HomeDirectory, FallsBackToPasswdAndNeverToRoot) {
   EXPECT_EQ(platform_utils::homeDirectoryFrom(std::nullopt, passwd), QStringLiteral("/home/zt"));
   EXPECT_EQ(platform_utils::homeDirectoryFrom(QString(), passwd), QStringLiteral("/home/zt"));
   EXPECT_FALSE(platform_utils::homeDirectoryFrom(std::nullopt, none).has_value());
+}
+
+// A home folder reached through a link is taken as named; below it, and outside it below
+// "/", any link on the way counts, the last component included.
+TEST(PathLinks, ALinkBelowTheTrustedFolderIsOnTheWay) {
+  QTemporaryDir temp;
+  const QString root = temp.path();
+  ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("home/real/inner")));
+  ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("outside/inner")));
+  ASSERT_TRUE(QFile::link(root + "/home", root + "/home-link"));
+  ASSERT_TRUE(QFile::link(root + "/outside", root + "/home/out"));
+  ASSERT_TRUE(QFile::link(root + "/outside", root + "/outside-link"));
+  const QStringList trusted{root + "/home-link"};
+  const struct {
+    const char* path;
+    bool throughLink;
+  } cases[] = {
+      {"/home-link", false},             // the trusted folder itself
+      {"/home-link/real/inner", false},  // below it, no link
+      {"/home-link/out", true},          // the last component
+      {"/home-link/out/inner", true},    // a folder on the way
+      {"/home-link/real/../out/inner", true},
+      {"/home-link/missing/x", false},  // not there: not judged
+      {"/home/out/inner", true},        // the same outside the trusted folder
+      {"/outside-link/inner", true},
+      {"/outside/inner", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(runsThroughLink(root + QString::fromUtf8(c.path), trusted), c.throughLink) << c.path;
+  }
+  EXPECT_FALSE(runsThroughLink(QStringLiteral("relative/out"), trusted));
 }
 
 class RecordingOpener : public kit::DesktopOpener {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "shared/utils/path_links.h"
+
 namespace zt::app::cleaner {
 
 namespace {
@@ -56,6 +58,10 @@ CacheFileStatus LocalCacheFileSystem::status(const QString& path) const {
   info.setCaching(false);
   if (!info.exists() && !info.isSymLink()) throw std::runtime_error("no such file");
   return CacheFileStatus{info.size(), info.lastModified()};
+}
+
+bool LocalCacheFileSystem::reachedWithoutLinks(const QString& path, const QString& home) const {
+  return !runsThroughLink(path, {home});
 }
 
 }  // namespace zt::app::cleaner

@@ -43,6 +43,9 @@ class CacheFileSystem {
   // The status of a file without following a final link; throws std::runtime_error with
   // the reason when it cannot be read.
   virtual CacheFileStatus status(const QString& path) const = 0;
+  // False when a folder on the way to the path below the home folder (below "/" outside it),
+  // or the path itself, is a symbolic link: a folder reached so is not walked.
+  virtual bool reachedWithoutLinks(const QString& path, const QString& home) const = 0;
 };
 
 // The local file system.
@@ -54,6 +57,7 @@ class LocalCacheFileSystem : public CacheFileSystem {
   std::unique_ptr<CacheWalk> list(const QString& folder) const override;
   std::optional<QString> readText(const QString& path) const override;
   CacheFileStatus status(const QString& path) const override;
+  bool reachedWithoutLinks(const QString& path, const QString& home) const override;
 };
 
 }  // namespace zt::app::cleaner

@@ -152,6 +152,11 @@ LoopTask<QList<JunkFile>> CloudCacheService::scan(int minAgeHours) const {
   for (const CloudService service : services) {
     for (const QString& folder : cloudPlaces(service, platform_, folders_).caches) {
       if (folder.isEmpty() || !files_->folderExists(folder)) continue;
+      // What lies behind a link is not the client's cache: its bytes would not be freed.
+      if (!files_->reachedWithoutLinks(folder, folders_.home)) {
+        Log::debug(QStringLiteral("Not walked, reached through a link: ") + folder, kTag);
+        continue;
+      }
       const std::unique_ptr<CacheWalk> walk = files_->walk(folder);
       while (const std::optional<CacheEntry> entry = walk->next()) {
         if (++sinceYield >= kEntriesPerYield) {

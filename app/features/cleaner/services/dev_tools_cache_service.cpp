@@ -94,7 +94,7 @@ LoopTask<QList<JunkFile>> DevToolsCacheService::scan(int minAgeHours) const {
 
 LoopTask<QList<JunkFile>> DevToolsCacheService::walkFolder(Walk walk, QDateTime cutoff) const {
   QList<JunkFile> found;
-  if (!files_->folderExists(walk.root)) co_return found;
+  if (!walkable(walk.root)) co_return found;
   const std::unique_ptr<CacheWalk> entries =
       walk.directOnly ? files_->list(walk.root) : files_->walk(walk.root);
   int sinceYield = 0;
@@ -161,7 +161,7 @@ QList<DevToolsCacheService::Walk> DevToolsCacheService::ideWalks() const {
   QList<Walk> walks;
   const auto products = [&](const QList<IdeRoot>& roots, bool logs) {
     for (const IdeRoot& root : roots) {
-      if (!files_->folderExists(root.folder)) continue;
+      if (!walkable(root.folder)) continue;
       const std::unique_ptr<CacheWalk> entries = files_->list(root.folder);
       while (const std::optional<CacheEntry> entry = entries->next()) {
         if (!entry->folder) continue;
@@ -258,9 +258,17 @@ QStringList DevToolsCacheService::eclipseWorkspaces() const {
   return workspaces;
 }
 
+bool DevToolsCacheService::walkable(const QString& folder) const {
+  if (!files_->folderExists(folder)) return false;
+  // What lies behind a link is not the tool's cache: its bytes would not be freed.
+  if (files_->reachedWithoutLinks(folder, folders_.home)) return true;
+  Log::debug(QStringLiteral("Not walked, reached through a link: ") + folder, kTag);
+  return false;
+}
+
 QStringList DevToolsCacheService::subfolders(const QString& folder) const {
   QStringList folders;
-  if (!files_->folderExists(folder)) return folders;
+  if (!walkable(folder)) return folders;
   const std::unique_ptr<CacheWalk> entries = files_->list(folder);
   while (const std::optional<CacheEntry> entry = entries->next()) {
     if (entry->folder) folders << entry->path;

@@ -47,6 +47,9 @@ class DevToolsCacheService {
   QList<Walk> zedWalks() const;
   QList<Walk> netBeansWalks() const;
   QList<Walk> eclipseWalks() const;
+  // An existing folder reached without a link on the way; throws when its existence cannot
+  // be told.
+  bool walkable(const QString& folder) const;
   QStringList subfolders(const QString& folder) const;
 
   UserFolders folders_;
