@@ -13,6 +13,7 @@
 #include "apps/leftovers.h"
 #include "apps/linux_removal.h"
 #include "apps/tree_size.h"
+#include "cleaner/clean_executor.h"
 #include "cleaner/scan_context.h"
 #include "deletion/deletion_check.h"
 #include "deletion/path_components.h"
@@ -96,6 +97,16 @@ std::optional<std::string> remove_entry(const std::string& target, bool toTrash)
   fs::remove_all(target, error);
   if (error) return error.message();
   return std::nullopt;
+}
+
+// A leftover deleted for good goes as a clean deletes it: through its folder opened with no
+// link followed on the way, so a folder swapped for a link cannot lead the deletion elsewhere.
+// What it freed leaves out the files that keep another name.
+RemovalOutcome delete_leftover(const std::string& target) {
+  const auto outcome = cleaner::clean_paths_with({target}, false, {});
+  if (!outcome.failures.empty()) return outcome.failures.front();
+  if (outcome.removedPaths.empty()) return "Not found: " + target;
+  return outcome.freedBytes;
 }
 
 // A bundle directly in the Applications folder lies under that protected root by nature;
@@ -271,7 +282,7 @@ bridge::UninstallResultData uninstall_application(const std::string&, const std:
     } else if (!lies_in_leftover_folder(leftover)) {
       record(leftover, blocked(leftover, "outside the application's library folders"));
     } else {
-      record(leftover, remove_uninstall_path(leftover, toTrash));
+      record(leftover, toTrash ? remove_uninstall_path(leftover, true) : delete_leftover(leftover));
     }
   }
   return result;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "apps/app_roots.h"
 #include "apps_test_support.h"
 #include "cleaner/scan_context.h"
 #include "engines/apps_engine.h"
+#include "helpers/no_follow_open.h"
 #include "support/fake_environment.h"
 #include "support/fake_trash.h"
 #include "zt_bridge/operation_handlers.h"
@@ -73,6 +77,34 @@ TEST_F(UninstallerTest, DeletesPermanentlyAndRemovesLinksAsLinks) {
   EXPECT_FALSE(exists(link));
   EXPECT_TRUE(exists(target));
   EXPECT_TRUE(trash_.moved.empty());
+}
+
+// A leftover whose path runs through a link still lies in a library folder once resolved, so
+// only the deletion itself can tell: it is refused, and what the link leads to stays whole.
+TEST_F(UninstallerTest, ADeletionNeverRunsThroughALinkedFolder) {
+  const auto other = dir_.write("home/Library/Application Support/Other/keep/data", "other's");
+  dir_.mkdir("home/Library/Caches/com.foo");
+  fs::create_symlink(other.parent_path().parent_path(),
+                     dir_.path() / "home/Library/Caches/com.foo/linkB");
+  const auto elsewhere = dir_.write("elsewhere-logs/foo/old.log", "not the app's");
+  fs::create_symlink(elsewhere.parent_path().parent_path(), dir_.path() / "home/Library/Logs");
+  const std::string throughFolder =
+      (dir_.path() / "home/Library/Caches/com.foo/linkB/keep").string();
+  const std::string throughLibrary = (dir_.path() / "home/Library/Logs/foo").string();
+
+  const auto result = uninstall_application("Foo", "", {throughFolder, throughLibrary}, false);
+  const std::string refused(zt::helpers::kThroughLinkText);
+  EXPECT_EQ(result.failures, (std::vector<std::string>{throughFolder + ": " + refused,
+                                                       throughLibrary + ": " + refused}));
+  EXPECT_EQ(result.removedCount, 0u);
+  EXPECT_EQ(result.freedBytes, 0u);
+  const auto text = [](const fs::path& path) {
+    std::ostringstream content;
+    content << std::ifstream(path).rdbuf();
+    return content.str();
+  };
+  EXPECT_EQ(text(other), "other's");
+  EXPECT_EQ(text(elsewhere), "not the app's");
 }
 
 TEST_F(UninstallerTest, OwnBundleIsRefusedAlsoThroughALinkAndItsLeftoversStay) {
