@@ -3,7 +3,8 @@
 // after it settles and flagged; quarantining gives the owner-only file and its record;
 // restore never overwrites; a planted record naming a file outside the quarantine is
 // refused; a clock moved past the keep period purges; a flagged name that is not UTF-8 is
-// never acted on under its harmless twin's name. The flagged file is a harmless text that
+// never acted on under its harmless twin's name, nor flagged by the download watch as its twin.
+// The flagged file is a harmless text that
 // only reads like a download-and-execute script; nothing is ever run.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -326,6 +327,61 @@ TEST_F(SecurityE2e, AThreatIsNeverActedOnUnderAnotherFilesName) {
     ::unlink(twin.constData());
     ASSERT_EQ(::rmdir(folder.constData()), 0);
     QDir(temp.filePath("data/quarantine")).removeRecursively();
+  }
+}
+
+// The same pair arriving in Downloads: the watch scans each file as itself (the odd one
+// through its folder) and flags only the one that is the script, under its own name.
+TEST_F(SecurityE2e, TheDownloadWatchFlagsTheOddNameOrItsTwinNeverOneForTheOther) {
+  const QByteArray odd = QFile::encodeName(downloads) + "/a\xff.sh";
+  const QByteArray twin = QFile::encodeName(downloads) + "/a\xEF\xBF\xBD.sh";
+  const QByteArray harmless = "echo harmless\n";
+  for (const bool oddFlagged : {true, false}) {
+    SCOPED_TRACE(oddFlagged ? "the odd name is flagged" : "the twin is flagged");
+    MalwareScanNotifier malware(
+        core, [](int) {}, [] { return MalwareScanPlaces(); });
+    QStringList flagged;
+    QList<std::function<void()>> shows;
+    DownloadWatchServices services;
+    services.downloadsFolder = [this] { return std::optional<QString>(downloads); };
+    services.events = &InotifyFolderEvents::open;
+    services.scan = [this](const QString& path) { return core.scanMalware({path}, 0); };
+    services.notifyFlagged = [&](const QString& name, std::function<void()> show) {
+      flagged << name;
+      shows << std::move(show);
+    };
+    services.show = [&](const QString& path, const MalwareScanResultData& result) {
+      malware.showFinding(path, result);
+    };
+    services.settleMs = 200;
+    DownloadWatchNotifier watch(services);
+    watch.sync(true);
+    ASSERT_TRUE(watch.watching());
+
+    writeRaw(odd, oddFlagged ? kScriptText : harmless);
+    writeRaw(twin, oddFlagged ? harmless : kScriptText);
+    ASSERT_TRUE(pumpUntil([&] { return !flagged.isEmpty(); }));
+    waitMs(1500);  // the other file's scan is done too
+    ASSERT_EQ(flagged.size(), 1) << flagged.join(", ").toStdString();
+    shows.first()();
+    ASSERT_TRUE(malware.state().result.has_value());
+    ASSERT_EQ(malware.state().result->threats().size(), 1);
+    const ThreatData threat = malware.state().result->threats().first();
+    EXPECT_EQ(threat.name(), "Suspicious download-and-execute script");
+    if (oddFlagged) {
+      EXPECT_EQ(flagged.first(), "a\\xff.sh");
+      EXPECT_EQ(threat.path(), downloads + "/a\\xff.sh");
+      EXPECT_FALSE(threat.exactPath());
+    } else {
+      EXPECT_EQ(flagged.first(), QString::fromUtf8("a\xEF\xBF\xBD.sh"));
+      EXPECT_EQ(QFile::encodeName(threat.path()), twin);
+      EXPECT_TRUE(threat.exactPath());
+    }
+    EXPECT_EQ(readRaw(odd), oddFlagged ? kScriptText : harmless);
+    EXPECT_EQ(readRaw(twin), oddFlagged ? harmless : kScriptText);
+    watch.sync(false);
+    ::unlink(odd.constData());
+    ::unlink(twin.constData());
   }
 }
 

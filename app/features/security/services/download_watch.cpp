@@ -1,9 +1,13 @@
 #include "features/security/services/download_watch.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 namespace zt::app::security {
 
@@ -17,6 +21,23 @@ bool isPartialDownload(const QString& path) {
   }
   return false;
 }
+
+namespace {
+
+// A regular file (links followed) with its size and last-modified time in milliseconds.
+struct FileStatus {
+  qint64 size = 0;
+  qint64 modifiedMs = 0;
+};
+
+std::optional<FileStatus> regularFileAt(const QByteArray& path) {
+  struct stat status {};
+  if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileStatus{qint64(status.st_size),
+                    qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000};
+}
+
+}  // namespace
 
 DownloadWatch::DownloadWatch(QString directory, OnFile onFile, FolderEventSource events,
                              int settleMs, QObject* parent)
@@ -48,8 +69,8 @@ void DownloadWatch::stop() {
   pending_.clear();
 }
 
-void DownloadWatch::seen(const QString& path) {
-  if (isPartialDownload(path)) return;
+void DownloadWatch::seen(const QByteArray& path) {
+  if (isPartialDownload(QFile::decodeName(path))) return;
   QTimer*& timer = pending_[path];
   if (!timer) {
     timer = new QTimer(this);
@@ -59,30 +80,29 @@ void DownloadWatch::seen(const QString& path) {
   timer->start(settleMs_);
 }
 
-void DownloadWatch::settled(const QString& path) {
+void DownloadWatch::settled(const QByteArray& path) {
   if (QTimer* timer = pending_.take(path)) timer->deleteLater();
-  const QFileInfo info(path);
-  if (!info.isFile() || info.size() == 0 || info.size() > kMaxBytes) return;
-  const qint64 size = info.size();
+  const std::optional<FileStatus> file = regularFileAt(path);
+  if (!file || file->size == 0 || file->size > kMaxBytes) return;
+  const qint64 size = file->size;
   QPointer<DownloadWatch> self(this);
   QTimer::singleShot(settleMs_, this, [self, path, size] {
     if (self) self->confirm(path, size);
   });
 }
 
-void DownloadWatch::confirm(const QString& path, qint64 size) {
+void DownloadWatch::confirm(const QByteArray& path, qint64 size) {
   if (!isRunning()) return;
-  const QFileInfo info(path);
-  if (!info.isFile()) return;
-  if (info.size() != size) {
+  const std::optional<FileStatus> file = regularFileAt(path);
+  if (!file) return;
+  if (file->size != size) {
     seen(path);  // still growing: wait for it to settle again
     return;
   }
-  const qint64 modified = info.lastModified().toMSecsSinceEpoch();
   const auto known = scannedVersions_.constFind(path);
-  if (known != scannedVersions_.constEnd() && *known == modified) return;
+  if (known != scannedVersions_.constEnd() && *known == file->modifiedMs) return;
   // Recorded before the scan starts, so events during the scan do not scan it twice.
-  scannedVersions_.insert(path, modified);
+  scannedVersions_.insert(path, file->modifiedMs);
   onFile_(path);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFuture>
 #include <QHash>
 #include <QObject>
@@ -19,10 +20,12 @@ bool isPartialDownload(const QString& path);
 // Watches one folder and hands every new or changed file over once it has stopped
 // growing: 2 s after its last event, and again 2 s later with the same size. Empty files,
 // files above 512 MiB and versions (last-modified times) already handed over are skipped.
+// Files are told apart by their names' bytes, so a name that is not UTF-8 is never taken
+// for the file whose name is its text with replacement characters.
 class DownloadWatch : public QObject {
   Q_OBJECT
  public:
-  using OnFile = std::function<QFuture<void>(const QString& path)>;
+  using OnFile = std::function<QFuture<void>(const QByteArray& path)>;
   static constexpr int kSettleMs = 2000;
   static constexpr qint64 kMaxBytes = 512LL * 1024 * 1024;
 
@@ -42,17 +45,17 @@ class DownloadWatch : public QObject {
   void stopped();
 
  private:
-  void seen(const QString& path);
-  void settled(const QString& path);
-  void confirm(const QString& path, qint64 size);
+  void seen(const QByteArray& path);
+  void settled(const QByteArray& path);
+  void confirm(const QByteArray& path, qint64 size);
 
   QString directory_;
   OnFile onFile_;
   FolderEventSource source_;
   int settleMs_;
   std::unique_ptr<FolderEvents> events_;
-  QHash<QString, QTimer*> pending_;
-  QHash<QString, qint64> scannedVersions_;
+  QHash<QByteArray, QTimer*> pending_;
+  QHash<QByteArray, qint64> scannedVersions_;
 };
 
 }  // namespace zt::app::security

@@ -20,15 +20,16 @@ constexpr uint32_t kEndEvents = IN_IGNORED | IN_Q_OVERFLOW | IN_DELETE_SELF | IN
 std::unique_ptr<FolderEvents> InotifyFolderEvents::open(const QString& folder) {
   const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (fd < 0) return nullptr;
-  if (::inotify_add_watch(fd, QFile::encodeName(folder).constData(),
+  const QByteArray native = QFile::encodeName(folder);
+  if (::inotify_add_watch(fd, native.constData(),
                           kWatchedEvents | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0) {
     ::close(fd);
     return nullptr;
   }
-  return std::unique_ptr<FolderEvents>(new InotifyFolderEvents(fd, folder));
+  return std::unique_ptr<FolderEvents>(new InotifyFolderEvents(fd, native));
 }
 
-InotifyFolderEvents::InotifyFolderEvents(int fd, QString folder)
+InotifyFolderEvents::InotifyFolderEvents(int fd, QByteArray folder)
     : fd_(fd),
       folder_(std::move(folder)),
       notifier_(new QSocketNotifier(fd, QSocketNotifier::Read, this)) {
@@ -60,7 +61,7 @@ void InotifyFolderEvents::readEvents() {
         return;
       }
       if (event->len == 0) continue;
-      emit changed(folder_ + QLatin1Char('/') + QFile::decodeName(event->name));
+      emit changed(folder_ + '/' + QByteArray(event->name));
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -10,14 +11,15 @@ class QSocketNotifier;
 namespace zt::app::security {
 
 // The change stream of one folder: created, changed, removed and moved entries directly
-// inside it (not in sub-folders). A move names both its source and its destination.
+// inside it (not in sub-folders). A move names both its source and its destination. Paths
+// are the file system's bytes: a name that is not UTF-8 has no text that names it.
 class FolderEvents : public QObject {
   Q_OBJECT
  public:
   using QObject::QObject;
 
  signals:
-  void changed(const QString& path);
+  void changed(const QByteArray& path);
   // The stream ended (the folder went away, the queue overflowed, a read failed).
   void failed();
 };
@@ -33,11 +35,11 @@ class InotifyFolderEvents final : public FolderEvents {
   ~InotifyFolderEvents() override;
 
  private:
-  InotifyFolderEvents(int fd, QString folder);
+  InotifyFolderEvents(int fd, QByteArray folder);
   void readEvents();
 
   int fd_;
-  QString folder_;
+  QByteArray folder_;
   QSocketNotifier* notifier_;
 };
 

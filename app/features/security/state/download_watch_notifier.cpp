@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "bridge/utf8.h"
 #include "core/log/error_text.h"
 #include "core/log/log.h"
 #include "shared/utils/loop_task.h"
@@ -13,24 +14,56 @@ namespace {
 
 const QString kTag = QStringLiteral("Security");
 
-LoopTask<void> scanDownload(QPointer<QObject> owner, DownloadWatchServices services, QString path) {
+// What one download is scanned as and shown as. A name that is not UTF-8 has no text that
+// names it (its text with replacement characters could be another file's): its folder is
+// scanned and only the finding for its own bytes is kept, under the escaped text the scan
+// gives it, which nothing acts on.
+struct DownloadTarget {
+  QString scanned;
+  QString shown;
+  bool exact = true;
+};
+
+DownloadTarget targetOf(const QByteArray& path, const QString& folder) {
+  const std::string_view bytes(path.constData(), std::size_t(path.size()));
+  if (bridge::is_valid_utf8(bytes)) {
+    const QString text = QString::fromUtf8(path);
+    return {text, text, true};
+  }
+  return {folder, QString::fromStdString(bridge::to_escaped_utf8(bytes)), false};
+}
+
+// The findings of a folder scan that are the download's own.
+MalwareScanResultData ownFindings(const MalwareScanResultData& result,
+                                  const DownloadTarget& target) {
+  QList<ThreatData> own;
+  for (const ThreatData& threat : result.threats()) {
+    if (!threat.exactPath() && threat.path() == target.shown) own << threat;
+  }
+  return MalwareScanResultData(1, own, result.durationMs());
+}
+
+LoopTask<void> scanDownload(QPointer<QObject> owner, DownloadWatchServices services,
+                            DownloadTarget target) {
   MalwareScanResultData result;
   try {
-    result = co_await awaitFuture(services.scan(path));
+    result = co_await awaitFuture(services.scan(target.scanned));
   } catch (...) {
-    Log::warning(QStringLiteral("Download scan failed: ") + path + QStringLiteral(": ") +
+    Log::warning(QStringLiteral("Download scan failed: ") + target.shown + QStringLiteral(": ") +
                      exceptionText(std::current_exception()),
                  kTag);
     co_return;
   }
+  if (!target.exact) result = ownFindings(result, target);
   if (!owner || result.threats().isEmpty()) co_return;
   QStringList names;
   for (const ThreatData& threat : result.threats()) names << threat.name();
-  Log::warning(QStringLiteral("Download flagged: ") + path + QStringLiteral(" (") +
+  Log::warning(QStringLiteral("Download flagged: ") + target.shown + QStringLiteral(" (") +
                    names.join(QStringLiteral(", ")) + QLatin1Char(')'),
                kTag);
-  services.notifyFlagged(QFileInfo(path).fileName(),
-                         [show = services.show, path, result] { show(path, result); });
+  services.notifyFlagged(
+      QFileInfo(target.shown).fileName(),
+      [show = services.show, path = target.shown, result] { show(path, result); });
 }
 
 }  // namespace
@@ -59,7 +92,7 @@ void DownloadWatchNotifier::sync(bool enabled) {
   const std::optional<QString> folder = services_.downloadsFolder();
   if (!folder) return;
   watch_ = std::make_unique<DownloadWatch>(
-      *folder, [this](const QString& path) { return scan(path); }, services_.events,
+      *folder, [this](const QByteArray& path) { return scan(path); }, services_.events,
       services_.settleMs);
   connect(watch_.get(), &DownloadWatch::stopped, this, [this] {
     Log::warning(QStringLiteral("The watch of ") + watch_->directory() +
@@ -74,8 +107,9 @@ void DownloadWatchNotifier::sync(bool enabled) {
             kTag);
 }
 
-QFuture<void> DownloadWatchNotifier::scan(const QString& path) {
-  return scanDownload(QPointer<QObject>(this), services_, path).future();
+QFuture<void> DownloadWatchNotifier::scan(const QByteArray& path) {
+  const DownloadTarget target = targetOf(path, watch_ ? watch_->directory() : QString());
+  return scanDownload(QPointer<QObject>(this), services_, target).future();
 }
 
 }  // namespace zt::app::security

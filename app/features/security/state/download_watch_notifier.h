@@ -39,7 +39,7 @@ class DownloadWatchNotifier : public QObject {
   void stateChanged();
 
  private:
-  QFuture<void> scan(const QString& path);
+  QFuture<void> scan(const QByteArray& path);
   void setWatching(bool watching);
 
   DownloadWatchServices services_;
