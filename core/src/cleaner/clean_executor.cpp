@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "deletion/deletion_check.h"
+#include "files/file_names.h"
 #include "helpers/no_follow_open.h"
 #include "helpers/unique_fd.h"
 
@@ -63,8 +64,13 @@ helpers::UniqueFd open_folder_at(int parentFd, const char* name) {
       ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-// What an entry holds: the length of its regular files and the number of its entries that
-// are no folders (the entry itself when it is none).
+// What removing one name of a regular file frees: nothing while the file has another name.
+std::uint64_t freed_by_removing(const struct stat& info) {
+  return files::has_other_names(info.st_nlink) ? 0 : static_cast<std::uint64_t>(info.st_size);
+}
+
+// What an entry holds: what removing its regular files frees and the number of its entries
+// that are no folders (the entry itself when it is none).
 struct Contents {
   std::uint64_t bytes = 0;
   std::uint64_t files = 0;
@@ -73,7 +79,7 @@ struct Contents {
 Contents contents_at(int parentFd, const char* name) {
   struct stat info {};
   if (::fstatat(parentFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
-  if (S_ISREG(info.st_mode)) return {static_cast<std::uint64_t>(info.st_size), 1};
+  if (S_ISREG(info.st_mode)) return {freed_by_removing(info), 1};
   if (!S_ISDIR(info.st_mode)) return {0, 1};
   const auto folder = open_folder_at(parentFd, name);
   if (!folder.valid()) return {};
@@ -235,7 +241,8 @@ class CleanRun {
         tally.stopped = true;
         return;
       }
-      const auto bytes = static_cast<std::uint64_t>(info.st_size);
+      // Read just before the unlink: the last name of a file goes with its bytes.
+      const auto bytes = freed_by_removing(info);
       if (unlink_at(folderFd, name.c_str(), 0) == 0) {
         tally.removed += bytes;
         tally.removedFiles += 1;

@@ -28,6 +28,7 @@ struct CleanHooks {
 
 // The result of one run, in engine terms (the bridge record is made from it).
 struct CleanOutcome {
+  // A file that keeps another name (a hard link elsewhere) frees nothing and is not counted.
   std::uint64_t freedBytes = 0;
   std::vector<std::string> failures;
   std::vector<std::string> removedPaths;
@@ -45,8 +46,8 @@ struct CleanOutcome {
 CleanOutcome clean_paths_with(const std::vector<std::string>& paths, bool toTrash,
                               const CleanHooks& hooks);
 
-// Total length of the regular files at or below `path`; links are never followed (a link
-// counts 0).
+// What removing `path` frees: the length of the regular files at or below it that have no
+// other name; links are never followed (a link counts 0).
 std::uint64_t regular_file_bytes(const std::filesystem::path& path);
 
 }  // namespace zt::cleaner

@@ -4,6 +4,7 @@
 
 #include "cleaner/scan_progress.h"
 #include "cleaner/tree_walk.h"
+#include "files/file_names.h"
 
 namespace zt::cleaner {
 
@@ -17,11 +18,14 @@ FolderSize folder_size_and_newest(const std::filesystem::path& path,
   }
   WalkOptions options;
   options.maxDepth = maxDepth;
+  files::FirstNames firstNames;
   size.complete = walk_tree(path, options, [&](const WalkEntry& entry) {
     if (!report_scan_entry(entry.path)) {
       return WalkStep::Stop;
     }
-    if (entry.is_regular_file()) {
+    // A file with several names here counts once, under the first one met, as du counts it.
+    if (entry.is_regular_file() &&
+        !firstNames.earlier(files::FileId::of(*entry.info), entry.info->st_nlink, 0)) {
       size.bytes += static_cast<std::uint64_t>(entry.info->st_size);
       count_scan_file(static_cast<std::uint64_t>(entry.info->st_size));
       const auto modified = modification_time(*entry.info);

@@ -22,7 +22,8 @@ struct FolderSize {
 
 // Sizes the tree at `path`, ticking the scan's progress for every entry (the root first).
 // A link, the root included, is neither entered nor counted: a removal takes away the link
-// and frees nothing of what it points to, so a link at `path` measures 0 bytes.
+// and frees nothing of what it points to, so a link at `path` measures 0 bytes. A file with
+// several names in the tree counts once, as du counts it.
 // With `maxDepth`, only entries at most that many levels below the root are visited.
 FolderSize folder_size_and_newest(const std::filesystem::path& path,
                                   std::optional<std::size_t> maxDepth = std::nullopt);

@@ -12,6 +12,7 @@
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/tree_walk.h"
 #include "deletion/deletion_check.h"
+#include "files/file_names.h"
 
 namespace zt::cleaner {
 namespace fs = std::filesystem;
@@ -134,14 +135,17 @@ class ProjectCollector {
  private:
   MeasuredOutput measure(const fs::path& output) {
     MeasuredOutput measured;
+    files::FirstNames firstNames;  // a file with several names counts once, as du counts it
     walk_tree(output, {}, [&](const WalkEntry& entry) {
       if (!report_scan_entry(entry.path)) {
         stopped = true;
         return WalkStep::Stop;
       }
       if (entry.info == nullptr || S_ISLNK(entry.info->st_mode)) return WalkStep::Continue;
-      if (entry.is_regular_file())
+      if (entry.is_regular_file() &&
+          !firstNames.earlier(files::FileId::of(*entry.info), entry.info->st_nlink, 0)) {
         measured.bytes += static_cast<std::uint64_t>(entry.info->st_size);
+      }
       measured.newest = std::max(measured.newest, seconds_of(*entry.info));
       return WalkStep::Continue;
     });

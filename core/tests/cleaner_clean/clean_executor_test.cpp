@@ -153,6 +153,31 @@ TEST_F(CleanExecutorTest, TheFilesInsideRemovedFoldersAreCounted) {
   }
 }
 
+// Removing one name of a file that keeps another frees nothing, in both modes; in a folder
+// deleted file by file, the last of a file's names to go frees its bytes.
+TEST_F(CleanExecutorTest, AFileThatKeepsAnotherNameFreesNothing) {
+  for (const bool toTrash : {false, true}) {
+    SCOPED_TRACE(toTrash ? "to the Trash" : "deleted");
+    dir_.mkdir("keep");
+    fs::create_hard_link(file("cache/one", 100), dir_.path() / "keep/one");
+    file("cache/dir/a", 10);
+    fs::create_hard_link(file("cache/dir/b", 20), dir_.path() / "keep/b");
+    const auto outcome = clean({path("cache/one"), path("cache/dir")}, toTrash);
+    EXPECT_EQ(outcome.removedPaths,
+              (std::vector<std::string>{path("cache/one"), path("cache/dir")}));
+    EXPECT_EQ(outcome.freedBytes, 10u);
+    EXPECT_EQ(outcome.removedFiles, 3u);
+    EXPECT_EQ(read(dir_.path() / "keep/one"), std::string(100, 'x'));
+    EXPECT_EQ(read(dir_.path() / "keep/b"), std::string(20, 'x'));
+    fs::remove_all(dir_.path() / "keep");
+    fs::remove_all(dir_.path() / "cache");
+  }
+  fs::create_hard_link(file("cache/pair/x", 30), dir_.path() / "cache/pair/y");
+  const auto outcome = clean({path("cache/pair")}, false);
+  EXPECT_EQ(outcome.freedBytes, 30u);
+  EXPECT_EQ(outcome.removedFiles, 2u);
+}
+
 TEST_F(CleanExecutorTest, LinksAreRemovedAsLinksAndNeverCountTheirTarget) {
   const auto big = file("outside/big", 5000);
   for (const bool toTrash : {false, true}) {

@@ -54,6 +54,22 @@ TEST_F(IdleProjectsTest, ARustProjectIdleFortyDaysIsListedUntilItsTargetChanges)
   EXPECT_TRUE(scan({at("code")}).empty());
 }
 
+// A build output that holds one file under several names (cargo links the binary beside its
+// copy in deps) measures it once, as du does.
+TEST_F(IdleProjectsTest, AFileWithSeveralNamesInAnOutputCountsOnce) {
+  file("code/crab/Cargo.toml", 10, 40);
+  const auto binary = file("code/crab/target/debug/deps/crab-1234", 2000, 40);
+  fs::create_hard_link(binary, base() / "code/crab/target/debug/crab");
+  for (const auto* folder :
+       {"code/crab/target/debug/deps", "code/crab/target/debug", "code/crab/target", "code/crab"}) {
+    age(folder, 40);
+  }
+  const auto found = scan({at("code")});
+  ASSERT_EQ(found.size(), 1u);
+  ASSERT_EQ(found[0].outputs.size(), 1u);
+  EXPECT_EQ(found[0].outputs[0].second, 2000u);
+}
+
 TEST_F(IdleProjectsTest, OutputsFollowTheKindsAndEmptyOnesAreLeftOut) {
   file("app/pubspec.yaml", 1, 60);
   file("app/build.gradle", 1, 60);

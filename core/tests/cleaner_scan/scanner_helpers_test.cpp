@@ -31,6 +31,20 @@ TEST(FolderSize, CountsRegularFilesOnlyAndFollowsNoLink) {
   EXPECT_EQ(folder_size_and_newest(big).bytes, 1000u);
 }
 
+// A file with ten names in the tree counts once, as du counts it; a name outside the tree
+// does not keep its first name inside from counting.
+TEST(FolderSize, AFileWithSeveralNamesCountsOnce) {
+  testing::ScanFixture fixture;
+  const auto folder = fixture.folder("tree");
+  const auto shared = fixture.file("tree/a/shared", 2000, days_ago(3));
+  for (int i = 1; i < 10; ++i) {
+    fs::create_hard_link(shared, folder / ("name" + std::to_string(i)));
+  }
+  fs::create_hard_link(shared, fixture.folder("elsewhere") / "outside");
+  fixture.file("tree/own", 7, days_ago(3));
+  EXPECT_EQ(folder_size_and_newest(folder).bytes, 2007u);
+}
+
 TEST(FolderSize, EmptyAndMissingFoldersMeasureZeroAtTheEpoch) {
   testing::ScanFixture fixture;
   const auto empty = folder_size_and_newest(fixture.folder("empty"));
