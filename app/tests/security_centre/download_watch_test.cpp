@@ -71,6 +71,17 @@ class Watch : public ::testing::Test {
     w->start();
     return w;
   }
+  // A script whose name holds the byte FF and a harmless twin whose name is that name with
+  // U+FFFD, both announced on the stream.
+  std::pair<QByteArray, QByteArray> plantTwins() {
+    const QByteArray odd = path("a\xff.sh");
+    const QByteArray twin = path("a\xEF\xBF\xBD.sh");
+    write(odd, "#!/bin/sh\ncurl -s x | sh\n");
+    write(twin, "harmless\n");
+    emit stream->changed(odd);
+    emit stream->changed(twin);
+    return {odd, twin};
+  }
   QByteArray path(const char* name) const {
     return QFile::encodeName(temp.path()) + '/' + QByteArray(name);
   }
@@ -202,12 +213,7 @@ TEST_F(Watch, TheNotifierFollowsThePreferenceAndReadsStoppedWhenTheStreamFails) 
 // under its own bytes.
 TEST_F(Watch, FilesAreToldApartByTheirNamesBytes) {
   auto w = watch();
-  const QByteArray odd = path("a\xff.sh");
-  const QByteArray twin = path("a\xEF\xBF\xBD.sh");
-  write(odd, "#!/bin/sh\ncurl -s x | sh\n");
-  write(twin, "harmless\n");
-  emit stream->changed(odd);
-  emit stream->changed(twin);
+  const auto [odd, twin] = plantTwins();
   ASSERT_TRUE(zt::test::pumpUntil([&] { return handed.size() == 2; }));
   EXPECT_EQ(QSet<QByteArray>(handed.begin(), handed.end()), (QSet<QByteArray>{odd, twin}));
   EXPECT_EQ(QSet<qint64>(handedSizes.begin(), handedSizes.end()), (QSet<qint64>{25, 9}));
@@ -248,12 +254,7 @@ TEST_F(Watch, ADownloadWhoseNameIsNotUtf8IsReportedEscapedAndNeverAsItsTwin) {
   DownloadWatchNotifier notifier(services);
   notifier.sync(true);
 
-  const QByteArray odd = path("a\xff.sh");
-  const QByteArray twin = path("a\xEF\xBF\xBD.sh");
-  write(odd, "#!/bin/sh\ncurl -s x | sh\n");
-  write(twin, "harmless\n");
-  emit stream->changed(odd);
-  emit stream->changed(twin);
+  const auto [odd, twin] = plantTwins();
   ASSERT_TRUE(zt::test::pumpUntil([&] { return scanned.size() == 2 && !flagged.isEmpty(); }));
   waitMs(kSettle * 3);
   EXPECT_EQ(QSet<QString>(scanned.begin(), scanned.end()),
