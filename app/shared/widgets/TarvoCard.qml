@@ -25,23 +25,29 @@ Item {
         width: parent.width - 40
         spacing: 10
         Item {
+            id: header
+            // The title keeps its whole width: where it and the trailing element do not fit
+            // on one line, the trailing element goes under it.
+            readonly property bool stacked: trailingHolder.width > 0
+                                            && titleText.implicitWidth + 12 + trailingHolder.width > width
             width: parent.width
-            height: Math.max(titleText.implicitHeight, trailingHolder.childrenRect.height)
+            height: stacked ? titleText.height + 4 + trailingHolder.height
+                            : Math.max(titleText.height, trailingHolder.height)
             ZmLabel {
                 id: titleText
-                width: parent.width - trailingHolder.childrenRect.width
+                width: header.stacked ? parent.width : parent.width - trailingHolder.width
+                y: header.stacked ? 0 : (header.height - height) / 2
                 text: root.title
                 textStyle: Zm.theme.titleMedium
-                elide: Text.ElideRight
-                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
             }
             Item {
                 id: trailingHolder
-                anchors.right: parent.right
+                x: header.stacked ? 0 : parent.width - width
+                y: header.stacked ? titleText.height + 4 : (header.height - height) / 2
                 width: childrenRect.width
                 height: childrenRect.height
-                anchors.verticalCenter: parent.verticalCenter
             }
         }
         Item {

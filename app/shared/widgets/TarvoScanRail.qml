@@ -19,47 +19,55 @@ Row {
             Accessible.role: Accessible.ProgressBar
             Accessible.name: modelData.label
             Accessible.description: Math.round(Math.max(0, Math.min(1, modelData.progress || 0)) * 100) + "%"
-            Row {
+            // The phase's name whole (wrapping where its column is narrow), its clock beside
+            // it where both fit, else under it.
+            Flow {
+                id: head
                 width: parent.width
                 spacing: 6
-                Item {
-                    width: 14
-                    height: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    ZmIcon {
-                        anchors.centerIn: parent
-                        glyph: ZmGlyph.Circle
-                        size: 12
-                        color: Zm.theme.surfaces.inkMuted
-                        opacity: modelData.state === "waiting" ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(120) } }
+                Row {
+                    spacing: 6
+                    Item {
+                        width: 14
+                        height: 14
+                        y: (name.lineHeight - height) / 2
+                        ZmIcon {
+                            anchors.centerIn: parent
+                            glyph: ZmGlyph.Circle
+                            size: 12
+                            color: Zm.theme.surfaces.inkMuted
+                            opacity: modelData.state === "waiting" ? 1 : 0
+                            Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(120) } }
+                        }
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 10; height: 10; radius: 5
+                            color: Zm.theme.primaryColor
+                            opacity: modelData.state === "running" ? 1 : 0
+                            Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(120) } }
+                        }
+                        ZmIcon {
+                            anchors.centerIn: parent
+                            glyph: ZmGlyph.Check
+                            size: 14
+                            color: Zm.theme.surfaces.ink
+                            opacity: modelData.state === "done" ? 1 : 0
+                            Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(120) } }
+                        }
                     }
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 10; height: 10; radius: 5
-                        color: Zm.theme.primaryColor
-                        opacity: modelData.state === "running" ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(120) } }
+                    ZmLabel {
+                        id: name
+                        width: Math.min(implicitWidth, head.width - 20)
+                        text: modelData.label
+                        textStyle: Zm.theme.labelLarge
+                        color: modelData.state === "waiting" ? Zm.theme.surfaces.inkMuted : Zm.theme.surfaces.ink
+                        wrapMode: Text.Wrap
                     }
-                    ZmIcon {
-                        anchors.centerIn: parent
-                        glyph: ZmGlyph.Check
-                        size: 14
-                        color: Zm.theme.surfaces.ink
-                        opacity: modelData.state === "done" ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(120) } }
-                    }
-                }
-                ZmLabel {
-                    width: parent.width - 20 - (clock.visible ? clock.implicitWidth + 6 : 0)
-                    text: modelData.label
-                    textStyle: Zm.theme.labelLarge
-                    color: modelData.state === "waiting" ? Zm.theme.surfaces.inkMuted : Zm.theme.surfaces.ink
-                    elide: Text.ElideRight
                 }
                 ZmLabel {
                     id: clock
                     visible: !!modelData.clock
+                    height: Math.max(implicitHeight, name.lineHeight)
                     text: modelData.clock || ""
                     font.family: ZmFonts.mono
                     font.pixelSize: 11
@@ -79,8 +87,6 @@ Row {
                 font.weight: Font.Normal
                 color: Zm.theme.surfaces.inkMuted
                 wrapMode: Text.Wrap
-                maximumLineCount: 3
-                elide: Text.ElideRight
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "dashboard_page/dashboard_world.h"
 #include "l10n/localization_scope.h"
 #include "support/page_view_test.h"
+#include "support/text_fit.h"
 #include "support/warning_collector.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -81,6 +82,21 @@ class DashboardPage : public zt::test::PageViewTest {
   DashboardWorld world;
 };
 
+// The shown texts under `item` drawn with an ellipsis: words the user cannot read whole.
+void collectElided(const QQuickItem* item, QStringList& out) {
+  if (!item->isVisible()) return;
+  if (item->inherits("QQuickText") && item->property("truncated").toBool()) {
+    out << item->property("text").toString();
+  }
+  for (const QQuickItem* child : item->childItems()) collectElided(child, out);
+}
+
+QStringList elidedTexts(const QQuickItem* item) {
+  QStringList out;
+  if (item) collectElided(item, out);
+  return out;
+}
+
 TEST_F(DashboardPage, BeforeAnyScanOffersTheRunButtonAndTheDepth) {
   open();
   EXPECT_EQ(textOf(QStringLiteral("dashboard.header.title")), QStringLiteral("No Smart Scan yet"));
@@ -146,6 +162,73 @@ TEST_F(DashboardPage, DuringAScanShowsTheSequenceAndAStopThatTurnsToStopping) {
   EXPECT_EQ(textOf(QStringLiteral("dashboard.poll.files.text")),
             QStringLiteral("not checked: the scan was stopped"));
   EXPECT_EQ(find(QStringLiteral("dashboard.poll.files.action")), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Each phase holds the scan in turn, so that every phase shows its running clock beside its
+// name: the names and what each phase looks at stay whole in a small window.
+TEST_F(DashboardPage, TheSequenceNamesEveryPhaseWholeInASmallWindow) {
+  Pending<QList<cleaner::CategoryResult>> logs;
+  Pending<SecurityAuditData> audit;
+  Pending<QList<DriveReading>> drives;
+  world.scan.scanHook = [&](cleaner::ScanCategory category) {
+    return category == cleaner::ScanCategory::logs ? logs.future()
+                                                   : readyFuture(world.scan.junk[category]);
+  };
+  world.scan.auditHook = [&] { return audit.future(); };
+  world.scan.drivesHook = [&] { return drives.future(); };
+  open();
+  click(QStringLiteral("dashboard.run"));
+  const std::function<void()> nextPhase[] = {
+      [&] { logs.answer(world.scan.junk[cleaner::ScanCategory::logs]); },
+      [&] { audit.answer(world.scan.audit); }, [] {}};
+  const ScanPhase held[] = {ScanPhase::junkScan, ScanPhase::securityAudit, ScanPhase::diskCheck};
+  zt::app::LocalizationScope& localization = zt::app::LocalizationScope::shared();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(zt::test::pumpUntil([&] {
+      world.clock->advance(50);
+      return world.smartScan->state().phase == held[i];
+    })) << i;
+    page.view->resize(900, 600);
+    for (const QString& code : {QStringLiteral("de"), QStringLiteral("pt")}) {
+      localization.setExplicitLanguage(code);
+      zt::test::pump();
+      const QStringList elided = elidedTexts(find(QStringLiteral("dashboard.sequence.rail")));
+      EXPECT_TRUE(elided.isEmpty()) << "phase " << i + 2 << " in " << code.toStdString() << ": "
+                                    << elided.join(u'|').toStdString();
+    }
+    localization.setExplicitLanguage(QString());
+    zt::test::lookInSmallWindow(*page.view, kFolder, QStringLiteral("during-phase-%1").arg(i + 2));
+    nextPhase[i]();
+  }
+  drives.answer(world.scan.drives);
+  world.finishScan();
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A language chosen while the window is open lays the cards out again, in every width of
+// two columns: a title and the note and button beside it stay whole, the note going under
+// the title where both do not fit on one line.
+TEST_F(DashboardPage, TheCardsAreMeasuredAgainAfterAChangeOfLanguage) {
+  open(QSize(1280, 820));
+  zt::app::LocalizationScope& localization = zt::app::LocalizationScope::shared();
+  for (const QSize size : {QSize(1200, 820), QSize(1280, 820), QSize(1440, 900)}) {
+    page.view->resize(size);
+    for (const QString& code : {QStringLiteral("de"), QStringLiteral("pt")}) {
+      localization.setExplicitLanguage(code);
+      zt::test::pump();
+      const QString where = QStringLiteral("%1 at %2").arg(code).arg(size.width());
+      QQuickItem* dashboard = find(QStringLiteral("page-dashboard"));
+      EXPECT_TRUE(elidedTexts(dashboard).isEmpty())
+          << where.toStdString() << ": " << elidedTexts(dashboard).join(u'|').toStdString();
+      EXPECT_TRUE(zt::test::cutTexts(dashboard, size.width()).isEmpty())
+          << where.toStdString() << ": "
+          << zt::test::cutTexts(dashboard, size.width()).join(u'|').toStdString();
+      picture(kFolder, QStringLiteral("language-%1-%2").arg(size.width()).arg(code));
+    }
+    localization.setExplicitLanguage(QString());
+    zt::test::pump();
+  }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

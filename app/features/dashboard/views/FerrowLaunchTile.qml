@@ -7,7 +7,7 @@ AppCard {
     id: root
     objectName: "dashboard.ferrow"
     clickable: true
-    implicitHeight: 64
+    implicitHeight: Math.max(64, texts.height + 2 * effectivePadding)
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: Dashboard.ferrowTitle + ", " + Dashboard.ferrowLine
@@ -26,6 +26,7 @@ AppCard {
             color: Zm.theme.textSecondary
         }
         Column {
+            id: texts
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 20 - 18 - 24
             ZmLabel {
@@ -38,8 +39,7 @@ AppCard {
                 width: parent.width
                 text: Dashboard.ferrowLine
                 textStyle: Zm.theme.bodySmall
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
         }

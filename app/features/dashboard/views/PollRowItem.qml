@@ -22,8 +22,7 @@ DashboardRow {
         text: root.row.system
         textStyle: Zm.theme.bodyMedium
         font.weight: Font.Bold
-        maximumLineCount: 1
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
     Item {
         anchors.verticalCenter: parent.verticalCenter

@@ -33,12 +33,21 @@ TarvoCard {
                             color: Zm.theme.primaryColor
                             label: modelData.centre
                         }
-                        ZmLabel {
+                        // A caption a little wider than its ring stands out into the gap
+                        // between the rings, centred, without moving them.
+                        Item {
                             width: 96
-                            horizontalAlignment: Text.AlignHCenter
-                            text: modelData.caption
-                            textStyle: Zm.theme.labelSmall
-                            color: Zm.theme.textSecondary
+                            height: caption.height
+                            ZmLabel {
+                                id: caption
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(implicitWidth, 96 + rings.spacing - 8)
+                                horizontalAlignment: Text.AlignHCenter
+                                text: modelData.caption
+                                textStyle: Zm.theme.labelSmall
+                                color: Zm.theme.textSecondary
+                                wrapMode: Text.Wrap
+                            }
                         }
                     }
                 }
