@@ -19,6 +19,7 @@
 #include "features/network/state/overview_notifier.h"
 #include "features/network/state/port_scan_notifier.h"
 #include "features/network/state/wifi_notifier.h"
+#include "l10n/localization_scope.h"
 #include "network/fake_geo_service.h"
 #include "network/network_fakes.h"
 #include "shared/metrics/metrics_stream_provider.h"
@@ -26,6 +27,7 @@
 #include "support/page_view_test.h"
 #include "support/preference_world.h"
 #include "support/scan_range_cases.h"
+#include "support/text_fit.h"
 #include "support/warning_collector.h"
 
 Q_IMPORT_QML_PLUGIN(AppPlugin)
@@ -524,6 +526,70 @@ TEST_F(NetworkPage, IPv6EndpointsShowInBrackets) {
   pictureSizes(QStringLiteral("connections-ipv6"));
   zt::test::lookInSmallWindow(*page.view, QStringLiteral("network"),
                               QStringLiteral("connections-ipv6"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// The address columns take what their endpoints need before the process and location do:
+// an IPv4 endpoint and a bracketed IPv6 one read whole on one line in the smallest window,
+// a long IPv6 endpoint and a long place wrap whole, and no heading is cut.
+TEST_F(NetworkPage, TheConnectionColumnsAreSizedByWhatTheyHold) {
+  geo.respond = [](const QString&) {
+    return FakeGeoService::Reply{
+        200, R"({"status":"success","country":"Germany","countryCode":"DE",)"
+             R"("regionName":"Hesse","city":"Frankfurt am Main","isp":"Loop ISP","org":"Back"})"};
+  };
+  world.core->connections.value = {
+      connection("cupsd", 655, "TCP", "127.0.0.1", 631, "127.0.0.1", 45012, "ESTABLISHED"),
+      connection("python3", 9001, "TCP", "::1", 8081, "::1", 50522, "ESTABLISHED"),
+      connection("firefox", 4120, "TCP", "2a02:8109:b6c0:1f00:1234:5678:9abc:def0", 50412,
+                 "2a00:1450:4001:82a::200e", 443, "ESTABLISHED"),
+      connection("firefox", 4120, "TCP", "192.168.1.23", 50413, "8.8.8.8", 443, "ESTABLISHED")};
+  open(QSize(900, 600));
+  showTab(QStringLiteral("network.tab.connections"));
+  ASSERT_TRUE(pumpUntil([&] {
+    for (const ConnectionRow& row : scope().connectionRows()->rows())
+      if (row.remote.startsWith(QStringLiteral("8.8.8.8"))) return row.locationKind == 0;
+    return false;
+  }));
+  // Endpoints of at most this many characters stay on one line beside the long ones.
+  constexpr qsizetype kOneLine = 15;
+  LocalizationScope& localization = LocalizationScope::shared();
+  for (const QString& code : {QStringLiteral("de"), QStringLiteral("pt")}) {
+    localization.setExplicitLanguage(code);
+    pump();
+    QQuickItem* table = find(QStringLiteral("network.connections.rows"));
+    ASSERT_NE(table, nullptr);
+    auto* rows = table->property("contentItem").value<QQuickItem*>();
+    int seen = 0;
+    for (QQuickItem* row : rows->childItems()) {
+      if (row->objectName() != QLatin1String("network.connection")) continue;
+      ++seen;
+      for (const char* key : {"local", "remote", "location"}) {
+        QQuickItem* cell = zt::test::findItem(row, QStringLiteral("network.connection.") + key);
+        ASSERT_NE(cell, nullptr) << key;
+        const QString text = cell->property("text").toString();
+        const QString where = code + u' ' + text;
+        EXPECT_FALSE(cell->property("truncated").toBool()) << where.toStdString();
+        EXPECT_LE(cell->property("contentWidth").toReal(), cell->width()) << where.toStdString();
+        if (QByteArray(key) != "location" && text.size() <= kOneLine) {
+          EXPECT_EQ(cell->property("lineCount").toInt(), 1) << where.toStdString();
+        }
+      }
+    }
+    EXPECT_EQ(seen, 4) << code.toStdString();
+    const std::function<void(QQuickItem*)> wholeHeadings = [&](QQuickItem* item) {
+      if (item->inherits("QQuickText")) {
+        EXPECT_FALSE(item->property("truncated").toBool())
+            << code.toStdString() << ' ' << item->property("text").toString().toStdString();
+      }
+      for (QQuickItem* child : item->childItems()) wholeHeadings(child);
+    };
+    wholeHeadings(table->property("headerItem").value<QQuickItem*>());
+    const QStringList cut = zt::test::cutTexts(find(QStringLiteral("page-network")), 900);
+    EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << ": " << cut.join(u'|').toStdString();
+    page.picture(QStringLiteral("network"), QStringLiteral("connections-columns-900x600-") + code);
+  }
+  localization.setExplicitLanguage(QString());
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -1,5 +1,6 @@
 #include "features/network/presenters/connections_view.h"
 
+#include "features/network/models/connection_rows.h"
 #include "l10n/app_localizations.h"
 #include "theme/zm_glyph.h"
 
@@ -30,6 +31,12 @@ ConnectionsView connectionsView(const ConnectionsState& state, int sortColumn, b
       {l10n.network_process(), l10n.network_colProto(), l10n.network_localAddress(),
        l10n.network_remoteAddress(), l10n.network_colLocation(), l10n.network_state()},
       sortColumn, ascending);
+  for (const ActiveConnectionData& connection : filtered) {
+    const QString local = localEndpointText(connection);
+    const QString remote = remoteEndpointText(connection);
+    if (local.size() > view.widestLocal.size()) view.widestLocal = local;
+    if (remote.size() > view.widestRemote.size()) view.widestRemote = remote;
+  }
   return view;
 }
 

@@ -30,6 +30,10 @@ struct ConnectionsView {
   Q_PROPERTY(bool showTable MEMBER showTable)
   Q_PROPERTY(QString emptyText MEMBER emptyText)
   Q_PROPERTY(QList<zt::app::network::NetworkColumnHeader> headers MEMBER headers)
+  // The longest local and remote endpoints of the rows shown, which the address columns are
+  // sized by (they are drawn in a monospace font).
+  Q_PROPERTY(QString widestLocal MEMBER widestLocal)
+  Q_PROPERTY(QString widestRemote MEMBER widestRemote)
 
  public:
   QString protocol;
@@ -44,6 +48,8 @@ struct ConnectionsView {
   bool showTable = false;
   QString emptyText;
   QList<NetworkColumnHeader> headers;
+  QString widestLocal;
+  QString widestRemote;
   bool operator==(const ConnectionsView&) const = default;
 };
 

@@ -22,11 +22,13 @@ Item {
     required property int index
     property var widths: []
     property bool last: false
-    height: 40
+    // An endpoint or a place longer than its column wraps and the row grows.
+    height: Math.max(40, cells.height + 12)
     Accessible.role: Accessible.Row
     Accessible.name: [process, protocol, local, remote, location, state].join(" ")
 
     Row {
+        id: cells
         x: 8
         anchors.verticalCenter: parent.verticalCenter
         Column {
@@ -51,28 +53,34 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         ZmLabel {
+            objectName: "network.connection.local"
             width: root.widths[2]
+            rightPadding: 6
             text: root.local
             font.family: ZmFonts.mono
             font.pixelSize: 11
-            elide: Text.ElideRight
+            wrapMode: Text.WrapAnywhere
             anchors.verticalCenter: parent.verticalCenter
         }
         ZmLabel {
+            objectName: "network.connection.remote"
             width: root.widths[3]
+            rightPadding: 6
             text: root.remote
             font.family: ZmFonts.mono
             font.pixelSize: 11
-            elide: Text.ElideRight
+            wrapMode: Text.WrapAnywhere
             anchors.verticalCenter: parent.verticalCenter
         }
         ZmLabel {
             id: locationText
+            objectName: "network.connection.location"
             width: root.widths[4]
+            rightPadding: 6
             text: root.location
             font.italic: root.locationKind === 1
             color: root.locationKind === 0 ? Zm.theme.textPrimary : Zm.theme.textSecondary
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             anchors.verticalCenter: parent.verticalCenter
             HoverHandler { id: locationHover }
             ZmToolTip {

@@ -10,9 +10,50 @@ Item {
     id: root
     objectName: "network.connections"
     readonly property connectionsView view: Network.connections
-    // Process, protocol, location and state columns; the two addresses share the rest.
-    readonly property var widths: [150, 50, 140, 110]
-    readonly property real addressWidth: (table.width - 16 - 450) / 2
+    // The protocol and state columns keep their width; the address columns take what their
+    // longest endpoint and heading need while the process and location keep their heading's
+    // width (at least 90 pixels), the shorter need first where both do not fit (a longer
+    // endpoint wraps); the process and location share the rest.
+    readonly property real room: table.width - 16
+    readonly property real processLeast: Math.max(90, headingNeed(0))
+    readonly property real locationLeast: Math.max(90, headingNeed(4))
+    readonly property real addressRoom: room - 50 - 100 - processLeast - locationLeast
+    readonly property real localNeed: Math.max(endpoints.advanceWidth(view.widestLocal) + 12,
+                                               headingNeed(2))
+    readonly property real remoteNeed: Math.max(endpoints.advanceWidth(view.widestRemote) + 12,
+                                                headingNeed(3))
+    readonly property real localWidth: {
+        if (localNeed + remoteNeed <= addressRoom) return localNeed
+        const half = addressRoom / 2
+        if (localNeed <= half) return localNeed
+        return remoteNeed <= half ? addressRoom - remoteNeed : half
+    }
+    readonly property real remoteWidth: localNeed + remoteNeed <= addressRoom
+                                        ? remoteNeed : addressRoom - localWidth
+    readonly property var widths: {
+        const rest = room - 50 - 100 - localWidth - remoteWidth
+        const process = Math.max(processLeast, Math.min(220, rest - locationLeast, rest / 2))
+        return [process, 50, localWidth, remoteWidth, rest - process, 100]
+    }
+
+    // A heading's label with room for the sort arrow.
+    function headingNeed(index) {
+        return index < view.headers.length ? headingFont.advanceWidth(view.headers[index].label) + 28 : 0
+    }
+
+    FontMetrics {
+        id: endpoints
+        font.family: ZmFonts.mono
+        font.pixelSize: 11
+    }
+    // The headings' font, as SortableHeader draws them.
+    FontMetrics {
+        id: headingFont
+        font.family: Zm.theme.labelSmall.family !== "" ? Zm.theme.labelSmall.family : Qt.application.font.family
+        font.pixelSize: Zm.theme.labelSmall.size
+        font.weight: Font.Bold
+        font.letterSpacing: Zm.theme.labelSmall.letterSpacing
+    }
 
     Component.onCompleted: Network.connectionsShown()
     Component.onDestruction: Network.connectionsHidden()
@@ -142,18 +183,18 @@ Item {
                 model: Network.connectionRows
                 header: Item {
                     width: table.width
-                    height: 30
+                    height: Math.max(30, headings.height + 2)
                     Row {
+                        id: headings
                         x: 8
-                        height: parent.height
                         Repeater {
                             model: root.view.headers
                             delegate: SortableHeader {
                                 required property networkColumnHeader modelData
                                 required property int index
                                 header: modelData
-                                width: root.columnWidth(index)
-                                height: parent.height
+                                width: root.widths[index]
+                                anchors.verticalCenter: parent.verticalCenter
                                 alignment: index === 1 || index === 5 ? Text.AlignHCenter : Text.AlignLeft
                                 onSort: (column) => Network.sortConnectionsBy(column)
                             }
@@ -163,18 +204,10 @@ Item {
                 }
                 delegate: ConnectionRowItem {
                     width: table.width
-                    widths: [root.columnWidth(0), root.columnWidth(1), root.columnWidth(2),
-                             root.columnWidth(3), root.columnWidth(4), root.columnWidth(5)]
+                    widths: root.widths
                     last: index === table.count - 1
                 }
             }
         }
-    }
-
-    function columnWidth(index) {
-        if (index === 0) return widths[0]
-        if (index === 1) return widths[1]
-        if (index === 2 || index === 3) return addressWidth
-        return index === 4 ? widths[2] : widths[3]
     }
 }

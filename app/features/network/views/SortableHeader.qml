@@ -3,14 +3,14 @@ import ZmKit
 import App
 
 // A column header that sorts its table when clicked: its label and, on the sorted column,
-// the direction glyph.
+// the direction glyph. A label longer than its column wraps.
 Item {
     id: root
     objectName: "network.sortHeader"
     property networkColumnHeader header
     property int alignment: Text.AlignLeft
     signal sort(int column)
-    implicitHeight: 28
+    implicitHeight: Math.max(28, label.height + 8)
     activeFocusOnTab: true
     Accessible.role: Accessible.ColumnHeader
     Accessible.name: header.spoken
@@ -27,9 +27,10 @@ Item {
         anchors.horizontalCenter: root.alignment === Text.AlignHCenter ? parent.horizontalCenter : undefined
         spacing: 4
         ZmLabel {
+            id: label
             width: Math.min(implicitWidth, root.width - 8 - (arrow.visible ? arrow.width + 4 : 0))
             text: root.header.label
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             textStyle: Zm.theme.labelSmall
             font.weight: Font.Bold
             color: Zm.theme.textSecondary
