@@ -303,7 +303,20 @@ TEST_F(ToolsPage, TheHostsEditorEditsAndSavesTheFixtureThroughThePrompt) {
   EXPECT_EQ(textOf(QStringLiteral("tools.hosts.names.3")),
             QStringLiteral("localhost ip6-localhost ip6-loopback"));
   EXPECT_EQ(find(QStringLiteral("tools.hosts.saveBar")), nullptr);
+  // The address and the names stand in their own columns whatever badge a line carries:
+  // lines 1 to 3 are the system's, 6 and 7 are not.
+  for (const QString& column :
+       {QStringLiteral("tools.hosts.address."), QStringLiteral("tools.hosts.names.")}) {
+    QList<qreal> lefts;
+    for (int line : {1, 2, 3, 6, 7}) {
+      QQuickItem* cell = find(column + QString::number(line));
+      ASSERT_NE(cell, nullptr) << column.toStdString() << line;
+      lefts << cell->mapToScene(QPointF(0, 0)).x();
+    }
+    EXPECT_EQ(lefts, QList<qreal>(lefts.size(), lefts.first())) << column.toStdString();
+  }
   picture(QStringLiteral("tools"), QStringLiteral("hosts-list"));
+  zt::test::lookInSmallWindow(*page.view, QStringLiteral("tools"), QStringLiteral("hosts-list"));
 
   click(QStringLiteral("tools.hosts.addEntry"));
   find(QStringLiteral("tools.hosts.ip"))->setProperty("text", QStringLiteral("192.168.1.20"));

@@ -36,25 +36,40 @@ Item {
         elide: Text.ElideRight
     }
     Row {
+        id: cells
         visible: root.entry
         x: 8
         width: parent.width - 16
         height: parent.height
         spacing: 10
+        // Room for the names and the comment: what the switch, the badge's column, the
+        // address and the remove button leave.
+        readonly property real textRoom: width - toggle.width - badgeColumn.width - 170 - 32
+                                         - 4 * spacing
         TarvoSwitch {
+            id: toggle
             objectName: "tools.hosts.switch." + root.row.index
             anchors.verticalCenter: parent.verticalCenter
             value: root.row.enabled
             semanticLabel: root.row.hostname
             onToggled: root.toggled()
         }
-        AppBadge {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: root.row.system
-            label: root.systemBadge
-            tone: "neutral"
+        // Every line keeps the badge's column, so addresses and names align whatever badge a
+        // line carries.
+        Item {
+            id: badgeColumn
+            width: badge.implicitWidth
+            height: parent.height
+            AppBadge {
+                id: badge
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.row.system
+                label: root.systemBadge
+                tone: "neutral"
+            }
         }
         ZmLabel {
+            objectName: "tools.hosts.address." + root.row.index
             width: 170
             anchors.verticalCenter: parent.verticalCenter
             text: root.row.ip
@@ -66,8 +81,7 @@ Item {
             id: name
             objectName: "tools.hosts.names." + root.row.index
             // Every name of the line; without a comment the names take its room.
-            width: root.row.comment !== "" ? Math.max(120, parent.width * 0.3)
-                                           : Math.max(120, parent.width - 300)
+            width: root.row.comment !== "" ? Math.max(120, cells.textRoom * 0.5) : cells.textRoom
             anchors.verticalCenter: parent.verticalCenter
             text: root.row.hostname
             textStyle: Zm.theme.bodySmall
@@ -76,7 +90,7 @@ Item {
             elide: Text.ElideRight
         }
         ZmLabel {
-            width: parent.width - 420 - name.width
+            width: cells.textRoom - name.width - cells.spacing
             anchors.verticalCenter: parent.verticalCenter
             visible: root.row.comment !== ""
             text: root.row.comment
