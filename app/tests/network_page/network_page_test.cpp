@@ -403,14 +403,17 @@ TEST_F(NetworkPage, DnsToolsThatAreNotInstalledSayWhichPackageProvidesThem) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// A located public address.
+const FakeGeoService::Reply kFrankfurt{
+    200, R"({"status":"success","country":"Germany","countryCode":"DE",)"
+         R"("regionName":"Hesse","city":"Frankfurt am Main","isp":"Loop ISP","org":"Back"})"};
+
 // The lookups go through the real HTTP client to a service on loopback: an answer fills the
 // Location column, a failed lookup shows a dash instead of waiting dots.
 TEST_F(NetworkPage, ConnectionsShowWhereTheirPublicAddressesAre) {
   geo.respond = [](const QString& path) {
     if (path.startsWith(QStringLiteral("/json/9.9.9.9?"))) return FakeGeoService::Reply{503, "{}"};
-    return FakeGeoService::Reply{
-        200, R"({"status":"success","country":"Germany","countryCode":"DE",)"
-             R"("regionName":"Hesse","city":"Frankfurt am Main","isp":"Loop ISP","org":"Back"})"};
+    return kFrankfurt;
   };
   world.core->connections.value = {
       connection("firefox", 4120, "TCP", "192.168.1.23", 50412, "8.8.8.8", 443, "ESTABLISHED"),
@@ -533,11 +536,7 @@ TEST_F(NetworkPage, IPv6EndpointsShowInBrackets) {
 // an IPv4 endpoint and a bracketed IPv6 one read whole on one line in the smallest window,
 // a long IPv6 endpoint and a long place wrap whole, and no heading is cut.
 TEST_F(NetworkPage, TheConnectionColumnsAreSizedByWhatTheyHold) {
-  geo.respond = [](const QString&) {
-    return FakeGeoService::Reply{
-        200, R"({"status":"success","country":"Germany","countryCode":"DE",)"
-             R"("regionName":"Hesse","city":"Frankfurt am Main","isp":"Loop ISP","org":"Back"})"};
-  };
+  geo.respond = [](const QString&) { return kFrankfurt; };
   world.core->connections.value = {
       connection("cupsd", 655, "TCP", "127.0.0.1", 631, "127.0.0.1", 45012, "ESTABLISHED"),
       connection("python3", 9001, "TCP", "::1", 8081, "::1", 50522, "ESTABLISHED"),
