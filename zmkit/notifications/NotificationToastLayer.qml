@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import ZmKit
 
-// The toast stack in the bottom-right corner: one toast per visible notification, oldest at
-// the top, 16 px from the right and the hub's bottom offset from the bottom, lifted above any
-// action area that keeps clear of toasts (`ToastClearance.keepClear`). It lives in
-// the window's overlay above every dialog and its dimming, so a toast posted while a dialog
-// is open is seen and can be clicked; it takes input only where a toast is.
+// The toast stack: one toast per visible notification, oldest at the top, in the bottom-right
+// corner unless a control the user can reach is there; then where `ToastPlacement` finds
+// room. It lives in the window's overlay above every dialog and its dimming, so a toast
+// posted while a dialog is open is seen and can be clicked; it takes input only where a
+// toast is.
 Popup {
     id: root
     objectName: "notification-toast-layer"
@@ -18,14 +18,21 @@ Popup {
     padding: 0
     width: stack.width
     height: stack.implicitHeight
-    x: parent ? parent.width - width - 16 : 0
-    // Placed again whenever the toasts, the window or a kept-clear area change.
+    readonly property bool showing: NotificationHub.toasts.length > 0
+
+    // Placed again when the toasts or the window change, and while toasts show, a few times
+    // a second, as the scene under them changes (a dialog opens, a bar appears).
     function place() {
-        y = parent ? ToastPlacement.stackBottom(parent, x, width, height) - height : 0
+        if (!parent)
+            return
+        const spot = ToastPlacement.place(stack, stack.width, stack.implicitHeight)
+        if (spot.width <= 0)
+            return
+        stack.width = spot.width
+        x = spot.x
+        y = spot.y
     }
-    onHeightChanged: place()
-    onXChanged: place()
-    onWidthChanged: place()
+    onHeightChanged: Qt.callLater(place)
     Connections {
         target: root.parent
         function onHeightChanged() { Qt.callLater(root.place) }
@@ -33,11 +40,14 @@ Popup {
     }
     Connections {
         target: NotificationHub
-        function onChanged() { root.place() }
+        function onChanged() { Qt.callLater(root.place) }
     }
-    Connections {
-        target: ToastPlacement
-        function onAreasChanged() { Qt.callLater(root.place) }
+    Timer {
+        objectName: "notification-toast-replace"
+        interval: 250
+        repeat: true
+        running: root.showing && root.visible
+        onTriggered: root.place()
     }
     background: Item {}
     // Open as soon as the overlay of a window is there.
@@ -46,7 +56,7 @@ Popup {
 
     Column {
         id: stack
-        width: root.parent ? Math.min(root.parent.width - 32, 400) : 400
+        width: 400
         spacing: 8
         Repeater {
             model: NotificationHub.toasts

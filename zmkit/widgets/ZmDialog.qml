@@ -106,7 +106,6 @@ Item {
             Rectangle {
                 id: actionBar
                 objectName: "zm-dialog-actions"
-                ToastClearance.keepClear: true
                 visible: root.actions.length > 0
                 width: parent.width
                 height: 52

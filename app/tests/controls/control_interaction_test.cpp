@@ -14,6 +14,7 @@
 #include "core/theme/animated_theme.h"
 #include "main/app_entry.h"
 #include "notifications/notification_hub.h"
+#include "support/control_fit.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
 #include "theme/zm_motion.h"
@@ -210,13 +211,17 @@ TEST_F(ControlInteraction, ADialogFollowsTheThemeOfWhereItWasDeclared) {
   }
 }
 
-// A toast stands above a bottom action row that keeps clear of toasts, and back in its
-// corner once the row is gone.
-TEST_F(ControlInteraction, ToastsStandClearOfABottomActionRow) {
+// A toast keeps clear of every control the user can reach: a page's button, a dialog's
+// while the dialog is open (what lies under its dimming cannot be pressed); a disabled button
+// is no obstacle, and once the button in the corner goes the toast goes back there.
+TEST_F(ControlInteraction, ToastsStandClearOfEveryReachableControl) {
   QQuickItem* root = show(
-      "Item { width: 900; height: 600; property alias row: row;"
-      "  Rectangle { id: row; objectName: 'actions'; ToastClearance.keepClear: true;"
-      "    anchors.right: parent.right; anchors.bottom: parent.bottom; width: 500; height: 56 }"
+      "Item { width: 900; height: 600; property alias save: save; property alias dialog: dialog;"
+      "  TarvoButton { id: save; objectName: 'save'; text: 'Save'; x: 700; y: 540 }"
+      "  TarvoButton { objectName: 'off'; text: 'Off'; enabled: false; x: 500; y: 500 }"
+      "  TarvoDialog { id: dialog; Item { implicitWidth: 860; implicitHeight: 560;"
+      "    TarvoButton { objectName: 'ok'; text: 'Move to Trash'; anchors.right: parent.right;"
+      "      anchors.bottom: parent.bottom; anchors.margins: 16 } } }"
       "  NotificationToastLayer { objectName: 'toasts' } }");
   ASSERT_TRUE(root);
   view.resize(900, 600);
@@ -224,16 +229,35 @@ TEST_F(ControlInteraction, ToastsStandClearOfABottomActionRow) {
   kit::NotificationHub* hub = kit::NotificationHub::instance();
   kit::ZmNotification* toast =
       hub->postText(QStringLiteral("Scan complete"), kit::ZmNotificationSeverity::Success);
-  auto* layer = root->findChild<QObject*>(QStringLiteral("toasts"));
-  ASSERT_TRUE(layer);
-  const auto bottom = [&] {
-    return layer->property("y").toDouble() + layer->property("height").toDouble();
-  };
-  ASSERT_TRUE(test::pumpUntil([&] { return layer->property("height").toDouble() > 0; }));
+  QQuickItem* card = nullptr;
+  ASSERT_TRUE(test::pumpUntil([&] {
+    card = test::findItem(view.contentItem(), QStringLiteral("zm-toast-card"), true);
+    return card && card->height() > 0;
+  }));
   test::pump();
-  EXPECT_LE(bottom(), 600 - 56);
-  root->property("row").value<QQuickItem*>()->setVisible(false);
-  EXPECT_TRUE(test::pumpUntil([&] { return bottom() == 600 - hub->bottomOffset(); }));
+  const auto shown = [&] {
+    return card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+  };
+  const auto clearOf = [&](const char* name) {
+    QQuickItem* control = test::findItem(view.contentItem(), QLatin1String(name), true);
+    const QRectF rect = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+    return !shown().intersects(rect.adjusted(-8, -8, 8, 8));
+  };
+  EXPECT_TRUE(clearOf("save"));
+  EXPECT_TRUE(test::toastsOverControls(view).isEmpty());
+
+  root->property("save").value<QQuickItem*>()->setVisible(false);
+  EXPECT_TRUE(test::pumpUntil([&] { return shown().bottom() == 600 - hub->bottomOffset(); }))
+      << "back in the corner, over the disabled button";
+  EXPECT_EQ(shown().right(), 900 - 16);
+
+  QObject* dialog = root->property("dialog").value<QObject*>();
+  QMetaObject::invokeMethod(dialog, "open");
+  ASSERT_TRUE(test::pumpUntil([&] { return dialog->property("opened").toBool(); }));
+  EXPECT_TRUE(test::pumpUntil([&] { return clearOf("ok"); })) << "clear of the dialog's button";
+  EXPECT_TRUE(test::toastsOverControls(view).isEmpty())
+      << test::toastsOverControls(view).join(QLatin1Char('\n')).toStdString();
+  QMetaObject::invokeMethod(dialog, "close");
   hub->dismissToast(toast);
 }
 

@@ -1,7 +1,8 @@
 // Every page and every tab of its bar at the smallest window (900 × 600) in German and
 // Portuguese, pictured in dark and light (build/artifacts/locales): every tab can be reached
-// and shows whole once chosen, and no text is cut without an ellipsis or runs out of the
-// window.
+// and shows whole once chosen, no text is cut without an ellipsis or runs out of the window,
+// no control is out of the window, cut or over another, and a toast finds a place clear of
+// every control.
 #include <gtest/gtest.h>
 
 #include <QFuture>
@@ -17,6 +18,7 @@
 #include "core/shell/shell_scope.h"
 #include "l10n/localization_scope.h"
 #include "main/app_entry.h"
+#include "support/control_fit.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/qt_app.h"
@@ -99,11 +101,13 @@ class LocaleLayouts : public ::testing::Test {
 
   // Checks the texts of what is shown now and pictures it as `name`.
   void look(const QString& page, const QString& name) {
-    const QStringList cut =
-        cutTexts(findItem(root(), QStringLiteral("page-") + page, true), view.width());
+    QQuickItem* pageItem = findItem(root(), QStringLiteral("page-") + page, true);
+    const QStringList cut = cutTexts(pageItem, view.width()) + misplacedControls(pageItem);
     EXPECT_TRUE(cut.isEmpty()) << language.toStdString() << " " << name.toStdString() << ":\n  "
                                << cut.join(QStringLiteral("\n  ")).toStdString();
-    pictureInBothThemes(view, QStringLiteral("locales"), language + QLatin1Char('-') + name);
+    const QString shown = language + QLatin1Char('-') + name;
+    pictureInBothThemes(view, QStringLiteral("locales"), shown);
+    lookWithAToast(view, QStringLiteral("locales"), shown);
   }
 
   QQuickView view;

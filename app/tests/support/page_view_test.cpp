@@ -7,6 +7,8 @@
 #include "core/shell/shell_scope.h"
 #include "l10n/localization_scope.h"
 #include "main/app_entry.h"
+#include "notifications/notification_hub.h"
+#include "support/control_fit.h"
 #include "support/qt_app.h"
 #include "support/text_fit.h"
 #include "support/warning_collector.h"
@@ -72,12 +74,41 @@ void clickWithMouse(QQuickWindow& window, QQuickItem* item, const QString& name)
   pump();
 }
 
-void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QString& name) {
+namespace {
+
+QString artifactFolder(const QString& folder) {
   const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/") + folder;
   QDir().mkpath(out);
+  return out;
+}
+
+void expectNoToastOverAControl(const QQuickWindow& window, const QString& name) {
+  const QStringList covered = toastsOverControls(window);
+  EXPECT_TRUE(covered.isEmpty()) << name.toStdString() << ":\n  "
+                                 << covered.join(QStringLiteral("\n  ")).toStdString();
+}
+
+}  // namespace
+
+void lookWithAToast(QQuickWindow& window, const QString& folder, const QString& name) {
+  kit::NotificationHub* hub = kit::NotificationHub::instance();
+  if (!hub->toasts().isEmpty()) return;
+  kit::ZmNotification* probe = hub->postText(QStringLiteral("Scan complete: 1,204 items, 5.5 MB"),
+                                             kit::ZmNotificationSeverity::Success);
+  pump();
+  expectNoToastOverAControl(window, name + QStringLiteral(" with a toast"));
+  const QString file = QStringLiteral("%1/%2-toast.png").arg(artifactFolder(folder), name);
+  EXPECT_TRUE(window.grabWindow().save(file)) << file.toStdString();
+  hub->dismissToast(probe);
+  pump();
+}
+
+void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QString& name) {
+  const QString out = artifactFolder(folder);
   for (bool dark : {true, false}) {
     app::ShellScope::shared().setDark(dark);
     pump(6);
+    expectNoToastOverAControl(window, name);
     const QString file =
         QStringLiteral("%1/%2-%3.png")
             .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
@@ -95,10 +126,13 @@ void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QStrin
   for (const QString& code : {QStringLiteral("de"), QStringLiteral("pt")}) {
     localization.setExplicitLanguage(code);
     pump();
-    const QStringList cut = cutTexts(window.contentItem(), window.width());
+    const QStringList cut =
+        cutTexts(window.contentItem(), window.width()) + misplacedControls(window.contentItem());
     EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << " in " << code.toStdString() << ":\n  "
                                << cut.join(QStringLiteral("\n  ")).toStdString();
-    pictureInBothThemes(window, folder, QStringLiteral("%1-900x600-%2").arg(name, code));
+    const QString shown = QStringLiteral("%1-900x600-%2").arg(name, code);
+    pictureInBothThemes(window, folder, shown);
+    lookWithAToast(window, folder, shown);
   }
   localization.setExplicitLanguage(language);
   window.resize(size);

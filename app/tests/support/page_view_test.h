@@ -16,12 +16,18 @@
 namespace zt::test {
 
 // Saves the window as <folder>/<name>-dark.png and -light.png under build/artifacts/, then
-// leaves the shell dark again.
+// leaves the shell dark again; expects no shown toast over a control (see control_fit.h).
 void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QString& name);
 
+// Shows a toast over what the window shows (unless one shows already) and expects it clear of
+// every control the user can reach; saves <folder>/<name>-toast.png.
+void lookWithAToast(QQuickWindow& window, const QString& folder, const QString& name);
+
 // The window at 900 × 600 in German and Portuguese, the languages with the longest words:
-// expects no text cut or running into another (see text_fit.h) and saves
-// <folder>/<name>-900x600-<language>-dark.png and -light.png; then the size and language it had.
+// expects no text cut or running into another (see text_fit.h), no control out of the
+// window, cut or over another, and a toast shown over it clear of every control
+// (control_fit.h); saves <folder>/<name>-900x600-<language>-dark.png and -light.png, and
+// -toast.png with the toast; then the size and language it had.
 void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QString& name);
 
 // A left click with the mouse in the middle of `item` once it has come to rest; `name` only

@@ -156,7 +156,6 @@ Item {
     AppCard {
         id: footer
         objectName: "cleaner.browsers.footer"
-        ToastClearance.keepClear: true
         visible: root.view.showFooter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16

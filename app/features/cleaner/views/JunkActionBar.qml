@@ -6,7 +6,6 @@ import App
 AppCard {
     id: root
     objectName: "cleaner.junk.actionBar"
-    ToastClearance.keepClear: true
     property JunkTabModel tab
     readonly property bool stacked: left.implicitWidth + right.implicitWidth + 24 > width - 2 * effectivePadding
     signal cleanRequested()

@@ -111,7 +111,6 @@ Item {
     AppCard {
         id: footer
         objectName: "cleaner.projects.footer"
-        ToastClearance.keepClear: true
         visible: root.view.showFooter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16

@@ -20,7 +20,6 @@ Item {
     TarvoButton {
         id: button
         objectName: "settings." + root.row.key + ".button"
-        ToastClearance.keepClear: true
         anchors.right: parent.right
         anchors.verticalCenter: texts.verticalCenter
         kind: root.row.destructive ? "filled" : "secondary"

@@ -194,7 +194,6 @@ Item {
     Rectangle {
         id: saveBar
         objectName: "tools.hosts.saveBar"
-        ToastClearance.keepClear: true
         visible: root.view.unsaved
         anchors.bottom: parent.bottom
         width: parent.width

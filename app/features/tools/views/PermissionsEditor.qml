@@ -165,7 +165,6 @@ Item {
     Rectangle {
         id: footer
         objectName: "tools.perms.footer"
-        ToastClearance.keepClear: true
         visible: root.view.unsaved
         anchors.bottom: parent.bottom
         width: parent.width

@@ -1,0 +1,176 @@
+// The checks every view test runs on what it pictures, each shown a small scene with the
+// fault it must catch and the look-alike it must let pass.
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include "main/app_entry.h"
+#include "notifications/notification_hub.h"
+#include "support/control_fit.h"
+#include "support/qt_app.h"
+#include "support/text_fit.h"
+#include "support/view_driver.h"
+#include "theme/zm_motion.h"
+
+Q_IMPORT_QML_PLUGIN(AppPlugin)
+Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
+
+namespace zt::test {
+namespace {
+
+class LayoutChecks : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ensureQtApp();
+    kit::ZmMotion::instance()->setAnimationsDisabled(true);
+  }
+  static void TearDownTestSuite() { kit::ZmMotion::instance()->setAnimationsDisabled(false); }
+
+  // Shows `qml` in a 400 × 300 window.
+  QQuickItem* show(const QByteArray& qml) {
+    view = std::make_unique<QQuickView>();
+    app::prepareEngine(*view->engine());
+    QQmlComponent component(view->engine());
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport ZmKit\nimport App\n" + qml,
+                      QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+    if (!item) return nullptr;
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setContent(QUrl(), &component, item);
+    view->resize(400, 300);
+    view->show();
+    pump();
+    return item;
+  }
+
+  std::unique_ptr<QQuickView> view;
+};
+
+struct Scene {
+  const char* name;
+  QByteArray qml;
+  // A piece of the one problem the check must report, or empty when it must report none.
+  QString problem;
+};
+
+TEST_F(LayoutChecks, CutTextsAreFoundAndElidedOnesPass) {
+  const QList<Scene> scenes = {
+      {"a one-line text narrower than it needs, no ellipsis",
+       "Item { ZmLabel { width: 60; text: 'Erneut scannen und bereinigen' } }", "needs"},
+      {"the same text with an ellipsis",
+       "Item { ZmLabel { width: 60; elide: Text.ElideRight; text: 'Erneut scannen' } }", ""},
+      {"a text cut by a box that clips",
+       "Item { Item { width: 50; height: 30; clip: true;"
+       "  ZmLabel { text: 'Herkunft des Elements' } } }",
+       "cut by its box"},
+      {"a text running past the window's right edge",
+       "Item { ZmLabel { x: 340; text: 'Cache do navegador' } }", "runs past the window"},
+      {"two texts drawn over each other",
+       "Item { ZmLabel { text: 'Daten' } ZmLabel { x: 10; text: 'Sicherheit' } }", "runs into"},
+  };
+  for (const Scene& scene : scenes) {
+    QQuickItem* root = show(scene.qml);
+    ASSERT_TRUE(root) << scene.name;
+    const QStringList found = cutTexts(root, view->width());
+    if (scene.problem.isEmpty()) {
+      EXPECT_TRUE(found.isEmpty()) << scene.name << ": " << found.join(';').toStdString();
+    } else {
+      ASSERT_EQ(found.size(), 1) << scene.name << ": " << found.join(';').toStdString();
+      EXPECT_TRUE(found.first().contains(scene.problem)) << scene.name;
+    }
+  }
+}
+
+TEST_F(LayoutChecks, MisplacedControlsAreFound) {
+  const QList<Scene> scenes = {
+      {"a button below the window's edge",
+       "Item { TarvoButton { objectName: 'clean'; y: 290; text: 'Clean' } }",
+       "runs past the window"},
+      {"a button wrapped out of a bar that clips",
+       "Item { Item { width: 300; height: 40; clip: true;"
+       "  TarvoButton { objectName: 'clean'; y: 44; text: 'Clean' } } }",
+       "cut by its box"},
+      {"an arrow over the first tab",
+       "Item { TarvoButton { objectName: 'tab'; text: 'Overview' }"
+       "  MouseArea { width: 32; height: 32; cursorShape: Qt.PointingHandCursor } }",
+       "overlaps"},
+      {"a scroll bar over a row's button",
+       "Item { TarvoButton { objectName: 'open'; x: 360; width: 40; text: '>' }"
+       "  ZmScrollBar { x: 390; width: 10; height: 300; size: 0.5; policy: ScrollBar.AlwaysOn } }",
+       "overlaps"},
+      {"a button scrolled partly out of its list passes",
+       "Flickable { width: 400; height: 100; contentHeight: 400; contentY: 10; clip: true;"
+       "  TarvoButton { objectName: 'first'; text: 'First' } }",
+       ""},
+      {"a button inside a clickable row passes",
+       "Item { Item { width: 300; height: 40; activeFocusOnTab: true;"
+       "  TarvoCheckbox { x: 8; y: 8; label: 'Logs' } } }",
+       ""},
+  };
+  for (const Scene& scene : scenes) {
+    QQuickItem* root = show(scene.qml);
+    ASSERT_TRUE(root) << scene.name;
+    const QStringList found = misplacedControls(root);
+    if (scene.problem.isEmpty()) {
+      EXPECT_TRUE(found.isEmpty()) << scene.name << ": " << found.join(';').toStdString();
+    } else {
+      ASSERT_EQ(found.size(), 1) << scene.name << ": " << found.join(';').toStdString();
+      EXPECT_TRUE(found.first().contains(scene.problem)) << scene.name;
+    }
+  }
+}
+
+// The toast check looks at where a toast shows, not at how it was placed: a layer pinned in
+// the corner shows whether a toast there covers a control.
+TEST_F(LayoutChecks, AToastOverAReachableControlIsFound) {
+  const QByteArray pinned =
+      "  Item { id: corner; objectName: 'corner'; anchors.right: parent.right;"
+      "    anchors.bottom: parent.bottom; width: 200; height: 80;"
+      "    ZmNotificationToast { width: 200; notification: NotificationHub.toasts[0] } } }";
+  const QList<Scene> scenes = {
+      {"over an enabled button",
+       "Item { TarvoButton { objectName: 'shred'; x: 300; y: 260; text: 'Shred' }" + pinned,
+       "covers shred \"Shred\""},
+      {"over a dialog's button",
+       "Item { Timer { running: true; interval: 0; onTriggered: dialog.open() }"
+       "  TarvoDialog { id: dialog;"
+       "  Item { implicitWidth: 380; implicitHeight: 280; TarvoButton { objectName: 'ok';"
+       "    anchors.right: parent.right; anchors.bottom: parent.bottom; text: 'Move' } } }" +
+           pinned,
+       "covers ok \"Move\""},
+      {"over a disabled button",
+       "Item { TarvoButton { x: 300; y: 260; text: 'Shred'; enabled: false }" + pinned, ""},
+      {"over a page's button under a dialog's dimming",
+       "Item { TarvoButton { x: 300; y: 260; text: 'Shred' }"
+       "  Timer { running: true; interval: 0; onTriggered: dialog.open() }"
+       "  TarvoDialog { id: dialog;"
+       "    Item { implicitWidth: 100; implicitHeight: 60 } }" +
+           pinned,
+       ""},
+  };
+  kit::NotificationHub* hub = kit::NotificationHub::instance();
+  kit::ZmNotification* toast =
+      hub->postText(QStringLiteral("Not added"), kit::ZmNotificationSeverity::Warning);
+  for (const Scene& scene : scenes) {
+    QQuickItem* root = show(scene.qml);
+    ASSERT_TRUE(root) << scene.name;
+    pump();
+    const QStringList found = toastsOverControls(*view);
+    if (scene.problem.isEmpty()) {
+      EXPECT_TRUE(found.isEmpty()) << scene.name << ": " << found.join(';').toStdString();
+    } else {
+      ASSERT_FALSE(found.isEmpty()) << scene.name;
+      EXPECT_TRUE(found.join(';').contains(scene.problem))
+          << scene.name << ": " << found.join(';').toStdString();
+    }
+  }
+  hub->dismissToast(toast);
+}
+
+}  // namespace
+}  // namespace zt::test

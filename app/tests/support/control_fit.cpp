@@ -1,0 +1,179 @@
+#include "support/control_fit.h"
+
+#include <QAccessible>
+
+#include "notifications/pressable_areas.h"
+
+namespace zt::test {
+namespace {
+
+QRectF sceneRectOf(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool hasControlRole(const QQuickItem* item) {
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+  if (!accessible) return false;
+  switch (accessible->role()) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::Dial:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool insideScroller(const QQuickItem* item) {
+  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+    if (up->inherits("QQuickFlickable")) return true;
+  }
+  return false;
+}
+
+const QQuickItem* clipperOf(const QQuickItem* item) {
+  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+    if (up->clip()) return up;
+  }
+  return nullptr;
+}
+
+QString describe(const QQuickItem* item) {
+  QString name;
+  if (QAccessibleInterface* accessible =
+          QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item))) {
+    name = accessible->text(QAccessible::Name).simplified();
+  }
+  if (name.isEmpty()) name = item->property("text").toString().simplified();
+  const QString key = item->objectName().isEmpty()
+                          ? QString::fromLatin1(item->metaObject()->className())
+                          : item->objectName();
+  return name.isEmpty() ? key : QStringLiteral("%1 \"%2\"").arg(key, name);
+}
+
+// The areas of controls that lie in no other control: a button's own mouse area goes with it.
+QList<kit::PressableArea> outermost(const QList<kit::PressableArea>& areas) {
+  QSet<const QQuickItem*> controls;
+  for (const kit::PressableArea& area : areas) controls.insert(area.item);
+  QList<kit::PressableArea> kept;
+  for (const kit::PressableArea& area : areas) {
+    bool inner = false;
+    for (const QQuickItem* up = area.item->parentItem(); up && !inner; up = up->parentItem()) {
+      inner = controls.contains(up);
+    }
+    if (!inner) kept << area;
+  }
+  return kept;
+}
+
+void collectControls(const QQuickItem* item, QList<const QQuickItem*>& out) {
+  if (!item->isVisible() || qFuzzyIsNull(item->opacity())) return;
+  // A control's own parts (its mouse area, a check box in a row) stand or fall with it.
+  if (isControl(item)) {
+    out << item;
+    return;
+  }
+  for (const QQuickItem* child : item->childItems()) collectControls(child, out);
+}
+
+QString placementProblem(const QQuickItem* control) {
+  const QRectF rect = sceneRectOf(control);
+  if (const QQuickItem* box = clipperOf(control);
+      box && !box->inherits("QQuickFlickable") && box->width() > 0 && box->height() > 0 &&
+      !sceneRectOf(box).adjusted(-1, -1, 1, 1).contains(rect)) {
+    return QStringLiteral("is cut by its box (%1)").arg(describe(box));
+  }
+  const QQuickWindow* window = control->window();
+  if (window && !insideScroller(control) &&
+      !QRectF(-1, -1, window->width() + 2, window->height() + 2).contains(rect)) {
+    return QStringLiteral("runs past the window");
+  }
+  return {};
+}
+
+bool insideToast(const QQuickItem* item) {
+  for (const QQuickItem* up = item; up; up = up->parentItem()) {
+    if (up->objectName() == QLatin1String("zm-notification-toast")) return true;
+  }
+  return false;
+}
+
+void collectToastCards(const QQuickItem* item, QList<const QQuickItem*>& out) {
+  if (!item->isVisible() || qFuzzyIsNull(item->opacity())) return;
+  if (item->objectName() == QLatin1String("zm-toast-card")) {
+    out << item;
+    return;
+  }
+  for (const QQuickItem* child : item->childItems()) collectToastCards(child, out);
+}
+
+}  // namespace
+
+bool isControl(const QQuickItem* item) {
+  return kit::isPressable(item) || item->inherits("QQuickScrollBar") || hasControlRole(item);
+}
+
+QStringList misplacedControls(QQuickItem* root) {
+  QStringList found;
+  if (!root || !root->window()) return found;
+  root->window()->grabWindow();
+  QList<const QQuickItem*> controls;
+  collectControls(root, controls);
+  for (const QQuickItem* control : controls) {
+    if (const QString problem = placementProblem(control); !problem.isEmpty()) {
+      found << QStringLiteral("%1 %2").arg(describe(control), problem);
+    }
+  }
+  QList<kit::PressableArea> reachable;
+  for (const kit::PressableArea& area :
+       outermost(kit::pressableAreas(root->window(), nullptr, isControl))) {
+    if (root == area.item || root->isAncestorOf(area.item)) reachable << area;
+  }
+  for (qsizetype i = 0; i < reachable.size(); ++i) {
+    for (qsizetype j = i + 1; j < reachable.size(); ++j) {
+      const kit::PressableArea& a = reachable[i];
+      const kit::PressableArea& b = reachable[j];
+      const QRectF both = a.seen.intersected(b.seen);
+      if (a.layer == b.layer && both.width() > 1 && both.height() > 1) {
+        found << QStringLiteral("%1 overlaps %2").arg(describe(a.item), describe(b.item));
+      }
+    }
+  }
+  return found;
+}
+
+QStringList toastsOverControls(const QQuickWindow& window) {
+  QStringList found;
+  QList<const QQuickItem*> cards;
+  collectToastCards(window.contentItem(), cards);
+  if (cards.isEmpty()) return found;
+  const auto pressable = [](const QQuickItem* item) {
+    return isControl(item) && !item->inherits("QQuickScrollBar") && !insideToast(item);
+  };
+  const QList<kit::PressableArea> controls =
+      outermost(kit::pressableAreas(&window, nullptr, pressable));
+  for (const QQuickItem* card : cards) {
+    const QRectF rect = sceneRectOf(card);
+    for (const kit::PressableArea& control : controls) {
+      const QRectF both = rect.intersected(control.seen);
+      if (both.width() > 0.5 && both.height() > 0.5) {
+        found << QStringLiteral("toast %1 covers %2")
+                     .arg(describe(card->parentItem()), describe(control.item));
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace zt::test

@@ -1,0 +1,140 @@
+#include "notifications/toast_placement.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "notifications/notification_hub.h"
+#include "notifications/pressable_areas.h"
+
+namespace zt::kit {
+namespace {
+
+constexpr double kMargin = 16;
+// The least room between a toast and a control.
+constexpr double kGap = 8;
+constexpr double kMaxWidth = 400;
+constexpr double kNarrowerWidths[] = {320, 260};
+
+double coveredArea(const QRectF& place, const QList<QRectF>& controls) {
+  double area = 0;
+  for (const QRectF& control : controls) {
+    const QRectF both = place.intersected(control);
+    area += both.width() * both.height();
+  }
+  return area;
+}
+
+bool isClear(const QRectF& place, const QList<QRectF>& grownControls) {
+  return std::none_of(grownControls.begin(), grownControls.end(),
+                      [&](const QRectF& control) { return control.intersects(place); });
+}
+
+// Keeps `value` once, in the order given.
+void addOnce(QList<double>& values, double value) {
+  if (!values.contains(value)) values << value;
+}
+
+class Search {
+ public:
+  Search(const ToastStackRequest& request, const QList<QRectF>& controls)
+      : m_request(request), m_controls(controls) {
+    for (const QRectF& control : controls) m_grown << control.adjusted(-kGap, -kGap, kGap, kGap);
+  }
+
+  // The first clear place for a stack of `size`, column by column from the right edge.
+  std::optional<QRectF> clearPlace(QSizeF size) {
+    const double right = m_request.window.width() - kMargin - size.width();
+    QList<double> columns{right};
+    for (const QRectF& control : m_grown) {
+      for (double x : {control.left() - size.width(), control.right()}) {
+        if (x >= kMargin && x < right) addOnce(columns, x);
+      }
+    }
+    std::sort(columns.begin() + 1, columns.end(), std::greater<>());
+    for (double x : columns) {
+      if (auto place = clearPlaceInColumn(x, size)) return place;
+    }
+    return std::nullopt;
+  }
+
+  QRectF leastCovering() const { return m_least; }
+
+ private:
+  // Rows in the column at `x`: the preferred one, then upwards, then downwards.
+  std::optional<QRectF> clearPlaceInColumn(double x, QSizeF size) {
+    QList<QRectF> inColumn;
+    for (const QRectF& control : m_grown) {
+      if (control.left() < x + size.width() && control.right() > x) inColumn << control;
+    }
+    const double height = m_request.window.height();
+    const double highest = kMargin;
+    const double lowest =
+        std::max(highest, height - std::min(m_request.bottomOffset, kMargin) - size.height());
+    const double preferred =
+        std::clamp(height - m_request.bottomOffset - size.height(), highest, lowest);
+    QList<double> rows{preferred, highest, lowest};
+    for (const QRectF& control : inColumn) {
+      for (double y : {control.top() - size.height(), control.bottom()}) {
+        if (y >= highest && y <= lowest) addOnce(rows, y);
+      }
+    }
+    std::sort(rows.begin(), rows.end(), [preferred](double a, double b) {
+      const bool aUp = a <= preferred;
+      const bool bUp = b <= preferred;
+      if (aUp != bUp) return aUp;
+      return aUp ? a > b : a < b;
+    });
+    for (double y : rows) {
+      const QRectF place(QPointF(x, y), size);
+      if (isClear(place, inColumn)) return place;
+      const double covered = coveredArea(place, m_controls);
+      if (covered < m_leastCovered) {
+        m_leastCovered = covered;
+        m_least = place;
+      }
+    }
+    return std::nullopt;
+  }
+
+  const ToastStackRequest& m_request;
+  const QList<QRectF>& m_controls;
+  QList<QRectF> m_grown;
+  QRectF m_least;
+  double m_leastCovered = std::numeric_limits<double>::infinity();
+};
+
+}  // namespace
+
+QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& controls) {
+  const double natural = std::min(request.window.width() - 2 * kMargin, kMaxWidth);
+  QList<double> widths{natural};
+  for (double narrower : kNarrowerWidths) {
+    if (narrower < natural) widths << narrower;
+  }
+  Search search(request, controls);
+  for (double width : widths) {
+    // A wider stack is never taller; a narrower one wraps its lines, at worst in proportion.
+    const double shownWidth = request.stack.width();
+    const double height = width >= shownWidth || shownWidth <= 0
+                              ? request.stack.height()
+                              : std::ceil(request.stack.height() * shownWidth / width);
+    if (auto place = search.clearPlace(QSizeF(width, height))) return *place;
+  }
+  return search.leastCovering();
+}
+
+QRectF ToastPlacement::place(QQuickItem* stack, double width, double height) const {
+  if (!stack || !stack->window()) return {};
+  const QQuickWindow* window = stack->window();
+  const ToastStackRequest request{QSizeF(window->width(), window->height()), QSizeF(width, height),
+                                  NotificationHub::instance()->bottomOffset()};
+  QList<QRectF> controls;
+  for (const PressableArea& area : pressableAreas(window, stack)) controls << area.seen;
+  return placeToastStack(request, controls);
+}
+
+}  // namespace zt::kit

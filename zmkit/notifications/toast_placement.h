@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QList>
+#include <QObject>
+#include <QQuickItem>
+#include <QRectF>
+#include <QSizeF>
+
+namespace zt::kit {
+
+// What the toast stack's place depends on.
+struct ToastStackRequest {
+  QSizeF window;
+  // The stack as it is laid out now.
+  QSizeF stack;
+  // The distance of the stack's bottom edge from the window's, where nothing is in the way.
+  double bottomOffset = 16;
+};
+
+// The toast stack's place and width: 16 px from the right and `bottomOffset` above the
+// bottom edge, min(window width − 32, 400) wide, when no control lies within 8 px of it.
+// Else the nearest place clear of every control: higher up in that column, then lower, then
+// in columns further left, then narrower (320, then 260 px, taller as its lines wrap). Where
+// no place is clear, the first that covers the least of them.
+QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& controls);
+
+// Places the toast layer's stack in its window, clear of the controls a user can reach.
+class ToastPlacement : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  explicit ToastPlacement(QObject* parent = nullptr) : QObject(parent) {}
+
+  // Where `stack` (the toasts, laid out `width` × `height`) goes in its window, in window
+  // coordinates; the toasts' own buttons are no obstacle.
+  Q_INVOKABLE QRectF place(QQuickItem* stack, double width, double height) const;
+};
+
+}  // namespace zt::kit
