@@ -34,29 +34,61 @@ Item {
         return TarvoControls.tabBarLayout(full, compact, width)
     }
     readonly property bool scrolls: layout.scrolls === true
-    readonly property bool moreBefore: scrolls && strip.contentX > 1
-    readonly property bool moreAfter: scrolls && strip.contentX < strip.contentWidth - strip.width - 1
+    // Whether more tabs lie before and after what shows; kept by `arrange`.
+    property bool moreBefore: false
+    property bool moreAfter: false
 
     implicitHeight: tabHeight + 1
     Accessible.role: Accessible.PageTabList
 
-    // Scrolls the strip so the tab at `index` shows whole.
+    // Scrolls the strip so the tab at `index` shows whole. Scrolling may bring an arrow in,
+    // which narrows the strip: then once more, from there.
     function reveal(index) {
         const tab = repeater.itemAt(index)
         if (!tab) return
-        strip.contentX = TarvoControls.scrollToShow(strip.contentX, strip.width, strip.contentWidth,
-                                                    tab.x, tab.width)
+        for (let round = 0; round < 3; ++round) {
+            const x = TarvoControls.scrollToShow(strip.contentX, strip.width, strip.contentWidth,
+                                                 tab.x, tab.width)
+            if (Math.abs(x - strip.contentX) < 0.5) return
+            strip.contentX = x
+        }
     }
     function revealCurrent() { reveal(currentIndex) }
+    // Shows an arrow at each end with more tabs beyond it and places the strip between them,
+    // so no tab lies under an arrow; leaves no empty room after the last tab. The strip's
+    // place is set here, not bound: it decides what the arrows show.
+    property bool arranging: false
+    function arrange() {
+        if (arranging)
+            return
+        arranging = true
+        const arrow = strip.arrowWidth
+        const before = scrolls && strip.contentX > 1
+        const after = scrolls
+            && strip.contentX < strip.contentWidth - (width - (before ? arrow : 0) - arrow) - 1
+        const shown = width - (before ? arrow : 0) - (after ? arrow : 0)
+        moreBefore = before
+        moreAfter = after
+        strip.x = before ? arrow : 0
+        strip.width = shown
+        if (strip.contentX > strip.contentWidth - shown)
+            strip.contentX = Math.max(0, strip.contentWidth - shown)
+        arranging = false
+    }
+    Component.onCompleted: arrange()
     onCurrentIndexChanged: Qt.callLater(revealCurrent)
-    onWidthChanged: Qt.callLater(revealCurrent)
-    onScrollsChanged: Qt.callLater(revealCurrent)
+    onWidthChanged: { arrange(); Qt.callLater(revealCurrent) }
+    onScrollsChanged: { arrange(); Qt.callLater(revealCurrent) }
 
+    // Placed by `arrange`, between the arrows shown.
     Flickable {
         id: strip
         objectName: "section-tab-strip"
-        anchors.fill: parent
+        height: parent.height
+        readonly property real arrowWidth: 32
         contentWidth: tabRow.width
+        onContentXChanged: root.arrange()
+        onContentWidthChanged: root.arrange()
         interactive: root.scrolls
         clip: true
         flickableDirection: Flickable.HorizontalFlick
@@ -121,6 +153,7 @@ Item {
         objectName: "section-tab-before"
         visible: root.moreBefore
         anchors.left: parent.left
+        width: strip.arrowWidth
         height: root.tabHeight
         glyph: ZmGlyph.ChevronLeft
         onTapped: strip.contentX = Math.max(0, strip.contentX - strip.width * 0.6)
@@ -129,6 +162,7 @@ Item {
         objectName: "section-tab-after"
         visible: root.moreAfter
         anchors.right: parent.right
+        width: strip.arrowWidth
         height: root.tabHeight
         glyph: ZmGlyph.ChevronRight
         pointsAfter: true

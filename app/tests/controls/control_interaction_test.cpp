@@ -290,7 +290,7 @@ TEST_F(ControlInteraction, TabIndicatorSlidesOnlyWhenTheBarWasMadeWithAnimations
 }
 
 // A tab bar too narrow for its tabs scrolls; whichever way a tab is chosen, or reached with
-// the keyboard, it ends up whole in view.
+// the keyboard, it ends up whole in view and clear of the arrows.
 TEST_F(ControlInteraction, TabBarBringsTheChosenOrFocusedTabWholeIntoView) {
   QQuickItem* bar = show(
       "SectionTabBar { width: 300; tabs: ["
@@ -306,8 +306,20 @@ TEST_F(ControlInteraction, TabBarBringsTheChosenOrFocusedTabWholeIntoView) {
     return test::findItem(bar, QStringLiteral("section-tab-") + keys.at(index));
   };
   auto left = [&](int index) { return tab(index)->mapToItem(bar, QPointF(0, 0)).x(); };
+  auto arrow = [&](const char* name) { return test::findItem(bar, QLatin1String(name), true); };
+  auto underAnArrow = [&](int index) {
+    const QRectF shown = tab(index)->mapRectToItem(bar, QRectF(0, 0, tab(index)->width(), 1));
+    for (const char* name : {"section-tab-before", "section-tab-after"}) {
+      QQuickItem* end = arrow(name);
+      if (end && end->mapRectToItem(bar, QRectF(0, 0, end->width(), 1)).intersects(shown)) {
+        return true;
+      }
+    }
+    return false;
+  };
   auto whole = [&](int index) {
-    return left(index) >= -0.5 && left(index) + tab(index)->width() <= bar->width() + 0.5;
+    return left(index) >= -0.5 && left(index) + tab(index)->width() <= bar->width() + 0.5 &&
+           !underAnArrow(index);
   };
   for (int i = 0; i < keys.size(); ++i) ASSERT_TRUE(tab(i)) << i;
   ASSERT_FALSE(whole(4));
@@ -319,7 +331,6 @@ TEST_F(ControlInteraction, TabBarBringsTheChosenOrFocusedTabWholeIntoView) {
   ASSERT_TRUE(test::pumpUntil([&] { return whole(0); }));
 
   // An arrow shows where more tabs lie; clicking it scrolls that way.
-  auto arrow = [&](const char* name) { return test::findItem(bar, QLatin1String(name), true); };
   EXPECT_EQ(arrow("section-tab-before"), nullptr);
   ASSERT_NE(arrow("section-tab-after"), nullptr);
   const double before = left(0);

@@ -32,7 +32,13 @@ Item {
         contentHeight: sections.implicitHeight + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ZmScrollBar {}
+        // In the page's right margin, clear of the cards' chevrons.
+        ScrollBar.vertical: ZmScrollBar {
+            parent: root
+            anchors.left: scroller.right
+            anchors.top: scroller.top
+            anchors.bottom: scroller.bottom
+        }
 
         Column {
             id: sections
