@@ -155,7 +155,11 @@ class CleanerPage : public zt::test::ShellViewTest {
     openShell(QStringLiteral("/cleaner"), QSize(1440, 900));
   }
 
-  void picture(const QString& name) { ShellViewTest::picture(QStringLiteral("cleaner"), name); }
+  // Every state pictured is also looked at in the smallest window in German and Portuguese.
+  void picture(const QString& name) {
+    ShellViewTest::picture(QStringLiteral("cleaner"), name);
+    zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), name);
+  }
 
   void offerJunk() {
     core->scans[QStringLiteral("logs")] = {
@@ -178,6 +182,29 @@ class CleanerPage : public zt::test::ShellViewTest {
         for (const auto& file : record.files())
           core->sizes[file.path()] = static_cast<qint64>(file.size());
       }
+    }
+  }
+
+  // Developer caches whose descriptions differ only after a long common start in some
+  // languages ("Cache do npm", "Cache do pip").
+  void offerDeveloperCaches() {
+    QList<JunkFileEntry> tools;
+    for (const auto& [code, tool] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"toolCache", "npm"},
+                                                                    {"toolCache", "pip"},
+                                                                    {"gradleBuildCache", ""},
+                                                                    {"goBuildCache", ""},
+                                                                    {"cargoRegistryCache", ""},
+                                                                    {"mavenRepositoryCache", ""}}) {
+      const QString name = QString::fromLatin1(*tool ? tool : code);
+      tools << JunkFileEntry(QStringLiteral("/home/ada/.cache/") + name, 5767168, 0, name,
+                             QString::fromLatin1(code),
+                             *tool ? QStringList{QString::fromLatin1(tool)} : QStringList(), 0,
+                             std::nullopt, {}, std::nullopt);
+    }
+    core->scans[QStringLiteral("devTools")] = {categoryRecord(QStringLiteral("devTools"), tools)};
+    for (const auto& file : core->scans[QStringLiteral("devTools")].first().files()) {
+      core->sizes[file.path()] = static_cast<qint64>(file.size());
     }
   }
 
@@ -242,7 +269,6 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   // Mid-walk the caches already count what they measured.
   EXPECT_EQ(scope().scanNotifier()->state().countingBytes, 52428800);
   picture(QStringLiteral("scanning"));
-  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), QStringLiteral("scanning"));
   core->holdScanOf.clear();  // the rescan after the clean runs straight through
   core->releaseScan();
   ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
@@ -259,8 +285,6 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   pump();
   ASSERT_NE(find(QStringLiteral("cleaner.junk.notes")), nullptr);
   picture(QStringLiteral("results-open-browser"));
-  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"),
-                              QStringLiteral("results-open-browser"));
 
   click(QStringLiteral("cleaner.junk.deselectAll"));
   EXPECT_EQ(scope().resultsNotifier()->selectedFileCount(), 0);
@@ -281,7 +305,6 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   EXPECT_TRUE(body->property("text").toString().startsWith(
       QStringLiteral("Tarvo deletes 43 items for good.")));
   picture(QStringLiteral("confirmation"));
-  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), QStringLiteral("confirmation"));
   confirmWordedIn(QStringLiteral("cleaner.junk"), QStringLiteral("confirmation"));
 
   core->holdCleanCall = 1;
@@ -334,7 +357,6 @@ TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTra
   ASSERT_NE(find(QStringLiteral("cleaner.junk.summaryCard")), nullptr);
   EXPECT_EQ(find(QStringLiteral("cleaner.junk.actionBar")), nullptr);
   picture(QStringLiteral("summary-card"));
-  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), QStringLiteral("summary-card"));
 
   scope().openTrash();
   EXPECT_EQ(trashOpenedFor, QStringList{QStringLiteral("/home/ada")});
@@ -477,7 +499,6 @@ TEST_F(CleanerPage, TheBrowsersTabScansOnceSelectsAndConfirmsWithPictures) {
   EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("5 items (")));
   EXPECT_TRUE(body->property("text").toString().contains(u"will be moved to the Trash"));
   picture(QStringLiteral("browsers-confirm"));
-  zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), QStringLiteral("browsers-confirm"));
   confirmWordedIn(QStringLiteral("cleaner.browsers"), QStringLiteral("browsers-confirm"));
   click(QStringLiteral("cleaner.browsers.confirm.ok"));
   ASSERT_TRUE(pumpUntil([&] { return !scope().browserNotifier()->state().isCleaning; }));
@@ -559,9 +580,10 @@ QRectF sceneRect(QQuickItem* item) {
 }
 
 // The category list's total stays whole beside or above its buttons at the default window
-// size and larger.
+// size and larger, and each file's description shows whole.
 TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
   offerJunk();
+  offerDeveloperCaches();
   scope().runScan();
   ASSERT_TRUE(pumpUntil([&] { return scope().resultsNotifier()->hasResults(); }));
   ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
@@ -586,16 +608,24 @@ TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
     }
     if (size == QSize(900, 600)) picture(QStringLiteral("results-900x600"));
   }
-  // The smallest window in the languages with the longest words.
+  // The developer caches, told apart by their whole descriptions in every language.
   view->resize(QSize(900, 600));
+  scope().junkTab()->categoryList()->activate(QStringLiteral("devTools"));
+  pump();
+  picture(QStringLiteral("results-developer-caches"));
   for (const QString& language : {QStringLiteral("de"), QStringLiteral("pt")}) {
     LocalizationScope::shared().setExplicitLanguage(language);
     pump();
-    EXPECT_EQ(zt::test::cutTexts(find(QStringLiteral("page-cleaner")), view->width())
-                  .join(QStringLiteral("; ")),
-              QString())
-        << language.toStdString();
-    picture(QStringLiteral("results-900x600-") + language);
+    int rows = 0;
+    for (QQuickItem* row :
+         zt::test::shownNamed(view->contentItem(), QStringLiteral("cleaner.junk.fileRow"))) {
+      QQuickItem* name = zt::test::findItem(row, QStringLiteral("cleaner.junk.fileRow.name"), true);
+      ASSERT_NE(name, nullptr);
+      ++rows;
+      EXPECT_FALSE(name->property("truncated").toBool())
+          << language.toStdString() << ": " << name->property("text").toString().toStdString();
+    }
+    EXPECT_EQ(rows, 6) << language.toStdString();
   }
   LocalizationScope::shared().setExplicitLanguage(QString());
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();

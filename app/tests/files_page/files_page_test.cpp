@@ -129,20 +129,6 @@ class FilesPage : public zt::test::PageViewTest {
     page.view->resize(1440, 900);
     pump();
   }
-  // The shown items under `item` with the name, in the order they are drawn from the top.
-  static QList<QQuickItem*> shownNamed(QQuickItem* item, const QString& name) {
-    QList<QQuickItem*> found;
-    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
-      if (!at->isVisible()) return;
-      if (at->objectName() == name) found.append(at);
-      for (QQuickItem* child : at->childItems()) walk(child);
-    };
-    if (item) walk(item);
-    std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
-      return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
-    });
-    return found;
-  }
   // The focus rings shown under the item.
   static int ringsShown(QQuickItem* item) {
     if (!item || !item->isVisible()) return 0;
@@ -313,7 +299,8 @@ TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->property("text").toString(), "two\\nlines.pdf");
   EXPECT_EQ(title->property("lineCount").toInt(), 1);
-  const QList<QQuickItem*> paths = shownNamed(find("duplicates.list"), "duplicates.filePath");
+  const QList<QQuickItem*> paths =
+      zt::test::shownNamed(find("duplicates.list"), "duplicates.filePath");
   ASSERT_GE(paths.size(), 4);
   EXPECT_EQ(paths.at(0)->property("text").toString(), "/home/u/Documents/two\\nlines.pdf");
   for (QQuickItem* path : paths) EXPECT_EQ(path->property("lineCount").toInt(), 1);
@@ -416,7 +403,7 @@ TEST_F(FilesPage, LargeFilesOnOneLineEachWithOneFocusRing) {
             "The same file under other names. Moving one name to the Trash frees no space while "
             "another remains.\n/home/u/VMs/snapshots/disk-monday.img\nand 1 outside this folder");
   QStringList names;
-  for (QQuickItem* name : shownNamed(list, "largeFiles.name")) {
+  for (QQuickItem* name : zt::test::shownNamed(list, "largeFiles.name")) {
     names.append(name->property("text").toString());
     EXPECT_EQ(name->property("lineCount").toInt(), 1) << names.last().toStdString();
   }

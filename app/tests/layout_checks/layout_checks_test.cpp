@@ -99,10 +99,16 @@ TEST_F(LayoutChecks, MisplacedControlsAreFound) {
        "Item { TarvoButton { objectName: 'tab'; text: 'Overview' }"
        "  MouseArea { width: 32; height: 32; cursorShape: Qt.PointingHandCursor } }",
        "overlaps"},
-      {"a scroll bar over a row's button",
-       "Item { TarvoButton { objectName: 'open'; x: 360; width: 40; text: '>' }"
+      {"a scroll bar over a card's chevron",
+       "Item { ZmIcon { x: 384; glyph: ZmGlyph.ChevronRight }"
        "  ZmScrollBar { x: 390; width: 10; height: 300; size: 0.5; policy: ScrollBar.AlwaysOn } }",
-       "overlaps"},
+       "zm-scroll-bar covers"},
+      {"a scroll bar over the empty end of a row passes",
+       "Item { Item { width: 400; height: 40; activeFocusOnTab: true;"
+       "    ZmLabel { x: 8; text: 'Cache' } ZmLabel { x: 300; width: 80; text: '700 MB';"
+       "      horizontalAlignment: Text.AlignRight } }"
+       "  ZmScrollBar { x: 390; width: 10; height: 300; size: 0.5; policy: ScrollBar.AlwaysOn } }",
+       ""},
       {"a button scrolled partly out of its list passes",
        "Flickable { width: 400; height: 100; contentHeight: 400; contentY: 10; clip: true;"
        "  TarvoButton { objectName: 'first'; text: 'First' } }",

@@ -1,6 +1,7 @@
 #include "support/control_fit.h"
 
 #include <QAccessible>
+#include <algorithm>
 
 #include "notifications/pressable_areas.h"
 
@@ -62,29 +63,69 @@ QString describe(const QQuickItem* item) {
   return name.isEmpty() ? key : QStringLiteral("%1 \"%2\"").arg(key, name);
 }
 
-// The areas of controls that lie in no other control: a button's own mouse area goes with it.
-QList<kit::PressableArea> outermost(const QList<kit::PressableArea>& areas) {
-  QSet<const QQuickItem*> controls;
-  for (const kit::PressableArea& area : areas) controls.insert(area.item);
-  QList<kit::PressableArea> kept;
-  for (const kit::PressableArea& area : areas) {
-    bool inner = false;
-    for (const QQuickItem* up = area.item->parentItem(); up && !inner; up = up->parentItem()) {
-      inner = controls.contains(up);
+// The controls that lie in no other control of the list.
+QList<const QQuickItem*> outermostItems(const QList<const QQuickItem*>& controls) {
+  QList<const QQuickItem*> kept;
+  for (const QQuickItem* control : controls) {
+    if (std::none_of(controls.begin(), controls.end(), [&](const QQuickItem* other) {
+          return other != control && other->isAncestorOf(control);
+        })) {
+      kept << control;
     }
-    if (!inner) kept << area;
   }
   return kept;
 }
 
-void collectControls(const QQuickItem* item, QList<const QQuickItem*>& out) {
+// The areas of controls that lie in no other control: a button's own mouse area goes with it.
+QList<kit::PressableArea> outermost(const QList<kit::PressableArea>& areas) {
+  QList<const QQuickItem*> items;
+  for (const kit::PressableArea& area : areas) items << area.item;
+  const QList<const QQuickItem*> kept = outermostItems(items);
+  QList<kit::PressableArea> outer;
+  for (const kit::PressableArea& area : areas) {
+    if (kept.contains(area.item)) outer << area;
+  }
+  return outer;
+}
+
+struct Shown {
+  QList<const QQuickItem*> controls;
+  QList<const QQuickItem*> scrollBars;
+  QList<const QQuickItem*> texts;
+};
+
+void collectShown(const QQuickItem* item, Shown& out) {
   if (!item->isVisible() || qFuzzyIsNull(item->opacity())) return;
-  // A control's own parts (its mouse area, a check box in a row) stand or fall with it.
-  if (isControl(item)) {
-    out << item;
+  if (item->inherits("QQuickText")) {
+    if (!item->property("text").toString().trimmed().isEmpty()) out.texts << item;
     return;
   }
-  for (const QQuickItem* child : item->childItems()) collectControls(child, out);
+  if (item->inherits("QQuickScrollBar")) {
+    out.scrollBars << item;
+    return;
+  }
+  // A control's own parts (its mouse area, a check box in a row) stand or fall with it; its
+  // texts are looked at for a scroll bar over them.
+  if (isControl(item)) out.controls << item;
+  for (const QQuickItem* child : item->childItems()) collectShown(child, out);
+}
+
+// Where a text's letters are drawn (a text's box may run on past them), in the window.
+QRectF paintedRect(const QQuickItem* text) {
+  const double painted = std::min(text->width(), text->property("contentWidth").toReal());
+  const int align = text->property("horizontalAlignment").toInt();
+  const double x = align & Qt::AlignRight     ? text->width() - painted
+                   : align & Qt::AlignHCenter ? (text->width() - painted) / 2
+                                              : 0;
+  return text->mapRectToScene(QRectF(x, 0, painted, text->height()));
+}
+
+// The part of the item that is seen: inside every box that clips it.
+QRectF seenRect(const QQuickItem* item, QRectF rect) {
+  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+    if (up->clip()) rect = rect.intersected(sceneRectOf(up));
+  }
+  return rect;
 }
 
 QString placementProblem(const QQuickItem* control) {
@@ -120,19 +161,26 @@ void collectToastCards(const QQuickItem* item, QList<const QQuickItem*>& out) {
 
 }  // namespace
 
-bool isControl(const QQuickItem* item) {
-  return kit::isPressable(item) || item->inherits("QQuickScrollBar") || hasControlRole(item);
-}
+bool isControl(const QQuickItem* item) { return kit::isPressable(item) || hasControlRole(item); }
 
 QStringList misplacedControls(QQuickItem* root) {
   QStringList found;
   if (!root || !root->window()) return found;
   root->window()->grabWindow();
-  QList<const QQuickItem*> controls;
-  collectControls(root, controls);
-  for (const QQuickItem* control : controls) {
+  Shown shown;
+  collectShown(root, shown);
+  for (const QQuickItem* control : outermostItems(shown.controls) + shown.scrollBars) {
     if (const QString problem = placementProblem(control); !problem.isEmpty()) {
       found << QStringLiteral("%1 %2").arg(describe(control), problem);
+    }
+  }
+  for (const QQuickItem* bar : shown.scrollBars) {
+    const QRectF barRect = seenRect(bar, sceneRectOf(bar));
+    for (const QQuickItem* text : shown.texts) {
+      const QRectF both = seenRect(text, paintedRect(text)).intersected(barRect);
+      if (both.width() > 0.5 && both.height() > 0.5) {
+        found << QStringLiteral("%1 covers %2").arg(describe(bar), describe(text));
+      }
     }
   }
   QList<kit::PressableArea> reachable;
@@ -159,7 +207,7 @@ QStringList toastsOverControls(const QQuickWindow& window) {
   collectToastCards(window.contentItem(), cards);
   if (cards.isEmpty()) return found;
   const auto pressable = [](const QQuickItem* item) {
-    return isControl(item) && !item->inherits("QQuickScrollBar") && !insideToast(item);
+    return isControl(item) && !insideToast(item);
   };
   const QList<kit::PressableArea> controls =
       outermost(kit::pressableAreas(&window, nullptr, pressable));

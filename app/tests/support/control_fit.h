@@ -8,13 +8,13 @@ namespace zt::test {
 
 // Whether the checks below count the item as a control: what the toast host avoids (it takes
 // the focus with Tab, is an editable text or shows the pointing hand), or what assistive
-// technology is told is one (a button, check box, choice, field, tab, link, menu entry), or
-// a scroll bar.
+// technology is told is one (a button, check box, choice, field, tab, link, menu entry).
 bool isControl(const QQuickItem* item);
 
-// The shown controls under `root` that a user cannot use whole: one running past the window's
-// edge outside any scrolling area, one cut by a box that clips and does not scroll, and two
-// reachable controls drawn over each other. One line each.
+// The shown controls under `root` that a user cannot use whole: one (or a scroll bar) running
+// past the window's edge outside any scrolling area or cut by a box that clips and does not
+// scroll, two reachable controls drawn over each other, and a scroll bar over the letters of
+// a text or an icon. One line each.
 QStringList misplacedControls(QQuickItem* root);
 
 // The shown toasts of the window that cover a control the user can reach, a dialog's buttons

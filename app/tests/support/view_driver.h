@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 
 namespace zt::test {
@@ -38,6 +39,21 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& name, bool shownOnl
     if (QQuickItem* found = findItem(child, name, shownOnly)) return found;
   }
   return nullptr;
+}
+
+// The shown elements below `item` with the object name, from the top of the window down.
+inline QList<QQuickItem*> shownNamed(QQuickItem* item, const QString& name) {
+  QList<QQuickItem*> found;
+  const std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+    if (!at->isVisible()) return;
+    if (at->objectName() == name) found.append(at);
+    for (QQuickItem* child : at->childItems()) walk(child);
+  };
+  if (item) walk(item);
+  std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+    return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+  });
+  return found;
 }
 
 }  // namespace zt::test

@@ -80,7 +80,6 @@ BrowsersTabView browsersTabView(const BrowserCleanState& state, const ViewContex
     view.summary = l10n.cleaner_browsersSummary(countArgument(state.data->size()),
                                                 formatBytes(state.totalSize()));
     view.note = l10n.cleaner_browsersDefaultNote();
-    view.noteProbe = view.note.section(QLatin1Char(' '), 0, 0) + QStringLiteral("…");
     for (const auto& [browser, items] : *state.data) {
       view.cards << cardView(browser, items, state, context);
     }

@@ -70,9 +70,6 @@ struct BrowsersTabView {
   Q_PROPERTY(bool hasData MEMBER hasData)
   Q_PROPERTY(QString summary MEMBER summary)
   Q_PROPERTY(QString note MEMBER note)
-  // The least of the note worth showing: its first word and an ellipsis; without room for
-  // that the note is left out rather than cut to nothing.
-  Q_PROPERTY(QString noteProbe MEMBER noteProbe)
   Q_PROPERTY(QString selectLabel MEMBER selectLabel)
   Q_PROPERTY(bool scanning MEMBER scanning)
   Q_PROPERTY(QString scanLabel MEMBER scanLabel)
@@ -97,7 +94,6 @@ struct BrowsersTabView {
   bool hasData = false;
   QString summary;
   QString note;
-  QString noteProbe;
   QString selectLabel;
   bool scanning = false;
   QString scanLabel;

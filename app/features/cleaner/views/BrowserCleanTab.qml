@@ -19,77 +19,30 @@ Item {
         x: 24
         width: parent.width - 48
         spacing: 12
-        AppCard {
+        TabSummaryHeader {
             id: header
-            objectName: "cleaner.browsers.header"
+            key: "cleaner.browsers"
             width: parent.width
-            height: 56
-            Row {
-                id: headline
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 10
-                width: parent.width - actions.width - 12
-                clip: true
-                ZmIcon { id: headlineIcon; glyph: ZmGlyph.Globe; size: 18; color: Zm.theme.textSecondary; anchors.verticalCenter: parent.verticalCenter }
-                ZmLabel {
-                    id: headlineTitle
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.view.title
-                    textStyle: Zm.theme.titleSmall
-                    font.bold: true
-                    Accessible.role: Accessible.Heading
-                }
-                JunkMonoLine {
-                    id: headlineSummary
-                    objectName: "cleaner.browsers.summary"
-                    visible: root.view.hasData
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, Math.max(0, headline.width - headlineIcon.width
-                                                            - headlineTitle.width - 2 * headline.spacing))
-                    size: 12
-                    tone: root.s.ink
-                    text: root.view.summary
-                }
-                ZmLabel {
-                    id: headlineNote
-                    readonly property real room: headline.width - headlineIcon.width - headlineTitle.width
-                                                 - headlineSummary.width - 3 * headline.spacing
-                    objectName: "cleaner.browsers.headerNote"
-                    visible: root.view.hasData && room >= noteProbe.width
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, Math.max(0, room))
-                    text: root.view.note
-                    textStyle: Zm.theme.bodySmall
-                    color: root.s.inkMuted
-                    elide: Text.ElideRight
-                    TextMetrics {
-                        id: noteProbe
-                        font: headlineNote.font
-                        text: root.view.noteProbe
-                    }
-                }
+            icon: ZmGlyph.Globe
+            title: root.view.title
+            showSummary: root.view.hasData
+            summary: root.view.summary
+            note: root.view.note
+            TarvoButton {
+                objectName: "cleaner.browsers.selectAll"
+                visible: root.view.hasData
+                kind: "text"
+                text: root.view.selectLabel
+                onClicked: Cleaner.browsers.toggleSelectAll()
             }
-            Row {
-                id: actions
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 8
-                TarvoButton {
-                    objectName: "cleaner.browsers.selectAll"
-                    visible: root.view.hasData
-                    kind: "text"
-                    text: root.view.selectLabel
-                    onClicked: Cleaner.browsers.toggleSelectAll()
-                }
-                TarvoButton {
-                    objectName: "cleaner.browsers.scan"
-                    kind: "secondary"
-                    enabled: !root.view.scanning
-                    busy: root.view.scanning
-                    icon: ZmGlyph.RefreshCw
-                    text: root.view.scanLabel
-                    onClicked: Cleaner.browsers.scan()
-                }
+            TarvoButton {
+                objectName: "cleaner.browsers.scan"
+                kind: "secondary"
+                enabled: !root.view.scanning
+                busy: root.view.scanning
+                icon: ZmGlyph.RefreshCw
+                text: root.view.scanLabel
+                onClicked: Cleaner.browsers.scan()
             }
         }
         AppAlert {

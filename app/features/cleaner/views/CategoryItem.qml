@@ -18,7 +18,8 @@ SelectedRowBar {
     signal tapped()
 
     selected: current
-    height: 40
+    // A long name takes a second line rather than losing its end.
+    height: Math.max(40, name.implicitHeight + 14)
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: semanticLabel
@@ -65,12 +66,15 @@ SelectedRowBar {
             color: Zm.theme.textSecondary
         }
         ZmLabel {
+            id: name
             Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 20 - 18 - sizeText.width - 30
             text: root.text
             textStyle: Zm.theme.bodySmall
             font.weight: root.current ? Font.DemiBold : Font.Normal
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         ZmLabel {

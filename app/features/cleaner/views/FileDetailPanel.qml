@@ -33,12 +33,14 @@ Item {
         y: 12
         width: parent.width - 32
         spacing: 10
+        // The sort chips beside the heading, or under it where the panel is narrow.
         Item {
+            readonly property bool chipsBelow: width < 420
             width: parent.width
-            height: Math.max(heading.height, chips.height)
+            height: chipsBelow ? heading.height + 8 + chips.height : Math.max(heading.height, chips.height)
             ZmIcon {
                 id: glyph
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: heading.verticalCenter
                 glyph: Cleaner.categoryIcon(root.panel.categoryId)
                 size: 18
                 color: Zm.theme.textSecondary
@@ -46,7 +48,8 @@ Item {
             Column {
                 id: heading
                 x: glyph.width + 10
-                width: parent.width - x - chips.width - 12
+                width: parent.width - x - (parent.chipsBelow ? 0 : chips.width + 12)
+                y: parent.chipsBelow ? 0 : (parent.height - height) / 2
                 ZmLabel {
                     width: parent.width
                     text: root.panel.categoryLabel
@@ -67,8 +70,8 @@ Item {
             }
             Row {
                 id: chips
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                x: parent.chipsBelow ? heading.x : parent.width - width
+                y: parent.chipsBelow ? heading.height + 8 : (parent.height - height) / 2
                 spacing: 6
                 TarvoChip {
                     id: sizeChip
@@ -156,7 +159,7 @@ Item {
             required property var filesModel
             width: ListView.view.width
             height: kind === "group" ? 40 : kind === "longListWarning" ? warning.implicitHeight
-                  : kind === "longGroupFiles" ? 400 : 34
+                  : kind === "longGroupFiles" ? 400 : fileRow.implicitHeight
             JunkGroupHeader {
                 anchors.fill: parent
                 visible: entry.kind === "group"
@@ -170,6 +173,7 @@ Item {
                 onToggleSelection: root.panel.toggleGroupSelection(entry.groupLabel)
             }
             JunkFileRow {
+                id: fileRow
                 anchors.fill: parent
                 visible: entry.kind === "file" || entry.kind === "nestedFile"
                 nested: entry.kind === "nestedFile"
@@ -200,7 +204,7 @@ Item {
                     required ageText
                     required property string glyph
                     width: ListView.view.width
-                    height: 34
+                    height: implicitHeight
                     nested: true
                     glyphState: glyph
                 }

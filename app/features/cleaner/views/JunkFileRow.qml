@@ -15,6 +15,8 @@ Item {
     property string glyphState: "idle"
     property bool selected: false
     readonly property var s: Zm.theme.surfaces
+    readonly property bool stacked: width < 480
+    implicitHeight: Math.max(34, texts.height + 12)
     signal toggled()
 
     Rectangle {
@@ -47,24 +49,36 @@ Item {
             size: 14
             color: Zm.theme.textSecondary
         }
-        ZmLabel {
-            id: label
+        // The name and the age side by side; in a narrow row the age goes under the name,
+        // which may take two lines, so that names with a long common start stay apart.
+        Item {
+            id: texts
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - (root.nested ? 14 : 20 + 9 + 8) - age.width - 70 - 3 * parent.spacing
-            text: root.name
-            textStyle: Zm.theme.bodySmall
-            color: root.nested ? Zm.theme.textSecondary : Zm.theme.textPrimary
-            font.weight: root.nested ? Font.Normal : Font.Medium
-            elide: Text.ElideRight
-            HoverHandler { id: nameHover }
-            ZmToolTip { visible: nameHover.hovered; delay: 300; text: root.path }
-        }
-        ZmLabel {
-            id: age
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.ageText
-            textStyle: Zm.theme.labelSmall
-            color: Zm.theme.textSecondary
+            width: parent.width - (root.nested ? 14 : 20 + 9 + 8) - 70 - 3 * parent.spacing
+            height: root.stacked ? label.height + age.height : Math.max(label.height, age.height)
+            ZmLabel {
+                id: label
+                objectName: "cleaner.junk.fileRow.name"
+                width: root.stacked ? parent.width : parent.width - age.width - 8
+                anchors.verticalCenter: root.stacked ? undefined : parent.verticalCenter
+                text: root.name
+                textStyle: Zm.theme.bodySmall
+                color: root.nested ? Zm.theme.textSecondary : Zm.theme.textPrimary
+                font.weight: root.nested ? Font.Normal : Font.Medium
+                wrapMode: root.stacked ? Text.Wrap : Text.NoWrap
+                maximumLineCount: root.stacked ? 2 : 1
+                elide: Text.ElideRight
+                HoverHandler { id: nameHover }
+                ZmToolTip { visible: nameHover.hovered; delay: 300; text: root.path }
+            }
+            ZmLabel {
+                id: age
+                x: root.stacked ? 0 : parent.width - width
+                y: root.stacked ? label.height : (parent.height - height) / 2
+                text: root.ageText
+                textStyle: Zm.theme.labelSmall
+                color: Zm.theme.textSecondary
+            }
         }
         ZmLabel {
             anchors.verticalCenter: parent.verticalCenter
