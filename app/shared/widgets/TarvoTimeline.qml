@@ -40,12 +40,13 @@ Item {
         muted: Zm.theme.surfaces.inkMuted
         monoFamily: ZmFonts.mono
     }
+    // One focus target per mark: events too close to tell apart share one.
     Repeater {
-        model: root.events
+        model: painter.marks
         delegate: Item {
             id: dot
             required property var modelData
-            x: painter.xOf(modelData.at) - 8
+            x: modelData.x - 8
             y: 42
             width: 16
             height: 16

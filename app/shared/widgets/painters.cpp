@@ -10,6 +10,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "shared/utils/local_dates.h"
 
@@ -24,6 +25,18 @@ double timelineX(const QDateTime& t, const QDateTime& start, const QDateTime& en
   if (span < 1) return 0;
   return std::clamp(static_cast<double>(start.secsTo(t)) / static_cast<double>(span) * width, 0.0,
                     width);
+}
+
+QList<QList<int>> timelineMarks(const QList<double>& xs, double span) {
+  QList<int> order(xs.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return xs[a] < xs[b]; });
+  QList<QList<int>> groups;
+  for (const int i : order) {
+    if (groups.isEmpty() || xs[i] - xs[groups.last().first()] >= span) groups.append(QList<int>());
+    groups.last().append(i);
+  }
+  return groups;
 }
 
 Orbits orbitsFor(const QString& s) {
@@ -121,10 +134,30 @@ void TapePainter::paint(QPainter* p) {
 
 TimelinePainter::TimelinePainter(QQuickItem* parent) : QQuickPaintedItem(parent) {
   repaintOnChange(this);
+  // The focus targets follow the width.
+  connect(this, &QQuickItem::widthChanged, this, &TimelinePainter::changed);
 }
 
 double TimelinePainter::xOf(const QDateTime& t) const {
   return painter_geometry::timelineX(t, m_start, m_end, width());
+}
+
+QVariantList TimelinePainter::marks() const {
+  constexpr double kTarget = 16;  // the focus target's width in the view
+  QList<double> xs;
+  for (const QVariant& v : m_events) {
+    xs << xOf(v.toMap().value(QStringLiteral("at")).toDateTime());
+  }
+  QVariantList marks;
+  for (const QList<int>& group : painter_geometry::timelineMarks(xs, kTarget)) {
+    QStringList descriptions;
+    for (const int i : group) {
+      descriptions << m_events[i].toMap().value(QStringLiteral("description")).toString();
+    }
+    marks << QVariantMap{{QStringLiteral("x"), xs[group.first()]},
+                         {QStringLiteral("description"), descriptions.join(QLatin1Char('\n'))}};
+  }
+  return marks;
 }
 
 void TimelinePainter::label(QPainter* p, const QString& text, QPointF anchor, const QFont& font,

@@ -16,6 +16,10 @@ namespace painter_geometry {
 double tapeTick(int i, double width);
 // Horizontal position of `t` in a timeline from `start` to `end` that is `width` wide.
 double timelineX(const QDateTime& t, const QDateTime& start, const QDateTime& end, double width);
+// The events at positions `xs` grouped for their focus targets, each `span` wide: an event
+// whose target would overlap the first of the group before it joins that group. Each group
+// lists its events' indices by position.
+QList<QList<int>> timelineMarks(const QList<double>& xs, double span);
 struct Orbits {
   double firstTilt;
   double secondTilt;
@@ -99,11 +103,15 @@ class TimelinePainter : public QQuickPaintedItem {
   Q_PROPERTY(QColor ink MEMBER m_ink NOTIFY changed)
   Q_PROPERTY(QColor muted MEMBER m_muted NOTIFY changed)
   Q_PROPERTY(QString monoFamily MEMBER m_mono NOTIFY changed)
+  // The focus targets, one per group of events too close to tell apart at this width:
+  // {x, description} with the group's descriptions one per line.
+  Q_PROPERTY(QVariantList marks READ marks NOTIFY changed)
  public:
   explicit TimelinePainter(QQuickItem* parent = nullptr);
   void paint(QPainter* painter) override;
   // Position of an event for its invisible focus target.
   Q_INVOKABLE double xOf(const QDateTime& t) const;
+  QVariantList marks() const;
  signals:
   void changed();
 

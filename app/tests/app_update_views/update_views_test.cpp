@@ -100,6 +100,11 @@ class UpdateViews : public zt::test::ShellViewTest {
     return item ? item->property("text").toString() : QStringLiteral("<missing>");
   }
   void picture(const QString& name) { ShellViewTest::picture(QStringLiteral("app_update"), name); }
+  // The card stands over the page only to be pictured, worded in the labels' language: the
+  // page under it is no part of what is looked at.
+  void pictureCard(const QString& name) {
+    zt::test::pictureInBothThemes(*view, QStringLiteral("app_update"), name);
+  }
   // Closes the update dialog that is open, through its title bar.
   void closeDialog() {
     QQuickItem* close = find(QStringLiteral("zm-dialog-close"));
@@ -304,7 +309,7 @@ TEST_F(UpdateViews, TheCheckDialogAndTheSettingsCard) {
   pump();
   EXPECT_EQ(textOf(QStringLiteral("update-card-last-checked")), QStringLiteral("just now"));
   ASSERT_NE(find(QStringLiteral("update-card-up-to-date")), nullptr);
-  picture(QStringLiteral("card-up-to-date"));
+  pictureCard(QStringLiteral("card-up-to-date"));
 
   click(QStringLiteral("update-card-check-now"));
   ASSERT_NE(find(QStringLiteral("update-check-dialog")), nullptr);
@@ -322,8 +327,6 @@ TEST_F(UpdateViews, TheCheckDialogAndTheSettingsCard) {
   EXPECT_EQ(textOf(QStringLiteral("update-check-message")),
             QStringLiteral("You are running the latest version (1.1.0)."));
   picture(QStringLiteral("check-up-to-date"));
-  zt::test::lookInSmallWindow(*view, QStringLiteral("app_update"),
-                              QStringLiteral("check-up-to-date"));
   click(QStringLiteral("update-dialog-close"));
   EXPECT_EQ(find(QStringLiteral("update-check-dialog")), nullptr);
   click(QStringLiteral("update-card-check-now"));
@@ -345,7 +348,7 @@ TEST_F(UpdateViews, TheCheckDialogAndTheSettingsCard) {
   click(QStringLiteral("update-dialog-close"));
 
   EXPECT_EQ(textOf(QStringLiteral("update-card-update")), QStringLiteral("Update to 1.2.0"));
-  picture(QStringLiteral("card-update-available"));
+  pictureCard(QStringLiteral("card-update-available"));
   QQuickItem* autoCheck = find(QStringLiteral("update-card-auto-check"));
   ASSERT_NE(autoCheck, nullptr);
   QMetaObject::invokeMethod(autoCheck, "toggled", Q_ARG(bool, false));

@@ -339,8 +339,6 @@ TEST_F(AppsPage, BundleContentsDialog) {
   ASSERT_TRUE(
       pumpUntil([&] { return find(QStringLiteral("apps.contents.external.summary")) != nullptr; }));
   picture(QStringLiteral("apps"), QStringLiteral("contents-external"));
-  zt::test::lookInSmallWindow(*page.view, QStringLiteral("apps"),
-                              QStringLiteral("contents-external"));
   // A place too long for its row is cut in the middle, inside the row.
   QList<QQuickItem*> paths;
   collectShown(page.view->contentItem(), QStringLiteral("apps.contents.external.path"), paths);
@@ -485,10 +483,7 @@ class LinuxAppsPage : public AppsPage {
     ASSERT_TRUE(pumpUntil([&] { return uninstall->state().status == UninstallStatus::complete; }));
     pump(20);
   }
-  void lookAt(const QString& name) {
-    picture(QStringLiteral("apps"), name);
-    zt::test::lookInSmallWindow(*page.view, QStringLiteral("apps"), name);
-  }
+  void lookAt(const QString& name) { picture(QStringLiteral("apps"), name); }
 };
 
 TEST_F(LinuxAppsPage, TheSheetShowsTheCommandAndSaysHowTheRemovalEnded) {

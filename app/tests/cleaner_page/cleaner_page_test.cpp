@@ -155,11 +155,7 @@ class CleanerPage : public zt::test::ShellViewTest {
     openShell(QStringLiteral("/cleaner"), QSize(1440, 900));
   }
 
-  // Every state pictured is also looked at in the smallest window in German and Portuguese.
-  void picture(const QString& name) {
-    ShellViewTest::picture(QStringLiteral("cleaner"), name);
-    zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), name);
-  }
+  void picture(const QString& name) { ShellViewTest::picture(QStringLiteral("cleaner"), name); }
 
   void offerJunk() {
     core->scans[QStringLiteral("logs")] = {
@@ -210,28 +206,19 @@ class CleanerPage : public zt::test::ShellViewTest {
 
   CleanerScope& scope() { return CleanerScope::shared(); }
 
-  // A confirmation is worded when it opens: opened again in German and in Portuguese at the
-  // smallest window, nothing of it is cut. It ends open again, worded in English.
-  void confirmWordedIn(const QString& tab, const QString& name) {
-    const QSize size = view->size();
-    view->resize(QSize(900, 600));
-    for (const QString& language :
-         {QStringLiteral("de"), QStringLiteral("pt"), QStringLiteral("en")}) {
+  // A confirmation is worded when it opens: pictured as it is, then opened anew in German
+  // and in Portuguese at the smallest window, where nothing of it may be cut. It ends open
+  // again, worded in English.
+  void pictureConfirmation(const QString& tab, const QString& name) {
+    zt::test::pictureInBothThemes(*view, QStringLiteral("cleaner"), name);
+    const auto reopen = [&] {
       click(tab + QStringLiteral(".confirm.cancel"));
-      LocalizationScope::shared().setExplicitLanguage(language);
       pump();
       click(tab + QStringLiteral(".clean"));
       pump();
-      if (language == u"en") break;
-      EXPECT_EQ(zt::test::cutTexts(find(tab + QStringLiteral(".confirm")), view->width())
-                    .join(QStringLiteral("; ")),
-                QString())
-          << language.toStdString();
-      picture(name + QStringLiteral("-900x600-worded-") + language);
-    }
-    LocalizationScope::shared().setExplicitLanguage(QString());
-    view->resize(size);
-    pump();
+    };
+    zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), name, reopen);
+    reopen();
   }
 
   GatedCore* core = nullptr;
@@ -304,8 +291,7 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   ASSERT_NE(body, nullptr);
   EXPECT_TRUE(body->property("text").toString().startsWith(
       QStringLiteral("Tarvo deletes 43 items for good.")));
-  picture(QStringLiteral("confirmation"));
-  confirmWordedIn(QStringLiteral("cleaner.junk"), QStringLiteral("confirmation"));
+  pictureConfirmation(QStringLiteral("cleaner.junk"), QStringLiteral("confirmation"));
 
   core->holdCleanCall = 1;
   click(QStringLiteral("cleaner.junk.confirm.ok"));
@@ -498,8 +484,7 @@ TEST_F(CleanerPage, TheBrowsersTabScansOnceSelectsAndConfirmsWithPictures) {
   // Firefox runs: its selected cache is neither cleaned nor counted.
   EXPECT_TRUE(body->property("text").toString().startsWith(QStringLiteral("5 items (")));
   EXPECT_TRUE(body->property("text").toString().contains(u"will be moved to the Trash"));
-  picture(QStringLiteral("browsers-confirm"));
-  confirmWordedIn(QStringLiteral("cleaner.browsers"), QStringLiteral("browsers-confirm"));
+  pictureConfirmation(QStringLiteral("cleaner.browsers"), QStringLiteral("browsers-confirm"));
   click(QStringLiteral("cleaner.browsers.confirm.ok"));
   ASSERT_TRUE(pumpUntil([&] { return !scope().browserNotifier()->state().isCleaning; }));
   pump();

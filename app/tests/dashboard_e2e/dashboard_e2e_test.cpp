@@ -78,7 +78,8 @@ class DashboardE2e : public zt::test::PageViewTest {
     picture(QStringLiteral("dashboard"), name);
     page.view->resize(900, 600);
     zt::test::pump();
-    picture(QStringLiteral("dashboard"), name + QStringLiteral("-900x600"));
+    zt::test::pictureInBothThemes(*page.view, QStringLiteral("dashboard"),
+                                  name + QStringLiteral("-900x600"));
     page.view->resize(1280, 820);
     zt::test::pump();
   }

@@ -48,10 +48,9 @@ class DashboardPage : public zt::test::PageViewTest {
     picture(kFolder, name);
     page.view->resize(900, 600);
     zt::test::pump();
-    picture(kFolder, name + QStringLiteral("-900x600"));
+    zt::test::pictureInBothThemes(*page.view, kFolder, name + QStringLiteral("-900x600"));
     page.view->resize(1280, 820);
     zt::test::pump();
-    zt::test::lookInSmallWindow(*page.view, kFolder, name);
   }
   // Scrolls the page until the element's top is in view, as a user would before clicking.
   void reveal(const QString& key) {

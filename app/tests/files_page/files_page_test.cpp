@@ -45,6 +45,7 @@ using zmkit::MethodMessenger;
 using zmkit::MethodResult;
 using zt::test::pump;
 using zt::test::pumpUntil;
+using zt::test::shownNamed;
 
 DiskNodeData bucketOf(const QString& folder, quint8 fileClass, quint64 size, quint64 count) {
   return DiskNodeData(QString::number(count) + " files",
@@ -112,22 +113,6 @@ class FilesPage : public zt::test::PageViewTest {
     PageViewTest::TearDown();
     FilesScope::setShared(nullptr);
     LocalizationScope::shared().setExplicitLanguage(QString());
-  }
-  // Pictures at 900×600 in German and Portuguese, each between `before` and `after`, then
-  // back to English at full size.
-  void smallShots(const QString& name, const std::function<void()>& before = {},
-                  const std::function<void()>& after = {}) {
-    page.view->resize(900, 600);
-    for (const QString& language : {QStringLiteral("de"), QStringLiteral("pt")}) {
-      LocalizationScope::shared().setExplicitLanguage(language);
-      pump();
-      if (before) before();
-      shot(name + "-900x600-" + language);
-      if (after) after();
-    }
-    LocalizationScope::shared().setExplicitLanguage(QStringLiteral("en"));
-    page.view->resize(1440, 900);
-    pump();
   }
   // The focus rings shown under the item.
   static int ringsShown(QQuickItem* item) {
@@ -252,7 +237,6 @@ TEST_F(FilesPage, AFolderNamedWithALineBreakReadsOnOneLine) {
   ASSERT_TRUE(pumpUntil([&] { return !text("diskMap.hoverLine").isEmpty(); }));
   EXPECT_EQ(text("diskMap.hoverLine"), shown + " · 8.0 MB · 6 files");
   shot("disk-map-control-name-hover");
-  zt::test::lookInSmallWindow(*page.view, "files", "disk-map-control-name-hover");
   LocalizationScope::shared().setExplicitLanguage(QStringLiteral("de"));
   pump();
   EXPECT_EQ(text("diskMap.hoverLine"), shown + " · 8,0 MB · 6 Dateien");
@@ -267,7 +251,6 @@ TEST_F(FilesPage, AFolderNamedWithALineBreakReadsOnOneLine) {
   EXPECT_EQ(headerTexts.value(0), shown);
   EXPECT_EQ(find("diskMap.crumb.0")->property("label").toString(), shown);
   shot("disk-map-control-name-drilled");
-  zt::test::lookInSmallWindow(*page.view, "files", "disk-map-control-name-drilled");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
@@ -320,9 +303,9 @@ TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
   shot("duplicates-confirm-every-copy");
   click("largeFileDeleteDialog.cancel");
   pump();
-  smallShots("duplicates");
-  smallShots(
-      "duplicates-confirm-every-copy",
+  // The dialog takes the language it was opened in: opened again in each.
+  zt::test::lookInSmallWindow(
+      *page.view, QStringLiteral("files"), QStringLiteral("duplicates-confirm-every-copy"),
       [&] {
         click("duplicatesTab.deleteAll");
         pumpUntil([&] { return find("trashConfirmDialog.consent") != nullptr; });
@@ -360,7 +343,6 @@ TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
   EXPECT_EQ(find("duplicates.notes"), nullptr) << "said once, in the middle";
   EXPECT_EQ(find("duplicates.incomplete")->property("title").toString(), note);
   shot("duplicates-incomplete");
-  smallShots("duplicates-incomplete");
 
   click("section-tab-files.tab.largeFiles");
   click("largeFiles.scan");
@@ -370,7 +352,6 @@ TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
   EXPECT_EQ(find("largeFiles.notes"), nullptr);
   EXPECT_EQ(find("largeFiles.incomplete")->property("title").toString(), note);
   shot("large-files-incomplete");
-  smallShots("large-files-incomplete");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
@@ -413,7 +394,6 @@ TEST_F(FilesPage, LargeFilesOnOneLineEachWithOneFocusRing) {
   pump();
   EXPECT_EQ(ringsShown(list), 1);
   shot("large-files");
-  smallShots("large-files");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
@@ -497,7 +477,8 @@ TEST_F(FilesPage, TheSpeedTestRunsOnTheSelectedVolumeAndShowsItsFigures) {
   ASSERT_NE(find("diskUtility.benchRunning"), nullptr);
   EXPECT_EQ(find("diskUtility.benchStart"), nullptr);
   EXPECT_EQ(acquireDiskBench()->state().volumePath, mounted.path());
-  shot("disk-utility-speed-test-running");
+  // The real measurement runs on: pictured as it is, before it ends.
+  zt::test::pictureInBothThemes(*page.view, "files", "disk-utility-speed-test-running");
   ASSERT_TRUE(diskUtility.state().benchmark.isRunning());
   click("diskUtility.benchCancel");
   EXPECT_EQ(diskUtility.state().benchmark, BenchmarkState{});

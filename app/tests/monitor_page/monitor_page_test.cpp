@@ -108,15 +108,12 @@ class MonitorPage : public zt::test::ShellViewTest {
   }
   // Every view at the page's usual size and at the smallest window.
   void picture(const QString& name) {
-    for (const QSize size : {QSize(1280, 820), QSize(900, 600)}) {
-      view->resize(size);
-      ShellViewTest::picture(
-          QStringLiteral("monitor"),
-          QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height()));
-    }
+    view->resize(900, 600);
+    zt::test::pictureInBothThemes(*view, QStringLiteral("monitor"),
+                                  name + QStringLiteral("-900x600"));
     view->resize(1280, 820);
     pump(4);
-    zt::test::lookInSmallWindow(*view, QStringLiteral("monitor"), name);
+    ShellViewTest::picture(QStringLiteral("monitor"), name + QStringLiteral("-1280x820"));
   }
 
   FakeServices fakes;

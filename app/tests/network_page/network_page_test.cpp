@@ -193,14 +193,13 @@ class NetworkPage : public zt::test::PageViewTest {
     pump();
   }
   void pictureSizes(const QString& name) {
-    for (const QSize size : {QSize(1280, 820), QSize(900, 600)}) {
-      page.view->resize(size);
-      pump(4);
-      picture(QStringLiteral("network"),
-              QStringLiteral("%1-%2x%3").arg(name).arg(size.width()).arg(size.height()));
-    }
+    page.view->resize(900, 600);
+    pump(4);
+    zt::test::pictureInBothThemes(*page.view, QStringLiteral("network"),
+                                  name + QStringLiteral("-900x600"));
     page.view->resize(1280, 820);
     pump(4);
+    picture(QStringLiteral("network"), name + QStringLiteral("-1280x820"));
   }
   NetworkScope& scope() { return NetworkScope::shared(); }
 
@@ -347,8 +346,6 @@ TEST_F(NetworkPage, WifiWithoutNmcliNamesTheMissingTool) {
   EXPECT_EQ(world.wifi->scanCalls, scans + 1);
   EXPECT_NE(find(QStringLiteral("network.wifi.error")), nullptr);
   picture(QStringLiteral("network"), QStringLiteral("wifi-without-nmcli"));
-  zt::test::lookInSmallWindow(*page.view, QStringLiteral("network"),
-                              QStringLiteral("wifi-without-nmcli"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
@@ -398,8 +395,6 @@ TEST_F(NetworkPage, DnsToolsThatAreNotInstalledSayWhichPackageProvidesThem) {
       QStringLiteral("dig is not installed. Install it with: sudo apt install bind9-dnsutils"));
   EXPECT_EQ(alertText("config"), QString());
   picture(QStringLiteral("network"), QStringLiteral("dns-each-card-its-failure"));
-  zt::test::lookInSmallWindow(*page.view, QStringLiteral("network"),
-                              QStringLiteral("dns-each-card-its-failure"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
@@ -477,8 +472,6 @@ TEST_F(NetworkPage, TheDeviceScanReadsTheStoredRangeAtEachScan) {
   EXPECT_EQ(find(QStringLiteral("network.devices.error"))->property("message").toString(),
             QStringLiteral("Invalid scan range: fd00::/64"));
   pictureSizes(QStringLiteral("devices-range-refused"));
-  zt::test::lookInSmallWindow(*page.view, QStringLiteral("network"),
-                              QStringLiteral("devices-range-refused"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
@@ -527,8 +520,6 @@ TEST_F(NetworkPage, IPv6EndpointsShowInBrackets) {
                          "[::]:22 > *", "[fd12:3456::23]:50412 > [fd12:3456::1]:8443"}));
   pump(4);
   pictureSizes(QStringLiteral("connections-ipv6"));
-  zt::test::lookInSmallWindow(*page.view, QStringLiteral("network"),
-                              QStringLiteral("connections-ipv6"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

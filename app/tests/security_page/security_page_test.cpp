@@ -172,17 +172,25 @@ TEST_F(SecurityPage, AuditTabThroughEveryStateWithPictures) {
   view->resize(900, 600);
   pump();
   picture(QStringLiteral("result-900"));
-  zt::test::lookInSmallWindow(*view, QStringLiteral("security"), QStringLiteral("result"));
   view->resize(1440, 900);
   pump();
 
   // The SSH row's Fix shows the instruction with the two lines to set.
-  ASSERT_TRUE(SecurityScope::shared().prepareFix(1));
-  click(QStringLiteral("auditCheckRow.fix"));
-  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("auditFixDialog.command")) != nullptr; }));
+  const auto openFix = [&] {
+    if (find(QStringLiteral("auditFixDialog.command"))) return;
+    ASSERT_TRUE(SecurityScope::shared().prepareFix(1));
+    click(QStringLiteral("auditCheckRow.fix"));
+    ASSERT_TRUE(
+        pumpUntil([&] { return find(QStringLiteral("auditFixDialog.command")) != nullptr; }));
+  };
+  openFix();
   EXPECT_EQ(find(QStringLiteral("auditFixDialog.command"))->property("text").toString(),
             QStringLiteral("PermitRootLogin no\nPasswordAuthentication no"));
-  picture(QStringLiteral("fix-dialog"));
+  // The rows, and the dialog a row holds, are made anew in another language: opened again.
+  zt::test::pictureInBothThemes(*view, QStringLiteral("security"), QStringLiteral("fix-dialog"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("security"), QStringLiteral("fix-dialog"),
+                              openFix);
+  openFix();
   click(QStringLiteral("auditFixDialog.copy"));
   EXPECT_EQ(desktop->copied.value(0),
             QStringLiteral("PermitRootLogin no\nPasswordAuthentication no"));
@@ -266,7 +274,6 @@ TEST_F(SecurityPage, EveryTabLabelOpensItsOwnView) {
     zt::test::clickWithMouse(*view, find(QStringLiteral("section-tab-security.tab.") + tab), tab);
     const QString name = QStringLiteral("tab-") + QLatin1String(tab);
     picture(name);
-    zt::test::lookInSmallWindow(*view, QStringLiteral("security"), name);
   }
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }

@@ -18,6 +18,7 @@
 #include "shared/utils/file_picker.h"
 #include "support/accessibility_tree.h"
 #include "support/bridge_test_support.h"
+#include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
@@ -96,21 +97,6 @@ class SecurityTabs : public zt::test::ShellViewTest {
     ASSERT_NE(flickable, nullptr) << name.toStdString();
     const qreal end = flickable->property("contentHeight").toReal() - flickable->height();
     flickable->setProperty("contentY", std::max<qreal>(0, end));
-    pump();
-  }
-  // Pictures of the view as it stands at 900 x 600 in German and Portuguese; scrolled to
-  // the end of the flickable `scrolled` when one is named.
-  void pictureSmallInGermanAndPortuguese(const QString& name, const QString& scrolled = {}) {
-    const QSize size = view->size();
-    view->resize(900, 600);
-    for (const char* language : {"de", "pt"}) {
-      LocalizationScope::shared().setExplicitLanguage(QString::fromLatin1(language));
-      pump();
-      if (!scrolled.isEmpty()) scrollToEnd(scrolled);
-      picture(name + QStringLiteral("-900-") + QString::fromLatin1(language));
-    }
-    LocalizationScope::shared().setExplicitLanguage(QString());
-    view->resize(size);
     pump();
   }
   int count(const QString& name) const { return countShown(view->contentItem(), name); }
@@ -236,8 +222,9 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
   ASSERT_NE(find("security.integrity.intact"), nullptr);
   EXPECT_EQ(scope.integrity().intactTitle, "Checked Files Intact");
   picture("integrity-unseen");
-  pictureSmallInGermanAndPortuguese(QStringLiteral("integrity-unseen"),
-                                    QStringLiteral("security.integrity"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("security"),
+                              QStringLiteral("integrity-unseen-end"),
+                              [&] { scrollToEnd(QStringLiteral("security.integrity")); });
 
   world.core.check = {};
   click("security.integrity.check");
@@ -340,11 +327,12 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
   EXPECT_EQ(count("threatRow.note"), 1);
   EXPECT_NE(find("security.malware.unactionable"), nullptr);
   picture("malware-threats");
-  pictureSmallInGermanAndPortuguese(QStringLiteral("malware-threats"));
   scrollToEnd(QStringLiteral("security.malware"));
-  picture("malware-threats-end");
-  pictureSmallInGermanAndPortuguese(QStringLiteral("malware-threats-end"),
-                                    QStringLiteral("security.malware"));
+  zt::test::pictureInBothThemes(*view, QStringLiteral("security"),
+                                QStringLiteral("malware-threats-end"));
+  zt::test::lookInSmallWindow(*view, QStringLiteral("security"),
+                              QStringLiteral("malware-threats-end"),
+                              [&] { scrollToEnd(QStringLiteral("security.malware")); });
 
   // Called anyway, nothing acts on the escaped path: no refusal asked, nothing trashed.
   const QString escaped = "/home/ann/Downloads/setup\\xff.sh";
@@ -422,7 +410,6 @@ TEST_F(SecurityTabs, TheScanChipsNameThePlacesOfThePlatform) {
     EXPECT_EQ(v.chips[1].summary, c.full);
     if (c.platform == TarvoPlatform::linux) {
       picture("malware-idle-linux");
-      pictureSmallInGermanAndPortuguese(QStringLiteral("malware-idle"));
     }
     view.reset();
     pump();

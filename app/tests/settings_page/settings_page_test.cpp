@@ -181,7 +181,6 @@ TEST_F(SettingsPage, TheAboutDialogOpensALegalDocumentOverTheWindow) {
   EXPECT_EQ(find("about.dialog.version")->property("text").toString(),
             QStringLiteral("Version 1.0.0"));
   page.picture("settings", "about-dialog");
-  zt::test::lookInSmallWindow(*page.view, "settings", "about-dialog");
   click("about.dialog.legal.eula");
   ASSERT_TRUE(pumpUntil([&] { return find("legal.text") != nullptr; }));
   EXPECT_EQ(find("about.dialog.version"), nullptr);  // the dialog closed first

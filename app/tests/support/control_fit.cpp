@@ -88,6 +88,14 @@ QList<kit::PressableArea> outermost(const QList<kit::PressableArea>& areas) {
   return outer;
 }
 
+// The popup of the window's overlay that holds `item`, or null for the window's content.
+const QQuickItem* popupOf(const QQuickItem* item) {
+  for (const QQuickItem* up = item; up && up->parentItem(); up = up->parentItem()) {
+    if (up->parentItem()->inherits("QQuickOverlay")) return up;
+  }
+  return nullptr;
+}
+
 struct Shown {
   QList<const QQuickItem*> controls;
   QList<const QQuickItem*> scrollBars;
@@ -177,9 +185,13 @@ QStringList misplacedControls(QQuickItem* root) {
   for (const QQuickItem* bar : shown.scrollBars) {
     const QRectF barRect = seenRect(bar, sceneRectOf(bar));
     for (const QQuickItem* text : shown.texts) {
+      if (popupOf(text) != popupOf(bar)) continue;
       const QRectF both = seenRect(text, paintedRect(text)).intersected(barRect);
       if (both.width() > 0.5 && both.height() > 0.5) {
-        found << QStringLiteral("%1 covers %2").arg(describe(bar), describe(text));
+        found << QStringLiteral("%1 covers %2 at %3,%4")
+                     .arg(describe(bar), describe(text))
+                     .arg(both.x())
+                     .arg(both.y());
       }
     }
   }

@@ -118,7 +118,8 @@ void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QStr
   pump(4);
 }
 
-void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QString& name) {
+void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QString& name,
+                       const std::function<void()>& before, const std::function<void()>& after) {
   const QSize size = window.size();
   app::LocalizationScope& localization = app::LocalizationScope::shared();
   const QString language = localization.explicitLanguage();
@@ -126,6 +127,7 @@ void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QStrin
   for (const QString& code : {QStringLiteral("de"), QStringLiteral("pt")}) {
     localization.setExplicitLanguage(code);
     pump();
+    if (before) before();
     const QStringList cut =
         cutTexts(window.contentItem(), window.width()) + misplacedControls(window.contentItem());
     EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << " in " << code.toStdString() << ":\n  "
@@ -133,6 +135,7 @@ void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QStrin
     const QString shown = QStringLiteral("%1-900x600-%2").arg(name, code);
     pictureInBothThemes(window, folder, shown);
     lookWithAToast(window, folder, shown);
+    if (after) after();
   }
   localization.setExplicitLanguage(language);
   window.resize(size);
@@ -141,6 +144,7 @@ void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QStrin
 
 void PageView::picture(const QString& folder, const QString& name) {
   pictureInBothThemes(*view, folder, name);
+  lookInSmallWindow(*view, folder, name);
 }
 
 }  // namespace zt::test

@@ -27,8 +27,12 @@ void lookWithAToast(QQuickWindow& window, const QString& folder, const QString& 
 // expects no text cut or running into another (see text_fit.h), no control out of the
 // window, cut or over another, and a toast shown over it clear of every control
 // (control_fit.h); saves <folder>/<name>-900x600-<language>-dark.png and -light.png, and
-// -toast.png with the toast; then the size and language it had.
-void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QString& name);
+// -toast.png with the toast; then the size and language it had. `before` runs after each
+// language is set (to open again what took the language it was opened in), `after` after
+// each look.
+void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QString& name,
+                       const std::function<void()>& before = {},
+                       const std::function<void()>& after = {});
 
 // A left click with the mouse in the middle of `item` once it has come to rest; `name` only
 // labels a failure.
@@ -45,7 +49,8 @@ class PageView {
   QQuickItem* find(const QString& name) const;
   // A left click in the middle of the shown element.
   void click(const QString& name);
-  // Saves build/artifacts/<folder>/<name>-dark.png and -light.png.
+  // Saves build/artifacts/<folder>/<name>-dark.png and -light.png, and looks at the state in
+  // the smallest window (lookInSmallWindow).
   void picture(const QString& folder, const QString& name);
 
   std::unique_ptr<QQuickView> view;

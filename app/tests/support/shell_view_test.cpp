@@ -57,6 +57,7 @@ void ShellViewTest::clickWithMouse(const QString& name) {
 
 void ShellViewTest::picture(const QString& folder, const QString& name) {
   pictureInBothThemes(*view, folder, name);
+  lookInSmallWindow(*view, folder, name);
 }
 
 }  // namespace zt::test

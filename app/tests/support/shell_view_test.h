@@ -27,7 +27,8 @@ class ShellViewTest : public ::testing::Test {
   // A left click with the mouse in the middle of the shown element, for elements that are
   // no button (a card header, a row).
   void clickWithMouse(const QString& name);
-  // Saves build/artifacts/<folder>/<name>-dark.png and -light.png.
+  // Saves build/artifacts/<folder>/<name>-dark.png and -light.png, and looks at the state in
+  // the smallest window (lookInSmallWindow).
   void picture(const QString& folder, const QString& name);
 
   std::unique_ptr<QQuickView> view;

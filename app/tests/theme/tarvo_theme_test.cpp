@@ -146,6 +146,25 @@ TEST(PainterGeometry, TimelinePositions) {
   EXPECT_DOUBLE_EQ(painter_geometry::timelineX(end, start, start, 210), 0);
 }
 
+// Events whose focus targets would overlap share one; the grouping starts again past a
+// target's width from the group's first event, whatever order the events came in.
+TEST(PainterGeometry, TimelineMarksGroupEventsTooCloseToTellApart) {
+  struct Case {
+    QList<double> xs;
+    QList<QList<int>> groups;
+  };
+  const QList<Case> cases = {
+      {{}, {}},
+      {{100}, {{0}}},
+      {{10, 40, 80}, {{0}, {1}, {2}}},
+      {{100, 104, 110, 115.9, 116}, {{0, 1, 2, 3}, {4}}},
+      {{300, 20, 305, 22}, {{1, 3}, {0, 2}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(painter_geometry::timelineMarks(c.xs, 16), c.groups) << c.xs.size();
+  }
+}
+
 TEST(PainterGeometry, OrbitsPerSection) {
   const auto unknown = painter_geometry::orbitsFor(QStringLiteral("nowhere"));
   EXPECT_EQ(unknown.firstTilt, -18);

@@ -64,7 +64,8 @@ class HardwareTools : public testing::ToolsViewTest {
   void pictureAtSmallSize(const QString& name) {
     page.view->resize(900, 600);
     pump();
-    picture(QStringLiteral("tools"), name + QStringLiteral("-900x600"));
+    zt::test::pictureInBothThemes(*page.view, QStringLiteral("tools"),
+                                  name + QStringLiteral("-900x600"));
     page.view->resize(1440, 900);
     pump();
   }
@@ -91,7 +92,9 @@ TEST_F(HardwareTools, TheDiskBenchmarkRunsCancelsAndShowsItsRates) {
   EXPECT_FALSE(find(QStringLiteral("tools.bench.folder"))->isEnabled());
   EXPECT_EQ(find(QStringLiteral("tools.bench.path.0")), nullptr);
   EXPECT_NE(find(QStringLiteral("tools.bench.inProgress")), nullptr);
-  picture(QStringLiteral("tools"), QStringLiteral("bench-running"));
+  // The real measurement runs on: pictured as it is, before it ends.
+  zt::test::pictureInBothThemes(*page.view, QStringLiteral("tools"),
+                                QStringLiteral("bench-running"));
   click(QStringLiteral("tools.bench.main"));  // Cancel
   ASSERT_TRUE(shows("tools.bench.idle"));
   EXPECT_EQ(find(QStringLiteral("tools.bench.error")), nullptr);
@@ -245,8 +248,6 @@ TEST_F(HardwareTools, WithoutTheUsbDeviceListTheInspectorSaysItCannotList) {
             QStringLiteral("USB devices cannot be listed here: ") + root +
                 QStringLiteral(" is not available"));
   picture(QStringLiteral("tools"), QStringLiteral("usb-no-usb-bus"));
-  zt::test::lookInSmallWindow(*page.view, QStringLiteral("tools"),
-                              QStringLiteral("usb-no-usb-bus"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

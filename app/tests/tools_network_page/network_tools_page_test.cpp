@@ -57,7 +57,8 @@ class NetworkTools : public testing::ToolsViewTest {
     picture(QStringLiteral("tools"), name);
     page.view->resize(900, 600);
     pump();
-    picture(QStringLiteral("tools"), name + QStringLiteral("-900x600"));
+    zt::test::pictureInBothThemes(*page.view, QStringLiteral("tools"),
+                                  name + QStringLiteral("-900x600"));
     page.view->resize(1440, 900);
     pump();
   }

@@ -433,8 +433,6 @@ TEST_F(ToolsPageWithoutCron, TheScheduledJobsSayWhatTheyCouldNotRead) {
   EXPECT_EQ(find(QStringLiteral("tools.jobs.filter.1"))->property("semanticLabel").toString(),
             QStringLiteral("Crontab"));
   picture(QStringLiteral("tools"), QStringLiteral("jobs-unreadable"));
-  zt::test::lookInSmallWindow(*page.view, QStringLiteral("tools"),
-                              QStringLiteral("jobs-unreadable"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -43,14 +43,16 @@ Flickable {
                     delegate: Row {
                         required property volumeDetailRow modelData
                         spacing: 8
+                        // A long label takes a second line rather than being cut.
                         ZmLabel {
-                            width: 100
+                            width: 120
                             text: modelData.label
                             textStyle: Zm.theme.bodyMedium
                             color: Zm.theme.textSecondary
+                            wrapMode: Text.Wrap
                         }
                         ZmLabel {
-                            width: card.width - 108
+                            width: card.width - 128
                             text: modelData.value
                             textStyle: Zm.theme.bodyMedium
                             font.weight: Font.Medium

@@ -27,7 +27,13 @@ TarvoDialog {
             clip: true
             contentHeight: column.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ZmScrollBar {}
+            // In the margin, under the close button, clear of the texts and the button.
+            ScrollBar.vertical: ZmScrollBar {
+                parent: box
+                x: box.width - width - 8
+                y: closeButton.y + closeButton.height
+                height: box.height - y - 24
+            }
 
             Column {
                 id: column
@@ -103,6 +109,7 @@ TarvoDialog {
             }
         }
         TarvoIconButton {
+            id: closeButton
             objectName: "about.dialog.close"
             anchors.right: parent.right
             anchors.top: parent.top

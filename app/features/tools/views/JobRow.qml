@@ -144,6 +144,7 @@ Item {
                         text: modelData.label
                         textStyle: Zm.theme.labelSmall
                         color: Zm.theme.textSecondary
+                        wrapMode: Text.Wrap
                     }
                     TextEdit {
                         width: parent.width - 118

@@ -145,6 +145,7 @@ Item {
                         text: root.row.details[2 * index]
                         textStyle: Zm.theme.labelSmall
                         color: Zm.theme.textSecondary
+                        wrapMode: Text.Wrap
                     }
                     TextEdit {
                         width: parent.width - 118

@@ -147,6 +147,7 @@ Item {
                         text: modelData.label
                         textStyle: Zm.theme.labelSmall
                         color: Zm.theme.textSecondary
+                        wrapMode: Text.Wrap
                     }
                     TextEdit {
                         width: parent.width - 118
