@@ -17,6 +17,7 @@
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/apps/presenters/apps_scope.h"
+#include "l10n/localization_scope.h"
 #include "shared/utils/loop_task.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
@@ -394,6 +395,32 @@ TEST_F(AppsPage, StartupAddonsAndExtensionsTabs) {
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.addons.rows")) != nullptr; }));
   EXPECT_EQ(AppsScope::shared().addons().countText, QStringLiteral("3 items"));
   picture(QStringLiteral("apps"), QStringLiteral("addons"));
+  // In the smallest window the chips take another line rather than run under the switch.
+  page.view->resize(900, 600);
+  for (const QString& language : {QStringLiteral("de"), QStringLiteral("pt")}) {
+    LocalizationScope::shared().setExplicitLanguage(language);
+    pump();
+    const QQuickItem* toggle = find(QStringLiteral("apps.addons.hideVendor"));
+    ASSERT_NE(toggle, nullptr);
+    const QRectF switchRow = toggle->parentItem()->mapRectToScene(
+        QRectF(0, 0, toggle->parentItem()->width(), toggle->parentItem()->height()));
+    QList<const QQuickItem*> chips;
+    for (const AppsChoice& choice : AppsScope::shared().addons().chips) {
+      const QQuickItem* chip = find(QStringLiteral("apps.addons.chip.%1").arg(choice.value));
+      EXPECT_NE(chip, nullptr) << language.toStdString() << ": " << choice.value;
+      if (chip) chips << chip;
+    }
+    EXPECT_EQ(chips.size(), 4) << language.toStdString();
+    for (const QQuickItem* chip : chips) {
+      const QRectF rect = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+      EXPECT_FALSE(rect.intersects(switchRow))
+          << language.toStdString() << ": " << chip->objectName().toStdString();
+      EXPECT_LE(rect.right(), page.view->width()) << chip->objectName().toStdString();
+    }
+  }
+  LocalizationScope::shared().setExplicitLanguage(QString());
+  page.view->resize(1440, 900);
+  pump();
   click(QStringLiteral("apps.addons.chip.3"));
   ASSERT_NE(find(QStringLiteral("apps.addons.message")), nullptr);
   picture(QStringLiteral("apps"), QStringLiteral("addons-all-hidden"));

@@ -455,6 +455,18 @@ TEST_F(SecurityTabs, QuarantineEmptyPointsToMalwareThenListsRestoresAndDeletes) 
   ASSERT_TRUE(size && restore);
   EXPECT_LE(size->mapToScene(QPointF(size->width(), 0)).x(),
             restore->mapToScene(QPointF(0, 0)).x());
+  // Names and the folders they came from read whole, in German too.
+  LocalizationScope::shared().setExplicitLanguage(QStringLiteral("de"));
+  pump();
+  for (const char* cell : {"security.quarantine.cell.0", "security.quarantine.cell.1"}) {
+    const QList<QQuickItem*> shown = zt::test::shownNamed(view->contentItem(), cell);
+    EXPECT_EQ(shown.size(), 3) << cell;
+    for (const QQuickItem* text : shown) {
+      EXPECT_FALSE(text->property("truncated").toBool())
+          << text->property("text").toString().toStdString();
+    }
+  }
+  LocalizationScope::shared().setExplicitLanguage(QString());
   view->resize(1440, 900);
   pump();
 

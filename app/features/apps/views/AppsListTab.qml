@@ -136,8 +136,9 @@ Item {
             anchors.topMargin: 10
             width: parent.width
             visible: root.view.chips.length > 0
-            height: visible ? 30 : 0
+            height: visible ? Math.max(30, chipLine.implicitHeight) : 0
             AppsChipLine {
+                id: chipLine
                 width: parent.width - (switchRow.visible ? switchRow.width + 12 : 0)
                 prefix: root.objectName + ".chip"
                 chips: root.view.chips
@@ -147,7 +148,7 @@ Item {
                 id: switchRow
                 visible: root.view.hasSwitch
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                height: 30
                 spacing: 8
                 ZmLabel {
                     text: root.view.switchLabel

@@ -103,7 +103,7 @@ Item {
             anchors.topMargin: 10
             width: parent.width
             visible: root.view.showChips
-            height: visible ? 30 : 0
+            height: visible ? implicitHeight : 0
             prefix: "apps.installed.source"
             chips: root.view.chips
             onChosen: (value) => Apps.setSourceFilter(value)

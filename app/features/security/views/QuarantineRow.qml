@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // A row of the quarantine table (or its header): file, from, why, when, size and, for a
-// file, Restore and Delete.
+// file, Restore and Delete. Where the columns would be too narrow to read a name or a path,
+// a row stacks them whole beside its buttons, and the header steps aside.
 Item {
     id: root
     objectName: header ? "security.quarantine.header" : "security.quarantine.row"
@@ -16,7 +17,9 @@ Item {
     // between the size and the actions and the actions' 8 px margin.
     readonly property real fixedWidth: 96 + 72 + actions.width + 64
     readonly property real unit: Math.max(0, (width - fixedWidth) / 7)
-    height: 44
+    readonly property bool stacked: unit < 64
+    visible: !(header && stacked)
+    height: stacked ? stackedCells.height + 16 : 44
     Accessible.role: header ? Accessible.Row : Accessible.ListItem
     Accessible.name: cells.length > 0 ? cells[0] : ""
 
@@ -27,6 +30,7 @@ Item {
         color: Zm.theme.dividerColor
     }
     Row {
+        visible: !root.stacked
         anchors.verticalCenter: parent.verticalCenter
         x: 8
         spacing: 8
@@ -46,6 +50,46 @@ Item {
                              ? Zm.theme.mono(12, Zm.theme.textPrimary, 1.3) : Zm.theme.bodySmall
                 color: root.header ? Zm.theme.textSecondary : Zm.theme.textPrimary
                 elide: Text.ElideRight
+            }
+        }
+    }
+    Column {
+        id: stackedCells
+        visible: root.stacked
+        anchors.verticalCenter: parent.verticalCenter
+        x: 8
+        width: parent.width - 8 - actions.width - 24
+        spacing: 2
+        ZmLabel {
+            objectName: "security.quarantine.cell.0"
+            width: parent.width
+            text: root.cells.length > 0 ? root.cells[0] : ""
+            textStyle: Zm.theme.mono(12, Zm.theme.textPrimary, 1.3)
+            font.weight: Font.Medium
+            wrapMode: Text.WrapAnywhere
+        }
+        ZmLabel {
+            objectName: "security.quarantine.cell.1"
+            width: parent.width
+            text: root.cells.length > 1 ? root.cells[1] : ""
+            textStyle: Zm.theme.mono(12, Zm.theme.textSecondary, 1.3)
+            wrapMode: Text.WrapAnywhere
+        }
+        Flow {
+            width: parent.width
+            spacing: 12
+            Repeater {
+                model: root.cells.slice(2)
+                delegate: ZmLabel {
+                    required property string modelData
+                    required property int index
+                    objectName: "security.quarantine.cell." + (index + 2)
+                    width: Math.min(implicitWidth, parent.width)
+                    text: modelData
+                    textStyle: Zm.theme.bodySmall
+                    color: Zm.theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
             }
         }
     }
