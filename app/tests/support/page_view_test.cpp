@@ -82,6 +82,13 @@ QString artifactFolder(const QString& folder) {
   return out;
 }
 
+// Saves what the window shows as a PNG at zlib's fastest level: the view tests save hundreds
+// of pictures, and the default level spends most of their time compressing.
+void savePicture(QQuickWindow& window, const QString& file) {
+  constexpr int kFastestCompression = 80;  // on Qt's quality scale: level (100 - 80) * 9 / 91 = 1
+  EXPECT_TRUE(window.grabWindow().save(file, "PNG", kFastestCompression)) << file.toStdString();
+}
+
 void expectNoToastOverAControl(const QQuickWindow& window, const QString& name) {
   const QStringList covered = toastsOverControls(window);
   EXPECT_TRUE(covered.isEmpty()) << name.toStdString() << ":\n  "
@@ -98,23 +105,36 @@ void lookWithAToast(QQuickWindow& window, const QString& folder, const QString& 
   pump();
   expectNoToastOverAControl(window, name + QStringLiteral(" with a toast"));
   const QString file = QStringLiteral("%1/%2-toast.png").arg(artifactFolder(folder), name);
-  EXPECT_TRUE(window.grabWindow().save(file)) << file.toStdString();
+  savePicture(window, file);
   hub->dismissToast(probe);
   pump();
 }
 
+namespace {
+
+// Saves <name>-dark.png or -light.png as the window shows now; expects no toast over a control.
+void pictureInTheme(QQuickWindow& window, const QString& folder, const QString& name) {
+  expectNoToastOverAControl(window, name);
+  const bool dark = app::ShellScope::shared().dark();
+  savePicture(window, QStringLiteral("%1/%2-%3.png")
+                          .arg(artifactFolder(folder), name,
+                               dark ? QStringLiteral("dark") : QStringLiteral("light")));
+}
+
+void switchTheme() {
+  app::ShellScope::shared().setDark(!app::ShellScope::shared().dark());
+  pump(6);
+}
+
+}  // namespace
+
 void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QString& name) {
-  const QString out = artifactFolder(folder);
-  for (bool dark : {true, false}) {
-    app::ShellScope::shared().setDark(dark);
-    pump(6);
-    expectNoToastOverAControl(window, name);
-    const QString file =
-        QStringLiteral("%1/%2-%3.png")
-            .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"));
-    EXPECT_TRUE(window.grabWindow().save(file)) << file.toStdString();
-  }
-  app::ShellScope::shared().setDark(true);
+  if (!app::ShellScope::shared().dark()) switchTheme();
+  pump(6);
+  pictureInTheme(window, folder, name);
+  switchTheme();
+  pictureInTheme(window, folder, name);
+  switchTheme();
   pump(4);
 }
 
@@ -124,6 +144,7 @@ void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QStrin
   app::LocalizationScope& localization = app::LocalizationScope::shared();
   const QString language = localization.explicitLanguage();
   window.resize(900, 600);
+  // Each language is pictured first in the theme the last one ended in: one switch each.
   for (const QString& code : {QStringLiteral("de"), QStringLiteral("pt")}) {
     localization.setExplicitLanguage(code);
     pump();
@@ -133,10 +154,13 @@ void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QStrin
     EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << " in " << code.toStdString() << ":\n  "
                                << cut.join(QStringLiteral("\n  ")).toStdString();
     const QString shown = QStringLiteral("%1-900x600-%2").arg(name, code);
-    pictureInBothThemes(window, folder, shown);
+    pictureInTheme(window, folder, shown);
+    switchTheme();
+    pictureInTheme(window, folder, shown);
     lookWithAToast(window, folder, shown);
     if (after) after();
   }
+  if (!app::ShellScope::shared().dark()) switchTheme();
   localization.setExplicitLanguage(language);
   window.resize(size);
   pump();
