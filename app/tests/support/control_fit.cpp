@@ -4,13 +4,10 @@
 #include <algorithm>
 
 #include "notifications/pressable_areas.h"
+#include "support/scene_geometry.h"
 
 namespace zt::test {
 namespace {
-
-QRectF sceneRectOf(const QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 
 bool hasControlRole(const QQuickItem* item) {
   QAccessibleInterface* accessible =
@@ -34,20 +31,6 @@ bool hasControlRole(const QQuickItem* item) {
     default:
       return false;
   }
-}
-
-bool insideScroller(const QQuickItem* item) {
-  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-    if (up->inherits("QQuickFlickable")) return true;
-  }
-  return false;
-}
-
-const QQuickItem* clipperOf(const QQuickItem* item) {
-  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-    if (up->clip()) return up;
-  }
-  return nullptr;
 }
 
 QString describe(const QQuickItem* item) {

@@ -2,31 +2,14 @@
 
 #include <QQuickWindow>
 
+#include "support/scene_geometry.h"
+
 namespace zt::test {
 namespace {
-
-QRectF sceneRectOf(const QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 
 bool scrollsSideways(const QQuickItem* item) {
   return item->inherits("QQuickFlickable") &&
          item->property("contentWidth").toReal() > item->width() + 1;
-}
-
-bool insideScroller(const QQuickItem* item) {
-  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-    if (up->inherits("QQuickFlickable")) return true;
-  }
-  return false;
-}
-
-// The nearest ancestor that clips what it holds, or null.
-const QQuickItem* clipperOf(const QQuickItem* item) {
-  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-    if (up->clip()) return up;
-  }
-  return nullptr;
 }
 
 // An icon is a glyph of the icon font's private range, drawn in a square of its size.
