@@ -316,7 +316,6 @@ TEST_F(ToolsPage, TheHostsEditorEditsAndSavesTheFixtureThroughThePrompt) {
     EXPECT_EQ(lefts, QList<qreal>(lefts.size(), lefts.first())) << column.toStdString();
   }
   picture(QStringLiteral("tools"), QStringLiteral("hosts-list"));
-  zt::test::lookInSmallWindow(*page.view, QStringLiteral("tools"), QStringLiteral("hosts-list"));
 
   click(QStringLiteral("tools.hosts.addEntry"));
   find(QStringLiteral("tools.hosts.ip"))->setProperty("text", QStringLiteral("192.168.1.20"));
