@@ -355,6 +355,28 @@ TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
+// Both searches before they run and when they found nothing in folders they could all read.
+TEST_F(FilesPage, TheSearchesBeforeTheyRunAndWhenTheyFoundNothing) {
+  click("section-tab-files.tab.duplicates");
+  ASSERT_NE(find("duplicates.idle"), nullptr) << zt::test::warningText();
+  shot("duplicates-idle");
+  click("duplicates.find");
+  core.duplicates.finish(DuplicateScanResultData({}, 0, 0, ScanCoverageData()));
+  ASSERT_TRUE(pumpUntil([&] { return find("duplicates.none") != nullptr; }));
+  EXPECT_EQ(find("duplicates.incomplete"), nullptr);
+  shot("duplicates-none");
+
+  click("section-tab-files.tab.largeFiles");
+  ASSERT_NE(find("largeFiles.idle"), nullptr);
+  shot("large-files-idle");
+  click("largeFiles.scan");
+  core.largeFiles.finish(LargeFileScanData({}, ScanCoverageData()));
+  ASSERT_TRUE(pumpUntil([&] { return find("largeFiles.none") != nullptr; }));
+  EXPECT_EQ(find("largeFiles.incomplete"), nullptr);
+  shot("large-files-none");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
 TEST_F(FilesPage, LargeFilesOnOneLineEachWithOneFocusRing) {
   click("section-tab-files.tab.largeFiles");
   ASSERT_NE(find("largeFiles.idle"), nullptr) << zt::test::warningText();
