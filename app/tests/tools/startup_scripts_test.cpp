@@ -327,6 +327,37 @@ TEST_F(StartupScripts, TheViewGroupsBySourceAndWordsTheStates) {
   EXPECT_EQ(state.errorText(l10n), QStringLiteral("Failed to toggle : boom"));
 }
 
+// A Linux entry is a desktop file or a unit, not a property list: its path and preview are
+// named as such; launchd's own words stay with launchd's scripts.
+TEST_F(StartupScripts, TheDetailsNameTheFileAsItsPlatformKeepsIt) {
+  const AppLocalizations& l10n = testing::RecordingDesktop::english();
+  StartupScriptsState state;
+  StartupScript entry;
+  entry.label = QStringLiteral("sync");
+  entry.path = QStringLiteral("/home/ada/.config/autostart/sync.desktop");
+  entry.source = ScriptSource::linuxAutostart;
+  StartupScript agent;
+  agent.label = QStringLiteral("com.vendor.a");
+  agent.path = QStringLiteral("/Library/LaunchAgents/com.vendor.a.plist");
+  agent.source = ScriptSource::systemAgent;
+  const struct {
+    TarvoPlatform platform;
+    StartupScript script;
+    const char* pathLabel;
+    const char* previewHeading;
+  } cases[] = {{TarvoPlatform::linux, entry, "Path", "File Preview"},
+               {TarvoPlatform::macOS, agent, "Plist Path", "Plist Preview"}};
+  for (const auto& c : cases) {
+    state.scripts = {c.script};
+    const StartupScriptsToolView view =
+        startupScriptsToolView(state, c.platform, l10n, QStringLiteral("Dismiss"));
+    ASSERT_EQ(view.items.size(), 2);
+    EXPECT_EQ(view.items.at(1).details.at(1).label, QString::fromLatin1(c.pathLabel));
+    EXPECT_EQ(view.items.at(1).details.at(1).value, c.script.path);
+    EXPECT_EQ(view.previewHeading, QString::fromLatin1(c.previewHeading));
+  }
+}
+
 TEST(StartupPlacesOfThisUser, WithoutHomeTheUserAgentsAreTheSystemsFolder) {
   const QByteArray home = qgetenv("HOME");
   qunsetenv("HOME");

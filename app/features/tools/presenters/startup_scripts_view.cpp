@@ -17,7 +17,8 @@ QList<JobDetailLine> detailsOf(const StartupScript& script, const AppLocalizatio
   };
   QList<JobDetailLine> lines{
       {l10n.toolStartup_detailLabel(), script.label},
-      {l10n.toolStartup_detailPlistPath(), script.path},
+      {isLaunchd(script.source) ? l10n.toolStartup_detailPlistPath() : l10n.common_path(),
+       script.path},
       {l10n.toolStartup_detailSource(), scriptSourceLabel(script.source, l10n)}};
   // Launchd's own flags; other sources have no such keys.
   if (isLaunchd(script.source)) {
@@ -111,7 +112,8 @@ StartupScriptsToolView startupScriptsToolView(const StartupScriptsState& state,
     view.items.append(itemOf(script, position, l10n));
   }
   view.argumentsHeading = l10n.toolStartup_programArguments();
-  view.previewHeading = l10n.toolStartup_plistPreview();
+  view.previewHeading = platform == TarvoPlatform::macOS ? l10n.toolStartup_plistPreview()
+                                                         : l10n.toolStartup_filePreview();
   view.revealLabel = l10n.files_revealInFileManager(platformName(platform));
   return view;
 }
