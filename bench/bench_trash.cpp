@@ -1,9 +1,12 @@
-// Moving many files to the Trash through the clean executor: 10,000 files that all share one
-// name against 10,000 files with names of their own, in the same folder layout (one file per
-// folder), on the same file system. Every same-named file after the first needs a name of its
-// own in the Trash; the goal is that finding it costs at most 1.5x the distinct-named run.
-// The Trash and the home folder are a temporary folder (HOME is pointed there); the user's own
-// Trash is never touched. Options: --files=N (10,000) and --rounds=N (3).
+// Moving many files to the Trash through the clean executor, side by side with `gio trash`
+// (GLib's command-line client) on the same files: 3,000 and 30,000 files, one per folder, with
+// names of their own or all sharing one name. The goal is at most 1.5x gio's time in each set,
+// and same-named files costing at most 1.5x distinct ones. The two tools take turns, the first
+// alternating from round to round, each moving a fresh copy of the set into an empty Trash;
+// making the files, flushing them to disk and emptying the Trash are not timed. Both run in a
+// fresh temporary home (HOME and XDG_DATA_HOME point there); the user's own Trash is never
+// touched. The executor saves the records of its moves to disk before it reports them done;
+// gio leaves that to the system. Options: --files=N (both sizes when absent), --rounds=N (5).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,7 +18,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "bench_peers.h"
@@ -28,94 +30,161 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr double kGoalRatio = 1.5;
 
-struct Line {
+struct Tool {
   std::string name;
-  bool sameName = false;
   std::vector<double> seconds;
-  std::size_t failures = 0;
+  std::size_t misses = 0;  // files not found in the Trash afterwards
 };
 
-// One folder per file below `work`, the file named alike in all of them or after its folder.
+struct Set {
+  std::size_t files;
+  bool sameName;
+  Tool ours{"Zelmor Tarvo"};
+  Tool gio{"gio trash"};
+};
+
+// One folder per file below `work`; the paths relative to `work`, as gio is given them.
 std::vector<std::string> make_files(const fs::path& work, std::size_t count, bool sameName) {
-  std::vector<std::string> paths;
-  paths.reserve(count);
+  std::vector<std::string> names;
+  names.reserve(count);
   fs::create_directories(work);
   for (std::size_t i = 0; i < count; ++i) {
-    const auto folder = work / std::to_string(i);
-    fs::create_directory(folder);
-    const auto name = sameName ? std::string("report.txt") : "report-" + std::to_string(i) + ".txt";
-    const auto path = (folder / name).string();
+    const auto folder = std::to_string(i);
+    fs::create_directory(work / folder);
+    const auto name = sameName ? std::string("report.txt") : "report-" + folder + ".txt";
+    const auto path = work / folder / name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0) {
       [[maybe_unused]] const auto written = ::write(fd, "bench\n", 6);
       ::close(fd);
     }
-    paths.push_back(path);
+    names.push_back(folder + "/" + name);
   }
   ::sync();
-  return paths;
+  return names;
+}
+
+std::size_t entries_in(const fs::path& folder) {
+  std::error_code error;
+  std::size_t count = 0;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    ++count;
+  }
+  return count;
+}
+
+double move_with_executor(const fs::path& work, const std::vector<std::string>& names) {
+  std::vector<std::string> paths;
+  paths.reserve(names.size());
+  for (const auto& name : names) paths.push_back((work / name).string());
+  zt::platform::FreedesktopTrash trash;
+  zt::cleaner::CleanHooks hooks;
+  hooks.trash = &trash;
+  const auto start = Clock::now();
+  zt::cleaner::clean_paths_with(paths, true, hooks);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double move_with_gio(const std::string& gio, const fs::path& work,
+                     const std::vector<std::string>& names) {
+  std::vector<std::string> argv{gio, "trash"};
+  argv.insert(argv.end(), names.begin(), names.end());
+  return zt::bench::run_peer(argv, work).seconds;
+}
+
+void print_line(const Tool& tool) {
+  const auto [low, high] = std::minmax_element(tool.seconds.begin(), tool.seconds.end());
+  std::printf("  %-14s %7.3f s  (%.3f-%.3f)%s\n", tool.name.c_str(),
+              zt::bench::median(tool.seconds), *low, *high,
+              tool.misses ? "  SOME FILES WERE NOT MOVED" : "");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const auto files = zt::bench::option(argc, argv, "--files=", 10000);
-  const auto rounds = zt::bench::option(argc, argv, "--rounds=", 3);
+  const auto onlyFiles = zt::bench::option(argc, argv, "--files=", 0);
+  const auto rounds = zt::bench::option(argc, argv, "--rounds=", 5);
+  const auto gio = zt::bench::find_program("gio");
   std::string pattern = (fs::temp_directory_path() / "zt-bench-trash-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return 1;
   const fs::path root = pattern;
   const fs::path home = root / "home";
   fs::create_directories(home);
   ::setenv("HOME", home.c_str(), 1);
-  ::unsetenv("XDG_DATA_HOME");
+  ::setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
   const fs::path trashFolder = home / ".local/share/Trash";
-  zt::platform::FreedesktopTrash trash(trashFolder);
   const fs::path work = home / "work";
 
-  std::vector<Line> lines = {{"distinct names", false}, {"one shared name", true}};
-  // One round moves both sets, each into an empty Trash, so that the machine's load falls on
-  // both alike; making the files and emptying the Trash are not timed.
-  benchmark::RegisterBenchmark(
-      "trash rounds",
-      [&](benchmark::State& state) {
-        for (auto _ : state) {
-          double round = 0;
-          for (auto& line : lines) {
-            const auto paths = make_files(work, files, line.sameName);
-            zt::cleaner::CleanHooks hooks;
-            hooks.trash = &trash;
-            const auto start = Clock::now();
-            const auto outcome = zt::cleaner::clean_paths_with(paths, true, hooks);
-            const std::chrono::duration<double> took = Clock::now() - start;
-            line.seconds.push_back(took.count());
-            line.failures += outcome.failures.size() + (paths.size() - outcome.removedPaths.size());
-            round += took.count();
-            fs::remove_all(trashFolder);
-            fs::remove_all(work);
-          }
-          state.SetIterationTime(round);
-        }
-      })
+  std::vector<Set> sets;
+  for (const std::size_t files : {std::size_t{3000}, std::size_t{30000}}) {
+    if (onlyFiles != 0 && files != onlyFiles) continue;
+    sets.push_back({files, false});
+    sets.push_back({files, true});
+  }
+  if (onlyFiles != 0 && sets.empty()) {
+    sets.push_back({onlyFiles, false});
+    sets.push_back({onlyFiles, true});
+  }
+  // One iteration is one round: every set, moved once by each tool.
+  benchmark::RegisterBenchmark("trash rounds",
+                               [&](benchmark::State& state) {
+                                 std::size_t round = 0;
+                                 for (auto _ : state) {
+                                   double took = 0;
+                                   for (auto& set : sets) {
+                                     std::vector<Tool*> order{&set.ours, &set.gio};
+                                     if (round % 2 == 1) std::swap(order[0], order[1]);
+                                     for (Tool* tool : order) {
+                                       if (tool == &set.gio && gio.empty()) continue;
+                                       const auto names = make_files(work, set.files, set.sameName);
+                                       const double seconds = tool == &set.ours
+                                                                  ? move_with_executor(work, names)
+                                                                  : move_with_gio(gio, work, names);
+                                       tool->seconds.push_back(seconds);
+                                       if (entries_in(trashFolder / "files") != set.files)
+                                         ++tool->misses;
+                                       took += seconds;
+                                       fs::remove_all(trashFolder);
+                                       fs::remove_all(work);
+                                     }
+                                   }
+                                   ++round;
+                                   state.SetIterationTime(took);
+                                 }
+                               })
       ->UseManualTime()
       ->Iterations(static_cast<benchmark::IterationCount>(rounds))
       ->Unit(benchmark::kMillisecond);
   const std::string loadBefore = zt::bench::load_average();
   benchmark::RunSpecifiedBenchmarks();
   std::printf(
-      "\n== moving %zu files to the Trash, wall time (median of %zu rounds, min-max); load "
-      "average %s before, %s after\n",
-      files, rounds, loadBefore.c_str(), zt::bench::load_average().c_str());
-  for (const auto& line : lines) {
-    const auto [low, high] = std::minmax_element(line.seconds.begin(), line.seconds.end());
-    std::printf("%-20s %.3f s  (%.3f-%.3f)%s\n", line.name.c_str(), zt::bench::median(line.seconds),
-                *low, *high, line.failures ? "  SOME FILES WERE NOT MOVED" : "");
+      "\n== moving files to the Trash, wall time (median of %zu interleaved rounds, min-max); "
+      "load average %s before, %s after\n",
+      rounds, loadBefore.c_str(), zt::bench::load_average().c_str());
+  bool failed = false;
+  for (const auto& set : sets) {
+    std::printf("%zu files, %s:\n", set.files,
+                set.sameName ? "all sharing one name" : "names of their own");
+    print_line(set.ours);
+    failed = failed || set.ours.misses != 0;
+    if (gio.empty()) {
+      std::printf("  gio is not installed (package libglib2.0-bin): no comparison\n");
+      continue;
+    }
+    print_line(set.gio);
+    const double ratio = zt::bench::median(set.ours.seconds) / zt::bench::median(set.gio.seconds);
+    std::printf("  Zelmor Tarvo / gio trash: %.2fx, goal at most %.1fx: %s\n", ratio, kGoalRatio,
+                ratio <= kGoalRatio ? "met" : "missed");
   }
-  const double ratio = zt::bench::median(lines[1].seconds) / zt::bench::median(lines[0].seconds);
-  std::printf("one shared name / distinct names: %.2fx, goal at most %.1fx: %s\n", ratio,
-              kGoalRatio, ratio <= kGoalRatio ? "met" : "missed");
+  for (std::size_t i = 0; i + 1 < sets.size(); i += 2) {
+    const double ratio =
+        zt::bench::median(sets[i + 1].ours.seconds) / zt::bench::median(sets[i].ours.seconds);
+    std::printf("%zu files, one shared name / names of their own: %.2fx, goal at most %.1fx: %s\n",
+                sets[i].files, ratio, kGoalRatio, ratio <= kGoalRatio ? "met" : "missed");
+  }
   std::error_code ignored;
   fs::remove_all(root, ignored);
   benchmark::Shutdown();
-  return lines[0].failures + lines[1].failures ? 1 : 0;
+  return failed ? 1 : 0;
 }

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <exception>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "deletion/deletion_check.h"
 #include "files/file_names.h"
@@ -20,6 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::chrono::milliseconds kProgressInterval{100};
+// Trash moves are staged and their records saved to disk together before the entries move:
+// one save per this many moves rather than one per move.
+constexpr std::size_t kMovesPerSave = 1000;
 
 std::string error_text(int error) { return std::system_category().message(error); }
 
@@ -105,19 +110,19 @@ class CleanRun {
   // False when the run stopped.
   bool clean(const std::string& path, std::uint32_t index) {
     if (cancelled()) return false;
-    throttle_.offer(outcome_.freedBytes, index, path);
-    if (const auto root = deletion::protected_system_root(path)) {
-      outcome_.failures.push_back(deletion::protected_root_refusal_line(path, *root));
+    throttle_.offer(outcome_.freedBytes + stagedBytes_, index, path);
+    if (const auto root = check_.protected_system_root(path)) {
+      add_failure(deletion::protected_root_refusal_line(path, *root));
       return true;
     }
-    if (const auto code = deletion::deletion_refusal_code(path)) {
-      outcome_.failures.push_back(deletion::refusal_line(path, *code));
+    if (const auto code = check_.refusal_code(path)) {
+      add_failure(deletion::refusal_line(path, *code));
       return true;
     }
     auto target = reach(path);
     if (!target) return true;
-    if (const auto code = deletion::deletion_refusal_code(target->path())) {
-      outcome_.failures.push_back(deletion::refusal_line(path, *code));
+    if (const auto code = check_.refusal_code(target->path())) {
+      add_failure(deletion::refusal_line(path, *code));
       return true;
     }
     struct stat own {};
@@ -126,18 +131,17 @@ class CleanRun {
     }
     if (!toTrash_ && S_ISDIR(own.st_mode)) return remove_folder(target.value(), path, index);
     const auto held = contents_at(target->folder.get(), target->name.c_str());
-    if (const auto failure =
-            toTrash_ ? move_to_trash(target.value()) : unlink_entry(target.value())) {
-      outcome_.failures.push_back(path + ": " + *failure);
+    if (toTrash_) {
+      stage_for_trash(target.value(), path, held);
+    } else if (const auto failure = unlink_entry(target.value())) {
+      fail(path, *failure);
     } else {
       removed(path, held);
     }
     return true;
   }
 
-  void fail(const std::string& path, const std::string& error) {
-    outcome_.failures.push_back(path + ": " + error);
-  }
+  void fail(const std::string& path, const std::string& error) { add_failure(path + ": " + error); }
 
   // A path that is not there is passed over; any other error is the path's failure line.
   bool skip_or_fail(const std::string& path, int error) {
@@ -145,7 +149,16 @@ class CleanRun {
     return true;
   }
 
-  CleanOutcome take() { return std::move(outcome_); }
+  // Moves what is staged and saves the moves; the outcome is complete after this.
+  CleanOutcome take() {
+    settle_trash_moves();
+    try {
+      if (trashBatch_) trashBatch_->finish();
+    } catch (...) {
+      // Only saving the moves failed; each was done and its record is on disk already.
+    }
+    return std::move(outcome_);
+  }
 
  private:
   // The path's folder, opened without following a link on the way, with the entry's name;
@@ -168,6 +181,11 @@ class CleanRun {
     return std::move(target.value());
   }
 
+  struct StagedMove {
+    std::string path;
+    Contents held;
+  };
+
   struct FolderTally {
     std::uint64_t removed = 0;
     std::uint64_t pending = 0;
@@ -182,17 +200,55 @@ class CleanRun {
                            : ::unlinkat(folderFd, name, flags);
   }
 
+  // Lines and removals keep the order of the paths: staged moves are settled first.
+  void add_failure(std::string line) {
+    settle_trash_moves();
+    outcome_.failures.push_back(std::move(line));
+  }
+
   void removed(const std::string& path, Contents held) {
+    settle_trash_moves();
     outcome_.freedBytes += held.bytes;
     outcome_.removedFiles += held.files;
     outcome_.removedPaths.push_back(path);
   }
 
-  std::optional<std::string> move_to_trash(const helpers::OpenedParent& target) {
-    auto& trash = hooks_.trash ? *hooks_.trash : platform::trash();
-    auto moved = trash.move_to_trash(target.path());
-    if (!moved) return moved.error().message;
-    return std::nullopt;
+  void stage_for_trash(const helpers::OpenedParent& target, const std::string& path,
+                       Contents held) {
+    if (!trashBatch_) {
+      auto& trash = hooks_.trash ? *hooks_.trash : platform::trash();
+      trashBatch_ = trash.begin_batch();
+    }
+    const platform::TrashEntry entry{target.folder.get(), target.folderPath, target.name};
+    if (const auto failure = trashBatch_->stage(entry)) return fail(path, failure->message);
+    staged_.push_back(StagedMove{path, held});
+    stagedBytes_ += held.bytes;
+    if (staged_.size() >= kMovesPerSave) settle_trash_moves();
+  }
+
+  void settle_trash_moves() {
+    if (staged_.empty()) return;
+    const auto staged = std::exchange(staged_, {});
+    stagedBytes_ = 0;
+    std::vector<platform::TrashResult> moved;
+    try {
+      moved = trashBatch_->commit();
+    } catch (const std::exception& error) {
+      for (const auto& move : staged) fail(move.path, error.what());
+      return;
+    } catch (...) {
+      for (const auto& move : staged) fail(move.path, "unexpected failure");
+      return;
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+      if (i >= moved.size()) {
+        fail(staged[i].path, "the trash did not report this move");
+      } else if (!moved[i]) {
+        fail(staged[i].path, moved[i].error().message);
+      } else {
+        removed(staged[i].path, staged[i].held);
+      }
+    }
   }
 
   std::optional<std::string> unlink_entry(const helpers::OpenedParent& target) {
@@ -278,8 +334,12 @@ class CleanRun {
   const CleanHooks& hooks_;
   // Links are not followed below these (the home folder is trusted as named).
   const std::vector<fs::path> trusted_ = helpers::home_trusted_folders();
+  deletion::DeletionCheck check_;
   ProgressThrottle throttle_;
   CleanOutcome outcome_;
+  std::unique_ptr<platform::TrashBatch> trashBatch_;
+  std::vector<StagedMove> staged_;  // moves waiting for the next save of their records
+  std::uint64_t stagedBytes_ = 0;
 };
 
 }  // namespace

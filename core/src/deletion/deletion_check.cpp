@@ -61,52 +61,25 @@ std::vector<PathComponents> home_forms() {
   return forms;
 }
 
+const std::vector<PathComponents>& protected_root_components() {
+  static const auto roots = [] {
+    std::vector<PathComponents> split;
+    for (const auto root : kProtectedRoots) split.push_back(split_components(root));
+    return split;
+  }();
+  return roots;
+}
+
 std::optional<std::string> root_below(const std::vector<PathComponents>& forms) {
-  for (const auto root : kProtectedRoots) {
-    const auto rootComponents = split_components(root);
+  const auto& roots = protected_root_components();
+  for (std::size_t i = 0; i < roots.size(); ++i) {
     for (const auto& form : forms) {
-      if (starts_with_components(form, rootComponents)) {
-        return std::string(root);
+      if (starts_with_components(form, roots[i])) {
+        return std::string(kProtectedRoots[i]);
       }
     }
   }
   return std::nullopt;
-}
-
-// A form that contains a protected root, a users' home holder, an account's home folder or
-// the home folder is itself protected. Without `homeItself` the home folder itself is left to
-// the data-folder rules.
-std::optional<std::string> containing_form(const std::vector<PathComponents>& forms,
-                                           bool homeItself) {
-  const auto homes = home_forms();
-  const auto accountHomes = account_home_forms();
-  for (const auto& form : forms) {
-    const bool spared = !homeItself && std::ranges::find(homes, form) != homes.end();
-    const auto holds = [&](const PathComponents& inner) {
-      return starts_with_components(inner, form) && !(spared && inner == form);
-    };
-    const bool holdsSomething =
-        std::ranges::any_of(kProtectedRoots,
-                            [&](std::string_view root) { return holds(split_components(root)); }) ||
-        std::ranges::any_of(homes, holds) || std::ranges::any_of(accountHomes, holds);
-    if (holdsSomething) {
-      return join_components(form);
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> protected_location(const std::filesystem::path& path, bool homeItself) {
-  const auto& text = path.native();
-  // A path holding a NUL byte names no file (the system would act on the part before it).
-  if (!is_absolute_text(text) || helpers::holds_nul_byte(text)) {
-    return text;
-  }
-  const auto forms = path_forms(text, false);
-  if (auto root = root_below(forms)) {
-    return root;
-  }
-  return containing_form(forms, homeItself);
 }
 
 // The data folder the user interface handed over, wherever it lies.
@@ -143,48 +116,106 @@ bool inside_own_app_data(const PathComponents& form,
 
 }  // namespace
 
-std::optional<std::string> protected_system_root(const std::filesystem::path& path) {
+// Each place is read when a check first needs it.
+struct DeletionCheck::Places {
+  std::optional<std::vector<PathComponents>> homes;
+  std::optional<std::vector<PathComponents>> accountHomes;
+  std::optional<std::vector<UserDataFolders>> dataFolders;
+  std::optional<PathComponents> ownFolder;
+};
+
+DeletionCheck::DeletionCheck() : places_(std::make_unique<Places>()) {}
+DeletionCheck::~DeletionCheck() = default;
+
+const std::vector<PathComponents>& DeletionCheck::homes() const {
+  if (!places_->homes) places_->homes = home_forms();
+  return *places_->homes;
+}
+
+const std::vector<PathComponents>& DeletionCheck::account_homes() const {
+  if (!places_->accountHomes) places_->accountHomes = account_home_forms();
+  return *places_->accountHomes;
+}
+
+const DeletionCheck::Places& DeletionCheck::user_places() const {
+  if (!places_->dataFolders) {
+    places_->dataFolders.emplace();
+    for (const auto& home : homes()) {
+      places_->dataFolders->push_back(user_data_folders(join_components(home)));
+    }
+    places_->ownFolder = own_data_folder();
+  }
+  return *places_;
+}
+
+// A form that contains a protected root, a users' home holder, an account's home folder or
+// the home folder is itself protected. Without `homeItself` the home folder itself is left to
+// the data-folder rules.
+std::optional<std::string> DeletionCheck::protected_location(const std::filesystem::path& path,
+                                                             bool homeItself) const {
+  const auto& text = path.native();
+  // A path holding a NUL byte names no file (the system would act on the part before it).
+  if (!is_absolute_text(text) || helpers::holds_nul_byte(text)) {
+    return text;
+  }
+  const auto forms = path_forms(text, false);
+  if (auto root = root_below(forms)) {
+    return root;
+  }
+  const auto& ownHomes = homes();
+  for (const auto& form : forms) {
+    const bool spared = !homeItself && std::ranges::find(ownHomes, form) != ownHomes.end();
+    const auto holds = [&](const PathComponents& inner) {
+      return starts_with_components(inner, form) && !(spared && inner == form);
+    };
+    if (std::ranges::any_of(protected_root_components(), holds) ||
+        std::ranges::any_of(ownHomes, holds) || std::ranges::any_of(account_homes(), holds)) {
+      return join_components(form);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> DeletionCheck::protected_system_root(
+    const std::filesystem::path& path) const {
   return protected_location(path, true);
 }
 
-DeletionVerdict classify_deletion_target(const std::filesystem::path& path) {
+DeletionVerdict DeletionCheck::classify(const std::filesystem::path& path) const {
   if (protected_location(path, false)) {
     return DeletionVerdict::Protected;
   }
-  std::vector<UserDataFolders> folders;
-  for (const auto& home : home_forms()) {
-    folders.push_back(user_data_folders(join_components(home)));
-  }
-  const auto ownFolder = own_data_folder();
+  const auto& places = user_places();
   for (const auto& form : path_forms(path.native(), true)) {
-    for (const auto& set : folders) {
+    for (const auto& set : *places.dataFolders) {
       if (std::ranges::find(set.roots, form) != set.roots.end()) {
         return DeletionVerdict::DataRoot;
       }
     }
-    for (const auto& set : folders) {
+    for (const auto& set : *places.dataFolders) {
       if (inside_own_app_data(form, set.containers)) {
         return DeletionVerdict::OwnAppData;
       }
     }
-    if (ownFolder && starts_with_components(form, *ownFolder)) {
+    if (places.ownFolder && starts_with_components(form, *places.ownFolder)) {
       return DeletionVerdict::OwnAppData;
     }
   }
   return DeletionVerdict::Deletable;
 }
 
-std::optional<std::string> protected_location_to_read(const std::filesystem::path& path) {
+std::optional<std::string> DeletionCheck::protected_location_to_read(
+    const std::filesystem::path& path) const {
   return protected_location(path, false);
 }
 
-bool may_search_folder(const std::filesystem::path& path) {
-  const auto verdict = classify_deletion_target(path);
+bool DeletionCheck::may_search_folder(const std::filesystem::path& path) const {
+  const auto verdict = classify(path);
   if (verdict != DeletionVerdict::DataRoot) {
     return verdict == DeletionVerdict::Deletable;
   }
   const auto forms = path_forms(path.native(), false);
-  for (const auto& home : home_forms()) {
+  for (const auto& home : homes()) {
     for (const auto& folder : user_content_folders(join_components(home))) {
       if (std::ranges::find(forms, split_components(folder.native())) != forms.end()) {
         return true;
@@ -192,6 +223,29 @@ bool may_search_folder(const std::filesystem::path& path) {
     }
   }
   return false;
+}
+
+std::optional<std::string> DeletionCheck::refusal_code(const std::filesystem::path& path) const {
+  if (auto code = deletion::refusal_code(classify(path))) {
+    return std::string(*code);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> protected_system_root(const std::filesystem::path& path) {
+  return DeletionCheck().protected_system_root(path);
+}
+
+DeletionVerdict classify_deletion_target(const std::filesystem::path& path) {
+  return DeletionCheck().classify(path);
+}
+
+std::optional<std::string> protected_location_to_read(const std::filesystem::path& path) {
+  return DeletionCheck().protected_location_to_read(path);
+}
+
+bool may_search_folder(const std::filesystem::path& path) {
+  return DeletionCheck().may_search_folder(path);
 }
 
 std::optional<std::string_view> refusal_code(DeletionVerdict verdict) {
@@ -209,10 +263,7 @@ std::optional<std::string_view> refusal_code(DeletionVerdict verdict) {
 }
 
 std::optional<std::string> deletion_refusal_code(const std::filesystem::path& path) {
-  if (auto code = refusal_code(classify_deletion_target(path))) {
-    return std::string(*code);
-  }
-  return std::nullopt;
+  return DeletionCheck().refusal_code(path);
 }
 
 std::string protected_root_refusal_line(std::string_view path, std::string_view root) {

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "deletion/path_components.h"
 
 namespace zt::deletion {
 
@@ -37,6 +41,33 @@ std::optional<std::string> protected_location_to_read(const std::filesystem::pat
 // removal, or it is one of the user's content folders (Documents, Desktop, ...), which are
 // refused whole but hold the user's own work.
 bool may_search_folder(const std::filesystem::path& path);
+
+// The checks above for many paths in a row (one clean): the home folder's forms, every
+// account's home folder, the user's data folders and this application's data folder are read
+// once, when first needed, and kept for the life of the check. Use it from one thread.
+class DeletionCheck {
+ public:
+  DeletionCheck();
+  ~DeletionCheck();
+  DeletionCheck(const DeletionCheck&) = delete;
+  DeletionCheck& operator=(const DeletionCheck&) = delete;
+
+  std::optional<std::string> protected_system_root(const std::filesystem::path& path) const;
+  DeletionVerdict classify(const std::filesystem::path& path) const;
+  std::optional<std::string> protected_location_to_read(const std::filesystem::path& path) const;
+  bool may_search_folder(const std::filesystem::path& path) const;
+  std::optional<std::string> refusal_code(const std::filesystem::path& path) const;
+
+ private:
+  struct Places;
+  const std::vector<PathComponents>& homes() const;
+  const std::vector<PathComponents>& account_homes() const;
+  const Places& user_places() const;
+  std::optional<std::string> protected_location(const std::filesystem::path& path,
+                                                bool homeItself) const;
+
+  mutable std::unique_ptr<Places> places_;
+};
 
 // "protected", "dataRoot", "zelmorData", or nothing for Deletable.
 std::optional<std::string_view> refusal_code(DeletionVerdict verdict);

@@ -4,8 +4,8 @@
 #include <sys/statfs.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
+
+#include "platform/mount_table.h"
 
 namespace zt::files {
 namespace {
@@ -37,35 +37,12 @@ constexpr std::array<long, 19> kPseudoMagics = {
     static_cast<long>(0xf97cff8c),  // selinuxfs
 };
 
-// Mount points escape blanks, tabs, new lines and backslashes as \ooo.
-std::string unescape_mount_point(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 3 < text.size()) {
-      const auto octal = text.substr(i + 1, 3);
-      if (octal.size() == 3 && octal.find_first_not_of("01234567") == std::string_view::npos) {
-        out.push_back(
-            static_cast<char>((octal[0] - '0') * 64 + (octal[1] - '0') * 8 + (octal[2] - '0')));
-        i += 3;
-        continue;
-      }
-    }
-    out.push_back(text[i]);
+std::vector<std::string> pseudo_points_of(std::vector<platform::MountEntry> entries) {
+  std::vector<std::string> points;
+  for (auto& entry : entries) {
+    if (is_pseudo_fs_type(entry.type)) points.push_back(std::move(entry.mountPoint));
   }
-  return out;
-}
-
-std::vector<std::string_view> fields_of(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t pos = 0;
-  while (pos < line.size()) {
-    const auto start = line.find_first_not_of(' ', pos);
-    if (start == std::string_view::npos) break;
-    const auto end = line.find(' ', start);
-    fields.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-    pos = end == std::string_view::npos ? line.size() : end;
-  }
-  return fields;
+  return points;
 }
 
 }  // namespace
@@ -84,32 +61,12 @@ bool is_pseudo_fs_magic(long magic) {
   return false;
 }
 
-// mountinfo: id parent major:minor root mount-point options [optional...] - type source opts
 std::vector<std::string> pseudo_mount_points(std::string_view mountinfo) {
-  std::vector<std::string> points;
-  std::size_t pos = 0;
-  while (pos < mountinfo.size()) {
-    auto end = mountinfo.find('\n', pos);
-    if (end == std::string_view::npos) end = mountinfo.size();
-    const auto fields = fields_of(mountinfo.substr(pos, end - pos));
-    pos = end + 1;
-    if (fields.size() < 7) continue;
-    for (std::size_t i = 6; i + 1 < fields.size(); ++i) {
-      if (fields[i] == "-") {
-        if (is_pseudo_fs_type(fields[i + 1])) points.push_back(unescape_mount_point(fields[4]));
-        break;
-      }
-    }
-  }
-  return points;
+  return pseudo_points_of(platform::parse_mount_info(mountinfo));
 }
 
-PseudoFileSystems::PseudoFileSystems() {
-  std::ifstream in("/proc/self/mountinfo");
-  std::stringstream text;
-  text << in.rdbuf();
-  *this = PseudoFileSystems(pseudo_mount_points(text.str()));
-}
+PseudoFileSystems::PseudoFileSystems()
+    : PseudoFileSystems(pseudo_points_of(platform::read_mount_info())) {}
 
 PseudoFileSystems::PseudoFileSystems(const std::vector<std::string>& mountPoints) {
   for (const auto& point : mountPoints) {

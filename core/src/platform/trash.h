@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "helpers/result.h"
 
@@ -14,12 +17,41 @@ struct TrashError {
 // Where an entry went in the Trash.
 using TrashResult = helpers::Result<std::filesystem::path, TrashError>;
 
-// The user's Trash. Moving an entry moves the entry itself: a link goes to the Trash as a
-// link, never what it points to.
+// An entry to move: the folder that holds it, opened without following a link on the way,
+// that folder's real path, and the entry's name in it.
+struct TrashEntry {
+  int folderFd = -1;
+  std::filesystem::path folder;
+  std::string name;
+
+  std::filesystem::path path() const { return folder / name; }
+};
+
+// Moves made together. Staging an entry claims its name in the Trash and writes its record;
+// committing saves every staged record to disk in one go and only then moves the entries, so
+// a crash at any point leaves no entry in the Trash without its record (at worst a record
+// whose entry never moved, which Trash viewers pass over). Entries are moved as themselves:
+// a link goes to the Trash as a link, never what it points to.
+class TrashBatch {
+ public:
+  virtual ~TrashBatch() = default;
+  // The entry stays where it is until the next commit; an error leaves nothing behind.
+  virtual std::optional<TrashError> stage(const TrashEntry& entry) = 0;
+  // Saves the staged records, then moves the staged entries: one result each, in the order
+  // they were staged. An entry that is no longer the one staged stays where it is.
+  virtual std::vector<TrashResult> commit() = 0;
+  // Saves the moves of the commits so far. Their records are saved already, so should this
+  // fail, a crash could at worst put an entry back where it was, beside its record.
+  virtual void finish() = 0;
+};
+
+// The user's Trash.
 class Trash {
  public:
   virtual ~Trash() = default;
-  virtual TrashResult move_to_trash(const std::filesystem::path& path) = 0;
+  virtual std::unique_ptr<TrashBatch> begin_batch() = 0;
+  // Moves one entry, named by its path, in a batch of its own.
+  TrashResult move_to_trash(const std::filesystem::path& path);
 };
 
 // The Trash in effect: the system's unless a test installed another.

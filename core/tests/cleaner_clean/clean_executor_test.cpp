@@ -2,22 +2,27 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <utility>
 
 #include "files/hash.h"
 #include "helpers/no_follow_open.h"
+#include "platform/linux/freedesktop_trash.h"
 #include "support/fake_environment.h"
 #include "support/fake_trash.h"
+#include "support/mount_namespace.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -416,14 +421,19 @@ TEST_F(CleanExecutorTest, ACancelInsideAFolderStopsThereAndNamesIt) {
 }
 
 TEST_F(CleanExecutorTest, ACancelBetweenPathsEndsWithoutAStoppedPath) {
-  file("one", 10);
-  file("two", 10);
-  int checks = 0;
-  hooks_.cancelled = [&] { return ++checks > 1; };
-  const auto outcome = clean({path("one"), path("two")}, false);
-  EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("one")});
-  EXPECT_FALSE(outcome.stoppedPath);
-  EXPECT_TRUE(fs::exists(dir_.path() / "two"));
+  for (const bool toTrash : {false, true}) {
+    file("one", 10);
+    file("two", 10);
+    int checks = 0;
+    hooks_.cancelled = [&] { return ++checks > 1; };
+    const auto outcome = clean({path("one"), path("two")}, toTrash);
+    EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("one")});
+    EXPECT_EQ(outcome.freedBytes, 10u);
+    EXPECT_FALSE(outcome.stoppedPath);
+    EXPECT_FALSE(fs::exists(dir_.path() / "one"));
+    EXPECT_TRUE(fs::exists(dir_.path() / "two"));
+    fs::remove(dir_.path() / "two");
+  }
 }
 
 TEST_F(CleanExecutorTest, AFolderSwappedForALinkAfterTheScanLosesOnlyTheLink) {
@@ -439,52 +449,142 @@ TEST_F(CleanExecutorTest, AFolderSwappedForALinkAfterTheScanLosesOnlyTheLink) {
   }
 }
 
-TEST_F(CleanExecutorTest, TrashFailuresAreLinesAndTheRunGoesOn) {
+// Moves to the Trash are done in batches, yet every line and every removed path keeps the
+// order of the paths given.
+TEST_F(CleanExecutorTest, TrashFailuresAreLinesInPathOrderAndTheRunGoesOn) {
+  file("first", 5);
   const auto refused = file("refused", 10);
-  file("exploding", 10);
+  const auto exploding = file("exploding", 10);
   file("fine", 30);
   trash_.refused.insert(refused.string());
-  int moves = 0;
-  struct ThrowingOnce final : zt::platform::Trash {
-    zts::FakeTrash& inner;
-    int& moves;
-    ThrowingOnce(zts::FakeTrash& t, int& m) : inner(t), moves(m) {}
-    zt::platform::TrashResult move_to_trash(const fs::path& p) override {
-      if (++moves == 2) throw std::runtime_error("trash exploded");
-      return inner.move_to_trash(p);
-    }
-  } throwing(trash_, moves);
-  hooks_.trash = &throwing;
+  trash_.exploding.insert(exploding.string());
   const auto outcome =
-      clean_paths_with({path("refused"), path("exploding"), path("fine")}, true, hooks_);
+      clean({path("first"), path("refused"), "/usr/share", path("exploding"), path("fine")}, true);
   EXPECT_EQ(outcome.failures,
             (std::vector<std::string>{path("refused") + ": Operation not permitted",
+                                      "Blocked: /usr/share (protected system path under /usr)",
                                       path("exploding") + ": trash exploded"}));
-  EXPECT_EQ(outcome.removedPaths, std::vector<std::string>{path("fine")});
-  EXPECT_EQ(outcome.freedBytes, 30u);
+  EXPECT_EQ(outcome.removedPaths, (std::vector<std::string>{path("first"), path("fine")}));
+  EXPECT_EQ(outcome.freedBytes, 35u);
   EXPECT_TRUE(fs::exists(refused));
+  EXPECT_TRUE(fs::exists(exploding));
 }
 
-TEST_F(CleanExecutorTest, TheHomeTrashGetsValidRecordsAndSurvivesANameClash) {
-  file("one/report.txt", 10);
-  file("two/report.txt", 20);
-  hooks_.trash = nullptr;
-  const auto outcome =
-      clean_paths_with({path("one/report.txt"), path("two/report.txt")}, true, hooks_);
-  ASSERT_TRUE(outcome.failures.empty()) << outcome.failures.front();
-  EXPECT_EQ(outcome.freedBytes, 30u);
-  const auto trash = dir_.path() / "home/.local/share/Trash";
-  std::vector<std::string> records;
-  for (const auto& entry : fs::directory_iterator(trash / "info"))
-    records.push_back(read(entry.path()));
-  ASSERT_EQ(records.size(), 2u);
-  const std::regex shape(
-      "\\[Trash "
-      "Info\\]\nPath=/.*/report\\.txt\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
-  for (const auto& record : records) EXPECT_TRUE(std::regex_match(record, shape)) << record;
-  std::size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(trash / "files")) ++files;
-  EXPECT_EQ(files, 2u);
+const std::regex kRecordShape(
+    "\\[Trash Info\\]\nPath=(/[^\n]*)\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
+
+// What is wrong in a trash folder: an entry in files/ without a complete record, or a record
+// that is not complete.
+std::string trash_faults(const fs::path& trash) {
+  std::string faults;
+  for (const auto& entry : fs::directory_iterator(trash / "files")) {
+    const auto record = trash / "info" / (entry.path().filename().string() + ".trashinfo");
+    if (!std::regex_match(read(record), kRecordShape)) faults += entry.path().string() + "\n";
+  }
+  for (const auto& record : fs::directory_iterator(trash / "info")) {
+    if (!std::regex_match(read(record.path()), kRecordShape))
+      faults += record.path().string() + "\n";
+  }
+  return faults;
+}
+
+// A run long enough to save its records more than once: whenever the records are saved, and
+// when the run is done, every entry in the Trash has its complete record, and the records
+// name every path moved, same-named ones included.
+TEST_F(CleanExecutorTest, EveryRecordOfATrashRunIsCompleteWhenItIsSavedAndWhenTheRunEnds) {
+  const auto trashFolder = dir_.path() / "home/.local/share/Trash";
+  std::vector<std::string> paths;
+  std::set<std::string> expected;
+  for (int i = 0; i < 1050; ++i) {
+    const auto name = i % 3 == 0 ? std::string("report.txt") : "notes-" + std::to_string(i);
+    paths.push_back(file("work/" + std::to_string(i) + "/" + name, 1).string());
+    expected.insert(zt::platform::percent_encode_path(paths.back()));
+  }
+  int saves = 0;
+  std::string faultsWhenSaved;
+  zt::platform::FreedesktopTrash trash({.saveRecords = [&](int infoFd) {
+    ++saves;
+    faultsWhenSaved += trash_faults(trashFolder);
+    return infoFd >= 0 ? 0 : -1;
+  }});
+  hooks_.trash = &trash;
+  const auto outcome = clean_paths_with(paths, true, hooks_);
+  EXPECT_TRUE(outcome.failures.empty()) << joined(outcome.failures);
+  EXPECT_EQ(outcome.removedPaths, paths);
+  EXPECT_EQ(outcome.freedBytes, paths.size());
+  EXPECT_EQ(saves, 2);
+  EXPECT_EQ(faultsWhenSaved, "");
+  EXPECT_EQ(trash_faults(trashFolder), "");
+  std::set<std::string> recorded;
+  for (const auto& entry : fs::directory_iterator(trashFolder / "info")) {
+    std::smatch match;
+    const auto text = read(entry.path());
+    if (std::regex_match(text, match, kRecordShape)) recorded.insert(match[1].str());
+  }
+  EXPECT_EQ(recorded, expected);
+  for (const auto& p : paths) EXPECT_FALSE(fs::exists(p)) << p;
+}
+
+// The Path= of every record in a trash folder, each with what its entry holds, sorted.
+std::vector<std::string> records_with_contents(const fs::path& trash) {
+  std::vector<std::string> lines;
+  if (!fs::exists(trash / "info")) return lines;
+  for (const auto& record : fs::directory_iterator(trash / "info")) {
+    const auto text = read(record.path());
+    const auto start = text.find("\nPath=") + 6;
+    const auto name = record.path().stem().string();
+    lines.push_back(text.substr(start, text.find('\n', start) - start) + " <- " +
+                    read(trash / "files" / name));
+  }
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+// A second file system, mounted in a namespace of the test's own: in one run, entries of the
+// home's file system go to the home trash and entries of the other one to the trash at its top
+// folder, recorded relative to it; where no trash can be made there (read-only), the entry
+// stays and its line says why.
+TEST_F(CleanExecutorTest, EntriesOnASecondFileSystemGoToTheTrashAtItsTop) {
+  const auto volume = dir_.mkdir("volume");
+  const auto readOnly = dir_.mkdir("read-only");
+  const auto home = file("home/docs/report.txt", 3);
+  const auto run = zts::run_with_tmpfs_mounts({volume, readOnly}, [&] {
+    std::ofstream(readOnly / "stuck.txt") << "stuck";
+    if (::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      return std::string("cannot make the volume read-only");
+    }
+    fs::create_directory(volume / "sub");
+    std::ofstream(volume / "sub/report.txt") << "inner";
+    std::ofstream(volume / "report.txt") << "top";
+    hooks_.trash = nullptr;
+    const auto outcome =
+        clean_paths_with({home.string(), (volume / "sub/report.txt").string(),
+                          (volume / "report.txt").string(), (readOnly / "stuck.txt").string()},
+                         true, hooks_);
+    std::string report;
+    for (const auto& line : outcome.failures) report += "failed: " + line + "\n";
+    report += "removed " + std::to_string(outcome.removedPaths.size()) + ", " +
+              std::to_string(outcome.freedBytes) + " bytes\n";
+    const auto uid = std::to_string(::getuid());
+    for (const auto& line : records_with_contents(volume / (".Trash-" + uid)))
+      report += "volume: " + line + "\n";
+    for (const auto& line : records_with_contents(dir_.path() / "home/.local/share/Trash"))
+      report += "home: " + line + "\n";
+    report += "still there: " + read(readOnly / "stuck.txt") + "\n";
+    return report;
+  });
+  if (!run.report) GTEST_SKIP() << "no mount namespace can be made here: " << run.whyNot;
+  const auto uid = std::to_string(::getuid());
+  EXPECT_EQ(*run.report, "failed: " + (readOnly / "stuck.txt").string() +
+                             ": no trash can be used on the volume at " + readOnly.string() + ": " +
+                             (readOnly / (".Trash-" + uid)).string() +
+                             " cannot be made: Read-only file system\n"
+                             "removed 3, 11 bytes\n"
+                             "volume: report.txt <- top\n"
+                             "volume: sub/report.txt <- inner\n"
+                             "home: " +
+                             zt::platform::percent_encode_path(home.string()) + " <- xxx\n" +
+                             "still there: stuck\n");
 }
 
 TEST_F(CleanExecutorTest, ProgressIsThrottledToOneRecordPer100Ms) {

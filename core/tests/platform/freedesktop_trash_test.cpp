@@ -1,9 +1,12 @@
 #include "platform/linux/freedesktop_trash.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "helpers/no_follow_open.h"
+#include "helpers/unique_fd.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
 
@@ -101,11 +105,11 @@ TEST_F(FreedesktopTrashTest, EntriesAlreadyInTheTrashAreKept) {
   dir_.write("home/.local/share/Trash/files/report.0000002a", "old suffixed file");
   dir_.write("home/.local/share/Trash/info/report.0000002b.trashinfo", "old record");
   std::vector<std::string> suffixes = {"0000002a", "0000002b", "0000002c"};
-  FreedesktopTrash trash(std::nullopt, [&suffixes] {
+  FreedesktopTrash trash({.suffixes = [&suffixes] {
     auto next = suffixes.front();
     suffixes.erase(suffixes.begin());
     return next;
-  });
+  }});
   const auto victim = dir_.write("home/docs/report", "new");
   const auto moved = trash.move_to_trash(victim);
   ASSERT_TRUE(moved.ok()) << moved.error().message;
@@ -270,15 +274,238 @@ TEST_F(FreedesktopTrashTest, XdgDataHomeChoosesTheHomeTrash) {
   EXPECT_EQ(home_trash_folder(), dir_.path() / "home/.local/share/Trash");
 }
 
-TEST_F(FreedesktopTrashTest, TopFolderTrashPrefersTheSharedStickyFolder) {
-  const auto top = dir_.mkdir("volume");
-  const auto uid = ::getuid();
-  EXPECT_EQ(top_trash_folder(top, uid), top / (".Trash-" + std::to_string(uid)));
+// The folder of an entry opened as the clean executor opens it, and the entry's name.
+struct OpenedEntry {
+  zt::helpers::UniqueFd folder;
+  TrashEntry entry;
 
-  const auto shared = dir_.mkdir("volume/.Trash");
-  EXPECT_EQ(top_trash_folder(top, uid), top / (".Trash-" + std::to_string(uid)));  // not sticky
-  ::chmod(shared.c_str(), 01777);
-  EXPECT_EQ(top_trash_folder(top, uid), shared / std::to_string(uid));
+  explicit OpenedEntry(const fs::path& path)
+      : folder(::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+        entry{folder.get(), path.parent_path(), path.filename().string()} {}
+};
+
+// Every record in info/ that is complete, by the Path= it holds.
+std::set<std::string> complete_records(const fs::path& trash) {
+  std::set<std::string> paths;
+  if (!fs::exists(trash / "info")) return paths;
+  for (const auto& record : fs::directory_iterator(trash / "info")) {
+    const auto text = read(record.path());
+    if (text.ends_with("\n") && text.find("\nDeletionDate=") != std::string::npos) {
+      paths.insert(recorded_path(record.path()));
+    }
+  }
+  return paths;
+}
+
+// The records of a batch are saved in one go, and only then does any entry move; a batch
+// with nothing staged saves nothing.
+TEST_F(FreedesktopTrashTest, ABatchSavesItsRecordsOnceBeforeAnyEntryMoves) {
+  std::vector<fs::path> victims;
+  std::set<std::string> expected;
+  for (int i = 0; i < 12; ++i) {
+    const auto name = i % 2 == 0 ? std::string("same.txt") : "own-" + std::to_string(i);
+    victims.push_back(dir_.write("home/" + std::to_string(i) + "/" + name, std::to_string(i)));
+    expected.insert(percent_encode_path(victims.back().string()));
+  }
+  int saves = 0;
+  std::string seenAtSave;
+  FreedesktopTrash trash({.saveRecords = [&](int) {
+    ++saves;
+    for (const auto& victim : victims) {
+      if (!fs::exists(victim))
+        seenAtSave += "moved before its record was saved: " + victim.string();
+    }
+    if (complete_records(trashFolder_) != expected) seenAtSave += "records incomplete";
+    return 0;
+  }});
+  const auto batch = trash.begin_batch();
+  for (const auto& victim : victims) {
+    const OpenedEntry opened(victim);
+    const auto failure = batch->stage(opened.entry);
+    ASSERT_FALSE(failure) << failure->message;
+  }
+  EXPECT_EQ(saves, 0);
+  const auto moved = batch->commit();
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(seenAtSave, "");
+  ASSERT_EQ(moved.size(), victims.size());
+  for (std::size_t i = 0; i < victims.size(); ++i) {
+    ASSERT_TRUE(moved[i].ok()) << moved[i].error().message;
+    EXPECT_EQ(read(moved[i].value()), std::to_string(i));
+    EXPECT_EQ(recorded_path(trashFolder_ / "info" /
+                            (moved[i].value().filename().string() + ".trashinfo")),
+              percent_encode_path(victims[i].string()));
+  }
+  EXPECT_TRUE(batch->commit().empty());
+  batch->finish();
+  EXPECT_EQ(saves, 1);
+}
+
+// When the records cannot be saved, no entry moves and no record is left behind.
+TEST_F(FreedesktopTrashTest, RecordsThatCannotBeSavedMoveNothing) {
+  const auto victim = dir_.write("home/docs/report", "kept");
+  FreedesktopTrash trash({.saveRecords = [](int) {
+    errno = EIO;
+    return -1;
+  }});
+  const auto batch = trash.begin_batch();
+  const OpenedEntry opened(victim);
+  ASSERT_FALSE(batch->stage(opened.entry));
+  const auto moved = batch->commit();
+  ASSERT_EQ(moved.size(), 1u);
+  ASSERT_FALSE(moved.front().ok());
+  EXPECT_EQ(moved.front().error().message,
+            std::string("cannot save the trash record: ") + std::strerror(EIO));
+  EXPECT_EQ(read(victim), "kept");
+  EXPECT_TRUE(fs::is_empty(trashFolder_ / "info"));
+  EXPECT_TRUE(fs::is_empty(trashFolder_ / "files"));
+}
+
+// Between staging and moving, the entry may be replaced, removed, or its folder swapped for a
+// link: what is there then was not chosen, so it stays, and the staged record goes.
+TEST_F(FreedesktopTrashTest, AnEntryThatChangedAfterStagingStaysWhereItIs) {
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path& folder)> change;
+  };
+  const auto elsewhere = dir_.mkdir("elsewhere");
+  const std::vector<Case> cases = {
+      {"replaced",
+       [&](const fs::path& folder) {
+         std::ofstream(folder / "new") << "newer";
+         fs::rename(folder / "new", folder / "entry");
+       }},
+      {"removed", [](const fs::path& folder) { fs::remove(folder / "entry"); }},
+      {"folder swapped for a link",
+       [&](const fs::path& folder) {
+         std::ofstream(elsewhere / "entry") << "other";
+         fs::rename(folder, folder.string() + "-moved");
+         fs::create_directory_symlink(elsewhere, folder);
+       }},
+  };
+  FreedesktopTrash trash;
+  for (const auto& c : cases) {
+    const auto victim = dir_.write("home/" + c.name + "/entry", "chosen");
+    const auto batch = trash.begin_batch();
+    {
+      const OpenedEntry opened(victim);
+      ASSERT_FALSE(batch->stage(opened.entry)) << c.name;
+    }
+    c.change(victim.parent_path());
+    const auto moved = batch->commit();
+    ASSERT_EQ(moved.size(), 1u);
+    ASSERT_FALSE(moved.front().ok()) << c.name;
+    EXPECT_EQ(moved.front().error().message, "it changed before it could be moved to the trash");
+    EXPECT_TRUE(fs::is_empty(trashFolder_ / "info")) << c.name;
+    EXPECT_TRUE(fs::is_empty(trashFolder_ / "files")) << c.name;
+  }
+  EXPECT_EQ(read(dir_.path() / "home/replaced/entry"), "newer");
+  EXPECT_EQ(read(elsewhere / "entry"), "other");
+}
+
+TEST_F(FreedesktopTrashTest, NeitherTheTrashNorAFolderHoldingItGoesIntoTheTrash) {
+  FreedesktopTrash trash;
+  ASSERT_TRUE(trash.move_to_trash(dir_.write("home/first", "1")).ok());
+  const auto inside = trash.move_to_trash(trashFolder_ / "files/first");
+  ASSERT_FALSE(inside.ok());
+  EXPECT_EQ(inside.error().message,
+            "the entry is part of the trash: " + (trashFolder_ / "files/first").string());
+  const auto holding = trash.move_to_trash(dir_.path() / "home/.local");
+  ASSERT_FALSE(holding.ok());
+  EXPECT_EQ(holding.error().message, "the trash " + trashFolder_.string() + " lies inside " +
+                                         (dir_.path() / "home/.local").string());
+  EXPECT_TRUE(fs::exists(trashFolder_ / "files/first"));
+}
+
+// Volumes of the test's own: each folder in `tops` is the top of a volume; every other folder
+// lies on the volume of "/", which holds the home trash.
+struct FixtureMounts final : MountTable {
+  std::vector<fs::path> tops;
+
+  std::optional<std::uint64_t> mount_of(int, const fs::path& folder) const override {
+    std::uint64_t id = 0;
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+      const auto inside = folder.lexically_relative(tops[i]);
+      if (!inside.empty() && *inside.begin() != "..") id = i + 1;
+    }
+    return id;
+  }
+  std::optional<fs::path> top_of(std::uint64_t id) const override {
+    return id == 0 ? fs::path("/") : tops.at(id - 1);
+  }
+};
+
+// An entry on another volume goes to the trash at that volume's top folder, recorded relative
+// to it: the administrator's sticky .Trash when there is one that is no link, else a
+// .Trash-$uid of the user's own. A .Trash-$uid that is a link or someone else's is never used.
+TEST_F(FreedesktopTrashTest, EntriesOnAnotherVolumeGoToTheTrashAtItsTop) {
+  const auto uid = std::to_string(::getuid());
+  const auto decoy = dir_.mkdir("decoy");
+  ::chmod(decoy.c_str(), 01777);
+  struct Case {
+    std::string name;
+    std::string entry;                                 // below the volume's top
+    std::function<bool(const fs::path& top)> prepare;  // false: the case cannot be set up here
+    std::string trash;  // below the top; empty when the entry must stay
+    std::string error;  // what the refusal says after the trash folder's path
+  };
+  const auto nothing = [](const fs::path&) { return true; };
+  const std::vector<Case> cases = {
+      {"no trash yet", "sub/data.txt", nothing, ".Trash-" + uid, ""},
+      {"entry at the top", "data.txt", nothing, ".Trash-" + uid, ""},
+      {"sticky shared trash", "sub/data.txt",
+       [](const fs::path& top) {
+         fs::create_directory(top / ".Trash");
+         return ::chmod((top / ".Trash").c_str(), 01777) == 0;
+       },
+       ".Trash/" + uid, ""},
+      {"shared trash without the sticky bit", "sub/data.txt",
+       [](const fs::path& top) { return fs::create_directory(top / ".Trash"); }, ".Trash-" + uid,
+       ""},
+      {"shared trash that is a link", "sub/data.txt",
+       [&](const fs::path& top) {
+         fs::create_directory_symlink(decoy, top / ".Trash");
+         return true;
+       },
+       ".Trash-" + uid, ""},
+      {"own trash that is a link", "sub/data.txt",
+       [&](const fs::path& top) {
+         fs::create_directory_symlink(decoy, top / (".Trash-" + uid));
+         return true;
+       },
+       "", " is a link or not a folder"},
+      {"own trash of another user", "sub/data.txt",
+       [&](const fs::path& top) {
+         fs::create_directory(top / (".Trash-" + uid));
+         return ::geteuid() == 0 && ::chown((top / (".Trash-" + uid)).c_str(), 65534, 65534) == 0;
+       },
+       "", " does not belong to you"},
+  };
+  FixtureMounts mounts;
+  for (const auto& c : cases) mounts.tops.push_back(dir_.mkdir("volumes/" + c.name));
+  FreedesktopTrash trash({.mounts = &mounts});
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& c = cases[i];
+    const auto& top = mounts.tops[i];
+    if (!c.prepare(top)) continue;
+    const auto victim = dir_.write("volumes/" + c.name + "/" + c.entry, c.name);
+    const auto moved = trash.move_to_trash(victim);
+    if (c.trash.empty()) {
+      ASSERT_FALSE(moved.ok()) << c.name;
+      EXPECT_EQ(moved.error().message, "no trash can be used on the volume at " + top.string() +
+                                           ": " + (top / (".Trash-" + uid)).string() + c.error)
+          << c.name;
+      EXPECT_EQ(read(victim), c.name);
+      continue;
+    }
+    ASSERT_TRUE(moved.ok()) << c.name << ": " << moved.error().message;
+    EXPECT_EQ(moved.value(), top / c.trash / "files/data.txt") << c.name;
+    EXPECT_EQ(read(moved.value()), c.name);
+    EXPECT_EQ(recorded_path(top / c.trash / "info/data.txt.trashinfo"), c.entry) << c.name;
+    EXPECT_EQ(fs::status(top / c.trash).permissions(), fs::perms::owner_all) << c.name;
+  }
+  EXPECT_TRUE(fs::is_empty(decoy));
+  EXPECT_FALSE(fs::exists(trashFolder_));
 }
 
 TEST(TrashText, PercentEncodingKeepsUnreservedBytesAndSlashes) {

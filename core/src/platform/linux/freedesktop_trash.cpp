@@ -4,15 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
+#include <map>
 #include <system_error>
 
-#include "files/file_reading.h"
-#include "helpers/home_folders.h"
+#include "deletion/path_components.h"
 #include "helpers/no_follow_open.h"
 #include "helpers/unique_fd.h"
 
@@ -21,105 +19,66 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string error_text(int error) { return std::strerror(error); }
+
 TrashError os_error(const std::string& what, int error) {
-  return TrashError{what + ": " + std::strerror(error)};
+  return TrashError{what + ": " + error_text(error)};
 }
 
-std::optional<struct stat> lstat_of(const fs::path& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
-  return status;
-}
+struct Identity {
+  dev_t device = 0;
+  ino_t inode = 0;
 
-// The device of the closest existing folder at or above `path`.
-std::optional<dev_t> device_of_existing(fs::path path) {
-  for (;;) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) return status.st_dev;
-    if (!path.has_relative_path()) return std::nullopt;
-    path = path.parent_path();
-  }
-}
-
-bool make_private_folder(const fs::path& folder) {
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  const auto status = lstat_of(folder);
-  return status && S_ISDIR(status->st_mode);
-}
-
-bool prepare_trash(const fs::path& trash) {
-  std::error_code error;
-  fs::create_directories(trash.parent_path(), error);
-  return make_private_folder(trash) && make_private_folder(trash / "files") &&
-         make_private_folder(trash / "info");
-}
-
-// True when the entry is the trash folder or lies inside it, however either path is spelt
-// (the comparison only reads; nothing is reached through what it resolves).
-bool inside_or_same(const fs::path& entry, const fs::path& trash) {
-  std::error_code error;
-  const auto place = (fs::weakly_canonical(entry.parent_path(), error) / entry.filename()).native();
-  const auto folder = fs::weakly_canonical(trash, error).native();
-  return place == folder || place.starts_with(folder + "/");
-}
-
-constexpr std::string_view kRecordExtension = ".trashinfo";
-// Tries of suffixes before giving up: with 32 random bits each, even millions of entries of
-// one name leave every try all but certainly free, so a run this long means the folder
-// refuses new names.
-constexpr int kSuffixTries = 64;
-
-// At most the first `size` bytes of a name, without a UTF-8 character cut in two.
-std::string_view cut_name(std::string_view name, std::size_t size) {
-  if (name.size() <= size) return name;
-  auto end = size;
-  for (int back = 0; back < 3 && end > 0; ++back) {
-    if ((static_cast<unsigned char>(name[end]) & 0xC0) != 0x80) break;
-    --end;
-  }
-  return name.substr(0, end);
-}
-
-std::size_t name_max_of(const fs::path& folder) {
-  const long size = ::pathconf(folder.c_str(), _PC_NAME_MAX);
-  return size > 0 ? static_cast<std::size_t>(size) : NAME_MAX;
-}
-
-// A claim of a name in `trash`: its record created exclusively, kept only while no entry of
-// that name lies in files/ (one left there without a record is never overwritten).
-struct RecordClaim {
-  const fs::path& trash;
-  helpers::UniqueFd record;
-  int error;  // why the last name was not claimed
-
-  NameClaim operator()(const std::string& name) {
-    const auto info = trash / "info" / (name + std::string(kRecordExtension));
-    helpers::UniqueFd fd(::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (!fd.valid()) {
-      error = errno;
-      return error == EEXIST ? NameClaim::Taken : NameClaim::Failed;
-    }
-    struct stat status {};
-    const bool entryThere = ::lstat((trash / "files" / name).c_str(), &status) == 0;
-    if (entryThere || errno != ENOENT) {
-      error = entryThere ? EEXIST : errno;
-      ::unlink(info.c_str());
-      return entryThere ? NameClaim::Taken : NameClaim::Failed;
-    }
-    record = std::move(fd);
-    return NameClaim::Claimed;
-  }
+  bool operator==(const Identity&) const = default;
 };
 
-// rename(2) of the entry of an open folder that never replaces an entry at `to`; a plain
-// rename where the file system has no such rename (the claimed record still keeps other
-// trashing programs off the name).
-int rename_without_replacing(const helpers::OpenedParent& from, const fs::path& to) {
-  const int folder = from.folder.get();
-  const char* name = from.name.c_str();
-  if (::renameat2(folder, name, AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+std::optional<Identity> identity_at(int folderFd, const char* name) {
+  struct stat status {};
+  const int flags = *name == '\0' ? AT_EMPTY_PATH : AT_SYMLINK_NOFOLLOW;
+  if (::fstatat(folderFd, name, &status, flags) != 0) return std::nullopt;
+  return Identity{status.st_dev, status.st_ino};
+}
+
+// A folder of a trash, made when missing (0700) and opened without following a link; with an
+// owner given it must belong to that user. The error says plainly why it cannot be used.
+helpers::Result<helpers::UniqueFd, std::string> private_folder_at(int parentFd,
+                                                                  const std::string& name,
+                                                                  std::optional<uid_t> owner) {
+  if (::mkdirat(parentFd, name.c_str(), 0700) != 0 && errno != EEXIST) {
+    return "cannot be made: " + error_text(errno);
+  }
+  helpers::UniqueFd folder(
+      ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.valid()) {
+    if (errno == ELOOP || errno == ENOTDIR) return std::string("is a link or not a folder");
+    return "cannot be opened: " + error_text(errno);
+  }
+  struct stat status {};
+  if (owner && (::fstat(folder.get(), &status) != 0 || status.st_uid != *owner)) {
+    return std::string("does not belong to you");
+  }
+  return folder;
+}
+
+// The real path of an open folder, links resolved; empty when the system does not say.
+fs::path real_path_of(int folderFd) {
+  std::error_code error;
+  auto path = fs::read_symlink("/proc/self/fd/" + std::to_string(folderFd), error);
+  return error || !path.is_absolute() ? fs::path() : path;
+}
+
+// renameat(2) that never replaces an entry at the target. Where the file system has no such
+// rename, a plain one right after checking that the name is still free (the claimed record
+// keeps other trashing programs off the name).
+int rename_without_replacing(int fromFd, const std::string& from, int toFd, const std::string& to) {
+  if (::renameat2(fromFd, from.c_str(), toFd, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return -1;
-  return ::renameat(folder, name, AT_FDCWD, to.c_str());
+  struct stat status {};
+  if (::fstatat(toFd, to.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::renameat(fromFd, from.c_str(), toFd, to.c_str());
 }
 
 bool write_all(int fd, std::string_view text) {
@@ -134,156 +93,321 @@ bool write_all(int fd, std::string_view text) {
   return true;
 }
 
-TrashResult move_into(const fs::path& trash, const helpers::OpenedParent& entry,
-                      const std::string& recorded, const FreedesktopTrash::SuffixSource& suffixes) {
-  if (!prepare_trash(trash)) return os_error("cannot prepare the trash " + trash.string(), errno);
-  RecordClaim claim{trash, {}, ENAMETOOLONG};
-  const auto name =
-      choose_trash_name(entry.name, name_max_of(trash / "info"), std::ref(claim), suffixes);
-  if (!name) return os_error("cannot name the entry in the trash", claim.error);
-  const auto info = trash / "info" / (*name + std::string(kRecordExtension));
-  if (!write_all(claim.record.get(), trash_info_text(recorded, std::time(nullptr))) ||
-      ::fsync(claim.record.get()) != 0) {
-    const int error = errno;
-    ::unlink(info.c_str());
-    return os_error("cannot write the trash record", error);
-  }
-  claim.record.reset();
-  const auto target = trash / "files" / *name;
-  if (rename_without_replacing(entry, target) != 0) {
-    const int error = errno;
-    ::unlink(info.c_str());
-    return os_error("cannot move to the trash", error);
-  }
-  return target;
+std::string record_name(const std::string& name) {
+  return name + std::string(kTrashRecordExtension);
 }
+
+// One trash folder that a batch moves into, opened once for the whole batch.
+struct Destination {
+  fs::path folder;              // as the user's settings name it
+  fs::path realFolder;          // with links resolved, to keep the trash out of itself
+  std::optional<fs::path> top;  // the volume's top folder, for the others than the home trash
+  helpers::UniqueFd files;
+  helpers::UniqueFd info;
+  std::size_t nameMax = NAME_MAX;
+  bool recordsToSave = false;
+  bool movesToSave = false;
+
+  // The record's Path=: absolute in the home trash, as the entry was named; relative to the
+  // top folder elsewhere, from the entry's real place on the volume.
+  std::string recorded_path(const fs::path& named, const fs::path& real) const {
+    return top ? real.lexically_relative(*top).string() : named.string();
+  }
+
+  // The trash folder as named and as real, split for comparing with entries.
+  std::vector<deletion::PathComponents> forms;
+
+  // True when the entry (in any of its forms) is the trash or lies inside it.
+  bool holds(const std::vector<deletion::PathComponents>& entry) const {
+    return any_at_or_below(entry, forms);
+  }
+
+  // True when the trash lies inside the entry.
+  bool lies_inside(const std::vector<deletion::PathComponents>& entry) const {
+    return any_at_or_below(forms, entry);
+  }
+
+  static bool any_at_or_below(const std::vector<deletion::PathComponents>& inner,
+                              const std::vector<deletion::PathComponents>& outer) {
+    for (const auto& in : inner) {
+      for (const auto& out : outer) {
+        if (deletion::starts_with_components(in, out)) return true;
+      }
+    }
+    return false;
+  }
+};
+
+using DestinationResult = helpers::Result<std::unique_ptr<Destination>, TrashError>;
+
+DestinationResult destination_in(int trashFd, fs::path folder, std::optional<uid_t> owner) {
+  auto files = private_folder_at(trashFd, "files", owner);
+  if (!files)
+    return TrashError{"the trash folder " + (folder / "files").string() + " " + files.error()};
+  auto info = private_folder_at(trashFd, "info", owner);
+  if (!info)
+    return TrashError{"the trash folder " + (folder / "info").string() + " " + info.error()};
+  auto destination = std::make_unique<Destination>();
+  std::error_code error;
+  destination->realFolder = fs::canonical(folder, error);
+  if (error) destination->realFolder = folder;
+  destination->forms = {deletion::split_components(folder.native()),
+                        deletion::split_components(destination->realFolder.native())};
+  destination->folder = std::move(folder);
+  destination->files = std::move(files.value());
+  destination->info = std::move(info.value());
+  const long nameMax = ::fpathconf(destination->info.get(), _PC_NAME_MAX);
+  if (nameMax > 0) destination->nameMax = static_cast<std::size_t>(nameMax);
+  return destination;
+}
+
+DestinationResult home_destination(const fs::path& trash) {
+  std::error_code ignored;
+  fs::create_directories(trash.parent_path(), ignored);
+  const helpers::UniqueFd parent(
+      ::open(trash.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!parent.valid()) return os_error("cannot prepare the trash " + trash.string(), errno);
+  auto folder = private_folder_at(parent.get(), trash.filename().string(), std::nullopt);
+  if (!folder) return TrashError{"the trash folder " + trash.string() + " " + folder.error()};
+  return destination_in(folder.value().get(), trash, std::nullopt);
+}
+
+// $topdir/.Trash/$uid when $topdir/.Trash is a sticky folder and no link, else
+// $topdir/.Trash-$uid; both must belong to the user.
+DestinationResult top_destination_at(const fs::path& top) {
+  const auto uid = ::getuid();
+  const helpers::UniqueFd topFd(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!topFd.valid()) return os_error("cannot open the volume at " + top.string(), errno);
+  struct stat shared {};
+  if (::fstatat(topFd.get(), ".Trash", &shared, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISDIR(shared.st_mode) && (shared.st_mode & S_ISVTX) != 0) {
+    const helpers::UniqueFd sharedFd(
+        ::openat(topFd.get(), ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (sharedFd.valid()) {
+      if (auto own = private_folder_at(sharedFd.get(), std::to_string(uid), uid)) {
+        return destination_in(own.value().get(), top / ".Trash" / std::to_string(uid), uid);
+      }
+    }
+  }
+  const auto name = ".Trash-" + std::to_string(uid);
+  auto own = private_folder_at(topFd.get(), name, uid);
+  if (!own) {
+    return TrashError{"no trash can be used on the volume at " + top.string() + ": " +
+                      (top / name).string() + " " + own.error()};
+  }
+  return destination_in(own.value().get(), top / name, uid);
+}
+
+// The trash at a volume's top folder, its records relative to that folder.
+DestinationResult top_destination(const fs::path& top) {
+  auto destination = top_destination_at(top);
+  if (destination) destination.value()->top = top;
+  return destination;
+}
+
+// A name claimed in a trash: its record created exclusively, kept only while no entry of that
+// name lies in files/ (one left there without a record is never overwritten).
+struct RecordClaim {
+  const Destination& trash;
+  helpers::UniqueFd record;
+  int error = ENAMETOOLONG;  // why the last name was not claimed
+
+  NameClaim operator()(const std::string& name) {
+    const auto recordName = record_name(name);
+    helpers::UniqueFd fd(::openat(trash.info.get(), recordName.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.valid()) {
+      error = errno;
+      return error == EEXIST ? NameClaim::Taken : NameClaim::Failed;
+    }
+    struct stat status {};
+    const bool entryThere =
+        ::fstatat(trash.files.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (entryThere || errno != ENOENT) {
+      error = entryThere ? EEXIST : errno;
+      ::unlinkat(trash.info.get(), recordName.c_str(), 0);
+      return entryThere ? NameClaim::Taken : NameClaim::Failed;
+    }
+    record = std::move(fd);
+    return NameClaim::Claimed;
+  }
+};
+
+class FreedesktopBatch final : public TrashBatch {
+ public:
+  explicit FreedesktopBatch(const FreedesktopTrash::Options& options)
+      : options_(options),
+        mounts_(options.mounts != nullptr ? *options.mounts : system_mount_table()),
+        homeTrash_(options.homeTrash ? options.homeTrash : home_trash_folder()),
+        trusted_(helpers::home_trusted_folders()) {}
+
+  std::optional<TrashError> stage(const TrashEntry& entry) override {
+    const auto path = entry.path();
+    const auto folderIdentity = identity_at(entry.folderFd, "");
+    if (!folderIdentity) return TrashError{error_text(errno)};
+    const auto entryIdentity = identity_at(entry.folderFd, entry.name.c_str());
+    if (!entryIdentity) return TrashError{error_text(errno)};
+    auto destination = destination_for(entry);
+    if (!destination) return destination.error();
+    auto& trash = *destination.value();
+    const auto realFolder = real_path_of(entry.folderFd);
+    const auto realPath = realFolder.empty() ? path : realFolder / entry.name;
+    const std::vector<deletion::PathComponents> forms{
+        deletion::split_components(path.native()), deletion::split_components(realPath.native())};
+    if (trash.holds(forms)) {
+      return TrashError{"the entry is part of the trash: " + path.string()};
+    }
+    if (trash.lies_inside(forms)) {
+      return TrashError{"the trash " + trash.folder.string() + " lies inside " + path.string()};
+    }
+    RecordClaim claim{trash, {}};
+    auto name = choose_trash_name(entry.name, trash.nameMax, std::ref(claim), options_.suffixes);
+    if (!name) return os_error("cannot name the entry in the trash", claim.error);
+    if (!write_all(claim.record.get(),
+                   trash_info_text(trash.recorded_path(path, realPath), std::time(nullptr)))) {
+      const int error = errno;
+      ::unlinkat(trash.info.get(), record_name(*name).c_str(), 0);
+      return os_error("cannot write the trash record", error);
+    }
+    trash.recordsToSave = true;
+    staged_.push_back(Staged{&trash, entry.folder, *folderIdentity, entry.name, *entryIdentity,
+                             std::move(*name)});
+    return std::nullopt;
+  }
+
+  std::vector<TrashResult> commit() override {
+    std::map<const Destination*, int> unsaved;
+    for (auto& [mount, destination] : destinations_) {
+      if (!destination || !destination.value()->recordsToSave) continue;
+      auto& trash = *destination.value();
+      trash.recordsToSave = false;
+      if (save_records(trash.info.get()) != 0) unsaved[&trash] = errno;
+    }
+    std::vector<TrashResult> results;
+    results.reserve(staged_.size());
+    for (const auto& staged : staged_) {
+      const auto saveError = unsaved.find(staged.trash);
+      results.push_back(
+          saveError == unsaved.end()
+              ? move(staged)
+              : refuse(staged, os_error("cannot save the trash record", saveError->second)));
+    }
+    staged_.clear();
+    heldFolder_.reset();
+    return results;
+  }
+
+  void finish() override {
+    for (auto& [mount, destination] : destinations_) {
+      if (!destination || !destination.value()->movesToSave) continue;
+      destination.value()->movesToSave = false;
+      ::fsync(destination.value()->files.get());
+    }
+  }
+
+ private:
+  struct Staged {
+    Destination* trash;
+    fs::path folder;
+    Identity folderIdentity;
+    std::string name;
+    Identity entryIdentity;
+    std::string trashName;
+  };
+
+  int save_records(int infoFd) const {
+    return options_.saveRecords ? options_.saveRecords(infoFd) : ::syncfs(infoFd);
+  }
+
+  helpers::Result<Destination*, TrashError> destination_for(const TrashEntry& entry) {
+    const auto mount = mounts_.mount_of(entry.folderFd, entry.folder);
+    if (!mount) return TrashError{"cannot tell which volume holds " + entry.folder.string()};
+    auto found = destinations_.find(*mount);
+    if (found == destinations_.end()) {
+      found = destinations_.emplace(*mount, destination_on(*mount)).first;
+    }
+    if (!found->second) return found->second.error();
+    return found->second.value().get();
+  }
+
+  DestinationResult destination_on(std::uint64_t mount) {
+    if (homeTrash_ && mount == home_mount()) return home_destination(*homeTrash_);
+    const auto top = mounts_.top_of(mount);
+    if (!top) return TrashError{"cannot find where the volume is mounted"};
+    return top_destination(*top);
+  }
+
+  // The mount of the home trash, or of the closest folder above it while it does not exist.
+  std::optional<std::uint64_t> home_mount() {
+    if (homeMount_) return *homeMount_;
+    for (auto folder = *homeTrash_;; folder = folder.parent_path()) {
+      const helpers::UniqueFd fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+      if (fd.valid()) {
+        std::error_code error;
+        const auto real = fs::canonical(folder, error);
+        homeMount_ = mounts_.mount_of(fd.get(), error ? folder : real);
+        return homeMount_;
+      }
+      if (folder == folder.parent_path()) return std::nullopt;
+    }
+  }
+
+  TrashResult refuse(const Staged& staged, TrashError error) {
+    ::unlinkat(staged.trash->info.get(), record_name(staged.trashName).c_str(), 0);
+    return error;
+  }
+
+  // Moves a staged entry unless it, or the folder holding it, is no longer the one staged.
+  TrashResult move(const Staged& staged) {
+    const TrashError changed{"it changed before it could be moved to the trash"};
+    const int folderFd = held_folder(staged.folder);
+    if (folderFd < 0) {
+      const bool gone = errno == ENOENT || errno == ELOOP || errno == ENOTDIR;
+      return refuse(staged, gone ? changed : TrashError{error_text(errno)});
+    }
+    if (identity_at(folderFd, "") != staged.folderIdentity ||
+        identity_at(folderFd, staged.name.c_str()) != staged.entryIdentity) {
+      return refuse(staged, changed);
+    }
+    auto& trash = *staged.trash;
+    if (rename_without_replacing(folderFd, staged.name, trash.files.get(), staged.trashName) != 0) {
+      return refuse(staged, os_error("cannot move to the trash", errno));
+    }
+    trash.movesToSave = true;
+    return trash.folder / "files" / staged.trashName;
+  }
+
+  // The folder opened again for a move; entries of one folder share one opening.
+  int held_folder(const fs::path& folder) {
+    if (!heldFolder_.valid() || heldFolderPath_ != folder) {
+      auto opened = helpers::open_folder_no_follow(folder, trusted_);
+      heldFolder_ = opened ? std::move(opened.value()) : helpers::UniqueFd();
+      heldFolderPath_ = folder;
+      if (!opened) errno = opened.error();
+    }
+    return heldFolder_.get();
+  }
+
+  const FreedesktopTrash::Options options_;
+  const MountTable& mounts_;
+  std::optional<fs::path> homeTrash_;
+  // Folders on an entry's way are opened again without following a link below these.
+  std::vector<fs::path> trusted_;
+  std::optional<std::uint64_t> homeMount_;
+  std::map<std::uint64_t, DestinationResult> destinations_;
+  std::vector<Staged> staged_;
+  helpers::UniqueFd heldFolder_;
+  fs::path heldFolderPath_;
+};
 
 }  // namespace
 
-FreedesktopTrash::FreedesktopTrash(std::optional<fs::path> homeTrash, SuffixSource suffixes)
-    : homeTrash_(std::move(homeTrash)),
-      suffixes_(suffixes ? std::move(suffixes) : SuffixSource(random_trash_suffix)) {}
-
-TrashResult FreedesktopTrash::move_to_trash(const fs::path& path) {
-  if (!path.is_absolute()) return TrashError{"not a movable entry: " + path.string()};
-  // The entry is reached, and moved, through its folder opened without following a link.
-  const auto opened =
-      helpers::open_parent_no_follow(path.native(), helpers::home_trusted_folders());
-  if (!opened) {
-    if (opened.error() == ELOOP) return TrashError{std::string(helpers::kThroughLinkText)};
-    if (opened.error() == EINVAL) return TrashError{"not a movable entry: " + path.string()};
-    return os_error(path.string(), opened.error());
-  }
-  const auto entry = opened->path();
-  struct stat status {};
-  if (::fstatat(opened->folder.get(), opened->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-    return os_error(entry.string(), errno);
-  }
-
-  const auto home = homeTrash_ ? homeTrash_ : home_trash_folder();
-  if (home && device_of_existing(*home) == status.st_dev) {
-    if (inside_or_same(entry, *home)) {
-      return TrashError{"the entry is part of the trash: " + entry.string()};
-    }
-    return move_into(*home, opened.value(), entry.string(), suffixes_);
-  }
-  const auto top = mount_top_of(entry);
-  if (!top) return TrashError{"cannot find the file system of " + entry.string()};
-  const auto trashFolder = top_trash_folder(*top, ::getuid());
-  if (!trashFolder) return TrashError{"no usable trash on the file system of " + entry.string()};
-  return move_into(*trashFolder, opened.value(), entry.lexically_relative(*top).string(),
-                   suffixes_);
+FreedesktopTrash::FreedesktopTrash(Options options) : options_(std::move(options)) {
+  if (!options_.suffixes) options_.suffixes = random_trash_suffix;
 }
 
-std::string random_trash_suffix() {
-  std::array<unsigned char, 4> random{};
-  if (::getentropy(random.data(), random.size()) != 0) return {};
-  return files::hex_text(random);
-}
-
-std::optional<std::string> choose_trash_name(
-    std::string_view name, std::size_t nameMax,
-    const std::function<NameClaim(const std::string&)>& claim,
-    const FreedesktopTrash::SuffixSource& suffixes) {
-  if (nameMax <= kRecordExtension.size()) return std::nullopt;
-  const auto room = nameMax - kRecordExtension.size();
-  std::string candidate(cut_name(name, room));
-  for (int suffixed = 0; !candidate.empty(); ++suffixed) {
-    switch (claim(candidate)) {
-      case NameClaim::Claimed:
-        return candidate;
-      case NameClaim::Failed:
-        return std::nullopt;
-      case NameClaim::Taken:
-        break;
-    }
-    const auto suffix = suffixed < kSuffixTries ? suffixes() : std::string();
-    if (suffix.empty() || suffix.size() + 1 >= room) return std::nullopt;
-    candidate = std::string(cut_name(name, room - suffix.size() - 1)) + "." + suffix;
-  }
-  return std::nullopt;
-}
-
-std::optional<fs::path> home_trash_folder() {
-  auto data = helpers::xdg_base_dir("XDG_DATA_HOME", ".local/share");
-  if (data) *data /= "Trash";
-  return data;
-}
-
-std::optional<fs::path> mount_top_of(const fs::path& path) {
-  const auto status = lstat_of(path);
-  if (!status) return std::nullopt;
-  auto top = path;
-  while (top.has_relative_path()) {
-    const auto parent = top.parent_path();
-    struct stat parentStatus {};
-    if (::stat(parent.c_str(), &parentStatus) != 0) return std::nullopt;
-    if (parentStatus.st_dev != status->st_dev) break;
-    top = parent;
-  }
-  return top == path ? path.parent_path() : top;
-}
-
-std::optional<fs::path> top_trash_folder(const fs::path& topdir, uid_t uid) {
-  const auto shared = topdir / ".Trash";
-  const auto sharedStatus = lstat_of(shared);
-  if (sharedStatus && S_ISDIR(sharedStatus->st_mode) && (sharedStatus->st_mode & S_ISVTX) != 0) {
-    const auto own = shared / std::to_string(uid);
-    if (make_private_folder(own)) return own;
-  }
-  const auto own = topdir / (".Trash-" + std::to_string(uid));
-  if (!make_private_folder(own)) return std::nullopt;
-  const auto ownStatus = lstat_of(own);
-  if (!ownStatus || ownStatus->st_uid != uid) return std::nullopt;
-  return own;
-}
-
-std::string trash_info_text(std::string_view recordedPath, std::time_t deletedAt) {
-  std::tm local{};
-  ::localtime_r(&deletedAt, &local);
-  char date[32];
-  std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
-  return "[Trash Info]\nPath=" + percent_encode_path(recordedPath) + "\nDeletionDate=" + date +
-         "\n";
-}
-
-std::string percent_encode_path(std::string_view path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : path) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                            (byte >= '0' && byte <= '9') || c == '-' || c == '_' || c == '.' ||
-                            c == '~' || c == '/';
-    if (unreserved) {
-      out += c;
-    } else {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    }
-  }
-  return out;
+std::unique_ptr<TrashBatch> FreedesktopTrash::begin_batch() {
+  return std::make_unique<FreedesktopBatch>(options_);
 }
 
 }  // namespace zt::platform

@@ -10,31 +10,42 @@
 #include <string>
 #include <string_view>
 
+#include "platform/mount_table.h"
 #include "platform/trash.h"
 
 namespace zt::platform {
 
-// The freedesktop.org Trash: an entry on the home folder's file system goes to the home
-// trash ($XDG_DATA_HOME/Trash, by default ~/.local/share/Trash); an entry on another file
-// system goes to $topdir/.Trash/$uid when the administrator made a sticky, unlinked .Trash
-// there, else to $topdir/.Trash-$uid. Each trash holds the entry under files/ and its
-// record under info/<name>.trashinfo.
+// The freedesktop.org Trash: an entry on the mount of the home trash ($XDG_DATA_HOME/Trash,
+// by default ~/.local/share/Trash) goes there; an entry on another mount goes to the trash at
+// that mount's top folder: $topdir/.Trash/$uid when the administrator made a sticky, unlinked
+// .Trash there, else $topdir/.Trash-$uid, which must be a folder of the user's own. Each trash
+// holds the entry under files/ and its record under info/<name>.trashinfo.
 class FreedesktopTrash final : public Trash {
  public:
   // The text put after a taken name; empty when none could be made.
   using SuffixSource = std::function<std::string()>;
+  // Puts what was written on the file system of the folder open at the descriptor onto the
+  // disk; 0 on success, else -1 with errno set.
+  using SaveFileSystem = std::function<int(int folderFd)>;
 
-  // `homeTrash` absent: the home trash is looked up from the environment at every move.
-  // `suffixes` absent: random ones (tests give their own).
-  explicit FreedesktopTrash(std::optional<std::filesystem::path> homeTrash = std::nullopt,
-                            SuffixSource suffixes = {});
+  struct Options {
+    std::optional<std::filesystem::path> homeTrash = {};  // from the environment when absent
+    SuffixSource suffixes = {};                           // random ones when empty
+    const MountTable* mounts = nullptr;                   // the system's when absent
+    SaveFileSystem saveRecords = {};                      // syncfs(2) when empty
+  };
 
-  TrashResult move_to_trash(const std::filesystem::path& path) override;
+  FreedesktopTrash() : FreedesktopTrash(Options{}) {}
+  explicit FreedesktopTrash(Options options);
+
+  std::unique_ptr<TrashBatch> begin_batch() override;
 
  private:
-  std::optional<std::filesystem::path> homeTrash_;
-  SuffixSource suffixes_;
+  Options options_;
 };
+
+// The ending of a record's name in info/.
+inline constexpr std::string_view kTrashRecordExtension = ".trashinfo";
 
 // Eight random hexadecimal digits.
 std::string random_trash_suffix();
@@ -55,15 +66,6 @@ std::optional<std::string> choose_trash_name(
 
 // $XDG_DATA_HOME/Trash when XDG_DATA_HOME is an absolute path, else <home>/.local/share/Trash.
 std::optional<std::filesystem::path> home_trash_folder();
-
-// The mount point of the file system that holds `path` (the path's own entry, not what a
-// link points to).
-std::optional<std::filesystem::path> mount_top_of(const std::filesystem::path& path);
-
-// The trash folder to use below a mount point other than the home folder's, creating
-// .Trash-$uid when needed; nothing when neither can be used.
-std::optional<std::filesystem::path> top_trash_folder(const std::filesystem::path& topdir,
-                                                      uid_t uid);
 
 // The contents of a .trashinfo record. `recordedPath` is absolute for the home trash and
 // relative to the top folder for the others; it is percent-encoded here.
