@@ -36,17 +36,20 @@ std::optional<std::string> real_path(const std::string& path) {
 }
 
 // The path as written, then its real path when it has one.
-std::vector<PathComponents> path_forms(const std::string& path, bool repeatWhenUnresolved) {
+std::vector<PathComponents> path_forms(const std::string& path) {
   std::vector<PathComponents> forms{split_components(path)};
   if (auto real = real_path(path)) {
     forms.push_back(split_components(*real));
-  } else if (repeatWhenUnresolved) {
-    forms.push_back(forms.front());
   }
   return forms;
 }
 
 bool is_absolute_text(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+// A path holding a NUL byte names no file (the system would act on the part before it).
+bool names_no_place(const std::string& path) {
+  return !is_absolute_text(path) || helpers::holds_nul_byte(path);
+}
 
 // The home folder as written and as resolved: a path containing either is refused.
 std::vector<PathComponents> home_forms() {
@@ -54,7 +57,7 @@ std::vector<PathComponents> home_forms() {
   if (!home) {
     return {};
   }
-  auto forms = path_forms(home->native(), false);
+  auto forms = path_forms(home->native());
   if (forms.size() == 2 && forms[0] == forms[1]) {
     forms.pop_back();
   }
@@ -148,17 +151,20 @@ const DeletionCheck::Places& DeletionCheck::user_places() const {
   return *places_;
 }
 
-// A form that contains a protected root, a users' home holder, an account's home folder or
-// the home folder is itself protected. Without `homeItself` the home folder itself is left to
-// the data-folder rules.
 std::optional<std::string> DeletionCheck::protected_location(const std::filesystem::path& path,
                                                              bool homeItself) const {
   const auto& text = path.native();
-  // A path holding a NUL byte names no file (the system would act on the part before it).
-  if (!is_absolute_text(text) || helpers::holds_nul_byte(text)) {
+  if (names_no_place(text)) {
     return text;
   }
-  const auto forms = path_forms(text, false);
+  return protected_form(path_forms(text), homeItself);
+}
+
+// A form that contains a protected root, a users' home holder, an account's home folder or
+// the home folder is itself protected. Without `homeItself` the home folder itself is left to
+// the data-folder rules.
+std::optional<std::string> DeletionCheck::protected_form(const std::vector<PathComponents>& forms,
+                                                         bool homeItself) const {
   if (auto root = root_below(forms)) {
     return root;
   }
@@ -182,11 +188,15 @@ std::optional<std::string> DeletionCheck::protected_system_root(
 }
 
 DeletionVerdict DeletionCheck::classify(const std::filesystem::path& path) const {
-  if (protected_location(path, false)) {
+  if (names_no_place(path.native())) {
+    return DeletionVerdict::Protected;
+  }
+  const auto forms = path_forms(path.native());
+  if (protected_form(forms, false)) {
     return DeletionVerdict::Protected;
   }
   const auto& places = user_places();
-  for (const auto& form : path_forms(path.native(), true)) {
+  for (const auto& form : forms) {
     for (const auto& set : *places.dataFolders) {
       if (std::ranges::find(set.roots, form) != set.roots.end()) {
         return DeletionVerdict::DataRoot;
@@ -214,7 +224,7 @@ bool DeletionCheck::may_search_folder(const std::filesystem::path& path) const {
   if (verdict != DeletionVerdict::DataRoot) {
     return verdict == DeletionVerdict::Deletable;
   }
-  const auto forms = path_forms(path.native(), false);
+  const auto forms = path_forms(path.native());
   for (const auto& home : homes()) {
     for (const auto& folder : user_content_folders(join_components(home))) {
       if (std::ranges::find(forms, split_components(folder.native())) != forms.end()) {

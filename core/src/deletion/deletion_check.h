@@ -65,6 +65,8 @@ class DeletionCheck {
   const Places& user_places() const;
   std::optional<std::string> protected_location(const std::filesystem::path& path,
                                                 bool homeItself) const;
+  std::optional<std::string> protected_form(const std::vector<PathComponents>& forms,
+                                            bool homeItself) const;
 
   mutable std::unique_ptr<Places> places_;
 };
