@@ -102,6 +102,7 @@ struct Destination {
   fs::path folder;              // as the user's settings name it
   fs::path realFolder;          // with links resolved, to keep the trash out of itself
   std::optional<fs::path> top;  // the volume's top folder, for the others than the home trash
+  std::vector<deletion::PathComponents> forms;  // folder and realFolder, split for comparing
   helpers::UniqueFd files;
   helpers::UniqueFd info;
   std::size_t nameMax = NAME_MAX;
@@ -113,9 +114,6 @@ struct Destination {
   std::string recorded_path(const fs::path& named, const fs::path& real) const {
     return top ? real.lexically_relative(*top).string() : named.string();
   }
-
-  // The trash folder as named and as real, split for comparing with entries.
-  std::vector<deletion::PathComponents> forms;
 
   // True when the entry (in any of its forms) is the trash or lies inside it.
   bool holds(const std::vector<deletion::PathComponents>& entry) const {
