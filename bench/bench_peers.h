@@ -4,8 +4,11 @@
 // output discarded.
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,10 +68,13 @@ inline std::size_t option(int argc, char** argv, std::string_view key, std::size
 struct PeerRun {
   double seconds = -1;     // wall time; -1 when it could not be started
   bool succeeded = false;  // exited with status 0
+  bool stopped = false;    // killed when it ran past its time limit
 };
 
-// Runs a program (its path first) in `cwd` with its output discarded.
-inline PeerRun run_peer(const std::vector<std::string>& argv, const std::filesystem::path& cwd) {
+// Runs a program (its path first) in `cwd` with its output discarded; with a time limit, a run
+// still going after that many seconds is killed.
+inline PeerRun run_peer(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
+                        double limitSeconds = 0) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -82,10 +88,24 @@ inline PeerRun run_peer(const std::vector<std::string>& argv, const std::filesys
   const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return {};
+  const auto elapsed = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  // With a limit, wait on a descriptor of the process, which wakes exactly when it ends.
+  const int watch = limitSeconds > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)) : -1;
+  if (watch >= 0) {
+    pollfd ended{watch, POLLIN, 0};
+    const bool inTime = ::poll(&ended, 1, static_cast<int>(limitSeconds * 1000)) > 0;
+    ::close(watch);
+    if (!inTime) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      return {elapsed(), false, true};
+    }
+  }
   int status = 0;
   ::waitpid(pid, &status, 0);
-  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-          WIFEXITED(status) && WEXITSTATUS(status) == 0};
+  return {elapsed(), WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
 }  // namespace zt::bench

@@ -6,7 +6,8 @@
 // making the files, flushing them to disk and emptying the Trash are not timed. Both run in a
 // fresh temporary home (HOME and XDG_DATA_HOME point there); the user's own Trash is never
 // touched. The executor saves the records of its moves to disk before it reports them done;
-// gio leaves that to the system. Options: --files=N (both sizes when absent), --rounds=N (5).
+// gio leaves that to the system. A gio run past a minute is stopped (see kPeerLimitSeconds).
+// Options: --files=N (both sizes when absent), --rounds=N (5).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,11 +31,15 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr double kGoalRatio = 1.5;
+// gio finds a free name for a same-named file by counting up from 2, so its time grows with
+// the square of the files: a run past this limit is stopped, and its time is a lower bound.
+constexpr double kPeerLimitSeconds = 60;
 
 struct Tool {
   std::string name;
   std::vector<double> seconds;
   std::size_t misses = 0;  // files not found in the Trash afterwards
+  bool stopped = false;    // a run went past the time limit (gio only; no more rounds)
 };
 
 struct Set {
@@ -64,13 +70,11 @@ std::vector<std::string> make_files(const fs::path& work, std::size_t count, boo
   return names;
 }
 
-std::size_t entries_in(const fs::path& folder) {
+// How many files a tool left in the Trash.
+std::size_t trashed_count(const fs::path& trashFolder) {
   std::error_code error;
-  std::size_t count = 0;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    ++count;
-  }
-  return count;
+  const auto count = std::distance(fs::directory_iterator(trashFolder / "files", error), {});
+  return static_cast<std::size_t>(count);
 }
 
 double move_with_executor(const fs::path& work, const std::vector<std::string>& names) {
@@ -85,14 +89,50 @@ double move_with_executor(const fs::path& work, const std::vector<std::string>& 
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double move_with_gio(const std::string& gio, const fs::path& work,
-                     const std::vector<std::string>& names) {
+zt::bench::PeerRun move_with_gio(const std::string& gio, const fs::path& work,
+                                 const std::vector<std::string>& names) {
   std::vector<std::string> argv{gio, "trash"};
   argv.insert(argv.end(), names.begin(), names.end());
-  return zt::bench::run_peer(argv, work).seconds;
+  return zt::bench::run_peer(argv, work, kPeerLimitSeconds);
+}
+
+// Every set moved once by each tool, the first one alternating from round to round; the time
+// the moves took.
+double run_round(std::vector<Set>& sets, std::size_t round, const std::string& gio,
+                 const fs::path& home) {
+  const fs::path trashFolder = home / ".local/share/Trash";
+  const fs::path work = home / "work";
+  double took = 0;
+  for (auto& set : sets) {
+    std::vector<Tool*> order{&set.ours, &set.gio};
+    if (round % 2 == 1) std::swap(order[0], order[1]);
+    for (Tool* tool : order) {
+      if (tool == &set.gio && (gio.empty() || set.gio.stopped)) continue;
+      const auto names = make_files(work, set.files, set.sameName);
+      double seconds = 0;
+      if (tool == &set.ours) {
+        seconds = move_with_executor(work, names);
+      } else {
+        const auto run = move_with_gio(gio, work, names);
+        seconds = run.seconds;
+        set.gio.stopped = run.stopped;
+      }
+      tool->seconds.push_back(seconds);
+      if (!tool->stopped && trashed_count(trashFolder) != set.files) ++tool->misses;
+      took += seconds;
+      fs::remove_all(trashFolder);
+      fs::remove_all(work);
+    }
+  }
+  return took;
 }
 
 void print_line(const Tool& tool) {
+  if (tool.stopped) {
+    std::printf("  %-14s more than %.0f s (stopped in its first round; no more rounds)\n",
+                tool.name.c_str(), kPeerLimitSeconds);
+    return;
+  }
   const auto [low, high] = std::minmax_element(tool.seconds.begin(), tool.seconds.end());
   std::printf("  %-14s %7.3f s  (%.3f-%.3f)%s\n", tool.name.c_str(),
               zt::bench::median(tool.seconds), *low, *high,
@@ -113,44 +153,20 @@ int main(int argc, char** argv) {
   fs::create_directories(home);
   ::setenv("HOME", home.c_str(), 1);
   ::setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
-  const fs::path trashFolder = home / ".local/share/Trash";
-  const fs::path work = home / "work";
 
+  std::vector<std::size_t> sizes{3000, 30000};
+  if (onlyFiles != 0) sizes = {onlyFiles};
   std::vector<Set> sets;
-  for (const std::size_t files : {std::size_t{3000}, std::size_t{30000}}) {
-    if (onlyFiles != 0 && files != onlyFiles) continue;
+  for (const auto files : sizes) {
     sets.push_back({files, false});
     sets.push_back({files, true});
   }
-  if (onlyFiles != 0 && sets.empty()) {
-    sets.push_back({onlyFiles, false});
-    sets.push_back({onlyFiles, true});
-  }
   // One iteration is one round: every set, moved once by each tool.
+  std::size_t round = 0;
   benchmark::RegisterBenchmark("trash rounds",
                                [&](benchmark::State& state) {
-                                 std::size_t round = 0;
                                  for (auto _ : state) {
-                                   double took = 0;
-                                   for (auto& set : sets) {
-                                     std::vector<Tool*> order{&set.ours, &set.gio};
-                                     if (round % 2 == 1) std::swap(order[0], order[1]);
-                                     for (Tool* tool : order) {
-                                       if (tool == &set.gio && gio.empty()) continue;
-                                       const auto names = make_files(work, set.files, set.sameName);
-                                       const double seconds = tool == &set.ours
-                                                                  ? move_with_executor(work, names)
-                                                                  : move_with_gio(gio, work, names);
-                                       tool->seconds.push_back(seconds);
-                                       if (entries_in(trashFolder / "files") != set.files)
-                                         ++tool->misses;
-                                       took += seconds;
-                                       fs::remove_all(trashFolder);
-                                       fs::remove_all(work);
-                                     }
-                                   }
-                                   ++round;
-                                   state.SetIterationTime(took);
+                                   state.SetIterationTime(run_round(sets, round++, gio, home));
                                  }
                                })
       ->UseManualTime()
@@ -174,7 +190,8 @@ int main(int argc, char** argv) {
     }
     print_line(set.gio);
     const double ratio = zt::bench::median(set.ours.seconds) / zt::bench::median(set.gio.seconds);
-    std::printf("  Zelmor Tarvo / gio trash: %.2fx, goal at most %.1fx: %s\n", ratio, kGoalRatio,
+    std::printf("  Zelmor Tarvo / gio trash: %s%.2fx, goal at most %.1fx: %s\n",
+                set.gio.stopped ? "less than " : "", ratio, kGoalRatio,
                 ratio <= kGoalRatio ? "met" : "missed");
   }
   for (std::size_t i = 0; i + 1 < sets.size(); i += 2) {

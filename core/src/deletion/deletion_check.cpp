@@ -125,10 +125,21 @@ struct DeletionCheck::Places {
   std::optional<std::vector<PathComponents>> accountHomes;
   std::optional<std::vector<UserDataFolders>> dataFolders;
   std::optional<PathComponents> ownFolder;
+  // The last path judged and its forms: the checks of one path in a row resolve it once.
+  std::string lastPath;
+  std::vector<PathComponents> lastForms;
 };
 
 DeletionCheck::DeletionCheck() : places_(std::make_unique<Places>()) {}
 DeletionCheck::~DeletionCheck() = default;
+
+const std::vector<PathComponents>& DeletionCheck::forms_of(const std::string& path) const {
+  if (places_->lastForms.empty() || places_->lastPath != path) {
+    places_->lastForms = path_forms(path);
+    places_->lastPath = path;
+  }
+  return places_->lastForms;
+}
 
 const std::vector<PathComponents>& DeletionCheck::homes() const {
   if (!places_->homes) places_->homes = home_forms();
@@ -157,7 +168,7 @@ std::optional<std::string> DeletionCheck::protected_location(const std::filesyst
   if (names_no_place(text)) {
     return text;
   }
-  return protected_form(path_forms(text), homeItself);
+  return protected_form(forms_of(text), homeItself);
 }
 
 // A form that contains a protected root, a users' home holder, an account's home folder or
@@ -191,7 +202,7 @@ DeletionVerdict DeletionCheck::classify(const std::filesystem::path& path) const
   if (names_no_place(path.native())) {
     return DeletionVerdict::Protected;
   }
-  const auto forms = path_forms(path.native());
+  const auto& forms = forms_of(path.native());
   if (protected_form(forms, false)) {
     return DeletionVerdict::Protected;
   }
@@ -224,7 +235,7 @@ bool DeletionCheck::may_search_folder(const std::filesystem::path& path) const {
   if (verdict != DeletionVerdict::DataRoot) {
     return verdict == DeletionVerdict::Deletable;
   }
-  const auto forms = path_forms(path.native());
+  const auto& forms = forms_of(path.native());
   for (const auto& home : homes()) {
     for (const auto& folder : user_content_folders(join_components(home))) {
       if (std::ranges::find(forms, split_components(folder.native())) != forms.end()) {

@@ -44,7 +44,8 @@ bool may_search_folder(const std::filesystem::path& path);
 
 // The checks above for many paths in a row (one clean): the home folder's forms, every
 // account's home folder, the user's data folders and this application's data folder are read
-// once, when first needed, and kept for the life of the check. Use it from one thread.
+// once, when first needed, and kept for the life of the check; a path judged several times in
+// a row is resolved once. Use it from one thread.
 class DeletionCheck {
  public:
   DeletionCheck();
@@ -60,6 +61,7 @@ class DeletionCheck {
 
  private:
   struct Places;
+  const std::vector<PathComponents>& forms_of(const std::string& path) const;
   const std::vector<PathComponents>& homes() const;
   const std::vector<PathComponents>& account_homes() const;
   const Places& user_places() const;
