@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -506,6 +507,21 @@ TEST_F(FreedesktopTrashTest, EntriesOnAnotherVolumeGoToTheTrashAtItsTop) {
   }
   EXPECT_TRUE(fs::is_empty(decoy));
   EXPECT_FALSE(fs::exists(trashFolder_));
+}
+
+// Each line of the mount table gives the mount's id, its device and where it is mounted.
+TEST(MountTable, LinesGiveIdDeviceTopAndType) {
+  std::ifstream in(std::string(ZT_FIXTURES_DIR) + "/files/mountinfo.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto entries = parse_mount_info(text.str() + "garbage line\n");
+  ASSERT_EQ(entries.size(), 11u);
+  const auto& home = entries[9];
+  EXPECT_EQ(home.id, 41u);
+  EXPECT_EQ(home.device, makedev(259, 3));
+  EXPECT_EQ(home.mountPoint, "/home");
+  EXPECT_EQ(home.type, "ext4");
+  EXPECT_EQ(entries[10].mountPoint, "/mnt/odd name");
 }
 
 TEST(TrashText, PercentEncodingKeepsUnreservedBytesAndSlashes) {
