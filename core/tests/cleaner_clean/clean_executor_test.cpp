@@ -15,6 +15,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 #include "files/hash.h"
@@ -474,8 +475,8 @@ const std::regex kRecordShape(
     "\\[Trash Info\\]\nPath=(/[^\n]*)\nDeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n");
 
 // What is wrong in a trash folder: an entry in files/ without a complete record, or a record
-// that is not complete.
-std::string trash_faults(const fs::path& trash) {
+// that is not complete; once the moves are done, also a record without its entry.
+std::string trash_faults(const fs::path& trash, bool movesDone) {
   std::string faults;
   for (const auto& entry : fs::directory_iterator(trash / "files")) {
     const auto record = trash / "info" / (entry.path().filename().string() + ".trashinfo");
@@ -484,6 +485,9 @@ std::string trash_faults(const fs::path& trash) {
   for (const auto& record : fs::directory_iterator(trash / "info")) {
     if (!std::regex_match(read(record.path()), kRecordShape))
       faults += record.path().string() + "\n";
+    const auto entry = trash / "files" / record.path().stem();
+    if (movesDone && !fs::exists(fs::symlink_status(entry)))
+      faults += record.path().string() + " without its entry\n";
   }
   return faults;
 }
@@ -504,7 +508,7 @@ TEST_F(CleanExecutorTest, EveryRecordOfATrashRunIsCompleteWhenItIsSavedAndWhenTh
   std::string faultsWhenSaved;
   zt::platform::FreedesktopTrash trash({.saveRecords = [&](int infoFd) {
     ++saves;
-    faultsWhenSaved += trash_faults(trashFolder);
+    faultsWhenSaved += trash_faults(trashFolder, false);
     return infoFd >= 0 ? 0 : -1;
   }});
   hooks_.trash = &trash;
@@ -514,7 +518,7 @@ TEST_F(CleanExecutorTest, EveryRecordOfATrashRunIsCompleteWhenItIsSavedAndWhenTh
   EXPECT_EQ(outcome.freedBytes, paths.size());
   EXPECT_EQ(saves, 2);
   EXPECT_EQ(faultsWhenSaved, "");
-  EXPECT_EQ(trash_faults(trashFolder), "");
+  EXPECT_EQ(trash_faults(trashFolder, true), "");
   std::set<std::string> recorded;
   for (const auto& entry : fs::directory_iterator(trashFolder / "info")) {
     std::smatch match;
@@ -522,6 +526,7 @@ TEST_F(CleanExecutorTest, EveryRecordOfATrashRunIsCompleteWhenItIsSavedAndWhenTh
     if (std::regex_match(text, match, kRecordShape)) recorded.insert(match[1].str());
   }
   EXPECT_EQ(recorded, expected);
+  EXPECT_EQ(entries_in(trashFolder / "info"), paths.size());
   for (const auto& p : paths) EXPECT_FALSE(fs::exists(p)) << p;
 }
 
@@ -587,19 +592,24 @@ TEST_F(CleanExecutorTest, EntriesOnASecondFileSystemGoToTheTrashAtItsTop) {
                              "still there: stuck\n");
 }
 
+// Progress counts what is done so far in both modes, moves to the Trash still waiting for
+// their batch's save included.
 TEST_F(CleanExecutorTest, ProgressIsThrottledToOneRecordPer100Ms) {
-  file("a", 1);
-  file("b", 1);
-  file("c", 1);
-  auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
-  hooks_.clock = [&] { return std::exchange(now, now + std::chrono::milliseconds(60)); };
-  std::vector<std::pair<std::uint32_t, std::string>> sent;
-  hooks_.sendProgress = [&](std::uint64_t, std::uint32_t index, std::string_view p) {
-    sent.emplace_back(index, std::string(p));
-  };
-  clean({path("a"), path("b"), path("c")}, false);
-  EXPECT_EQ(sent,
-            (std::vector<std::pair<std::uint32_t, std::string>>{{0, path("a")}, {2, path("c")}}));
+  for (const bool toTrash : {false, true}) {
+    file("a", 1);
+    file("b", 2);
+    file("c", 4);
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    hooks_.clock = [&] { return std::exchange(now, now + std::chrono::milliseconds(60)); };
+    std::vector<std::tuple<std::uint64_t, std::uint32_t, std::string>> sent;
+    hooks_.sendProgress = [&](std::uint64_t bytes, std::uint32_t index, std::string_view p) {
+      sent.emplace_back(bytes, index, std::string(p));
+    };
+    clean({path("a"), path("b"), path("c")}, toTrash);
+    EXPECT_EQ(sent, (std::vector<std::tuple<std::uint64_t, std::uint32_t, std::string>>{
+                        {0, 0, path("a")}, {3, 2, path("c")}}))
+        << "to trash " << toTrash;
+  }
 }
 
 }  // namespace

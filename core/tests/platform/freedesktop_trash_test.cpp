@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "helpers/no_follow_open.h"
 #include "helpers/unique_fd.h"
 #include "support/fake_environment.h"
+#include "support/mount_namespace.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -436,77 +438,143 @@ struct FixtureMounts final : MountTable {
   }
 };
 
-// An entry on another volume goes to the trash at that volume's top folder, recorded relative
-// to it: the administrator's sticky .Trash when there is one that is no link, else a
-// .Trash-$uid of the user's own. A .Trash-$uid that is a link or someone else's is never used.
-TEST_F(FreedesktopTrashTest, EntriesOnAnotherVolumeGoToTheTrashAtItsTop) {
+// An entry on a volume other than the home's and where it must end up.
+struct VolumeCase {
+  std::string name;
+  std::string entry;                                 // below the volume's top
+  std::function<bool(const fs::path& top)> prepare;  // false: the case cannot be set up here
+  std::string trash;  // below the top; empty when the entry must stay
+  std::string error;  // what the refusal says after the trash folder's path
+};
+
+// The administrator's sticky .Trash when there is one that is no link, with a folder of the
+// user's own in it; else a .Trash-$uid of the user's own. A link on the way to either, a
+// .Trash without the sticky bit and someone else's folder are never used. `decoy` is a
+// world-writable folder that links point to.
+std::vector<VolumeCase> volume_cases(const fs::path& decoy) {
   const auto uid = std::to_string(::getuid());
-  const auto decoy = dir_.mkdir("decoy");
-  ::chmod(decoy.c_str(), 01777);
-  struct Case {
-    std::string name;
-    std::string entry;                                 // below the volume's top
-    std::function<bool(const fs::path& top)> prepare;  // false: the case cannot be set up here
-    std::string trash;  // below the top; empty when the entry must stay
-    std::string error;  // what the refusal says after the trash folder's path
+  const auto sticky = [](const fs::path& folder) {
+    fs::create_directory(folder);
+    return ::chmod(folder.c_str(), 01777) == 0;
+  };
+  const auto link = [decoy](const std::string& name) {
+    return [decoy, name](const fs::path& top) {
+      fs::create_directory_symlink(decoy, top / name);
+      return true;
+    };
   };
   const auto nothing = [](const fs::path&) { return true; };
-  const std::vector<Case> cases = {
+  return {
       {"no trash yet", "sub/data.txt", nothing, ".Trash-" + uid, ""},
       {"entry at the top", "data.txt", nothing, ".Trash-" + uid, ""},
       {"sticky shared trash", "sub/data.txt",
+       [sticky](const fs::path& top) { return sticky(top / ".Trash"); }, ".Trash/" + uid, ""},
+      {"shared trash without the sticky bit", "sub/data.txt",
        [](const fs::path& top) {
          fs::create_directory(top / ".Trash");
-         return ::chmod((top / ".Trash").c_str(), 01777) == 0;
-       },
-       ".Trash/" + uid, ""},
-      {"shared trash without the sticky bit", "sub/data.txt",
-       [](const fs::path& top) { return fs::create_directory(top / ".Trash"); }, ".Trash-" + uid,
-       ""},
-      {"shared trash that is a link", "sub/data.txt",
-       [&](const fs::path& top) {
-         fs::create_directory_symlink(decoy, top / ".Trash");
-         return true;
+         return ::chmod((top / ".Trash").c_str(), 0777) == 0;
        },
        ".Trash-" + uid, ""},
-      {"own trash that is a link", "sub/data.txt",
-       [&](const fs::path& top) {
-         fs::create_directory_symlink(decoy, top / (".Trash-" + uid));
-         return true;
+      {"shared trash that is a link", "sub/data.txt", link(".Trash"), ".Trash-" + uid, ""},
+      {"own folder in the shared trash is a link", "sub/data.txt",
+       [sticky, link, uid](const fs::path& top) {
+         return sticky(top / ".Trash") && link(".Trash/" + uid)(top);
        },
-       "", " is a link or not a folder"},
+       ".Trash-" + uid, ""},
+      {"own trash that is a link", "sub/data.txt", link(".Trash-" + uid), "",
+       " is a link or not a folder"},
       {"own trash of another user", "sub/data.txt",
-       [&](const fs::path& top) {
+       [uid](const fs::path& top) {
          fs::create_directory(top / (".Trash-" + uid));
          return ::geteuid() == 0 && ::chown((top / (".Trash-" + uid)).c_str(), 65534, 65534) == 0;
        },
        "", " does not belong to you"},
   };
+}
+
+// Moves each case's entry from the volume at its top (tops[i] for cases[i]); every way the
+// outcome differs from the case's, one line each, and nothing when all went as they should.
+std::string move_on_volumes(FreedesktopTrash& trash, const std::vector<VolumeCase>& cases,
+                            const std::vector<fs::path>& tops, const fs::path& decoy,
+                            const fs::path& homeTrash) {
+  const auto uid = std::to_string(::getuid());
+  std::ostringstream faults;
+  const auto expect = [&](const std::string& name, const auto& seen, const auto& wanted) {
+    if (seen != wanted) faults << name << ": " << seen << " instead of " << wanted << "\n";
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& c = cases[i];
+    const auto& top = tops[i];
+    if (!c.prepare(top)) continue;
+    const auto victim = top / c.entry;
+    fs::create_directories(victim.parent_path());
+    std::ofstream(victim) << c.name;
+    const auto moved = trash.move_to_trash(victim);
+    if (c.trash.empty()) {
+      const auto message =
+          moved.ok() ? "moved to " + moved.value().string() : moved.error().message;
+      expect(c.name, message,
+             "no trash can be used on the volume at " + top.string() + ": " +
+                 (top / (".Trash-" + uid)).string() + c.error);
+      expect(c.name, read(victim), c.name);
+      continue;
+    }
+    if (!moved.ok()) {
+      faults << c.name << ": not moved: " << moved.error().message << "\n";
+      continue;
+    }
+    expect(c.name, moved.value(), top / c.trash / "files/data.txt");
+    expect(c.name, read(moved.value()), c.name);
+    expect(c.name, recorded_path(top / c.trash / "info/data.txt.trashinfo"), c.entry);
+    expect(c.name, static_cast<int>(fs::status(top / c.trash).permissions()),
+           static_cast<int>(fs::perms::owner_all));
+  }
+  if (!fs::is_empty(decoy)) faults << "something went through a link into " << decoy << "\n";
+  if (fs::exists(homeTrash)) faults << "the home trash was used\n";
+  return faults.str();
+}
+
+// Volumes of the test's own, named by their top folders; any other folder lies on the volume
+// of "/", which holds the home trash.
+TEST_F(FreedesktopTrashTest, EntriesOnAnotherVolumeGoToTheTrashAtItsTop) {
+  const auto decoy = dir_.mkdir("decoy");
+  ::chmod(decoy.c_str(), 01777);
+  const auto cases = volume_cases(decoy);
   FixtureMounts mounts;
   for (const auto& c : cases) mounts.tops.push_back(dir_.mkdir("volumes/" + c.name));
   FreedesktopTrash trash({.mounts = &mounts});
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    const auto& c = cases[i];
-    const auto& top = mounts.tops[i];
-    if (!c.prepare(top)) continue;
-    const auto victim = dir_.write("volumes/" + c.name + "/" + c.entry, c.name);
-    const auto moved = trash.move_to_trash(victim);
-    if (c.trash.empty()) {
-      ASSERT_FALSE(moved.ok()) << c.name;
-      EXPECT_EQ(moved.error().message, "no trash can be used on the volume at " + top.string() +
-                                           ": " + (top / (".Trash-" + uid)).string() + c.error)
-          << c.name;
-      EXPECT_EQ(read(victim), c.name);
-      continue;
+  EXPECT_EQ(move_on_volumes(trash, cases, mounts.tops, decoy, trashFolder_), "");
+}
+
+// The same on real file systems: each volume a tmpfs mounted in a namespace of the test's
+// own, found through the system's mount table. A read-only volume, where no trash can be
+// made, keeps its entry and says why.
+TEST_F(FreedesktopTrashTest, EntriesOnAMountedVolumeGoToTheTrashAtItsTop) {
+  const auto decoy = dir_.mkdir("decoy");
+  ::chmod(decoy.c_str(), 01777);
+  const auto cases = volume_cases(decoy);
+  std::vector<fs::path> tops;
+  for (const auto& c : cases) tops.push_back(dir_.mkdir("volumes/" + c.name));
+  const auto readOnly = dir_.mkdir("volumes/read-only");
+  auto mountPoints = tops;
+  mountPoints.push_back(readOnly);
+  const auto run = zts::run_with_tmpfs_mounts(mountPoints, [&] {
+    std::ofstream(readOnly / "stuck.txt") << "stuck";
+    if (::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+      return std::string("cannot make the volume read-only: ") + std::strerror(errno);
     }
-    ASSERT_TRUE(moved.ok()) << c.name << ": " << moved.error().message;
-    EXPECT_EQ(moved.value(), top / c.trash / "files/data.txt") << c.name;
-    EXPECT_EQ(read(moved.value()), c.name);
-    EXPECT_EQ(recorded_path(top / c.trash / "info/data.txt.trashinfo"), c.entry) << c.name;
-    EXPECT_EQ(fs::status(top / c.trash).permissions(), fs::perms::owner_all) << c.name;
-  }
-  EXPECT_TRUE(fs::is_empty(decoy));
-  EXPECT_FALSE(fs::exists(trashFolder_));
+    FreedesktopTrash trash;
+    auto faults = move_on_volumes(trash, cases, tops, decoy, trashFolder_);
+    const auto stuck = trash.move_to_trash(readOnly / "stuck.txt");
+    faults += "read-only: " + (stuck.ok() ? "moved" : stuck.error().message) + ", " +
+              read(readOnly / "stuck.txt");
+    return faults;
+  });
+  if (!run.report) GTEST_SKIP() << "no mount namespace can be made here: " << run.whyNot;
+  const auto uid = std::to_string(::getuid());
+  EXPECT_EQ(*run.report, "read-only: no trash can be used on the volume at " + readOnly.string() +
+                             ": " + (readOnly / (".Trash-" + uid)).string() +
+                             " cannot be made: Read-only file system, stuck");
 }
 
 // Each line of the mount table gives the mount's id, its device and where it is mounted.

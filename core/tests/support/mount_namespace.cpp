@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <string_view>
 
 namespace zt::testing {
@@ -64,7 +65,18 @@ NamespaceRun run_with_tmpfs_mounts(const std::vector<std::filesystem::path>& mou
     ::close(channel[0]);
     const auto whyNot = enter_namespace(mountPoints);
     // The first byte says whether the body ran: 'R' and its report, or 'N' and why not.
-    const auto message = whyNot.empty() ? "R" + body() : "N" + whyNot;
+    std::string message = "N" + whyNot;
+    if (whyNot.empty()) {
+      // Nothing may leave the child but its report: an exception would go on to run the rest
+      // of the test program in here.
+      try {
+        message = "R" + body();
+      } catch (const std::exception& error) {
+        message = std::string("Rthe body failed: ") + error.what();
+      } catch (...) {
+        message = "Rthe body failed";
+      }
+    }
     const bool written =
         ::write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
     ::_exit(written ? 0 : 1);
