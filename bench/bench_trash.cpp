@@ -38,8 +38,9 @@ constexpr double kPeerLimitSeconds = 60;
 struct Tool {
   std::string name;
   std::vector<double> seconds;
-  std::size_t misses = 0;  // files not found in the Trash afterwards
-  bool stopped = false;    // a run went past the time limit (gio only; no more rounds)
+  std::vector<double> saving;  // of those, saving the records to disk (the executor only)
+  std::size_t misses = 0;      // files not found in the Trash afterwards
+  bool stopped = false;        // a run went past the time limit (gio only; no more rounds)
 };
 
 struct Set {
@@ -77,16 +78,28 @@ std::size_t trashed_count(const fs::path& trashFolder) {
   return static_cast<std::size_t>(count);
 }
 
-double move_with_executor(const fs::path& work, const std::vector<std::string>& names) {
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The time of the whole run; `saving` gets the part spent saving the records to disk.
+double move_with_executor(const fs::path& work, const std::vector<std::string>& names,
+                          double& saving) {
   std::vector<std::string> paths;
   paths.reserve(names.size());
   for (const auto& name : names) paths.push_back((work / name).string());
-  zt::platform::FreedesktopTrash trash;
+  saving = 0;
+  zt::platform::FreedesktopTrash trash({.saveRecords = [&saving](int infoFd) {
+    const auto start = Clock::now();
+    const int result = ::syncfs(infoFd);
+    saving += seconds_since(start);
+    return result;
+  }});
   zt::cleaner::CleanHooks hooks;
   hooks.trash = &trash;
   const auto start = Clock::now();
   zt::cleaner::clean_paths_with(paths, true, hooks);
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  return seconds_since(start);
 }
 
 zt::bench::PeerRun move_with_gio(const std::string& gio, const fs::path& work,
@@ -111,7 +124,9 @@ double run_round(std::vector<Set>& sets, std::size_t round, const std::string& g
       const auto names = make_files(work, set.files, set.sameName);
       double seconds = 0;
       if (tool == &set.ours) {
-        seconds = move_with_executor(work, names);
+        double saving = 0;
+        seconds = move_with_executor(work, names, saving);
+        tool->saving.push_back(saving);
       } else {
         const auto run = move_with_gio(gio, work, names);
         seconds = run.seconds;
@@ -137,6 +152,10 @@ void print_line(const Tool& tool) {
   std::printf("  %-14s %7.3f s  (%.3f-%.3f)%s\n", tool.name.c_str(),
               zt::bench::median(tool.seconds), *low, *high,
               tool.misses ? "  SOME FILES WERE NOT MOVED" : "");
+  if (!tool.saving.empty()) {
+    std::printf("  %-14s %7.3f s  saving the records to disk (median)\n", "",
+                zt::bench::median(tool.saving));
+  }
 }
 
 }  // namespace
