@@ -337,7 +337,7 @@ TEST_F(LinuxRemovalTest, AUserFlatpakIsLeftToFlatpakAndItsDataGoesAfterwards) {
 }
 
 TEST_F(LinuxRemovalTest, AnAppImageAndItsLauncherGoToTheTrashWithTheirRecords) {
-  zt::platform::FreedesktopTrash homeTrash(home_ / ".local/share/Trash");
+  zt::platform::FreedesktopTrash homeTrash({.homeTrash = home_ / ".local/share/Trash"});
   zt::platform::ScopedTrash realTrash(homeTrash);
   const auto launcher = user(".local/share/applications/appimagekit_sketch.desktop");
   const auto image = contents(sketch_);
