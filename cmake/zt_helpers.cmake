@@ -14,11 +14,29 @@ endfunction()
 
 # zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...>)
 # Each sub-folder of DIR (except fixtures/ and support/) becomes one gtest executable
-# named <PREFIX>_<folder>, built from every *.cpp inside it plus DIR/support/*.cpp.
-# New test folders need no CMake edits.
+# named <PREFIX>_<folder>, built from every *.cpp inside it plus DIR/support/*.cpp (compiled
+# once, for all of them). New test folders need no CMake edits.
 function(zt_add_test_dirs)
   cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;ENV" ${ARGN})
+  # What every test of DIR is compiled with, support code included.
+  set(common zt_${ARG_PREFIX}_common)
+  add_library(${common} INTERFACE)
+  target_link_libraries(${common} INTERFACE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  target_include_directories(${common} INTERFACE ${ARG_DIR})
+  target_compile_definitions(${common} INTERFACE
+    ZT_FIXTURES_DIR="${ARG_DIR}/fixtures"
+    ZT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ZT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # An object library, so that support code registering itself with gtest (a global test
+  # environment) is linked into every test even though no test names it.
   file(GLOB support_sources CONFIGURE_DEPENDS ${ARG_DIR}/support/*.cpp)
+  set(support "")
+  if(support_sources)
+    set(support zt_${ARG_PREFIX}_support)
+    add_library(${support} OBJECT ${support_sources})
+    target_link_libraries(${support} PUBLIC ${common})
+    zt_warnings(${support})
+  endif()
   file(GLOB children LIST_DIRECTORIES true ${ARG_DIR}/*)
   foreach(child IN LISTS children)
     if(NOT IS_DIRECTORY ${child})
@@ -33,13 +51,8 @@ function(zt_add_test_dirs)
       continue()
     endif()
     set(target ${ARG_PREFIX}_${name})
-    add_executable(${target} ${sources} ${support_sources})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_include_directories(${target} PRIVATE ${ARG_DIR})
-    target_compile_definitions(${target} PRIVATE
-      ZT_FIXTURES_DIR="${ARG_DIR}/fixtures"
-      ZT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      ZT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${common} ${support} GTest::gtest_main)
     zt_warnings(${target})
     # Each test runs with a fresh home and XDG folders of its own under the build tree, so
     # no test reads or writes the real user's preferences, caches or Trash.

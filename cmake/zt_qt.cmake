@@ -1,12 +1,14 @@
-# Qt packages and the helper that turns a folder into a static QML module.
+# Qt packages and the helper that turns a folder into a shared QML module.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Qml Quick QuickControls2 Network
   Charts Svg DBus Multimedia Test)
 find_package(Qt6Keychain REQUIRED)
 qt_standard_project_setup()
 
 # zt_add_qml_module(<target> URI <uri> DIR <folder> [LIBS ...] [EXCLUDE <regex>])
-# Collects every .cpp/.h and .qml below DIR (tests excluded) into a static library with
-# a static QML plugin <target>plugin. Executables import it with Q_IMPORT_QML_PLUGIN.
+# Collects every .cpp/.h and .qml below DIR (tests excluded) into a shared library, linked
+# once and used by the executable and every test. The library registers its QML types when
+# it is loaded and carries its qmldir and documents as resources (engines add "qrc:/" to
+# their import paths), so `import <uri>` needs no plugin.
 # QML compiled at build time: "bytecode" (qmlcachegen --only-bytecode: the start skips
 # compiling every document it loads), "aot" (bytecode plus C++ for the bindings it can type;
 # about a third more build time for little more at start-up) or "none" (compiled when loaded,
@@ -45,7 +47,10 @@ function(zt_add_qml_module target)
   if(ZT_QML_COMPILE STREQUAL "none")
     set(cachegen NO_CACHEGEN)
   endif()
-  qt_add_library(${target} STATIC)
+  qt_add_library(${target} SHARED)
+  # Default visibility exports everything, so nothing reads a <target>_EXPORTS define: left
+  # out, it would only change every compile line of the module.
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
   zt_refresh_autogen_on_new_sources(${target} ${sources})
   qt_add_qml_module(${target}
     URI ${ARG_URI}
@@ -55,6 +60,7 @@ function(zt_add_qml_module target)
     QML_FILES ${qml_files}
     RESOURCES ${resources}
     SOURCES ${sources}
+    NO_PLUGIN
     ${cachegen})
   if(ZT_QML_COMPILE STREQUAL "bytecode")
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode")

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QShortcut>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "channels/app_menu.h"
 #include "channels/host_channels.h"
@@ -12,9 +11,6 @@
 #include "window/launch_preferences.h"
 #include "window/main_window.h"
 #include "window/scene_renderer.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 int main(int argc, char* argv[]) {
   // QtCharts' QML types need a QApplication, not a QGuiApplication.

@@ -6,7 +6,6 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "app_update/fake_update_backend.h"
 #include "core/providers/app_providers.h"
@@ -21,9 +20,6 @@
 #include "support/text_fit.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app {
 namespace {

@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
 
 #include "apps_services/fake_runner.h"
@@ -28,9 +27,6 @@
 #include "support/page_view_test.h"
 #include "support/qt_app.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::apps {
 namespace {

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QPromise>
 #include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "apps_services/fake_runner.h"
 #include "apps_state/fakes.h"
@@ -22,9 +21,6 @@
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::apps {
 namespace {

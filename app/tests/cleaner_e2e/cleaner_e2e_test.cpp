@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "cleaner_flow/fakes.h"
 #include "core/bridge/bridge_service.h"
@@ -35,9 +34,6 @@
 #include "support/qt_app.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::cleaner {
 namespace {

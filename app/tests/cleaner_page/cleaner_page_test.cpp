@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "cleaner_flow/fakes.h"
 #include "cleaner_maintenance/fakes.h"
@@ -20,9 +19,6 @@
 #include "support/text_fit.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::cleaner {
 namespace {

@@ -8,7 +8,6 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 #include <functional>
 
 #include "core/theme/animated_theme.h"
@@ -18,9 +17,6 @@
 #include "support/qt_app.h"
 #include "support/view_driver.h"
 #include "theme/zm_motion.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app {
 namespace {

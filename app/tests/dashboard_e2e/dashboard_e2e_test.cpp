@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/bridge/bridge_service.h"
 #include "core/preferences/preference_store.h"
@@ -29,9 +28,6 @@
 #include "support/bridge_test_support.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::dashboard {
 namespace {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
@@ -14,9 +13,6 @@
 #include "support/page_view_test.h"
 #include "support/text_fit.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::dashboard {
 namespace {

@@ -10,7 +10,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
 #include <fstream>
 #include <memory>
 
@@ -24,9 +23,6 @@
 #include "support/bridge_test_support.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::files {
 namespace {

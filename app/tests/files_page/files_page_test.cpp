@@ -14,7 +14,6 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
 #include <functional>
 
@@ -29,9 +28,6 @@
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::files {
 namespace {

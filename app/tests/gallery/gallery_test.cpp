@@ -13,7 +13,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QThread>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/theme/tarvo_theme.h"
 #include "licenses/license_registry.h"
@@ -22,9 +21,6 @@
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 #include "theme/zm_theme_scope.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace {
 

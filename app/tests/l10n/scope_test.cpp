@@ -4,15 +4,11 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QtQml/QQmlExtensionPlugin>
 #include <memory>
 
 #include "l10n/kit_text_scope.h"
 #include "l10n/localization_scope.h"
 #include "main/app_entry.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app {
 namespace {

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/shell/shell_scope.h"
 #include "core/startup/window_ready_gate.h"
@@ -17,9 +16,6 @@
 #include "support/warning_collector.h"
 #include "window/launch_preferences.h"
 #include "window/main_window.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app {
 namespace {

@@ -8,7 +8,6 @@
 #include <QFuture>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/bridge/bridge_service.h"
 #include "core/preferences/preference_store.h"
@@ -26,9 +25,6 @@
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::test {
 namespace {

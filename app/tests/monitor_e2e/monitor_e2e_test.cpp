@@ -13,7 +13,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/bridge/bridge_service.h"
 #include "core/router/shell_settings.h"
@@ -28,9 +27,6 @@
 #include "support/qt_app.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::monitor {
 namespace {

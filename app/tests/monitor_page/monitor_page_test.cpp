@@ -9,7 +9,6 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/shell/shell_scope.h"
 #include "features/monitor/presenters/monitor_scope.h"
@@ -21,9 +20,6 @@
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::monitor {
 namespace {

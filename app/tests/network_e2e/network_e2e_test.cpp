@@ -17,7 +17,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/bridge/bridge_service.h"
 #include "core/router/shell_settings.h"
@@ -36,9 +35,6 @@
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::network {
 namespace {

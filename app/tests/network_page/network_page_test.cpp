@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
@@ -29,9 +28,6 @@
 #include "support/scan_range_cases.h"
 #include "support/text_fit.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::network {
 namespace {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/preferences/locale_notifier.h"
 #include "core/preferences/preference_store.h"
@@ -19,9 +18,6 @@
 #include "main/app_services.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::onboarding {
 namespace {

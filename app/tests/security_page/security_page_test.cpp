@@ -7,7 +7,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QThread>
-#include <QtQml/QQmlExtensionPlugin>
 #include <iostream>
 
 #include "core/preferences/preference_store.h"
@@ -22,9 +21,6 @@
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::security {
 namespace {

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtQml/QQmlExtensionPlugin>
 #include <algorithm>
 #include <functional>
 
@@ -22,9 +21,6 @@
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
 #include "support/warning_collector.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::security {
 namespace {

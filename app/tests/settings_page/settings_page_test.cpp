@@ -3,7 +3,6 @@
 // (build/artifacts/settings and build/artifacts/legal); fails on any QML warning.
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/router/page_routes.h"
 #include "core/router/shell_settings.h"
@@ -13,9 +12,6 @@
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::settings::testing {
 namespace {

@@ -6,13 +6,10 @@
 #include <QElapsedTimer>
 #include <QSoundEffect>
 #include <QUrl>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/shell/services/sound_service.h"
 #include "sound/sound_handler.h"
 #include "support/qt_app.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
 
 namespace zt::app {
 namespace {

@@ -5,7 +5,6 @@
 
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/preferences/preference_store.h"
 #include "core/router/shell_settings.h"
@@ -17,9 +16,6 @@
 #include "tools/tools_view_test.h"
 #include "tools_network/network_fakes.h"
 #include "tools_network/test_certificates.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::tools {
 namespace {

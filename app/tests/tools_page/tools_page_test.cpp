@@ -10,7 +10,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/router/shell_settings.h"
 #include "core/shell/services/tarvo_platform.h"
@@ -24,9 +23,6 @@
 #include "tools/program_outcomes.h"
 #include "tools/tools_fakes.h"
 #include "tools/tools_view_test.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::tools {
 namespace {

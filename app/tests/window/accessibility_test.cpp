@@ -5,16 +5,12 @@
 #include <QAccessible>
 #include <QSet>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "core/router/nav_item.h"
 #include "dashboard_page/dashboard_world.h"
 #include "features/files/presenters/files_scope.h"
 #include "support/accessibility_tree.h"
 #include "window/window_fixture.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::window_test {
 namespace {

@@ -2,14 +2,10 @@
 // with animations off and while the window is hidden or minimised; no page keeps the scene
 // redrawing when nothing on it changes.
 #include <QElapsedTimer>
-#include <QtQml/QQmlExtensionPlugin>
 #include <atomic>
 
 #include "shared/widgets/ambient_motion.h"
 #include "window/window_fixture.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::window_test {
 namespace {

@@ -3,14 +3,10 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "notifications/notification_hub.h"
 #include "theme/desktop_tokens.h"
 #include "window/window_fixture.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::app::window_test {
 namespace {

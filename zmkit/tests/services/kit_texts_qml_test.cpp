@@ -2,9 +2,6 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace {
 

@@ -7,14 +7,11 @@
 #include <QQuickItem>
 #include <QRawFont>
 #include <QResource>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "theme/zm_fonts.h"
 #include "theme/zm_glyph.h"
 #include "theme/zm_theme_scope.h"
 #include "theme/zm_themes.h"
-
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::kit {
 namespace {
