@@ -12,12 +12,29 @@ function(zt_warnings target)
     $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized -Wno-error=dangling-pointer>)
 endfunction()
 
-# zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...>)
+# zt_precompile_headers(<target> <headers...>)
+# Precompiles the headers for <target>, or, when another target already precompiled the
+# same list, reuses that one: a precompiled header is a few hundred megabytes and takes
+# longer to build than most sources. The targets sharing one must be compiled with the
+# same code-generation flags (the compiler refuses a header built with others).
+function(zt_precompile_headers target)
+  string(SHA1 key "${ARGN}")
+  get_property(owner GLOBAL PROPERTY ZT_PRECOMPILED_${key})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ZT_PRECOMPILED_${key} ${target})
+  endif()
+endfunction()
+
+# zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...> [PRECOMPILE <headers...>])
 # Each sub-folder of DIR (except fixtures/ and support/) becomes one gtest executable
 # named <PREFIX>_<folder>, built from every *.cpp inside it plus DIR/support/*.cpp (compiled
-# once, for all of them). New test folders need no CMake edits.
+# once, for all of them). New test folders need no CMake edits. PRECOMPILE names the
+# headers that most tests include (see zt_precompile_headers).
 function(zt_add_test_dirs)
-  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;ENV;PRECOMPILE" ${ARGN})
   # What every test of DIR is compiled with, support code included.
   set(common zt_${ARG_PREFIX}_common)
   add_library(${common} INTERFACE)
@@ -35,7 +52,13 @@ function(zt_add_test_dirs)
     set(support zt_${ARG_PREFIX}_support)
     add_library(${support} OBJECT ${support_sources})
     target_link_libraries(${support} PUBLIC ${common})
+    # Compiled like the test executables (the toolchain's default position-independent
+    # code), so that they can share precompiled headers.
+    set_target_properties(${support} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     zt_warnings(${support})
+    if(ARG_PRECOMPILE)
+      zt_precompile_headers(${support} ${ARG_PRECOMPILE})
+    endif()
   endif()
   file(GLOB children LIST_DIRECTORIES true ${ARG_DIR}/*)
   foreach(child IN LISTS children)
@@ -52,8 +75,12 @@ function(zt_add_test_dirs)
     endif()
     set(target ${ARG_PREFIX}_${name})
     add_executable(${target} ${sources})
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_link_libraries(${target} PRIVATE ${common} ${support} GTest::gtest_main)
     zt_warnings(${target})
+    if(ARG_PRECOMPILE)
+      zt_precompile_headers(${target} ${ARG_PRECOMPILE})
+    endif()
     # Each test runs with a fresh home and XDG folders of its own under the build tree, so
     # no test reads or writes the real user's preferences, caches or Trash.
     set(home ${CMAKE_BINARY_DIR}/test-home/${target})

@@ -4,6 +4,16 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Qml Quick QuickControl
 find_package(Qt6Keychain REQUIRED)
 qt_standard_project_setup()
 
+# The Qt headers nearly every source of the kit, App and the host includes, precompiled once.
+set(ZT_QT_LIB_HEADERS <QtCore/QObject> <QtCore/QString> <QtCore/QVariant> <QtCore/QList>
+  <QtCore/QHash> <QtQml/QQmlEngine>)
+# The headers nearly every test of App includes, precompiled once for all of them. (Qt's test
+# library defines each test folder's own paths, and a header precompiled with one folder's
+# definitions is refused by another's: the kit's and the host's few tests go without.)
+set(ZT_QT_TEST_HEADERS <gtest/gtest.h> <QtCore/QObject> <QtCore/QString> <QtCore/QVariant>
+  <QtCore/QList> <QtCore/QHash> <QtCore/QFuture> <QtCore/QDir> <QtCore/QFile>
+  <QtCore/QTemporaryDir> <QtQml/QQmlEngine> <QtQuick/QQuickItem> <QtQuick/QQuickView>)
+
 # zt_add_qml_module(<target> URI <uri> DIR <folder> [LIBS ...] [EXCLUDE <regex>])
 # Collects every .cpp/.h and .qml below DIR (tests excluded) into a shared library, linked
 # once and used by the executable and every test. The library registers its QML types when
@@ -81,8 +91,6 @@ function(zt_add_qml_module target)
     PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Qml Qt6::Quick
     Qt6::QuickControls2 ${ARG_LIBS})
-  target_precompile_headers(${target} PRIVATE
-    <QtCore/QObject> <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash>
-    <QtQml/QQmlEngine>)
+  zt_precompile_headers(${target} ${ZT_QT_LIB_HEADERS})
   zt_warnings(${target})
 endfunction()
