@@ -42,18 +42,18 @@ DuplicateScanResultData elevenThousandFiles(int round) {
         DuplicateGroupData(QString::number(round * kGroups + g, 16).repeated(8), 4u << 20, files));
   }
   return DuplicateScanResultData(groups, quint64(kGroups) * (kFilesPerGroup - 1) * (4u << 20),
-                                 kGroups);
+                                 kGroups, ScanCoverageData());
 }
 
 // A core that answers every search at once.
 struct InstantCore : FilesCore {
   DuplicateScanResultData result = elevenThousandFiles(0);
-  QFuture<DiskNodeData> scanDiskUsage(const QString&) override { return {}; }
+  QFuture<DiskUsageScanData> scanDiskUsage(const QString&) override { return {}; }
   QFuture<DuplicateScanResultData> findDuplicates(const DuplicateScanRequest&) override {
     return QtFuture::makeReadyFuture(result);
   }
-  QFuture<QList<LargeFileData>> scanLargeFiles(const QString&, qint64) override {
-    return QtFuture::makeReadyFuture(QList<LargeFileData>{});
+  QFuture<LargeFileScanData> scanLargeFiles(const QString&, qint64) override {
+    return QtFuture::makeReadyFuture(LargeFileScanData());
   }
   QFuture<ShredResultData> shredFiles(quint32, const QStringList&) override { return {}; }
   QFuture<CleanResultData> moveToTrash(const QStringList&, const QString&,
@@ -127,7 +127,6 @@ int main(int argc, char** argv) {
   services.diskUtility = &diskUtility;
   services.startFolder = [] { return QStringLiteral("/home/u"); };
   services.platform = QStringLiteral("linux");
-  services.fileSize = [](const QString&) { return std::optional<qint64>(); };
   FilesScope::setShared(std::make_unique<FilesScope>(std::move(services)));
 
   auto view = std::make_unique<QQuickView>();
