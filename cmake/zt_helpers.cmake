@@ -6,10 +6,12 @@ function(zt_warnings target)
     $<$<CXX_COMPILER_ID:Clang>:-Wno-unknown-warning-option>
     -Wno-error=deprecated-declarations
     # GCC 12 reports bogus overlaps in std::string at -O3 (GCC bug 105651), and at -O3
-    # also uninitialised reads inside std::optional and dangling pointers inside
-    # std::string that its own inlining makes up: they stay warnings in optimised builds.
+    # also uninitialised reads inside std::optional, dangling pointers inside std::string
+    # and copies "beyond the maximum object size" in std::string that its own inlining
+    # makes up: they stay warnings in optimised builds.
     -Wno-error=restrict
-    $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized -Wno-error=dangling-pointer>)
+    $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized -Wno-error=dangling-pointer
+      -Wno-error=stringop-overflow>)
 endfunction()
 
 # zt_precompile_headers(<target> <headers...>)
