@@ -30,13 +30,19 @@ function(zt_precompile_headers target)
   endif()
 endfunction()
 
-# zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...> [PRECOMPILE <headers...>])
+# zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...> [PRECOMPILE <headers...>]
+#                  [SEPARATE <folders...>])
 # Each sub-folder of DIR (except fixtures/ and support/) becomes one gtest executable
 # named <PREFIX>_<folder>, built from every *.cpp inside it plus DIR/support/*.cpp (compiled
 # once, for all of them). New test folders need no CMake edits. PRECOMPILE names the
 # headers that most tests include (see zt_precompile_headers).
+# A folder's test files are compiled a few at a time as one unit (CMake's unity build), which
+# parses the headers they share once and roughly halves the tests' compile time. Files
+# compiled together share their file-local names: where two test files of a folder define
+# the same helper or constant in their anonymous namespaces ("redefinition of ..."), rename
+# one, or name the folder under SEPARATE to compile its files one by one.
 function(zt_add_test_dirs)
-  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;ENV;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;ENV;PRECOMPILE;SEPARATE" ${ARGN})
   # What every test of DIR is compiled with, support code included.
   set(common zt_${ARG_PREFIX}_common)
   add_library(${common} INTERFACE)
@@ -78,8 +84,14 @@ function(zt_add_test_dirs)
     set(target ${ARG_PREFIX}_${name})
     add_executable(${target} ${sources})
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    if(NOT name IN_LIST ARG_SEPARATE)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    endif()
     target_link_libraries(${target} PRIVATE ${common} ${support} GTest::gtest_main)
     zt_warnings(${target})
+    # A test file's fixtures in its anonymous namespace are no longer in the main file of a
+    # unity unit, which GCC would warn about.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     if(ARG_PRECOMPILE)
       zt_precompile_headers(${target} ${ARG_PRECOMPILE})
     endif()
