@@ -6,7 +6,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "main/app_entry.h"
 #include "notifications/notification_hub.h"
@@ -15,9 +14,6 @@
 #include "support/text_fit.h"
 #include "support/view_driver.h"
 #include "theme/zm_motion.h"
-
-Q_IMPORT_QML_PLUGIN(AppPlugin)
-Q_IMPORT_QML_PLUGIN(ZmKitPlugin)
 
 namespace zt::test {
 namespace {
