@@ -176,7 +176,11 @@ int main(int argc, char** argv) {
   report("first picture of the groups after the answer", first, 500);
   report("tick of one file", tick, 50);
   report("select or deselect a group of 1,000", group, 50);
+  std::fflush(stdout);
   view.reset();
+  // Rows the list let go of are deleted later: that has to happen while the application,
+  // and with it the font database, is still there.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   FilesScope::setShared(nullptr);
   return 0;
 }
