@@ -14,6 +14,18 @@ function(zt_warnings target)
       -Wno-error=stringop-overflow>)
 endfunction()
 
+# zt_unity_build(<target>)
+# Compiles <target>'s sources eight at a time as one unit (CMake's unity build): the headers
+# they share are parsed once, which roughly halves a cold build. Files compiled together share
+# their file-local names: where two files of a target define the same helper or constant in
+# their anonymous namespaces ("redefinition of ..."), rename one. A class whose member uses a
+# type from an anonymous namespace is no longer in the main file of its unit, which GCC would
+# warn about.
+function(zt_unity_build target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
 # zt_precompile_headers(<target> <headers...>)
 # Precompiles the headers for <target>, or, when another target already precompiled the
 # same list, reuses that one: a precompiled header is a few hundred megabytes and takes
@@ -30,19 +42,14 @@ function(zt_precompile_headers target)
   endif()
 endfunction()
 
-# zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...> [PRECOMPILE <headers...>]
-#                  [SEPARATE <folders...>])
+# zt_add_test_dirs(PREFIX <name> DIR <folder> LIBS <libs...> [PRECOMPILE <headers...>])
 # Each sub-folder of DIR (except fixtures/ and support/) becomes one gtest executable
 # named <PREFIX>_<folder>, built from every *.cpp inside it plus DIR/support/*.cpp (compiled
-# once, for all of them). New test folders need no CMake edits. PRECOMPILE names the
-# headers that most tests include (see zt_precompile_headers).
-# A folder's test files are compiled a few at a time as one unit (CMake's unity build), which
-# parses the headers they share once and roughly halves the tests' compile time. Files
-# compiled together share their file-local names: where two test files of a folder define
-# the same helper or constant in their anonymous namespaces ("redefinition of ..."), rename
-# one, or name the folder under SEPARATE to compile its files one by one.
+# once, for all of them), a few files to a unit (see zt_unity_build). New test folders need
+# no CMake edits. PRECOMPILE names the headers that most tests include (see
+# zt_precompile_headers).
 function(zt_add_test_dirs)
-  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;ENV;PRECOMPILE;SEPARATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX;DIR" "LIBS;ENV;PRECOMPILE" ${ARGN})
   # What every test of DIR is compiled with, support code included.
   set(common zt_${ARG_PREFIX}_common)
   add_library(${common} INTERFACE)
@@ -84,14 +91,9 @@ function(zt_add_test_dirs)
     set(target ${ARG_PREFIX}_${name})
     add_executable(${target} ${sources})
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-    if(NOT name IN_LIST ARG_SEPARATE)
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
-    endif()
+    zt_unity_build(${target})
     target_link_libraries(${target} PRIVATE ${common} ${support} GTest::gtest_main)
     zt_warnings(${target})
-    # A test file's fixtures in its anonymous namespace are no longer in the main file of a
-    # unity unit, which GCC would warn about.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     if(ARG_PRECOMPILE)
       zt_precompile_headers(${target} ${ARG_PRECOMPILE})
     endif()

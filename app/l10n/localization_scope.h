@@ -72,4 +72,7 @@ class LocalizationScope : public QObject {
   std::unique_ptr<AppLocalizations> catalogue_;
 };
 
+// The catalogue of the language in force, for texts made outside a page's bindings.
+inline const AppLocalizations& l10n() { return *LocalizationScope::shared().tr(); }
+
 }  // namespace zt::app

@@ -15,7 +15,7 @@
 namespace zt::app::account {
 namespace {
 
-const QString kTag = QStringLiteral("Auth");
+const QString kServiceTag = QStringLiteral("Auth");
 const QString kTokenKey = QStringLiteral("auth_jwt_token");
 const QString kVerifierKey = QStringLiteral("auth_pkce_code_verifier");
 const QString kStateKey = QStringLiteral("auth_oauth_state");
@@ -82,7 +82,7 @@ bool AuthService::setPlatformUrl(const QString& url) {
     return false;
   std::optional<QUrl> accepted = acceptedPortalAddress(trimmed);
   if (!accepted) {
-    Log::warning(QStringLiteral("Portal address ignored: only https:// is accepted"), kTag);
+    Log::warning(QStringLiteral("Portal address ignored: only https:// is accepted"), kServiceTag);
     return false;
   }
   QUrl parsed = *accepted;
@@ -106,12 +106,13 @@ void AuthService::migrateLegacyToken() {
   const auto legacy = preferences_.string(kTokenKey);
   if (!legacy || legacy->isEmpty()) return;
   if (const auto error = secure_.write(kTokenKey, *legacy)) {
-    Log::warning(QStringLiteral("Token migration failed (non-fatal): ") + error->toString(), kTag);
+    Log::warning(QStringLiteral("Token migration failed (non-fatal): ") + error->toString(),
+                 kServiceTag);
     return;
   }
   preferences_.setString(kTokenPresentKey, boolText(true));
   preferences_.remove(kTokenKey);
-  Log::info(QStringLiteral("Migrated JWT from plaintext prefs to OS keychain."), kTag);
+  Log::info(QStringLiteral("Migrated JWT from plaintext prefs to OS keychain."), kServiceTag);
 }
 
 bool AuthService::hasStoredSession() const {
@@ -125,7 +126,8 @@ void AuthService::initialize() {
   if (!hasStoredSession()) return;
   const auto read = secure_.read(kTokenKey);
   if (!read.ok()) {
-    Log::debug(QStringLiteral("Secure storage read failed: ") + read.error->toString(), kTag);
+    Log::debug(QStringLiteral("Secure storage read failed: ") + read.error->toString(),
+               kServiceTag);
     return;
   }
   token_ = read.value;
@@ -138,7 +140,7 @@ QUrl AuthService::getDesktopAuthUrl() {
   preferences_.setString(kStateExpiryKey, expiry.toString(Qt::ISODateWithMs));
   const QString verifier = randomUrlSafeToken();
   if (const auto error = secure_.write(kVerifierKey, verifier)) {
-    Log::warning(QStringLiteral("PKCE verifier not stored: ") + error->toString(), kTag);
+    Log::warning(QStringLiteral("PKCE verifier not stored: ") + error->toString(), kServiceTag);
   }
   QUrlQuery query;
   query.addQueryItem(QStringLiteral("callback"), QStringLiteral("zelmortarvo"));
@@ -154,7 +156,7 @@ QUrl AuthService::getDesktopAuthUrl() {
 bool AuthService::launchAuthInBrowser() {
   const QUrl url = getDesktopAuthUrl();
   if (!kit::DesktopOpener::current().openUrl(url)) {
-    Log::error(QStringLiteral("Error launching auth URL: the browser did not open"), kTag);
+    Log::error(QStringLiteral("Error launching auth URL: the browser did not open"), kServiceTag);
     return false;
   }
   return true;
@@ -180,7 +182,7 @@ std::optional<QString> AuthService::takeVerifier() {
 void AuthService::exchangePkceCode(const QString& code, Done<std::optional<UserAccount>> done) {
   const auto verifier = takeVerifier();
   if (!verifier) {
-    Log::warning(QStringLiteral("PKCE exchange aborted: no stored verifier"), kTag);
+    Log::warning(QStringLiteral("PKCE exchange aborted: no stored verifier"), kServiceTag);
     return done(std::nullopt);
   }
   const QJsonObject body{{QStringLiteral("code"), code},
@@ -188,7 +190,7 @@ void AuthService::exchangePkceCode(const QString& code, Done<std::optional<UserA
   sendJson(network_, "POST", request(QStringLiteral("/api/v1/auth/exchange")), body,
            kTransferTimeout, [this, done](const HttpAnswer& answer) {
              if (answer.failure) {
-               Log::error(QStringLiteral("PKCE exchange error: ") + *answer.failure, kTag);
+               Log::error(QStringLiteral("PKCE exchange error: ") + *answer.failure, kServiceTag);
                return done(std::nullopt);
              }
              if (answer.status != 200) {
@@ -196,7 +198,7 @@ void AuthService::exchangePkceCode(const QString& code, Done<std::optional<UserA
                Log::warning(QStringLiteral("PKCE exchange failed: ") +
                                 QString::number(answer.status) + QStringLiteral(" (body of ") +
                                 QString::number(answer.body.size()) + QStringLiteral(" bytes)"),
-                            kTag);
+                            kServiceTag);
                return done(std::nullopt);
              }
              const QJsonObject object = answer.jsonObject().value_or(QJsonObject());
@@ -204,7 +206,7 @@ void AuthService::exchangePkceCode(const QString& code, Done<std::optional<UserA
                                     ? textField(object, "id_token")
                                     : textField(object, "token");
              if (!token || token->isEmpty()) {
-               Log::warning(QStringLiteral("PKCE exchange: response missing token"), kTag);
+               Log::warning(QStringLiteral("PKCE exchange: response missing token"), kServiceTag);
                return done(std::nullopt);
              }
              handleAuthCallback(*token, done);
@@ -226,19 +228,20 @@ void AuthService::fetchUserAccount(const QString& token, Done<std::optional<User
   sendJson(
       network_, "GET", get, std::nullopt, kTransferTimeout, [this, done](const HttpAnswer& answer) {
         if (answer.failure) {
-          Log::error(QStringLiteral("Error fetching user account: ") + *answer.failure, kTag);
+          Log::error(QStringLiteral("Error fetching user account: ") + *answer.failure,
+                     kServiceTag);
           return done(std::nullopt);
         }
         if (answer.status != 200) {
           Log::warning(QStringLiteral("Failed to fetch account: ") + QString::number(answer.status),
-                       kTag);
+                       kServiceTag);
           return done(std::nullopt);
         }
         const auto object = answer.jsonObject();
         const auto account = object ? UserAccount::fromJson(*object) : std::nullopt;
         if (!account) {
           Log::error(QStringLiteral("Error fetching user account: the answer is not an account"),
-                     kTag);
+                     kServiceTag);
           return done(std::nullopt);
         }
         cacheAccount(*account);
@@ -265,11 +268,12 @@ void AuthService::validateToken(Done<TokenStatus> done) {
              if (answer.status == 401) return done(TokenStatus::expired);
              if (answer.status == 403) return done(TokenStatus::invalid);
              if (answer.failure)
-               Log::error(QStringLiteral("Error validating token: ") + *answer.failure, kTag);
+               Log::error(QStringLiteral("Error validating token: ") + *answer.failure,
+                          kServiceTag);
              else
                Log::warning(
                    QStringLiteral("Token validation answered ") + QString::number(answer.status),
-                   kTag);
+                   kServiceTag);
              done(isTokenExpiredLocally() ? TokenStatus::expired : TokenStatus::unreachable);
            });
 }
@@ -281,27 +285,29 @@ void AuthService::refreshToken(Done<std::optional<QString>> done) {
       network_, "POST", request(QStringLiteral("/api/v1/auth/refresh")), body, kTransferTimeout,
       [this, done](const HttpAnswer& answer) {
         if (answer.failure) {
-          Log::error(QStringLiteral("Error refreshing token: ") + *answer.failure, kTag);
+          Log::error(QStringLiteral("Error refreshing token: ") + *answer.failure, kServiceTag);
           return done(std::nullopt);
         }
         if (answer.status != 200) {
           Log::warning(QStringLiteral("Token refresh failed: ") + QString::number(answer.status),
-                       kTag);
+                       kServiceTag);
           return done(std::nullopt);
         }
         const QJsonObject object = answer.jsonObject().value_or(QJsonObject());
         const auto token = textField(object, "token");
         if (!token || token->isEmpty()) {
-          Log::error(QStringLiteral("Error refreshing token: the answer holds no token"), kTag);
+          Log::error(QStringLiteral("Error refreshing token: the answer holds no token"),
+                     kServiceTag);
           return done(std::nullopt);
         }
         token_ = *token;
         if (const auto error = secure_.write(kTokenKey, *token)) {
-          Log::error(QStringLiteral("Refreshed token not stored: ") + error->toString(), kTag);
+          Log::error(QStringLiteral("Refreshed token not stored: ") + error->toString(),
+                     kServiceTag);
           preferences_.setString(kTokenPresentKey, boolText(false));
         }
         setTokenExpiry(textField(object, "expiresAt"));
-        Log::info(QStringLiteral("Token refreshed successfully"), kTag);
+        Log::info(QStringLiteral("Token refreshed successfully"), kServiceTag);
         fetchUserAccount(*token, [done, token](const std::optional<UserAccount>&) { done(token); });
       });
 }
@@ -313,7 +319,7 @@ std::optional<UserAccount> AuthService::getStoredUser() const {
   const auto account =
       document.isObject() ? UserAccount::fromJson(document.object()) : std::nullopt;
   if (!account)
-    Log::error(QStringLiteral("Error parsing stored user: not an account record"), kTag);
+    Log::error(QStringLiteral("Error parsing stored user: not an account record"), kServiceTag);
   return account;
 }
 
@@ -344,7 +350,7 @@ bool AuthService::storeAuthData(const QString& token, const UserAccount& account
   const auto error = secure_.write(kTokenKey, token);
   if (error)
     Log::error(QStringLiteral("Token not stored, kept for this run only: ") + error->toString(),
-               kTag);
+               kServiceTag);
   preferences_.setString(kTokenPresentKey, boolText(!error));
   cacheAccount(account);
   preferences_.setString(kRememberKey, boolText(true));

@@ -18,7 +18,8 @@ constexpr std::array<HealthCategory, 4> kCategories{
     HealthCategory::performance};
 constexpr std::array<const char*, 4> kCategoryNames{"cleaner", "security", "network",
                                                     "performance"};
-constexpr std::array<const char*, 4> kStatusNames{"healthy", "warning", "critical", "unknown"};
+constexpr std::array<const char*, 4> kHealthStatusNames{"healthy", "warning", "critical",
+                                                        "unknown"};
 
 template <typename T>
 T byName(const std::array<const char*, 4>& names, const QJsonValue& value, T fallback) {
@@ -35,7 +36,7 @@ QString healthCategoryName(HealthCategory category) {
   return QString::fromLatin1(kCategoryNames[static_cast<std::size_t>(category)]);
 }
 QString healthStatusName(HealthStatus status) {
-  return QString::fromLatin1(kStatusNames[static_cast<std::size_t>(status)]);
+  return QString::fromLatin1(kHealthStatusNames[static_cast<std::size_t>(status)]);
 }
 
 QList<HealthSubScore> defaultSubScores() {
@@ -64,7 +65,7 @@ QList<HealthSubScore> decodeSubScores(const std::optional<QString>& stored) {
     const QJsonObject object = element.toObject();
     list.append(
         {byName(kCategoryNames, object.value(QStringLiteral("category")), HealthCategory::cleaner),
-         byName(kStatusNames, object.value(QStringLiteral("status")), HealthStatus::unknown),
+         byName(kHealthStatusNames, object.value(QStringLiteral("status")), HealthStatus::unknown),
          object.value(QStringLiteral("metricValue")).toDouble(0)});
   }
   for (HealthCategory category : kCategories) {

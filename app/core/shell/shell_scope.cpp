@@ -12,13 +12,10 @@
 
 namespace zt::app {
 namespace {
-
 std::unique_ptr<ShellScope>& sharedSlot() {
   static std::unique_ptr<ShellScope> scope;
   return scope;
 }
-
-const AppLocalizations& l10n() { return *LocalizationScope::shared().tr(); }
 
 }  // namespace
 

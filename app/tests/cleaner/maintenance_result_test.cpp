@@ -11,8 +11,8 @@ using app::testing::catalogue;
 using app::testing::kLanguages;
 using app::testing::SixTexts;
 
-const QString kMacos = QStringLiteral("macos");
-const QString kLinux = QStringLiteral("linux");
+const QString kMacosName = QStringLiteral("macos");
+const QString kLinuxName = QStringLiteral("linux");
 
 MaintenanceResult reply(const QVariantMap& map) {
   auto result = MaintenanceResult::fromMap(map);
@@ -21,7 +21,7 @@ MaintenanceResult reply(const QVariantMap& map) {
 }
 
 std::optional<QString> englishText(const QVariantMap& map) {
-  return reply(map).text(*catalogue("en"), kLinux);
+  return reply(map).text(*catalogue("en"), kLinuxName);
 }
 
 TEST(MaintenanceResultCode, ParsesEveryNameExactly) {
@@ -116,16 +116,16 @@ TEST(MaintenanceResult, PresentButEmptyDetailStillNamesTheFailure) {
   MaintenanceResult result;
   result.code = QStringLiteral("failed");
   result.detail = QString();
-  EXPECT_EQ(result.text(*catalogue("en"), kLinux), u"Failed: ");
+  EXPECT_EQ(result.text(*catalogue("en"), kLinuxName), u"Failed: ");
 }
 
 TEST(MaintenanceResult, TrashMessagesFollowThePlatformPerLanguage) {
   const MaintenanceResult emptied = reply({{"code", "trashEmptied"}});
   const auto nl = catalogue("nl");
-  EXPECT_EQ(emptied.text(*nl, kMacos), u"Prullenmand geleegd");
-  EXPECT_EQ(emptied.text(*nl, kLinux), u"Prullenbak geleegd");
+  EXPECT_EQ(emptied.text(*nl, kMacosName), u"Prullenmand geleegd");
+  EXPECT_EQ(emptied.text(*nl, kLinuxName), u"Prullenbak geleegd");
   EXPECT_EQ(emptied.text(*catalogue("en"), QStringLiteral("windows")), u"Recycle Bin emptied");
-  EXPECT_EQ(emptied.text(*catalogue("pt"), kLinux), u"Lixo esvaziado");
+  EXPECT_EQ(emptied.text(*catalogue("pt"), kLinuxName), u"Lixo esvaziado");
   EXPECT_EQ(emptied.text(*catalogue("de"), QStringLiteral("windows")), u"Papierkorb geleert");
 }
 
@@ -145,8 +145,8 @@ TEST(MaintenanceResult, ZeroCountsPerLanguage) {
                            u"0 itens temporários limpos"};
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const auto l10n = catalogue(kLanguages[i]);
-    EXPECT_EQ(snaps.text(*l10n, kLinux), QString::fromUtf16(snapTexts[i])) << kLanguages[i];
-    EXPECT_EQ(temp.text(*l10n, kLinux), QString::fromUtf16(tempTexts[i])) << kLanguages[i];
+    EXPECT_EQ(snaps.text(*l10n, kLinuxName), QString::fromUtf16(snapTexts[i])) << kLanguages[i];
+    EXPECT_EQ(temp.text(*l10n, kLinuxName), QString::fromUtf16(tempTexts[i])) << kLanguages[i];
   }
 }
 
@@ -183,7 +183,7 @@ TEST(MaintenanceResult, AFailedCallBecomesAFailedReply) {
   const MaintenanceResult result = MaintenanceResult::fromError(QStringLiteral("channel closed"));
   EXPECT_EQ(result.knownCode(), MaintenanceResultCode::failed);
   EXPECT_EQ(result.message, u"channel closed");
-  EXPECT_EQ(result.text(*catalogue("fr"), kLinux), u"Échec : channel closed");
+  EXPECT_EQ(result.text(*catalogue("fr"), kLinuxName), u"Échec : channel closed");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 using C = ScanCategory;
 using testing::MemoryPreferences;
 
-JunkFile item(const QString& path, qint64 size, DeletionRisk risk = DeletionRisk::safe,
-              std::optional<QString> group = std::nullopt) {
+JunkFile scanItem(const QString& path, qint64 size, DeletionRisk risk = DeletionRisk::safe,
+                  std::optional<QString> group = std::nullopt) {
   JunkFile file;
   file.path = path;
   file.size = size;
@@ -50,7 +50,7 @@ TEST_F(ScanResultsTest, DefaultSelectionFollowsRiskAndCategory) {
       {C::downloads, DeletionRisk::moderate, true},
   };
   for (const Case& c : cases) {
-    notifier.setResults(resultOf({category(c.category, {item("/x", 1, c.risk)})}));
+    notifier.setResults(resultOf({category(c.category, {scanItem("/x", 1, c.risk)})}));
     EXPECT_EQ(notifier.state().isFileSelected("/x"), c.selected)
         << categoryIdentifier(c.category).toStdString();
     EXPECT_EQ(notifier.state().isCategorySelected(c.category), c.selected);
@@ -60,10 +60,11 @@ TEST_F(ScanResultsTest, DefaultSelectionFollowsRiskAndCategory) {
 TEST_F(ScanResultsTest, NothingOutsideTheHomeFolderIsSelectedByDefault) {
   notifier.setHomeFolder("/home/u/");
   notifier.setResults(resultOf(
-      {category(C::systemCache, {item("/var/cache/debconf", 4), item("/var/cache/apt", 8)}),
-       category(C::userCache, {item("/home/u/.cache/app", 1), item("/home/user2/.cache/app", 2),
-                               item("/home/u2/.cache/app", 16)}),
-       category(C::devTools, {item("/data/pip-cache", 32)})}));
+      {category(C::systemCache, {scanItem("/var/cache/debconf", 4), scanItem("/var/cache/apt", 8)}),
+       category(C::userCache,
+                {scanItem("/home/u/.cache/app", 1), scanItem("/home/user2/.cache/app", 2),
+                 scanItem("/home/u2/.cache/app", 16)}),
+       category(C::devTools, {scanItem("/data/pip-cache", 32)})}));
   EXPECT_EQ(notifier.state().selectedFilePaths(), QStringList{"/home/u/.cache/app"});
   EXPECT_FALSE(notifier.state().isCategorySelected(C::systemCache));
   notifier.selectAll();  // the user's own choice reaches everything
@@ -75,8 +76,8 @@ TEST_F(ScanResultsTest, ExclusionsAreHonouredAndStaleOnesPruned) {
   prefs.files = {"/cache/a", "/gone", "/still-there"};
   onDisk = {"/still-there"};
   notifier.setResults(
-      resultOf({category(C::logs, {item("/logs/1", 5)}),
-                category(C::userCache, {item("/cache/a", 1), item("/cache/b", 2)})}));
+      resultOf({category(C::logs, {scanItem("/logs/1", 5)}),
+                category(C::userCache, {scanItem("/cache/a", 1), scanItem("/cache/b", 2)})}));
   const auto& state = notifier.state();
   EXPECT_FALSE(state.isCategorySelected(C::logs));
   EXPECT_EQ(state.selectedFilePaths(), QStringList{"/cache/b"});
@@ -88,7 +89,7 @@ TEST_F(ScanResultsTest, TogglingACategoryRecordsTheChoice) {
   prefs.files = {"/cache/a"};
   onDisk = {"/cache/a"};
   notifier.setResults(
-      resultOf({category(C::userCache, {item("/cache/a", 1), item("/cache/b", 2)})}));
+      resultOf({category(C::userCache, {scanItem("/cache/a", 1), scanItem("/cache/b", 2)})}));
   notifier.toggleCategory(C::userCache);
   EXPECT_EQ(notifier.selectedFileCount(), 0);
   EXPECT_EQ(prefs.categories, QStringList{"userCache"});
@@ -99,8 +100,8 @@ TEST_F(ScanResultsTest, TogglingACategoryRecordsTheChoice) {
 }
 
 TEST_F(ScanResultsTest, FileChoicesRecomputeCategoriesAndDeselectAllRecordsNothing) {
-  notifier.setResults(
-      resultOf({category(C::userCache, {item("/a", 1)}), category(C::logs, {item("/b", 1)})}));
+  notifier.setResults(resultOf(
+      {category(C::userCache, {scanItem("/a", 1)}), category(C::logs, {scanItem("/b", 1)})}));
   notifier.setFilesSelected({"/a"}, false);
   EXPECT_FALSE(notifier.state().isCategorySelected(C::userCache));
   EXPECT_EQ(prefs.files, QStringList{"/a"});
@@ -112,9 +113,9 @@ TEST_F(ScanResultsTest, FileChoicesRecomputeCategoriesAndDeselectAllRecordsNothi
 TEST_F(ScanResultsTest, SelectAllSkipsDownloadKindsTheFilterHides) {
   notifier.setResults(resultOf(
       {category(C::downloads,
-                {item("/d/setup.dmg", 1, DeletionRisk::caution, QStringLiteral("installer")),
-                 item("/d/a.zip", 1, DeletionRisk::caution, QStringLiteral("archive"))}),
-       category(C::userCache, {item("/c", 1, DeletionRisk::caution)})}));
+                {scanItem("/d/setup.dmg", 1, DeletionRisk::caution, QStringLiteral("installer")),
+                 scanItem("/d/a.zip", 1, DeletionRisk::caution, QStringLiteral("archive"))}),
+       category(C::userCache, {scanItem("/c", 1, DeletionRisk::caution)})}));
   prefs.files = {"/c"};
   notifier.setHiddenDownloadKinds([] { return QSet<QString>{QStringLiteral("installer")}; });
   notifier.selectAll();
@@ -125,19 +126,20 @@ TEST_F(ScanResultsTest, SelectAllSkipsDownloadKindsTheFilterHides) {
 TEST_F(ScanResultsTest, DefaultSelectionSkipsDownloadKindsTheFilterHides) {
   notifier.setHiddenDownloadKinds([] { return QSet<QString>{QStringLiteral("archive")}; });
   notifier.setResults(
-      resultOf({category(C::downloads, {item("/d/a.zip", 1, DeletionRisk::safe, "archive"),
-                                        item("/d/b.dmg", 1, DeletionRisk::safe, "installer")}),
-                category(C::userCache, {item("/c/a.zip", 1, DeletionRisk::safe, "archive")})}));
+      resultOf({category(C::downloads, {scanItem("/d/a.zip", 1, DeletionRisk::safe, "archive"),
+                                        scanItem("/d/b.dmg", 1, DeletionRisk::safe, "installer")}),
+                category(C::userCache, {scanItem("/c/a.zip", 1, DeletionRisk::safe, "archive")})}));
   // Only downloads are filtered by kind; a cache item with the same group stays selected.
   EXPECT_EQ(notifier.state().selectedFilePaths(), (QStringList{"/d/b.dmg", "/c/a.zip"}));
 }
 
 TEST_F(ScanResultsTest, MergeReplacesOnlyRescannedCategoriesAndKeepsSelection) {
-  notifier.setResults(
-      resultOf({category(C::downloads, {item("/d", 10)}),
-                category(C::userCache, {item("/c1", 5), item("/c2", 5, DeletionRisk::caution)})}));
-  notifier.mergeResults(resultOf({category(C::userCache, {item("/c2", 5), item("/c3", 50)})}),
-                        {C::userCache}, false);
+  notifier.setResults(resultOf(
+      {category(C::downloads, {scanItem("/d", 10)}),
+       category(C::userCache, {scanItem("/c1", 5), scanItem("/c2", 5, DeletionRisk::caution)})}));
+  notifier.mergeResults(
+      resultOf({category(C::userCache, {scanItem("/c2", 5), scanItem("/c3", 50)})}), {C::userCache},
+      false);
   const auto& state = notifier.state();
   ASSERT_EQ(state.result->categories.size(), 2);
   EXPECT_EQ(state.result->categories[0].category, C::userCache);  // largest first

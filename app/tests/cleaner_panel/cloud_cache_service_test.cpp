@@ -10,8 +10,6 @@ namespace {
 
 using namespace testing;
 
-const QDateTime kNow = kCacheNow;
-
 // A temporary home folder holding cloud-storage clients' folders, read with the macOS places
 // unless a test asks for another platform's.
 struct CloudHome : CacheHome {
@@ -22,7 +20,7 @@ struct CloudHome : CacheHome {
 
   CloudCacheService service(std::shared_ptr<const CacheFileSystem> files = {},
                             TarvoPlatform platform = TarvoPlatform::macOS) const {
-    return CloudCacheService(folders(), platform, std::move(files), [] { return kNow; });
+    return CloudCacheService(folders(), platform, std::move(files), [] { return kCacheNow; });
   }
   CloudCacheService linuxService() const { return service({}, TarvoPlatform::linux); }
 };
@@ -56,7 +54,7 @@ TEST_F(CloudHome, OffersOldCacheFilesAsSafeItemsOfTheirClient) {
   const JunkFile& item = found.first();
   EXPECT_EQ(item.path, blob);
   EXPECT_EQ(item.size, 42);
-  EXPECT_EQ(item.modified, kNow.addSecs(-7200));
+  EXPECT_EQ(item.modified, kCacheNow.addSecs(-7200));
   EXPECT_EQ(item.description, QStringLiteral("Dropbox cache"));
   EXPECT_EQ(item.descriptionCode, QStringLiteral("cloudCache"));
   EXPECT_EQ(item.descriptionArgs, QStringList{QStringLiteral("Dropbox")});
@@ -225,7 +223,7 @@ class TableFileSystem : public CacheFileSystem {
   std::optional<QString> readText(const QString&) const override { return std::nullopt; }
   CacheFileStatus status(const QString& path) const override {
     if (path == unreadable) throw std::runtime_error("gone");
-    return CacheFileStatus{5, kNow.addDays(-1)};
+    return CacheFileStatus{5, kCacheNow.addDays(-1)};
   }
   bool reachedWithoutLinks(const QString&, const QString&) const override { return true; }
 };

@@ -13,8 +13,6 @@ namespace {
 
 using namespace testing;
 
-const QDateTime kNow = kCacheNow;
-
 // A temporary home folder holding developer tools' folders.
 struct DevToolsHome : CacheHome {
   UserFolders folders() const {
@@ -24,7 +22,7 @@ struct DevToolsHome : CacheHome {
 
   DevToolsCacheService service(TarvoPlatform platform = TarvoPlatform::linux,
                                std::shared_ptr<const CacheFileSystem> files = {}) const {
-    return DevToolsCacheService(folders(), platform, std::move(files), [] { return kNow; });
+    return DevToolsCacheService(folders(), platform, std::move(files), [] { return kCacheNow; });
   }
 
   void text(const QString& relative, const QString& content) const {
@@ -102,7 +100,7 @@ TEST_F(DevToolsHome, TheXdgFoldersAreFollowedWhenSet) {
   const QString zed = file(QStringLiteral("elsewhere/cache/zed/a"));
   const QString cursor = file(QStringLiteral("elsewhere/config/Cursor/CachedData/b"));
   file(QStringLiteral(".cache/zed/ignored"));
-  const DevToolsCacheService tools(set, TarvoPlatform::linux, {}, [] { return kNow; });
+  const DevToolsCacheService tools(set, TarvoPlatform::linux, {}, [] { return kCacheNow; });
   QStringList found = pathsOf(scan(tools));
   found.sort();
   QStringList expected{cursor, zed};
@@ -180,7 +178,7 @@ TEST_F(DevToolsHome, ItemsCarrySizeTimeAndNoExtras) {
   const JunkFile& item = found.first();
   EXPECT_EQ(item.path, path);
   EXPECT_EQ(item.size, 42);
-  EXPECT_EQ(item.modified, kNow.addSecs(-7200));
+  EXPECT_EQ(item.modified, kCacheNow.addSecs(-7200));
   EXPECT_EQ(item.descriptionArgs, QStringList{QStringLiteral("Zed")});
   EXPECT_FALSE(item.group);
   EXPECT_TRUE(item.paths.isEmpty());

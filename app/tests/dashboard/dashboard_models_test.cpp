@@ -16,7 +16,7 @@
 namespace zt::app::dashboard {
 namespace {
 
-constexpr qint64 kGiB = 1'073'741'824;
+using testing::kGiB;
 
 struct ScoreCase {
   const char* name;

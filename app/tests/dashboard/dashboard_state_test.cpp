@@ -15,7 +15,7 @@ namespace {
 using testing::drain;
 using testing::Pending;
 
-constexpr qint64 kGiB = 1'073'741'824;
+using testing::kGiB;
 
 struct ScheduleWorld {
   AutoScanSchedule schedule = AutoScanSchedule::daily;

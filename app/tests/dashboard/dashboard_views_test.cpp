@@ -14,7 +14,7 @@
 namespace zt::app::dashboard {
 namespace {
 
-constexpr qint64 kGiB = 1'073'741'824;
+using testing::kGiB;
 
 class DashboardViews : public ::testing::Test {
  protected:

@@ -17,6 +17,8 @@
 
 namespace zt::app::dashboard::testing {
 
+inline constexpr qint64 kGiB = 1'073'741'824;
+
 inline void drain() {
   for (int i = 0; i < 8; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -18,8 +18,6 @@
 
 namespace zt::app::dashboard::testing {
 
-constexpr qint64 kGiB = 1'073'741'824;
-
 struct DashboardWorld {
   MemoryPreferenceStore store;
   PreferencesService preferences{store};

@@ -18,18 +18,10 @@ namespace {
 using testing::cleanResult;
 using testing::FakeFilesCore;
 using testing::FakeFilesFeedback;
+using testing::group;
+using testing::resultOf;
 using zt::app::testing::settle;
 using zt::app::testing::spinUntil;
-
-DuplicateGroupData group(const QString& hash, QStringList paths, int keeper) {
-  QList<DuplicateFileData> files;
-  for (int i = 0; i < paths.size(); ++i) files.append(DuplicateFileData(paths[i], 0, i == keeper));
-  return DuplicateGroupData(hash, 10, files);
-}
-
-DuplicateScanResultData resultOf(QList<DuplicateGroupData> groups) {
-  return DuplicateScanResultData(groups, 0, static_cast<quint32>(groups.size()), {});
-}
 
 TEST(PathSelection, KeepsTheOrderOfChoosingAndEachPathOnce) {
   PathSelection selection{"/b", "/a", "/b"};

@@ -14,6 +14,23 @@
 
 namespace zt::app::files::testing {
 
+// A duplicate group of ten-byte files; the file at `keeper` is the one kept.
+inline bridge::client::DuplicateGroupData group(const QString& hash, QStringList paths,
+                                                int keeper) {
+  QList<bridge::client::DuplicateFileData> files;
+  for (int i = 0; i < paths.size(); ++i) {
+    files.append(bridge::client::DuplicateFileData(paths[i], 0, i == keeper));
+  }
+  return bridge::client::DuplicateGroupData(hash, 10, files);
+}
+
+inline bridge::client::DuplicateScanResultData resultOf(
+    QList<bridge::client::DuplicateGroupData> groups,
+    const bridge::client::ScanCoverageData& coverage = {}) {
+  return bridge::client::DuplicateScanResultData(groups, 0, static_cast<quint32>(groups.size()),
+                                                 coverage);
+}
+
 // A pending answer the test completes with a value or a failure.
 template <class T>
 class Pending {

@@ -16,21 +16,12 @@ namespace {
 using testing::cleanResult;
 using testing::FakeFilesCore;
 using testing::FakeFilesFeedback;
+using testing::group;
+using testing::resultOf;
 using zt::app::testing::LogCapture;
 using zt::app::testing::settle;
 using zt::app::testing::spinUntil;
 using zt::app::testing::valueOf;
-
-DuplicateGroupData group(const QString& hash, QStringList paths, int keeper) {
-  QList<DuplicateFileData> files;
-  for (int i = 0; i < paths.size(); ++i) files.append(DuplicateFileData(paths[i], 0, i == keeper));
-  return DuplicateGroupData(hash, 10, files);
-}
-
-DuplicateScanResultData resultOf(QList<DuplicateGroupData> groups,
-                                 const ScanCoverageData& coverage = {}) {
-  return DuplicateScanResultData(groups, 0, static_cast<quint32>(groups.size()), coverage);
-}
 
 class DuplicatesTest : public ::testing::Test {
  protected:

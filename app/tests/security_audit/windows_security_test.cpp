@@ -59,7 +59,7 @@ TEST(WindowsParsers, FirewallRegistryPolicyWins) {
             std::nullopt);
 }
 
-struct ValueCase {
+struct WindowsValueCase {
   const char* name;
   CheckValue actual;
   int status;
@@ -68,10 +68,10 @@ struct ValueCase {
   const char* text = nullptr;
 };
 
-class WindowsValueTest : public ::testing::TestWithParam<ValueCase> {};
+class WindowsValueTest : public ::testing::TestWithParam<WindowsValueCase> {};
 
 TEST_P(WindowsValueTest, StatusAndCodedValue) {
-  const ValueCase& c = GetParam();
+  const WindowsValueCase& c = GetParam();
   EXPECT_EQ(c.actual.status, c.status);
   EXPECT_EQ(c.actual.value.code, QString::fromLatin1(c.code));
   EXPECT_EQ(c.actual.value.args, c.args);
@@ -83,41 +83,49 @@ TEST_P(WindowsValueTest, StatusAndCodedValue) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, WindowsValueTest,
     ::testing::Values(
-        ValueCase{"allOn", W::firewallValue(3, 0), 0, "allProfilesOn"},
-        ValueCase{"allOff", W::firewallValue(0, 3), 2, "firewallOff"},
-        ValueCase{"oneOff", W::firewallValue(2, 1), 1, "profilesOff", {"1"}, "1 profile disabled"},
-        ValueCase{"uacOn", W::uacValue(1), 0, "enabled"},
-        ValueCase{"uacZero", W::uacValue(0), 2, "disabled"},
-        ValueCase{"uacAbsent", W::uacValue(std::nullopt), 1, "uacUndetermined"},
-        ValueCase{"updatesNoKey", W::autoUpdatesValue(std::nullopt, false), 0,
-                  "enabledDefaultPolicy"},
-        ValueCase{"updatesNoValue", W::autoUpdatesValue(std::nullopt, true), 0, "enabledDefault"},
-        ValueCase{"updatesOff", W::autoUpdatesValue(1, true), 2, "disabledByPolicy"},
-        ValueCase{"updatesOn", W::autoUpdatesValue(0, true), 0, "enabled"},
-        ValueCase{"noMinLength", W::passwordPolicyValue(0, "10"), 2, "noMinPasswordLength", {"10"}},
-        ValueCase{"eightNever",
-                  W::passwordPolicyValue(8, "Never"),
-                  1,
-                  "passwordPolicy",
-                  {"8", "Never"},
-                  "Min length: 8, Lockout: Never"},
-        ValueCase{"twelveTen", W::passwordPolicyValue(12, "10"), 0, "passwordPolicy", {"12", "10"}},
-        ValueCase{"sevenTen", W::passwordPolicyValue(7, "10"), 1, "passwordPolicy", {"7", "10"}},
-        ValueCase{"rdpAbsent", W::remoteDesktopValue(std::nullopt), 0, "disabledDefault"},
-        ValueCase{"rdpDenied", W::remoteDesktopValue(1), 0, "disabled"},
-        ValueCase{"rdpAllowed", W::remoteDesktopValue(0), 1, "enabled"},
-        ValueCase{"bitlockerOn", W::bitLockerValue(true, "D:"), 0, "enabledOnDrive", {"D:"}},
-        ValueCase{"bitlockerOff", W::bitLockerValue(false, "C:"), 2, "disabledOnDrive", {"C:"}},
-        ValueCase{"bitlockerUnknown", W::bitLockerValue(std::nullopt, "C:"), 1,
-                  "bitlockerUnavailable"},
-        ValueCase{"guestMissing", W::guestAccountValue(std::nullopt, false), 0, "accountMissing"},
-        ValueCase{"guestOff", W::guestAccountValue(false, true), 0, "disabled"},
-        ValueCase{"guestOn", W::guestAccountValue(true, true), 2, "active"},
-        ValueCase{"guestUnknown", W::guestAccountValue(std::nullopt, true), 1, "unknownStatus"},
-        ValueCase{"smbNoModule", W::smbV1Value(1, "False"), 1, "smbModuleMissing"},
-        ValueCase{"smbFalse", W::smbV1Value(0, "FALSE"), 0, "disabled"},
-        ValueCase{"smbTrue", W::smbV1Value(0, "True"), 2, "enabled"},
-        ValueCase{"smbEmpty", W::smbV1Value(0, ""), 1, "unknownRaw", {""}, "Unknown ()"}),
+        WindowsValueCase{"allOn", W::firewallValue(3, 0), 0, "allProfilesOn"},
+        WindowsValueCase{"allOff", W::firewallValue(0, 3), 2, "firewallOff"},
+        WindowsValueCase{
+            "oneOff", W::firewallValue(2, 1), 1, "profilesOff", {"1"}, "1 profile disabled"},
+        WindowsValueCase{"uacOn", W::uacValue(1), 0, "enabled"},
+        WindowsValueCase{"uacZero", W::uacValue(0), 2, "disabled"},
+        WindowsValueCase{"uacAbsent", W::uacValue(std::nullopt), 1, "uacUndetermined"},
+        WindowsValueCase{"updatesNoKey", W::autoUpdatesValue(std::nullopt, false), 0,
+                         "enabledDefaultPolicy"},
+        WindowsValueCase{"updatesNoValue", W::autoUpdatesValue(std::nullopt, true), 0,
+                         "enabledDefault"},
+        WindowsValueCase{"updatesOff", W::autoUpdatesValue(1, true), 2, "disabledByPolicy"},
+        WindowsValueCase{"updatesOn", W::autoUpdatesValue(0, true), 0, "enabled"},
+        WindowsValueCase{
+            "noMinLength", W::passwordPolicyValue(0, "10"), 2, "noMinPasswordLength", {"10"}},
+        WindowsValueCase{"eightNever",
+                         W::passwordPolicyValue(8, "Never"),
+                         1,
+                         "passwordPolicy",
+                         {"8", "Never"},
+                         "Min length: 8, Lockout: Never"},
+        WindowsValueCase{
+            "twelveTen", W::passwordPolicyValue(12, "10"), 0, "passwordPolicy", {"12", "10"}},
+        WindowsValueCase{
+            "sevenTen", W::passwordPolicyValue(7, "10"), 1, "passwordPolicy", {"7", "10"}},
+        WindowsValueCase{"rdpAbsent", W::remoteDesktopValue(std::nullopt), 0, "disabledDefault"},
+        WindowsValueCase{"rdpDenied", W::remoteDesktopValue(1), 0, "disabled"},
+        WindowsValueCase{"rdpAllowed", W::remoteDesktopValue(0), 1, "enabled"},
+        WindowsValueCase{"bitlockerOn", W::bitLockerValue(true, "D:"), 0, "enabledOnDrive", {"D:"}},
+        WindowsValueCase{
+            "bitlockerOff", W::bitLockerValue(false, "C:"), 2, "disabledOnDrive", {"C:"}},
+        WindowsValueCase{"bitlockerUnknown", W::bitLockerValue(std::nullopt, "C:"), 1,
+                         "bitlockerUnavailable"},
+        WindowsValueCase{"guestMissing", W::guestAccountValue(std::nullopt, false), 0,
+                         "accountMissing"},
+        WindowsValueCase{"guestOff", W::guestAccountValue(false, true), 0, "disabled"},
+        WindowsValueCase{"guestOn", W::guestAccountValue(true, true), 2, "active"},
+        WindowsValueCase{"guestUnknown", W::guestAccountValue(std::nullopt, true), 1,
+                         "unknownStatus"},
+        WindowsValueCase{"smbNoModule", W::smbV1Value(1, "False"), 1, "smbModuleMissing"},
+        WindowsValueCase{"smbFalse", W::smbV1Value(0, "FALSE"), 0, "disabled"},
+        WindowsValueCase{"smbTrue", W::smbV1Value(0, "True"), 2, "enabled"},
+        WindowsValueCase{"smbEmpty", W::smbV1Value(0, ""), 1, "unknownRaw", {""}, "Unknown ()"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowsParsers, PasswordPolicy) {

@@ -17,4 +17,6 @@ inline const AppLocalizations& heldLocalizations(const char* code) {
   return *slot;
 }
 
+inline const AppLocalizations& english() { return heldLocalizations("en"); }
+
 }  // namespace zt::app::security

@@ -8,8 +8,6 @@
 namespace zt::app::security {
 namespace {
 
-const AppLocalizations& english() { return heldLocalizations("en"); }
-
 PrivacyPermissionData service(const QString& id, const QString& label = {}) {
   return PrivacyPermissionData(id, label.isEmpty() ? id : label, {});
 }

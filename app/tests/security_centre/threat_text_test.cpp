@@ -8,8 +8,6 @@
 namespace zt::app::security {
 namespace {
 
-const AppLocalizations& english() { return heldLocalizations("en"); }
-
 ThreatData threat(const QString& name, const QString& description, quint8 severity = 1) {
   return ThreatData(QStringLiteral("/tmp/x"), name, severity, description, true);
 }

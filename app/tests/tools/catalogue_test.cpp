@@ -10,8 +10,6 @@
 namespace zt::app::tools {
 namespace {
 
-const AppLocalizations& english() { return testing::RecordingDesktop::english(); }
-
 TEST(ToolCatalogue, EveryToolHasOneRowInTableOrder) {
   const QList<ToolDefinition>& all = ToolDefinition::all();
   ASSERT_EQ(all.size(), 17);
@@ -20,8 +18,8 @@ TEST(ToolCatalogue, EveryToolHasOneRowInTableOrder) {
     EXPECT_EQ(all.at(i).id, id);
     EXPECT_EQ(ToolDefinition::byId(id).id, id);
     EXPECT_EQ(toolFromKey(toolKey(id)), id);
-    EXPECT_FALSE(toolTitle(id, english()).isEmpty());
-    EXPECT_FALSE(toolDescription(id, english()).isEmpty());
+    EXPECT_FALSE(toolTitle(id, testing::RecordingDesktop::english()).isEmpty());
+    EXPECT_FALSE(toolDescription(id, testing::RecordingDesktop::english()).isEmpty());
   }
   EXPECT_EQ(toolKey(ToolId::checksumVerifier), QStringLiteral("checksumVerifier"));
   EXPECT_EQ(toolFromKey(QStringLiteral("nothing")), std::nullopt);
@@ -79,7 +77,7 @@ TEST(ToolCatalogue, MissingProgramsAreProbedOnLinuxOnly) {
 
 TEST(ToolsPageView, HeaderCountsSeventeenToolsUnderFourHeadings) {
   const ToolsPageView view =
-      toolsPageView(english(), TarvoPlatform::linux,
+      toolsPageView(testing::RecordingDesktop::english(), TarvoPlatform::linux,
                     [](const QString& program) { return program != QStringLiteral("smartctl"); });
   EXPECT_EQ(view.title, QStringLiteral("Tools"));
   EXPECT_EQ(view.subtitle, QStringLiteral("17 tools"));
@@ -135,9 +133,10 @@ TEST(ToolsPageView, TheCardsNameTheSystemsOwnMechanisms) {
 }
 
 TEST(ToolsPageView, TheCountWordsNoneOneAndMany) {
-  EXPECT_EQ(english().tools_count(0), QStringLiteral("No tools"));
-  EXPECT_EQ(english().tools_count(1), QStringLiteral("1 tool"));
-  EXPECT_EQ(english().tools_completedIn(0), QStringLiteral("Completed in 0 ms"));
+  EXPECT_EQ(testing::RecordingDesktop::english().tools_count(0), QStringLiteral("No tools"));
+  EXPECT_EQ(testing::RecordingDesktop::english().tools_count(1), QStringLiteral("1 tool"));
+  EXPECT_EQ(testing::RecordingDesktop::english().tools_completedIn(0),
+            QStringLiteral("Completed in 0 ms"));
   const auto french = lookupAppLocalizations(QStringLiteral("fr"));
   EXPECT_EQ(french->tools_count(1), QStringLiteral("1 outil"));
   const auto german = lookupAppLocalizations(QStringLiteral("de"));
@@ -148,12 +147,13 @@ TEST(ToolsPageView, TheCountWordsNoneOneAndMany) {
 TEST(ToolsPageView, LinkBarsKeepKnownToolsInTheGivenOrder) {
   const QList<ToolCardView> links = toolLinkViews(
       {QStringLiteral("smartHealth"), QStringLiteral("unknown"), QStringLiteral("fileShredder")},
-      english(), TarvoPlatform::linux);
+      testing::RecordingDesktop::english(), TarvoPlatform::linux);
   ASSERT_EQ(links.size(), 2);
   EXPECT_EQ(links.at(0).title, QStringLiteral("SMART Health"));
   EXPECT_EQ(links.at(1).description,
             QStringLiteral("Secure file destruction with overwrite passes"));
-  EXPECT_TRUE(toolLinkViews({}, english(), TarvoPlatform::linux).isEmpty());
+  EXPECT_TRUE(
+      toolLinkViews({}, testing::RecordingDesktop::english(), TarvoPlatform::linux).isEmpty());
 }
 
 TEST(ToolsPageView, TheGridHasFourColumnsFrom900Pixels) {

@@ -14,8 +14,6 @@
 namespace zt::app::tools {
 namespace {
 
-const AppLocalizations& english() { return testing::RecordingDesktop::english(); }
-
 TEST(EncryptorModel, ProposesTheOutputPathForEachMode) {
   struct Case {
     const char* input;
@@ -81,13 +79,17 @@ TEST(EncryptorModel, ClassifiesCodesAndFailureTexts) {
 }
 
 TEST(EncryptorModel, WordsEveryKindOfFailure) {
-  EXPECT_EQ(encryptorErrorText(EncryptorError::other, QStringLiteral("disk on fire"), english()),
+  EXPECT_EQ(encryptorErrorText(EncryptorError::other, QStringLiteral("disk on fire"),
+                               testing::RecordingDesktop::english()),
             QStringLiteral("The operation failed: disk on fire"));
-  EXPECT_EQ(encryptorErrorText(EncryptorError::other, QString(), english()),
-            QStringLiteral("The operation failed: Unknown error"));
-  EXPECT_EQ(encryptorErrorText(std::nullopt, QStringLiteral("as is"), english()),
+  EXPECT_EQ(
+      encryptorErrorText(EncryptorError::other, QString(), testing::RecordingDesktop::english()),
+      QStringLiteral("The operation failed: Unknown error"));
+  EXPECT_EQ(encryptorErrorText(std::nullopt, QStringLiteral("as is"),
+                               testing::RecordingDesktop::english()),
             QStringLiteral("as is"));
-  EXPECT_EQ(encryptorErrorText(EncryptorError::wrongPassword, QString(), english()),
+  EXPECT_EQ(encryptorErrorText(EncryptorError::wrongPassword, QString(),
+                               testing::RecordingDesktop::english()),
             QStringLiteral("Decryption failed. The password is wrong or the file is damaged."));
 }
 
@@ -100,7 +102,9 @@ class Encryptor : public ::testing::Test {
     });
   }
   void TearDown() override { Log::setWriter(nullptr); }
-  EncryptorToolView view() const { return encryptorToolView(notifier.state(), english()); }
+  EncryptorToolView view() const {
+    return encryptorToolView(notifier.state(), testing::RecordingDesktop::english());
+  }
 
   testing::FakeToolsCore core;
   QStringList existing;

@@ -12,8 +12,6 @@
 namespace zt::app::tools {
 namespace {
 
-const AppLocalizations& english() { return testing::RecordingDesktop::english(); }
-
 TEST(EnvOutput, CollectsMultiLineValuesAndDropsWhatComesBefore) {
   const QList<EnvVariable> variables =
       parseEnvOutput(QStringLiteral("Welcome to the machine\r\n"
@@ -38,7 +36,8 @@ TEST(EnvOutput, PathVariablesAndTheirParts) {
     EXPECT_FALSE(isPathVariable(QString::fromLatin1(name))) << name;
   }
   EXPECT_EQ(pathParts(QStringLiteral("/a::/b:")), (QStringList{"/a", "/b"}));
-  EXPECT_EQ(english().toolEnv_pathEntries(0), QStringLiteral("no entries"));
+  EXPECT_EQ(testing::RecordingDesktop::english().toolEnv_pathEntries(0),
+            QStringLiteral("no entries"));
 }
 
 class EnvVars : public ::testing::Test {

@@ -17,8 +17,6 @@
 namespace zt::app::tools {
 namespace {
 
-const AppLocalizations& english() { return testing::RecordingDesktop::english(); }
-
 // A hosts file as distributions ship it, with prose comments, a blank line, lines with
 // several names, a switched-off entry, an address with a zone and a trailing line break.
 const QByteArray kFixture =
@@ -145,7 +143,9 @@ class Hosts : public ::testing::Test {
                                                     }});
     notifier->loadHosts();
   }
-  std::optional<QString> errorText() const { return notifier->state().errorText(english()); }
+  std::optional<QString> errorText() const {
+    return notifier->state().errorText(testing::RecordingDesktop::english());
+  }
   void settle() { zt::test::pump(3); }
 
   QTemporaryDir folder;
@@ -159,7 +159,7 @@ class Hosts : public ::testing::Test {
 TEST_F(Hosts, LoadsTheFileAndCountsItsAddressLines) {
   EXPECT_FALSE(notifier->state().isLoading);
   EXPECT_EQ(notifier->state().entries.size(), 10);
-  const HostsToolView view = hostsToolView(notifier->state(), english());
+  const HostsToolView view = hostsToolView(notifier->state(), testing::RecordingDesktop::english());
   EXPECT_EQ(view.count, QStringLiteral("6 entries"));
   EXPECT_EQ(view.rows.at(5).kind, QStringLiteral("comment"));
   EXPECT_EQ(view.rows.at(6).comment, QStringLiteral("# office"));
@@ -170,16 +170,18 @@ TEST_F(Hosts, LoadsTheFileAndCountsItsAddressLines) {
   EXPECT_EQ(view.rows.at(9).hostname, QStringLiteral("ada-laptop.home.arpa ada-laptop"));
   EXPECT_FALSE(view.rows.at(9).system);
   notifier->setSearchQuery(QStringLiteral("localhost"));
-  const HostsToolView searched = hostsToolView(notifier->state(), english());
+  const HostsToolView searched =
+      hostsToolView(notifier->state(), testing::RecordingDesktop::english());
   EXPECT_EQ(searched.count, QStringLiteral("3 entries"));
   notifier->setSearchQuery(QStringLiteral("ip6-loopback"));
-  EXPECT_EQ(hostsToolView(notifier->state(), english()).count, QStringLiteral("1 entry"));
+  EXPECT_EQ(hostsToolView(notifier->state(), testing::RecordingDesktop::english()).count,
+            QStringLiteral("1 entry"));
   notifier->setSearchQuery(QStringLiteral("ada-laptop"));
-  EXPECT_EQ(hostsToolView(notifier->state(), english()).rows.size(), 1);
+  EXPECT_EQ(hostsToolView(notifier->state(), testing::RecordingDesktop::english()).rows.size(), 1);
   notifier->setSearchQuery(QStringLiteral("careful"));
-  EXPECT_EQ(hostsToolView(notifier->state(), english()).rows.size(), 1);
+  EXPECT_EQ(hostsToolView(notifier->state(), testing::RecordingDesktop::english()).rows.size(), 1);
   notifier->setSearchQuery(QStringLiteral("nothing like it"));
-  EXPECT_EQ(hostsToolView(notifier->state(), english()).emptyText,
+  EXPECT_EQ(hostsToolView(notifier->state(), testing::RecordingDesktop::english()).emptyText,
             QStringLiteral("No matching entries"));
 }
 

@@ -21,7 +21,6 @@
 namespace zt::app::tools {
 namespace {
 
-const AppLocalizations& english() { return testing::RecordingDesktop::english(); }
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 
 TEST(CronSchedule, ReadsTheCommonShapesAndKeepsTheRestRaw) {
@@ -54,7 +53,8 @@ TEST(CronSchedule, ReadsTheCommonShapesAndKeepsTheRestRaw) {
   for (const Case& c : cases) {
     const JobSchedule schedule = parseCronSchedule(QString::fromLatin1(c.expression));
     EXPECT_EQ(schedule, c.schedule) << c.expression;
-    EXPECT_EQ(schedule.describe(english(), kEnglish), QString::fromUtf8(c.description))
+    EXPECT_EQ(schedule.describe(testing::RecordingDesktop::english(), kEnglish),
+              QString::fromUtf8(c.description))
         << c.expression;
   }
   EXPECT_EQ(S::daily(9, 30), S::daily(9, 30));
@@ -101,7 +101,8 @@ TEST(CronLine, TheAtFormsAreJobsWithTheirSchedules) {
     if (!job) continue;
     EXPECT_EQ(job->schedule, *c.schedule) << c.line;
     EXPECT_EQ(job->scheduleText, line.section(QLatin1Char(' '), 0, 0)) << c.line;
-    EXPECT_EQ(job->schedule.describe(english(), kEnglish), QString::fromLatin1(c.description))
+    EXPECT_EQ(job->schedule.describe(testing::RecordingDesktop::english(), kEnglish),
+              QString::fromLatin1(c.description))
         << c.line;
   }
   const std::optional<ScheduledJob> reboot =
@@ -176,7 +177,8 @@ TEST(LaunchAgentPlist, SchedulesComeFromTheFirstKeyThatApplies) {
   for (const Case& c : cases) {
     const auto [text, schedule] = scheduleFromPlist(c.xml);
     EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.xml.toStdString();
-    EXPECT_EQ(schedule.describe(english(), kEnglish), QString::fromLatin1(c.description))
+    EXPECT_EQ(schedule.describe(testing::RecordingDesktop::english(), kEnglish),
+              QString::fromLatin1(c.description))
         << c.xml.toStdString();
   }
   const QString agent = plist(QStringLiteral(
@@ -219,7 +221,9 @@ class Jobs : public ::testing::Test {
     }
     return -1;
   }
-  std::optional<QString> errorText() const { return notifier->state().errorText(english()); }
+  std::optional<QString> errorText() const {
+    return notifier->state().errorText(testing::RecordingDesktop::english());
+  }
 
   testing::FakePrograms programs;
   QTemporaryDir temporary;
@@ -246,8 +250,8 @@ TEST_F(Jobs, ListsTheCrontabAndTheUsersTimers) {
   EXPECT_EQ(programs.calls().at(1),
             QStringLiteral("systemctl|--user|list-units|--type=timer|--all|--plain|--no-legend|"
                            "--no-pager"));
-  const JobsToolView view =
-      jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish);
+  const JobsToolView view = jobsToolView(notifier->state(), TarvoPlatform::linux,
+                                         testing::RecordingDesktop::english(), kEnglish);
   EXPECT_EQ(view.chips.at(1).label, QStringLiteral("Crontab 3"));
   EXPECT_EQ(view.chips.at(2).label, QStringLiteral("systemd timer 2"));
 }
@@ -263,7 +267,9 @@ TEST_F(Jobs, TheCommentsOfDebiansCrontabTemplateAreNoJobs) {
   programs.setCrontab(stock);
   settle(notifier->loadJobs());
   EXPECT_TRUE(notifier->state().jobs.isEmpty());
-  EXPECT_EQ(jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish).emptyText,
+  EXPECT_EQ(jobsToolView(notifier->state(), TarvoPlatform::linux,
+                         testing::RecordingDesktop::english(), kEnglish)
+                .emptyText,
             QStringLiteral("No scheduled jobs found"));
 
   // The template with the user's own lines below it: those lines, and only those.
@@ -311,7 +317,7 @@ TEST_F(Jobs, ATimerRunsItsServicesCommandOnItsOwnSchedule) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(jobs.at(i).name, QString::fromLatin1(expected[i].name));
     EXPECT_EQ(jobs.at(i).scheduleText, QString::fromLatin1(expected[i].scheduleText));
-    EXPECT_EQ(jobs.at(i).schedule.describe(english(), kEnglish),
+    EXPECT_EQ(jobs.at(i).schedule.describe(testing::RecordingDesktop::english(), kEnglish),
               QString::fromLatin1(expected[i].description));
     EXPECT_EQ(jobs.at(i).command, QString::fromLatin1(expected[i].command));
   }
@@ -319,8 +325,8 @@ TEST_F(Jobs, ATimerRunsItsServicesCommandOnItsOwnSchedule) {
       programs.calls().contains(QStringLiteral("systemctl|--user|cat|--|photo-sync.service")));
   EXPECT_TRUE(programs.calls().contains(QStringLiteral("systemctl|--user|cat|--|tidy.service")));
 
-  const JobsToolView view =
-      jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish);
+  const JobsToolView view = jobsToolView(notifier->state(), TarvoPlatform::linux,
+                                         testing::RecordingDesktop::english(), kEnglish);
   EXPECT_FALSE(view.rows.at(0).canCopy);
   EXPECT_EQ(view.rows.at(0).details.at(1).value, QStringLiteral("Unknown"));
   EXPECT_TRUE(view.rows.at(1).canCopy);
@@ -352,8 +358,8 @@ TEST_F(Jobs, NoCrontabIsNoErrorAndAnEmptyList) {
   EXPECT_TRUE(notifier->state().jobs.isEmpty());
   EXPECT_TRUE(notifier->state().unreadable.isEmpty()) << "a user without a crontab has none";
   EXPECT_EQ(errorText(), std::nullopt);
-  const JobsToolView view =
-      jobsToolView(notifier->state(), TarvoPlatform::linux, english(), kEnglish);
+  const JobsToolView view = jobsToolView(notifier->state(), TarvoPlatform::linux,
+                                         testing::RecordingDesktop::english(), kEnglish);
   EXPECT_EQ(view.emptyText, QStringLiteral("No scheduled jobs found"));
   EXPECT_EQ(view.chips.at(1).label, QStringLiteral("Crontab 0"));
   EXPECT_EQ(view.unreadable, QString());
@@ -405,9 +411,10 @@ TEST(JobSources, WhatCannotBeReadIsSaidAndNeverCounted) {
     ScheduledJobsNotifier notifier(runner, TarvoPlatform::linux, JobsPlaces{{}, temporary.path()});
     QFuture<void> loading = notifier.loadJobs();
     ASSERT_TRUE(zt::test::pumpUntil([&] { return loading.isFinished(); })) << c.name;
-    EXPECT_FALSE(notifier.state().errorText(english()).has_value()) << c.name;
-    const JobsToolView view =
-        jobsToolView(notifier.state(), TarvoPlatform::linux, english(), kEnglish);
+    EXPECT_FALSE(notifier.state().errorText(testing::RecordingDesktop::english()).has_value())
+        << c.name;
+    const JobsToolView view = jobsToolView(notifier.state(), TarvoPlatform::linux,
+                                           testing::RecordingDesktop::english(), kEnglish);
     EXPECT_EQ(view.unreadable, QString::fromUtf8(c.unreadable)) << c.name;
     EXPECT_EQ(view.chips.at(1).label, QString::fromUtf8(c.crontabChip)) << c.name;
     EXPECT_EQ(view.chips.at(2).label, QString::fromUtf8(c.timerChip)) << c.name;
@@ -475,7 +482,7 @@ TEST_F(Jobs, DeletingALineInstallsTheRestAndTimersAreLeftToTheUser) {
   QFuture<std::optional<JobDeleteRefusal>> refused =
       notifier->deleteJob(indexOf(QStringLiteral("backup.timer")));
   ASSERT_TRUE(refused.result().has_value());
-  EXPECT_EQ(refused.result()->message(english()),
+  EXPECT_EQ(refused.result()->message(testing::RecordingDesktop::english()),
             QStringLiteral("Timer units must be removed by hand.\nUnit: backup.timer"));
   EXPECT_TRUE(programs.calls().isEmpty());
 

@@ -21,7 +21,7 @@ namespace {
 
 using testing::english;
 
-const QDateTime kNow(QDate(2026, 12, 16), QTime(20, 0));
+const QDateTime kWakeNow(QDate(2026, 12, 16), QTime(20, 0));
 
 TEST(WolMac, ValidationAndWhatASendMakesOfIt) {
   struct Case {
@@ -111,8 +111,8 @@ TEST(WolDevices, LastWakeTexts) {
   };
   for (const Case& c : cases) {
     std::optional<QDateTime> lastWake;
-    if (c.secondsAgo) lastWake = kNow.addSecs(-*c.secondsAgo);
-    EXPECT_EQ(wolLastWakeText(english(), lastWake, kNow), QString::fromLatin1(c.text));
+    if (c.secondsAgo) lastWake = kWakeNow.addSecs(-*c.secondsAgo);
+    EXPECT_EQ(wolLastWakeText(english(), lastWake, kWakeNow), QString::fromLatin1(c.text));
   }
 }
 
@@ -120,7 +120,7 @@ class WolRun : public ::testing::Test {
  protected:
   void SetUp() override { zt::test::ensureQtApp(); }
   std::unique_ptr<WolNotifier> make() {
-    return std::make_unique<WolNotifier>(store, sender, [] { return kNow; });
+    return std::make_unique<WolNotifier>(store, sender, [] { return kWakeNow; });
   }
   MemoryPreferenceStore store;
   std::shared_ptr<testing::FakeWolSender> sender = std::make_shared<testing::FakeWolSender>();
@@ -139,8 +139,8 @@ TEST_F(WolRun, ASendMarksEveryDeviceWithThatAddressAndKeepsTheIp) {
   testing::answer(sender->held.first(), std::optional<QString>());
   ASSERT_TRUE(zt::test::pumpUntil([&] { return !notifier->state().isSending; }));
   const QList<WolDevice>& devices = notifier->state().savedDevices;
-  EXPECT_EQ(devices[0].lastWake, kNow);
-  EXPECT_EQ(devices[1].lastWake, kNow);
+  EXPECT_EQ(devices[0].lastWake, kWakeNow);
+  EXPECT_EQ(devices[1].lastWake, kWakeNow);
   EXPECT_FALSE(devices[2].lastWake);
   EXPECT_EQ(notifier->state().lastResult->text(english()),
             QStringLiteral("Magic packet sent to AA:BB:CC:DD:EE:FF"));
@@ -186,14 +186,14 @@ TEST_F(WolRun, UnreadableStoreSavingAndRemoving) {
 
 TEST(WolView, ResultBadgeAndEmptyList) {
   WolState state;
-  WolToolView view = wolToolView(state, kNow, english());
+  WolToolView view = wolToolView(state, kWakeNow, english());
   EXPECT_FALSE(view.hasResult);
   EXPECT_EQ(view.emptyHint,
             QStringLiteral("Enter a MAC address and name, then click \"Save Device\""));
   EXPECT_EQ(view.savedCount, QStringLiteral("0"));
   state.isSending = true;
   state.lastResult = WolResult{WolOutcome::invalidMac, QStringLiteral("xx"), {}};
-  view = wolToolView(state, kNow, english());
+  view = wolToolView(state, kWakeNow, english());
   EXPECT_EQ(view.wakeLabel, QStringLiteral("Sending..."));
   EXPECT_EQ(view.resultTone, QStringLiteral("error"));
   EXPECT_EQ(view.resultText, QStringLiteral("Invalid MAC address: xx"));

@@ -10,16 +10,13 @@
 #include "dashboard_page/dashboard_world.h"
 #include "features/files/presenters/files_scope.h"
 #include "support/accessibility_tree.h"
+#include "support/scene_geometry.h"
 #include "window/window_fixture.h"
 
 namespace zt::app::window_test {
 namespace {
 
 using cleaner::CleanerScope;
-
-QRectF sceneRect(QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 
 QList<QAccessibleInterface*> treeOf(QQuickView& view) { return zt::test::accessibleTree(view); }
 
@@ -63,7 +60,7 @@ bool hasVisibleRing(QQuickItem* item) {
     if ((name == QLatin1String("tarvo-focus-ring") || name == QLatin1String("zm-focus-ring")) &&
         child->isVisible()) {
       // Around the control itself or around its box (a checkbox's), never beside it.
-      return sceneRect(item).contains(sceneRect(child).center());
+      return zt::test::sceneRectOf(item).contains(zt::test::sceneRectOf(child).center());
     }
   }
   return false;
@@ -102,7 +99,8 @@ class Accessibility : public WindowTest {
   void click(const QString& name) {
     QQuickItem* item = find(name);
     ASSERT_NE(item, nullptr) << name.toStdString();
-    QTest::mouseClick(view.get(), Qt::LeftButton, {}, sceneRect(item).center().toPoint());
+    QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                      zt::test::sceneRectOf(item).center().toPoint());
     pump(20);
   }
 };

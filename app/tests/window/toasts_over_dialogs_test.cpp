@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "notifications/notification_hub.h"
+#include "support/scene_geometry.h"
 #include "theme/desktop_tokens.h"
 #include "window/window_fixture.h"
 
@@ -32,10 +33,6 @@ Item {
     }
 }
 )";
-
-QRectF sceneRect(QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 
 class ToastsOverDialogs : public WindowTest {
  protected:
@@ -81,8 +78,8 @@ TEST_F(ToastsOverDialogs, AToastPostedWhileADialogIsOpenIsSeenAndClickable) {
   ASSERT_NE(card, nullptr) << "no toast in the window";
   QQuickItem* box = find(QStringLiteral("test-dialog-box"));
   ASSERT_NE(box, nullptr);
-  const QRectF cardRect = sceneRect(card);
-  EXPECT_TRUE(sceneRect(box).intersects(cardRect));
+  const QRectF cardRect = zt::test::sceneRectOf(card);
+  EXPECT_TRUE(zt::test::sceneRectOf(box).intersects(cardRect));
 
   // The card's bottom padding shows the card's own colour, neither dimmed nor covered.
   const QImage shot = view->grabWindow();
@@ -99,7 +96,8 @@ TEST_F(ToastsOverDialogs, AToastPostedWhileADialogIsOpenIsSeenAndClickable) {
   // A click on its dismiss button reaches the toast and leaves the dialog open.
   QQuickItem* dismiss = find(QStringLiteral("zm-toast-dismiss"));
   ASSERT_NE(dismiss, nullptr);
-  QTest::mouseClick(view.get(), Qt::LeftButton, {}, sceneRect(dismiss).center().toPoint());
+  QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                    zt::test::sceneRectOf(dismiss).center().toPoint());
   pump(20);
   EXPECT_FALSE(NotificationHub::instance()->toasts().contains(toast));
   EXPECT_TRUE(dialog->property("opened").toBool());
@@ -112,7 +110,7 @@ TEST_F(ToastsOverDialogs, WithoutADialogClicksBesideTheToastReachThePage) {
   const QString before = ShellScope::shared().router()->location();
   QQuickItem* row = find(QStringLiteral("nav-dashboard"));
   ASSERT_NE(row, nullptr);
-  QTest::mouseClick(view.get(), Qt::LeftButton, {}, sceneRect(row).center().toPoint());
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, zt::test::sceneRectOf(row).center().toPoint());
   pump(20);
   EXPECT_EQ(before, QStringLiteral("/cleaner"));
   EXPECT_EQ(ShellScope::shared().router()->location(), QStringLiteral("/"));
@@ -140,7 +138,7 @@ TEST_P(CastShadow, FallsAroundTheBoxFromTheDesignTokens) {
   QQuickItem* shadow = find(QString::fromLatin1(GetParam().shadow));
   ASSERT_NE(box, nullptr);
   ASSERT_NE(shadow, nullptr);
-  EXPECT_EQ(sceneRect(shadow), sceneRect(box));
+  EXPECT_EQ(zt::test::sceneRectOf(shadow), zt::test::sceneRectOf(box));
   EXPECT_EQ(shadow->property("radius").toDouble(), kit::DesktopTokens::borderRadiusMd());
   QList<QQuickItem*> drops;
   for (QQuickItem* child : shadow->childItems()) {
@@ -154,7 +152,7 @@ TEST_P(CastShadow, FallsAroundTheBoxFromTheDesignTokens) {
   for (qsizetype i = 0; i < drops.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(drops[i]->isVisible());
-    EXPECT_EQ(sceneRect(drops[i]), sceneRect(box));
+    EXPECT_EQ(zt::test::sceneRectOf(drops[i]), zt::test::sceneRectOf(box));
     EXPECT_EQ(drops[i]->property("horizontalOffset").toDouble(), expected[i].offsetX);
     EXPECT_EQ(drops[i]->property("verticalOffset").toDouble(), expected[i].offsetY);
     EXPECT_EQ(drops[i]->property("radius").toDouble(), expected[i].blur);

@@ -29,11 +29,6 @@ bool exists_following_links(const fs::path& path) {
   return ::stat(path.c_str(), &status) == 0;
 }
 
-bool is_folder(const fs::path& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
-}
-
 bool has_app_extension(const fs::path& path) { return path.extension().native() == ".app"; }
 
 // The entry's stem when it is valid UTF-8, else nothing.
@@ -121,7 +116,7 @@ std::optional<std::uint64_t> first_macos_entry_time(const fs::path& bundle) {
 
 bool caskroom_matches(const std::string& candidate, const std::string& lowerBundleId) {
   for (const auto& caskroom : app_roots().caskrooms) {
-    if (!is_folder(caskroom)) continue;
+    if (!helpers::is_folder(caskroom)) continue;
     std::error_code error;
     for (const auto& entry : helpers::readable_dir_entries(caskroom, error)) {
       const auto name = lower(helpers::lossy_utf8(entry.path().filename().native()));
@@ -156,7 +151,7 @@ std::vector<fs::path> application_folders() {
 void scan_application_folder(const fs::path& folder, std::vector<bridge::InstalledAppData>& apps) {
   std::error_code error;
   for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
-    if (has_app_extension(entry.path()) && is_folder(entry.path())) {
+    if (has_app_extension(entry.path()) && helpers::is_folder(entry.path())) {
       apps.push_back(scan_bundle(entry.path()));
     }
   }
@@ -165,7 +160,7 @@ void scan_application_folder(const fs::path& folder, std::vector<bridge::Install
 std::vector<bridge::InstalledAppData> scan_application_folders() {
   std::vector<bridge::InstalledAppData> apps;
   scan_application_folder(app_roots().systemApplications, apps);
-  if (const auto home = helpers::home_dir(); home && is_folder(*home / "Applications")) {
+  if (const auto home = helpers::home_dir(); home && helpers::is_folder(*home / "Applications")) {
     scan_application_folder(*home / "Applications", apps);
   }
   std::stable_sort(apps.begin(), apps.end(),

@@ -21,11 +21,6 @@ namespace fs = std::filesystem;
 
 using Risk = LeftoverRisk;
 
-bool is_folder(const fs::path& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
-}
-
 bool listed_already(const std::vector<bridge::LeftoverFileData>& list, const fs::path& path) {
   const auto components = deletion::split_components(path.native());
   return std::any_of(list.begin(), list.end(), [&](const auto& item) {
@@ -54,7 +49,7 @@ void add_signature_groups(std::vector<bridge::LeftoverFileData>& list, const Lef
     if (!is_usable_group_id(id)) continue;
     if (std::find(othersGroups.begin(), othersGroups.end(), id) != othersGroups.end()) continue;
     const auto folder = groupContainers / id;
-    if (!listed_already(list, folder) && is_folder(folder)) {
+    if (!listed_already(list, folder) && helpers::is_folder(folder)) {
       add_leftover(list, folder, "container", Risk::Warning);
     }
   }
@@ -90,7 +85,7 @@ std::vector<fs::path> leftover_folders() {
 void add_matching(std::vector<bridge::LeftoverFileData>& list, const fs::path& folder,
                   const std::function<bool(const std::string&)>& accepts,
                   const std::string& category, std::uint8_t risk) {
-  if (!is_folder(folder)) return;
+  if (!helpers::is_folder(folder)) return;
   std::error_code error;
   for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     const auto name = helpers::lossy_utf8(entry.path().filename().native());
@@ -135,7 +130,7 @@ std::vector<bridge::LeftoverFileData> find_leftovers(const LeftoverQuery& query)
         list, library / "Containers",
         [&](const std::string& name) {
           const bool named = name == query.bundleId || name.starts_with(query.bundleId + ".");
-          return named && is_folder(library / "Containers" / name);
+          return named && helpers::is_folder(library / "Containers" / name);
         },
         "container", Risk::Warning);
     add_matching(list, library / "Group Containers", namesBundle, "container", Risk::Warning);
@@ -143,7 +138,7 @@ std::vector<bridge::LeftoverFileData> find_leftovers(const LeftoverQuery& query)
   add_signature_groups(list, query, library / "Group Containers");
   if (hasBundleId) {
     const auto savedState = library / "Saved Application State" / (query.bundleId + ".savedState");
-    if (is_folder(savedState)) add_leftover(list, savedState, "savedState", Risk::None);
+    if (helpers::is_folder(savedState)) add_leftover(list, savedState, "savedState", Risk::None);
     add_matching(list, library / "Cookies", namesBundle, "cookies", Risk::None);
   }
   if (hasName) {

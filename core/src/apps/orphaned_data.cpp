@@ -23,11 +23,6 @@ constexpr int kOrphanSizeDepth = 5;
 constexpr std::string_view kIgnoredSupportPrefixes[] = {"com.apple", "apple",  "applicationmanager",
                                                         "cloudkit",  "webkit", "coredata"};
 
-bool is_folder(const fs::path& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
-}
-
 std::string without_spaces(std::string_view text) {
   std::string out;
   for (const char c : text) {
@@ -57,7 +52,7 @@ void scan_entries(const fs::path& folder, const std::function<bool(const std::st
                   const std::function<std::string(const std::string&)>& groupName,
                   const std::vector<InstalledAppIdentity>& identities, const std::string& category,
                   std::uint8_t risk, OrphanGroups& groups) {
-  if (!is_folder(folder)) return;
+  if (!helpers::is_folder(folder)) return;
   std::error_code error;
   for (const auto& entry : helpers::readable_dir_entries(folder, error)) {
     const auto name = helpers::lossy_utf8(entry.path().filename().native());

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cleaner/scan_progress.h"
+#include "cleaner/scanner_helpers.h"
 #include "cleaner/service_probes.h"
 #include "cleaner/text_helpers.h"
 #include "cleaner/tree_walk.h"
@@ -81,10 +82,6 @@ std::vector<JunkItem> scan_partial_downloads(
   return items;
 }
 
-void append(std::vector<JunkItem>& to, std::vector<JunkItem> from) {
-  for (auto& item : from) to.push_back(std::move(item));
-}
-
 std::function<coded_text::CodedText(std::string)> incomplete(std::string store) {
   return [store](std::string) { return label("modelDownloadIncomplete", {store}); };
 }
@@ -130,12 +127,12 @@ void scan_ollama(const AiStoresContext& context, Lists& lists) {
   }
   std::vector<OllamaManifest> manifests;
   for (const auto& root : roots) {
-    append(lists.partial, scan_partial_downloads(
-                              root / "blobs",
-                              [](std::string_view name) {
-                                return name.find("-partial") != std::string_view::npos;
-                              },
-                              incomplete("Ollama"), kRiskSafe, context.cutoff));
+    append_items(lists.partial, scan_partial_downloads(
+                                    root / "blobs",
+                                    [](std::string_view name) {
+                                      return name.find("-partial") != std::string_view::npos;
+                                    },
+                                    incomplete("Ollama"), kRiskSafe, context.cutoff));
     const auto manifestFolder = root / "manifests";
     WalkOptions options;
     options.maxDepth = 4;
@@ -210,10 +207,11 @@ void scan_hugging_face(const AiStoresContext& context, Lists& lists) {
     } else {
       continue;
     }
-    append(lists.partial, scan_partial_downloads(
-                              repository / "blobs",
-                              [](std::string_view file) { return file.ends_with(".incomplete"); },
-                              incomplete("Hugging Face"), kRiskSafe, context.cutoff));
+    append_items(lists.partial,
+                 scan_partial_downloads(
+                     repository / "blobs",
+                     [](std::string_view file) { return file.ends_with(".incomplete"); },
+                     incomplete("Hugging Face"), kRiskSafe, context.cutoff));
     model_folder_item(repository, std::move(text), context.cutoff, lists.models);
   }
 }
@@ -312,21 +310,21 @@ void scan_gpt4all(const AiStoresContext& context, Lists& lists) {
       break;
   }
   const auto folder = base / kGpt4AllMaker / "GPT4All";
-  append(lists.partial,
-         scan_partial_downloads(
-             folder, [](std::string_view name) { return name.starts_with("incomplete-"); },
-             incomplete("GPT4All"), kRiskSafe, context.cutoff));
-  append(lists.models,
-         scan_partial_downloads(
-             folder,
-             [](std::string_view name) {
-               return !name.starts_with("incomplete-") &&
-                      (has_extension_ci(name, "gguf") || has_extension_ci(name, "bin"));
-             },
-             [](std::string name) {
-               return label("aiModel", {"GPT4All", std::move(name)});
-             },
-             kRiskCaution, context.cutoff));
+  append_items(lists.partial,
+               scan_partial_downloads(
+                   folder, [](std::string_view name) { return name.starts_with("incomplete-"); },
+                   incomplete("GPT4All"), kRiskSafe, context.cutoff));
+  append_items(lists.models,
+               scan_partial_downloads(
+                   folder,
+                   [](std::string_view name) {
+                     return !name.starts_with("incomplete-") &&
+                            (has_extension_ci(name, "gguf") || has_extension_ci(name, "bin"));
+                   },
+                   [](std::string name) {
+                     return label("aiModel", {"GPT4All", std::move(name)});
+                   },
+                   kRiskCaution, context.cutoff));
 }
 
 }  // namespace
@@ -435,7 +433,7 @@ std::vector<JunkItem> scan_ai_model_stores(const AiStoresContext& context) {
   scan_lm_studio(context, lists);
   scan_jan(context, lists);
   scan_gpt4all(context, lists);
-  append(lists.partial, std::move(lists.models));
+  append_items(lists.partial, std::move(lists.models));
   return std::move(lists.partial);
 }
 

@@ -21,10 +21,6 @@ namespace {
 
 bool every_entry(const fs::path&, bool) { return true; }
 
-bool has_extension(const fs::path& path, std::string_view extension) {
-  return equals_ignoring_ascii_case(path.extension().string(), extension);
-}
-
 bool is_hex(std::string_view text) {
   return std::ranges::all_of(text,
                              [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
@@ -90,11 +86,6 @@ std::vector<fs::path> digit_subfolders(const fs::path& folder, std::size_t lengt
   return keep_digit_names(list_subfolders_sorted(folder), length);
 }
 
-void append(std::vector<JunkItem>& items, std::vector<JunkItem> more) {
-  items.insert(items.end(), std::make_move_iterator(more.begin()),
-               std::make_move_iterator(more.end()));
-}
-
 }  // namespace
 
 std::string encode_claude_path(std::string_view path) {
@@ -148,8 +139,8 @@ std::vector<JunkItem> scan_ai_tool_caches(const CategoryScanContext& context) {
                                  {"config.toml", "sessions", "log", "auth.json"});
   std::vector<JunkItem> items;
   const auto claudeRow = [&](const fs::path& folder, std::string_view code) {
-    append(items, list_old_children(folder, cutoff, every_entry, kRiskSafe,
-                                    fixed_label(code, {"Claude Code"})));
+    append_items(items, list_old_children(folder, cutoff, every_entry, kRiskSafe,
+                                          fixed_label(code, {"Claude Code"})));
   };
   claudeRow(claude / "debug", "aiDebugLogs");
   claudeRow(claude / "shell-snapshots", "aiShellSnapshots");
@@ -161,12 +152,12 @@ std::vector<JunkItem> scan_ai_tool_caches(const CategoryScanContext& context) {
   const auto encodedHome = encode_claude_path(home.string());
   for (const auto& project : list_subfolders_sorted(claude / "projects")) {
     const auto shown = claude_project_display_name(file_name_text(project), encodedHome);
-    append(items, list_old_children(project, cutoff, session_entry, kRiskCaution,
-                                    fixed_label("claudeSessions", {shown, retention})));
+    append_items(items, list_old_children(project, cutoff, session_entry, kRiskCaution,
+                                          fixed_label("claudeSessions", {shown, retention})));
   }
 
-  append(items, list_old_children(codex / "log", cutoff, every_entry, kRiskSafe,
-                                  fixed_label("toolLogs", {"Codex CLI"})));
+  append_items(items, list_old_children(codex / "log", cutoff, every_entry, kRiskSafe,
+                                        fixed_label("toolLogs", {"Codex CLI"})));
   const auto jsonl = [](const fs::path& entry, bool isFolder) {
     return !isFolder && has_extension(entry, ".jsonl");
   };
@@ -174,8 +165,8 @@ std::vector<JunkItem> scan_ai_tool_caches(const CategoryScanContext& context) {
     for (const auto& month : digit_subfolders(year, 2)) {
       const auto period = year.filename().string() + "-" + month.filename().string();
       for (const auto& day : digit_subfolders(month, 2)) {
-        append(items, list_old_children(day, cutoff, jsonl, kRiskCaution,
-                                        fixed_label("aiSessions", {"Codex CLI", period})));
+        append_items(items, list_old_children(day, cutoff, jsonl, kRiskCaution,
+                                              fixed_label("aiSessions", {"Codex CLI", period})));
       }
     }
   }
@@ -186,23 +177,23 @@ std::vector<JunkItem> scan_ai_tool_caches(const CategoryScanContext& context) {
   for (const auto& chatHome : list_subfolders_sorted(home / ".gemini/tmp")) {
     auto name = file_name_text(chatHome);
     if (name.size() == 64 && is_hex(name)) name.resize(8);
-    append(items, list_old_children(chatHome / "chats", cutoff, json, kRiskCaution,
-                                    fixed_label("aiSessions", {"Gemini CLI", name})));
+    append_items(items, list_old_children(chatHome / "chats", cutoff, json, kRiskCaution,
+                                          fixed_label("aiSessions", {"Gemini CLI", name})));
   }
 
   const auto bundles = home / "Library/Application Support/Claude/vm_bundles";
   if (environment.platform == HostPlatform::MacOS && is_folder(bundles) &&
       !claude_desktop_runs(context.processes)) {
-    append(items,
-           list_old_children(bundles, cutoff, every_entry, kRiskCaution,
-                             [](const std::string& n) { return label("coworkVmBundle", {n}); }));
+    append_items(items, list_old_children(
+                            bundles, cutoff, every_entry, kRiskCaution,
+                            [](const std::string& n) { return label("coworkVmBundle", {n}); }));
   }
   return items;
 }
 
 ScannerFindings scan_ai_tools(const CategoryScanContext& context) {
   auto items = scan_ai_tool_caches(context);
-  append(items, scan_ai_model_stores_for(context));
+  append_items(items, scan_ai_model_stores_for(context));
   return {std::move(items), {}};
 }
 

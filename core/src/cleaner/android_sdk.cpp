@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cleaner/dev_environments.h"
+#include "cleaner/scanner_helpers.h"
 #include "cleaner/text_helpers.h"
 #include "deletion/deletion_check.h"
 #include "helpers/dir_entries.h"
@@ -37,11 +38,6 @@ fs::path sdk_folder(const fs::path& home, const EnvReader& env) {
   return home / "Library" / "Android" / "sdk";
 }
 
-bool has_extension(const fs::path& path, std::string_view extension) {
-  const auto ext = path.extension().native();
-  return ext.size() == extension.size() + 1 && equals_ignoring_ascii_case(ext.substr(1), extension);
-}
-
 bool is_regular_file_followed(const fs::path& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -60,8 +56,8 @@ std::optional<fs::path> device_folder(const fs::path& avdFolder, const std::stri
   }
   candidates.push_back(avdFolder / (name + ".avd"));
   for (const auto& candidate : candidates) {
-    if (has_extension(candidate, "avd") && is_regular_file_followed(candidate / "config.ini") &&
-        deletion::classify_deletion_target(candidate) == deletion::DeletionVerdict::Deletable) {
+    if (has_extension(candidate, ".avd") && is_regular_file_followed(candidate / "config.ini") &&
+        deletion::is_deletable(candidate)) {
       return candidate;
     }
   }
@@ -75,7 +71,7 @@ std::vector<AvdRecord> read_devices(const fs::path& avdFolder, bool& understood)
   std::error_code error;
   for (const auto& entry : helpers::readable_dir_entries(avdFolder, error)) {
     struct stat info {};
-    if (!has_extension(entry.path(), "ini") || ::lstat(entry.path().c_str(), &info) != 0 ||
+    if (!has_extension(entry.path(), ".ini") || ::lstat(entry.path().c_str(), &info) != 0 ||
         !S_ISREG(info.st_mode)) {
       continue;
     }

@@ -387,10 +387,6 @@ bool offered_once(const fs::path& folder, const std::vector<JunkItem>& items) {
                      [&](const JunkItem& i) { return same_path(i.path, folder); });
 }
 
-bool deletable(const fs::path& folder) {
-  return deletion::classify_deletion_target(folder) == deletion::DeletionVerdict::Deletable;
-}
-
 }  // namespace
 
 std::optional<std::string_view> LineReader::next() {
@@ -452,7 +448,8 @@ ScannerFindings scan_dev_tool_caches(const CategoryScanContext& context) {
   const auto seen = findings.items;  // the table's own paths, before the Go items join
 
   const auto moduleCache = asked.moduleCache.value_or(default_module_cache(folders, environment));
-  if (deletable(moduleCache) && is_folder(moduleCache) && !offered_once(moduleCache, seen)) {
+  if (deletion::is_deletable(moduleCache) && is_folder(moduleCache) &&
+      !offered_once(moduleCache, seen)) {
     const auto size = folder_size_and_newest(moduleCache);
     if (qualifies(size, std::nullopt)) {
       auto item = make_item(moduleCache, label(go ? "goModuleCache" : "goModuleCacheNoCli"),
@@ -464,7 +461,7 @@ ScannerFindings scan_dev_tool_caches(const CategoryScanContext& context) {
   }
   const auto& buildCache = asked.buildCache;
   if (buildCache && !same_path(*buildCache, moduleCache) && !offered_once(*buildCache, seen) &&
-      deletable(*buildCache) && is_folder(*buildCache)) {
+      deletion::is_deletable(*buildCache) && is_folder(*buildCache)) {
     const auto size = folder_size_and_newest(*buildCache);
     if (qualifies(size, std::nullopt)) {
       findings.items.push_back(make_item(*buildCache, label("goBuildCache"), kRiskSafe, size));

@@ -71,10 +71,6 @@ bool skipped_folder_name(std::string_view name) {
   return name.starts_with('.') || name == "node_modules";
 }
 
-bool deletable(const fs::path& path) {
-  return deletion::classify_deletion_target(path) == deletion::DeletionVerdict::Deletable;
-}
-
 // The search only reads: it also enters the user's own folders (Documents and the like), and
 // every output it offers still passes the deletion check.
 bool searchable(const fs::path& path) { return deletion::may_search_folder(path); }
@@ -114,7 +110,7 @@ class ProjectCollector {
         const auto measured = measure(entry.path);
         if (stopped) break;
         newestOutput = std::max(newestOutput, measured.newest);
-        if (measured.bytes > 0 && deletable(entry.path)) {
+        if (measured.bytes > 0 && deletion::is_deletable(entry.path)) {
           outputs.push_back({static_cast<std::size_t>(output - detection.outputs.begin()),
                              {entry.path, measured.bytes}});
         }

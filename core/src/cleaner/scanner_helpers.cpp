@@ -71,9 +71,12 @@ std::optional<std::map<std::string, std::string>> read_key_value_file(const fs::
   return values;
 }
 
-bool is_folder(const fs::path& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+void append_items(std::vector<JunkItem>& to, std::vector<JunkItem> from) {
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+bool has_extension(const fs::path& path, std::string_view extension) {
+  return equals_ignoring_ascii_case(path.extension().string(), extension);
 }
 
 std::string file_name_text(const fs::path& path) { return helpers::path_text(path.filename()); }

@@ -11,6 +11,7 @@
 #include "cleaner/folder_size.h"
 #include "coded_text/coded_text.h"
 #include "engines/cleaner_engine.h"
+#include "helpers/dir_entries.h"
 
 namespace zt::cleaner {
 
@@ -37,8 +38,13 @@ std::optional<std::map<std::string, std::string>> read_key_value_file(
 // Orders paths component by component, each component in byte order.
 bool path_less(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// True when the path is a directory (links followed).
-bool is_folder(const std::filesystem::path& path);
+using helpers::is_folder;
+
+// The items of `from` moved to the end of `to`.
+void append_items(std::vector<JunkItem>& to, std::vector<JunkItem> from);
+
+// Whether the path's extension is `extension` (with its dot), in any ASCII case.
+bool has_extension(const std::filesystem::path& path, std::string_view extension);
 
 // The last component as lossy UTF-8 text (empty when there is none).
 std::string file_name_text(const std::filesystem::path& path);

@@ -18,6 +18,8 @@ CodedFailure coded_text_new(std::string_view staticCode, std::vector<std::string
   return CodedFailure{staticCode, std::move(args), std::string(message)};
 }
 
+std::error_code os_error(int errnum) { return std::error_code(errnum, std::system_category()); }
+
 std::string error_text(const std::error_code& error) {
   const auto& category = error.category();
   if (category == std::system_category() || category == std::generic_category()) {
@@ -39,8 +41,7 @@ CodedFailure cannot_write_text(std::string_view path, std::string_view detail) {
 }
 
 CodedFailure output_exists_text(std::string_view context) {
-  return joined_failure("outputExists", context,
-                        error_text(std::error_code(EEXIST, std::system_category())));
+  return joined_failure("outputExists", context, error_text(os_error(EEXIST)));
 }
 
 CodedFailure internal_error_text(std::string_view context, std::string_view errorText) {

@@ -39,4 +39,7 @@ CodedFailure too_large_text(std::uint64_t size, std::uint64_t limit, std::string
 // Errors of other categories give their own message.
 std::string error_text(const std::error_code& error);
 
+// The error code of an errno value.
+std::error_code os_error(int errnum);
+
 }  // namespace zt::coded_text

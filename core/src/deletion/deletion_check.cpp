@@ -261,6 +261,10 @@ DeletionVerdict classify_deletion_target(const std::filesystem::path& path) {
   return DeletionCheck().classify(path);
 }
 
+bool is_deletable(const std::filesystem::path& path) {
+  return classify_deletion_target(path) == DeletionVerdict::Deletable;
+}
+
 std::optional<std::string> protected_location_to_read(const std::filesystem::path& path) {
   return DeletionCheck().protected_location_to_read(path);
 }

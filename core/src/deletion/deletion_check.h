@@ -33,6 +33,9 @@ std::optional<std::string> protected_system_root(const std::filesystem::path& pa
 // data folders of this application.
 DeletionVerdict classify_deletion_target(const std::filesystem::path& path);
 
+// Whether that verdict lets the path be removed.
+bool is_deletable(const std::filesystem::path& path);
+
 // What `protected_system_root` answers, except that the home folder itself is no protected
 // location: for operations that only read below a folder the user chose.
 std::optional<std::string> protected_location_to_read(const std::filesystem::path& path);

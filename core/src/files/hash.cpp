@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::size_t kBlockSize = 65536;
 constexpr std::size_t kLargeBlockSize = 1024 * 1024;
-constexpr std::size_t kHeadSize = 4096;
 
 struct ReadPlan {
   std::size_t blockSize;

@@ -22,8 +22,11 @@ std::optional<std::string> hash_file_sha256(const std::string& path);
 std::optional<std::string> hash_file_sha256_unless(const std::string& path,
                                                    const std::atomic<bool>& stop);
 
-// The digest of what one read of at most 4,096 bytes returns (the file's first 4,096 bytes,
-// or all of a shorter file). Nothing when the path is not a readable regular file.
+// The bytes of a file's head: the part read first to tell files apart cheaply.
+inline constexpr std::size_t kHeadSize = 4096;
+
+// The digest of what one read of at most kHeadSize bytes returns (the file's head, or all of a
+// shorter file). Nothing when the path is not a readable regular file.
 std::optional<std::string> hash_file_head_sha256(const std::string& path);
 
 // A SHA-256 fed piece by piece; a copy carries on from the state the original had.

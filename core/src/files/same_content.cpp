@@ -19,7 +19,6 @@
 namespace zt::files {
 namespace {
 
-constexpr std::size_t kHeadSize = 4096;
 constexpr std::uint64_t kMiB = 1024 * 1024;
 // Files read side by side at most; more files with one head are told apart by their digests.
 constexpr std::size_t kMaxSideBySide = 32;

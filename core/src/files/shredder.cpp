@@ -27,9 +27,7 @@ namespace {
 
 constexpr std::size_t kChunkSize = 1 << 20;
 
-std::string os_error_text(int error) {
-  return coded_text::error_text(std::error_code(error, std::system_category()));
-}
+std::string os_error_text(int error) { return coded_text::error_text(coded_text::os_error(error)); }
 
 // Writes, flushes and closes are retried when a signal interrupts them.
 int full_flush(int fd) {

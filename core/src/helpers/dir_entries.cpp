@@ -1,5 +1,7 @@
 #include "helpers/dir_entries.h"
 
+#include <sys/stat.h>
+
 namespace zt::helpers {
 
 std::vector<std::filesystem::directory_entry> readable_dir_entries(const std::filesystem::path& dir,
@@ -9,6 +11,11 @@ std::vector<std::filesystem::directory_entry> readable_dir_entries(const std::fi
     return {};
   }
   return readable_dir_entries(std::move(listing));
+}
+
+bool is_folder(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace zt::helpers

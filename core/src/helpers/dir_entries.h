@@ -27,4 +27,7 @@ std::vector<std::filesystem::directory_entry> readable_dir_entries(Listing listi
 std::vector<std::filesystem::directory_entry> readable_dir_entries(const std::filesystem::path& dir,
                                                                    std::error_code& error);
 
+// Whether the path names a folder (a link to one counts); false when it cannot be told.
+bool is_folder(const std::filesystem::path& path);
+
 }  // namespace zt::helpers

@@ -10,6 +10,7 @@
 #include "coded_text/coded_text.h"
 #include "command/command_runner.h"
 #include "helpers/path_text.h"
+#include "system_info/tool_text.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::security {
@@ -66,24 +67,10 @@ struct Value {
   bool withFix = true;  // the fix is shown whenever the status is not a pass
 };
 
-bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string trimmed(std::string_view text) {
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return std::string(text);
-}
+std::string trimmed(std::string_view text) { return std::string(system_info::trim(text)); }
 
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
-}
-
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return out;
 }
 
 // The first line of the text, trimmed, as the detail of an unreadable value.
@@ -153,7 +140,7 @@ class Audit {
     if (run.kind == ToolRun::Kind::TimedOut) return {Warning, "unreadable"};
     if (!run.output.success()) return unreadable_output(trimmed(err_text(run)));
     const auto text = out_text(run) + err_text(run);
-    const auto lower = ascii_lower(text);
+    const auto lower = system_info::to_lower_ascii(text);
     if (contains(lower, "turned on") || contains(lower, "is on")) return {Pass, "enabled"};
     if (contains(lower, "turned off") || contains(lower, "is off")) return {Fail, "disabled"};
     return unreadable_output(trimmed(text));

@@ -4,26 +4,13 @@
 #include <vector>
 
 #include "security/audit.h"
+#include "system_info/tool_text.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::security {
 namespace {
 
-std::string ascii_lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return out;
-}
-
 bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Lines split at line feeds, a carriage return before the feed dropped.
 std::vector<std::string_view> lines_of(std::string_view text) {
@@ -71,10 +58,10 @@ std::optional<std::uint8_t> parse_firewall_state(std::string_view output) {
 
 std::optional<bool> parse_remote_login(std::string_view output) {
   for (const auto line : lines_of(output)) {
-    if (ascii_lower(line).find("remote login:") == std::string::npos) continue;
+    if (system_info::to_lower_ascii(line).find("remote login:") == std::string::npos) continue;
     auto value = line.substr(line.find(':') + 1);
     value = value.substr(0, value.find(':'));
-    const auto word = ascii_lower(trim(value));
+    const auto word = system_info::to_lower_ascii(system_info::trim(value));
     if (word == "on") return true;
     if (word == "off") return false;
     return std::nullopt;

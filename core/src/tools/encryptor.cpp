@@ -34,10 +34,8 @@ constexpr mode_t kDecryptedMode = 0600;
 // Record numbers are 32 bits in the nonce: the record after this one would repeat a nonce.
 constexpr std::uint64_t kLastRecordNumber = 0xFFFF'FFFF;
 
-std::error_code os_error(int error) { return std::error_code(error, std::system_category()); }
-
 CodedFailure read_failure(std::string_view context, int error) {
-  return coded_text::cannot_read_text(context, os_error(error));
+  return coded_text::cannot_read_text(context, coded_text::os_error(error));
 }
 
 CodedFailure changed_while_read(std::string_view context) {
@@ -131,7 +129,7 @@ Failure decryption_size_check(std::uint64_t size) {
 Failure draw_random(unsigned char* out, std::size_t size) {
   if (::getentropy(out, size) != 0) {
     return coded_text::internal_error_text("Failed to draw random bytes",
-                                           coded_text::error_text(os_error(errno)));
+                                           coded_text::error_text(coded_text::os_error(errno)));
   }
   return std::nullopt;
 }
@@ -208,7 +206,7 @@ class Encryption {
 
   Failure write(Record& record, TemporaryOutput& output) {
     if (!output.write(record.data, record.size)) {
-      return coded_text::cannot_write_text("Failed to write output", os_error(errno));
+      return coded_text::cannot_write_text("Failed to write output", coded_text::os_error(errno));
     }
     if (record.number == kLastRecordNumber) {
       return coded_text::too_large_text(size_, format::kMaxFileSize,
@@ -262,7 +260,8 @@ DecryptResult decrypt_v1(const OpenedInput& opened, const std::string& output,
   auto temporary = create_temporary_output(output, kDecryptedMode);
   if (!temporary) return temporary.error();
   if (!temporary->write(plain.data(), plain.size())) {
-    return coded_text::cannot_write_text("Failed to write output file", os_error(errno));
+    return coded_text::cannot_write_text("Failed to write output file",
+                                         coded_text::os_error(errno));
   }
   if (auto failure = temporary->commit(opened.replacing)) return std::move(*failure);
   return result<bridge::DecryptResultData>(output, size, plainSize, timer);
@@ -318,7 +317,7 @@ class Decryption {
 
   Failure write(Record& record, TemporaryOutput& output) {
     if (!output.write(record.data, record.size)) {
-      return coded_text::cannot_write_text("Failed to write output", os_error(errno));
+      return coded_text::cannot_write_text("Failed to write output", coded_text::os_error(errno));
     }
     if (record.number == kLastRecordNumber) {
       return coded_text::coded_text_new("damaged", {}, "Too many chunks");
@@ -389,7 +388,7 @@ EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
   if (!temporary) return temporary.error();
   const auto header = version2_header(salt, prefix);
   if (!temporary->write(header.data(), header.size())) {
-    return coded_text::cannot_write_text("Failed to write header", os_error(errno));
+    return coded_text::cannot_write_text("Failed to write header", coded_text::os_error(errno));
   }
   auto written =
       Encryption(opened->fd.get(), opened->size, cipher, prefix.data()).run(temporary.value());

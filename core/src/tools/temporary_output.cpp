@@ -21,8 +21,6 @@ constexpr std::uint64_t kWritebackStretch = 8 * 1024 * 1024;
 constexpr std::string_view kOpenContext = "Failed to open output file";
 constexpr std::string_view kMoveContext = "Failed to move the output into place";
 
-std::error_code os_error(int error) { return std::error_code(error, std::system_category()); }
-
 int fsync_retrying(int fd) {
   while (::fsync(fd) != 0) {
     if (errno != EINTR) return errno;
@@ -89,12 +87,13 @@ helpers::Result<TemporaryOutput, coded_text::CodedFailure> create_temporary_outp
   const auto parts = split_target(target);
   if (!parts) return coded_text::cannot_write_text(kOpenContext, "the path names no file");
   helpers::UniqueFd folder(::open(parts->folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return coded_text::cannot_write_text(kOpenContext, os_error(errno));
+  if (!folder.valid())
+    return coded_text::cannot_write_text(kOpenContext, coded_text::os_error(errno));
   int lastError = EEXIST;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::array<unsigned char, 6> random{};
     if (::getentropy(random.data(), random.size()) != 0) {
-      return coded_text::cannot_write_text(kOpenContext, os_error(errno));
+      return coded_text::cannot_write_text(kOpenContext, coded_text::os_error(errno));
     }
     std::string name = "." + parts->name + "." + files::hex_text(random) + ".zelmor-partial";
     helpers::UniqueFd fd(
@@ -106,7 +105,7 @@ helpers::Result<TemporaryOutput, coded_text::CodedFailure> create_temporary_outp
     lastError = errno;
     if (lastError != EEXIST) break;
   }
-  return coded_text::cannot_write_text(kOpenContext, os_error(lastError));
+  return coded_text::cannot_write_text(kOpenContext, coded_text::os_error(lastError));
 }
 
 bool TemporaryOutput::write(const unsigned char* data, std::size_t size) {
@@ -126,14 +125,14 @@ std::string TemporaryOutput::path() const { return files::join_path(folderPath_,
 std::optional<coded_text::CodedFailure> TemporaryOutput::commit(const Replacing& replacing) {
   if (const int error = fsync_retrying(fd_.get())) {
     discard();
-    return coded_text::cannot_write_text("Failed to write output", os_error(error));
+    return coded_text::cannot_write_text("Failed to write output", coded_text::os_error(error));
   }
   fd_.reset();
   helpers::UniqueFd replaced;
   if (const int error = move_into_place(replacing, replaced)) {
     discard();
     if (error == EEXIST) return coded_text::output_exists_text(kMoveContext);
-    return coded_text::cannot_write_text(kMoveContext, os_error(error));
+    return coded_text::cannot_write_text(kMoveContext, coded_text::os_error(error));
   }
   settled_ = true;
   flush_folder(folder_.get());

@@ -12,14 +12,6 @@ using namespace zt::testing;
 
 namespace {
 
-constexpr std::int32_t kCheckFileIntegrity = 2;
-constexpr std::int32_t kDnsLookup = 8;
-constexpr std::int32_t kInitApp = 27;
-constexpr std::int32_t kLinuxUninstallPlan = 30;
-constexpr std::int32_t kNewScanToken = 31;
-constexpr std::int32_t kScanProjects = 46;
-constexpr std::int32_t kUninstallApp = 51;
-
 std::string panicText(const Bytes& message) {
   if (message.size() < 5 || message[0] != 3) return "<not a panic>";
   return std::string(message.begin() + 5, message.end());

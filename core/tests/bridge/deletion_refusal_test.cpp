@@ -14,9 +14,6 @@ using namespace zt::testing;
 
 namespace {
 
-constexpr std::int32_t kDeletionRefusal = 7;
-constexpr std::int32_t kSetAppDataDir = 47;
-
 Bytes refusal(const std::optional<std::string>& code) {
   return code ? reply(0, concat({Bytes{1}, textBytes(*code)})) : reply(0, Bytes{0});
 }

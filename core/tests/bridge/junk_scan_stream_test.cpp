@@ -17,12 +17,6 @@ using namespace zt::testing;
 
 namespace {
 
-constexpr std::int32_t kCancelScan = 1;
-constexpr std::int32_t kNewScanToken = 31;
-constexpr std::int32_t kRunToolCommand = 33;
-constexpr std::int32_t kScanJunkFiles = 37;
-constexpr std::int32_t kScanJunkFilesReporting = 38;
-
 // HOME points at a temporary fixture home for the test's lifetime, and the XDG base folders
 // take their defaults inside it.
 class FixtureHome {

@@ -69,6 +69,28 @@ class LoadedCore {
   std::string copyPath_;
 };
 
+// Operation ids of the core's entry points, as the bridge schema numbers them.
+constexpr std::int32_t kCancelScan = 1;
+constexpr std::int32_t kCheckFileIntegrity = 2;
+constexpr std::int32_t kDeletionRefusal = 7;
+constexpr std::int32_t kDnsLookup = 8;
+constexpr std::int32_t kGetAppDataDir = 13;
+constexpr std::int32_t kGetCoreVersion = 15;
+constexpr std::int32_t kGetDevicePlatform = 18;
+constexpr std::int32_t kGetPlatformInfo = 21;
+constexpr std::int32_t kGetSystemInfo = 25;
+constexpr std::int32_t kInitApp = 27;
+constexpr std::int32_t kIsScanCancelled = 28;
+constexpr std::int32_t kLinuxUninstallPlan = 30;
+constexpr std::int32_t kNewScanToken = 31;
+constexpr std::int32_t kRunToolCommand = 33;
+constexpr std::int32_t kScanJunkFiles = 37;
+constexpr std::int32_t kScanJunkFilesReporting = 38;
+constexpr std::int32_t kScanProjects = 46;
+constexpr std::int32_t kSetAppDataDir = 47;
+constexpr std::int32_t kSetCleanerProjectRoots = 48;
+constexpr std::int32_t kUninstallApp = 51;
+
 // Argument and reply bytes.
 Bytes u64Bytes(std::uint64_t value);
 Bytes textBytes(const std::string& text);

@@ -12,17 +12,6 @@ using namespace zt::testing;
 
 namespace {
 
-constexpr std::int32_t kCancelScan = 1;
-constexpr std::int32_t kGetAppDataDir = 13;
-constexpr std::int32_t kGetCoreVersion = 15;
-constexpr std::int32_t kGetDevicePlatform = 18;
-constexpr std::int32_t kGetPlatformInfo = 21;
-constexpr std::int32_t kGetSystemInfo = 25;
-constexpr std::int32_t kIsScanCancelled = 28;
-constexpr std::int32_t kNewScanToken = 31;
-constexpr std::int32_t kSetAppDataDir = 47;
-constexpr std::int32_t kSetCleanerProjectRoots = 48;
-
 const Bytes kInvalidFolder = reply(1, textBytes("Invalid data folder."));
 const Bytes kEmptyList = reply(0, Bytes{0, 0, 0, 0});
 

@@ -10,8 +10,6 @@ namespace fs = std::filesystem;
 using testing::days_ago;
 using Texts = std::vector<std::string>;
 
-Texts describe(const std::vector<JunkItem>& items) { return testing::label_texts(items); }
-
 class Android : public ::testing::Test {
  protected:
   testing::ScanFixture f;
@@ -49,7 +47,7 @@ TEST_F(Android, DevicesSnapshotsAndUnusedImages) {
   image("android-31/default/x86_64", 50);
   image("android-30/default/x86_64", 0);
   const auto items = scan();
-  EXPECT_EQ(describe(items),
+  EXPECT_EQ(testing::label_texts(items),
             (Texts{"androidEmulator|Pixel 8", "androidSnapshots|Pixel 8", "androidEmulator|Tablet",
                    "androidSystemImage|android-31|default|x86_64"}));
   const auto iniSize = fs::file_size(f.home() / ".android/avd/Pixel_8.ini");
@@ -73,19 +71,20 @@ TEST_F(Android, RunningEmulatorsHideTheirDeviceButKeepTheirImageInUse) {
     EXPECT_TRUE(scan().empty());
   }
   processes = {{"/usr/bin/vim", "-avd", "Pixel_8"}};
-  EXPECT_EQ(describe(scan()), (Texts{"androidEmulator|Pixel_8"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"androidEmulator|Pixel_8"}));
 }
 
 TEST_F(Android, ADeviceWithoutImagesSuppressesAllImageItems) {
   device("Pixel_8", "system-images/android-34/google_apis/arm64-v8a");
   device("Broken", "");
   image("android-33/default/x86_64");
-  EXPECT_EQ(describe(scan()), (Texts{"androidEmulator|Broken", "androidEmulator|Pixel_8"}));
+  EXPECT_EQ(testing::label_texts(scan()),
+            (Texts{"androidEmulator|Broken", "androidEmulator|Pixel_8"}));
   text(".android/avd/Broken.avd/config.ini", "image.sysdir.1=system-images/android-34/x/y\n");
-  EXPECT_EQ(describe(scan()).back(), "androidSystemImage|android-33|default|x86_64");
+  EXPECT_EQ(testing::label_texts(scan()).back(), "androidSystemImage|android-33|default|x86_64");
   // An ini without any usable device folder is not understood either.
   text(".android/avd/Ghost.ini", "path=/nowhere/Ghost.avd\n");
-  EXPECT_EQ(describe(scan()).size(), 2u);
+  EXPECT_EQ(testing::label_texts(scan()).size(), 2u);
 }
 
 TEST_F(Android, DeviceFolderCandidatesFallBackInOrder) {
@@ -102,7 +101,7 @@ TEST_F(Android, AnIniFileCannotPointAtAFolderTheDeletionCheckRefuses) {
   const auto pointed = f.home() / "dev.avd";
   text(".android/avd/Dev.ini", "path=" + pointed.string() + "\n");
   text("dev.avd/config.ini", "image.sysdir.1=a\n");
-  EXPECT_EQ(describe(scan()), (Texts{"androidEmulator|Dev"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"androidEmulator|Dev"}));
   {
     testing::ScopedHome home(pointed.string());  // now the pointed folder is a home folder
     EXPECT_TRUE(scan().empty());
@@ -117,13 +116,14 @@ TEST_F(Android, VariablesNameTheFoldersWhenAbsoluteAndAllowed) {
   image("a/b/c");
   f.setVariable("ANDROID_AVD_HOME", "");
   f.setVariable("ANDROID_USER_HOME", "relative");
-  EXPECT_EQ(describe(scan()), (Texts{"androidSystemImage|a|b|c"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"androidSystemImage|a|b|c"}));
   f.setVariable("ANDROID_AVD_HOME", (f.home() / "avds").string());
-  EXPECT_EQ(describe(scan()), (Texts{"androidEmulator|Phone"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"androidEmulator|Phone"}));
   f.setVariable("ANDROID_HOME", (f.home() / "sdk2").string());
   f.file("sdk2/system-images/a/b/c/x.img", 5, days_ago(1));
   f.file("sdk2/system-images/d/e/f/x.img", 5, days_ago(1));
-  EXPECT_EQ(describe(scan()), (Texts{"androidEmulator|Phone", "androidSystemImage|d|e|f"}));
+  EXPECT_EQ(testing::label_texts(scan()),
+            (Texts{"androidEmulator|Phone", "androidSystemImage|d|e|f"}));
 }
 
 TEST_F(Android, TheProcessTableIsReadOnlyWhenADeviceExists) {

@@ -10,18 +10,6 @@ namespace fs = std::filesystem;
 using testing::days_ago;
 using Texts = std::vector<std::string>;
 
-std::string describe(const JunkItem& item) {
-  std::string text(item.label.code);
-  for (const auto& arg : item.label.args) text += "|" + arg;
-  return text;
-}
-
-Texts describe(const std::vector<JunkItem>& items) {
-  Texts texts;
-  for (const auto& item : items) texts.push_back(describe(item));
-  return texts;
-}
-
 class Toolchains : public ::testing::Test {
  protected:
   testing::ScanFixture f;
@@ -55,7 +43,7 @@ TEST_F(Toolchains, RustupListsInactiveToolchainsWithTheirUninstallCommand) {
   EXPECT_TRUE(scan().empty());  // no settings file
   text(".rustup/settings.toml", "default_toolchain = \"stable\"\n");
   const auto items = scan();
-  ASSERT_EQ(describe(items), (Texts{"oldToolchain|Rust|1.75.0-aarch64-apple-darwin"}));
+  ASSERT_EQ(testing::label_texts(items), (Texts{"oldToolchain|Rust|1.75.0-aarch64-apple-darwin"}));
   EXPECT_EQ(items[0].size, 30u);
   EXPECT_EQ(items[0].risk, kRiskModerate);
   ASSERT_TRUE(items[0].toolCommand);
@@ -66,7 +54,8 @@ TEST_F(Toolchains, RustupListsInactiveToolchainsWithTheirUninstallCommand) {
 
   text(".rustup/settings.toml",
        "default_toolchain = \"stable\"\ndefault_host_triple = \"x86_64-apple-darwin\"\n");
-  EXPECT_EQ(describe(scan()), (Texts{"otherPlatformToolchain|Rust|1.75.0-aarch64-apple-darwin"}));
+  EXPECT_EQ(testing::label_texts(scan()),
+            (Texts{"otherPlatformToolchain|Rust|1.75.0-aarch64-apple-darwin"}));
 }
 
 TEST_F(Toolchains, RustupKeepsOverridesPinsLinksAndBadNamesAndNeedsAnActiveFolder) {
@@ -80,7 +69,7 @@ TEST_F(Toolchains, RustupKeepsOverridesPinsLinksAndBadNamesAndNeedsAnActiveFolde
   fs::create_directory_symlink(f.home() / "linked-toolchain",
                                f.home() / ".rustup/toolchains/linked");
   text("code/app/rust-toolchain.toml", "[toolchain]\nchannel = \"1.75.0\"\n");
-  EXPECT_EQ(describe(scan()), (Texts{"oldToolchain|Rust|1.75.0-aarch64-apple-darwin"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"oldToolchain|Rust|1.75.0-aarch64-apple-darwin"}));
   roots = {(f.home() / "code").string()};
   EXPECT_TRUE(scan().empty());  // pinned: never listed, not even with a pinned label
 
@@ -96,11 +85,14 @@ TEST_F(Toolchains, RelativeOrRefusedVariablesFallBackToTheDefaultFolder) {
   version("elsewhere/toolchains/nightly-x86_64-unknown-linux-gnu");
   version("elsewhere/toolchains/stable-x86_64-unknown-linux-gnu");
   f.setVariable("RUSTUP_HOME", "elsewhere");
-  EXPECT_EQ(describe(scan()), (Texts{"oldToolchain|Rust|nightly-x86_64-unknown-linux-gnu"}));
+  EXPECT_EQ(testing::label_texts(scan()),
+            (Texts{"oldToolchain|Rust|nightly-x86_64-unknown-linux-gnu"}));
   f.setVariable("RUSTUP_HOME", (f.home() / "elsewhere").string());
-  EXPECT_EQ(describe(scan()), (Texts{"oldToolchain|Rust|stable-x86_64-unknown-linux-gnu"}));
+  EXPECT_EQ(testing::label_texts(scan()),
+            (Texts{"oldToolchain|Rust|stable-x86_64-unknown-linux-gnu"}));
   f.setVariable("RUSTUP_HOME", "/");  // a protected folder is never taken
-  EXPECT_EQ(describe(scan()), (Texts{"oldToolchain|Rust|nightly-x86_64-unknown-linux-gnu"}));
+  EXPECT_EQ(testing::label_texts(scan()),
+            (Texts{"oldToolchain|Rust|nightly-x86_64-unknown-linux-gnu"}));
 }
 
 TEST_F(Toolchains, NvmFollowsTheDefaultAliasAndNamesPinningProjects) {
@@ -109,20 +101,20 @@ TEST_F(Toolchains, NvmFollowsTheDefaultAliasAndNamesPinningProjects) {
   text(".nvm/alias/default", "lts/*\n");
   text(".nvm/alias/lts/*", "lts/iron\n");
   text(".nvm/alias/lts/iron", "v20.11.0\n");
-  EXPECT_EQ(describe(scan()), (Texts{"oldToolchain|Node.js|v18.19.0"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"oldToolchain|Node.js|v18.19.0"}));
   text("code/app/.nvmrc", "18\n");
   text("code/api/.nvmrc", "v18.19.0\n");
   text("code/more/api/.nvmrc", "18.19\n");
   text("code/web/.nvmrc", "20\n");
   roots = {(f.home() / "code").string()};
-  EXPECT_EQ(describe(scan()), (Texts{"oldToolchainPinned|Node.js|v18.19.0|api, app"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"oldToolchainPinned|Node.js|v18.19.0|api, app"}));
 }
 
 TEST_F(Toolchains, NvmNewestMatchIsTheDefaultAndUnresolvedDefaultsListNothing) {
   version(".nvm/versions/node/v18.17.0");
   version(".nvm/versions/node/v18.19.1");
   text(".nvm/alias/default", "18\n");
-  EXPECT_EQ(describe(scan()), (Texts{"oldToolchain|Node.js|v18.17.0"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"oldToolchain|Node.js|v18.17.0"}));
   text(".nvm/alias/default", "system\n");
   EXPECT_TRUE(scan().empty());
   text(".nvm/alias/default", "22\n");
@@ -137,13 +129,13 @@ TEST_F(Toolchains, PyenvKeepsGlobalVersionsAndVersionsWithEnvironments) {
   f.folder(".pyenv/versions/3.10.0/envs/tools");
   EXPECT_TRUE(scan().empty());  // no global version file
   text(".pyenv/version", "3.11\n");
-  EXPECT_EQ(describe(scan()), (Texts{"oldToolchain|Python|3.12.1"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"oldToolchain|Python|3.12.1"}));
   text(".pyenv/version", "system\n");
   EXPECT_TRUE(scan().empty());
   text(".pyenv/version", "3.11.8\n");
   text("code/app/.python-version", "3.12\n");
   roots = {(f.home() / "code").string()};
-  EXPECT_EQ(describe(scan()),
+  EXPECT_EQ(testing::label_texts(scan()),
             (Texts{"oldToolchain|Python|3.11.4", "oldToolchainPinned|Python|3.12.1|app"}));
 }
 
@@ -156,7 +148,7 @@ TEST_F(Toolchains, FvmNeedsAnInstalledDefaultLink) {
   f.folder("fvm/versions/3.10.0");  // empty: no item
   text("code/app/.fvmrc", R"({"flutter":"3.16.0"})");
   roots = {(f.home() / "code").string()};
-  EXPECT_EQ(describe(scan()),
+  EXPECT_EQ(testing::label_texts(scan()),
             (Texts{"oldToolchain|Flutter|3.13.0", "oldToolchainPinned|Flutter|3.16.0|app"}));
 }
 
@@ -174,7 +166,7 @@ TEST_F(GradleAndJetBrains, DistributionsIdleForThirtyDays) {
   f.file(".gradle/wrapper/dists/gradle-8.5-src/abc/gradle.zip", 100, days_ago(40));
   f.file(".gradle/wrapper/dists/gradle-8.5/abc/gradle.zip", 100, days_ago(40));
   auto items = scan();
-  ASSERT_EQ(describe(items), (Texts{"gradleDistribution|gradle-8.5-bin"}));
+  ASSERT_EQ(testing::label_texts(items), (Texts{"gradleDistribution|gradle-8.5-bin"}));
   EXPECT_EQ(items[0].risk, kRiskSafe);
   EXPECT_EQ(processReads, 1);
 
@@ -203,7 +195,7 @@ TEST_F(GradleAndJetBrains, RunningDaemonsKeepTheirDistributionAndLogs) {
   f.file(".gradle/daemon/8.4/registry.bin", 50, twoDaysAgo);
   processes = {{"java", "org.gradle.launcher.daemon.bootstrap.GradleDaemon", "8.5"}};
   const auto items = scan();
-  ASSERT_EQ(describe(items), (Texts{"gradleDaemonLogs|8.4"}));
+  ASSERT_EQ(testing::label_texts(items), (Texts{"gradleDaemonLogs|8.4"}));
   EXPECT_EQ(items[0].path, f.home() / ".gradle/daemon/8.4/daemon-123.out.log");
   EXPECT_EQ(items[0].paths,
             (std::vector<fs::path>{f.home() / ".gradle/daemon/8.4/daemon-456.out.log"}));
@@ -220,8 +212,9 @@ TEST_F(GradleAndJetBrains, SupersededJetBrainsVersionsNameTheNewest) {
   f.folder(base + "PyCharmCE2023.1");  // empty: no item
   f.file(base + "consentOptions/accepted", 1, days_ago(1));
   const auto items = scan();
-  EXPECT_EQ(describe(items), (Texts{"jetbrainsOldVersion|IntelliJIdea2023.1|IntelliJIdea2024.1",
-                                    "jetbrainsOldVersion|IntelliJIdea2023.3|IntelliJIdea2024.1"}));
+  EXPECT_EQ(testing::label_texts(items),
+            (Texts{"jetbrainsOldVersion|IntelliJIdea2023.1|IntelliJIdea2024.1",
+                   "jetbrainsOldVersion|IntelliJIdea2023.3|IntelliJIdea2024.1"}));
   EXPECT_EQ(items[1].risk, kRiskModerate);
 }
 

@@ -19,8 +19,6 @@ using Version = std::vector<std::uint32_t>;
 
 std::string fixture(const std::string& name) { return testing::fixture_text("cleaner/" + name); }
 
-Texts describe(const std::vector<JunkItem>& items) { return testing::label_texts(items); }
-
 TEST(XcodeParsers, DeviceSupportVersions) {
   const std::vector<std::pair<std::string, std::optional<Version>>> cases{
       {"17.0 (21A329)", Version{17}},
@@ -121,7 +119,7 @@ TEST_F(Xcode, DeviceSupportOffersAllButTheNewestVersion) {
   f.file(watch + "10.0 (B)/a", 10, days_ago(3));
   f.file("Library/Developer/Xcode/tvOS DeviceSupport/17.0 (C)/a", 99, days_ago(3));
   const auto items = scan();
-  EXPECT_EQ(describe(items), (Texts{"xcodeDeviceSupport|iOS|17.0 (21A329)"}));
+  EXPECT_EQ(testing::label_texts(items), (Texts{"xcodeDeviceSupport|iOS|17.0 (21A329)"}));
   EXPECT_EQ(items[0].size, 10u);
   EXPECT_EQ(items[0].risk, kRiskModerate);
 }
@@ -131,7 +129,7 @@ TEST_F(Xcode, UnavailableSimulatorsAreOneItemWithTheDeleteCommand) {
   f.file("Library/Developer/CoreSimulator/Devices/BBBB/data/app", 70, days_ago(2));
   const auto items = scan();
   ASSERT_FALSE(items.empty());
-  EXPECT_EQ(describe({items[0]}),
+  EXPECT_EQ(testing::label_texts({items[0]}),
             (Texts{"simulatorsUnavailable|iPad Air (iOS 17.0), iPhone 14 (iOS 17.0)"}));
   EXPECT_EQ(items[0].path, f.home() / "Library/Developer/CoreSimulator/Devices");
   EXPECT_EQ(items[0].size, 70u);
@@ -145,7 +143,7 @@ TEST_F(Xcode, RuntimesNotUsedByABootedSimulatorAreOffered) {
   f.file("runtimes/xrOS1.0.simruntime/a", 33, days_ago(4));
   auto items = scan();
   items.erase(items.begin());  // the unavailable simulators
-  EXPECT_EQ(describe(items),
+  EXPECT_EQ(testing::label_texts(items),
             (Texts{"simulatorRuntime|iOS 17.0|21A328|iPad Air, iPhone 14, iPhone 15",
                    "simulatorRuntimeUnused|visionOS 1.0|C3C3C3C3-0000-4000-8000-000000000003"}));
   EXPECT_EQ(items[0].risk, kRiskCaution);
@@ -161,15 +159,15 @@ TEST_F(Xcode, CachesAreGatedByRunningApplicationsAndBootedSimulators) {
   f.file("Library/Developer/Xcode/UserData/Previews/p", 10, days_ago(1));
   f.file("Library/Developer/Xcode/DocumentationCache/d", 10, days_ago(1));
   f.file("Library/Developer/CoreSimulator/Caches/c", 10, days_ago(1));
-  EXPECT_EQ(describe(scan()),
+  EXPECT_EQ(testing::label_texts(scan()),
             (Texts{"xcodePreviews", "xcodeDocumentationCache", "simulatorCaches"}));
   processes = {{"/Applications/Xcode.app/Contents/MacOS/Xcode"},
                {"/Applications/Xcode.app/Contents/Developer/Applications/Simulator.app/Contents/"
                 "MacOS/Simulator"}};
-  EXPECT_EQ(describe(scan()), (Texts{"xcodeDocumentationCache"}));
+  EXPECT_EQ(testing::label_texts(scan()), (Texts{"xcodeDocumentationCache"}));
   processes.clear();
   devices = located(fixture("simctl_devices.json"));  // iPhone 13 is booted
-  EXPECT_EQ(describe(scan()).back(), "xcodeDocumentationCache");
+  EXPECT_EQ(testing::label_texts(scan()).back(), "xcodeDocumentationCache");
 }
 
 TEST_F(Xcode, ALinkedCacheFolderIsNotOffered) {

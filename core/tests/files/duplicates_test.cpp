@@ -17,7 +17,7 @@ namespace zt::files {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::uint64_t kMiB = 1'048'576;
+using testing::kMiB;
 
 // A tree with its own home and temporary folder, so no test file lies in a transient place
 // by accident.

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace zt::testing {
+
+inline constexpr std::uint64_t kMiB = 1'048'576;
 
 // Sets a file's access and modification times (seconds since 1970), without following links.
 inline void set_times(const std::filesystem::path& path, std::int64_t accessed,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_times.h"
 #include "files/hash.h"
 #include "support/temp_dir.h"
 
@@ -19,7 +20,7 @@ namespace zt::files {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::uint64_t kMiB = 1024 * 1024;
+using testing::kMiB;
 
 // `size` bytes of a pattern made from `seed`, with the bytes at `changes` overwritten.
 std::string pattern(std::size_t size, unsigned seed,

@@ -9,9 +9,7 @@ namespace zt::app::cleaner {
 
 namespace {
 
-const QString kTag = QStringLiteral("CloudCacheService");
-// Entries read between two returns to the event loop, so the stop button stays live.
-constexpr int kEntriesPerYield = 256;
+const QString kCloudTag = QStringLiteral("CloudCacheService");
 
 JunkFile offered(const QString& path, const CacheFileStatus& status, CloudService service) {
   const QString name = cloudServiceName(service);
@@ -154,12 +152,12 @@ LoopTask<QList<JunkFile>> CloudCacheService::scan(int minAgeHours) const {
       if (folder.isEmpty() || !files_->folderExists(folder)) continue;
       // What lies behind a link is not the client's cache: its bytes would not be freed.
       if (!files_->reachedWithoutLinks(folder, folders_.home)) {
-        Log::debug(QStringLiteral("Not walked, reached through a link: ") + folder, kTag);
+        Log::debug(QStringLiteral("Not walked, reached through a link: ") + folder, kCloudTag);
         continue;
       }
       const std::unique_ptr<CacheWalk> walk = files_->walk(folder);
       while (const std::optional<CacheEntry> entry = walk->next()) {
-        if (++sinceYield >= kEntriesPerYield) {
+        if (++sinceYield >= kScanEntriesPerYield) {
           sinceYield = 0;
           co_await yieldToEventLoop();
         }
@@ -172,7 +170,7 @@ LoopTask<QList<JunkFile>> CloudCacheService::scan(int minAgeHours) const {
         } catch (const std::exception& e) {
           Log::debug(QStringLiteral("Failed to stat cloud cache file ") + entry->path +
                          QStringLiteral(": ") + QString::fromUtf8(e.what()),
-                     kTag);
+                     kCloudTag);
         }
       }
     }

@@ -13,9 +13,7 @@ namespace zt::app::cleaner {
 
 namespace {
 
-const QString kTag = QStringLiteral("DevToolsCacheService");
-// Entries read between two returns to the event loop, so the stop button stays live.
-constexpr int kEntriesPerYield = 256;
+const QString kDevToolsTag = QStringLiteral("DevToolsCacheService");
 
 QString joined(const QString& folder, const QString& name) {
   return folder + QLatin1Char('/') + name;
@@ -84,7 +82,7 @@ LoopTask<QList<JunkFile>> DevToolsCacheService::scan(int minAgeHours) const {
       failure = exceptionText(std::current_exception());
     }
     if (failure) {
-      Log::debug(QStringLiteral("A developer tool cache scan failed: ") + *failure, kTag);
+      Log::debug(QStringLiteral("A developer tool cache scan failed: ") + *failure, kDevToolsTag);
       continue;
     }
     found += items;
@@ -99,7 +97,7 @@ LoopTask<QList<JunkFile>> DevToolsCacheService::walkFolder(Walk walk, QDateTime 
       walk.directOnly ? files_->list(walk.root) : files_->walk(walk.root);
   int sinceYield = 0;
   while (const std::optional<CacheEntry> entry = entries->next()) {
-    if (++sinceYield >= kEntriesPerYield) {
+    if (++sinceYield >= kScanEntriesPerYield) {
       sinceYield = 0;
       co_await yieldToEventLoop();
     }
@@ -123,7 +121,7 @@ LoopTask<QList<JunkFile>> DevToolsCacheService::walkFolder(Walk walk, QDateTime 
     } catch (const std::exception& e) {
       Log::debug(QStringLiteral("Failed to stat dev tools cache file ") + entry->path +
                      QStringLiteral(": ") + QString::fromUtf8(e.what()),
-                 kTag);
+                 kDevToolsTag);
     }
   }
   co_return found;
@@ -262,7 +260,7 @@ bool DevToolsCacheService::walkable(const QString& folder) const {
   if (!files_->folderExists(folder)) return false;
   // What lies behind a link is not the tool's cache: its bytes would not be freed.
   if (files_->reachedWithoutLinks(folder, folders_.home)) return true;
-  Log::debug(QStringLiteral("Not walked, reached through a link: ") + folder, kTag);
+  Log::debug(QStringLiteral("Not walked, reached through a link: ") + folder, kDevToolsTag);
   return false;
 }
 

@@ -24,4 +24,7 @@ class ScanStopZone {
 // Whether the user has stopped the scan of the open zone; false outside any zone.
 bool scanStopped();
 
+// Entries a scanner reads between two returns to the event loop, so the stop button stays live.
+inline constexpr int kScanEntriesPerYield = 256;
+
 }  // namespace zt::app::cleaner

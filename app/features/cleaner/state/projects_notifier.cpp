@@ -11,7 +11,7 @@
 namespace zt::app::cleaner {
 namespace {
 
-const QString kTag = QStringLiteral("Projects");
+const QString kProjectsTag = QStringLiteral("Projects");
 
 QFuture<void> done() {
   QPromise<void> promise;
@@ -96,7 +96,7 @@ LoopTask<> ProjectsNotifier::scanFlow() {
     publish(next);
   } catch (...) {
     Log::warning(QStringLiteral("Project scan failed: ") + exceptionText(std::current_exception()),
-                 kTag);
+                 kProjectsTag);
     if (!*alive) co_return;
     token_.reset();
     ProjectsState failed = state_;
@@ -217,7 +217,7 @@ LoopTask<> ProjectsNotifier::cleanFlow() {
     CleanRequest request;
     request.paths = paths;
     request.toTrash = services_.deleteToTrash ? services_.deleteToTrash() : true;
-    request.source = kTag;
+    request.source = kProjectsTag;
     request.action = QStringLiteral("Project build output");
     QFuture<CleanResultData> pending = services_.cleanFiles(std::move(request));
     const CleanResultData result = co_await awaitFuture(pending);
@@ -226,7 +226,7 @@ LoopTask<> ProjectsNotifier::cleanFlow() {
         std::min<quint64>(result.freedBytes(), std::numeric_limits<qint64>::max()));
   } catch (...) {
     Log::warning(QStringLiteral("Project clean failed: ") + exceptionText(std::current_exception()),
-                 kTag);
+                 kProjectsTag);
   }
   if (!*alive) co_return;
   int failed = 0;

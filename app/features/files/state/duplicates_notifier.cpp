@@ -6,8 +6,8 @@ namespace zt::app::files {
 
 namespace {
 
-const QString kTrashSource = QStringLiteral("Duplicates");
-const QString kTrashAction = QStringLiteral("Delete duplicates");
+const QString kDuplicatesSource = QStringLiteral("Duplicates");
+const QString kDuplicatesAction = QStringLiteral("Delete duplicates");
 
 PathSelection defaultSelection(const DuplicateScanResultData& result) {
   PathSelection selected;
@@ -141,7 +141,8 @@ LoopTask<TrashMoveResult> DuplicatesNotifier::deleteFlow(QStringList before, QSt
   std::optional<CleanResultData> result;
   std::optional<QString> failure;
   try {
-    const QFuture<CleanResultData> moving = core_.moveToTrash(targets, kTrashSource, kTrashAction);
+    const QFuture<CleanResultData> moving =
+        core_.moveToTrash(targets, kDuplicatesSource, kDuplicatesAction);
     result = co_await awaitFuture(moving);
     failure = trashMoveFailure(*result);
   } catch (...) {

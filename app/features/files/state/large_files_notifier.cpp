@@ -7,8 +7,8 @@ namespace zt::app::files {
 
 namespace {
 
-const QString kTrashSource = QStringLiteral("LargeFiles");
-const QString kTrashAction = QStringLiteral("Delete large file");
+const QString kLargeFilesSource = QStringLiteral("LargeFiles");
+const QString kLargeFilesAction = QStringLiteral("Delete large file");
 
 }  // namespace
 
@@ -114,7 +114,8 @@ LoopTask<TrashMoveResult> LargeFilesNotifier::deleteFlow(QString path) {
   const std::shared_ptr<bool> alive = alive_;
   std::optional<QString> failure;
   try {
-    const QFuture<CleanResultData> moving = core_.moveToTrash({path}, kTrashSource, kTrashAction);
+    const QFuture<CleanResultData> moving =
+        core_.moveToTrash({path}, kLargeFilesSource, kLargeFilesAction);
     const CleanResultData result = co_await awaitFuture(moving);
     failure = trashMoveFailure(result);
   } catch (...) {
@@ -129,7 +130,7 @@ LoopTask<TrashMoveResult> LargeFilesNotifier::deleteFlow(QString path) {
     co_return TrashMoveResult::moved;
   }
   Log::warning(QStringLiteral("Failed to delete file ") + path + QStringLiteral(": ") + *failure,
-               kTrashSource);
+               kLargeFilesSource);
   change([&](auto& fields) {
     fields.deletingPaths.remove(path);
     fields.errorMessage = failure;

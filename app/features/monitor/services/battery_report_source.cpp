@@ -14,8 +14,6 @@ LoopTask<std::optional<BatteryElectrical>> parseEntry(QFuture<std::optional<QStr
   co_return parseSmartBattery(*text);
 }
 
-const QString kPowerSupplies = QStringLiteral("/sys/class/power_supply");
-
 }  // namespace
 
 std::optional<BatteryElectrical> parseSmartBattery(const QString& text) {
@@ -50,8 +48,8 @@ QFuture<std::optional<BatteryElectrical>> LinuxBatteryReportSource::load() {
 }
 
 std::optional<BatteryElectrical> LinuxBatteryReportSource::readNow() const {
-  for (const QString& name : files_.entries(kPowerSupplies)) {
-    const QString folder = kPowerSupplies + QLatin1Char('/') + name + QLatin1Char('/');
+  for (const QString& name : files_.entries(kPowerSupplyFolder)) {
+    const QString folder = kPowerSupplyFolder + QLatin1Char('/') + name + QLatin1Char('/');
     if (files_.value(folder + QStringLiteral("type")) != QStringLiteral("Battery")) continue;
     // A mouse's or a headset's battery is not the system's.
     if (files_.value(folder + QStringLiteral("scope")) == QStringLiteral("Device")) continue;

@@ -31,9 +31,6 @@ LoopTask<ExtraReadings> joinMacReadings(QFuture<std::optional<QString>> vmStat,
   co_return readings;
 }
 
-const QString kDrm = QStringLiteral("/sys/class/drm");
-const QString kPowerSupplies = QStringLiteral("/sys/class/power_supply");
-
 }  // namespace
 
 QFuture<ExtraReadings> MacExtraReader::read() {
@@ -70,10 +67,10 @@ ExtraReadings LinuxExtraReader::readNow() const {
 
 std::optional<qint64> LinuxExtraReader::gpuLoad() const {
   std::optional<qint64> busiest;
-  for (const QString& name : files_.entries(kDrm)) {
+  for (const QString& name : files_.entries(kDrmFolder)) {
     if (!isDrmCard(name)) continue;
-    const auto busy =
-        files_.number(kDrm + QLatin1Char('/') + name + QStringLiteral("/device/gpu_busy_percent"));
+    const auto busy = files_.number(kDrmFolder + QLatin1Char('/') + name +
+                                    QStringLiteral("/device/gpu_busy_percent"));
     if (busy) busiest = std::max(busiest.value_or(*busy), *busy);
   }
   return busiest;
@@ -81,8 +78,8 @@ std::optional<qint64> LinuxExtraReader::gpuLoad() const {
 
 std::optional<qint64> LinuxExtraReader::adapterWatts() const {
   std::optional<qint64> strongest;
-  for (const QString& name : files_.entries(kPowerSupplies)) {
-    const QString folder = kPowerSupplies + QLatin1Char('/') + name + QLatin1Char('/');
+  for (const QString& name : files_.entries(kPowerSupplyFolder)) {
+    const QString folder = kPowerSupplyFolder + QLatin1Char('/') + name + QLatin1Char('/');
     const auto type = files_.value(folder + QStringLiteral("type"));
     if (!type || (*type != QLatin1String("Mains") && *type != QLatin1String("USB"))) continue;
     if (files_.number(folder + QStringLiteral("online")).value_or(0) != 1) continue;

@@ -14,8 +14,6 @@ LoopTask<QList<GpuInfo>> parseReport(QFuture<std::optional<QString>> report) {
   co_return parseSystemProfiler(*text);
 }
 
-const QString kDrm = QStringLiteral("/sys/class/drm");
-
 // "0x10de" as "10de".
 QString hexId(const std::optional<QString>& text) {
   if (!text) return {};
@@ -47,9 +45,9 @@ QFuture<QList<GpuInfo>> LinuxGpuSource::gpus() { return readyFuture(readNow()); 
 QList<GpuInfo> LinuxGpuSource::readNow() const {
   QList<GpuInfo> gpus;
   QStringList seen;
-  for (const QString& name : files_.entries(kDrm)) {
+  for (const QString& name : files_.entries(kDrmFolder)) {
     if (!isDrmCard(name)) continue;
-    const QString device = kDrm + QLatin1Char('/') + name + QStringLiteral("/device/");
+    const QString device = kDrmFolder + QLatin1Char('/') + name + QStringLiteral("/device/");
     const QString vendorId = hexId(files_.value(device + QStringLiteral("vendor")));
     const QString deviceId = hexId(files_.value(device + QStringLiteral("device")));
     const QString slot = files_.value(device + QStringLiteral("uevent")).value_or(name);

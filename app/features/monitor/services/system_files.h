@@ -26,6 +26,10 @@ class SystemFiles {
   QString root_;
 };
 
+// The kernel's folders of graphics cards and of power supplies (batteries, adapters).
+inline const QString kDrmFolder = QStringLiteral("/sys/class/drm");
+inline const QString kPowerSupplyFolder = QStringLiteral("/sys/class/power_supply");
+
 // A graphics card's folder under /sys/class/drm ("card0"), not one of its connectors
 // ("card0-DP-1").
 bool isDrmCard(const QString& name);

@@ -8,7 +8,7 @@
 namespace zt::app::security {
 
 namespace {
-const QString kTag = QStringLiteral("Integrity");
+const QString kIntegrityTag = QStringLiteral("Integrity");
 }
 
 IntegrityNotifier::IntegrityNotifier(SecurityCore& core, QObject* parent)
@@ -51,7 +51,7 @@ LoopTask<void> IntegrityNotifier::compute() {
   } catch (...) {
     if (!self) co_return;
     const QString failure = exceptionText(std::current_exception());
-    Log::error(QStringLiteral("Baseline computation failed: ") + failure, kTag);
+    Log::error(QStringLiteral("Baseline computation failed: ") + failure, kIntegrityTag);
     IntegrityState failed;
     failed.status = IntegrityStatus::error;
     failed.monitoredPaths = state_.monitoredPaths;
@@ -79,7 +79,7 @@ LoopTask<void> IntegrityNotifier::check() {
   } catch (...) {
     if (!self) co_return;
     const QString failure = exceptionText(std::current_exception());
-    Log::error(QStringLiteral("Integrity check failed: ") + failure, kTag);
+    Log::error(QStringLiteral("Integrity check failed: ") + failure, kIntegrityTag);
     IntegrityState failed = state_;
     failed.status = IntegrityStatus::error;
     failed.errorMessage = QStringLiteral("Integrity check failed: ") + failure;

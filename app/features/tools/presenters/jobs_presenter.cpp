@@ -7,9 +7,6 @@
 
 namespace zt::app::tools {
 namespace {
-
-const AppLocalizations& l10n() { return *LocalizationScope::shared().tr(); }
-
 QLocale locale() { return QLocale(l10n().localeName()); }
 
 }  // namespace

@@ -6,12 +6,6 @@
 #include "shared/utils/file_picker.h"
 
 namespace zt::app::tools {
-namespace {
-
-const AppLocalizations& l10n() { return *LocalizationScope::shared().tr(); }
-
-}  // namespace
-
 PermissionsPresenter::PermissionsPresenter(const ToolsServices& services, QObject* parent)
     : QObject(parent),
       services_(services),

@@ -10,13 +10,10 @@
 
 namespace zt::app::tools {
 namespace {
-
 std::unique_ptr<ToolsScope>& sharedSlot() {
   static std::unique_ptr<ToolsScope> scope;
   return scope;
 }
-
-const AppLocalizations& l10n() { return *LocalizationScope::shared().tr(); }
 
 }  // namespace
 
