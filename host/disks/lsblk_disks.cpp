@@ -30,15 +30,18 @@ QString text(const QJsonObject& device, const char* key) {
   return device.value(QLatin1String(key)).toString().trimmed();
 }
 
-QString firstMountPoint(const QJsonObject& device) {
-  QStringList candidates;
+// The mount point a volume is shown with. lsblk lists every place a file system is mounted
+// (bind mounts of the root file system too: ["/run/netns", "/"]); the root wins, so the
+// system's own volume reads as itself. Swap shows as "[SWAP]": not a place in the file tree.
+QString mountPointOf(const QJsonObject& device) {
+  QStringList places;
   for (const QJsonValue& value : device.value(QLatin1String("mountpoints")).toArray()) {
-    candidates.append(value.toString());
+    places.append(value.toString());
   }
-  candidates.append(device.value(QLatin1String("mountpoint")).toString());
-  for (const QString& candidate : candidates) {
-    // Swap shows as "[SWAP]": not a place in the file tree.
-    if (candidate.startsWith(QLatin1Char('/'))) return candidate;
+  places.append(device.value(QLatin1String("mountpoint")).toString());
+  if (places.contains(QStringLiteral("/"))) return QStringLiteral("/");
+  for (const QString& place : places) {
+    if (place.startsWith(QLatin1Char('/'))) return place;
   }
   return QString();
 }
@@ -51,7 +54,7 @@ struct DiskContext {
 };
 
 QVariantMap volumeMap(const QJsonObject& device, const DiskContext& disk) {
-  const QString mountPoint = firstMountPoint(device);
+  const QString mountPoint = mountPointOf(device);
   QString name = text(device, "label");
   if (name.isEmpty()) name = text(device, "partlabel");
   if (name.isEmpty()) name = text(device, "name");
@@ -62,6 +65,8 @@ QVariantMap volumeMap(const QJsonObject& device, const DiskContext& disk) {
       {QStringLiteral("name"), name},
       {QStringLiteral("mountPoint"), mountPoint},
       {QStringLiteral("isMounted"), !mountPoint.isEmpty()},
+      // The system runs from it: never offered for unmounting.
+      {QStringLiteral("isBootVolume"), mountPoint == QLatin1String("/")},
       {QStringLiteral("format"), fsType.isEmpty() ? QStringLiteral("Unknown") : fsType},
       {QStringLiteral("totalSize"), number(device, "size")},
       {QStringLiteral("usedSize"), qint64(0)},
@@ -136,7 +141,7 @@ QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage,
     if (!isListedDisk(device)) continue;
     const DiskContext disk{usage, mounted, removable(device)};
     QVariantList volumes;
-    if (!text(device, "fstype").isEmpty() || !firstMountPoint(device).isEmpty()) {
+    if (!text(device, "fstype").isEmpty() || !mountPointOf(device).isEmpty()) {
       volumes.append(volumeMap(device, disk));
     }
     collectVolumes(device.value(QLatin1String("children")).toArray(), disk, volumes);

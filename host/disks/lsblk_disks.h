@@ -17,9 +17,11 @@ namespace zt::host {
 // Disk type: "nvme" for an NVMe transport, "external" for USB or removable/hot-plug
 // media, "hdd" for rotational media, else "ssd". Protocol: the transport as lsblk names
 // it ("sata", "usb", "nvme"), empty when unknown. The volumes of USB, removable and
-// hot-plug disks are ejectable. A mounted volume whose type lsblk does not know (it reads
-// the device database, which a container or a missing udev leaves empty) takes the type
-// of its mount point in `mounted` (mount point → file-system type).
+// hot-plug disks are ejectable. A volume mounted in several places (bind mounts) is shown at
+// "/" when that is one of them, and is then the boot volume; else at its first place. A
+// mounted volume whose type lsblk does not know (it reads the device database, which a
+// container or a missing udev leaves empty) takes the type of its mount point in `mounted`
+// (mount point → file-system type).
 QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage,
                              const QHash<QString, QString>& mounted = {});
 inline constexpr const char* kLsblkColumns =

@@ -55,7 +55,8 @@ TEST(Lsblk, LaptopDisksVolumesAndKinds) {
 TEST(Lsblk, VolumeMaps) {
   const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage);
   const QVariantMap root = volumeOf(disks, "/dev/mapper/nvme0n1p2_crypt");
-  EXPECT_EQ(root.size(), 13);
+  EXPECT_EQ(root.size(), 14);
+  EXPECT_EQ(root.value("isBootVolume"), true);
   EXPECT_EQ(root.value("uuid"), "c0a8e3f2-71d4-4b9e-8a5c-0e9f3b6d2a71");
   EXPECT_EQ(root.value("mountPoint"), "/");
   EXPECT_EQ(root.value("isMounted"), true);
@@ -74,6 +75,7 @@ TEST(Lsblk, VolumeMaps) {
 
   const QVariantMap swap = volumeOf(disks, "/dev/mapper/swap");
   EXPECT_EQ(swap.value("mountPoint"), "") << "[SWAP] is no mount point";
+  EXPECT_EQ(swap.value("isBootVolume"), false);
   EXPECT_EQ(swap.value("usedSize").toLongLong(), 0);
 
   const QVariantMap stick = volumeOf(disks, "/dev/sdb1");
