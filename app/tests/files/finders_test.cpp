@@ -287,13 +287,13 @@ class ShredderTest : public ::testing::Test {
   ShredderNotifier notifier{core};
 };
 
-TEST_F(ShredderTest, AddingKeepsOnePerListedPath) {
-  notifier.addFiles({ShredderFile::of("/t/a", 4)});
-  notifier.addFiles(
-      {ShredderFile::of("/t/a", 4), ShredderFile::of("/t/b", 6), ShredderFile::of("/t/b", 6)});
-  ASSERT_EQ(notifier.state().selectedFiles.size(), 3);
+TEST_F(ShredderTest, AddingKeepsOnePerFile) {
+  notifier.addFiles({ShredderFile::of("/t/a", 4, "1:10")});
+  notifier.addFiles({ShredderFile::of("/t/a", 4, "1:10"), ShredderFile::of("/t/b", 6, "1:11"),
+                     ShredderFile::of("/t/b", 6, "1:11"), ShredderFile::of("/t//a", 4, "1:10")});
+  ASSERT_EQ(notifier.state().selectedFiles.size(), 2);
   EXPECT_EQ(notifier.state().selectedFiles.at(1).name, "b");
-  EXPECT_EQ(notifier.state().totalSizeBytes(), 16);
+  EXPECT_EQ(notifier.state().totalSizeBytes(), 10);
   notifier.removeFile("/t/b");
   EXPECT_EQ(notifier.state().selectedFiles.size(), 1);
   EXPECT_EQ(ShredderFile::of("/t/dir/", 0).name, "");

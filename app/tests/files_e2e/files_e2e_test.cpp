@@ -136,24 +136,43 @@ TEST_F(FilesE2e, AShredOfTemporaryFilesAfterItsConfirmation) {
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
-TEST_F(FilesE2e, AFileWithOtherNamesAndARelativePathAreRefusedWithTheirReasons) {
-  const QString linked = home->path() + "/shred/linked.txt";
-  const QString otherName = home->path() + "/shred/other-name.txt";
+// The list takes each file once, however often and however its path is entered, and
+// refuses what the shred would refuse (a file with other names, a link, a relative path) as
+// it is entered: the confirmation counts what the shred destroys.
+TEST_F(FilesE2e, TheShredderListsEachFileOnceAndRefusesWhatTheShredWould) {
+  const QString folder = home->path() + "/shred";
+  const QString plain = folder + "/plain.txt", linked = folder + "/linked.txt";
+  const QString otherName = folder + "/other-name.txt", link = folder + "/link.txt";
+  writeFile(plain, 4096);
   writeFile(linked, 4096);
   ASSERT_EQ(::link(QFile::encodeName(linked).constData(), QFile::encodeName(otherName).constData()),
             0);
+  ASSERT_TRUE(QFile::link(plain, link));
   click("section-tab-files.tab.shredder");
-  FilesScope::shared().addShredderPaths(linked + "\nsh/rel.txt");
+  FilesScope::shared().addShredderPaths(plain + "\n" + linked + "\nsh/rel.txt\n" + link + "\n" +
+                                        plain + "\n" + folder + "//plain.txt");
+  FilesScope::shared().addShredderPaths(folder + "/./plain.txt");
   pump();
-  // Both are refused as they are entered, so the confirmation never counts them.
-  ASSERT_EQ(feedback.errors.size(), 2);
+  ASSERT_EQ(shredder.state().selectedFiles.size(), 1);
+  EXPECT_EQ(shredder.state().selectedFiles.at(0).path, plain);
   const std::unique_ptr<AppLocalizations> english = lookupAppLocalizations(QStringLiteral("en"));
-  EXPECT_EQ(feedback.errors.at(0)(*english),
-            "Not added: sh/rel.txt. Enter full paths that begin with /.");
-  EXPECT_TRUE(feedback.errors.at(1)(*english).startsWith("Not added: " + linked + ". "));
-  EXPECT_TRUE(shredder.state().selectedFiles.isEmpty());
+  QStringList notices;
+  for (const auto& error : feedback.errors) notices.append(error(*english));
+  EXPECT_EQ(notices,
+            (QStringList{"Not added: sh/rel.txt. Enter full paths that begin with /.",
+                         english->files_shredOtherNames(linked), english->files_shredLinks(link)}));
   pump();
-  EXPECT_NE(find("shredder.empty"), nullptr);
+  click("shredder.shred");
+  ASSERT_TRUE(pumpLong([&] { return find("shredConfirmDialog.confirm") != nullptr; }));
+  const QString body = find("shredConfirmDialog.body")->property("text").toString();
+  EXPECT_TRUE(body.startsWith("You are about to permanently destroy 1 file "))
+      << body.toStdString();
+  click("shredConfirmDialog.confirm");
+  ASSERT_TRUE(pumpLong([&] { return shredder.state().status == ShredderStatus::complete; }));
+  EXPECT_EQ(shredder.state().result->shreddedCount(), 1u);
+  EXPECT_EQ(shredder.state().result->failedCount(), 0u);
+  EXPECT_FALSE(QFileInfo::exists(plain));
+  EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link itself is left alone";
   QFile witness(otherName);
   ASSERT_TRUE(witness.open(QIODevice::ReadOnly));
   EXPECT_EQ(witness.readAll(), QByteArray(4096, 'z'));

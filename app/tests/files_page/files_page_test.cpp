@@ -426,9 +426,13 @@ TEST_F(FilesPage, TheShredderAsksBeforeItDestroys) {
   click("section-tab-files.tab.shredder");
   ASSERT_NE(find("shredder.empty"), nullptr) << zt::test::warningText();
   shot("shredder-empty");
-  FilesScope::shared().addShredderPaths(a + "\n\n  " + b + "\n" + folder.path() + "\n/missing");
+  ASSERT_TRUE(QFile::link(a, folder.filePath("link.txt")));
+  FilesScope::shared().addShredderPaths(a + "\n\n  " + b + "\n" + folder.path() + "\n/missing\n" +
+                                        folder.filePath("link.txt") + "\n" + folder.path() +
+                                        "//a.txt\n" + a);
   pump();
-  EXPECT_EQ(shredder.state().selectedFiles.size(), 2);
+  EXPECT_EQ(shredder.state().selectedFiles.size(), 2) << "each file once, the link refused";
+  EXPECT_EQ(feedback.errors.size(), 1);
   EXPECT_EQ(text("shredder.summary"), "2 files, 4.0 KB, 3 passes");
   shot("shredder-files");
 

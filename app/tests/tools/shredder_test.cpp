@@ -17,12 +17,16 @@ class Shredder : public ::testing::Test {
   ShredderToolView view() const {
     return shredderToolView(notifier.state(), testing::RecordingDesktop::english());
   }
-  // Files of the fixture: "/d/a" (1 KiB), "/d/b" (3 KiB), "/d/linked" (a file with other
-  // names); "/d/folder" is no file.
-  static std::variant<qint64, ShredRefusal> sizeOf(const QString& path) {
-    if (path == QStringLiteral("/d/a")) return 1024;
-    if (path == QStringLiteral("/d/b")) return 3072;
+  // Files of the fixture: "/d/a" (1 KiB, also reached as "/d//a"), "/d/b" (3 KiB),
+  // "/d/linked" (a file with other names), "/d/link" (a symbolic link); "/d/folder" is no
+  // file.
+  static std::variant<ShredListable, ShredRefusal> sizeOf(const QString& path) {
+    if (path == QStringLiteral("/d/a") || path == QStringLiteral("/d//a")) {
+      return ShredListable{1024, QStringLiteral("1:10")};
+    }
+    if (path == QStringLiteral("/d/b")) return ShredListable{3072, QStringLiteral("1:11")};
     if (path == QStringLiteral("/d/linked")) return ShredRefusal::otherNames;
+    if (path == QStringLiteral("/d/link")) return ShredRefusal::link;
     return ShredRefusal::notAFile;
   }
 
@@ -31,13 +35,16 @@ class Shredder : public ::testing::Test {
 };
 
 TEST_F(Shredder, ListsEachExistingFileOnceAndNamesTheLinkedOnesItRefuses) {
-  EXPECT_EQ(notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/folder"),
-                               QStringLiteral("/d/linked"), QStringLiteral("/d/a")}),
-            QStringList{QStringLiteral("/d/linked")});
-  EXPECT_TRUE(notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/b")}).isEmpty());
+  const ShredBatch first = notifier.addPaths({QStringLiteral("/d/a"), QStringLiteral("/d/folder"),
+                                              QStringLiteral("/d/linked"), QStringLiteral("/d/a"),
+                                              QStringLiteral("/d/link"), QStringLiteral("/d//a")});
+  EXPECT_EQ(first.otherNames, QStringList{QStringLiteral("/d/linked")});
+  EXPECT_EQ(first.links, QStringList{QStringLiteral("/d/link")});
+  const ShredBatch second = notifier.addPaths({QStringLiteral("/d//a"), QStringLiteral("/d/b")});
+  EXPECT_TRUE(second.otherNames.isEmpty() && second.links.isEmpty());
   ASSERT_EQ(notifier.state().files.size(), 2);
   EXPECT_EQ(notifier.state().files.at(0),
-            (ShredFile{QStringLiteral("/d/a"), QStringLiteral("a"), 1024}));
+            (ShredFile{QStringLiteral("/d/a"), QStringLiteral("a"), 1024, QStringLiteral("1:10")}));
   EXPECT_EQ(view().summary, QStringLiteral("2 files, 4.0 KB, 3 passes"));
   EXPECT_TRUE(view().canShred);
   notifier.removeFile(0);

@@ -4,6 +4,7 @@
 // the encryptor, each implemented in its own folder.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -56,6 +57,16 @@ FileClass classify_file(const std::string& fileName);
 
 // Refusals of protected locations and failures are error lines of the result.
 bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::uint32_t passes);
+
+// A moment of a file's shred that a test may act in, as another program could.
+enum class ShredMoment : std::uint8_t {
+  passFlushed,  // one pass over the file (or over what was added to it) is on the disk
+  nameRemoved,  // the file's name is gone; the shredder still holds the file open
+};
+using ShredObserver = std::function<void(const std::string& path, ShredMoment)>;
+// shred_paths telling `observer` each moment, with the path of the file at hand.
+bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::uint32_t passes,
+                                    const ShredObserver& observer);
 
 }  // namespace zt::files
 

@@ -4,6 +4,10 @@
 // Only absolute paths are taken (a relative one would resolve against a working folder the
 // user never sees), and a file with other names (hard links) is left alone: its data is
 // what those names show, and removing one name would not destroy it.
+// Another program that has the file open may add to it while the passes run: the size is
+// read again after them, and what was added is overwritten in turn. A file that keeps
+// changing is reported and keeps its name; after the removal the file, still open here, is
+// looked at once more, so what a writer added in between is overwritten too.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +30,9 @@ namespace zt::files {
 namespace {
 
 constexpr std::size_t kChunkSize = 1 << 20;
+// Rounds of overwriting what a writer added before the file counts as changing under the
+// shred.
+constexpr int kGrowthRounds = 8;
 
 std::string os_error_text(int error) { return coded_text::error_text(coded_text::os_error(error)); }
 
@@ -41,11 +48,11 @@ int full_flush(int fd) {
   }
 }
 
-// One pass: random bytes from the start to the size read before the first pass, then a flush.
-// Answers 0 or the error number.
-int overwrite_pass(int fd, std::uint64_t size, std::vector<unsigned char>& buffer) {
-  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
-  std::uint64_t remaining = size;
+// One pass: random bytes from `from` up to `to`, then a flush. Answers 0 or the error number.
+int overwrite_pass(int fd, std::uint64_t from, std::uint64_t to,
+                   std::vector<unsigned char>& buffer) {
+  if (::lseek(fd, static_cast<off_t>(from), SEEK_SET) != static_cast<off_t>(from)) return errno;
+  std::uint64_t remaining = to - from;
   while (remaining > 0) {
     const std::size_t chunk = remaining < buffer.size() ? remaining : buffer.size();
     if (!files::fill_random(buffer.data(), chunk)) return EIO;
@@ -59,9 +66,16 @@ bool same_file(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// What became of a file's size after passes that covered it up to some length.
+struct Growth {
+  int error = 0;         // reading the size or overwriting failed
+  bool changed = false;  // it kept growing, or it shrank: another program rewrote it
+};
+
 class Shredder {
  public:
-  explicit Shredder(std::uint32_t passes) : passes_(passes == 0 ? 1 : passes) {}
+  Shredder(std::uint32_t passes, ShredObserver observer)
+      : passes_(passes == 0 ? 1 : passes), observer_(std::move(observer)) {}
 
   void shred(const std::string& path) {
     if (!path.starts_with('/')) return fail("Cannot shred a relative path: " + path);
@@ -86,14 +100,27 @@ class Shredder {
       return fail("Cannot shred a file with other names: " + path + " (" +
                   std::to_string(opened.st_nlink) + " hard links)");
     }
-    const auto size = static_cast<std::uint64_t>(opened.st_size);
-    for (std::uint32_t pass = 0; pass < passes_; ++pass) {
-      if (const int error = overwrite_pass(fd.get(), size, buffer_)) {
-        return fail(path + ": overwrite failed: " + os_error_text(error));
-      }
+    auto covered = static_cast<std::uint64_t>(opened.st_size);
+    if (const int error = overwrite(fd.get(), path, 0, covered)) {
+      return fail(path + ": overwrite failed: " + os_error_text(error));
     }
-    fd.reset();
-    remove(path, opened, size);
+    const Growth before = overwrite_growth(fd.get(), path, covered);
+    if (before.error != 0) return fail(path + ": overwrite failed: " + os_error_text(before.error));
+    if (before.changed) {
+      return fail(path +
+                  ": changed during the shred (another program kept writing to it); partly "
+                  "overwritten, not removed");
+    }
+    if (!remove(path, opened)) return;
+    notify(path, ShredMoment::nameRemoved);
+    const Growth after = overwrite_growth(fd.get(), path, covered);
+    if (after.error != 0 || after.changed) {
+      return fail(path +
+                  ": removed while another program still wrote to it; what it wrote last may "
+                  "remain on the disk");
+    }
+    result_.shreddedCount += 1;
+    result_.bytesOverwritten += covered;
   }
 
   bridge::ShredResultData result() && { return std::move(result_); }
@@ -109,19 +136,47 @@ class Shredder {
     return std::nullopt;
   }
 
-  void remove(const std::string& path, const struct stat& opened, std::uint64_t size) {
+  // Every pass over [from, to). Answers 0 or the error number.
+  int overwrite(int fd, const std::string& path, std::uint64_t from, std::uint64_t to) {
+    for (std::uint32_t pass = 0; pass < passes_; ++pass) {
+      if (const int error = overwrite_pass(fd, from, to, buffer_)) return error;
+      notify(path, ShredMoment::passFlushed);
+    }
+    return 0;
+  }
+
+  // Overwrites what was added beyond `covered` until the size holds still.
+  Growth overwrite_growth(int fd, const std::string& path, std::uint64_t& covered) {
+    for (int round = 0;; ++round) {
+      struct stat now {};
+      if (::fstat(fd, &now) != 0) return {errno, false};
+      const auto size = static_cast<std::uint64_t>(now.st_size);
+      if (size == covered) return {};
+      if (size < covered || round == kGrowthRounds) return {0, true};
+      if (const int error = overwrite(fd, path, covered, size)) return {error, false};
+      covered = size;
+    }
+  }
+
+  bool remove(const std::string& path, const struct stat& opened) {
     struct stat current {};
     if (::lstat(path.c_str(), &current) != 0) {
-      return fail(path + ": removal failed: " + os_error_text(errno));
+      fail(path + ": removal failed: " + os_error_text(errno));
+      return false;
     }
     if (!same_file(current, opened)) {
-      return fail(path + ": removal failed: the name no longer names the shredded file");
+      fail(path + ": removal failed: the name no longer names the shredded file");
+      return false;
     }
     if (::unlink(path.c_str()) != 0) {
-      return fail(path + ": removal failed: " + os_error_text(errno));
+      fail(path + ": removal failed: " + os_error_text(errno));
+      return false;
     }
-    result_.shreddedCount += 1;
-    result_.bytesOverwritten += size;
+    return true;
+  }
+
+  void notify(const std::string& path, ShredMoment moment) const {
+    if (observer_) observer_(path, moment);
   }
 
   void fail(std::string line) {
@@ -130,6 +185,7 @@ class Shredder {
   }
 
   std::uint32_t passes_;
+  ShredObserver observer_;
   std::vector<unsigned char> buffer_ = std::vector<unsigned char>(kChunkSize);
   bridge::ShredResultData result_;
 };
@@ -137,7 +193,12 @@ class Shredder {
 }  // namespace
 
 bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::uint32_t passes) {
-  Shredder shredder(passes);
+  return shred_paths(paths, passes, nullptr);
+}
+
+bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::uint32_t passes,
+                                    const ShredObserver& observer) {
+  Shredder shredder(passes, observer);
   for (const auto& path : paths) shredder.shred(path);
   return std::move(shredder).result();
 }

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,6 +137,113 @@ TEST_F(ShredderTest, NeverWritesThroughALinkOrIntoSpecialFiles) {
   EXPECT_EQ(result.errors[1], fifo.string() + ": overwrite failed: not a regular file");
   EXPECT_EQ(read_text(target), "keep me");
   EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// Everything a descriptor opened before the shred still reads of the file.
+std::string read_through(int fd) {
+  std::string data;
+  char chunk[65536];
+  off_t at = 0;
+  while (true) {
+    const ssize_t got = ::pread(fd, chunk, sizeof chunk, at);
+    if (got <= 0) return data;
+    data.append(chunk, static_cast<std::size_t>(got));
+    at += got;
+  }
+}
+
+void append(int fd, char fill, std::size_t bytes) {
+  const std::string data(bytes, fill);
+  ASSERT_EQ(::write(fd, data.data(), data.size()), static_cast<ssize_t>(data.size()));
+}
+
+// Another program writes to the file while it is shredded: a writer with its own descriptor
+// acts at the moments the shredder reports. Whatever the outcome, nothing is reported as
+// shredded while data of the file may be left unwritten, and a file that changed under the
+// passes keeps its name.
+TEST_F(ShredderTest, AFileWrittenToWhileItIsShredded) {
+  constexpr std::size_t kOriginal = 300'000;
+  enum class Writer {
+    none,
+    appendsAfterTheFirstPass,
+    appendsAfterEveryPass,
+    rewritesItAfterTheLastPass,
+    appendsOnceTheNameIsGone,
+    keepsAppendingOnceTheNameIsGone,
+  };
+  struct Case {
+    Writer writer;
+    std::uint32_t shredded;
+    std::uint64_t bytes;
+    bool nameKept;
+    std::string lineAfterPath;  // empty: no failure line
+  };
+  const std::string changed =
+      ": changed during the shred (another program kept writing to it); partly overwritten, "
+      "not removed";
+  const std::string stillWritten =
+      ": removed while another program still wrote to it; what it wrote last may remain on the "
+      "disk";
+  const Case cases[] = {
+      {Writer::none, 1, kOriginal, false, ""},
+      {Writer::appendsAfterTheFirstPass, 1, kOriginal + 100'000, false, ""},
+      {Writer::appendsAfterEveryPass, 0, 0, true, changed},
+      {Writer::rewritesItAfterTheLastPass, 0, 0, true, changed},
+      {Writer::appendsOnceTheNameIsGone, 1, kOriginal + 50'000, false, ""},
+      {Writer::keepsAppendingOnceTheNameIsGone, 0, 0, false, stillWritten},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.writer));
+    const auto file = dir_.write("growing.log", std::string(kOriginal, 'O'));
+    const int writer = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int witness = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_GE(witness, 0);
+    int passes = 0;
+    bool removed = false;
+    auto act = [&](const std::string&, ShredMoment moment) {
+      if (moment == ShredMoment::nameRemoved) removed = true;
+      if (moment == ShredMoment::passFlushed) ++passes;
+      switch (c.writer) {
+        case Writer::none:
+          break;
+        case Writer::appendsAfterTheFirstPass:
+          if (passes == 1 && moment == ShredMoment::passFlushed) append(writer, 'A', 100'000);
+          break;
+        case Writer::appendsAfterEveryPass:
+          if (moment == ShredMoment::passFlushed) append(writer, 'A', 1'000);
+          break;
+        case Writer::rewritesItAfterTheLastPass:
+          if (passes == 3) {
+            ASSERT_EQ(::ftruncate(writer, 0), 0);
+            append(writer, 'N', 1'000);
+          }
+          break;
+        case Writer::appendsOnceTheNameIsGone:
+          if (moment == ShredMoment::nameRemoved) append(writer, 'A', 50'000);
+          break;
+        case Writer::keepsAppendingOnceTheNameIsGone:
+          if (removed) append(writer, 'A', 1'000);
+          break;
+      }
+    };
+    const auto result = shred_paths({file.string()}, 3, act);
+    EXPECT_EQ(result.shreddedCount, c.shredded);
+    EXPECT_EQ(result.bytesOverwritten, c.bytes);
+    if (c.lineAfterPath.empty()) {
+      EXPECT_TRUE(result.errors.empty());
+      const std::string left = read_through(witness);
+      EXPECT_EQ(left.size(), c.bytes);
+      EXPECT_EQ(left.find(std::string(64, 'O')), std::string::npos) << "the original is gone";
+      EXPECT_EQ(left.find(std::string(64, 'A')), std::string::npos) << "so is what was added";
+    } else {
+      EXPECT_EQ(result.errors, std::vector<std::string>{file.string() + c.lineAfterPath});
+    }
+    EXPECT_EQ(fs::exists(file), c.nameKept);
+    ::close(writer);
+    ::close(witness);
+    fs::remove(file);
+  }
 }
 
 TEST_F(ShredderTest, AFileThatCannotBeWrittenStays) {

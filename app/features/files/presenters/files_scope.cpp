@@ -371,32 +371,30 @@ ShredderView FilesScope::shredder() const {
 }
 
 void FilesScope::addShredderPaths(const QString& text) {
-  QList<ShredderFile> files;
-  QStringList relative, linked;
+  QStringList absolute, relative;
+  // A relative path would be read against a working folder the user never sees.
   for (const QString& path : enteredPaths(text)) {
-    // A relative path would be read against a working folder the user never sees.
-    if (!path.startsWith(QLatin1Char('/'))) {
-      relative.append(path);
-      continue;
-    }
-    const std::variant<qint64, ShredRefusal> listing = services_.shredListing(path);
-    if (const qint64* size = std::get_if<qint64>(&listing)) {
-      files.append(ShredderFile::of(path, *size));
-    } else if (std::get<ShredRefusal>(listing) == ShredRefusal::otherNames) {
-      linked.append(path);
-    }
+    (path.startsWith(QLatin1Char('/')) ? absolute : relative).append(path);
+  }
+  QSet<QString> listed;
+  for (const ShredderFile& file : services_.shredder->state().selectedFiles) {
+    listed.insert(file.fileKey);
+  }
+  const ShredBatch batch = sortShredPaths(absolute, services_.shredListing, listed);
+  QList<ShredderFile> files;
+  for (const ShredBatch::Entry& entry : batch.listable) {
+    files.append(ShredderFile::of(entry.path, entry.file.sizeBytes, entry.file.fileKey));
   }
   if (!files.isEmpty()) services_.shredder->addFiles(files);
-  if (!relative.isEmpty()) {
-    const QString paths = relative.join(QStringLiteral(", "));
+  const auto refuse = [this](const QStringList& paths, auto message) {
+    if (paths.isEmpty()) return;
+    const QString joined = paths.join(QStringLiteral(", "));
     services_.feedback->showError(
-        [paths](const AppLocalizations& l) { return l.files_shredRelativePaths(paths); });
-  }
-  if (!linked.isEmpty()) {
-    const QString paths = linked.join(QStringLiteral(", "));
-    services_.feedback->showError(
-        [paths](const AppLocalizations& l) { return l.files_shredOtherNames(paths); });
-  }
+        [joined, message](const AppLocalizations& l) { return (l.*message)(joined); });
+  };
+  refuse(relative, &AppLocalizations::files_shredRelativePaths);
+  refuse(batch.otherNames, &AppLocalizations::files_shredOtherNames);
+  refuse(batch.links, &AppLocalizations::files_shredLinks);
 }
 
 void FilesScope::removeShredderFile(const QString& path) { services_.shredder->removeFile(path); }

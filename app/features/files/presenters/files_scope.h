@@ -43,7 +43,7 @@ struct FilesServices {
   std::function<QString()> startFolder;
   QString platform;
   // Whether the shredder may list a path, and its size (shredListing).
-  std::function<std::variant<qint64, ShredRefusal>(const QString&)> shredListing;
+  ShredListing shredListing;
 
   static FilesServices fromScope(ProviderScope& scope);
 };

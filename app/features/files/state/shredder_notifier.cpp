@@ -7,8 +7,9 @@
 
 namespace zt::app::files {
 
-ShredderFile ShredderFile::of(const QString& path, qint64 sizeBytes) {
-  return ShredderFile{path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), sizeBytes};
+ShredderFile ShredderFile::of(const QString& path, qint64 sizeBytes, const QString& fileKey) {
+  return ShredderFile{path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), sizeBytes,
+                      fileKey.isEmpty() ? path : fileKey};
 }
 
 qint64 ShredderState::totalSizeBytes() const {
@@ -29,10 +30,12 @@ void ShredderNotifier::publish(ShredderState state) {
 
 void ShredderNotifier::addFiles(const QList<ShredderFile>& files) {
   QSet<QString> listed;
-  for (const ShredderFile& file : state_.selectedFiles) listed.insert(file.path);
+  for (const ShredderFile& file : state_.selectedFiles) listed << file.path << file.fileKey;
   ShredderState next = state_;
   for (const ShredderFile& file : files) {
-    if (!listed.contains(file.path)) next.selectedFiles.append(file);
+    if (listed.contains(file.path) || listed.contains(file.fileKey)) continue;
+    listed << file.path << file.fileKey;
+    next.selectedFiles.append(file);
   }
   publish(std::move(next));
 }

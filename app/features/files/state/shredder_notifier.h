@@ -20,7 +20,8 @@ class ShredderNotifier : public QObject {
 
   const ShredderState& state() const { return state_; }
 
-  // Appends the entries whose path is not listed yet.
+  // Appends the entries whose file is not listed yet, each once: the confirmation's count is
+  // the number of files the shred will destroy.
   void addFiles(const QList<ShredderFile>& files);
   void removeFile(const QString& path);
   void clearFiles();

@@ -13,8 +13,10 @@ struct ShredderFile {
   QString path;
   QString name;  // the part after the last "/"
   qint64 sizeBytes = 0;
+  // Which file it is; the path when none is given. A file is listed once under this key.
+  QString fileKey;
 
-  static ShredderFile of(const QString& path, qint64 sizeBytes);
+  static ShredderFile of(const QString& path, qint64 sizeBytes, const QString& fileKey = {});
   friend bool operator==(const ShredderFile&, const ShredderFile&) = default;
 };
 

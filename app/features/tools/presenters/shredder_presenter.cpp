@@ -29,11 +29,15 @@ void ShredderPresenter::pickFiles() {
 }
 
 void ShredderPresenter::addPaths(const QStringList& paths) {
-  const QStringList linked = notifier_.addPaths(paths);
-  if (linked.isEmpty()) return;
-  const QString names = linked.join(QStringLiteral(", "));
-  services_.desktop->notifyError(
-      [names](const AppLocalizations& l) { return l.files_shredOtherNames(names); });
+  const ShredBatch batch = notifier_.addPaths(paths);
+  const auto refuse = [this](const QStringList& refused, auto message) {
+    if (refused.isEmpty()) return;
+    const QString names = refused.join(QStringLiteral(", "));
+    services_.desktop->notifyError(
+        [names, message](const AppLocalizations& l) { return (l.*message)(names); });
+  };
+  refuse(batch.otherNames, &AppLocalizations::files_shredOtherNames);
+  refuse(batch.links, &AppLocalizations::files_shredLinks);
 }
 
 void ShredderPresenter::setPasses(int passes) { notifier_.setPasses(passes); }

@@ -1,6 +1,7 @@
 #include "features/tools/state/shredder_notifier.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include "core/log/error_text.h"
 
@@ -12,7 +13,7 @@ qint64 ShredderState::totalBytes() const {
   return total;
 }
 
-ShredderNotifier::ShredderNotifier(ToolsCore& core, Listing listing, QObject* parent)
+ShredderNotifier::ShredderNotifier(ToolsCore& core, ShredListing listing, QObject* parent)
     : QObject(parent), core_(core), listing_(std::move(listing)) {}
 
 void ShredderNotifier::publish(ShredderState state) {
@@ -20,26 +21,18 @@ void ShredderNotifier::publish(ShredderState state) {
   emit stateChanged();
 }
 
-QStringList ShredderNotifier::addPaths(const QStringList& paths) {
-  QStringList listed, linked;
-  for (const ShredFile& file : state_.files) listed << file.path;
-  QList<ShredFile> added;
-  for (const QString& path : paths) {
-    if (listed.contains(path)) continue;
-    const std::variant<qint64, ShredRefusal> listing = listing_(path);
-    const qint64* size = std::get_if<qint64>(&listing);
-    if (!size) {
-      if (std::get<ShredRefusal>(listing) == ShredRefusal::otherNames) linked << path;
-      continue;
-    }
-    listed << path;
-    added.append({path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), *size});
-  }
-  if (added.isEmpty()) return linked;
+ShredBatch ShredderNotifier::addPaths(const QStringList& paths) {
+  QSet<QString> listed;
+  for (const ShredFile& file : state_.files) listed.insert(file.fileKey);
+  ShredBatch batch = sortShredPaths(paths, listing_, listed);
+  if (batch.listable.isEmpty()) return batch;
   ShredderState next = state_;
-  next.files += added;
+  for (const ShredBatch::Entry& entry : batch.listable) {
+    next.files.append({entry.path, entry.path.mid(entry.path.lastIndexOf(QLatin1Char('/')) + 1),
+                       entry.file.sizeBytes, entry.file.fileKey});
+  }
   publish(std::move(next));
-  return linked;
+  return batch;
 }
 
 void ShredderNotifier::setPasses(int passes) {

@@ -19,6 +19,7 @@ struct ShredFile {
   QString path;
   QString name;
   qint64 sizeBytes = 0;
+  QString fileKey;  // which file it is: a file is listed once
   bool operator==(const ShredFile&) const = default;
 };
 
@@ -38,14 +39,13 @@ class ShredderNotifier : public QObject {
   Q_OBJECT
  public:
   // Whether a path may be listed, and its size (shredListing).
-  using Listing = std::function<std::variant<qint64, ShredRefusal>(const QString&)>;
-  ShredderNotifier(ToolsCore& core, Listing listing, QObject* parent = nullptr);
+  ShredderNotifier(ToolsCore& core, ShredListing listing, QObject* parent = nullptr);
 
   const ShredderState& state() const { return state_; }
 
-  // Adds the files not listed yet that exist; folders and vanished files are left out.
-  // Answers the paths refused because their files have other names.
-  QStringList addPaths(const QStringList& paths);
+  // Adds the files not listed yet that exist, each once; folders and vanished files are left
+  // out. Answers the paths refused: files with other names, and links.
+  ShredBatch addPaths(const QStringList& paths);
   // 1, 3 or 7; other counts are ignored.
   void setPasses(int passes);
   void removeFile(int index);
@@ -63,7 +63,7 @@ class ShredderNotifier : public QObject {
   void publish(ShredderState state);
 
   ToolsCore& core_;
-  Listing listing_;
+  ShredListing listing_;
   ShredderState state_;
 };
 
