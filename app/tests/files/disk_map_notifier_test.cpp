@@ -24,7 +24,7 @@ class DiskMapNotifierTest : public ::testing::Test {
  protected:
   void scanned(const DiskNodeData& tree = homeTree(), const ScanCoverageData& coverage = {}) {
     const QFuture<void> scan = notifier.scan();
-    core.diskUsage.finish(DiskUsageScanData(tree, coverage));
+    core.diskUsage.finish(DiskUsageScanData(tree, coverage, {}));
     ASSERT_TRUE(settle(scan));
   }
   const DiskNodeData& docs() const { return notifier.state().rootNode->children().at(0); }
@@ -39,7 +39,7 @@ TEST_F(DiskMapNotifierTest, ScanKeepsTheTreeAndAFailureKeepsTheOldOne) {
   EXPECT_EQ(notifier.state().status, DiskMapStatus::scanning);
   notifier.setPath("/elsewhere");
   notifier.scan();  // ignored while scanning
-  core.diskUsage.finish(DiskUsageScanData(homeTree(), {}));
+  core.diskUsage.finish(DiskUsageScanData(homeTree(), {}, {}));
   ASSERT_TRUE(settle(first));
   EXPECT_EQ(core.calls, (QStringList{"diskUsage /home/u"}));
   EXPECT_EQ(notifier.state().status, DiskMapStatus::complete);
@@ -185,7 +185,7 @@ TEST_F(DiskMapNotifierTest, StopReturnsAtOnceAndDropsTheLateTree) {
   const QFuture<void> scan = notifier.scan();
   notifier.stop();
   EXPECT_EQ(notifier.state().status, DiskMapStatus::idle);
-  core.diskUsage.finish(DiskUsageScanData(homeTree(), {}));
+  core.diskUsage.finish(DiskUsageScanData(homeTree(), {}, {}));
   ASSERT_TRUE(settle(scan));
   EXPECT_EQ(notifier.state().status, DiskMapStatus::idle);
   EXPECT_FALSE(notifier.state().rootNode);

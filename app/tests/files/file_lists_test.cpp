@@ -35,6 +35,43 @@ TEST(LargeFileList, OrdersByTheChosenColumnAndKeepsTheChosenClass) {
   EXPECT_EQ(fileClassesOf(files), (QList<int>{2, 5}));
 }
 
+// After one name goes to the Trash, a file with other names met stays listed under the next
+// of them with its size and its count of names (the name in the Trash is still one).
+TEST(LargeFileList, AMovedNameLeavesTheFileUnderItsNextName) {
+  const LargeFileData film("film.mkv", "/d/a/film.mkv", 100, 2, 7, 0, false, 4,
+                           {"/d/b/copy.mkv", "/d/c/film.mkv"});
+  const LargeFileData alone = largeFile("alone.iso", 50, 5, 1);
+  struct Case {
+    QString moved;
+    QStringList paths;      // of the files left
+    QStringList filmNames;  // the film's other names met, when it is left
+  } cases[] = {
+      {"/d/a/film.mkv", {"/d/b/copy.mkv", "/d/alone.iso"}, {"/d/c/film.mkv"}},
+      {"/d/alone.iso", {"/d/a/film.mkv"}, {"/d/b/copy.mkv", "/d/c/film.mkv"}},
+      {"/d/b/copy.mkv", {"/d/a/film.mkv", "/d/alone.iso"}, {"/d/c/film.mkv"}},
+      {"/d/elsewhere", {"/d/a/film.mkv", "/d/alone.iso"}, {"/d/b/copy.mkv", "/d/c/film.mkv"}},
+  };
+  for (const Case& c : cases) {
+    const QList<LargeFileData> left = afterNameMoved({film, alone}, c.moved);
+    QStringList paths;
+    for (const LargeFileData& file : left) paths.append(file.path());
+    EXPECT_EQ(paths, c.paths) << c.moved.toStdString();
+    for (const LargeFileData& file : left) {
+      if (file.size() != 100) continue;
+      EXPECT_EQ(file.otherNames(), c.filmNames) << c.moved.toStdString();
+      EXPECT_EQ(file.name(), file.path().section('/', -1));
+      EXPECT_EQ(file.nameCount(), 4u);
+    }
+  }
+  // Under its last name met, it goes when that one goes.
+  QList<LargeFileData> files{film};
+  for (const char* name : {"/d/a/film.mkv", "/d/b/copy.mkv", "/d/c/film.mkv"}) {
+    ASSERT_EQ(files.size(), 1);
+    files = afterNameMoved(files, name);
+  }
+  EXPECT_TRUE(files.isEmpty());
+}
+
 TEST(LargeFileList, LongPathsKeepTheirTail) {
   const QString sixty = "/" + QString(59, 'a');
   const QString tail = "/" + QString(20, 'b') + "/" + QString(20, 'c') + "/file.bin";

@@ -2,9 +2,11 @@
 // small tree, a move of one of its folders to the temporary Trash, and a shred of two
 // temporary files after the confirmation, all from the page in the shell.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
@@ -112,6 +114,125 @@ TEST_F(FilesE2e, TheDiskMapOfATreeAndAMoveToTheTrash) {
   EXPECT_TRUE(QFileInfo::exists(home->path() + "/.local/share/Trash/files/films"));
   EXPECT_TRUE(feedback.errors.isEmpty());
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+// Every node of a disk-usage tree by path: its size and file count.
+using Figures = QMap<QString, QPair<quint64, quint64>>;
+
+void collectFigures(const DiskNodeData& node, Figures& figures) {
+  figures.insert(node.path(), {node.size(), node.fileCount()});
+  for (const DiskNodeData& child : node.children()) collectFigures(child, figures);
+}
+
+Figures figuresOf(const DiskNodeData& root) {
+  Figures figures;
+  collectFigures(root, figures);
+  return figures;
+}
+
+// The bytes of the regular files below a folder as du counts them: each file once, however
+// many names it has there.
+quint64 bytesOnceEach(const QString& root) {
+  QSet<QPair<quint64, quint64>> seen;
+  quint64 bytes = 0;
+  QDirIterator files(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                     QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(files.next()).constData(), &status) != 0) continue;
+    if (!seen.contains({status.st_dev, status.st_ino})) bytes += quint64(status.st_size);
+    seen.insert({status.st_dev, status.st_ino});
+  }
+  return bytes;
+}
+
+template <class T>
+T awaited(QFuture<T> future) {
+  pumpLong([&] { return future.isFinished(); });
+  return future.result();
+}
+
+// A tree below `root` with a 2 MB file of four names there (one in a folder measured whole at
+// depth four) and one outside it, in `outside`.
+void writeLinkedTree(const QString& root, const QString& outside) {
+  writeFile(root + "/b/film.mkv", 2'000'000);
+  for (const QString& name : {root + "/c/film.mkv", root + "/c/d/again.mkv",
+                              root + "/e/1/2/3/deep.mkv", outside + "/film.mkv"}) {
+    QDir().mkpath(QFileInfo(name).path());
+    ASSERT_EQ(::link(QFile::encodeName(root + "/b/film.mkv").constData(),
+                     QFile::encodeName(name).constData()),
+              0);
+  }
+  writeFile(root + "/b/own.txt", 1000);
+  writeFile(root + "/c/notes.txt", 500);
+  writeFile(root + "/e/1/2/3/x.bin", 300);
+}
+
+std::unique_ptr<AppLocalizations> english() { return lookupAppLocalizations(QStringLiteral("en")); }
+
+// Each round of the disk map moves the folder that holds the name the tree counts the linked
+// file under; afterwards the map reads as a fresh scan of the tree reads, and its total as
+// du's. Each round of the large files list moves the name its row shows; afterwards the list
+// reads as a fresh search. The name outside keeps the data throughout.
+TEST_F(FilesE2e, HardLinkedNamesAfterAMoveToTheTrashCountAsAFreshScanCounts) {
+  const QString mapRoot = home->path() + "/linked-map", listRoot = home->path() + "/linked-list";
+  writeLinkedTree(mapRoot, home->path() + "/outside-map");
+  writeLinkedTree(listRoot, home->path() + "/outside-list");
+  FilesScope& files = FilesScope::shared();
+  files.scanDiskMap(mapRoot);
+  DiskMapNotifier* map = files.diskMapNotifier();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(pumpLong([&] { return map->state().status == DiskMapStatus::complete; }));
+  int rounds = 0;
+  for (; rounds < 4 && !map->state().linkedFiles.isEmpty(); ++rounds) {
+    SCOPED_TRACE(rounds);
+    const QString counted = map->state().linkedFiles.first().names().first().folder();
+    const QString folder = mapRoot + "/" + counted.mid(mapRoot.size() + 1).section('/', 0, 0);
+    files.prepareCellMenu(folder);
+    ASSERT_TRUE(files.cellMenu().trashEnabled);
+    EXPECT_EQ(files.trashNote(),
+              english()->files_trashKeepsFilesWithOtherNames(1, QStringLiteral("1.9 MB")));
+    const quint64 before = map->state().rootNode->fileCount();
+    files.trashCell();
+    ASSERT_TRUE(pumpLong([&] { return map->state().rootNode->fileCount() < before; }));
+    ASSERT_FALSE(QFileInfo::exists(folder));
+    const DiskUsageScanData fresh = awaited(core.scanDiskUsage(mapRoot));
+    EXPECT_EQ(figuresOf(*map->state().rootNode), figuresOf(fresh.root()));
+    EXPECT_EQ(map->state().rootNode->size(), bytesOnceEach(mapRoot));
+  }
+  EXPECT_EQ(rounds, 3) << "b, c and e each held a name in turn";
+  EXPECT_TRUE(map->state().linkedFiles.isEmpty());
+
+  files.setLargeFilesMinSize(1'000'000);
+  files.scanLargeFiles(listRoot);
+  ASSERT_TRUE(pumpLong([&] { return largeFiles.state().status() == LargeFilesStatus::complete; }));
+  ASSERT_EQ(largeFiles.state().files().size(), 1);
+  for (rounds = 0; rounds < 4 && !largeFiles.state().files().isEmpty(); ++rounds) {
+    SCOPED_TRACE(rounds);
+    const QString name = largeFiles.state().files().first().path();
+    files.prepareLargeFileDelete(name);
+    EXPECT_EQ(files.largeFileNote(), english()->files_trashKeepsOtherNames(4));
+    files.deleteLargeFile();
+    ASSERT_TRUE(pumpLong([&] { return !largeFiles.state().isDeleting(name); }));
+    EXPECT_FALSE(QFileInfo::exists(name));
+    const LargeFileScanData fresh = awaited(core.scanLargeFiles(listRoot, 1'000'000));
+    ASSERT_EQ(largeFiles.state().files().size(), fresh.files().size());
+    for (qsizetype i = 0; i < fresh.files().size(); ++i) {
+      const LargeFileData& kept = largeFiles.state().files().at(i);
+      const LargeFileData& scanned = fresh.files().at(i);
+      EXPECT_EQ(kept.path(), scanned.path());
+      EXPECT_EQ(kept.size(), scanned.size());
+      EXPECT_EQ(kept.nameCount(), scanned.nameCount());
+      EXPECT_EQ(kept.otherNames(), scanned.otherNames());
+    }
+  }
+  EXPECT_EQ(rounds, 4) << "one row, under each of the four names in turn";
+  EXPECT_TRUE(feedback.errors.isEmpty());
+  for (const char* outside : {"/outside-map/film.mkv", "/outside-list/film.mkv"}) {
+    QFile kept(home->path() + outside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(2'000'000, 'z'));
+  }
 }
 
 TEST_F(FilesE2e, AShredOfTemporaryFilesAfterItsConfirmation) {

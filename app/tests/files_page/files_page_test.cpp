@@ -178,7 +178,7 @@ TEST_F(FilesPage, TheDiskMapScansDrillsAndMovesACellToTheTrash) {
   ASSERT_NE(find("diskMap.scanning"), nullptr);
   ASSERT_NE(find("diskMap.stop"), nullptr);
   shot("disk-map-scanning");
-  core.diskUsage.finish(DiskUsageScanData(generatedTree(), {}));
+  core.diskUsage.finish(DiskUsageScanData(generatedTree(), {}, {}));
   ASSERT_TRUE(pumpUntil([&] { return find("diskMap.treemap") != nullptr; }));
   pump();
   EXPECT_EQ(treemap()->property("cellCount").toInt(), 7);
@@ -207,6 +207,64 @@ TEST_F(FilesPage, TheDiskMapScansDrillsAndMovesACellToTheTrash) {
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
+// A folder that holds the counted name of a file with other names: the question says what
+// stays on the disk, and after the move the file's bytes count in the folder of its next name.
+TEST_F(FilesPage, MovingAFolderWithANameOfALinkedFileSaysWhatStaysAndKeepsItCounted) {
+  constexpr quint64 kMiB = quint64(1) << 20;
+  const QString home = "/home/u";
+  const DiskNodeData tree =
+      folderOf(home, {folderOf(home + "/Videos", {bucketOf(home + "/Videos", 2, 25 * kMiB, 2)}),
+                      folderOf(home + "/Backup", {bucketOf(home + "/Backup", 0, 1 * kMiB, 1)}),
+                      bucketOf(home, 7, 1 * kMiB, 1)});
+  const QList<LinkedFileData> linked{LinkedFileData(
+      20 * kMiB, 3,
+      {LinkedNameData(home + "/Videos", 2, false), LinkedNameData(home + "/Backup", 2, false)})};
+  click("diskMap.scan");
+  core.diskUsage.finish(DiskUsageScanData(tree, {}, linked));
+  ASSERT_TRUE(pumpUntil([&] { return find("diskMap.treemap") != nullptr; }));
+  pump();
+  clickCell(home + "/Videos", Qt::RightButton);
+  EXPECT_EQ(FilesScope::shared().trashNote(),
+            "1 file in it has other names elsewhere and keeps its data under them: 20.0 MB stay "
+            "on the disk.");
+  ASSERT_TRUE(pumpUntil([&] { return find("tarvo-menu-item-2") != nullptr; }));
+  click("tarvo-menu-item-2");  // the menu's move to the Trash
+  ASSERT_TRUE(pumpUntil([&] { return find("trashConfirmDialog.note") != nullptr; }));
+  shot("disk-map-confirm-other-names");
+  click("largeFileDeleteDialog.cancel");
+  pump();
+  zt::test::lookInSmallWindow(
+      *page.view, QStringLiteral("files"), QStringLiteral("disk-map-confirm-other-names"),
+      [&] {
+        clickCell(home + "/Videos", Qt::RightButton);
+        pumpUntil([&] { return find("tarvo-menu-item-2") != nullptr; });
+        click("tarvo-menu-item-2");
+        pumpUntil([&] { return find("trashConfirmDialog.note") != nullptr; });
+      },
+      [&] {
+        click("largeFileDeleteDialog.cancel");
+        pumpUntil([&] { return find("trashConfirmDialog.note") == nullptr; });
+      });
+
+  clickCell(home + "/Videos", Qt::RightButton);
+  ASSERT_TRUE(pumpUntil([&] { return find("tarvo-menu-item-2") != nullptr; }));
+  click("tarvo-menu-item-2");
+  ASSERT_TRUE(pumpUntil([&] { return find("trashConfirmDialog.note") != nullptr; }));
+  click("largeFileDeleteDialog.confirm");
+  ASSERT_TRUE(pumpUntil([&] { return core.trash.waiting(); }));
+  core.trash.finish(cleanResult(1));
+  const DiskMapNotifier& map = *FilesScope::shared().diskMapNotifier();
+  ASSERT_TRUE(pumpUntil([&] { return map.state().rootNode->children().size() == 2; }));
+  EXPECT_EQ(map.state().rootNode->size(), 22 * kMiB);
+  EXPECT_EQ(map.state().rootNode->fileCount(), 3u);
+  const DiskNodeData backup = map.state().rootNode->children().first();
+  EXPECT_EQ(backup.path(), home + "/Backup");
+  EXPECT_EQ(backup.size(), 21 * kMiB);
+  pump();
+  shot("disk-map-after-linked-move");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
 // A folder whose name holds a line break reads the same on one line in its cell, in the
 // hover line with its size and count, in the header and in the breadcrumbs.
 TEST_F(FilesPage, AFolderNamedWithALineBreakReadsOnOneLine) {
@@ -219,7 +277,7 @@ TEST_F(FilesPage, AFolderNamedWithALineBreakReadsOnOneLine) {
                                          {bucketOf(evil + "/inner", 1, quint64(3) << 20, 4)}),
                                 bucketOf(evil, 0, quint64(5) << 20, 2)}),
                 bucketOf("/home/u", 2, quint64(8) << 20, 3)}),
-      {}));
+      {}, {}));
   ASSERT_TRUE(pumpUntil([&] { return find("diskMap.treemap") != nullptr; }));
   pump();
   const DiskNodeData cell =
@@ -412,6 +470,69 @@ TEST_F(FilesPage, LargeFilesOnOneLineEachWithOneFocusRing) {
   pump();
   EXPECT_EQ(ringsShown(list), 1);
   shot("large-files");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+// Moving one name of a file with other names says so before, and the file stays listed,
+// under the next of its names, with its size: nothing was freed.
+TEST_F(FilesPage, AFileWithOtherNamesKeepsItsRowAfterOneNameIsMoved) {
+  click("section-tab-files.tab.largeFiles");
+  click("largeFiles.scan");
+  core.largeFiles.finish(LargeFileScanData(
+      {LargeFileData("film.mkv", "/home/u/Videos/film.mkv", quint64(20) << 20, 2, 1700000000, 0,
+                     false, 10, {"/home/u/Backup/film.mkv", "/home/u/Old/film.mkv"}),
+       LargeFileData("single.iso", "/home/u/single.iso", quint64(3) << 20, 5, 1700000000, 0, false,
+                     1, {})},
+      {}));
+  ASSERT_TRUE(pumpUntil([&] { return find("largeFiles.list") != nullptr; }));
+  struct Case {
+    const char* path;
+    const char* note;
+  } cases[] = {
+      {"/home/u/Videos/film.mkv",
+       "This file has 9 other names and keeps its data under them: moving this name frees no "
+       "space."},
+      {"/home/u/single.iso", ""},
+  };
+  for (const Case& c : cases) {
+    FilesScope::shared().prepareLargeFileDelete(c.path);
+    EXPECT_EQ(FilesScope::shared().largeFileNote(), c.note) << c.path;
+  }
+  pump();
+  click("largeFileRow.trash");  // the first row: the film
+  ASSERT_TRUE(pumpUntil([&] { return find("trashConfirmDialog.note") != nullptr; }));
+  EXPECT_TRUE(find("trashConfirmDialog.note")->isVisible());
+  shot("large-files-confirm-other-names");
+  click("largeFileDeleteDialog.cancel");
+  pump();
+  zt::test::lookInSmallWindow(
+      *page.view, QStringLiteral("files"), QStringLiteral("large-files-confirm-other-names"),
+      [&] {
+        click("largeFileRow.trash");
+        pumpUntil([&] { return find("trashConfirmDialog.note") != nullptr; });
+      },
+      [&] {
+        click("largeFileDeleteDialog.cancel");
+        pumpUntil([&] { return find("trashConfirmDialog.note") == nullptr; });
+      });
+
+  click("largeFileRow.trash");
+  ASSERT_TRUE(pumpUntil([&] { return find("trashConfirmDialog.note") != nullptr; }));
+  click("largeFileDeleteDialog.confirm");
+  ASSERT_TRUE(pumpUntil([&] { return core.trash.waiting(); }));
+  EXPECT_EQ(core.trashed, QStringList{"/home/u/Videos/film.mkv"});
+  core.trash.finish(cleanResult(1));
+  ASSERT_TRUE(pumpUntil([&] { return !largeFiles.state().isDeleting("/home/u/Videos/film.mkv"); }));
+  ASSERT_EQ(largeFiles.state().files().size(), 2);
+  const LargeFileData& kept = largeFiles.state().files().first();
+  EXPECT_EQ(kept.path(), "/home/u/Backup/film.mkv");
+  EXPECT_EQ(kept.name(), "film.mkv");
+  EXPECT_EQ(kept.size(), quint64(20) << 20);
+  EXPECT_EQ(kept.otherNames(), QStringList{"/home/u/Old/film.mkv"});
+  pump();
+  EXPECT_EQ(text("largeFiles.summary"), "2 files · 23.0 MB");
+  pump();
+  shot("large-files-after-one-name-moved");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

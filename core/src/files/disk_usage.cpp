@@ -98,11 +98,11 @@ class DiskTreeBuilder {
   explicit DiskTreeBuilder(CoverageCount& count)
       : count_(count), pseudo_(std::make_shared<const files::PseudoFileSystems>()) {}
 
-  bridge::DiskNodeData build(const std::string& root) {
+  bridge::DiskUsageScanData build(const std::string& root) {
     FolderDraft top(root, {});
     measure(top, 0);
-    place_linked_names();
-    return node_of(top);
+    auto linkedFiles = place_linked_names();
+    return {node_of(top), count_.data(), std::move(linkedFiles)};
   }
 
  private:
@@ -190,19 +190,30 @@ class DiskTreeBuilder {
     linked_.push_back(std::move(name));
   }
 
-  // Counts each linked file once, where the walk met its first name.
-  void place_linked_names() {
+  // Counts each linked file once, where the walk met its first name, and answers the linked
+  // files with all their names met, so that a move of a cell can tell where the bytes of a
+  // file it held now count.
+  std::vector<bridge::LinkedFileData> place_linked_names() {
     std::sort(linked_.begin(), linked_.end(),
               [](const LinkedName& a, const LinkedName& b) { return a.place < b.place; });
+    std::vector<bridge::LinkedFileData> files;
     FirstNames firstNames;
-    for (std::size_t i = 0; i < linked_.size(); ++i) {
-      const LinkedName& name = linked_[i];
-      if (firstNames.earlier(name.id, name.links, i)) continue;
+    for (const LinkedName& name : linked_) {
+      bridge::LinkedNameData where{
+          name.folder->path,
+          static_cast<std::uint8_t>(name.fileClass < 0 ? kFolderClass : name.fileClass),
+          name.fileClass < 0};
+      if (const auto first = firstNames.earlier(name.id, name.links, files.size())) {
+        files[*first].names.push_back(std::move(where));
+        continue;
+      }
       Bucket& bucket = name.fileClass < 0
                            ? name.folder->folded
                            : name.folder->buckets[static_cast<std::size_t>(name.fileClass)];
       bucket.add(name.size);
+      files.push_back({name.size, static_cast<std::uint64_t>(name.links), {std::move(where)}});
     }
+    return files;
   }
 
   static bridge::DiskNodeData node_of(const FolderDraft& folder) {
@@ -256,14 +267,13 @@ bridge::DiskUsageScanData build_disk_usage_tree(const std::string& root) {
     node.fileClass =
         static_cast<std::uint8_t>(classify_file(std::string(files::last_component(root))));
     node.fileCount = 1;
-    return {std::move(node), {}};
+    return {std::move(node), {}, {}};
   }
   if (const auto problem = folder_problem(root); problem != FolderProblem::None) {
-    return {folder_node(root), coverage_of(problem)};
+    return {folder_node(root), coverage_of(problem), {}};
   }
   CoverageCount count;
-  auto tree = DiskTreeBuilder(count).build(root);
-  return {std::move(tree), count.data()};
+  return DiskTreeBuilder(count).build(root);
 }
 
 }  // namespace zt::files

@@ -15,7 +15,8 @@ const ScanCoverageData kNoSuchFolder = files::coverage_of(files::FolderProblem::
 
 // The answer of scan_disk_usage for a refused root and for lost work.
 DiskUsageScanData placeholder_scan(const std::string& root, ScanCoverageData coverage) {
-  return {{"", root, 0, true, static_cast<std::uint8_t>(files::FileClass::Other), {}, 0}, coverage};
+  return {
+      {"", root, 0, true, static_cast<std::uint8_t>(files::FileClass::Other), {}, 0}, coverage, {}};
 }
 
 }  // namespace

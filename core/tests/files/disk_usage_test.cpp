@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engines/security_engine.h"
@@ -29,11 +31,11 @@ TEST(DiskUsage, AMissingRootIsSaidAndAFileRootIsMeasured) {
   testing::TempDir dir;
   const auto missing = (dir.path() / "absent").string();
   EXPECT_EQ(build_disk_usage_tree(missing),
-            (bridge::DiskUsageScanData{{"absent", missing, 0, true, 8, {}, 0}, {1, 0, 0}}));
+            (bridge::DiskUsageScanData{{"absent", missing, 0, true, 8, {}, 0}, {1, 0, 0}, {}}));
   testing::write_sparse(dir.path() / "song.mp3", 1234);
   const auto file = (dir.path() / "song.mp3").string();
   EXPECT_EQ(build_disk_usage_tree(file),
-            (bridge::DiskUsageScanData{{"song.mp3", file, 1234, false, 3, {}, 1}, {}}));
+            (bridge::DiskUsageScanData{{"song.mp3", file, 1234, false, 3, {}, 1}, {}, {}}));
 }
 
 TEST(DiskUsage, FilesAreFoldedIntoBucketsPerClass) {
@@ -164,6 +166,59 @@ TEST(DiskUsage, AFileWithTenNamesCountsOnce) {
     EXPECT_EQ(counted, 1u);
     EXPECT_EQ(tree_of(dir.path().string()), tree) << "the same folder counts it every time";
   }
+}
+
+// The files with other names come with every name the scan met, in walk order, each as the
+// cell that counts it when it is the first: the tree counts the file in the cell of the first.
+TEST(DiskUsage, FilesWithOtherNamesComeWithTheCellsOfTheirNames) {
+  testing::TempDir dir;
+  const auto root = dir.path().string();
+  testing::write_sparse(dir.path() / "a/film.mkv", 5000);
+  fs::create_directories(dir.path() / "b/c/d/e");
+  fs::create_hard_link(dir.path() / "a/film.mkv", dir.path() / "b/c/d/e/deep.mkv");
+  fs::create_hard_link(dir.path() / "a/film.mkv", dir.path() / "notes.txt");
+  testing::write_sparse(dir.path() / "lone.bin", 700);
+  fs::create_hard_link(dir.path() / "lone.bin", dir.path() / "b/lone.bin");
+  testing::write_sparse(dir.path() / "plain.txt", 11);
+  const auto clean = build_disk_usage_tree(root);
+  ASSERT_EQ(clean.linkedFiles.size(), 2u);
+  using Cell = std::tuple<std::string, int, bool>;
+  auto cells = [](const bridge::LinkedFileData& file) {
+    std::vector<Cell> out;
+    for (const auto& name : file.names) out.emplace_back(name.folder, name.fileClass, name.folded);
+    return out;
+  };
+  for (const auto& file : clean.linkedFiles) {
+    auto met = cells(file);
+    std::sort(met.begin(), met.end());
+    if (file.size == 5000) {
+      EXPECT_EQ(file.nameCount, 3u);
+      EXPECT_EQ(met, (std::vector<Cell>{
+                         {root, 0, false}, {root + "/a", 2, false}, {root + "/b/c/d/e", 8, true}}));
+    } else {
+      EXPECT_EQ(file.size, 700u);
+      EXPECT_EQ(file.nameCount, 2u);
+      EXPECT_EQ(met.size(), 2u) << "both names lie in the tree";
+    }
+    // The first name's cell is the one that counts the file.
+    const auto& first = file.names.front();
+    const bridge::DiskNodeData* folder = &clean.root;
+    for (const auto& part : fs::path(first.folder.substr(root.size())))
+      if (part != "/" && !part.empty()) folder = child(*folder, part.string());
+    ASSERT_NE(folder, nullptr);
+    if (first.folded) {
+      EXPECT_GE(folder->size, file.size);
+    } else {
+      const auto bucket =
+          std::find_if(folder->children.begin(), folder->children.end(), [&](const auto& c) {
+            return c.path ==
+                   first.folder + "/__filebucket_" + std::to_string(first.fileClass) + "__";
+          });
+      ASSERT_NE(bucket, folder->children.end());
+      EXPECT_GE(bucket->size, file.size);
+    }
+  }
+  EXPECT_EQ(clean.root.size, 5000u + 700u + 11u);
 }
 
 TEST(DiskUsage, AFolderWhoseNameIsNotUtf8IsMeasuredButNotListed) {

@@ -96,7 +96,7 @@ const std::vector<Case>& cases() {
       {"scan_disk_usage",
        [](const Fixture& f) {
          EXPECT_EQ(scan_disk_usage(nul(f.tree)),
-                   (DiskUsageScanData{{"", nul(f.tree), 0, true, 8, {}, 0}, kNoSuchFolder}));
+                   (DiskUsageScanData{{"", nul(f.tree), 0, true, 8, {}, 0}, kNoSuchFolder, {}}));
        }},
       {"compute_file_integrity",
        [](const Fixture& f) {

@@ -26,9 +26,10 @@ TEST(SecurityOperations, EncryptorArgumentsAreCheckedBeforeAnyWork) {
 
 TEST(SecurityOperations, RefusedRootsAnswerAsNoSuchFolderWithoutWalking) {
   const ScanCoverageData noSuchFolder{1, 0, 0};
-  EXPECT_EQ(scan_disk_usage(""), (DiskUsageScanData{{"", "", 0, true, 8, {}, 0}, noSuchFolder}));
+  EXPECT_EQ(scan_disk_usage(""),
+            (DiskUsageScanData{{"", "", 0, true, 8, {}, 0}, noSuchFolder, {}}));
   EXPECT_EQ(scan_disk_usage("relative/x"),
-            (DiskUsageScanData{{"", "relative/x", 0, true, 8, {}, 0}, noSuchFolder}));
+            (DiskUsageScanData{{"", "relative/x", 0, true, 8, {}, 0}, noSuchFolder, {}}));
   EXPECT_EQ(find_duplicates("/" + std::string(4096, 'a'), 0, true),
             (DuplicateScanResultData{{}, 0, 0, noSuchFolder}));
   EXPECT_EQ(scan_large_files("relative", 0, 10), (LargeFileScanData{{}, noSuchFolder}));

@@ -49,6 +49,28 @@ QList<LargeFileData> sortedLargeFiles(const QList<LargeFileData>& files, LargeFi
   return kept;
 }
 
+QList<LargeFileData> afterNameMoved(const QList<LargeFileData>& files, const QString& path) {
+  QList<LargeFileData> left;
+  for (const LargeFileData& file : files) {
+    QStringList others = file.otherNames();
+    others.removeAll(path);
+    if (file.path() != path) {
+      left.append(others.size() == file.otherNames().size()
+                      ? file
+                      : LargeFileData(file.name(), file.path(), file.size(), file.fileClass(),
+                                      file.modified(), file.accessed(), file.stale(),
+                                      file.nameCount(), others));
+      continue;
+    }
+    if (others.isEmpty()) continue;
+    const QString next = others.takeFirst();
+    left.append(LargeFileData(next.mid(next.lastIndexOf(QLatin1Char('/')) + 1), next, file.size(),
+                              file.fileClass(), file.modified(), file.accessed(), file.stale(),
+                              file.nameCount(), others));
+  }
+  return left;
+}
+
 QList<int> fileClassesOf(const QList<LargeFileData>& files) {
   QList<int> classes;
   for (const LargeFileData& file : files) {

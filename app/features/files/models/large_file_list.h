@@ -14,6 +14,12 @@ enum class LargeFileSort { size, name, modified };
 QList<LargeFileData> sortedLargeFiles(const QList<LargeFileData>& files, LargeFileSort field,
                                       bool ascending, std::optional<int> kind);
 
+// The files once the name `path` has gone to the Trash. A file with other names stays: its
+// bytes are not freed and now count under the next of its names that the search met, as a new
+// search would list it; a file without another name met is left out, as is every other file
+// listed under that name.
+QList<LargeFileData> afterNameMoved(const QList<LargeFileData>& files, const QString& path);
+
 // The classes of the files, in the order they first occur.
 QList<int> fileClassesOf(const QList<LargeFileData>& files);
 

@@ -4,6 +4,7 @@
 
 #include "core/providers/app_providers.h"
 #include "core/shell/services/tarvo_platform.h"
+#include "features/files/models/disk_links.h"
 #include "features/files/models/disk_tree.h"
 #include "features/files/state/files_providers.h"
 #include "l10n/localization_scope.h"
@@ -189,6 +190,10 @@ void FilesScope::prepareCellMenu(const QString& path) {
   const QString item = oneLine(menuNode_->name()) + QStringLiteral(" (") +
                        formatBytes(saturatedToSigned(menuNode_->size())) + QLatin1Char(')');
   trashQuestion_ = l.files_moveToTrashConfirm(item, services_.platform);
+  const KeptByOtherNames kept = keptByOtherNames(diskMap_->state().linkedFiles, *menuNode_);
+  trashNote_ = kept.files == 0 ? QString()
+                               : l.files_trashKeepsFilesWithOtherNames(
+                                     kept.files, formatBytes(saturatedToSigned(kept.bytes)));
   emit changed();
 }
 
@@ -344,6 +349,11 @@ void FilesScope::prepareLargeFileDelete(const QString& path) {
   largeFilePath_ = path;
   largeFileName_ = oneLine(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
   largeFileQuestion_ = tr().files_moveToTrashConfirm(largeFileName_, services_.platform);
+  largeFileNote_.clear();
+  for (const LargeFileData& file : services_.largeFiles->state().files()) {
+    if (file.path() != path || file.nameCount() < 2) continue;
+    largeFileNote_ = tr().files_trashKeepsOtherNames(saturatedToInt(file.nameCount() - 1));
+  }
   emit changed();
 }
 

@@ -67,6 +67,8 @@ class FilesScope : public QObject {
   // The confirmation of the cell's move, prepared with the menu.
   Q_PROPERTY(QString trashTitle READ trashTitle NOTIFY changed)
   Q_PROPERTY(QString trashQuestion READ trashQuestion NOTIFY changed)
+  // What the move leaves on the disk: files of the cell that keep other names; empty for none.
+  Q_PROPERTY(QString trashNote READ trashNote NOTIFY changed)
   Q_PROPERTY(QString trashConfirm READ trashConfirm NOTIFY changed)
   Q_PROPERTY(QString cancelLabel READ cancelLabel NOTIFY changed)
   Q_PROPERTY(zt::app::files::DuplicatesView duplicates READ duplicates NOTIFY changed)
@@ -80,6 +82,8 @@ class FilesScope : public QObject {
   Q_PROPERTY(zt::app::files::LargeFileRowsModel* largeFileRows READ largeFileRows CONSTANT)
   // The confirmation of a large file's move, prepared by prepareLargeFileDelete().
   Q_PROPERTY(QString largeFileQuestion READ largeFileQuestion NOTIFY changed)
+  // For a file with other names: that it keeps them and the move frees nothing; else empty.
+  Q_PROPERTY(QString largeFileNote READ largeFileNote NOTIFY changed)
   Q_PROPERTY(zt::app::files::ShredderView shredder READ shredder NOTIFY changed)
   Q_PROPERTY(zt::app::files::ShredderRowsModel* shredderRows READ shredderRows CONSTANT)
   Q_PROPERTY(zt::app::files::DiskUtilityView diskUtility READ diskUtility NOTIFY changed)
@@ -101,6 +105,7 @@ class FilesScope : public QObject {
   DiskMapCellMenu cellMenu() const { return cellMenu_; }
   QString trashTitle() const;
   QString trashQuestion() const { return trashQuestion_; }
+  QString trashNote() const { return trashNote_; }
   QString trashConfirm() const;
   QString cancelLabel() const;
   DuplicatesView duplicates() const;
@@ -111,6 +116,7 @@ class FilesScope : public QObject {
   LargeFilesView largeFiles() const;
   LargeFileRowsModel* largeFileRows() { return &largeFileRows_; }
   QString largeFileQuestion() const { return largeFileQuestion_; }
+  QString largeFileNote() const { return largeFileNote_; }
   ShredderView shredder() const;
   ShredderRowsModel* shredderRows() { return &shredderRows_; }
   DiskUtilityView diskUtility() const;
@@ -213,12 +219,12 @@ class FilesScope : public QObject {
   QString duplicatesDeleteBody_, duplicatesEveryCopy_;
   LargeFileRowsModel largeFileRows_;
   ShredderRowsModel shredderRows_;
-  QString largeFilePath_, largeFileName_, largeFileQuestion_;
+  QString largeFilePath_, largeFileName_, largeFileQuestion_, largeFileNote_;
   TreemapSource treemap_;
   QString hoveredPath_;  // the cell under the pointer, empty for none
   std::optional<DiskNodeData> menuNode_;
   DiskMapCellMenu cellMenu_;
-  QString trashQuestion_;
+  QString trashQuestion_, trashNote_;
   bool showSystemVolumes_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,6 +1,7 @@
 #include "features/files/state/disk_map_notifier.h"
 
 #include "core/log/error_text.h"
+#include "features/files/models/disk_links.h"
 #include "features/files/models/disk_tree.h"
 
 namespace zt::app::files {
@@ -89,6 +90,7 @@ LoopTask<> DiskMapNotifier::scanFlow(QString path, quint64 generation) {
     next.status = DiskMapStatus::complete;
     next.rootNode = scanned->root();
     next.coverage = scanned->coverage();
+    next.linkedFiles = scanned->linkedFiles();
     next.drillStack.clear();
   } else {
     next.status = DiskMapStatus::error;
@@ -126,11 +128,13 @@ void DiskMapNotifier::drillToRoot() {
 
 void DiskMapNotifier::removeNode(const QString& path) {
   if (!state_.rootNode) return;
-  const std::optional<DiskNodeData> root = withoutNode(*state_.rootNode, path);
-  if (!root || *root == *state_.rootNode) return;
+  std::optional<DiskTreeAfterMove> after =
+      treeAfterMove(*state_.rootNode, state_.linkedFiles, path);
+  if (!after || after->root == *state_.rootNode) return;
   DiskMapState next = state_;
-  next.drillStack = restack(*root, state_.drillStack);
-  next.rootNode = root;
+  next.drillStack = restack(after->root, state_.drillStack);
+  next.rootNode = std::move(after->root);
+  next.linkedFiles = std::move(after->linkedFiles);
   publish(std::move(next));
 }
 

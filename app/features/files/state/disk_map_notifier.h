@@ -32,6 +32,8 @@ class DiskMapNotifier : public QObject {
   void drillUp();
   void drillToLevel(int index);
   void drillToRoot();
+  // Takes the node out of the tree; the bytes of a file it held that has another name in the
+  // tree count where that name lies.
   void removeNode(const QString& path);
   // "bucket", "scanRoot", the core's refusal code, or nothing when the node may move.
   std::optional<QString> trashRefusal(const DiskNodeData& node) const;

@@ -20,6 +20,7 @@ struct DiskMapState {
   std::optional<QString> errorMessage;
   std::optional<FolderFailure> folderFailure;  // why the last scan could not read the folder
   ScanCoverageData coverage;                   // what the tree in rootNode leaves out
+  QList<LinkedFileData> linkedFiles;  // the files of the tree with other names (hard links)
 
   // The node whose children the treemap shows: the innermost opened folder, else the root.
   std::optional<DiskNodeData> currentNode() const {

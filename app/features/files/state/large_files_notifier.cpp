@@ -125,7 +125,7 @@ LoopTask<TrashMoveResult> LargeFilesNotifier::deleteFlow(QString path) {
   if (!failure) {
     change([&](auto& fields) {
       fields.deletingPaths.remove(path);
-      fields.files.removeIf([&](const LargeFileData& file) { return file.path() == path; });
+      fields.files = afterNameMoved(fields.files, path);
     });
     co_return TrashMoveResult::moved;
   }

@@ -78,6 +78,7 @@ Item {
         id: confirm
         title: Files.trashTitle
         question: Files.trashQuestion
+        note: Files.trashNote
         confirmLabel: Files.trashConfirm
         cancelLabel: Files.cancelLabel
         onFinished: result => { if (result === true) Files.trashCell() }

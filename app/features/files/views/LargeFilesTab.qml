@@ -144,6 +144,7 @@ Item {
         id: confirm
         title: Files.trashTitle
         question: Files.largeFileQuestion
+        note: Files.largeFileNote
         confirmLabel: Files.trashConfirm
         cancelLabel: Files.cancelLabel
         onFinished: result => { if (result === true) Files.deleteLargeFile() }

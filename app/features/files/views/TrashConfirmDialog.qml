@@ -10,6 +10,8 @@ TarvoDialog {
     property string question: ""
     property string confirmLabel: ""
     property string cancelLabel: ""
+    // When set, what the move leaves in place (a file that keeps other names).
+    property string note: ""
     // When set, a choice of its own that the user ticks before the confirm button works: what
     // the move costs beyond the question (the last copy of a file, say).
     property string consent: ""
@@ -42,6 +44,15 @@ TarvoDialog {
                 width: parent.width
                 text: root.question
                 textStyle: Zm.theme.bodyMedium
+                wrapMode: Text.Wrap
+            }
+            ZmLabel {
+                objectName: "trashConfirmDialog.note"
+                visible: root.note !== ""
+                width: parent.width
+                text: root.note
+                textStyle: Zm.theme.bodyMedium
+                color: Zm.theme.statusWarning
                 wrapMode: Text.Wrap
             }
             Row {
