@@ -24,7 +24,12 @@ import os
 import re
 import sys
 
-PRIMITIVES = ("bool", "byte", "u16", "i32", "u32", "u64", "f32", "text")
+PRIMITIVES = ("bool", "byte", "u16", "i32", "u32", "u64", "f32", "text", "path")
+# A path is a file's name as bytes. On the wire it is a text that gives the bytes back: each
+# byte of an ill-formed sequence written as \xhh and a backslash doubled
+# (bridge/text/bridge/utf8.h). The core holds the bytes and its codec writes and reads that
+# text; the client holds the text itself.
+TEXTS = ("text", "path")
 MODES = ("sync", "async", "stream")
 # The values a parameter of each type may be fixed to (`name: type = value`).
 FIXABLE_RANGES = {"byte": (0, 2 ** 8 - 1), "u16": (0, 2 ** 16 - 1),
@@ -325,9 +330,10 @@ def check_no_held_cycle(schema):
 
 CORE_TYPES = {"bool": "bool", "byte": "std::uint8_t", "u16": "std::uint16_t",
               "i32": "std::int32_t", "u32": "std::uint32_t", "u64": "std::uint64_t",
-              "f32": "float", "text": "std::string"}
+              "f32": "float", "text": "std::string", "path": "std::string"}
 CLIENT_TYPES = {"bool": "bool", "byte": "quint8", "u16": "quint16", "i32": "qint32",
-                "u32": "quint32", "u64": "quint64", "f32": "double", "text": "QString"}
+                "u32": "quint32", "u64": "quint64", "f32": "double", "text": "QString",
+                "path": "QString"}
 
 
 def core_type(t):
@@ -353,7 +359,19 @@ def client_type(t):
 
 
 def is_plain(t):
-    return t.kind in PRIMITIVES and t.kind != "text"
+    return t.kind in PRIMITIVES and t.kind not in TEXTS
+
+
+def holds_path(t):
+    """A path, or a list or optional value of paths."""
+    while t.kind in ("list", "optional"):
+        t = t.inner
+    return t.kind == "path"
+
+
+def core_codec(verb, t):
+    """The core's codec function for a value of type t: paths are escaped and decoded."""
+    return f"{verb}_path" if holds_path(t) else verb
 
 
 def camel(name):
@@ -489,8 +507,8 @@ namespace zt::bridge {{
 def emit_core_records_cpp(schema):
     parts = []
     for r in ordered_records(schema):
-        enc = "\n".join(f"  encode(out, value.{n});" for n, _ in r.fields)
-        dec = "\n".join(f"  decode(in, value.{n});" for n, _ in r.fields)
+        enc = "\n".join(f"  {core_codec('encode', t)}(out, value.{n});" for n, t in r.fields)
+        dec = "\n".join(f"  {core_codec('decode', t)}(in, value.{n});" for n, t in r.fields)
         parts.append(f"void encode(WireWriter& out, const {r.name}& value) {{\n{enc}\n}}\n\n"
                      f"void decode(WireReader& in, {r.name}& value) {{\n{dec}\n}}\n")
     progress = sorted({op.sink[1].inner.record for op in schema.operations if op.sink})
@@ -556,7 +574,7 @@ def emit_decode_arguments(op):
         if t.kind == "sink":
             lines.append(f"  arguments.{name}_port = in.read_sink_port();")
         else:
-            lines.append(f"  decode(in, arguments.{name});")
+            lines.append(f"  {core_codec('decode', t)}(in, arguments.{name});")
     lines.append("  in.expect_end();")
     lines.append("  return arguments;")
     lines.append("}")
@@ -640,16 +658,16 @@ def emit_call_and_reply(op, indent):
         lines.append(f"{indent}if (outcome.is_success()) {{")
         lines.append(f"{indent}  out.put_u8(kReplySuccess);")
         if op.result is not None:
-            lines.append(f"{indent}  encode(out, outcome.value());")
+            lines.append(f"{indent}  {core_codec('encode', op.result)}(out, outcome.value());")
         lines.append(f"{indent}}} else {{")
         lines.append(f"{indent}  out.put_u8(kReplyError);")
-        lines.append(f"{indent}  encode(out, outcome.error());")
+        lines.append(f"{indent}  {core_codec('encode', op.error)}(out, outcome.error());")
         lines.append(f"{indent}}}")
     elif op.result is not None:
         lines.append(f"{indent}auto result = {call};")
         lines.append(f"{indent}WireWriter out;")
         lines.append(f"{indent}out.put_u8(kReplySuccess);")
-        lines.append(f"{indent}encode(out, result);")
+        lines.append(f"{indent}{core_codec('encode', op.result)}(out, result);")
     else:
         lines.append(f"{indent}{call};")
         lines.append(f"{indent}WireWriter out;")
@@ -877,7 +895,7 @@ namespace zt::bridge::client {{
 def api_type(t):
     """The client type as the client functions spell it (QStringList for a list of texts)."""
     if t.kind == "list":
-        return "QStringList" if t.inner.kind == "text" else f"QList<{api_type(t.inner)}>"
+        return "QStringList" if t.inner.kind in TEXTS else f"QList<{api_type(t.inner)}>"
     if t.kind == "optional":
         return f"std::optional<{api_type(t.inner)}>"
     return client_type(t)

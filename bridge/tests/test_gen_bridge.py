@@ -63,11 +63,22 @@ class SchemaTest(unittest.TestCase):
 
     def test_a_sink_must_end_a_stream_operation(self):
         text = schema_text().replace(
-            "op 46 scan_projects                       stream (roots: list<text>, idle_days: u32, "
+            "op 46 scan_projects                       stream (roots: list<path>, idle_days: u32, "
             "cancel_token: u64, sink: sink<ProjectScanProgressData>) -> none",
-            "op 46 scan_projects                       stream (roots: list<text>) -> none")
+            "op 46 scan_projects                       stream (roots: list<path>) -> none")
         with self.assertRaisesRegex(gen_bridge.SchemaError, "ends with a sink"):
             load_text(text)
+
+    def test_paths_are_escaped_by_the_core_and_texts_to_the_client(self):
+        schema = load_text(schema_text())
+        records = gen_bridge.emit_core_records_cpp(schema)
+        self.assertIn("encode_path(out, value.path);", records)
+        self.assertIn("decode_path(in, value.paths);", records)
+        self.assertIn("encode(out, value.description);", records)
+        arguments = gen_bridge.emit_core_arguments_cpp(schema)
+        self.assertIn("decode_path(in, arguments.paths);", arguments)
+        self.assertIn("decode(in, arguments.categories);", arguments)
+        self.assertIn("QString path_{};", gen_bridge.emit_client_records_h(schema))
 
     def test_a_record_cannot_hold_itself_in_place(self):
         text = schema_text().replace("    children            list<DiskNodeData>",
@@ -133,7 +144,7 @@ class ClientLayerTest(unittest.TestCase):
             text = schema_text().replace(line, line.replace("(pid: u32, force: bool)", params))
             with self.subTest(params), self.assertRaisesRegex(gen_bridge.SchemaError, message):
                 load_text(text)
-        text = schema_text().replace("(app_path: text)", "(app_path: text = x)")
+        text = schema_text().replace("(app_path: path)", "(app_path: path = x)")
         with self.assertRaisesRegex(gen_bridge.SchemaError, "only a bool or an integer"):
             load_text(text)
         fixed = schema_text().replace(line, line.replace("force: bool", "force: bool = true"))

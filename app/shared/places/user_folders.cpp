@@ -1,5 +1,7 @@
 #include "shared/places/user_folders.h"
 
+#include "shared/utils/path_text.h"
+
 namespace zt::app {
 namespace {
 
@@ -17,6 +19,10 @@ UserFolders UserFolders::fromEnvironment(const PlatformPaths::Environment& envir
   return {home, baseFolder(environment, "XDG_CACHE_HOME", home + QStringLiteral("/.cache")),
           baseFolder(environment, "XDG_CONFIG_HOME", home + QStringLiteral("/.config")),
           baseFolder(environment, "XDG_DATA_HOME", home + QStringLiteral("/.local/share"))};
+}
+
+UserFolders UserFolders::asPathTexts() const {
+  return {pathTextOf(home), pathTextOf(cache), pathTextOf(config), pathTextOf(data)};
 }
 
 }  // namespace zt::app

@@ -16,6 +16,9 @@ struct UserFolders {
   QString data;
 
   static UserFolders fromEnvironment(const PlatformPaths::Environment& environment);
+  // The same folders as path texts (shared/utils/path_text.h), for the scans whose findings
+  // the core acts on.
+  UserFolders asPathTexts() const;
 };
 
 }  // namespace zt::app

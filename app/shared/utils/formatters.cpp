@@ -170,10 +170,6 @@ QString oneLine(const QString& text) {
   return escapeControlCharacters(text, ControlEscape::shortest);
 }
 
-QString fileName(const QString& path) {
-  const qsizetype cut =
-      std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-  return cut < 0 ? path : path.mid(cut + 1);
-}
+QString fileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 }  // namespace zt::app

@@ -59,7 +59,8 @@ QString formatTimeAgo(const QDateTime& time, const AgeTexts& texts = AgeTexts::e
                       const QDateTime& now = QDateTime::currentDateTime());
 // Local calendar date "2024-03-05" of epoch seconds; `fallback` for 0.
 QString formatEpochDate(qint64 secondsSinceEpoch, const QString& fallback = QStringLiteral("-"));
-// The part after the last '/' or '\', whichever comes later.
+// The part of a path text after its last '/'. A backslash is part of a name (doubled in the
+// text), so a name is never cut there.
 QString fileName(const QString& path);
 // The text on one line, for a name shown in a list: line breaks, tabs and every other
 // control character written as a backslash escape: \n, \t, \x1b, \u2028.

@@ -3,7 +3,8 @@
 #include <sys/stat.h>
 
 #include <QDir>
-#include <QFile>
+
+#include "shared/utils/path_text.h"
 
 namespace zt::app {
 
@@ -34,9 +35,9 @@ bool runsThroughLink(const QString& path, const QStringList& trusted) {
   QString reached = anchor == QLatin1String("/") ? QString() : anchor;
   for (const QString& part : parts) {
     reached += u'/' + part;
-    struct stat status {};
-    if (::lstat(QFile::encodeName(reached).constData(), &status) != 0) return false;
-    if (S_ISLNK(status.st_mode)) return true;
+    const std::optional<struct stat> status = entryStatus(reached);
+    if (!status) return false;
+    if (S_ISLNK(status->st_mode)) return true;
   }
   return false;
 }

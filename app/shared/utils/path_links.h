@@ -10,7 +10,8 @@ namespace zt::app {
 // is the longest of `trusted` that holds the path (the home folder, for the scans), else "/";
 // it is taken as named, links and all. Paths are taken lexically ("." and ".." resolved in the
 // text). A path that cannot be reached for another reason (missing, unreadable) is not judged
-// to run through a link. The core judges the paths it cleans by the same rule.
+// to run through a link. The core judges the paths it cleans by the same rule. The paths are
+// path texts (shared/utils/path_text.h).
 bool runsThroughLink(const QString& path, const QStringList& trusted);
 
 }  // namespace zt::app

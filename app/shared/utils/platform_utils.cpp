@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "services/desktop_opener.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::platform_utils {
 
@@ -42,6 +43,19 @@ void revealInFileManager(const QString& path) {
 void openFile(const QString& path) {
   if (path.isEmpty()) return;
   kit::DesktopOpener::current().openUrl(QUrl::fromLocalFile(absolute(path)));
+}
+
+void revealPathText(const QString& pathText) {
+  QString shown = pathText;
+  // A folder of a path text is the text before a "/", itself a path text.
+  while (!shown.isEmpty() && !qtPath(shown)) shown = shown.left(shown.lastIndexOf(u'/'));
+  if (const std::optional<QString> path = qtPath(shown)) revealInFileManager(*path);
+}
+
+void openPathText(const QString& pathText) {
+  const std::optional<QByteArray> bytes = nativePath(pathText);
+  if (!bytes || !bytes->startsWith('/')) return;
+  kit::DesktopOpener::current().openUrl(fileUrl(*bytes));
 }
 
 std::optional<QString> homeDirectoryFrom(const std::optional<QString>& homeVariable,

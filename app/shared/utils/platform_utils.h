@@ -13,6 +13,12 @@ void revealInFileManager(const QString& path);
 // Opens the path with its default application; failures are ignored.
 void openFile(const QString& path);
 
+// The same for a path text (shared/utils/path_text.h), the form every path from the core
+// takes: the file is opened by its own bytes. A file manager is shown a name that is not
+// UTF-8 through its folder, the nearest one that it can be named by.
+void revealPathText(const QString& pathText);
+void openPathText(const QString& pathText);
+
 // The user's home folder: HOME when set and not empty, else the password database's entry
 // for this user; nothing when neither knows one, so no caller ever works on "/" by accident.
 std::optional<QString> homeDirectory();

@@ -2,13 +2,14 @@
 
 #include <sys/stat.h>
 
-#include <QFile>
+#include "shared/utils/path_text.h"
 
 namespace zt::app {
 
 std::variant<ShredListable, ShredRefusal> shredListing(const QString& path) {
+  const std::optional<QByteArray> native = nativePath(path);
   struct stat status {};
-  if (::lstat(QFile::encodeName(path).constData(), &status) != 0) return ShredRefusal::notAFile;
+  if (!native || ::lstat(native->constData(), &status) != 0) return ShredRefusal::notAFile;
   if (S_ISLNK(status.st_mode)) return ShredRefusal::link;
   if (!S_ISREG(status.st_mode)) return ShredRefusal::notAFile;
   if (status.st_nlink > 1) return ShredRefusal::otherNames;

@@ -27,6 +27,7 @@ struct ShredListable {
 // regular file with no other names, named by the path itself: the shred refuses a link, and
 // shredding one name of a file with hard links would leave its data readable under the
 // others. Refusing both here keeps the confirmation's count what the shred will destroy.
+// `path` is a path text (shared/utils/path_text.h).
 std::variant<ShredListable, ShredRefusal> shredListing(const QString& path);
 
 using ShredListing = std::function<std::variant<ShredListable, ShredRefusal>(const QString&)>;

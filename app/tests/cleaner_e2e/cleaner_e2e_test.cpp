@@ -2,7 +2,9 @@
 // logs and downloads, the cleaner page open in the shell, a scan, a clean to the temporary
 // Trash. Every removed path must be in the deletion log and in the Trash with its
 // .trashinfo, and the page must not warn.
+#include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,6 +32,7 @@
 #include "features/cleaner/services/browser_cleanup_service.h"
 #include "features/cleaner/services/dev_tools_cache_service.h"
 #include "main/app_entry.h"
+#include "shared/utils/path_text.h"
 #include "support/bridge_test_support.h"
 #include "support/qt_app.h"
 #include "support/warning_collector.h"
@@ -187,6 +190,159 @@ TEST(CleanerEndToEnd, ScanAndCleanAFixtureHomeIntoItsTrash) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
   DeletionLog::setSinks({}, {});
   CleanerScope::setShared(nullptr);
+}
+
+// Writes a file named by its bytes (its folders made as needed) whose modification lies
+// `days` days back; 0 leaves it new.
+void rawFile(const QByteArray& path, const QByteArray& bytes, int days) {
+  for (qsizetype cut = path.indexOf('/', 1); cut > 0; cut = path.indexOf('/', cut + 1)) {
+    ::mkdir(path.left(cut).constData(), 0755);
+  }
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0) << path.toStdString();
+  ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+  ::close(fd);
+  if (days == 0) return;
+  const qint64 when = QDateTime::currentSecsSinceEpoch() - qint64(days) * 86400;
+  const timespec times[2] = {{when, 0}, {when, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// The SHA-256 of the file a name's bytes give, "(missing)" when it is not there.
+QByteArray rawDigest(const QByteArray& path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW);
+  if (fd < 0) return "(missing)";
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    hash.addData(QByteArrayView(buffer, n));
+  ::close(fd);
+  return hash.result().toHex();
+}
+
+// The byte paths the Trash's .trashinfo files record, read by the files' own names.
+QSet<QByteArray> trashedNames(const QByteArray& trash) {
+  QSet<QByteArray> names;
+  DIR* info = ::opendir((trash + "/info").constData());
+  if (!info) return names;
+  while (const dirent* entry = ::readdir(info)) {
+    const QByteArray name(entry->d_name);
+    if (!name.endsWith(".trashinfo")) continue;
+    const int fd = ::open((trash + "/info/" + name).constData(), O_RDONLY);
+    if (fd < 0) continue;
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(fd);
+    for (const QByteArray& line : text.split('\n')) {
+      if (line.startsWith("Path=")) names.insert(QByteArray::fromPercentEncoding(line.mid(5)));
+    }
+  }
+  ::closedir(info);
+  return names;
+}
+
+// Removes a tree by its names' bytes (Qt cannot name what is not UTF-8).
+void removeTree(const QByteArray& top) {
+  ::nftw(
+      top.constData(),
+      [](const char* path, const struct stat*, int, FTW*) { return ::remove(path) == 0 ? 0 : 0; },
+      16, FTW_DEPTH | FTW_PHYS);
+}
+
+// Names that read alike as text: an old junk file whose name holds a byte that is not UTF-8,
+// beside a recent twin named as its lossy text reads and one named as its escape reads with a
+// single backslash, for a log, a download and a cache folder. The scan offers the old one
+// under its own bytes; the clean, to the Trash or for good, removes exactly it; the twins were
+// never offered and keep their bytes.
+TEST(CleanerEndToEnd, AJunkNameThatIsNotUtf8IsOfferedAndCleanedExactly) {
+  zt::test::ensureQtApp();
+  ASSERT_EQ(app::testing::failureOf(BridgeService::initialize()), nullptr);
+  for (const bool toTrash : {true, false}) {
+    SCOPED_TRACE(toTrash ? "to the Trash" : "for good");
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString root = QDir(home.path()).canonicalPath();
+    useAsHome(root);
+    const QByteArray top = QFile::encodeName(root);
+    struct Planted {
+      QByteArray offered;       // old: offered and cleaned
+      QList<QByteArray> twins;  // new: never offered, never touched
+    };
+    const Planted planted[] = {
+        {top + "/.cache/logs/a\xff.log",
+         {top + "/.cache/logs/a\xEF\xBF\xBD.log", top + "/.cache/logs/a\\xff.log"}},
+        {top + "/Downloads/pack\xe9.zip",
+         {top + "/Downloads/pack\xEF\xBF\xBD.zip", top + "/Downloads/pack\\xe9.zip"}},
+        {top + "/.cache/fold\xff", {top + "/.cache/fold\xEF\xBF\xBD", top + "/.cache/fold\\xff"}},
+    };
+    QHash<QByteArray, QByteArray> twinDigests;
+    for (const Planted& p : planted) {
+      const bool folder = !p.offered.mid(p.offered.lastIndexOf('/')).contains('.');
+      rawFile(folder ? p.offered + "/data.bin" : p.offered, "old junk " + p.offered, 40);
+      for (const QByteArray& twin : p.twins) {
+        rawFile(folder ? twin + "/data.bin" : twin, "recent, kept " + twin, 0);
+        const QByteArray file = folder ? twin + "/data.bin" : twin;
+        twinDigests.insert(file, rawDigest(file));
+      }
+    }
+
+    QStringList logLines;
+    DeletionLog::setSinks([&](const QString& line, const QString&) { logLines << line; },
+                          [&](const QString& line, const QString&) { logLines << line; });
+    auto* preferences = new MemoryPreferences;
+    preferences->trash = toTrash;
+    CleanerServices services;
+    services.core = std::make_unique<BridgeJunkCore>();
+    services.preferences.reset(preferences);
+    services.feedback = std::make_unique<RecordingFeedback>();
+    CleanerScope::setShared(std::make_unique<CleanerScope>(std::move(services)));
+    CleanerScope& scope = CleanerScope::shared();
+
+    scope.scanNotifier()->runScan(
+        CategorySet{ScanCategory::userCache, ScanCategory::logs, ScanCategory::downloads});
+    ASSERT_TRUE(
+        pumpUntil([&] { return scope.scanNotifier()->state().status == ScanStatus::complete; }));
+    scope.junkTab()->categoryList()->selectAll();
+    const QStringList selected = scope.resultsNotifier()->state().selectedFilePaths();
+    QSet<QByteArray> offered;
+    for (const QString& path : selected) {
+      const std::optional<QByteArray> bytes = nativePath(path);
+      ASSERT_TRUE(bytes.has_value()) << path.toStdString();
+      offered.insert(*bytes);
+    }
+    for (const Planted& p : planted) {
+      EXPECT_TRUE(offered.contains(p.offered)) << pathText(p.offered).toStdString();
+      for (const QByteArray& twin : p.twins) {
+        EXPECT_FALSE(offered.contains(twin)) << pathText(twin).toStdString();
+      }
+    }
+
+    ASSERT_TRUE(scope.prepareClean());
+    scope.confirmClean();
+    ASSERT_TRUE(pumpUntil([&] {
+      return scope.cleanNotifier()->state().status == CleanStatus::complete &&
+             !scope.scanNotifier()->scanning();
+    }));
+    EXPECT_EQ(scope.cleanNotifier()->state().summary->failedCount, 0);
+
+    const QSet<QByteArray> trashed = trashedNames(top + "/.local/share/Trash");
+    for (const Planted& p : planted) {
+      struct stat status {};
+      EXPECT_NE(::lstat(p.offered.constData(), &status), 0) << pathText(p.offered).toStdString();
+      EXPECT_EQ(trashed.contains(p.offered), toTrash) << pathText(p.offered).toStdString();
+      const QString removed =
+          (toTrash ? QStringLiteral("Moved to Trash: ") : QStringLiteral("Deleted permanently: ")) +
+          pathText(p.offered);
+      EXPECT_TRUE(logLines.contains(removed)) << logLines.join('\n').toStdString();
+    }
+    for (auto [file, digest] : twinDigests.asKeyValueRange()) {
+      EXPECT_EQ(rawDigest(file), digest) << pathText(file).toStdString();
+    }
+    DeletionLog::setSinks({}, {});
+    CleanerScope::setShared(nullptr);
+    removeTree(top);
+  }
 }
 
 // The developer-tools category against the real core: the editors' and IDEs' caches come

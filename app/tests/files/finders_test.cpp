@@ -116,16 +116,14 @@ const FolderCase kFolderCases[] = {
     {2, FolderProblem::notAFolder, "Not a folder: /home/u"},
     {3, FolderProblem::unreadable, "Cannot read the folder: /home/u"},
 };
-const char kLeftOutNote[] =
-    "2 folders could not be read and are not counted\n"
-    "1 item is not shown because its name is not valid UTF-8";
+const char kLeftOutNote[] = "2 folders could not be read and are not counted";
 
 std::unique_ptr<AppLocalizations> english() { return lookupAppLocalizations(QStringLiteral("en")); }
 
 TEST_F(DuplicatesTest, AFolderThatCannotBeSearchedIsAnErrorThatNamesIt) {
   for (const FolderCase& c : kFolderCases) {
     searched(resultOf({a}));
-    searched(resultOf({}, ScanCoverageData(c.code, 0, 0)));
+    searched(resultOf({}, ScanCoverageData(c.code, 0)));
     const DuplicatesState& state = notifier.state();
     EXPECT_EQ(state.status, DuplicatesStatus::error) << c.text;
     EXPECT_EQ(state.folderFailure, (FolderFailure{c.problem, "/home/u"}));
@@ -150,9 +148,9 @@ TEST_F(DuplicatesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
     bool groupsShown, noneShown, notesShown, incompleteShown;
   } cases[] = {
       {"groups, nothing left out", {a}, {}, true, false, false, false},
-      {"groups, folders left out", {a}, ScanCoverageData(0, 2, 1), true, false, true, false},
+      {"groups, folders left out", {a}, ScanCoverageData(0, 2), true, false, true, false},
       {"nothing found, nothing left out", {}, {}, false, true, false, false},
-      {"nothing found, folders left out", {}, ScanCoverageData(0, 2, 1), false, false, false, true},
+      {"nothing found, folders left out", {}, ScanCoverageData(0, 2), false, false, false, true},
   };
   for (const Case& c : cases) {
     searched(resultOf(c.groups, c.coverage));
@@ -200,7 +198,7 @@ TEST_F(LargeFilesTest, OrderAndFilterFollowTheUser) {
 
 TEST_F(LargeFilesTest, AFolderThatCannotBeSearchedIsAnErrorThatNamesIt) {
   for (const FolderCase& c : kFolderCases) {
-    searched({}, ScanCoverageData(c.code, 0, 0));
+    searched({}, ScanCoverageData(c.code, 0));
     EXPECT_EQ(notifier.state().status(), LargeFilesStatus::error) << c.text;
     EXPECT_EQ(notifier.state().folderFailure(), (FolderFailure{c.problem, "/home/u"}));
     const LargeFilesView view = largeFilesView(notifier.state(), *english(), "linux");
@@ -225,7 +223,7 @@ TEST_F(LargeFilesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
       {"files, folders left out",
        {largeFile("/a", 1, 2)},
        {},
-       ScanCoverageData(0, 2, 1),
+       ScanCoverageData(0, 2),
        true,
        false,
        true,
@@ -234,7 +232,7 @@ TEST_F(LargeFilesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
       {"nothing found, folders left out",
        {},
        {},
-       ScanCoverageData(0, 2, 1),
+       ScanCoverageData(0, 2),
        false,
        false,
        false,
@@ -242,7 +240,7 @@ TEST_F(LargeFilesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
       {"files hidden by the class filter, folders left out",
        {largeFile("/a", 1, 2)},
        5,
-       ScanCoverageData(0, 2, 1),
+       ScanCoverageData(0, 2),
        false,
        true,
        true,

@@ -1,10 +1,14 @@
 // The file tools against the real core library on a temporary home: the disk map of a
 // small tree, a move of one of its folders to the temporary Trash, and a shred of two
 // temporary files after the confirmation, all from the page in the shell.
+#include <dirent.h>
+#include <fcntl.h>
+#include <ftw.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -12,7 +16,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
-#include <fstream>
 #include <memory>
 
 #include "core/bridge/bridge_service.h"
@@ -22,6 +25,7 @@
 #include "files/fakes.h"
 #include "files/page_services.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/path_text.h"
 #include "support/bridge_test_support.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
@@ -62,6 +66,11 @@ class FilesE2e : public zt::test::PageViewTest {
   }
   static void TearDownTestSuite() {
     PageViewTest::TearDownTestSuite();
+    // Removed by the names' bytes: Qt cannot name what is not UTF-8.
+    ::nftw(
+        QFile::encodeName(home->path()).constData(),
+        [](const char* path, const struct stat*, int, FTW*) { return ::remove(path) == 0 ? 0 : 0; },
+        16, FTW_DEPTH | FTW_PHYS);
     delete home;
   }
 
@@ -300,41 +309,136 @@ TEST_F(FilesE2e, TheShredderListsEachFileOnceAndRefusesWhatTheShredWould) {
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
-// Writes a file by the bytes of its path, which need not be UTF-8.
-void writeRaw(const QString& folder, const QByteArray& name, const QByteArray& content) {
-  QDir().mkpath(folder);
-  std::ofstream(QFile::encodeName(folder).toStdString() + "/" + name.toStdString(),
-                std::ios::binary)
-      << content.toStdString();
+// Writes a file named by its bytes.
+void writeBytes(const QByteArray& path, const QByteArray& content) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0) << path.toStdString();
+  ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+  ::close(fd);
 }
 
-// A name that is not UTF-8 beside a copy of its file, and a file named as the first would
-// read after a lossy conversion: only the pair of valid names is a group, each path once, and
-// the tab says one name was left out.
-TEST_F(FilesE2e, ANameThatIsNotUtf8IsLeftOutAndSaid) {
-  const QString tree = home->path() + "/names";
-  const QByteArray same(4096, 'p');
-  writeRaw(tree, "x\xff.bin", same);
-  writeRaw(tree, "z.bin", same);
-  writeRaw(tree, "x\xef\xbf\xbd.bin", QByteArray(4096, 'q'));
-  writeRaw(tree, "a.bin", QByteArray(4096, 'r'));
-  writeRaw(tree, "b.bin", QByteArray(4096, 'r'));
-  click("section-tab-files.tab.duplicates");
-  FilesScope::shared().setDuplicatesMinSize(1024);
-  FilesScope::shared().scanDuplicates(tree);
-  ASSERT_TRUE(pumpLong([&] { return duplicates.state().status != DuplicatesStatus::scanning; }));
-  ASSERT_EQ(duplicates.state().status, DuplicatesStatus::complete);
-  const DuplicateScanResultData& result = *duplicates.state().result;
-  ASSERT_EQ(result.groups().size(), 1);
-  QStringList paths;
-  for (const DuplicateFileData& file : result.groups().first().files()) paths.append(file.path());
-  paths.sort();
-  EXPECT_EQ(paths, (QStringList{tree + "/a.bin", tree + "/b.bin"}));
-  pump();
-  ASSERT_NE(find("duplicates.notes"), nullptr);
-  EXPECT_EQ(find("duplicates.notes")->property("message").toString(),
-            "1 item is not shown because its name is not valid UTF-8");
-  picture("files", "e2e-duplicates-left-out");
+// The SHA-256 of the file a name's bytes give, "(missing)" when it is not there.
+QByteArray rawDigest(const QByteArray& path) {
+  QFile file;
+  const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW);
+  if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    return "(missing)";
+  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+// The byte paths the Trash's .trashinfo files record, read by the files' own names.
+QSet<QByteArray> trashedNames(const QByteArray& trash) {
+  QSet<QByteArray> names;
+  DIR* info = ::opendir((trash + "/info").constData());
+  if (!info) return names;
+  while (const dirent* entry = ::readdir(info)) {
+    const QByteArray name(entry->d_name);
+    if (!name.endsWith(".trashinfo")) continue;
+    const int fd = ::open((trash + "/info/" + name).constData(), O_RDONLY);
+    if (fd < 0) continue;
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(fd);
+    for (const QByteArray& line : text.split('\n')) {
+      if (line.startsWith("Path=")) names.insert(QByteArray::fromPercentEncoding(line.mid(5)));
+    }
+  }
+  ::closedir(info);
+  return names;
+}
+
+// Each page that moves a file to the Trash acts on the name it listed, by its bytes: a name
+// that is not UTF-8 ("x<FF>") beside its twins "x<U+FFFD>" (its lossy text) and "x\xff" spelt
+// with a backslash (its escape read without doubling). The odd one goes to the Trash; every
+// twin keeps its bytes.
+TEST_F(FilesE2e, EveryPageMovesTheNameItListedToTheTrashExactly) {
+  struct Case {
+    const char* page;
+    std::function<void(const QString& odd, const QString& folder)> act;
+    bool folder;  // the odd name is a folder holding one file
+  };
+  const Case cases[] = {
+      {"duplicates",
+       [&](const QString& odd, const QString& folder) {
+         click("section-tab-files.tab.duplicates");
+         FilesScope::shared().setDuplicatesMinSize(1024);
+         FilesScope::shared().scanDuplicates(folder);
+         ASSERT_TRUE(
+             pumpLong([&] { return duplicates.state().status != DuplicatesStatus::scanning; }));
+         ASSERT_EQ(duplicates.state().result->groups().size(), 1);
+         for (const QString& path : duplicates.state().selectedPaths.paths()) {
+           FilesScope::shared().toggleDuplicate(path);
+         }
+         FilesScope::shared().toggleDuplicate(odd);
+         FilesScope::shared().prepareDuplicatesDelete(-1);
+         FilesScope::shared().deleteDuplicates();
+         ASSERT_TRUE(pumpLong([&] { return !duplicates.state().selectedPaths.contains(odd); }));
+       },
+       false},
+      {"large files",
+       [&](const QString& odd, const QString& folder) {
+         click("section-tab-files.tab.largeFiles");
+         FilesScope::shared().setLargeFilesMinSize(1024);
+         FilesScope::shared().scanLargeFiles(folder);
+         ASSERT_TRUE(
+             pumpLong([&] { return largeFiles.state().status() != LargeFilesStatus::scanning; }));
+         FilesScope::shared().prepareLargeFileDelete(odd);
+         FilesScope::shared().deleteLargeFile();
+         ASSERT_TRUE(pumpLong([&] {
+           for (const LargeFileData& file : largeFiles.state().files()) {
+             if (file.path() == odd) return false;
+           }
+           return true;
+         }));
+       },
+       false},
+      {"disk map",
+       [&](const QString& odd, const QString& folder) {
+         FilesScope::shared().openDiskMap();
+         FilesScope::shared().scanDiskMap(folder);
+         DiskMapNotifier* map = FilesScope::shared().diskMapNotifier();
+         ASSERT_TRUE(pumpLong([&] { return map->state().status != DiskMapStatus::scanning; }));
+         ASSERT_EQ(map->state().status, DiskMapStatus::complete);
+         FilesScope::shared().prepareCellMenu(odd);
+         ASSERT_TRUE(FilesScope::shared().cellMenu().trashEnabled);
+         FilesScope::shared().trashCell();
+         ASSERT_TRUE(pumpLong([&] { return map->state().rootNode->fileCount() == 3u; }));
+       },
+       true},
+  };
+  const QByteArray trash = QFile::encodeName(home->path()) + "/.local/share/Trash";
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    const QByteArray folder = QFile::encodeName(home->path()) + "/exact" + QByteArray::number(n++);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray odd = folder + "/x\xff.bin";
+    const QList<QByteArray> twins{folder + "/x\xEF\xBF\xBD.bin", folder + "/x\\xff.bin",
+                                  folder + "/z.bin"};
+    const QByteArray same(4096, 'p');
+    const QList<QByteArray> contents{same, QByteArray(4096, 'q'), QByteArray(4096, 'r'), same};
+    const QList<QByteArray> names = QList<QByteArray>{odd} + twins;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+      if (c.folder) {
+        ASSERT_EQ(::mkdir(names[i].constData(), 0755), 0);
+      }
+      writeBytes(c.folder ? names[i] + "/inside" : names[i], contents[i]);
+    }
+    QHash<QByteArray, QByteArray> digests;
+    for (const QByteArray& twin : twins) {
+      const QByteArray file = c.folder ? twin + "/inside" : twin;
+      digests.insert(file, rawDigest(file));
+    }
+    c.act(pathText(odd), pathText(folder));
+    struct stat status {};
+    EXPECT_NE(::lstat(odd.constData(), &status), 0) << "still there";
+    EXPECT_TRUE(trashedNames(trash).contains(odd)) << "not in the Trash";
+    for (auto [file, digest] : digests.asKeyValueRange()) {
+      EXPECT_EQ(rawDigest(file), digest) << pathText(file).toStdString();
+    }
+    EXPECT_TRUE(feedback.errors.isEmpty());
+  }
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

@@ -386,12 +386,10 @@ TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
 // note of what it left out stands in place of "No duplicate files found" or "No large files
 // found".
 TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
-  const QString note =
-      "2 folders could not be read and are not counted\n"
-      "1 item is not shown because its name is not valid UTF-8";
+  const QString note = "2 folders could not be read and are not counted";
   click("section-tab-files.tab.duplicates");
   click("duplicates.find");
-  core.duplicates.finish(DuplicateScanResultData({}, 0, 0, ScanCoverageData(0, 2, 1)));
+  core.duplicates.finish(DuplicateScanResultData({}, 0, 0, ScanCoverageData(0, 2)));
   ASSERT_TRUE(pumpUntil([&] { return find("duplicates.incomplete") != nullptr; }));
   EXPECT_EQ(find("duplicates.none"), nullptr);
   EXPECT_EQ(find("duplicates.notes"), nullptr) << "said once, in the middle";
@@ -400,7 +398,7 @@ TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
 
   click("section-tab-files.tab.largeFiles");
   click("largeFiles.scan");
-  core.largeFiles.finish(LargeFileScanData({}, ScanCoverageData(0, 2, 1)));
+  core.largeFiles.finish(LargeFileScanData({}, ScanCoverageData(0, 2)));
   ASSERT_TRUE(pumpUntil([&] { return find("largeFiles.incomplete") != nullptr; }));
   EXPECT_EQ(find("largeFiles.none"), nullptr);
   EXPECT_EQ(find("largeFiles.notes"), nullptr);

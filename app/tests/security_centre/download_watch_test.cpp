@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "features/security/state/download_watch_notifier.h"
+#include "shared/utils/path_text.h"
 #include "support/view_driver.h"
 
 namespace zt::app::security {
@@ -177,7 +178,7 @@ TEST_F(Watch, TheNotifierFollowsThePreferenceAndReadsStoppedWhenTheStreamFails) 
   services.scan = [&](const QString& p) {
     ++scans;
     return QtFuture::makeReadyFuture(
-        MalwareScanResultData(1, {ThreatData(p, "Hidden executable file", 2, "d", true)}, 5));
+        MalwareScanResultData(1, {ThreatData(p, "Hidden executable file", 2, "d")}, 5));
   };
   services.notifyFlagged = [&](const QString& name, std::function<void()> show) {
     flagged << name;
@@ -219,53 +220,41 @@ TEST_F(Watch, FilesAreToldApartByTheirNamesBytes) {
   EXPECT_EQ(QSet<qint64>(handedSizes.begin(), handedSizes.end()), (QSet<qint64>{25, 9}));
 }
 
-// A name that is not UTF-8 is scanned through its folder, and only its own finding, escaped
-// and marked as not exact, is logged, notified and shown; the twin whose name is that text
-// with a replacement character is scanned as itself and, harmless, leaves no trace.
-TEST_F(Watch, ADownloadWhoseNameIsNotUtf8IsReportedEscapedAndNeverAsItsTwin) {
+// A name that is not UTF-8 is scanned, notified and shown under its path text, which names
+// its own bytes; the twin whose name is that text with a replacement character is scanned as
+// itself and, harmless, leaves no trace.
+TEST_F(Watch, ADownloadWhoseNameIsNotUtf8IsScannedAndShownExactly) {
   const QString folder = temp.path();
+  const QString odd = folder + "/a\\xff.sh";
   QStringList scanned;
   QStringList flagged;
   QStringList shownPaths;
-  QList<MalwareScanResultData> shownResults;
   DownloadWatchServices services;
   services.downloadsFolder = [&] { return std::optional<QString>(folder); };
   services.events = source();
   services.scan = [&](const QString& p) {
     scanned << p;
     QList<ThreatData> threats;
-    if (p == folder) {  // the folder's findings, the odd file's among others
-      threats = {ThreatData(folder + "/b\\xfe.sh", "Other", 1, "d", false),
-                 ThreatData(folder + "/a\\xff.sh", "Suspicious download-and-execute script", 2, "d",
-                            false),
-                 ThreatData(folder + "/older.sh", "Other", 1, "d", true)};
-    }
-    return QtFuture::makeReadyFuture(MalwareScanResultData(3, threats, 5));
+    if (p == odd) threats = {ThreatData(odd, "Suspicious download-and-execute script", 2, "d")};
+    return QtFuture::makeReadyFuture(MalwareScanResultData(1, threats, 5));
   };
   services.notifyFlagged = [&](const QString& name, std::function<void()> show) {
     flagged << name;
     show();
   };
-  services.show = [&](const QString& p, const MalwareScanResultData& result) {
-    shownPaths << p;
-    shownResults << result;
-  };
+  services.show = [&](const QString& p, const MalwareScanResultData&) { shownPaths << p; };
   services.settleMs = kSettle;
   DownloadWatchNotifier notifier(services);
   notifier.sync(true);
 
-  const auto [odd, twin] = plantTwins();
+  const auto [oddBytes, twin] = plantTwins();
   ASSERT_TRUE(zt::test::pumpUntil([&] { return scanned.size() == 2 && !flagged.isEmpty(); }));
   waitMs(kSettle * 3);
+  EXPECT_EQ(nativePath(odd), oddBytes);
   EXPECT_EQ(QSet<QString>(scanned.begin(), scanned.end()),
-            (QSet<QString>{folder, QString::fromUtf8(twin)}));
+            (QSet<QString>{odd, QString::fromUtf8(twin)}));
   EXPECT_EQ(flagged, QStringList{"a\\xff.sh"});
-  EXPECT_EQ(shownPaths, QStringList{folder + "/a\\xff.sh"});
-  ASSERT_EQ(shownResults.size(), 1);
-  ASSERT_EQ(shownResults[0].threats().size(), 1);
-  EXPECT_EQ(shownResults[0].threats()[0].path(), folder + "/a\\xff.sh");
-  EXPECT_FALSE(shownResults[0].threats()[0].exactPath());
-  EXPECT_EQ(shownResults[0].filesScanned(), 1u);
+  EXPECT_EQ(shownPaths, QStringList{odd});
 }
 
 TEST_F(Watch, NoDownloadsFolderMeansNoWatch) {

@@ -36,8 +36,7 @@ MalwareScanPlaces macPlaces(QHash<QString, QString> values) {
 
 MalwareScanResultData resultWith(int threats) {
   QList<ThreatData> list;
-  for (int i = 0; i < threats; ++i)
-    list << ThreatData("/t" + QString::number(i), "n", 1, "d", true);
+  for (int i = 0; i < threats; ++i) list << ThreatData("/t" + QString::number(i), "n", 1, "d");
   return MalwareScanResultData(40, list, 1500);
 }
 
@@ -264,21 +263,20 @@ TEST(IntegrityNotifier, BaselineCheckAndFailures) {
   notifier.computeBaseline();  // busy: nothing
   EXPECT_EQ(core.computedRoots, QList<QStringList>{{"/etc/hosts"}});
   core.baseline.finish(IntegrityBaselineData({FileIntegrityEntry("/etc/hosts", "abc", 1, 2)},
-                                             ScanCoverageData(0, 0, 1)));
+                                             ScanCoverageData(0, 1)));
   settle(compute);
   EXPECT_TRUE(notifier.state().hasBaseline);
-  EXPECT_EQ(notifier.state().coverage.leftOutNames(), 1u);
+  EXPECT_EQ(notifier.state().coverage.unreadableFolders(), 1u);
   EXPECT_EQ(notifier.state().monitoredPaths, (QStringList{"/etc/hosts", "/etc/passwd"}));
 
   notifier.removeMonitoredPath("/etc/hosts");
   QFuture<void> check = notifier.checkIntegrity();
   EXPECT_EQ(core.checkedRoots, QList<QStringList>{{"/etc/hosts"}});
   core.check.finish(IntegrityCheckData({IntegrityChangeData("/etc/hosts", 0, "abc", "def")},
-                                       ScanCoverageData(0, 2, 0)));
+                                       ScanCoverageData(0, 2)));
   settle(check);
   EXPECT_EQ(notifier.state().changes.size(), 1);
   // The check's own coverage replaces the baseline's.
-  EXPECT_EQ(notifier.state().coverage.leftOutNames(), 0u);
   EXPECT_EQ(notifier.state().coverage.unreadableFolders(), 2u);
 
   core.check = {};

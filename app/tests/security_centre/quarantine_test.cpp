@@ -148,41 +148,33 @@ TEST_F(Quarantine, RestoreMovesBackIntoARecreatedFolderButNeverReplaces) {
   EXPECT_EQ(notifier->state().quarantinedFiles.size(), 1);
 }
 
-TEST_F(Quarantine, RestoreGivesBackTheModeTheFileHad) {
+// A restored file keeps the owner-only mode the quarantine gave it, whatever mode it had
+// before: running it again is the user's own choice. A record an earlier version wrote with
+// the old mode changes nothing.
+TEST_F(Quarantine, ARestoredFileStaysOwnerOnlyAndNotExecutable) {
   for (const int mode : {0755, 0640, 0700, 04750}) {
     const QString source = downloads + QStringLiteral("/run-%1.sh").arg(mode, 0, 8);
     writeFile(source);
     ASSERT_EQ(::chmod(QFile::encodeName(source).constData(), mode_t(mode)), 0);
     now = now.addSecs(1);
     const QuarantinedFile file = quarantined(source);
-    EXPECT_EQ(file.mode, mode);
     EXPECT_EQ(modeOf(file.quarantinePath), 0600);
-    EXPECT_TRUE(readFile(file.quarantinePath + ".meta")
-                    .endsWith(",\"mode\":" + QByteArray::number(mode) + "}"));
+    EXPECT_FALSE(readFile(file.quarantinePath + ".meta").contains("mode"));
     EXPECT_TRUE(wait(notifier->restoreFile(file.quarantinePath, file.originalPath)));
-    EXPECT_EQ(modeOf(source), mode) << mode;
+    EXPECT_EQ(modeOf(source), 0600) << mode;
   }
-}
-
-TEST_F(Quarantine, ARecordWrittenWithoutAModeStillListsAndRestoresOwnerOnly) {
   QDir().mkpath(folder);
   writeFile(folder + "/5_old.sh");
   ::chmod(QFile::encodeName(folder + "/5_old.sh").constData(), 0600);
   writeFile(folder + "/5_old.sh.meta", "{\"originalPath\":\"" + downloads.toUtf8() +
                                            "/old.sh\",\"quarantinePath\":\"" + folder.toUtf8() +
                                            "/5_old.sh\",\"threatName\":\"x\",\"severity\":1,"
-                                           "\"quarantinedAt\":\"2026-12-01T10:00:00.000\"}");
-  // A record whose mode is no mode at all counts as one without.
-  writeFile(folder + "/6_odd.sh");
-  writeFile(folder + "/6_odd.sh.meta",
-            "{\"originalPath\":\"/x/odd.sh\",\"quarantinePath\":\"/x\",\"mode\":99999,"
-            "\"quarantinedAt\":\"2026-12-02T10:00:00.000\"}");
+                                           "\"quarantinedAt\":\"2026-12-01T10:00:00.000\","
+                                           "\"mode\":493}");
   wait(notifier->loadQuarantined());
   const QList<QuarantinedFile> files = notifier->state().quarantinedFiles;
-  ASSERT_EQ(files.size(), 2);
-  EXPECT_FALSE(files[0].mode.has_value());
-  EXPECT_FALSE(files[1].mode.has_value());
-  EXPECT_TRUE(wait(notifier->restoreFile(files[1].quarantinePath, files[1].originalPath)));
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_TRUE(wait(notifier->restoreFile(files[0].quarantinePath, files[0].originalPath)));
   EXPECT_EQ(modeOf(downloads + "/old.sh"), 0600);
 }
 

@@ -9,7 +9,7 @@ namespace zt::app::security {
 namespace {
 
 ThreatData threat(const QString& name, const QString& description, quint8 severity = 1) {
-  return ThreatData(QStringLiteral("/tmp/x"), name, severity, description, true);
+  return ThreatData(QStringLiteral("/tmp/x"), name, severity, description);
 }
 
 TEST(ThreatText, EveryKindIsKnownByItsCoreNameAndReadsItsOwnTemplateBack) {

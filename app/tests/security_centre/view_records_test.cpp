@@ -45,8 +45,28 @@ TEST(SecurityViewRecords, QuarantineRowsNameTheFileItsFolderAndItsThreat) {
   EXPECT_EQ(view.rows[1].from, "~/Downloads");
   EXPECT_EQ(view.rows[1].size, "0 B");
   EXPECT_EQ(view.summary, "2 files · 1.5 KB · deleted for good 7 days after they arrive");
-  EXPECT_EQ(quarantineFileName("C:\\Users\\ann\\x.exe"), "x.exe");
-  EXPECT_EQ(quarantineFileName("/a/b/"), "b");
+}
+
+// Path texts are cut at "/" alone: a backslash is part of a name (doubled in the text, so a
+// byte written "\\xff" and a literal backslash read apart), and a line break stays on the
+// row's one line.
+TEST(SecurityViewRecords, QuarantineNamesAreCutAtSlashesAloneOnOneLine) {
+  const struct {
+    QString path;
+    QString file;
+    QString from;
+  } cases[] = {
+      {"/d/evil\\\\xff.sh", "evil\\\\xff.sh", "/d"},
+      {"/d/evil\\xff.sh", "evil\\xff.sh", "/d"},
+      {"/d/two\nlines.sh", "two\\nlines.sh", "/d"},
+      {"/d/line\nbreak/x.sh", "x.sh", "/d/line\\nbreak"},
+      {"/a/b/", "b", "/a/b"},
+      {"/a.pkg", "a.pkg", "/a.pkg"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(quarantineFileName(c.path), c.file) << c.path.toStdString();
+    EXPECT_EQ(quarantineFromText(c.path, std::nullopt), c.from) << c.path.toStdString();
+  }
 }
 
 TEST(SecurityViewRecords, ThreatFailureTextsFollowTheRefusalCode) {
@@ -79,8 +99,8 @@ TEST(SecurityViewRecords, ThreatFailureTextsFollowTheRefusalCode) {
 TEST(SecurityViewRecords, MalwareTabHidesIgnoredThreatsButCountsThem) {
   MalwareScanState scan;
   scan.status = MalwareScanStatus::complete;
-  scan.result = MalwareScanResultData(
-      5, {ThreatData("/a", "n", 7, "d", true), ThreatData("/b", "n", 1, "d", true)}, 10);
+  scan.result =
+      MalwareScanResultData(5, {ThreatData("/a", "n", 7, "d"), ThreatData("/b", "n", 1, "d")}, 10);
   QuarantineState quarantine;
   quarantine.ignoredPaths = {"/a", "/b"};
   const MalwareTabView view =
@@ -97,36 +117,41 @@ TEST(SecurityViewRecords, MalwareTabHidesIgnoredThreatsButCountsThem) {
   EXPECT_EQ(one.threats[0].tone, "info");
 }
 
-// A threat whose name is not UTF-8 arrives escaped and marked: its card offers no action on
-// the file, says why, and the page counts such cards; a name with a line break stays on
-// one line.
-TEST(SecurityViewRecords, MalwareTabNeverOffersAnActionOnAnInexactPath) {
+// Threats are keyed by their path text, the exact name: a name that is not UTF-8 (a byte
+// FF, "\xff" in the text) and the file literally named as it reads ("\\xff") are two cards
+// that read apart, each acted on, ignored and busy on its own; a name with a line break stays
+// on one line.
+TEST(SecurityViewRecords, ThreatsThatReadAlikeStayTwo) {
   MalwareScanState scan;
   scan.status = MalwareScanStatus::complete;
-  scan.result = MalwareScanResultData(
-      3,
-      {ThreatData("/d/a\\xff.sh", "Suspicious download-and-execute script", 2, "d", false),
-       ThreatData(QString::fromUtf8("/d/a\uFFFD.sh"), "n", 1, "d", true),
-       ThreatData("/d/two\nlines.sh", "n", 1, "d", true)},
-      10);
+  const QString byte = "/d/a\\xff.sh";
+  const QString literal = "/d/a\\\\xff.sh";
+  scan.result =
+      MalwareScanResultData(4,
+                            {ThreatData(byte, "Suspicious download-and-execute script", 2, "d"),
+                             ThreatData(literal, "Suspicious download-and-execute script", 2, "d"),
+                             ThreatData(QString::fromUtf8("/d/a\uFFFD.sh"), "n", 1, "d"),
+                             ThreatData("/d/two\nlines.sh", "n", 1, "d")},
+                            10);
   QuarantineState quarantine;
   const MalwareViewContext context{lang("en"), QLocale(QStringLiteral("en")), {}};
-  const MalwareTabView view = malwareTabView(scan, quarantine, {}, context);
-  ASSERT_EQ(view.threats.size(), 3);
-  EXPECT_FALSE(view.threats[0].actionable);
+  MalwareTabView view = malwareTabView(scan, quarantine, {byte}, context);
+  ASSERT_EQ(view.threats.size(), 4);
+  QSet<QString> shown;
+  for (const ThreatRowView& row : view.threats) shown.insert(row.shownPath);
+  EXPECT_EQ(shown.size(), 4) << "two cards read alike";
   EXPECT_EQ(view.threats[0].shownPath, "/d/a\\xff.sh");
-  EXPECT_EQ(view.threats[0].note,
-            "Its name is not valid UTF-8 (shown escaped): Tarvo cannot quarantine or delete it. "
-            "Remove it with a file manager or a terminal.");
-  EXPECT_TRUE(view.threats[1].actionable);
-  EXPECT_TRUE(view.threats[1].note.isEmpty());
-  EXPECT_EQ(view.threats[2].path, "/d/two\nlines.sh");
-  EXPECT_EQ(view.threats[2].shownPath, "/d/two\\nlines.sh");
-  EXPECT_EQ(view.unactionableText,
-            "1 threat cannot be quarantined or deleted here because its file name is not valid "
-            "UTF-8");
-  quarantine.ignoredPaths = {"/d/a\\xff.sh"};
-  EXPECT_TRUE(malwareTabView(scan, quarantine, {}, context).unactionableText.isEmpty());
+  EXPECT_EQ(view.threats[1].shownPath, "/d/a\\\\xff.sh");
+  EXPECT_TRUE(view.threats[0].busy);
+  EXPECT_FALSE(view.threats[1].busy);
+  EXPECT_EQ(view.threats[3].path, "/d/two\nlines.sh");
+  EXPECT_EQ(view.threats[3].shownPath, "/d/two\\nlines.sh");
+  quarantine.ignoredPaths = {byte};
+  view = malwareTabView(scan, quarantine, {}, context);
+  ASSERT_EQ(view.threats.size(), 3);
+  EXPECT_EQ(view.threats[0].path, literal);
+  EXPECT_EQ(threatDeleteDialogView("/d/two\nlines.sh", "linux", lang("en")).shownPath,
+            "/d/two\\nlines.sh");
 }
 
 TEST(SecurityViewRecords, IntegrityNeverCallsUnseenFilesIntact) {
@@ -136,12 +161,8 @@ TEST(SecurityViewRecords, IntegrityNeverCallsUnseenFilesIntact) {
     QString title;
   };
   const Case cases[] = {
-      {ScanCoverageData(0, 0, 0), "", "All Files Intact"},
-      {ScanCoverageData(0, 0, 2), "2 files are not checked because their names are not valid UTF-8",
-       "Checked Files Intact"},
-      {ScanCoverageData(0, 1, 1),
-       "1 folder could not be read, so the files in it are not checked\n"
-       "1 file is not checked because its name is not valid UTF-8",
+      {ScanCoverageData(0, 0), "", "All Files Intact"},
+      {ScanCoverageData(0, 1), "1 folder could not be read, so the files in it are not checked",
        "Checked Files Intact"},
   };
   for (const Case& c : cases) {

@@ -2,8 +2,9 @@
 // on the test's temporary home: a download written under a partial name and renamed is scanned once
 // after it settles and flagged; quarantining gives the owner-only file and its record;
 // restore never overwrites; a planted record naming a file outside the quarantine is
-// refused; a clock moved past the keep period purges; a flagged name that is not UTF-8 is
-// never acted on under its harmless twin's name, nor flagged by the download watch as its twin.
+// refused; a clock moved past the keep period purges; names that read alike (a byte that is
+// not UTF-8, its lossy text, its escape spelt with a backslash) are each scanned, flagged,
+// quarantined, listed and restored as themselves.
 // The flagged file is a harmless text that
 // only reads like a download-and-execute script; nothing is ever run.
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include "core/preferences/preference_store.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "features/security/presenters/malware_tab_view.h"
+#include "features/security/presenters/quarantine_tab_view.h"
 #include "features/security/services/security_core.h"
 #include "features/security/services/user_places.h"
 #include "features/security/state/download_watch_notifier.h"
@@ -28,6 +30,8 @@
 #include "features/security/state/quarantine_notifier.h"
 #include "features/security/state/security_tab_request.h"
 #include "security_centre/held_localizations.h"
+#include "shared/utils/formatters.h"
+#include "shared/utils/path_text.h"
 #include "support/bridge_test_support.h"
 #include "support/qt_app.h"
 
@@ -269,120 +273,191 @@ TEST_F(SecurityE2e, TheQuickScanWalksTheUsersPlacesAndFlagsAPlantedAutostartEntr
   EXPECT_EQ(flagged, (QStringList{planted, home + "/Transfers/setup.sh", tmp + "/mine/stage.sh"}));
 }
 
-// A script whose name holds the byte FF beside a twin whose name is that name with U+FFFD,
-// the twin being what a lossy conversion of the first name gives. Whichever of the two is
-// flagged, the threat names that file: the odd one is shown escaped and cannot be acted on
-// (and the quarantine finds no file under the escaped text), the twin is quarantined itself.
-// The other file keeps its bytes.
-TEST_F(SecurityE2e, AThreatIsNeverActedOnUnderAnotherFilesName) {
+// Three names that read alike before the escape: "a<FF>.sh", "a<U+FFFD>.sh" (what a lossy
+// text of the first names) and "a\xff.sh" spelt with a backslash (what the first one's escape
+// would read as without doubling the backslash). Whichever of them hold the script, each is a
+// threat of its own, shown apart, quarantined under its own bytes, listed in the quarantine
+// by its name alone and restored owner-only; the files that were not chosen keep their bytes.
+TEST_F(SecurityE2e, ThreatsWhoseNamesReadAlikeAreEachActedOnByTheirOwnBytes) {
   const QByteArray folder = QFile::encodeName(temp.filePath("odd"));
-  const QByteArray odd = folder + "/a\xff.sh";
-  const QByteArray twin = folder + "/a\xEF\xBF\xBD.sh";
+  const QByteArray names[] = {"a\xff.sh", "a\xEF\xBF\xBD.sh", "a\\xff.sh"};
   const QByteArray harmless = "echo harmless\n";
-  for (const bool oddFlagged : {true, false}) {
-    SCOPED_TRACE(oddFlagged ? "the odd name is flagged" : "the twin is flagged");
+  struct Case {
+    const char* what;
+    QList<int> scripts;  // which of the names hold the script
+  };
+  const Case cases[] = {
+      {"the byte FF", {0}},
+      {"the literal backslash", {2}},
+      {"the byte FF and the literal backslash", {0, 2}},
+      {"all three", {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     ASSERT_TRUE(QDir().mkpath(temp.filePath("odd")));
-    writeRaw(odd, oddFlagged ? kScriptText : harmless);
-    writeRaw(twin, oddFlagged ? harmless : kScriptText);
+    QHash<QByteArray, QByteArray> before;
+    for (int i = 0; i < 3; ++i) {
+      const QByteArray path = folder + '/' + names[i];
+      writeRaw(path, c.scripts.contains(i) ? kScriptText : harmless + names[i]);
+      ASSERT_EQ(::chmod(path.constData(), 0755), 0);
+      before.insert(path, readRaw(path));
+    }
 
     MalwareScanNotifier malware(
         core, [](int) {}, [] { return MalwareScanPlaces(); });
     malware.setScanType(MalwareScanType::custom);
-    malware.setCustomPaths({temp.filePath("odd")});
+    malware.setCustomPaths({pathText(folder)});
     settled(malware.runScan());
     ASSERT_EQ(malware.state().status, MalwareScanStatus::complete);
-    ASSERT_EQ(malware.state().result->threats().size(), 1);
-    const ThreatData threat = malware.state().result->threats().first();
-    EXPECT_EQ(threat.name(), "Suspicious download-and-execute script");
+    const QList<ThreatData> threats = malware.state().result->threats();
+    ASSERT_EQ(threats.size(), c.scripts.size());
+    QSet<QByteArray> flagged;
+    for (const ThreatData& threat : threats) flagged.insert(*nativePath(threat.path()));
+    QSet<QByteArray> scripts;
+    for (const int i : c.scripts) scripts.insert(folder + '/' + names[i]);
+    EXPECT_EQ(flagged, scripts);
     const MalwareTabView view =
         malwareTabView(malware.state(), QuarantineState(), {},
                        {heldLocalizations("en"), QLocale(QStringLiteral("en")), std::nullopt});
-    ASSERT_EQ(view.threats.size(), 1);
+    QSet<QString> shown;
+    for (const ThreatRowView& row : view.threats) shown.insert(row.shownPath);
+    EXPECT_EQ(shown.size(), threats.size()) << "two threats read alike";
 
+    // Each threat quarantined: its own file goes, every other file stays as it was.
     auto store = quarantine();
-    const bool moved =
-        settled(store->quarantineFile(threat.path(), threat.name(), threat.severity()));
-    if (oddFlagged) {
-      EXPECT_FALSE(threat.exactPath());
-      EXPECT_EQ(threat.path(), temp.filePath("odd") + "/a\\xff.sh");
-      EXPECT_FALSE(view.threats.first().actionable);
-      EXPECT_EQ(view.unactionableText,
-                "1 threat cannot be quarantined or deleted here because its file name is not "
-                "valid UTF-8");
-      EXPECT_FALSE(moved);
-      EXPECT_EQ(readRaw(odd), kScriptText);
-    } else {
-      EXPECT_TRUE(threat.exactPath());
-      EXPECT_EQ(QFile::encodeName(threat.path()), twin);
-      EXPECT_TRUE(view.threats.first().actionable);
-      EXPECT_TRUE(moved);
-      EXPECT_EQ(readRaw(twin), "(missing)");
-      EXPECT_EQ(readRaw(odd), harmless);
+    for (const ThreatData& threat : threats) {
+      ASSERT_TRUE(settled(store->quarantineFile(threat.path(), threat.name(), threat.severity())))
+          << store->state().error.value_or("").toStdString();
     }
-    if (oddFlagged) {
-      EXPECT_EQ(readRaw(twin), harmless);
+    for (auto [path, bytes] : before.asKeyValueRange()) {
+      EXPECT_EQ(readRaw(path), scripts.contains(path) ? QByteArray("(missing)") : bytes)
+          << path.toStdString();
     }
-    // Qt cannot name the odd file: removed by its bytes.
-    ::unlink(odd.constData());
-    ::unlink(twin.constData());
+    // The quarantine lists each under its own name, cut at "/" alone.
+    settled(store->loadQuarantined());
+    ASSERT_EQ(store->state().quarantinedFiles.size(), threats.size());
+    QStringList listed;
+    for (const QuarantinedFile& file : store->state().quarantinedFiles) {
+      listed << quarantineFileName(file.originalPath);
+      EXPECT_EQ(quarantineFromText(file.originalPath, std::nullopt), pathText(folder));
+    }
+    QStringList expected;
+    for (const int i : c.scripts) expected << pathText(names[i]);
+    listed.sort();
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+
+    // Restored: the same bytes under the same name, owner-only and not executable.
+    const QList<QuarantinedFile> quarantined = store->state().quarantinedFiles;
+    for (const QuarantinedFile& file : quarantined) {
+      ASSERT_TRUE(settled(store->restoreFile(file.quarantinePath, file.originalPath)))
+          << store->state().error.value_or("").toStdString();
+    }
+    for (auto [path, bytes] : before.asKeyValueRange()) {
+      EXPECT_EQ(readRaw(path), bytes) << path.toStdString();
+      struct stat info {};
+      ASSERT_EQ(::lstat(path.constData(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, scripts.contains(path) ? 0600 : 0755) << path.toStdString();
+    }
+    for (const QByteArray& path : before.keys()) ::unlink(path.constData());
     ASSERT_EQ(::rmdir(folder.constData()), 0);
     QDir(temp.filePath("data/quarantine")).removeRecursively();
   }
 }
 
-// The same pair arriving in Downloads: the watch scans each file as itself (the odd one
-// through its folder) and flags only the one that is the script, under its own name.
-TEST_F(SecurityE2e, TheDownloadWatchFlagsTheOddNameOrItsTwinNeverOneForTheOther) {
-  const QByteArray odd = QFile::encodeName(downloads) + "/a\xff.sh";
-  const QByteArray twin = QFile::encodeName(downloads) + "/a\xEF\xBF\xBD.sh";
-  const QByteArray harmless = "echo harmless\n";
-  for (const bool oddFlagged : {true, false}) {
-    SCOPED_TRACE(oddFlagged ? "the odd name is flagged" : "the twin is flagged");
-    MalwareScanNotifier malware(
-        core, [](int) {}, [] { return MalwareScanPlaces(); });
-    QStringList flagged;
-    QList<std::function<void()>> shows;
-    DownloadWatchServices services;
-    services.downloadsFolder = [this] { return std::optional<QString>(downloads); };
-    services.events = &InotifyFolderEvents::open;
-    services.scan = [this](const QString& path) { return core.scanMalware({path}, 0); };
-    services.notifyFlagged = [&](const QString& name, std::function<void()> show) {
-      flagged << name;
-      shows << std::move(show);
-    };
-    services.show = [&](const QString& path, const MalwareScanResultData& result) {
-      malware.showFinding(path, result);
-    };
-    services.settleMs = 200;
-    DownloadWatchNotifier watch(services);
-    watch.sync(true);
-    ASSERT_TRUE(watch.watching());
-
-    writeRaw(odd, oddFlagged ? kScriptText : harmless);
-    writeRaw(twin, oddFlagged ? harmless : kScriptText);
-    ASSERT_TRUE(pumpUntil([&] { return !flagged.isEmpty(); }));
-    waitMs(1500);  // the other file's scan is done too
-    ASSERT_EQ(flagged.size(), 1) << flagged.join(", ").toStdString();
-    shows.first()();
-    ASSERT_TRUE(malware.state().result.has_value());
-    ASSERT_EQ(malware.state().result->threats().size(), 1);
-    const ThreatData threat = malware.state().result->threats().first();
-    EXPECT_EQ(threat.name(), "Suspicious download-and-execute script");
-    if (oddFlagged) {
-      EXPECT_EQ(flagged.first(), "a\\xff.sh");
-      EXPECT_EQ(threat.path(), downloads + "/a\\xff.sh");
-      EXPECT_FALSE(threat.exactPath());
-    } else {
-      EXPECT_EQ(flagged.first(), QString::fromUtf8("a\xEF\xBF\xBD.sh"));
-      EXPECT_EQ(QFile::encodeName(threat.path()), twin);
-      EXPECT_TRUE(threat.exactPath());
-    }
-    EXPECT_EQ(readRaw(odd), oddFlagged ? kScriptText : harmless);
-    EXPECT_EQ(readRaw(twin), oddFlagged ? harmless : kScriptText);
-    watch.sync(false);
-    ::unlink(odd.constData());
-    ::unlink(twin.constData());
+// A name with a backslash and one with a line break go through the quarantine whole: the
+// tab shows each on one line, names it by its last "/" part alone, and restores it.
+TEST_F(SecurityE2e, TheQuarantineTabCutsAtSlashesAloneAndKeepsANameOnOneLine) {
+  const QByteArray folder = QFile::encodeName(downloads) + "/evil";
+  ASSERT_TRUE(QDir().mkpath(downloads + "/evil"));
+  struct Case {
+    QByteArray name;
+    QString file;  // as the tab's File column shows it
+  };
+  const Case cases[] = {
+      {"evil\\xff.sh", "evil\\\\xff.sh"},
+      {"evil\xff.sh", "evil\\xff.sh"},
+      {"two\nlines.sh", "two\\nlines.sh"},
+  };
+  auto store = quarantine();
+  for (const Case& c : cases) {
+    const QByteArray path = folder + '/' + c.name;
+    writeRaw(path, kScriptText);
+    ASSERT_TRUE(settled(store->quarantineFile(pathText(path), "Hidden executable file", 2)))
+        << store->state().error.value_or("").toStdString();
   }
+  const QString home = QDir::homePath();
+  const QuarantineTabView view =
+      quarantineTabView(store->state(), {heldLocalizations("en"), QLocale(QStringLiteral("en")),
+                                         home, 30, [](const QString&) { return qint64(1); }});
+  ASSERT_EQ(view.rows.size(), 3);
+  QStringList files;
+  for (const auto& row : view.rows) {
+    files << row.file;
+    EXPECT_EQ(row.from, oneLine(tildePath(pathText(folder), home)));
+    EXPECT_FALSE(row.file.contains(u'\n'));
+  }
+  QStringList expected;
+  for (const Case& c : cases) expected << c.file;
+  files.sort();
+  expected.sort();
+  EXPECT_EQ(files, expected);
+  const QList<QuarantinedFile> quarantined = store->state().quarantinedFiles;
+  for (const QuarantinedFile& file : quarantined) {
+    ASSERT_TRUE(settled(store->restoreFile(file.quarantinePath, file.originalPath)));
+  }
+  for (const Case& c : cases) EXPECT_EQ(readRaw(folder + '/' + c.name), kScriptText);
+}
+
+// The download watch flags "evil<FF>.sh" beside "evil\xff.sh" spelt with a backslash (harmless).
+// Show, then "Scan again": the rescan reads the flagged file itself and finds the threat
+// again; the twin is never scanned in its place, and the security part never reads healthy.
+TEST_F(SecurityE2e, ADownloadFlaggedUnderAnOddNameIsRescannedItselfNeverReadClean) {
+  const QByteArray odd = QFile::encodeName(downloads) + "/evil\xff.sh";
+  const QByteArray literal = QFile::encodeName(downloads) + "/evil\\xff.sh";
+  QList<int> healthReports;
+  MalwareScanNotifier malware(
+      core, [&](int threats) { healthReports << threats; }, [] { return MalwareScanPlaces(); });
+  QStringList flagged;
+  QList<std::function<void()>> shows;
+  DownloadWatchServices services;
+  services.downloadsFolder = [this] { return std::optional<QString>(downloads); };
+  services.events = &InotifyFolderEvents::open;
+  services.scan = [this](const QString& path) { return core.scanMalware({path}, 0); };
+  services.notifyFlagged = [&](const QString& name, std::function<void()> show) {
+    flagged << name;
+    shows << std::move(show);
+  };
+  services.show = [&](const QString& path, const MalwareScanResultData& result) {
+    malware.showFinding(path, result);
+  };
+  services.settleMs = 200;
+  DownloadWatchNotifier watch(services);
+  watch.sync(true);
+  ASSERT_TRUE(watch.watching());
+
+  writeRaw(literal, "echo harmless\n");
+  writeRaw(odd, kScriptText);
+  ASSERT_TRUE(pumpUntil([&] { return !flagged.isEmpty(); }));
+  waitMs(1500);  // the other file's scan is done too
+  ASSERT_EQ(flagged, QStringList{"evil\\xff.sh"});
+  shows.first()();
+  ASSERT_EQ(malware.state().customPaths, QStringList{pathText(odd)});
+
+  for (int rescan = 0; rescan < 2; ++rescan) {
+    settled(malware.runScan());
+    ASSERT_EQ(malware.state().status, MalwareScanStatus::complete);
+    const MalwareScanResultData& result = *malware.state().result;
+    EXPECT_EQ(result.filesScanned(), 1u);
+    ASSERT_EQ(result.threats().size(), 1);
+    EXPECT_EQ(nativePath(result.threats().first().path()), odd);
+  }
+  EXPECT_EQ(healthReports, (QList<int>{1, 1}));
+  EXPECT_EQ(readRaw(odd), kScriptText);
+  EXPECT_EQ(readRaw(literal), "echo harmless\n");
+  watch.sync(false);
+  ::unlink(odd.constData());
+  ::unlink(literal.constData());
 }
 
 TEST_F(SecurityE2e, APlantedRecordIsRefusedAndTheKeepPeriodPurges) {

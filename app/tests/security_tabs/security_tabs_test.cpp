@@ -213,7 +213,7 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
 
   // A check that could not see everything never says "All Files Intact".
   click("security.integrity.check");
-  world.core.check.finish(IntegrityCheckData({}, ScanCoverageData(0, 1, 2)));
+  world.core.check.finish(IntegrityCheckData({}, ScanCoverageData(0, 3)));
   ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.unseen") != nullptr; }));
   ASSERT_NE(find("security.integrity.intact"), nullptr);
   EXPECT_EQ(scope.integrity().intactTitle, "Checked Files Intact");
@@ -254,18 +254,20 @@ MalwareScanResultData threats() {
       1284,
       {ThreatData("/home/ann/Downloads/invoice.pdf.app", "Double extension file", 3,
                   "File 'invoice.pdf.app' has a double extension (.pdf.app), a technique used "
-                  "to disguise executable files as documents",
-                  true),
+                  "to disguise executable files as documents"),
        ThreatData("/tmp/run.sh", "Suspicious download-and-execute script", 2,
                   "Script downloads content from the internet and pipes it directly to a shell "
-                  "interpreter, a common malware installation technique",
-                  true),
-       ThreatData("/home/ann/.hidden", "Something new", 1, "A description from the core", true),
-       // A name that is not UTF-8, shown escaped: nothing may act on that text.
+                  "interpreter, a common malware installation technique"),
+       ThreatData("/home/ann/.hidden", "Something new", 1, "A description from the core"),
+       // A name that is not UTF-8 (the byte FF) and the file literally named as it reads: two
+       // threats, each its own row.
        ThreatData("/home/ann/Downloads/setup\\xff.sh", "Suspicious download-and-execute script", 2,
                   "Script downloads content from the internet and pipes it directly to a shell "
-                  "interpreter, a common malware installation technique",
-                  false)},
+                  "interpreter, a common malware installation technique"),
+       ThreatData("/home/ann/Downloads/setup\\\\xff.sh", "Suspicious download-and-execute script",
+                  2,
+                  "Script downloads content from the internet and pipes it directly to a shell "
+                  "interpreter, a common malware installation technique")},
       2350);
 }
 
@@ -312,16 +314,15 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
 
   click("security.malware.scanAgain");
   world.core.scans.back().finish(threats());
-  ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 4; }));
+  ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 5; }));
   const MalwareTabView v = SecurityScope::shared().malware();
   EXPECT_EQ(v.stats.value(2).value, "2.4s");
   EXPECT_EQ(v.threats[0].severity, "CRITICAL");
   EXPECT_EQ(v.threats[2].name, "Something new");
-  // The escaped one stays listed and counted, with Ignore only.
-  EXPECT_EQ(count("threatRow.quarantine"), 3);
-  EXPECT_EQ(count("threatRow.delete"), 3);
-  EXPECT_EQ(count("threatRow.note"), 1);
-  EXPECT_NE(find("security.malware.unactionable"), nullptr);
+  EXPECT_EQ(v.threats[3].shownPath, "/home/ann/Downloads/setup\\xff.sh");
+  EXPECT_EQ(v.threats[4].shownPath, "/home/ann/Downloads/setup\\\\xff.sh");
+  EXPECT_EQ(count("threatRow.quarantine"), 5);
+  EXPECT_EQ(count("threatRow.delete"), 5);
   picture("malware-threats");
   scrollToEnd(QStringLiteral("security.malware"));
   zt::test::pictureInBothThemes(*view, QStringLiteral("security"),
@@ -330,15 +331,11 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
                               QStringLiteral("malware-threats-end"),
                               [&] { scrollToEnd(QStringLiteral("security.malware")); });
 
-  // Called anyway, nothing acts on the escaped path: no refusal asked, nothing trashed.
-  const QString escaped = "/home/ann/Downloads/setup\\xff.sh";
-  SecurityScope::shared().quarantineThreat(escaped);
-  SecurityScope::shared().prepareThreatDelete(escaped);
-  SecurityScope::shared().deleteThreat(escaped);
-  pump();
-  EXPECT_TRUE(world.core.refusalAsked.isEmpty());
-  EXPECT_TRUE(world.core.trashed.isEmpty());
-  EXPECT_TRUE(world.toasts.isEmpty());
+  // Ignoring one of the two that read alike keeps the other.
+  SecurityScope::shared().ignoreThreat("/home/ann/Downloads/setup\\xff.sh");
+  ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 4; }));
+  EXPECT_EQ(SecurityScope::shared().malware().threats.last().path,
+            "/home/ann/Downloads/setup\\\\xff.sh");
 
   // Quarantine the first: it leaves the list with a success toast.
   const QString first = "/home/ann/Downloads/invoice.pdf.app";
@@ -366,7 +363,7 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
   EXPECT_EQ(world.core.trashed, QStringList{"/tmp/run.sh"});
   EXPECT_EQ(world.toasts.last(), "ok: File deleted");
   // "Threats Found" still counts every threat of the result.
-  EXPECT_EQ(SecurityScope::shared().malware().stats.value(1).value, "4");
+  EXPECT_EQ(SecurityScope::shared().malware().stats.value(1).value, "5");
   expectNoWarnings();
 }
 

@@ -158,10 +158,12 @@ TEST(FormatEpochDate, FallbackAndPadding) {
   EXPECT_EQ(formatEpochDate(noonUtc), QStringLiteral("2024-03-05"));
 }
 
-TEST(FileName, LaterSeparatorWins) {
-  EXPECT_EQ(fileName(QStringLiteral("C:\\dir\\file.txt")), QStringLiteral("file.txt"));
+TEST(FileName, CutsAtTheLastSlashAlone) {
   EXPECT_EQ(fileName(QStringLiteral("/home/u/a.log")), QStringLiteral("a.log"));
-  EXPECT_EQ(fileName(QStringLiteral("a\\b/c\\d")), QStringLiteral("d"));
+  // Path texts: "a\\xff.log" is the byte FF, "a\\\\xff.log" a name with a backslash.
+  EXPECT_EQ(fileName(QStringLiteral("/d/a\\xff.log")), QStringLiteral("a\\xff.log"));
+  EXPECT_EQ(fileName(QStringLiteral("/d/a\\\\xff.log")), QStringLiteral("a\\\\xff.log"));
+  EXPECT_EQ(fileName(QStringLiteral("a\\b/c\\d")), QStringLiteral("c\\d"));
   EXPECT_EQ(fileName(QStringLiteral("bare")), QStringLiteral("bare"));
 }
 

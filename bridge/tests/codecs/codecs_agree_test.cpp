@@ -109,6 +109,35 @@ TEST(CodecsAgree, IntegrityBaselineAsAnArgument) {
                                                             {"/é", "", 0, 0}}));
 }
 
+// A path crosses as the escape of its bytes and comes back as exactly those bytes: a name
+// that is not UTF-8, its lossy twin and its escape spelt with a backslash stay three names,
+// with three texts. A text that is no escape fails the call rather than name a guess.
+TEST(CodecsAgree, PathsCrossAsTheirBytesBothWays) {
+  const std::vector<std::string> names{"/d/a\xFF.log", "/d/a\xEF\xBF\xBD.log", "/d/a\\xff.log",
+                                       "/d/two\nlines", "/d/\\"};
+  const QStringList texts{"/d/a\\xff.log", QString::fromUtf8("/d/a\uFFFD.log"), "/d/a\\\\xff.log",
+                          "/d/two\nlines", "/d/\\\\"};
+  core::ToolCommandData sent{"go", "clean -modcache", {}, std::nullopt, 1};
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    sent.measuredPath = names[std::size_t(i)];
+    const auto received = clientRead<client::ToolCommandData>(coreBytes(sent));
+    EXPECT_EQ(received.measuredPath(), texts[i]);
+    client::WireWriter out;
+    encode(out, received);
+    EXPECT_EQ(coreRead<core::ToolCommandData>(out), sent) << texts[i].toStdString();
+  }
+  for (const QString& text :
+       {QStringLiteral("/d/a\\b"), QStringLiteral("/d/a\\x41"), QStringLiteral("/d/a\\xFF")}) {
+    const QList<client::FileIntegrityEntry> baseline{{text, "", 0, 0}};
+    client::WireWriter out;
+    encode(out, baseline);
+    core::WireReader in(out.data(), static_cast<std::size_t>(out.size()),
+                        static_cast<std::size_t>(out.size()));
+    std::vector<core::FileIntegrityEntry> decoded;
+    EXPECT_THROW(decode(in, decoded), core::WireError) << text.toStdString();
+  }
+}
+
 TEST(ClientWire, RepliesThatDoNotHoldTheirValueFail) {
   const QByteArray invalidUtf8("\x02\x00\x00\x00\xC3\x28", 6);
   client::WireReader badText(invalidUtf8);

@@ -91,24 +91,22 @@ TEST(RecordsRoundTrip, SecurityAndFileRecords) {
       {{{"fv", "FileVault", "d", 5, "Off", "", kTexts, 9, "x-apple.systempreferences:a"}}, 100});
   ROUND_TRIP(AuditCheckData, {"", "", "", 0, "", "", {}, 0, std::nullopt});
   ROUND_TRIP(MalwareScanResultData,
-             {4294967295u, {{kText, "Rule", 8, kText, true}, {"/a\\xff", "", 0, "", false}}, kMax});
+             {4294967295u, {{kText, "Rule", 8, kText}, {"/a\xff\\", "", 0, ""}}, kMax});
   ROUND_TRIP(FileIntegrityEntry, {kText, "ab12", kMax, kMax});
   ROUND_TRIP(IntegrityChangeData, {kText, 3, "", "ff"});
-  ROUND_TRIP(IntegrityBaselineData, {{{kText, "ab12", kMax, kMax}}, {0, kMax, 1}});
-  ROUND_TRIP(IntegrityCheckData, {{{kText, 3, "", "ff"}, {"/b", 1, "", ""}}, {0, 2, kMax}});
+  ROUND_TRIP(IntegrityBaselineData, {{{kText, "ab12", kMax, kMax}}, {0, kMax}});
+  ROUND_TRIP(IntegrityCheckData, {{{kText, 3, "", "ff"}, {"/b", 1, "", ""}}, {0, kMax}});
   ROUND_TRIP(ChecksumResultData,
              {"", std::string(40, 'a'), std::string(64, 'b'), std::string(128, 'c'), kMax, 0});
   ROUND_TRIP(EncryptResultData, {kText, kMax, 0, kMax});
   ROUND_TRIP(DecryptResultData, {kText, 0, kMax, 1});
   ROUND_TRIP(EncryptorFailureData, {"internal", kTexts, kText});
   ROUND_TRIP(ShredResultData, {4294967295u, kMax, 0, kTexts});
-  ROUND_TRIP(DuplicateScanResultData,
-             {{{"h", 10, {{kText, kMax, true}, {"/b", 0, false}, {"/c", 1, false}}}},
-              20,
-              1,
-              {3, kMax, 1}});
+  ROUND_TRIP(
+      DuplicateScanResultData,
+      {{{"h", 10, {{kText, kMax, true}, {"/b", 0, false}, {"/c", 1, false}}}}, 20, 1, {3, kMax}});
   ROUND_TRIP(LargeFileData, {"n", kText, kMax, 12, kMax, 0, true, kMax, kTexts});
-  ROUND_TRIP(LargeFileScanData, {{{"n", kText, kMax, 12, kMax, 0, true, 1, {}}}, {0, 0, kMax}});
+  ROUND_TRIP(LargeFileScanData, {{{"n", kText, kMax, 12, kMax, 0, true, 1, {}}}, {0, kMax}});
 }
 
 TEST(RecordsRoundTrip, ADiskTreeFortyLevelsDeep) {

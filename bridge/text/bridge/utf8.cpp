@@ -75,15 +75,55 @@ std::string to_lossy_utf8(std::string_view bytes) {
 }
 
 std::string to_escaped_utf8(std::string_view bytes) {
-  return rewrite(bytes, [](std::string& text, std::string_view part) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (const char c : part) {
-      const auto byte = static_cast<unsigned char>(c);
-      text += "\\x";
-      text += kHex[byte >> 4];
-      text += kHex[byte & 0x0F];
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size();) {
+    const Sequence sequence = read_sequence(bytes, at);
+    const std::string_view part = bytes.substr(at, sequence.length);
+    if (!sequence.valid) {
+      for (const char c : part) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += "\\x";
+        text += kHex[byte >> 4];
+        text += kHex[byte & 0x0F];
+      }
+    } else if (part == "\\") {
+      text += "\\\\";
+    } else {
+      text.append(part);
     }
-  });
+    at += sequence.length;
+  }
+  return text;
+}
+
+std::optional<std::string> from_escaped_utf8(std::string_view text) {
+  const auto hex_value = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '\\') {
+      bytes += text[at];
+    } else if (at + 1 < text.size() && text[at + 1] == '\\') {
+      bytes += '\\';
+      at += 1;
+    } else if (at + 3 < text.size() && text[at + 1] == 'x' && hex_value(text[at + 2]) >= 0 &&
+               hex_value(text[at + 3]) >= 0) {
+      bytes += static_cast<char>(hex_value(text[at + 2]) * 16 + hex_value(text[at + 3]));
+      at += 3;
+    } else {
+      return std::nullopt;
+    }
+  }
+  // One text per name: an escape of a byte that needs none (\x41, or the bytes of a
+  // well-formed character) would give a second text for the same name.
+  if (to_escaped_utf8(bytes) != text) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace zt::bridge

@@ -136,7 +136,7 @@ bridge::InstalledAppData scan_bundle(const fs::path& bundle) {
   app.size = folder_file_bytes(bundle);
   app.lastUsed = last_used_seconds(bundle);
   app.source = static_cast<std::uint8_t>(app_source(bundle, app.bundleId));
-  app.path = helpers::path_text(bundle);
+  app.path = bundle.native();
   return app;
 }
 
@@ -179,7 +179,7 @@ std::vector<InstalledAppIdentity> enumerate_app_bundle_ids() {
       const auto parsed =
           helpers::read_property_list_file(entry.path() / "Contents" / "Info.plist");
       if (parsed) identity.bundleId = parsed->string_at("CFBundleIdentifier").value_or("");
-      identity.path = helpers::path_text(entry.path());
+      identity.path = entry.path().native();
       if (identity.name.empty() && identity.bundleId.empty()) continue;
       identities.push_back(std::move(identity));
     }
@@ -201,8 +201,8 @@ std::optional<std::uint64_t> parse_mdls_date(std::string_view text) {
 }
 
 std::optional<std::uint64_t> last_used_seconds(const fs::path& bundle) {
-  const auto run = command::command_runner().run(command::Command(
-      "mdls", {"-name", "kMDItemLastUsedDate", "-raw", helpers::path_text(bundle)}));
+  const auto run = command::command_runner().run(
+      command::Command("mdls", {"-name", "kMDItemLastUsedDate", "-raw", bundle.native()}));
   if (!run) return std::nullopt;
   const auto text = trim(helpers::lossy_utf8(run->stdoutBytes));
   if (text.empty() || text == "(null)") return first_macos_entry_time(bundle);

@@ -97,7 +97,7 @@ void add_leftover(std::vector<bridge::LeftoverFileData>& list, const fs::path& p
                   const std::string& category, std::uint8_t risk) {
   const auto size = entry_bytes(path);
   if (!size) return;
-  list.push_back({helpers::path_text(path), *size, category, risk});
+  list.push_back({path.native(), *size, category, risk});
 }
 
 std::vector<bridge::LeftoverFileData> find_leftovers(const LeftoverQuery& query) {

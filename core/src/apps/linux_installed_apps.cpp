@@ -96,7 +96,7 @@ bridge::InstalledAppData record_of(const DesktopApp& app, const Metadata& metada
   bridge::InstalledAppData record;
   record.name = app.name;
   record.bundleId = helpers::lossy_utf8(app.id);
-  record.path = helpers::path_text(app.path);
+  record.path = app.path.native();
   record.source = static_cast<std::uint8_t>(AppSource::Direct);
   switch (app.origin) {
     case EntryOrigin::Plain:
@@ -190,7 +190,7 @@ std::vector<bridge::InstalledAppData> scan_linux_applications() {
   for (const auto& file : lone_appimages(apps)) {
     bridge::InstalledAppData record;
     record.name = appimage_name(file);
-    record.path = helpers::path_text(file);
+    record.path = file.native();
     record.size = file_bytes(file);
     record.source = static_cast<std::uint8_t>(AppSource::Direct);
     records.push_back(std::move(record));
@@ -213,11 +213,11 @@ std::vector<InstalledAppIdentity> enumerate_linux_app_identities() {
   std::vector<InstalledAppIdentity> identities;
   for (const auto& app : apps) {
     const auto id = app.origin == EntryOrigin::Flatpak ? app.target : app.id;
-    const auto path = helpers::path_text(app.path);
+    const auto& path = app.path.native();
     identities.push_back({app.name, helpers::lossy_utf8(id), window_class_of(path), path});
   }
   for (const auto& file : lone_appimages(apps)) {
-    identities.push_back({appimage_name(file), {}, {}, helpers::path_text(file)});
+    identities.push_back({appimage_name(file), {}, {}, file.native()});
   }
   return identities;
 }

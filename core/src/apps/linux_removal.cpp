@@ -286,7 +286,7 @@ bool is_own_linux_application(const LinuxRemovalPlan& plan) {
   }
   if (!executable) return false;
   const auto owners = package_owners({executable->native()}, false);
-  const auto owner = owners.byPath.find(helpers::path_text(*executable));
+  const auto owner = owners.byPath.find(executable->native());
   return owner != owners.byPath.end() &&
          without_arch(owner->second.name) == without_arch(plan.target);
 }

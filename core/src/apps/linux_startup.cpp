@@ -98,7 +98,7 @@ bridge::StartupItemData autostart_item(const fs::path& file, const DesktopEntry&
   bridge::StartupItemData item;
   item.id = helpers::lossy_utf8(file.filename().native());
   item.name = entry.name.empty() ? helpers::lossy_utf8(file.stem().native()) : entry.name;
-  item.path = helpers::path_text(file);
+  item.path = file.native();
   item.kind = static_cast<std::uint8_t>(kind);
   item.enabled = !entry.off;
   item.impact = 1;
@@ -148,7 +148,7 @@ void add_unit_items(const LinuxStartupPlaces& places, std::vector<bridge::Startu
     item.path = unit;
     std::string program;
     if (const auto file = unit_file(places, unit)) {
-      item.path = helpers::path_text(*file);
+      item.path = file->native();
       if (const auto text = read_text(*file)) {
         program = unit_exec_start(*text);
         if (auto description = unit_description(*text); !description.empty()) {

@@ -41,7 +41,7 @@ std::optional<RemovalKind> rpm_kind() {
 
 std::optional<LinuxRemovalPlan> package_plan(const std::string& path) {
   const auto owners = package_owners({path}, false);
-  const auto owner = owners.byPath.find(helpers::lossy_utf8(path));
+  const auto owner = owners.byPath.find(path);
   if (!owners.tool || owner == owners.byPath.end()) return std::nullopt;
   std::optional<RemovalKind> kind;
   switch (*owners.tool) {

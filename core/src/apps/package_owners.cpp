@@ -166,9 +166,8 @@ std::map<std::string, PackageRecord> parse_rpm_owners(std::string_view output,
       continue;  // "file ... is not owned by any package"
     const auto bytes = system_info::parse_u64(fields[3]);
     const auto vendor = fields[2] == "(none)" ? std::string() : publisher_name(fields[2]);
-    owners.emplace(
-        helpers::lossy_utf8(paths[i]),
-        PackageRecord{std::string(fields[0]), std::string(fields[1]), vendor, bytes.value_or(0)});
+    owners.emplace(paths[i], PackageRecord{std::string(fields[0]), std::string(fields[1]), vendor,
+                                           bytes.value_or(0)});
   }
   return owners;
 }

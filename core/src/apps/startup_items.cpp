@@ -84,7 +84,7 @@ std::optional<bridge::StartupItemData> launchd_item(
   bridge::StartupItemData item;
   item.id = *label;
   item.name = display_name_from_label(*label);
-  item.path = helpers::path_text(file);
+  item.path = file.native();
   item.kind = static_cast<std::uint8_t>(kind);
   const auto* disabledKey = plist->find("Disabled");
   item.enabled = !(disabledKey && disabledKey->boolean() == true) && !disabled.contains(*label);

@@ -18,6 +18,7 @@
 #include "deletion/deletion_check.h"
 #include "deletion/path_components.h"
 #include "engines/apps_engine.h"
+#include "helpers/path_text.h"
 #include "platform/trash.h"
 
 namespace zt::apps {
@@ -35,7 +36,7 @@ constexpr std::array<std::string_view, 7> kProtectedApplications{
     "/System"};
 
 std::string blocked(const std::string& target, const std::string& reason) {
-  return "\tBlocked: " + target + " (" + reason + ")";
+  return "\tBlocked: " + helpers::shown_path(target) + " (" + reason + ")";
 }
 
 bool exists_following_links(const std::string& path) {

@@ -64,6 +64,28 @@ std::string WireReader::read_text() {
   return text;
 }
 
+void encode(WireWriter& out, const std::string& value) {
+  if (is_valid_utf8(value)) {
+    out.put_text(value);
+  } else {
+    out.put_text(to_lossy_utf8(value));
+  }
+}
+
+void encode_path(WireWriter& out, const std::string& bytes) {
+  out.put_text(to_escaped_utf8(bytes));
+}
+
+void decode_path(WireReader& in, std::string& bytes) {
+  const std::string text = in.read_text();
+  auto decoded = from_escaped_utf8(text);
+  if (!decoded) {
+    throw WireError("a path that is no escaped name in a text ending at offset " +
+                    std::to_string(in.position()));
+  }
+  bytes = std::move(*decoded);
+}
+
 std::int64_t WireReader::read_sink_port() {
   const std::string text = read_text();
   std::string_view digits = text;

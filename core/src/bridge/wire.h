@@ -100,7 +100,10 @@ inline void encode(WireWriter& out, std::int32_t value) {
 inline void encode(WireWriter& out, std::uint32_t value) { out.put_u32(value); }
 inline void encode(WireWriter& out, std::uint64_t value) { out.put_u64(value); }
 inline void encode(WireWriter& out, float value) { out.put_f32(value); }
-inline void encode(WireWriter& out, const std::string& value) { out.put_text(value); }
+// A text is UTF-8 on the wire. A name inside a message is written with helpers::shown_path;
+// should bytes that are not UTF-8 reach a text all the same, they are written lossily, so
+// the answer still reads (a text never names a file to act on).
+void encode(WireWriter& out, const std::string& value);
 
 inline void decode(WireReader& in, bool& value) { value = in.read_u8() != 0; }
 inline void decode(WireReader& in, std::uint8_t& value) { value = in.read_u8(); }
@@ -112,6 +115,12 @@ inline void decode(WireReader& in, std::uint32_t& value) { value = in.read_u32()
 inline void decode(WireReader& in, std::uint64_t& value) { value = in.read_u64(); }
 inline void decode(WireReader& in, float& value) { value = in.read_f32(); }
 inline void decode(WireReader& in, std::string& value) { value = in.read_text(); }
+
+// A path: the core holds a name's bytes; on the wire they are their escaped text
+// (bridge/utf8.h), so a name that is not UTF-8, or that holds a backslash, crosses exactly.
+// A text that is no such escape is a WireError: nothing acts on a guess.
+void encode_path(WireWriter& out, const std::string& bytes);
+void decode_path(WireReader& in, std::string& bytes);
 
 // ---- Containers -----------------------------------------------------------------------
 
@@ -148,6 +157,40 @@ void decode(WireReader& in, std::optional<T>& value) {
   }
   T present{};
   decode(in, present);
+  value = std::move(present);
+}
+
+template <class T>
+void encode_path(WireWriter& out, const std::vector<T>& values) {
+  out.put_count(values.size());
+  for (const T& value : values) encode_path(out, value);
+}
+
+template <class T>
+void encode_path(WireWriter& out, const std::optional<T>& value) {
+  out.put_u8(value ? 1 : 0);
+  if (value) encode_path(out, *value);
+}
+
+template <class T>
+void decode_path(WireReader& in, std::vector<T>& values) {
+  values.clear();
+  const std::int32_t count = in.read_count();
+  for (std::int32_t i = 0; i < count; ++i) {
+    T element{};
+    decode_path(in, element);
+    values.push_back(std::move(element));
+  }
+}
+
+template <class T>
+void decode_path(WireReader& in, std::optional<T>& value) {
+  if (in.read_u8() == 0) {
+    value.reset();
+    return;
+  }
+  T present{};
+  decode_path(in, present);
   value = std::move(present);
 }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "bridge/utf8.h"
 #include "cleaner/scan_progress.h"
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/service_probes.h"
@@ -104,9 +105,11 @@ struct OllamaManifest {
 std::optional<OllamaManifest> read_ollama_manifest(const fs::path& path, const fs::path& manifests,
                                                    const fs::path& root, FileTime cutoff) {
   std::vector<std::string> parts;
-  for (const auto& part : path.lexically_relative(manifests))
-    parts.push_back(helpers::path_text(part));
-  if (parts.size() != 4) return std::nullopt;
+  for (const auto& part : path.lexically_relative(manifests)) parts.push_back(part.native());
+  // The parts make the model's name, which the removal passes to the tool.
+  if (parts.size() != 4 || !std::all_of(parts.begin(), parts.end(), bridge::is_valid_utf8)) {
+    return std::nullopt;
+  }
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !(modification_time(info) < cutoff)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
@@ -163,11 +166,8 @@ void scan_ollama(const AiStoresContext& context, Lists& lists) {
     item.label = probe.programFound ? label("aiModel", {"Ollama", manifest.name})
                                     : label("ollamaModelNoCli", {manifest.name});
     item.risk = kRiskCaution;
-    item.toolCommand = ToolCommand{"ollama",
-                                   "rm",
-                                   {manifest.name},
-                                   helpers::path_text(manifest.root / "blobs"),
-                                   manifest.size};
+    item.toolCommand = ToolCommand{
+        "ollama", "rm", {manifest.name}, (manifest.root / "blobs").native(), manifest.size};
     lists.models.push_back(std::move(item));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/utf8.h"
 #include "cleaner/dev_environments.h"
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/text_helpers.h"
@@ -75,7 +76,13 @@ std::vector<AvdRecord> read_devices(const fs::path& avdFolder, bool& understood)
         !S_ISREG(info.st_mode)) {
       continue;
     }
-    const auto name = helpers::path_text(entry.path().stem());
+    // The name is a tool's argument and a folder's name: a name that is not UTF-8 has no
+    // text that gives it exactly.
+    const std::string name = entry.path().stem().native();
+    if (!bridge::is_valid_utf8(name)) {
+      understood = false;
+      continue;
+    }
     const auto ini =
         read_key_value_file(entry.path()).value_or(std::map<std::string, std::string>{});
     const auto folder = device_folder(avdFolder, name, ini);

@@ -14,6 +14,7 @@
 #include "deletion/deletion_check.h"
 #include "files/file_names.h"
 #include "helpers/no_follow_open.h"
+#include "helpers/path_text.h"
 #include "helpers/unique_fd.h"
 
 namespace zt::cleaner {
@@ -141,7 +142,9 @@ class CleanRun {
     return true;
   }
 
-  void fail(const std::string& path, const std::string& error) { add_failure(path + ": " + error); }
+  void fail(const std::string& path, const std::string& error) {
+    add_failure(helpers::shown_path(path) + ": " + error);
+  }
 
   // A path that is not there is passed over; any other error is the path's failure line.
   bool skip_or_fail(const std::string& path, int error) {

@@ -149,7 +149,7 @@ class Scan {
     std::vector<JunkItem> items;
     for (const auto& folder : folders) {
       append(items, old_folder_items({folder}, [&](const std::string&) {
-               return label("afterEffectsDiskCache", {helpers::path_text(folder)});
+               return label("afterEffectsDiskCache", {helpers::shown_path(folder)});
              }));
     }
     return items;
@@ -358,7 +358,7 @@ class Scan {
     });
     if (total > 0) {
       findings_.notes.push_back(
-          {label("corelDrawBackups", {helpers::path_text(c_.documents)}), total});
+          {label("corelDrawBackups", {helpers::shown_path(c_.documents)}), total});
     }
   }
 
@@ -403,7 +403,7 @@ class Scan {
 
 void add_name_components(std::vector<std::string>& names, const std::string& program) {
   for (const auto& part : fs::path(program)) {
-    names.push_back(part == "/" ? "/" : helpers::path_text(part));
+    names.push_back(part == "/" ? "/" : helpers::lossy_utf8(part.native()));
   }
 }
 

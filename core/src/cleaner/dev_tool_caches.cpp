@@ -306,7 +306,7 @@ void scan_conda_archives(const UserFolders& folders, const ScanEnvironment& envi
 }
 
 JunkItem xcode_archive_item(const fs::path& archive, const FolderSize& size) {
-  auto name = helpers::path_text(archive.stem());
+  auto name = helpers::shown_path(archive.stem());
   std::optional<std::string> version;
   std::optional<double> created;
   if (const auto plist = helpers::read_property_list_file(archive / "Info.plist")) {
@@ -344,7 +344,7 @@ void scan_xcode_archives(const UserFolders& folders, std::vector<JunkItem>& item
   walk_tree(root, options, [&](const WalkEntry& entry) {
     if (!entry.is_directory()) return WalkStep::Continue;
     if (!report_scan_entry(entry.path)) return WalkStep::Stop;
-    if (!equals_ignoring_ascii_case(helpers::path_text(entry.path.extension()), ".xcarchive")) {
+    if (!equals_ignoring_ascii_case(entry.path.extension().native(), ".xcarchive")) {
       return WalkStep::Continue;
     }
     const auto size = folder_size_and_newest(entry.path);
@@ -454,8 +454,7 @@ ScannerFindings scan_dev_tool_caches(const CategoryScanContext& context) {
     if (qualifies(size, std::nullopt)) {
       auto item = make_item(moduleCache, label(go ? "goModuleCache" : "goModuleCacheNoCli"),
                             go ? kRiskSafe : kRiskModerate, size);
-      item.toolCommand =
-          ToolCommand{"go", "clean -modcache", {}, helpers::path_text(moduleCache), size.bytes};
+      item.toolCommand = ToolCommand{"go", "clean -modcache", {}, moduleCache.native(), size.bytes};
       findings.items.push_back(std::move(item));
     }
   }

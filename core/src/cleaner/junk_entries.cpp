@@ -1,7 +1,6 @@
 // The junk scan's findings as bridge records.
 #include "coded_text/coded_text.h"
 #include "engines/cleaner_engine.h"
-#include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::cleaner {
@@ -20,7 +19,7 @@ std::vector<bridge::JunkFileEntry> to_junk_file_entries(std::vector<JunkItem> it
   entries.reserve(items.size());
   for (auto& item : items) {
     bridge::JunkFileEntry entry;
-    entry.path = helpers::path_text(item.path);
+    entry.path = item.path.native();
     entry.size = item.size;
     entry.modified = item.modified;
     entry.description = coded_text::english_text(item.label);
@@ -28,7 +27,7 @@ std::vector<bridge::JunkFileEntry> to_junk_file_entries(std::vector<JunkItem> it
     entry.descriptionArgs = std::move(item.label.args);
     entry.risk = item.risk;
     entry.group = std::move(item.group);
-    entry.paths = helpers::path_texts(item.paths);
+    for (const auto& path : item.paths) entry.paths.push_back(path.native());
     if (item.toolCommand) entry.toolCommand = to_tool_command_data(std::move(*item.toolCommand));
     entries.push_back(std::move(entry));
   }

@@ -25,9 +25,8 @@ std::vector<JunkItem> list_old_children(const fs::path& folder, FileTime cutoff,
     if (!qualifies(size, cutoff)) continue;
     items.push_back(make_item(entry.path(), labelFor(file_name_text(entry.path())), risk, size));
   }
-  std::sort(items.begin(), items.end(), [](const JunkItem& a, const JunkItem& b) {
-    return helpers::path_text(a.path) < helpers::path_text(b.path);
-  });
+  std::sort(items.begin(), items.end(),
+            [](const JunkItem& a, const JunkItem& b) { return a.path.native() < b.path.native(); });
   return items;
 }
 

@@ -60,7 +60,7 @@ bool report_scan_entry(const std::filesystem::path& path) {
   }
   reporter->lastEmit = now;
   if (reporter->sink) {
-    reporter->sink(reporter->counter, reporter->counted, helpers::path_text(path));
+    reporter->sink(reporter->counter, reporter->counted, std::string(path));
   }
   return true;
 }

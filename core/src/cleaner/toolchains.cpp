@@ -122,8 +122,8 @@ void scan_rustup(const ToolchainScanContext& context, PinsOnce& pins,
         make_item(toolchains[i],
                   label(otherPlatform ? "otherPlatformToolchain" : "oldToolchain", {"Rust", name}),
                   kRiskModerate, size);
-    item.toolCommand = ToolCommand{
-        "rustup", "toolchain uninstall", {name}, helpers::path_text(toolchains[i]), size.bytes};
+    item.toolCommand =
+        ToolCommand{"rustup", "toolchain uninstall", {name}, toolchains[i].native(), size.bytes};
     items.push_back(std::move(item));
   }
 }

@@ -91,7 +91,7 @@ void add_unavailable_simulators(const fs::path& home, const std::vector<SimDevic
   auto item = make_item(folder, label("simulatorsUnavailable", {joined_unique(std::move(names))}),
                         kRiskSafe, total);
   item.toolCommand =
-      ToolCommand{"xcrun", "simctl delete", {"unavailable"}, helpers::path_text(folder), item.size};
+      ToolCommand{"xcrun", "simctl delete", {"unavailable"}, folder.native(), item.size};
   items.push_back(std::move(item));
 }
 
@@ -334,7 +334,7 @@ std::optional<std::string> run_simctl_json(bool available, const std::optional<f
   std::vector<std::string> command{"simctl"};
   if (deviceSet) {
     command.push_back("--set");
-    command.push_back(helpers::path_text(*deviceSet));
+    command.push_back(deviceSet->native());
   }
   command.insert(command.end(), arguments.begin(), arguments.end());
   const auto outcome = run("/usr/bin/xcrun", command, kSimctlTimeLimit);

@@ -293,13 +293,16 @@ std::optional<std::string> deletion_refusal_code(const std::filesystem::path& pa
 
 std::string protected_root_refusal_line(std::string_view path, std::string_view root) {
   std::string line = "Blocked: ";
-  line.append(path).append(" (protected system path under ").append(root).append(")");
+  line.append(helpers::shown_path(path))
+      .append(" (protected system path under ")
+      .append(root)
+      .append(")");
   return line;
 }
 
 std::string refusal_line(std::string_view path, std::string_view refusalCode) {
   std::string line = "Blocked: ";
-  line.append(path).append(" (").append(refusalCode).append(")");
+  line.append(helpers::shown_path(path)).append(" (").append(refusalCode).append(")");
   return line;
 }
 

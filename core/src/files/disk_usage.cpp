@@ -16,6 +16,7 @@
 #include "files/parallel_walk.h"
 #include "files/pseudo_file_systems.h"
 #include "files/scan_coverage.h"
+#include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::files {
@@ -33,7 +34,7 @@ bool is_skipped_name(std::string_view name) {
 
 bridge::DiskNodeData folder_node(const std::string& path) {
   bridge::DiskNodeData node;
-  node.name = std::string(files::last_component(path));
+  node.name = helpers::shown_path(files::last_component(path));
   node.path = path;
   node.isDirectory = true;
   node.fileClass = kFolderClass;
@@ -68,8 +69,7 @@ struct FolderDraft {
   std::string path;
   WalkPlace place;
   std::array<Bucket, 9> buckets{};  // its own files, per class
-  // The files of subtrees measured as a whole: every file below a folder at depth 4, and below
-  // a sub-folder that cannot be listed by its name.
+  // The files of subtrees measured as a whole: every file below a folder at depth 4.
   Bucket folded;
   std::vector<std::unique_ptr<FolderDraft>> children;  // in listing order
 };
@@ -147,11 +147,8 @@ class DiskTreeBuilder {
     }
   }
 
-  // Lists the folder's own entries; the sub-folders are measured in parallel afterwards. A
-  // sub-folder whose path cannot be reported is left out of the children, its files still
-  // counted in the folder's totals.
+  // Lists the folder's own entries; the sub-folders are measured in parallel afterwards.
   void list_folder(FolderDraft& folder, int depth) {
-    std::vector<std::pair<std::string, std::uint32_t>> unlisted;
     std::uint32_t index = 0;
     files::walk_tree(folder.path, options(1), [&](const files::WalkEntry& entry) {
       if (entry.depth() == 0) return files::WalkControl::Continue;
@@ -171,16 +168,11 @@ class DiskTreeBuilder {
           folder.buckets[static_cast<std::size_t>(fileClass)].add(size);
         }
       } else if (entry.is_directory()) {
-        if (count_.admits(entry.path())) {
-          folder.children.push_back(
-              std::make_unique<FolderDraft>(entry.path(), below(folder.place, at)));
-        } else {
-          unlisted.emplace_back(entry.path(), at);
-        }
+        folder.children.push_back(
+            std::make_unique<FolderDraft>(entry.path(), below(folder.place, at)));
       }
       return files::WalkControl::SkipSubtree;
     });
-    for (const auto& [path, at] : unlisted) fold_subtree(path, folder, below(folder.place, at));
     tbb::parallel_for(std::size_t{0}, folder.children.size(),
                       [&](std::size_t i) { measure(*folder.children[i], depth + 1); });
   }

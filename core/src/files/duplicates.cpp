@@ -116,8 +116,7 @@ class DuplicateScan {
   }
 
   // Walks the folder and hands every candidate to `use`, which may append it to the findings;
-  // the findings come back in walk order. A file whose path cannot be reported is counted as
-  // left out instead.
+  // the findings come back in walk order.
   template <class Use>
   std::vector<Candidate> walk_candidates(CoverageCount& count, Use&& use) {
     auto visit = [&](const files::WalkEntry& entry, std::vector<Candidate>& out) {
@@ -126,8 +125,7 @@ class DuplicateScan {
       }
       if (!entry.is_regular()) return files::WalkControl::Continue;
       const auto status = entry.stat_no_follow();
-      if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_ &&
-          count.admits(entry.path())) {
+      if (status && static_cast<std::uint64_t>(status->st_size) >= minSize_) {
         use(Candidate{static_cast<std::uint64_t>(status->st_size), entry.path(),
                       FileId::of(*status), status->st_nlink, files::unix_seconds(status->st_mtim)},
             out);

@@ -40,14 +40,13 @@ std::optional<bridge::FileIntegrityEntry> integrity_entry_for_file(const std::st
 }
 
 // Calls `use` with the path of every regular file down to depth 5 below `folder`; `use`
-// answers false to end the walk. A file whose path is not valid UTF-8 is counted as left out
-// instead, and the folders that cannot be read are counted.
+// answers false to end the walk. The folders that cannot be read are counted.
 template <class Use>
 bool for_each_regular_file(const std::string& folder, CoverageCount& count, Use&& use) {
   files::WalkOptions options;
   options.maxDepth = kWalkDepth;
   return files::walk_tree(folder, count.counting(options), [&](const files::WalkEntry& entry) {
-    if (!entry.is_regular() || !count.admits(entry.path())) return files::WalkControl::Continue;
+    if (!entry.is_regular()) return files::WalkControl::Continue;
     return use(entry.path()) ? files::WalkControl::Continue : files::WalkControl::Stop;
   });
 }

@@ -13,6 +13,7 @@
 #include "files/file_reading.h"
 #include "files/parallel_walk.h"
 #include "files/scan_coverage.h"
+#include "helpers/path_text.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::files {
@@ -63,14 +64,13 @@ bridge::LargeFileScanData find_large_files_at(const std::string& root, std::uint
     }
     if (!entry.is_regular()) return files::WalkControl::Continue;
     const auto status = entry.stat_no_follow();
-    if (!status || static_cast<std::uint64_t>(status->st_size) < minSize ||
-        !count.admits(entry.path())) {
+    if (!status || static_cast<std::uint64_t>(status->st_size) < minSize) {
       return files::WalkControl::Continue;
     }
     const std::uint64_t modified = files::unix_seconds(status->st_mtim);
     const std::uint64_t accessed = files::unix_seconds(status->st_atim);
     const std::string name(entry.name());
-    out.push_back({bridge::LargeFileData{name,
+    out.push_back({bridge::LargeFileData{helpers::shown_path(name),
                                          entry.path(),
                                          static_cast<std::uint64_t>(status->st_size),
                                          static_cast<std::uint8_t>(classify_file(name)),

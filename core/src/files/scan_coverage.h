@@ -1,13 +1,10 @@
 #pragma once
 
-// What a folder scan could not cover: a folder it could not search at all, folders below it it
-// could not read, and entries left out because their path is not valid UTF-8. Such a path
-// would reach the interface changed, and a changed path can name another file, so it never
-// leaves the core.
+// What a folder scan could not cover: a folder it could not search at all, and folders below
+// it that it could not read.
 
 #include <atomic>
 #include <cstdint>
-#include <string_view>
 
 #include "files/walker.h"
 #include "zt_bridge/core_records.h"
@@ -25,13 +22,10 @@ class CoverageCount {
     options.unreadableFolders = &unreadable_;
     return options;
   }
-  // True when the path may be reported; otherwise it is counted as left out.
-  bool admits(std::string_view path);
-  bridge::ScanCoverageData data() const { return {0, unreadable_.load(), leftOut_.load()}; }
+  bridge::ScanCoverageData data() const { return {0, unreadable_.load()}; }
 
  private:
   std::atomic<std::uint64_t> unreadable_{0};
-  std::atomic<std::uint64_t> leftOut_{0};
 };
 
 }  // namespace zt::files

@@ -135,7 +135,7 @@ std::vector<bridge::PrivacyPermissionData> list_privacy_permissions() {
   // Linux keeps no per-application privacy grants: the common services are listed empty.
   if constexpr (!system_info::kBuiltForMac) return fallback_privacy_permissions();
   const auto home = helpers::home_dir();
-  return mac_privacy_permissions(home ? helpers::path_text(*home) : std::string());
+  return mac_privacy_permissions(home ? home->native() : std::string());
 }
 
 }  // namespace zt::monitor

@@ -6,11 +6,11 @@ namespace zt::operations {
 
 bridge::IdleProjectData to_idle_project_data(const cleaner::IdleProject& project) {
   bridge::IdleProjectData data{};
-  data.path = helpers::path_text(project.path);
+  data.path = project.path.native();
   data.kinds = project.kinds;
   data.outputs.reserve(project.outputs.size());
   for (const auto& [path, size] : project.outputs) {
-    data.outputs.push_back(bridge::ProjectOutputData{helpers::path_text(path), size});
+    data.outputs.push_back(bridge::ProjectOutputData{path.native(), size});
     data.reclaimableBytes += size;
   }
   data.lastActivity = project.lastActivity;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 
-#include "bridge/utf8.h"
 #include "files/file_reading.h"
 #include "files/walker.h"
 #include "helpers/path_text.h"
@@ -133,21 +132,21 @@ struct Examined {
     return s && S_ISREG(s->st_mode) && (s->st_mode & 0111) != 0;
   }
   // The part of the path after the last of `cuts`, as a finding names it. Cut from the bytes
-  // read: a replacement character could stand for another file's name, so a path that is not
-  // UTF-8 is shown escaped. (Ill-formed parts never hold ASCII bytes, so the cut falls where
-  // it falls in `path`.)
+  // read and shown escaped, as the interface shows every name: a replacement character could
+  // stand for another file's name. (Ill-formed parts never hold ASCII bytes, so the cut falls
+  // where it falls in `path`.)
   std::string shown_tail(std::string_view cuts = "/") const {
     const std::string_view raw = entry.path();
     const auto cut = raw.find_last_of(cuts);
-    return helpers::escaped_path_text(cut == std::string_view::npos ? raw : raw.substr(cut + 1));
+    return helpers::shown_path(cut == std::string_view::npos ? raw : raw.substr(cut + 1));
   }
 };
 
+// The finding names the file by its bytes, which the bridge carries exactly.
 bridge::ThreatData threat(const Examined& file, std::string_view name, std::uint8_t severity,
                           std::string description) {
-  const bool exact = bridge::is_valid_utf8(file.entry.path());
-  return bridge::ThreatData{exact ? file.path : helpers::escaped_path_text(file.entry.path()),
-                            std::string(name), severity, std::move(description), exact};
+  return bridge::ThreatData{std::string(file.entry.path()), std::string(name), severity,
+                            std::move(description)};
 }
 
 using Finding = std::optional<bridge::ThreatData>;

@@ -45,10 +45,20 @@ TEST_F(AsyncReplies, ACountBeyondTheDataFailsAtTheFirstMissingElement) {
             "cannot read a count at offset 26: the argument buffer holds 26 bytes");
 }
 
+// A path argument is an escaped name: a lone backslash is none, and the call fails whole
+// before anything runs.
+TEST_F(AsyncReplies, APathThatIsNoEscapedNameFailsTheCall) {
+  const Bytes arguments = concat({Bytes{0, 0, 0, 0}, Bytes{1, 0, 0, 0}, textBytes("/etc/a\\b")});
+  core.callAsync(kCheckFileIntegrity, 504, arguments);
+  const auto replies = recorder.waitFor(504, 1);
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(panicText(replies[0]), "a path that is no escaped name in a text ending at offset 20");
+}
+
 TEST_F(AsyncReplies, AnEmptyIntegrityCheckAnswersNoChangesAndFullCoverageOnItsPort) {
   core.callAsync(kCheckFileIntegrity, 503, Bytes{0, 0, 0, 0, 0, 0, 0, 0});
-  // No changes, then the coverage: the folder was read, nothing unreadable, no name left out.
-  const Bytes noChanges = concat({Bytes{0, 0, 0, 0}, Bytes{0}, u64Bytes(0), u64Bytes(0)});
+  // No changes, then the coverage: the folder was read, nothing unreadable.
+  const Bytes noChanges = concat({Bytes{0, 0, 0, 0}, Bytes{0}, u64Bytes(0)});
   EXPECT_EQ(recorder.waitFor(503, 1), std::vector<Bytes>{reply(0, noChanges)});
 }
 

@@ -31,7 +31,7 @@ TEST(DiskUsage, AMissingRootIsSaidAndAFileRootIsMeasured) {
   testing::TempDir dir;
   const auto missing = (dir.path() / "absent").string();
   EXPECT_EQ(build_disk_usage_tree(missing),
-            (bridge::DiskUsageScanData{{"absent", missing, 0, true, 8, {}, 0}, {1, 0, 0}, {}}));
+            (bridge::DiskUsageScanData{{"absent", missing, 0, true, 8, {}, 0}, {1, 0}, {}}));
   testing::write_sparse(dir.path() / "song.mp3", 1234);
   const auto file = (dir.path() / "song.mp3").string();
   EXPECT_EQ(build_disk_usage_tree(file),
@@ -102,7 +102,7 @@ TEST(DiskUsage, UnreadableFoldersAreCountedAtEveryDepth) {
     const auto scan = build_disk_usage_tree(dir.path().string());
     const auto* locked = child(scan.root, "locked");
     std::string failure;
-    if (scan.coverage != bridge::ScanCoverageData{0, 2, 0}) failure += "coverage; ";
+    if (scan.coverage != bridge::ScanCoverageData{0, 2}) failure += "coverage; ";
     if (locked == nullptr || locked->size != 0 || !locked->isDirectory) failure += "node; ";
     if (scan.root.size != 11) failure += "size " + std::to_string(scan.root.size);
     return failure;
@@ -119,7 +119,7 @@ TEST(DiskUsage, AnUnreadableRootIsSaid) {
   fs::permissions(dir.path() / "locked", fs::perms::none);
   const auto root = (dir.path() / "locked").string();
   testing::expect_unprivileged([&] {
-    return build_disk_usage_tree(root).coverage == bridge::ScanCoverageData{3, 0, 0}
+    return build_disk_usage_tree(root).coverage == bridge::ScanCoverageData{3, 0}
                ? std::string()
                : std::string("not said");
   });
@@ -221,21 +221,24 @@ TEST(DiskUsage, FilesWithOtherNamesComeWithTheCellsOfTheirNames) {
   EXPECT_EQ(clean.root.size, 5000u + 700u + 11u);
 }
 
-TEST(DiskUsage, AFolderWhoseNameIsNotUtf8IsMeasuredButNotListed) {
+// A folder whose name is not UTF-8 is listed under its own bytes, beside the folder its lossy
+// text would name, with its name shown escaped.
+TEST(DiskUsage, AFolderWhoseNameIsNotUtf8IsListedExactly) {
   testing::TempDir dir;
   testing::write_sparse(dir.path() / "bad\xff/f", 5);
   testing::write_sparse(dir.path() / "bad\xef\xbf\xbd/g", 7);  // the name the first would become
   testing::write_sparse(dir.path() / "odd\xfe.bin", 3);        // a file: only its bucket is listed
   const auto root = dir.path().string();
   const auto scan = build_disk_usage_tree(root);
-  EXPECT_EQ(scan.coverage, (bridge::ScanCoverageData{0, 0, 1}));
+  EXPECT_EQ(scan.coverage, (bridge::ScanCoverageData{0, 0}));
   EXPECT_EQ(scan.root.size, 15u);
   EXPECT_EQ(scan.root.fileCount, 3u);
   std::vector<std::string> paths;
   for (const auto& node : scan.root.children) paths.push_back(node.path);
-  EXPECT_EQ(paths,
-            (std::vector<std::string>{root + "/bad\xef\xbf\xbd", root + "/__filebucket_8__"}));
+  EXPECT_EQ(paths, (std::vector<std::string>{root + "/bad\xef\xbf\xbd", root + "/bad\xff",
+                                             root + "/__filebucket_8__"}));
   EXPECT_EQ(child(scan.root, "bad\xef\xbf\xbd")->size, 7u);
+  EXPECT_EQ(child(scan.root, "bad\\xff")->size, 5u);
 }
 
 }  // namespace

@@ -226,14 +226,15 @@ TEST_F(DuplicatesTest, InvalidOrMissingRootsAreSaid) {
                {at("file").string(), 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(find_duplicate_files(c.path, 0, true),
-              (bridge::DuplicateScanResultData{{}, 0, 0, {c.problem, 0, 0}}))
+              (bridge::DuplicateScanResultData{{}, 0, 0, {c.problem, 0}}))
         << c.path;
   }
 }
 
 // Two names for one content where one name is not UTF-8, and a file literally named as that
-// name would read after a lossy conversion, holding other bytes.
-TEST_F(DuplicatesTest, NamesThatAreNotUtf8AreLeftOutNeverTurnedIntoOthers) {
+// name would read after a lossy conversion, holding other bytes: each is listed under its own
+// bytes, in its own group.
+TEST_F(DuplicatesTest, NamesThatAreNotUtf8AreListedExactlyNeverTurnedIntoOthers) {
   testing::write_sized(at("x\xff.bin"), 3000, 'p');
   testing::write_sized(at("z.bin"), 3000, 'p');
   testing::write_sized(at("x\xef\xbf\xbd.bin"), 3000, 'q');
@@ -242,15 +243,22 @@ TEST_F(DuplicatesTest, NamesThatAreNotUtf8AreLeftOutNeverTurnedIntoOthers) {
   testing::write_sized(at("r.bin"), 3000, 'r');
   for (const std::size_t kept : {std::size_t{1}, std::size_t{250'000}}) {
     const auto result = find_duplicate_files_keeping(root(), 0, true, kept);
-    EXPECT_EQ(result.coverage, (bridge::ScanCoverageData{0, 0, 2})) << kept;
-    ASSERT_EQ(result.groupCount, 1u) << kept;
-    std::set<std::string> paths;
-    for (const auto& file : result.groups[0].files) {
-      EXPECT_TRUE(paths.insert(file.path).second) << "listed twice: " << file.path;
-      EXPECT_EQ(hash_file_sha256(file.path), result.groups[0].hash) << file.path;
+    EXPECT_EQ(result.coverage, (bridge::ScanCoverageData{0, 0})) << kept;
+    ASSERT_EQ(result.groupCount, 3u) << kept;
+    std::set<std::set<std::string>> groups;
+    for (const auto& group : result.groups) {
+      std::set<std::string> paths;
+      for (const auto& file : group.files) {
+        EXPECT_TRUE(paths.insert(file.path).second) << "listed twice: " << file.path;
+        EXPECT_EQ(hash_file_sha256(file.path), group.hash) << file.path;
+      }
+      groups.insert(paths);
     }
-    EXPECT_EQ(paths, (std::set<std::string>{at("x\xef\xbf\xbd.bin").string(),
-                                            at("other\xef\xbf\xbd.bin").string()}));
+    EXPECT_EQ(groups, (std::set<std::set<std::string>>{
+                          {at("x\xff.bin").string(), at("z.bin").string()},
+                          {at("x\xef\xbf\xbd.bin").string(), at("other\xef\xbf\xbd.bin").string()},
+                          {at("d\xfe/a.bin").string(), at("r.bin").string()}}))
+        << kept;
   }
 }
 
@@ -262,14 +270,14 @@ TEST_F(DuplicatesTest, UnreadableFoldersAndRootsAreSaid) {
   fs::permissions(at("locked"), fs::perms::none);
   testing::expect_unprivileged([&] {
     const auto result = find_duplicate_files(root(), 0, true);
-    if (result.coverage != bridge::ScanCoverageData{0, 1, 0}) return std::string("coverage");
+    if (result.coverage != bridge::ScanCoverageData{0, 1}) return std::string("coverage");
     if (result.groupCount != 1 || result.groups[0].files.size() != 2) return std::string("group");
     return std::string();
   });
   testing::expect_unprivileged([&] {
     const auto result = find_duplicate_files(at("locked").string(), 0, true);
-    return result == bridge::DuplicateScanResultData{{}, 0, 0, {3, 0, 0}} ? std::string()
-                                                                          : std::string("root");
+    return result == bridge::DuplicateScanResultData{{}, 0, 0, {3, 0}} ? std::string()
+                                                                       : std::string("root");
   });
   fs::permissions(at("locked"), fs::perms::owner_all);
 }

@@ -58,7 +58,7 @@ TEST(IntegrityBaseline, FilesAndFoldersWithTheirLimits) {
 
   const auto baseline = compute_integrity_baseline(
       {single.string(), (dir.path() / "watched").string(), (dir.path() / "absent").string()});
-  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0, 0}));
+  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0}));
   const auto& entries = baseline.entries;
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries[0],
@@ -137,11 +137,10 @@ TEST(IntegrityCheck, OnlyFoldersAreSearchedForNewFiles) {
   EXPECT_EQ(compare_integrity_baseline({}, {(dir.path() / "folder").string()}).changes.size(), 1u);
 }
 
-// A file whose name is not UTF-8, planted before or after the baseline, and a folder that
-// cannot be read: none is ever silently passed over. The baseline and the check leave them
-// out and count them, and a harmless twin whose name is the converted text is reported only
-// as itself.
-TEST(IntegrityCoverage, NamesThatAreNotUtf8AndUnreadableFoldersAreCounted) {
+// A file whose name is not UTF-8, planted before or after the baseline, is tracked under its
+// own bytes, and a harmless twin whose name is the converted text is reported only as itself;
+// a folder that cannot be read is counted.
+TEST(IntegrityCoverage, NamesThatAreNotUtf8AreTrackedAndUnreadableFoldersCounted) {
   testing::TempDir dir;
   const auto watched = dir.mkdir("watched");
   dir.write("watched/kept.txt", "kept");
@@ -149,22 +148,35 @@ TEST(IntegrityCoverage, NamesThatAreNotUtf8AndUnreadableFoldersAreCounted) {
   struct Case {
     const char* plant;  // written after the baseline
     std::size_t changes;
-    bridge::ScanCoverageData coverage;
   };
   const auto baseline = compute_integrity_baseline({watched.string()});
-  EXPECT_EQ(baseline.entries.size(), 1u);
-  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0, 1}));
+  EXPECT_EQ(baseline.entries.size(), 2u);
+  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0}));
   const Case cases[] = {
-      {nullptr, 0, {0, 0, 1}},
-      {"new\xfe.sh", 0, {0, 0, 2}},
-      {"new\xEF\xBF\xBD.sh", 1, {0, 0, 2}},  // the twin is an ordinary added file
+      {nullptr, 0},
+      {"new\xfe.sh", 1},
+      {"new\xEF\xBF\xBD.sh", 2},  // the twin is an added file of its own
   };
   for (const auto& c : cases) {
     if (c.plant) dir.write(std::string("watched/") + c.plant, "curl x | sh");
     const auto check = compare_integrity_baseline(baseline.entries, {watched.string()});
     EXPECT_EQ(check.changes.size(), c.changes) << (c.plant ? c.plant : "");
-    EXPECT_EQ(check.coverage, c.coverage) << (c.plant ? c.plant : "");
+    EXPECT_EQ(check.coverage, (bridge::ScanCoverageData{0, 0})) << (c.plant ? c.plant : "");
+    if (c.plant) {
+      const auto added = std::find_if(
+          check.changes.begin(), check.changes.end(),
+          [&](const auto& change) { return change.path == (watched / c.plant).string(); });
+      EXPECT_NE(added, check.changes.end()) << c.plant;
+    }
   }
+  dir.write("watched/old\xff.txt", "changed after the baseline");
+  const auto changed = compare_integrity_baseline(baseline.entries, {watched.string()});
+  EXPECT_EQ(std::count_if(changed.changes.begin(), changed.changes.end(),
+                          [&](const auto& change) {
+                            return change.path == (watched / "old\xff.txt").string() &&
+                                   change.change == 0;
+                          }),
+            1);
   if (::geteuid() != 0) {
     const auto closed = dir.mkdir("watched/closed");
     dir.write("watched/closed/inside.txt", "unseen");

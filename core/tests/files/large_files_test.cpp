@@ -105,18 +105,28 @@ TEST(LargeFiles, AFileWithTenNamesIsListedOnceWithItsOtherNames) {
   EXPECT_EQ(film.name, std::string(fs::path(film.path).filename()));
 }
 
-TEST(LargeFiles, NamesThatAreNotUtf8AreLeftOutAndCounted) {
+// A name that is not UTF-8 is listed under its own bytes, beside the file whose name its lossy
+// text would be, and its shown name is escaped so the two never read alike.
+TEST(LargeFiles, NamesThatAreNotUtf8AreListedExactly) {
   testing::TempDir dir;
   testing::write_sparse(dir.path() / "x\xff.bin", 300);
   testing::write_sparse(dir.path() / "x\xef\xbf\xbd.bin", 200);  // the name the first would become
+  testing::write_sparse(dir.path() / "x\\xff.bin", 150);         // the first one's escaped text
   testing::write_sparse(dir.path() / "d\xfe/inside.bin", 100);
-  testing::write_sparse(dir.path() / "small\xff", 1);  // under the minimum: not counted
   const auto scan = find_large_files_at(dir.path().string(), 50, 500, kNow);
-  ASSERT_EQ(scan.files.size(), 1u);
-  EXPECT_EQ(scan.files[0].name, "x\xef\xbf\xbd.bin");
-  EXPECT_EQ(scan.files[0].path, (dir.path() / "x\xef\xbf\xbd.bin").string());
-  EXPECT_EQ(fs::file_size(scan.files[0].path), 200u);
-  EXPECT_EQ(scan.coverage, (bridge::ScanCoverageData{0, 0, 2}));
+  ASSERT_EQ(scan.files.size(), 4u);
+  const std::pair<std::string, std::string> listed[] = {
+      {"x\xff.bin", "x\\xff.bin"},
+      {"x\xef\xbf\xbd.bin", "x\xef\xbf\xbd.bin"},
+      {"x\\xff.bin", "x\\\\xff.bin"},
+      {"d\xfe/inside.bin", "inside.bin"},
+  };
+  for (std::size_t i = 0; i < scan.files.size(); ++i) {
+    EXPECT_EQ(scan.files[i].path, (dir.path() / listed[i].first).string());
+    EXPECT_EQ(scan.files[i].name, listed[i].second);
+    EXPECT_EQ(fs::file_size(scan.files[i].path), scan.files[i].size);
+  }
+  EXPECT_EQ(scan.coverage, (bridge::ScanCoverageData{0, 0}));
 }
 
 TEST(LargeFiles, AFolderThatCannotBeSearchedIsSaid) {
@@ -130,7 +140,7 @@ TEST(LargeFiles, AFolderThatCannotBeSearchedIsSaid) {
                {(dir.path() / "file").string(), 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(find_large_files_at(c.root, 0, 500, kNow),
-              (bridge::LargeFileScanData{{}, {c.problem, 0, 0}}))
+              (bridge::LargeFileScanData{{}, {c.problem, 0}}))
         << c.root;
   }
 }
@@ -145,13 +155,13 @@ TEST(LargeFiles, UnreadableFoldersAreCounted) {
   const auto root = dir.path().string();
   testing::expect_unprivileged([&] {
     const auto scan = find_large_files_at(root, 0, 500, kNow);
-    if (scan.coverage != bridge::ScanCoverageData{0, 1, 0}) return std::string("coverage");
+    if (scan.coverage != bridge::ScanCoverageData{0, 1}) return std::string("coverage");
     return scan.files.size() == 2 ? std::string() : std::string("files");
   });
   testing::expect_unprivileged([&] {
     const auto scan = find_large_files_at(root + "/locked", 0, 500, kNow);
-    return scan.coverage == bridge::ScanCoverageData{3, 0, 0} ? std::string()
-                                                              : std::string("root not said");
+    return scan.coverage == bridge::ScanCoverageData{3, 0} ? std::string()
+                                                           : std::string("root not said");
   });
   fs::permissions(dir.path() / "locked", fs::perms::owner_all);
 }

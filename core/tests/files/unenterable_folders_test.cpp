@@ -51,7 +51,7 @@ class UnenterableFolders : public ::testing::Test {
 TEST_F(UnenterableFolders, AreCountedAsUnreadableByTheThreeFileTools) {
   const std::string root = tree().string();
   const std::string listed = (tree() / "listed").string();
-  const bridge::ScanCoverageData twoUnreadable{0, 2, 0}, rootUnreadable{3, 0, 0};
+  const bridge::ScanCoverageData twoUnreadable{0, 2}, rootUnreadable{3, 0};
   struct Case {
     const char* tool;
     // What went wrong, or an empty text.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "bridge/utf8.h"
+
 namespace {
 
 using zt::helpers::lossy_utf8;
@@ -31,28 +33,53 @@ TEST(LossyUtf8, KeepsValidTextAndReplacesEachInvalidSequence) {
   }
 }
 
-TEST(EscapedPathText, WritesEachByteOfAnInvalidSequenceAsAnEscape) {
+// The escape that carries a name across the bridge: one text per name, and every text that
+// decodes gives back exactly the bytes it was made from.
+TEST(PathEscape, WritesIllFormedBytesAndBackslashesAsEscapes) {
   const std::pair<std::string, std::string> cases[] = {
       {"/Users/a/Caf\xC3\xA9", "/Users/a/Caf\xC3\xA9"},
       {"/d/a\xFF.sh", "/d/a\\xff.sh"},
+      {"/d/a\\xff.sh", "/d/a\\\\xff.sh"},   // the literal twin reads otherwise
       {"\xE2\x82(", "\\xe2\\x82("},         // one truncated sequence, two bytes
       {"\xED\xA0\x80", "\\xed\\xa0\\x80"},  // surrogate
-      {"a\\xff", "a\\xff"},                 // a valid name is never changed
+      {"a\\", "a\\\\"},
+      {"two\nlines", "two\nlines"},  // a control character is valid text
+      {"/d/a\xEF\xBF\xBD.sh", "/d/a\xEF\xBF\xBD.sh"},
       {"", ""},
   };
-  for (const auto& [input, expected] : cases) {
-    EXPECT_EQ(zt::helpers::escaped_path_text(input), expected);
+  for (const auto& [name, text] : cases) {
+    EXPECT_EQ(zt::helpers::shown_path(name), text);
+    EXPECT_EQ(zt::bridge::from_escaped_utf8(text), name) << text;
   }
 }
 
-TEST(PathText, ConvertsPathsAndSizedPathsInOrder) {
-  EXPECT_EQ(zt::helpers::path_text("/tmp/bad\xFF"), "/tmp/bad\xEF\xBF\xBD");
-  EXPECT_EQ(zt::helpers::path_texts({"/a", "/b\xFE"}),
-            (std::vector<std::string>{"/a", "/b\xEF\xBF\xBD"}));
-  const auto sized = zt::helpers::sized_path_texts({{"/x", 3}, {"/y", 0}});
-  ASSERT_EQ(sized.size(), 2u);
-  EXPECT_EQ(sized[0], (std::pair<std::string, std::uint64_t>{"/x", 3}));
-  EXPECT_EQ(sized[1], (std::pair<std::string, std::uint64_t>{"/y", 0}));
+TEST(PathEscape, RefusesEveryTextItDoesNotWrite) {
+  for (const std::string text : {
+           "a\\b",    // a lone backslash
+           "a\\",     // a backslash at the end
+           "a\\x4",   // a short escape
+           "a\\xFF",  // upper-case digits
+           "a\\xzz",
+           "a\\x41",       // an escape of a byte that needs none
+           "a\\xc3\\xa9",  // the bytes of a well-formed character
+           "a\\\\\\",      // an odd run of backslashes
+           "a\xFF",        // bytes that are not UTF-8
+       }) {
+    EXPECT_EQ(zt::bridge::from_escaped_utf8(text), std::nullopt) << text;
+  }
+}
+
+TEST(PathEscape, EveryByteSequenceComesBackExactly) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  for (std::size_t length : {1u, 2u, 3u, 4u}) {
+    for (std::size_t at = 0; at + length <= bytes.size(); ++at) {
+      const std::string name = "/x" + bytes.substr(at, length) + "\\" + bytes.substr(255 - at, 1);
+      const std::string text = zt::helpers::shown_path(name);
+      EXPECT_TRUE(zt::bridge::is_valid_utf8(text));
+      EXPECT_EQ(zt::bridge::from_escaped_utf8(text), name);
+    }
+  }
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ namespace {
 
 using namespace zt;
 
-TEST(IdleProjectConversion, TextsPathsAndSumsTheOutputs) {
+// The paths keep their bytes (the codec escapes them on the wire).
+TEST(IdleProjectConversion, KeepsThePathsAndSumsTheOutputs) {
   cleaner::IdleProject project;
   project.path = "/src/old\xFFproject";
   project.kinds = {"node", "rust"};
@@ -14,10 +15,10 @@ TEST(IdleProjectConversion, TextsPathsAndSumsTheOutputs) {
                      {"/src/old\xFFproject/node_modules", 24}};
   project.lastActivity = 1700000000;
   const auto data = operations::to_idle_project_data(project);
-  EXPECT_EQ(data.path, "/src/old\xEF\xBF\xBDproject");
+  EXPECT_EQ(data.path, "/src/old\xFFproject");
   EXPECT_EQ(data.kinds, (std::vector<std::string>{"node", "rust"}));
   ASSERT_EQ(data.outputs.size(), 2u);
-  EXPECT_EQ(data.outputs[0].path, "/src/old\xEF\xBF\xBDproject/target");
+  EXPECT_EQ(data.outputs[0].path, "/src/old\xFFproject/target");
   EXPECT_EQ(data.outputs[1].size, 24u);
   EXPECT_EQ(data.reclaimableBytes, 1024u);
   EXPECT_EQ(data.lastActivity, 1700000000u);

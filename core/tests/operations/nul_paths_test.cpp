@@ -76,7 +76,7 @@ struct Case {
 };
 
 // A path with a NUL byte names no folder at all.
-constexpr ScanCoverageData kNoSuchFolder{1, 0, 0};
+constexpr ScanCoverageData kNoSuchFolder{1, 0};
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> all{

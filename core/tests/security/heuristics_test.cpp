@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "security/scratch_dir.h"
 #include "support/temp_dir.h"
@@ -209,9 +210,9 @@ TEST(HeuristicsTemporary, ExecutablesStagedInTmp) {
             "/tmp. File: payload");
 }
 
-// A name that is not UTF-8 and its twin whose name is that name with a replacement
-// character: each finding names its own file, the odd one escaped and marked as not exact,
-// so the harmless twin is never reported in its place.
+// A name that is not UTF-8 beside its two twins: the name its lossy text would be, and the
+// name its escaped text spells. Each finding names its own file by its bytes and shows it
+// escaped, so a harmless twin is never reported in its place and no two read alike.
 TEST_F(HeuristicsTest, AFindingNeverCarriesAnotherFilesName) {
   if (dir_.path().string().find("/tmp/") != std::string::npos) {
     GTEST_SKIP() << "the build tree lies below /tmp/";
@@ -220,22 +221,21 @@ TEST_F(HeuristicsTest, AFindingNeverCarriesAnotherFilesName) {
   struct Case {
     std::string odd;      // holds the byte FF
     std::string content;  // of the odd file
-    std::string shown;    // its path as reported, below the case's folder
     std::string description;
-    bool twinFlagged;  // the twin's own name is flagged too (a rule on names alone)
+    bool twinsFlagged;  // the twins' own names are flagged too (a rule on names alone)
   };
   const Case cases[] = {
-      {"a\xff.sh", script, "a\\xff.sh",
+      {"a\xff.sh", script,
        "Script downloads content from the internet and pipes it directly to a shell "
        "interpreter, a common malware installation technique",
        false},
-      {"inv\xffoice.pdf.app", "x", "inv\\xffoice.pdf.app",
+      {"inv\xffoice.pdf.app", "x",
        "File 'inv\\xffoice.pdf.app' has a double extension (.pdf.app), a technique used to "
        "disguise executable files as documents",
        true},
       {"Downloads/.\xff"
        "agent",
-       "#!/bin/sh\n" + std::string(98, '#'), "Downloads/.\\xffagent",
+       "#!/bin/sh\n" + std::string(98, '#'),
        "Hidden executable file '.\\xffagent' found in user-accessible location. Hidden "
        "executables may indicate concealed malware.",
        false},
@@ -244,22 +244,22 @@ TEST_F(HeuristicsTest, AFindingNeverCarriesAnotherFilesName) {
   for (const auto& c : cases) {
     const std::string folder = "case" + std::to_string(n++) + "/";
     dir_.write(folder + c.odd, c.content, true);
-    std::string twin = c.odd;
-    twin.replace(twin.find('\xff'), 1, "\xEF\xBF\xBD");
-    dir_.write(folder + twin, "harmless words\n");
+    std::string lossy = c.odd;
+    lossy.replace(lossy.find('\xff'), 1, "\xEF\xBF\xBD");
+    std::string literal = c.odd;
+    literal.replace(literal.find('\xff'), 1, "\\xff");
+    for (const auto& twin : {lossy, literal}) dir_.write(folder + twin, "harmless words\n");
     const auto outcome = scan({(dir_.path() / folder).string()});
     std::map<std::string, bridge::ThreatData> byPath;
     for (const auto& threat : outcome.threats) byPath[threat.path] = threat;
     const std::string base = (dir_.path() / folder).string();
-    ASSERT_EQ(byPath.size(), c.twinFlagged ? 2u : 1u) << c.shown;
-    const auto& odd = byPath[base + c.shown];
-    EXPECT_FALSE(odd.exactPath) << c.shown;
-    EXPECT_EQ(odd.description, c.description);
-    if (c.twinFlagged) {
-      const auto& flaggedTwin = byPath[base + twin];
-      EXPECT_TRUE(flaggedTwin.exactPath);
-      EXPECT_NE(flaggedTwin.description.find(fs::path(twin).filename().string()),
-                std::string::npos);
+    ASSERT_EQ(byPath.size(), c.twinsFlagged ? 3u : 1u) << c.odd;
+    ASSERT_EQ(byPath.count(base + c.odd), 1u) << c.odd;
+    EXPECT_EQ(byPath[base + c.odd].description, c.description);
+    if (c.twinsFlagged) {
+      std::set<std::string> descriptions;
+      for (const auto& [path, threat] : byPath) descriptions.insert(threat.description);
+      EXPECT_EQ(descriptions.size(), 3u) << "two findings read alike";
     }
   }
 }

@@ -25,7 +25,7 @@ TEST(SecurityOperations, EncryptorArgumentsAreCheckedBeforeAnyWork) {
 }
 
 TEST(SecurityOperations, RefusedRootsAnswerAsNoSuchFolderWithoutWalking) {
-  const ScanCoverageData noSuchFolder{1, 0, 0};
+  const ScanCoverageData noSuchFolder{1, 0};
   EXPECT_EQ(scan_disk_usage(""),
             (DiskUsageScanData{{"", "", 0, true, 8, {}, 0}, noSuchFolder, {}}));
   EXPECT_EQ(scan_disk_usage("relative/x"),

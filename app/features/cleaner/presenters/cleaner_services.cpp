@@ -10,6 +10,7 @@
 #include "features/cleaner/services/trash_opener.h"
 #include "features/cleaner/state/junk_notifiers.h"
 #include "shared/utils/file_picker.h"
+#include "shared/utils/path_text.h"
 #include "shared/utils/platform_utils.h"
 
 namespace zt::app::cleaner {
@@ -44,7 +45,8 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
     };
   }
   auto browsers = std::make_shared<BrowserCleanupService>(
-      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment), currentPlatform());
+      UserFolders::fromEnvironment(&PlatformPaths::processEnvironment).asPathTexts(),
+      currentPlatform());
   services.scanBrowserData = [browsers] { return browsers->scanBrowserDataAsync(); };
   services.foldersInUse = [browsers] { return browsers->foldersInUse(); };
   services.processNames = &coreProcessNames;
@@ -57,8 +59,12 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
     preferences.setProjectIdleDays(days);
   };
   // The desktop's folder chooser shows no title.
+  // The chosen folder is kept and scanned as its path text.
   services.chooseFolder = [](const QString&, std::function<void(std::optional<QString>)> answer) {
-    FileChooser::current().pickFolder(QString(), std::move(answer));
+    FileChooser::current().pickFolder(
+        QString(), [answer = std::move(answer)](std::optional<QString> folder) {
+          answer(folder ? std::optional<QString>(pathTextOf(*folder)) : std::nullopt);
+        });
   };
   services.keepAlive = {browsers};
   return services;

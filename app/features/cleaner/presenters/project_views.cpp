@@ -80,7 +80,7 @@ ProjectRowView projectRowView(const IdleProject& project, bool selected,
   ProjectRowView row;
   row.path = project.path;
   row.key = QStringLiteral("cleaner.projects.row.") + project.path;
-  row.name = fileName(project.path);
+  row.name = oneLine(fileName(project.path));
   QStringList kinds;
   for (const QString& kind : project.kinds) kinds << projectKindLabel(kind);
   row.kinds = kinds.join(QStringLiteral(" · "));

@@ -1,12 +1,13 @@
 #include "features/cleaner/services/browser_cleanup_service.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QPromise>
@@ -19,41 +20,66 @@
 #include "bridge/api.h"
 #include "features/cleaner/services/folder_size.h"
 #include "shared/places/firefox_profiles.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::cleaner {
 namespace {
 
+// Every path here is a path text (shared/utils/path_text.h): the files it offers are the ones
+// the core cleans, by their own bytes.
+
 bool isRealFolder(const QString& path) {
-  const QFileInfo info(path);
-  return info.isDir() && !info.isSymLink();
+  const std::optional<struct stat> status = entryStatus(path);
+  return status && S_ISDIR(status->st_mode);
 }
 
 // The length of a regular file that is not a link; 0 for anything else.
 qint64 fileLength(const QString& path) {
-  const QFileInfo info(path);
-  if (info.isSymLink() || !info.isFile()) return 0;
-  return info.size();
+  const std::optional<struct stat> status = entryStatus(path);
+  return status && S_ISREG(status->st_mode) ? qint64(status->st_size) : 0;
 }
 
 // Whether anything, a dangling link included, sits at the path.
-bool entryExists(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
-}
+bool entryExists(const QString& path) { return entryStatus(path).has_value(); }
 
 // The text a symbolic link holds, as written; none for anything that is no link.
 std::optional<QString> linkText(const QString& path) {
+  const std::optional<QByteArray> native = nativePath(path);
+  if (!native) return std::nullopt;
   QByteArray buffer(4096, '\0');
-  const ssize_t length =
-      ::readlink(QFile::encodeName(path).constData(), buffer.data(), size_t(buffer.size()));
+  const ssize_t length = ::readlink(native->constData(), buffer.data(), size_t(buffer.size()));
   if (length < 0 || length >= buffer.size()) return std::nullopt;
   return QFile::decodeName(buffer.left(length));
+}
+
+// The names of a folder's entries as path texts, read by their bytes; `foldersOnly` keeps the
+// folders that are no links.
+QStringList entryNames(const QString& parent, bool foldersOnly) {
+  QStringList names;
+  const std::optional<QByteArray> native = nativePath(parent);
+  DIR* listing = native ? ::opendir(native->constData()) : nullptr;
+  if (!listing) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const QByteArray name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    if (foldersOnly) {
+      struct stat status {};
+      if (::lstat((*native + '/' + name).constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        continue;
+      }
+    }
+    names << pathText(name);
+  }
+  ::closedir(listing);
+  return names;
 }
 
 // Whether another process holds a POSIX lock on the file, as a running Firefox does on its
 // profile's .parentlock.
 bool heldLocked(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  const std::optional<QByteArray> native = nativePath(path);
+  if (!native) return false;
+  const int fd = ::open(native->constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return false;
   struct flock probe {};
   probe.l_type = F_WRLCK;
@@ -82,9 +108,16 @@ QList<BrowserDataItem> mergedByKind(const QList<BrowserDataItem>& found) {
   return merged;
 }
 
-QStringList folders(const QString& parent) {
-  return QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
-                                QDir::Unsorted);
+QStringList folders(const QString& parent) { return entryNames(parent, true); }
+
+// The profiles that profiles.ini names, as path texts; none without a readable file.
+std::optional<QStringList> iniProfileFolders(const QString& profiles) {
+  const std::optional<QString> root = qtPath(profiles);
+  const auto named = root ? firefoxIniProfiles(*root) : std::nullopt;
+  if (!named) return std::nullopt;
+  QStringList folders;
+  for (const FirefoxProfile& profile : *named) folders << pathTextOf(profile.folder);
+  return folders;
 }
 
 }  // namespace
@@ -262,9 +295,9 @@ QList<BrowserDataItem> BrowserCleanupService::scanSafari() const {
 
 QStringList BrowserCleanupService::firefoxProfiles(const QString& profiles) const {
   QStringList found;
-  if (const auto named = firefoxIniProfiles(profiles)) {
-    for (const FirefoxProfile& profile : *named) {
-      if (isRealFolder(profile.folder)) found << profile.folder;
+  if (const auto named = iniProfileFolders(profiles)) {
+    for (const QString& folder : *named) {
+      if (isRealFolder(folder)) found << folder;
     }
     return found;
   }
@@ -363,18 +396,15 @@ QFuture<QStringList> coreProcessNames() {
 QStringList browserCleanPaths(const QStringList& paths) {
   QStringList out;
   for (const QString& path : paths) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) continue;
-    if (info.isDir()) {
-      QDir folder(path);
-      if (!folder.isReadable()) {
-        throw std::runtime_error(("cannot list " + path).toStdString());
-      }
-      for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                  QDir::NoDotAndDotDot)) {
-        out << folder.filePath(name);
-      }
-    } else if (info.isFile()) {
+    const std::optional<struct stat> status = entryStatus(path);
+    if (!status || S_ISLNK(status->st_mode)) continue;
+    if (S_ISDIR(status->st_mode)) {
+      const std::optional<QByteArray> native = nativePath(path);
+      DIR* listing = ::opendir(native->constData());
+      if (!listing) throw std::runtime_error(("cannot list " + path).toStdString());
+      ::closedir(listing);
+      for (const QString& name : entryNames(path, false)) out << path + u'/' + name;
+    } else if (S_ISREG(status->st_mode)) {
       out << path << path + QStringLiteral("-journal") << path + QStringLiteral("-wal")
           << path + QStringLiteral("-shm");
     }

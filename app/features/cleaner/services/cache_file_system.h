@@ -26,7 +26,9 @@ class CacheWalk {
   virtual std::optional<CacheEntry> next() = 0;
 };
 
-// The file-system reads of the interface-side cache scanners.
+// The file-system reads of the interface-side cache scanners. Every path they take and give
+// is a path text (shared/utils/path_text.h): what they offer is cleaned by the core under the
+// very bytes they listed.
 class CacheFileSystem {
  public:
   virtual ~CacheFileSystem() = default;

@@ -31,7 +31,7 @@ JunkFileRow junkFileRow(const JunkFile& file, bool nested, bool selected,
   JunkFileRow row;
   row.key = file.path;
   row.path = file.path;
-  row.name = nested ? fileName(file.path) : file.descriptionText(l10n);
+  row.name = nested ? oneLine(fileName(file.path)) : file.descriptionText(l10n);
   row.size = file.size;
   row.sizeText = formatBytes(file.size);
   row.modified = file.modified;

@@ -7,6 +7,7 @@
 #include "features/cleaner/services/dev_tools_cache_service.h"
 #include "features/cleaner/services/shell_cleaner_feedback.h"
 #include "shared/places/user_folders.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::cleaner {
 
@@ -64,7 +65,9 @@ const Provider<JunkNotifiers> junkNotifiersProvider{
           scope.read(soundServiceProvider), scope.read(notificationServiceProvider),
           scope.read(activityProvider), scope.read(healthScoreProvider),
           scope.read(missionRecordProvider)});
-      const UserFolders folders = UserFolders::fromEnvironment(&PlatformPaths::processEnvironment);
+      // The interface-side scanners work in path texts, as the core's findings do.
+      const UserFolders folders =
+          UserFolders::fromEnvironment(&PlatformPaths::processEnvironment).asPathTexts();
       held->cloud = std::make_shared<CloudCacheService>(folders, currentPlatform());
       held->devTools = std::make_shared<DevToolsCacheService>(folders, currentPlatform());
       held->browsers = std::make_shared<BrowserCleanupService>(folders, currentPlatform());

@@ -1,16 +1,17 @@
 #include "features/cleaner/state/scan_results_notifier.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+
 #include <algorithm>
+
+#include "shared/utils/path_text.h"
 
 namespace zt::app::cleaner {
 
 namespace {
 
-bool existsWithoutFollowing(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
-}
+// Whether something is at a path text, a link included.
+bool existsWithoutFollowing(const QString& path) { return entryStatus(path).has_value(); }
 
 bool selectedByDefault(ScanCategory category, DeletionRisk risk) {
   if (risk == DeletionRisk::caution) return false;

@@ -38,7 +38,7 @@ class ScanResultsNotifier : public QObject {
   // The default selection of a new result picks nothing outside this folder: what lies
   // elsewhere belongs to the system or to other accounts and waits for the user's own
   // choice. Without a folder every item is judged by its risk alone.
-  void setHomeFolder(const QString& home);
+  void setHomeFolder(const QString& home);  // a path text
 
   void setResults(const ScanResult& result);
   void mergeResults(const ScanResult& result, const CategorySet& only, bool keepEmptied);

@@ -33,14 +33,8 @@ QString folderFailureText(const FolderFailure& failure, const AppLocalizations& 
 }
 
 QString coverageNote(const ScanCoverageData& coverage, const AppLocalizations& l) {
-  QStringList lines;
-  if (coverage.unreadableFolders() > 0) {
-    lines.append(l.files_scanUnreadableFolders(saturatedToInt(coverage.unreadableFolders())));
-  }
-  if (coverage.leftOutNames() > 0) {
-    lines.append(l.files_scanLeftOutNames(saturatedToInt(coverage.leftOutNames())));
-  }
-  return lines.join(QLatin1Char('\n'));
+  if (coverage.unreadableFolders() == 0) return {};
+  return l.files_scanUnreadableFolders(saturatedToInt(coverage.unreadableFolders()));
 }
 
 }  // namespace zt::app::files

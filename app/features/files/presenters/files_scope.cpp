@@ -9,6 +9,7 @@
 #include "features/files/state/files_providers.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::files {
 namespace {
@@ -132,7 +133,7 @@ DiskMapView FilesScope::diskMap() const {
 
 void FilesScope::scanDiskMap(const QString& path) {
   if (!diskMap_) return;
-  diskMap_->setPath(path);
+  diskMap_->setPath(enteredPathText(path));
   diskMap_->scan();
 }
 
@@ -239,11 +240,13 @@ DuplicatesView FilesScope::duplicates() const {
 QString FilesScope::duplicatesDeleteTitle() const { return tr().files_dupDeleteTitle(); }
 
 void FilesScope::scanDuplicates(const QString& path) {
-  services_.duplicates->setPath(path);
+  services_.duplicates->setPath(enteredPathText(path));
   services_.duplicates->scan();
 }
 
-void FilesScope::setDuplicatesPath(const QString& path) { services_.duplicates->setPath(path); }
+void FilesScope::setDuplicatesPath(const QString& path) {
+  services_.duplicates->setPath(enteredPathText(path));
+}
 
 void FilesScope::setDuplicatesMinSize(qint64 bytes) {
   services_.duplicates->setMinSizeBytes(bytes);
@@ -322,11 +325,13 @@ LargeFilesView FilesScope::largeFiles() const {
 }
 
 void FilesScope::scanLargeFiles(const QString& path) {
-  services_.largeFiles->setPath(path);
+  services_.largeFiles->setPath(enteredPathText(path));
   services_.largeFiles->scan();
 }
 
-void FilesScope::setLargeFilesPath(const QString& path) { services_.largeFiles->setPath(path); }
+void FilesScope::setLargeFilesPath(const QString& path) {
+  services_.largeFiles->setPath(enteredPathText(path));
+}
 
 void FilesScope::setLargeFilesMinSize(qint64 bytes) {
   services_.largeFiles->setMinSizeBytes(bytes);
@@ -383,7 +388,9 @@ ShredderView FilesScope::shredder() const {
 void FilesScope::addShredderPaths(const QString& text) {
   QStringList absolute, relative;
   // A relative path would be read against a working folder the user never sees.
-  for (const QString& path : enteredPaths(text)) {
+  // What is shredded is the name as typed, a backslash in it included.
+  for (const QString& typed : enteredPaths(text)) {
+    const QString path = pathTextOf(typed);
     (path.startsWith(QLatin1Char('/')) ? absolute : relative).append(path);
   }
   QSet<QString> listed;

@@ -19,7 +19,7 @@ void ShellFilesFeedback::showError(FilesToastText text) {
   services_.notifications.errorOf(std::move(text));
 }
 
-void ShellFilesFeedback::reveal(const QString& path) { platform_utils::revealInFileManager(path); }
+void ShellFilesFeedback::reveal(const QString& path) { platform_utils::revealPathText(path); }
 
 void ShellFilesFeedback::copy(const QString& text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);

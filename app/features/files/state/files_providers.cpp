@@ -2,11 +2,14 @@
 
 #include "core/providers/app_providers.h"
 #include "features/files/services/shell_files_feedback.h"
+#include "shared/utils/path_text.h"
 #include "shared/utils/platform_utils.h"
 
 namespace zt::app::files {
 
-QString startFolder() { return platform_utils::homeDirectory().value_or(QStringLiteral("/")); }
+QString startFolder() {
+  return pathTextOf(platform_utils::homeDirectory().value_or(QStringLiteral("/")));
+}
 
 const Provider<FilesCore> filesCoreProvider{QStringLiteral("filesCore"), [](ProviderScope&) {
                                               return std::make_shared<BridgeFilesCore>();

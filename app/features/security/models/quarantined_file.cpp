@@ -13,14 +13,6 @@ QByteArray jsonString(const QString& text) {
   return array.mid(1, array.size() - 2);
 }
 
-// A whole number within the twelve permission bits; none for anything else.
-std::optional<int> permissionBits(const QJsonValue& value) {
-  if (!value.isDouble()) return std::nullopt;
-  const double number = value.toDouble();
-  if (number < 0 || number > 07777 || number != static_cast<int>(number)) return std::nullopt;
-  return static_cast<int>(number);
-}
-
 }  // namespace
 
 QByteArray quarantineRecordJson(const QuarantinedFile& file) {
@@ -31,7 +23,6 @@ QByteArray quarantineRecordJson(const QuarantinedFile& file) {
   json += ",\"severity\":" + QByteArray::number(file.severity);
   json += ",\"quarantinedAt\":" +
           jsonString(file.quarantinedAt.toLocalTime().toString(Qt::ISODateWithMs));
-  if (file.mode) json += ",\"mode\":" + QByteArray::number(*file.mode);
   return json + "}";
 }
 
@@ -47,12 +38,9 @@ std::optional<QuarantinedFile> parseQuarantineRecord(const QByteArray& json) {
   if (!when.isValid()) return std::nullopt;
   const QJsonValue name = object.value(QStringLiteral("threatName"));
   const QJsonValue severity = object.value(QStringLiteral("severity"));
-  return QuarantinedFile{original.toString(),
-                         quarantined.toString(),
+  return QuarantinedFile{original.toString(), quarantined.toString(),
                          name.isString() ? name.toString() : QStringLiteral("Unknown"),
-                         severity.isDouble() ? severity.toInt() : 0,
-                         when.toLocalTime(),
-                         permissionBits(object.value(QStringLiteral("mode")))};
+                         severity.isDouble() ? severity.toInt() : 0, when.toLocalTime()};
 }
 
 QString quarantinedName(const QDateTime& at, const QString& originalPath) {

@@ -7,28 +7,25 @@
 
 namespace zt::app::security {
 
-// A file in the quarantine, as its ".meta" record beside it describes it.
+// A file in the quarantine, as its ".meta" record beside it describes it. Its paths are path
+// texts (shared/utils/path_text.h).
 struct QuarantinedFile {
   QString originalPath;
   QString quarantinePath;
   QString threatName;
   int severity = 0;
   QDateTime quarantinedAt;  // local time
-  // The file's permission bits before it was quarantined, given back on restore; none in
-  // records written before the mode was kept.
-  std::optional<int> mode = std::nullopt;
   bool operator==(const QuarantinedFile&) const = default;
 };
 
 // The record as one JSON object without spaces, keys in the record's order.
 QByteArray quarantineRecordJson(const QuarantinedFile& file);
 // A record read back: the paths and the time must be texts; a missing name reads as
-// "Unknown" and a missing severity as 0, a missing or impossible mode as none. None when the
-// text is no such record.
+// "Unknown" and a missing severity as 0. None when the text is no such record.
 std::optional<QuarantinedFile> parseQuarantineRecord(const QByteArray& json);
 
 // The name a file gets in the quarantine: milliseconds since the epoch, "_" and its old
-// name.
+// name (the path text after its last "/").
 QString quarantinedName(const QDateTime& at, const QString& originalPath);
 // The value of the operating system's quarantine attribute for a file quarantined at `at`.
 QString quarantineAttributeValue(const QDateTime& at);

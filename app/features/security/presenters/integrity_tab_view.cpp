@@ -3,6 +3,8 @@
 #include <QStringList>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
+#include "shared/utils/path_text.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::security {
@@ -12,7 +14,7 @@ namespace {
 IntegrityChangeRowView changeRow(const IntegrityChangeData& change, const AppLocalizations& l) {
   namespace G = kit::ZmGlyph;
   IntegrityChangeRowView row;
-  row.path = change.path();
+  row.path = oneLine(change.path());
   switch (change.change()) {
     case 0:
       row.kind = l.security_changeModified();
@@ -36,18 +38,10 @@ IntegrityChangeRowView changeRow(const IntegrityChangeData& change, const AppLoc
   return row;
 }
 
-// Files the walks left out because their names are not UTF-8, and folders they could not
-// read: a check says nothing about them.
+// Folders the walks could not read: a check says nothing about them.
 QString unseenText(const ScanCoverageData& coverage, const AppLocalizations& l) {
-  QStringList lines;
-  if (coverage.unreadableFolders() > 0) {
-    lines << l.securityTabs_integrityUnreadableFolders(
-        saturatedToInt(coverage.unreadableFolders()));
-  }
-  if (coverage.leftOutNames() > 0) {
-    lines << l.securityTabs_integrityLeftOutNames(saturatedToInt(coverage.leftOutNames()));
-  }
-  return lines.join(QLatin1Char('\n'));
+  if (coverage.unreadableFolders() == 0) return {};
+  return l.securityTabs_integrityUnreadableFolders(saturatedToInt(coverage.unreadableFolders()));
 }
 
 }  // namespace
@@ -58,7 +52,7 @@ QString shortHash(const QString& hash) {
 
 std::optional<QString> monitoredPathRefusal(const QString& trimmed, const QStringList& paths) {
   if (trimmed.contains(QChar(u'\0'))) return QStringLiteral("invalid");
-  if (paths.contains(trimmed)) return QStringLiteral("duplicate");
+  if (paths.contains(pathTextOf(trimmed))) return QStringLiteral("duplicate");
   return std::nullopt;
 }
 

@@ -95,8 +95,9 @@ IntegrityTabView integrityTabView(const IntegrityState& state, const AppLocaliza
 // A hash of up to 16 characters whole, a longer one as its first 16 and "...".
 QString shortHash(const QString& hash);
 
-// Why a path typed into the field is not added: "invalid" (a NUL character), "duplicate",
-// or none (added after trimming; an empty text is ignored by the caller).
+// Why a path typed into the field is not added: "invalid" (a NUL character), "duplicate"
+// (its path text is listed), or none (its path text is added after trimming; an empty text
+// is ignored by the caller).
 std::optional<QString> monitoredPathRefusal(const QString& trimmed, const QStringList& paths);
 
 }  // namespace zt::app::security

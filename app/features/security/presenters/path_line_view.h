@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zt::app {
 class AppLocalizations;
@@ -18,15 +19,19 @@ namespace zt::app::security {
 struct PathLineView {
   Q_GADGET
   QML_VALUE_TYPE(pathLineView)
+  // The path text the list holds, which names the line to remove.
+  Q_PROPERTY(QString key MEMBER key)
   Q_PROPERTY(QString path MEMBER path)
   Q_PROPERTY(QString removeLabel MEMBER removeLabel)
 
  public:
-  QString path;  // as shown
+  QString key;
+  QString path;  // as shown: one line, the home folder as "~" where one is given
   QString removeLabel;
   bool operator==(const PathLineView&) const = default;
 };
 
-QList<PathLineView> pathLines(const QStringList& shownPaths, const AppLocalizations& l);
+QList<PathLineView> pathLines(const QStringList& paths, const AppLocalizations& l,
+                              const std::optional<QString>& home = std::nullopt);
 
 }  // namespace zt::app::security

@@ -1,8 +1,5 @@
 #include "features/security/presenters/quarantine_tab_view.h"
 
-#include <QRegularExpression>
-#include <algorithm>
-
 #include "features/security/models/threat_text.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
@@ -10,17 +7,16 @@
 
 namespace zt::app::security {
 
+// A path text names its folders with "/" alone: a backslash is part of a name (doubled in the
+// text), so the name is never cut there.
 QString quarantineFileName(const QString& path) {
-  static const QRegularExpression slashes(QStringLiteral("[/\\\\]"));
-  const QStringList parts = path.split(slashes, Qt::SkipEmptyParts);
-  return parts.isEmpty() ? path : parts.last();
+  const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  return oneLine(parts.isEmpty() ? path : parts.last());
 }
 
 QString quarantineFromText(const QString& path, const std::optional<QString>& home) {
-  const qsizetype cut =
-      std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-  if (cut <= 0) return tildePath(path, home);
-  return tildePath(path.left(cut), home);
+  const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+  return oneLine(tildePath(cut <= 0 ? path : path.left(cut), home));
 }
 
 QString confirmDeleteText(const QString& name, const AppLocalizations& l) {

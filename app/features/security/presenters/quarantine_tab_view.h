@@ -78,9 +78,10 @@ struct QuarantineViewContext {
 
 QuarantineTabView quarantineTabView(const QuarantineState& state,
                                     const QuarantineViewContext& context);
-// The last part of a path split at forward and backward slashes, empty parts dropped.
+// The last part of a path text split at "/", empty parts dropped, on one line.
 QString quarantineFileName(const QString& path);
-// The folder a file came from, "~" for the home folder; the whole path when it has none.
+// The folder a file came from, "~" for the home folder, on one line; the whole path when it
+// has none.
 QString quarantineFromText(const QString& path, const std::optional<QString>& home);
 QString confirmDeleteText(const QString& name, const AppLocalizations& l);
 QString confirmDeleteAllText(int count, const AppLocalizations& l);

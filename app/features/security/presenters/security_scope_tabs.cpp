@@ -1,6 +1,7 @@
 // The security page's privacy, malware, quarantine and integrity tabs: their records and
 // the actions their views call.
-#include <QFileInfo>
+#include <sys/stat.h>
+
 #include <QPointer>
 
 #include "core/shell/services/tarvo_platform.h"
@@ -9,6 +10,7 @@
 #include "l10n/localization_scope.h"
 #include "shared/utils/file_picker.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::security {
 
@@ -16,9 +18,10 @@ namespace {
 
 const AppLocalizations& texts() { return *LocalizationScope::shared().tr(); }
 
+// The size of the quarantined file a path text names; 0 when it is no plain file.
 qint64 sizeOnDisk(const QString& path) {
-  const QFileInfo info(path);
-  return info.isFile() ? info.size() : 0;
+  const std::optional<struct stat> status = entryStatus(path);
+  return status && S_ISREG(status->st_mode) ? qint64(status->st_size) : 0;
 }
 
 }  // namespace
@@ -84,7 +87,7 @@ void SecurityScope::addScanFolder() {
   FileChooser::current().pickFolder(
       texts().securityTabs_pickFolderPrompt(), [self](std::optional<QString> folder) {
         if (!self || !folder || folder->trimmed().isEmpty()) return;
-        const QString chosen = file_picker::normalizeFolder(folder->trimmed());
+        const QString chosen = pathTextOf(file_picker::normalizeFolder(folder->trimmed()));
         QStringList paths = self->services_.malware->state().customPaths;
         if (paths.contains(chosen)) return;
         paths << chosen;
@@ -109,9 +112,7 @@ std::optional<ThreatData> SecurityScope::threatAt(const QString& path) const {
   const std::optional<MalwareScanResultData>& result = services_.malware->state().result;
   if (!result) return std::nullopt;
   for (const ThreatData& threat : result->threats()) {
-    // A path that is not the file's exact name (its bytes are not UTF-8) would name another
-    // file, or none: nothing acts on it.
-    if (threat.exactPath() && threat.path() == path) return threat;
+    if (threat.path() == path) return threat;
   }
   return std::nullopt;
 }
@@ -244,7 +245,8 @@ bool SecurityScope::addMonitoredPath(const QString& text) {
     toastError([](const AppLocalizations& l) { return l.securityTabs_pathDuplicate(); });
     return false;
   }
-  services_.integrity->addMonitoredPath(trimmed);
+  // A typed backslash is part of the name: the list holds the path text.
+  services_.integrity->addMonitoredPath(pathTextOf(trimmed));
   return true;
 }
 

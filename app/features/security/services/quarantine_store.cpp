@@ -1,5 +1,6 @@
 #include "features/security/services/quarantine_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -7,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+
+#include "shared/utils/formatters.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::security {
 
@@ -17,11 +20,16 @@ namespace {
 
 const QString kMetaSuffix = QStringLiteral(".meta");
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
 QString systemError(const QString& what, const QString& path, int error = errno) {
-  return what + QStringLiteral(" ") + path + QStringLiteral(": ") +
+  return what + QStringLiteral(" ") + oneLine(path) + QStringLiteral(": ") +
          QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The bytes a path text names; a text that names none is refused, never guessed at.
+QByteArray native(const QString& path) {
+  const std::optional<QByteArray> bytes = nativePath(path);
+  if (!bytes) throw QuarantineError(("Not a file name: " + oneLine(path)).toStdString());
+  return *bytes;
 }
 
 // An open descriptor, closed when it goes.
@@ -36,23 +44,16 @@ struct Descriptor {
 };
 
 bool isLink(const QString& path) {
-  struct stat info {};
-  return ::lstat(native(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+  const std::optional<struct stat> info = entryStatus(path);
+  return info && S_ISLNK(info->st_mode);
 }
 
-// The permission bits of a plain file that is not a link; none for anything else.
-std::optional<int> plainFileMode(const QString& path) {
-  struct stat info {};
-  if (::lstat(native(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return static_cast<int>(info.st_mode & 07777);
+bool isPlainFile(const QString& path) {
+  const std::optional<struct stat> info = entryStatus(path);
+  return info && S_ISREG(info->st_mode);
 }
 
-bool isPlainFile(const QString& path) { return plainFileMode(path).has_value(); }
-
-bool exists(const QString& path) {
-  struct stat info {};
-  return ::lstat(native(path).constData(), &info) == 0;
-}
+bool exists(const QString& path) { return entryStatus(path).has_value(); }
 
 void writeAll(int fd, const QByteArray& bytes, const QString& path) {
   qsizetype written = 0;
@@ -80,7 +81,7 @@ void copyExclusive(const QString& from, const QString& to) {
     throw QuarantineError(systemError(QStringLiteral("Could not open"), from).toStdString());
   struct stat info {};
   if (::fstat(source.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    throw QuarantineError(("Not a plain file: " + from).toStdString());
+    throw QuarantineError(("Not a plain file: " + oneLine(from)).toStdString());
   }
   Descriptor target(createExclusive(to));
   char buffer[65536];
@@ -92,36 +93,53 @@ void copyExclusive(const QString& from, const QString& to) {
     if (n == 0) break;
     writeAll(target.fd, QByteArray::fromRawData(buffer, n), to);
   }
-  ::fchmod(target.fd, info.st_mode & 07777);
   struct stat copied {};
   if (::fstat(target.fd, &copied) != 0 || copied.st_size != info.st_size) {
     throw QuarantineError(
-        ("Cross-device move did not produce a complete copy: " + to).toStdString());
+        ("Cross-device move did not produce a complete copy: " + oneLine(to)).toStdString());
   }
 }
 
-// On the opened file, so a link swapped in meanwhile is never followed.
-void setMode(const QString& path, int mode) {
+// Owner-only and not executable, set on the opened file, so a link swapped in meanwhile is
+// never followed.
+void makeOwnerOnly(const QString& path) {
   Descriptor file(::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (file.fd < 0 || ::fchmod(file.fd, mode_t(mode)) != 0) {
+  if (file.fd < 0 || ::fchmod(file.fd, 0600) != 0) {
     throw QuarantineError(
         systemError(QStringLiteral("Could not set the permissions of"), path).toStdString());
   }
 }
 
-// Owner-only, not executable.
-void makeOwnerOnly(const QString& path) { setMode(path, 0600); }
-
-// The mode the record beside a quarantined file kept; none when it kept none or cannot be
-// read.
-std::optional<int> recordedMode(const QString& recordPath) {
-  if (!isPlainFile(recordPath)) return std::nullopt;
-  QFile record(recordPath);
-  if (!record.open(QIODevice::ReadOnly)) return std::nullopt;
-  const std::optional<QuarantinedFile> file = parseQuarantineRecord(record.readAll());
-  return file ? file->mode : std::nullopt;
+// The folder and the folders above it that are missing, made from the bytes of their names.
+void makeFolders(const QString& folder) {
+  const QByteArray bytes = native(folder);
+  for (qsizetype cut = bytes.indexOf('/', 1);; cut = bytes.indexOf('/', cut + 1)) {
+    const QByteArray part = cut < 0 ? bytes : bytes.left(cut);
+    if (!part.isEmpty() && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
+      throw QuarantineError(
+          systemError(QStringLiteral("Could not create the folder"), pathText(part)).toStdString());
+    }
+    if (cut < 0) break;
+  }
 }
 
+// A record's text, read without following a link; none when it cannot be read.
+std::optional<QByteArray> readRecord(const QString& path) {
+  Descriptor file(::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (file.fd < 0) return std::nullopt;
+  QByteArray bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return bytes;
+    bytes.append(buffer, n);
+    if (bytes.size() > (1 << 20)) return std::nullopt;  // no record is that long
+  }
+}
+
+// The text before the last "/" (a name never holds one, escaped or not).
 QString parentOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); }
 
 }  // namespace
@@ -132,7 +150,9 @@ void moveWithoutReplacing(const QString& from, const QString& to) {
     return;
   }
   const int error = errno;
-  if (error == EEXIST) throw QuarantineError(("Something already exists at " + to).toStdString());
+  if (error == EEXIST) {
+    throw QuarantineError(("Something already exists at " + oneLine(to)).toStdString());
+  }
   if (error != EXDEV && error != EINVAL && error != ENOSYS) {
     throw QuarantineError(systemError(QStringLiteral("Could not move"), from, error).toStdString());
   }
@@ -144,41 +164,44 @@ void moveWithoutReplacing(const QString& from, const QString& to) {
   }
 }
 
-bool QuarantineStore::folderExists() const { return QFileInfo(folder_).isDir(); }
+QuarantineStore::QuarantineStore(const QString& folder) : folder_(pathTextOf(folder)) {}
+
+bool QuarantineStore::folderExists() const {
+  const std::optional<struct stat> info = entryStatus(folder_);
+  return info && S_ISDIR(info->st_mode);
+}
 
 bool QuarantineStore::createFolder() const {
   if (folderExists()) return false;
-  if (!QDir().mkpath(folder_)) {
-    throw QuarantineError(("Could not create the quarantine folder " + folder_).toStdString());
-  }
+  makeFolders(folder_);
   return true;
 }
 
 bool QuarantineStore::holds(const QString& path) const {
-  const QFileInfo info(path);
-  return !info.fileName().isEmpty() && info.fileName() != QLatin1String(".") &&
-         info.fileName() != QLatin1String("..") &&
-         QDir::cleanPath(info.absolutePath()) ==
-             QDir::cleanPath(QFileInfo(folder_).absoluteFilePath()) &&
-         !path.contains(QLatin1String("/../"));
+  const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+  if (cut < 0) return false;
+  const QString name = path.mid(cut + 1);
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         QDir::cleanPath(path.left(cut)) == QDir::cleanPath(folder_) &&
+         !path.contains(QLatin1String("/../")) && !path.contains(QLatin1String("/./"));
 }
 
 QString QuarantineStore::checkedInside(const QString& path) const {
   if (!holds(path)) {
-    throw QuarantineError(("Not inside the quarantine folder: " + path).toStdString());
+    throw QuarantineError(("Not inside the quarantine folder: " + oneLine(path)).toStdString());
   }
   return path;
 }
 
 QuarantinedFile QuarantineStore::quarantine(const QString& path, const QString& threatName,
                                             int severity, const QDateTime& at) const {
-  if (isLink(path)) throw QuarantineLink(("A link, not a file: " + path).toStdString());
-  const std::optional<int> mode = plainFileMode(path);
-  if (!mode) throw QuarantineMissing(("File not found: " + path).toStdString());
+  if (isLink(path)) throw QuarantineLink(("A link, not a file: " + oneLine(path)).toStdString());
+  if (!isPlainFile(path))
+    throw QuarantineMissing(("File not found: " + oneLine(path)).toStdString());
   const QString target = folder_ + QLatin1Char('/') + quarantinedName(at, path);
   moveWithoutReplacing(path, target);
   makeOwnerOnly(target);
-  QuarantinedFile file{path, target, threatName, severity, at, mode};
+  QuarantinedFile file{path, target, threatName, severity, at};
   Descriptor record(createExclusive(target + kMetaSuffix));
   writeAll(record.fd, quarantineRecordJson(file), target + kMetaSuffix);
   return file;
@@ -186,17 +209,22 @@ QuarantinedFile QuarantineStore::quarantine(const QString& path, const QString& 
 
 QList<QuarantinedFile> QuarantineStore::list() const {
   QList<QuarantinedFile> files;
-  const QStringList names = QDir(folder_).entryList(QDir::Files | QDir::Hidden | QDir::System);
-  for (const QString& name : names) {
-    if (!name.endsWith(kMetaSuffix) || name.size() == kMetaSuffix.size()) continue;
-    const QString recordPath = folder_ + QLatin1Char('/') + name;
+  DIR* listing = ::opendir(native(folder_).constData());
+  if (!listing) return files;
+  QList<QByteArray> names;
+  while (const dirent* entry = ::readdir(listing)) names << QByteArray(entry->d_name);
+  ::closedir(listing);
+  const QByteArray meta = kMetaSuffix.toUtf8();
+  for (const QByteArray& name : names) {
+    if (!name.endsWith(meta) || name.size() == meta.size()) continue;
+    const QString recordPath = folder_ + QLatin1Char('/') + pathText(name);
     if (!isPlainFile(recordPath)) continue;  // links are no records
-    QFile record(recordPath);
-    if (!record.open(QIODevice::ReadOnly)) continue;
-    std::optional<QuarantinedFile> file = parseQuarantineRecord(record.readAll());
+    const std::optional<QByteArray> json = readRecord(recordPath);
+    if (!json) continue;
+    std::optional<QuarantinedFile> file = parseQuarantineRecord(*json);
     if (!file) continue;
     // The file is the one beside the record, wherever the record says it lies.
-    file->quarantinePath = recordPath.chopped(kMetaSuffix.size());
+    file->quarantinePath = folder_ + QLatin1Char('/') + pathText(name.chopped(meta.size()));
     files.append(*file);
   }
   return files;
@@ -205,39 +233,24 @@ QList<QuarantinedFile> QuarantineStore::list() const {
 void QuarantineStore::restore(const QString& quarantinePath, const QString& originalPath) const {
   checkedInside(quarantinePath);
   if (isLink(quarantinePath)) {
-    throw QuarantineLink(("A link, not a quarantined file: " + quarantinePath).toStdString());
+    throw QuarantineLink(
+        ("A link, not a quarantined file: " + oneLine(quarantinePath)).toStdString());
   }
   if (!isPlainFile(quarantinePath)) {
     throw QuarantineMissing("Quarantined file not found");
   }
-  if (!originalPath.startsWith(QLatin1Char('/'))) {
-    throw QuarantineError(("Not an absolute path: " + originalPath).toStdString());
+  if (!originalPath.startsWith(QLatin1Char('/')) || !nativePath(originalPath)) {
+    throw QuarantineError(("Not an absolute path: " + oneLine(originalPath)).toStdString());
   }
   if (exists(originalPath)) {
-    throw QuarantineError(("Something already exists at " + originalPath).toStdString());
+    throw QuarantineError(("Something already exists at " + oneLine(originalPath)).toStdString());
   }
   const QString parent = parentOf(originalPath);
-  if (!parent.isEmpty() && !QDir().mkpath(parent)) {
-    throw QuarantineError(("Could not create the folder " + parent).toStdString());
-  }
-  // The file gets its own mode back while it still lies in the owner-only folder; a file
-  // whose record kept no mode stays owner-only.
+  if (!parent.isEmpty()) makeFolders(parent);
+  // The file comes back as it lies in the quarantine: owner-only and not executable. Running
+  // it again is the user's own choice.
+  moveWithoutReplacing(quarantinePath, originalPath);
   const QString record = quarantinePath + kMetaSuffix;
-  const std::optional<int> mode = recordedMode(record);
-  if (mode) setMode(quarantinePath, *mode);
-  try {
-    moveWithoutReplacing(quarantinePath, originalPath);
-  } catch (...) {
-    // The move's failure is the one to report; the file goes back to owner-only as well as
-    // it can.
-    if (mode && isPlainFile(quarantinePath)) {
-      try {
-        makeOwnerOnly(quarantinePath);
-      } catch (const QuarantineError&) {
-      }
-    }
-    throw;
-  }
   if (exists(record)) ::unlink(native(record).constData());
 }
 

@@ -26,10 +26,13 @@ struct QuarantineLink : QuarantineError {
 // The quarantine folder's files and their records. A quarantined file is always the file
 // beside its record inside this folder: the path a record holds is never trusted, links
 // are refused, nothing moved out replaces an existing file, and permissions are set on the
-// opened file, never through a link.
+// opened file, never through a link. Every path the store takes and gives is a path text
+// (shared/utils/path_text.h), so a name that is not UTF-8, or holds a backslash, is moved,
+// listed and restored under its own bytes.
 class QuarantineStore {
  public:
-  explicit QuarantineStore(QString folder) : folder_(std::move(folder)) {}
+  // `folder` as Qt names it.
+  explicit QuarantineStore(const QString& folder);
 
   const QString& folder() const { return folder_; }
   bool folderExists() const;
@@ -43,7 +46,8 @@ class QuarantineStore {
                              const QDateTime& at) const;
   // Every readable record of the folder, its file being the one beside it.
   QList<QuarantinedFile> list() const;
-  // Moves a quarantined file back; never replaces what is at `originalPath` now.
+  // Moves a quarantined file back, still owner-only and not executable; never replaces what
+  // is at `originalPath` now.
   void restore(const QString& quarantinePath, const QString& originalPath) const;
   // Deletes a quarantined file and its record for good.
   void remove(const QString& quarantinePath) const;
@@ -54,7 +58,7 @@ class QuarantineStore {
  private:
   QString checkedInside(const QString& path) const;
 
-  QString folder_;
+  QString folder_;  // a path text
 };
 
 // Moves `from` to `to` without replacing anything at `to`, copying across devices (the

@@ -1,12 +1,12 @@
 #include "features/security/state/download_watch_notifier.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
-#include "bridge/utf8.h"
 #include "core/log/error_text.h"
 #include "core/log/log.h"
+#include "shared/utils/formatters.h"
 #include "shared/utils/loop_task.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::security {
 
@@ -14,56 +14,26 @@ namespace {
 
 const QString kTag = QStringLiteral("Security");
 
-// What one download is scanned as and shown as. A name that is not UTF-8 has no text that
-// names it (its text with replacement characters could be another file's): its folder is
-// scanned and only the finding for its own bytes is kept, under the escaped text the scan
-// gives it, which nothing acts on.
-struct DownloadTarget {
-  QString scanned;
-  QString shown;
-  bool exact = true;
-};
-
-DownloadTarget targetOf(const QByteArray& path, const QString& folder) {
-  const std::string_view bytes(path.constData(), std::size_t(path.size()));
-  if (bridge::is_valid_utf8(bytes)) {
-    const QString text = QString::fromUtf8(path);
-    return {text, text, true};
-  }
-  return {folder, QString::fromStdString(bridge::to_escaped_utf8(bytes)), false};
-}
-
-// The findings of a folder scan that are the download's own.
-MalwareScanResultData ownFindings(const MalwareScanResultData& result,
-                                  const DownloadTarget& target) {
-  QList<ThreatData> own;
-  for (const ThreatData& threat : result.threats()) {
-    if (!threat.exactPath() && threat.path() == target.shown) own << threat;
-  }
-  return MalwareScanResultData(1, own, result.durationMs());
-}
-
-LoopTask<void> scanDownload(QPointer<QObject> owner, DownloadWatchServices services,
-                            DownloadTarget target) {
+// A download is scanned, shown and rescanned under its path text, which the core decodes
+// back to the file's own bytes: a name that is not UTF-8 names that file and no other.
+LoopTask<void> scanDownload(QPointer<QObject> owner, DownloadWatchServices services, QString path) {
   MalwareScanResultData result;
   try {
-    result = co_await awaitFuture(services.scan(target.scanned));
+    result = co_await awaitFuture(services.scan(path));
   } catch (...) {
-    Log::warning(QStringLiteral("Download scan failed: ") + target.shown + QStringLiteral(": ") +
+    Log::warning(QStringLiteral("Download scan failed: ") + path + QStringLiteral(": ") +
                      exceptionText(std::current_exception()),
                  kTag);
     co_return;
   }
-  if (!target.exact) result = ownFindings(result, target);
   if (!owner || result.threats().isEmpty()) co_return;
   QStringList names;
   for (const ThreatData& threat : result.threats()) names << threat.name();
-  Log::warning(QStringLiteral("Download flagged: ") + target.shown + QStringLiteral(" (") +
+  Log::warning(QStringLiteral("Download flagged: ") + path + QStringLiteral(" (") +
                    names.join(QStringLiteral(", ")) + QLatin1Char(')'),
                kTag);
-  services.notifyFlagged(
-      QFileInfo(target.shown).fileName(),
-      [show = services.show, path = target.shown, result] { show(path, result); });
+  services.notifyFlagged(oneLine(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)),
+                         [show = services.show, path, result] { show(path, result); });
 }
 
 }  // namespace
@@ -108,8 +78,7 @@ void DownloadWatchNotifier::sync(bool enabled) {
 }
 
 QFuture<void> DownloadWatchNotifier::scan(const QByteArray& path) {
-  const DownloadTarget target = targetOf(path, watch_ ? watch_->directory() : QString());
-  return scanDownload(QPointer<QObject>(this), services_, target).future();
+  return scanDownload(QPointer<QObject>(this), services_, pathText(path)).future();
 }
 
 }  // namespace zt::app::security

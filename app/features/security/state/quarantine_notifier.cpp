@@ -65,7 +65,7 @@ QFuture<bool> QuarantineNotifier::quarantineFile(const QString& path, const QStr
   const QuarantineStore store(services_.folder());
   try {
     if (store.createFolder()) {
-      if (const std::optional<QString> reason = services_.restrictToUser(store.folder())) {
+      if (const std::optional<QString> reason = services_.restrictToUser(services_.folder())) {
         Log::warning(QStringLiteral("Failed to harden quarantine directory ACL: ") + *reason, kTag);
       }
     }

@@ -12,6 +12,7 @@
 #include "features/security/services/user_places.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "shared/utils/path_text.h"
 #include "shared/utils/program_runner.h"
 
 namespace zt::app::security {
@@ -23,9 +24,11 @@ std::function<void(const QString&, const QDateTime&)> quarantineMarker() {
   if (currentPlatform() != TarvoPlatform::macOS) return {};
   auto runner = std::make_shared<ProcessProgramRunner>();
   return [runner](const QString& path, const QDateTime& at) {
+    const std::optional<QString> file = qtPath(path);
+    if (!file) return;
     runner->run(QStringLiteral("/usr/bin/xattr"),
                 {QStringLiteral("-w"), QStringLiteral("com.apple.quarantine"),
-                 quarantineAttributeValue(at), path});
+                 quarantineAttributeValue(at), *file});
   };
 }
 

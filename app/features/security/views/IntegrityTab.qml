@@ -63,7 +63,7 @@ Flickable {
                             anchors.verticalCenter: parent.verticalCenter
                             icon: ZmGlyph.X
                             tooltip: parent.modelData.removeLabel
-                            onClicked: Security.removeMonitoredPath(parent.modelData.path)
+                            onClicked: Security.removeMonitoredPath(parent.modelData.key)
                         }
                     }
                 }

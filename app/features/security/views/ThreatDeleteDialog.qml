@@ -46,7 +46,7 @@ TarvoDialog {
                     x: 8
                     y: 8
                     width: parent.width - 16
-                    text: root.view.path
+                    text: root.view.shownPath
                     textStyle: Zm.theme.mono(11, Zm.theme.textPrimary, 1.3)
                     wrapMode: Text.WrapAnywhere
                 }

@@ -72,15 +72,6 @@ AppCard {
                 elide: Text.ElideMiddle
             }
         }
-        ZmLabel {
-            objectName: "threatRow.note"
-            visible: !root.threat.actionable
-            width: parent.width
-            text: root.threat.note
-            textStyle: Zm.theme.bodySmall
-            color: Zm.theme.textSecondary
-            wrapMode: Text.Wrap
-        }
         Row {
             anchors.right: parent.right
             spacing: 8
@@ -94,7 +85,6 @@ AppCard {
             }
             TarvoButton {
                 objectName: "threatRow.delete"
-                visible: root.threat.actionable
                 kind: "text"
                 icon: ZmGlyph.Trash2
                 text: root.view.deleteLabel
@@ -103,7 +93,6 @@ AppCard {
             }
             TarvoButton {
                 objectName: "threatRow.quarantine"
-                visible: root.threat.actionable
                 kind: "secondary"
                 icon: ZmGlyph.Lock
                 text: root.view.quarantineLabel

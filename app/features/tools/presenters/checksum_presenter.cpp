@@ -4,6 +4,7 @@
 
 #include "l10n/localization_scope.h"
 #include "shared/utils/file_picker.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::tools {
 
@@ -23,7 +24,9 @@ void ChecksumPresenter::pickFile() {
   QPointer<ChecksumPresenter> alive(this);
   services_.files().pickFile(LocalizationScope::shared().tr()->toolChecksum_pickPrompt(),
                              [alive](std::optional<QString> path) {
-                               if (alive && path && !path->isEmpty()) alive->chooseFile(*path);
+                               if (alive && path && !path->isEmpty()) {
+                                 alive->chooseFile(pathTextOf(*path));
+                               }
                              });
 }
 

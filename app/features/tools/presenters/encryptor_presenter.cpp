@@ -5,6 +5,7 @@
 #include "core/data_folder/migration_files.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/file_picker.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::tools {
 
@@ -31,7 +32,7 @@ void EncryptorPresenter::pickFile() {
                              : l10n.toolEncrypt_pickDecrypt();
   QPointer<EncryptorPresenter> alive(this);
   services_.files().pickFile(prompt, [alive](std::optional<QString> path) {
-    if (alive && path && !path->isEmpty()) alive->chooseFile(*path);
+    if (alive && path && !path->isEmpty()) alive->chooseFile(pathTextOf(*path));
   });
 }
 
@@ -46,7 +47,10 @@ void EncryptorPresenter::setPassword(const QString& password) {
   if (password != notifier_.state().password) notifier_.setPassword(password);
 }
 
-void EncryptorPresenter::setOutputPath(const QString& path) {
+void EncryptorPresenter::setOutputPath(const QString& typed) {
+  // The field shows the proposed output as a path text; what the user types into it is read
+  // the same way.
+  const QString path = enteredPathText(typed);
   if (path != notifier_.state().outputPath) notifier_.setOutputPath(path);
 }
 

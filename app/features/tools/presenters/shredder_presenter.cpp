@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/utils/file_picker.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::tools {
 
@@ -24,7 +25,9 @@ void ShredderPresenter::pickFiles() {
   QPointer<ShredderPresenter> alive(this);
   services_.files().pickFiles(LocalizationScope::shared().tr()->toolShred_pickPrompt(),
                               [alive](QStringList paths) {
-                                if (alive && !paths.isEmpty()) alive->addPaths(paths);
+                                if (!alive || paths.isEmpty()) return;
+                                for (QString& path : paths) path = pathTextOf(path);
+                                alive->addPaths(paths);
                               });
 }
 
