@@ -20,14 +20,16 @@ QString enteredPathText(const QString& typed) {
 
 std::optional<QByteArray> nativePath(const QString& text) {
   const QByteArray utf8 = text.toUtf8();
-  const auto bytes = bridge::from_escaped_utf8(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+  const auto bytes =
+      bridge::from_escaped_utf8(std::string_view(utf8.constData(), std::size_t(utf8.size())));
   if (!bytes) return std::nullopt;
   return QByteArray(bytes->data(), qsizetype(bytes->size()));
 }
 
 std::optional<QString> qtPath(const QString& text) {
   const std::optional<QByteArray> bytes = nativePath(text);
-  if (!bytes || !bridge::is_valid_utf8(std::string_view(bytes->constData(), std::size_t(bytes->size())))) {
+  if (!bytes ||
+      !bridge::is_valid_utf8(std::string_view(bytes->constData(), std::size_t(bytes->size())))) {
     return std::nullopt;
   }
   return QFile::decodeName(*bytes);

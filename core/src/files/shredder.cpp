@@ -23,6 +23,7 @@
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
 #include "files/random_stream.h"
+#include "helpers/path_text.h"
 #include "helpers/unique_fd.h"
 #include "zt_bridge/core_records.h"
 
@@ -78,36 +79,39 @@ class Shredder {
       : passes_(passes == 0 ? 1 : passes), observer_(std::move(observer)) {}
 
   void shred(const std::string& path) {
-    if (!path.starts_with('/')) return fail("Cannot shred a relative path: " + path);
+    // A failure line names the file as the interface shows every name.
+    const std::string shown = helpers::shown_path(path);
+    if (!path.starts_with('/')) return fail("Cannot shred a relative path: " + shown);
     if (const auto line = refusal(path)) return fail(*line);
     struct stat followed {};
-    if (::stat(path.c_str(), &followed) != 0) return fail("Not found: " + path);
-    if (S_ISDIR(followed.st_mode)) return fail("Cannot shred directory: " + path);
+    if (::stat(path.c_str(), &followed) != 0) return fail("Not found: " + shown);
+    if (S_ISDIR(followed.st_mode)) return fail("Cannot shred directory: " + shown);
     struct stat own {};
-    if (::lstat(path.c_str(), &own) != 0) return fail(path + ": " + os_error_text(errno));
+    if (::lstat(path.c_str(), &own) != 0) return fail(shown + ": " + os_error_text(errno));
     if (S_ISLNK(own.st_mode)) {
-      return fail(path + ": overwrite failed: the path is a symbolic link; shred its target");
+      return fail(shown + ": overwrite failed: the path is a symbolic link; shred its target");
     }
-    if (!S_ISREG(own.st_mode)) return fail(path + ": overwrite failed: not a regular file");
+    if (!S_ISREG(own.st_mode)) return fail(shown + ": overwrite failed: not a regular file");
     helpers::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) return fail(path + ": overwrite failed: " + os_error_text(errno));
+    if (!fd.valid()) return fail(shown + ": overwrite failed: " + os_error_text(errno));
     struct stat opened {};
-    if (::fstat(fd.get(), &opened) != 0) return fail(path + ": " + os_error_text(errno));
+    if (::fstat(fd.get(), &opened) != 0) return fail(shown + ": " + os_error_text(errno));
     if (!S_ISREG(opened.st_mode) || !same_file(own, opened)) {
-      return fail(path + ": overwrite failed: the file was replaced while it was checked");
+      return fail(shown + ": overwrite failed: the file was replaced while it was checked");
     }
     if (opened.st_nlink > 1) {
-      return fail("Cannot shred a file with other names: " + path + " (" +
+      return fail("Cannot shred a file with other names: " + shown + " (" +
                   std::to_string(opened.st_nlink) + " hard links)");
     }
     auto covered = static_cast<std::uint64_t>(opened.st_size);
     if (const int error = overwrite(fd.get(), path, 0, covered)) {
-      return fail(path + ": overwrite failed: " + os_error_text(error));
+      return fail(shown + ": overwrite failed: " + os_error_text(error));
     }
     const Growth before = overwrite_growth(fd.get(), path, covered);
-    if (before.error != 0) return fail(path + ": overwrite failed: " + os_error_text(before.error));
+    if (before.error != 0)
+      return fail(shown + ": overwrite failed: " + os_error_text(before.error));
     if (before.changed) {
-      return fail(path +
+      return fail(shown +
                   ": changed during the shred (another program kept writing to it); partly "
                   "overwritten, not removed");
     }
@@ -115,7 +119,7 @@ class Shredder {
     notify(path, ShredMoment::nameRemoved);
     const Growth after = overwrite_growth(fd.get(), path, covered);
     if (after.error != 0 || after.changed) {
-      return fail(path +
+      return fail(shown +
                   ": removed while another program still wrote to it; what it wrote last may "
                   "remain on the disk");
     }
@@ -161,15 +165,16 @@ class Shredder {
   bool remove(const std::string& path, const struct stat& opened) {
     struct stat current {};
     if (::lstat(path.c_str(), &current) != 0) {
-      fail(path + ": removal failed: " + os_error_text(errno));
+      fail(helpers::shown_path(path) + ": removal failed: " + os_error_text(errno));
       return false;
     }
     if (!same_file(current, opened)) {
-      fail(path + ": removal failed: the name no longer names the shredded file");
+      fail(helpers::shown_path(path) +
+           ": removal failed: the name no longer names the shredded file");
       return false;
     }
     if (::unlink(path.c_str()) != 0) {
-      fail(path + ": removal failed: " + os_error_text(errno));
+      fail(helpers::shown_path(path) + ": removal failed: " + os_error_text(errno));
       return false;
     }
     return true;
