@@ -1,7 +1,9 @@
 // The security page's privacy, integrity, malware and quarantine tabs inside the shell,
 // walked through their states over a fake core, with pictures of every view in dark and
 // light (build/artifacts/security); fails on any QML warning.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include "security_audit/fakes.h"
 #include "security_centre/security_world.h"
 #include "shared/utils/file_picker.h"
+#include "shared/utils/path_text.h"
 #include "support/accessibility_tree.h"
 #include "support/bridge_test_support.h"
 #include "support/page_view_test.h"
@@ -407,6 +410,47 @@ TEST_F(SecurityTabs, TheScanChipsNameThePlacesOfThePlatform) {
     view.reset();
     pump();
   }
+  expectNoWarnings();
+}
+
+// Names that read alike but for the escape, and one with a line break: each row names its
+// file by the part after the last "/" alone, on one line.
+TEST_F(SecurityTabs, QuarantineRowsShowOddNamesWholeOnOneLine) {
+  open(TarvoPlatform::linux, 4);
+  ASSERT_TRUE(pumpUntil([&] { return find("security.quarantine.empty") != nullptr; }))
+      << zt::test::warningText();
+  const QByteArray folder = QFile::encodeName(world.temp.filePath("home")) + "/Downloads/evil";
+  ASSERT_TRUE(QDir().mkpath(QFile::decodeName(folder)));
+  for (const QByteArray& name :
+       {QByteArray("evil\xff.sh"), QByteArray("evil\\xff.sh"), QByteArray("two\nlines.sh")}) {
+    const QByteArray path = folder + '/' + name;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0755);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "#!/bin/sh\n", 10), 10);
+    ::close(fd);
+    world.now = world.now.addSecs(60);
+    ASSERT_TRUE(pumpUntil([&] {
+      return world.quarantine->quarantineFile(pathText(path), "Hidden executable file", 2)
+          .isFinished();
+    }));
+  }
+  SecurityScope::shared().setSelectedTab(4);
+  ASSERT_TRUE(pumpUntil([&] { return count("security.quarantine.row") == 3; }));
+  QStringList files;
+  for (const QuarantineRowView& row : SecurityScope::shared().quarantine().rows) {
+    files << row.file;
+    EXPECT_TRUE(row.from.endsWith("/Downloads/evil")) << row.from.toStdString();
+  }
+  EXPECT_EQ(files, (QStringList{"two\\nlines.sh", "evil\\\\xff.sh", "evil\\xff.sh"}));
+  picture("quarantine-odd-names");
+  // Deleted for good by their own names: nothing of them is left.
+  const QList<QuarantinedFile> quarantined = world.quarantine->state().quarantinedFiles;
+  for (const QuarantinedFile& file : quarantined) {
+    ASSERT_TRUE(pumpUntil(
+        [&] { return world.quarantine->deleteQuarantined(file.quarantinePath).isFinished(); }));
+  }
+  EXPECT_TRUE(world.quarantine->state().quarantinedFiles.isEmpty());
+  EXPECT_TRUE(QDir(world.quarantineFolder()).isEmpty());
   expectNoWarnings();
 }
 

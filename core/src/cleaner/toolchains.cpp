@@ -106,7 +106,9 @@ void scan_rustup(const ToolchainScanContext& context, PinsOnce& pins,
                     [&](const auto& o) { return is_or_starts_with_dash(name, o); })) {
       continue;
     }
-    if (!is_valid_tool_argument(name)) continue;
+    // The name goes to rustup as its argument: it must be the folder's own bytes, which a
+    // text can carry only when they are UTF-8 (an escaped text could be another's name).
+    if (name != toolchains[i].filename().native() || !is_valid_tool_argument(name)) continue;
     const auto& all = pins.get();
     if (std::any_of(all.begin(), all.end(), [&](const VersionPin& pin) {
           return pin.tool == PinTool::Rustup && !pin.version.empty() &&

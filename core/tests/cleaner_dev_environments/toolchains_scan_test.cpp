@@ -77,6 +77,21 @@ TEST_F(Toolchains, RustupKeepsOverridesPinsLinksAndBadNamesAndNeedsAnActiveFolde
   EXPECT_TRUE(scan().empty());
 }
 
+// A toolchain's folder name is rustup's argument: a name that no text gives exactly (not
+// UTF-8) is never offered for the tool, nor is one whose escaped text differs from it (a
+// backslash), so the byte FF and a literal "\xff" never stand for each other.
+TEST_F(Toolchains, RustupOffersOnlyNamesThatATextGivesExactly) {
+  text(".rustup/settings.toml", "default_toolchain = \"stable\"\n");
+  version(".rustup/toolchains/stable-aarch64-apple-darwin");
+  version(".rustup/toolchains/1.75.0\xff-aarch64-apple-darwin");
+  version(".rustup/toolchains/1.75.0\\xff-aarch64-apple-darwin");
+  version(".rustup/toolchains/1.76.0-aarch64-apple-darwin");
+  const auto items = scan();
+  ASSERT_EQ(items.size(), 1u);
+  ASSERT_TRUE(items[0].toolCommand);
+  EXPECT_EQ(items[0].toolCommand->targets, (Texts{"1.76.0-aarch64-apple-darwin"}));
+}
+
 TEST_F(Toolchains, RelativeOrRefusedVariablesFallBackToTheDefaultFolder) {
   text(".rustup/settings.toml", "default_toolchain = \"stable\"\n");
   version(".rustup/toolchains/stable-x86_64-unknown-linux-gnu");
