@@ -6,9 +6,11 @@
 // light (build/artifacts/apps). No uninstall of a system application is ever confirmed.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -127,6 +129,116 @@ TEST(AppsEndToEnd, ScansAnswerAndAnUninstallGoesToTheTrash) {
   EXPECT_TRUE(QFileInfo::exists(root + "/.local/share/Trash/files/Tool.app"));
   EXPECT_EQ(feedback->events.size(), 1);
   EXPECT_TRUE(feedback->events.first().startsWith("activity Tool "));
+}
+
+QByteArray digestOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+}
+
+// The sheet's default ticks against the real core on a fixture home, in every folder where
+// Linux programs keep the user's files: a leftover named by the application's id or its whole
+// name is ticked; one found by a word of the name or the name inside a longer one is offered
+// unticked; a link to a place the uninstaller takes nothing from is offered with that reason
+// and never ticked. A permanent uninstall takes what was ticked, and everything else stays
+// as it was.
+TEST(AppsEndToEnd, OnlyCertainLeftoversAreTickedAndNothingElseGoes) {
+  zt::test::ensureQtApp();
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString root = useHome(home);
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(root + "/.cache"));
+  qputenv("XDG_STATE_HOME", QFile::encodeName(root + "/.local/state"));
+  ASSERT_EQ(failureOf(BridgeService::initialize()), nullptr) << "the core did not start";
+  auto core = std::make_shared<BridgeAppsCore>();
+  InstalledAppsNotifier installed(core);
+
+  const QStringList folders{".config", ".local/share", ".cache", ".local/state"};
+  struct Sample {
+    QString name;
+    QString id;
+    QStringList ticked;    // named by the id or the whole name
+    QStringList unticked;  // one word of the name, or the name inside a longer one
+  };
+  const QList<Sample> samples{
+      {"ZT Audit Sample",
+       "org.zt.AuditSample",
+       {"org.zt.AuditSample", "zt-audit-sample"},
+       {"sample-history", "my-zt-audit-sample-archive"}},
+      {"Notes",
+       "org.example.Notes",
+       {"org.example.Notes", "notes"},
+       {"joplin-notes", "my-notes-archive"}},
+  };
+  const QString documents = root + "/Documents/keep/report.txt";
+  write(documents);
+  const QByteArray documentsDigest = digestOf(documents);
+  for (const Sample& sample : samples) {
+    QStringList ticked;
+    QMap<QString, QByteArray> staying;
+    const auto place = [&](const QString& path, bool tick) {
+      writeText(path + "/data", (path + " of " + sample.name).toUtf8());
+      if (tick) {
+        ticked << path;
+      } else {
+        staying[path + "/data"] = digestOf(path + "/data");
+      }
+    };
+    for (const QString& folder : folders) {
+      for (const QString& name : sample.ticked) place(root + "/" + folder + "/" + name, true);
+      for (const QString& name : sample.unticked) place(root + "/" + folder + "/" + name, false);
+    }
+    for (const QString& name : sample.ticked) {
+      writeText(root + "/.config/autostart/" + name + ".desktop", "[Desktop Entry]\n");
+      ticked << root + "/.config/autostart/" + name + ".desktop";
+    }
+    // Named by the id, but links to a system folder and to the user's documents.
+    const QString systemLink = root + "/.cache/" + sample.id + ".link";
+    const QString documentsLink = root + "/.local/share/" + sample.id + ".old";
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share"), systemLink));
+    ASSERT_TRUE(QFile::link(root + "/Documents/keep", documentsLink));
+    const QString app = root + "/Applications/" + sample.name + ".app";
+    write(app + "/Contents/MacOS/main");
+
+    auto feedback = std::make_shared<testing::FakeAppsFeedback>();
+    UninstallNotifier uninstall(core, installed, feedback, {});
+    const InstalledAppData target(sample.name, sample.id, app, "1.0", 4096, std::nullopt, 2, {});
+    QFuture<void> started = uninstall.startUninstall(target);
+    ASSERT_TRUE(settle(started));
+    ASSERT_EQ(uninstall.state().status, UninstallStatus::confirming);
+    QStringList offered;
+    for (const LeftoverFileData& leftover : uninstall.state().leftovers) {
+      offered << leftover.path();
+    }
+    for (const QString& path : staying.keys()) {
+      EXPECT_TRUE(offered.contains(QFileInfo(path).path())) << path.toStdString();
+    }
+    QStringList selected = uninstall.state().selectedPaths;
+    selected.sort();
+    ticked.sort();
+    EXPECT_EQ(selected, ticked) << sample.name.toStdString();
+    EXPECT_TRUE(uninstall.state().refused(systemLink));
+    EXPECT_TRUE(uninstall.state().refused(documentsLink));
+
+    uninstall.setToTrash(false);
+    QFuture<void> done = uninstall.confirmUninstall();
+    ASSERT_TRUE(settle(done));
+    ASSERT_EQ(uninstall.state().status, UninstallStatus::complete);
+    EXPECT_TRUE(uninstall.state().appRemoved());
+    EXPECT_EQ(uninstall.state().result->failedCount(), 0u)
+        << uninstall.state().result->failures().join('\n').toStdString();
+    for (const QString& path : ticked) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (auto kept = staying.cbegin(); kept != staying.cend(); ++kept) {
+      EXPECT_EQ(digestOf(kept.key()), kept.value()) << kept.key().toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(systemLink).isSymLink());
+    EXPECT_TRUE(QFileInfo(documentsLink).isSymLink());
+    EXPECT_EQ(digestOf(documents), documentsDigest);
+    EXPECT_FALSE(QFileInfo::exists(root + "/.local/share/Trash/files"));
+  }
+  qunsetenv("XDG_CACHE_HOME");
+  qunsetenv("XDG_STATE_HOME");
 }
 
 TEST(AppsEndToEnd, AnAppImageAndItsLauncherGoToTheHomesTrash) {

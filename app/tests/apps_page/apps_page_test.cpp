@@ -174,12 +174,15 @@ class AppsPage : public zt::test::PageViewTest {
     core->leftovers.insert(
         "com.vendor.soundstudio",
         {LeftoverFileData("/home/ann/Library/Application Support/Sound Studio", 157286400,
-                          "appSupport", 1),
-         LeftoverFileData("/home/ann/Library/Caches/com.vendor.soundstudio", 41943040, "cache", 0),
-         LeftoverFileData("/home/ann/Library/Caches/Sound", 1048576, "cache", 0),
+                          "appSupport", 1, std::nullopt),
+         LeftoverFileData("/home/ann/Library/Caches/com.vendor.soundstudio", 41943040, "cache", 0,
+                          std::nullopt),
+         LeftoverFileData("/home/ann/Library/Caches/Sound", 1048576, "cache", 0, std::nullopt),
          LeftoverFileData("/home/ann/Library/Preferences/com.vendor.soundstudio.plist", 4096,
-                          "preferences", 0),
-         LeftoverFileData("/Library/Logs/Sound Studio.log", 65536, "logs", 0)});
+                          "preferences", 0, std::nullopt),
+         LeftoverFileData("/Library/Logs/Sound Studio.log", 65536, "logs", 0, std::nullopt),
+         LeftoverFileData("/home/ann/Library/Caches/Sound Studio", 0, "cache", 0,
+                          QStringLiteral("link to /usr/share/sounds/studio"))});
     core->startup = {
         StartupItemData("a", "Sync Helper", "/home/ann/.config/autostart/sync.desktop", 1, true, 1,
                         "Runs at login | Every 3600s", false),
@@ -259,8 +262,11 @@ TEST_F(AppsPage, InstalledListAndTheWideSheet) {
   EXPECT_NE(find(QStringLiteral("apps.installed.rows")), nullptr);  // beside the sheet
   ASSERT_NE(find(QStringLiteral("apps.sheet.running")), nullptr);
   EXPECT_FALSE(find(QStringLiteral("apps.sheet.uninstall"))->isEnabled());
-  // A loose match on one word of the name is offered unticked.
+  // A loose match on one word of the name is offered unticked, and a link the uninstaller
+  // would refuse says why and cannot be ticked.
   EXPECT_FALSE(uninstall->state().selectedPaths.contains("/home/ann/Library/Caches/Sound"));
+  EXPECT_FALSE(uninstall->state().selectedPaths.contains("/home/ann/Library/Caches/Sound Studio"));
+  ASSERT_NE(find(QStringLiteral("apps.sheet.kept")), nullptr);
   picture(QStringLiteral("apps"), QStringLiteral("sheet-wide-running"));
 
   running = false;
@@ -316,7 +322,7 @@ TEST_F(AppsPage, BundleContentsDialog) {
   core->leftovers["com.vendor.soundstudio"] << LeftoverFileData(
       "/home/ann/Library/Application Support/Sound Studio/Sessions/Archive/2026/December/"
       "Mixdown stems and bounces/Final masters for review",
-      2097152, "appSupport", 0);
+      2097152, "appSupport", 0, std::nullopt);
   openApps(QSize(1440, 900));
   AppsScope::shared().appAction(studioPath, 3);
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.contents.entries")) != nullptr; }));

@@ -72,15 +72,16 @@ TEST(AppLabels, Initials) {
 TEST(AppLabels, SizesPastTheSignedRangeAreHeld) {
   EXPECT_EQ(cappedSize(std::numeric_limits<quint64>::max()), std::numeric_limits<qint64>::max());
   const QList<LeftoverFileData> huge{
-      LeftoverFileData("/a", std::numeric_limits<quint64>::max(), "cache", 0),
-      LeftoverFileData("/b", 10, "cache", 0)};
+      LeftoverFileData("/a", std::numeric_limits<quint64>::max(), "cache", 0, std::nullopt),
+      LeftoverFileData("/b", 10, "cache", 0, std::nullopt)};
   EXPECT_EQ(totalSize(huge), std::numeric_limits<qint64>::max());
 }
 
 TEST(LeftoverCategories, GroupOrders) {
-  const QList<LeftoverFileData> leftovers{
-      LeftoverFileData("/1", 1, "logs", 0), LeftoverFileData("/2", 2, "cache", 0),
-      LeftoverFileData("/3", 3, "logs", 1), LeftoverFileData("/4", 4, "appSupport", 0)};
+  const QList<LeftoverFileData> leftovers{LeftoverFileData("/1", 1, "logs", 0, std::nullopt),
+                                          LeftoverFileData("/2", 2, "cache", 0, std::nullopt),
+                                          LeftoverFileData("/3", 3, "logs", 1, std::nullopt),
+                                          LeftoverFileData("/4", 4, "appSupport", 0, std::nullopt)};
   const QList<LeftoverGroup> first = groupByFirstAppearance(leftovers);
   ASSERT_EQ(first.size(), 3);
   EXPECT_EQ(first.at(0).category, "logs");
@@ -199,6 +200,7 @@ TEST(UninstallLines, RefusalsAndRemovalFailuresReadAsPlainWords) {
       {"\tBlocked: /h/.local/share/flatpak/app/x (managed by Flatpak)",
        "/h/.local/share/flatpak/app/x: Flatpak manages this folder"},
       {"\tBlocked: /e.desktop (no removal plan)", "/e.desktop: nothing tells what installed it"},
+      {"\tBlocked: /h/.cache/x (link to /usr/share/doc)", "/h/.cache/x: a link to /usr/share/doc"},
       {"\tBlocked: /e (something new)", "Blocked: /e (something new)"},
       {"Not found: /gone", "/gone: not found"},
       {"The administrator prompt was dismissed", "The administrator prompt was dismissed"},
@@ -221,6 +223,7 @@ TEST(UninstallLines, RefusalsAndRemovalFailuresReadAsPlainWords) {
   }
   EXPECT_EQ(uninstallLineText("pkexec is not installed", de()), "pkexec ist nicht installiert");
   EXPECT_EQ(uninstallLineText("\tBlocked: /x (dataRoot)", de()), "/x: ein geschützter Ort");
+  EXPECT_EQ(uninstallLineText("\tBlocked: /x (link to /y)", de()), "/x: ein Link auf /y");
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ InstalledAppData app(const QString& name, const QString& path, quint64 size = 10
 }
 
 LeftoverFileData leftover(const QString& path, quint64 size, const QString& category,
-                          quint8 risk = 0) {
-  return LeftoverFileData(path, size, category, risk);
+                          quint8 risk = 0, std::optional<QString> refusal = std::nullopt) {
+  return LeftoverFileData(path, size, category, risk, std::move(refusal));
 }
 
 TEST(InstalledAppsState, SearchAndSort) {
@@ -124,49 +124,72 @@ TEST_F(UninstallTest, SameNameInTwoFoldersKeepsTheData) {
   EXPECT_EQ(notifier.state().removalSize(), 4096);
 }
 
-TEST_F(UninstallTest, EveryLeftoverTickedButLooseNameMatches) {
-  loadInstalled({tool});
-  UninstallNotifier& notifier = make();
-  open(notifier, tool,
-       {leftover("/h/Library/Application Support/com.example.tool", 10, "appSupport", 1),
-        leftover("/h/Library/Caches/Tool", 20, "cache"),
-        leftover("/h/Library/Caches/ToolkitShared", 30, "cache"),
-        leftover("/h/Library/Caches/SomethingToolish", 40, "cache"),
-        leftover("/h/Library/Cookies/com.example.tool.binarycookies", 5, "cookies"),
-        leftover("/h/Library/Caches/tool-helper-cache", 7, "cache")});
-  const UninstallState& state = notifier.state();
-  EXPECT_EQ(state.status, UninstallStatus::confirming);
-  EXPECT_EQ(
-      state.selectedPaths,
-      (QStringList{"/h/Library/Application Support/com.example.tool", "/h/Library/Caches/Tool",
-                   "/h/Library/Caches/ToolkitShared", "/h/Library/Caches/SomethingToolish",
-                   "/h/Library/Cookies/com.example.tool.binarycookies",
-                   "/h/Library/Caches/tool-helper-cache"}));
-}
-
-TEST_F(UninstallTest, WordOnlyMatchesStartUnticked) {
-  const InstalledAppData studio =
-      app("Sound Studio", "/Applications/Sound Studio.app", 1, "com.vendor.soundstudio");
-  loadInstalled({studio});
-  UninstallNotifier& notifier = make();
-  open(notifier, studio,
-       {leftover("/h/Library/Caches/com.vendor.soundstudio", 1, "cache"),
-        leftover("/h/Library/Application Support/Sound Studio", 1, "appSupport"),
-        leftover("/h/Library/Application Support/Sound", 1, "appSupport"),
-        leftover("/h/Library/Logs/Sound Studio.log", 1, "logs")});
-  EXPECT_EQ(notifier.state().selectedPaths,
-            (QStringList{"/h/Library/Caches/com.vendor.soundstudio",
-                         "/h/Library/Application Support/Sound Studio",
-                         "/h/Library/Logs/Sound Studio.log"}));
+// Which leftovers start ticked, in every category alike: a name that is the bundle identifier
+// or the application's whole name. One word of the name, the name inside a longer one and a
+// leftover the uninstaller would refuse start unticked.
+TEST_F(UninstallTest, OnlyNamesCertainToBeTheApplicationsStartTicked) {
+  struct Named {
+    QString name;
+    bool ticked;
+  };
+  const QList<std::pair<InstalledAppData, QList<Named>>> apps{
+      {app("ZT Audit Sample", "/Applications/ZT Audit Sample.app", 1, "org.zt.AuditSample"),
+       {{"org.zt.AuditSample", true},
+        {"org.zt.auditsample.plist", true},
+        {"TEAM.org.zt.AuditSample", true},
+        {"org.zt.AuditSample.helper", true},
+        {"ZT Audit Sample", true},
+        {"zt-audit-sample", true},
+        {"zt_audit_sample.conf", true},
+        {"sample-history", false},
+        {"audit", false},
+        {"org.zt.AuditSampleHelper", false},
+        {"my-zt-audit-sample-archive", false}}},
+      {app("Notes", "/Applications/Notes.app", 1, "notes"),
+       {{"notes", true},
+        {"Notes.desktop", true},
+        {".notes", true},
+        {"joplin-notes", false},
+        {"my-notes-archive", false},
+        {"notes-history", false}}},
+  };
+  const QStringList categories{"appSupport",   "preferences", "cache",      "logs",
+                               "launchAgent",  "container",   "savedState", "cookies",
+                               "crashReports", "autostart"};
+  for (const auto& [target, names] : apps) {
+    loadInstalled({target});
+    UninstallNotifier& notifier = make();
+    QList<LeftoverFileData> found;
+    QStringList ticked;
+    for (const QString& category : categories) {
+      for (const Named& named : names) {
+        const QString path = "/h/" + category + "/" + named.name;
+        found << leftover(path, 1, category);
+        if (named.ticked) ticked << path;
+      }
+      // Named after the application, but a link to a place the uninstaller takes nothing from.
+      found << leftover("/h/" + category + "/" + names.first().name + ".link", 0, category, 0,
+                        QStringLiteral("link to /usr/share/doc"));
+    }
+    open(notifier, target, found);
+    EXPECT_EQ(notifier.state().selectedPaths, ticked) << target.name().toStdString();
+    for (const QString& category : categories) {
+      const QString link = "/h/" + category + "/" + names.first().name + ".link";
+      notifier.togglePath(link);
+      notifier.toggleCategory(category);
+      EXPECT_FALSE(notifier.state().selectedPaths.contains(link)) << link.toStdString();
+    }
+  }
 }
 
 TEST_F(UninstallTest, CategoryTogglesAndSummary) {
   loadInstalled({tool});
   UninstallNotifier& notifier = make();
-  open(notifier, tool,
-       {leftover("/c/tool-a", 100, "cache"), leftover("/c/tool-b", 200, "cache"),
-        leftover("/l/tool.log", 50, "logs")});
-  notifier.togglePath("/c/tool-a");
+  open(
+      notifier, tool,
+      {leftover("/c/com.example.tool", 100, "cache"), leftover("/c/tool-b", 200, "cache"),
+       leftover("/l/tool.log", 50, "logs"), leftover("/c/tool-link", 0, "cache", 0, "link to /x")});
+  EXPECT_EQ(notifier.state().selectedPaths, (QStringList{"/c/com.example.tool", "/l/tool.log"}));
   EXPECT_FALSE(notifier.state().categoryTicked("cache"));
   notifier.toggleCategory("cache");
   EXPECT_TRUE(notifier.state().categoryTicked("cache"));

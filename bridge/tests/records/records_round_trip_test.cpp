@@ -50,7 +50,7 @@ core::JunkFileEntry junkEntry() {
 }
 core::CleanResultData cleanResult() { return {kMax, 0, 4294967295u, kTexts, {}, true, "", kMax}; }
 core::IdleProjectData idleProject() { return {kText, kTexts, {{kText, kMax}}, kMax, kMax}; }
-core::LeftoverFileData leftover() { return {kText, kMax, "cookies", 255}; }
+core::LeftoverFileData leftover() { return {kText, kMax, "cookies", 255, kText}; }
 
 TEST(RecordsRoundTrip, CleanerRecords) {
   const core::ScanResultData scan{

@@ -8,6 +8,7 @@
 #include "apps/linux_leftovers.h"
 #include "apps/name_rules.h"
 #include "apps/tree_size.h"
+#include "apps/uninstaller.h"
 #include "deletion/path_components.h"
 #include "engines/apps_engine.h"
 #include "helpers/dir_entries.h"
@@ -97,7 +98,8 @@ void add_leftover(std::vector<bridge::LeftoverFileData>& list, const fs::path& p
                   const std::string& category, std::uint8_t risk) {
   const auto size = entry_bytes(path);
   if (!size) return;
-  list.push_back({path.native(), *size, category, risk});
+  // What the uninstaller would refuse is offered with its own reason, never to be ticked.
+  list.push_back({path.native(), *size, category, risk, leftover_refusal_reason(path.native())});
 }
 
 std::vector<bridge::LeftoverFileData> find_leftovers(const LeftoverQuery& query) {

@@ -25,8 +25,9 @@ std::vector<std::filesystem::path> leftover_library_folders(const std::filesyste
 // Linux the places Linux programs keep their files. Empty without a home folder.
 std::vector<std::filesystem::path> leftover_folders();
 
-// Measures the path (links followed at the top, never inside) and appends it; a path whose
-// metadata cannot be read is left out.
+// Measures the path (a link as the link alone, never anything inside) and appends it with the
+// reason the uninstaller would refuse it, if any; a path whose metadata cannot be read is left
+// out.
 void add_leftover(std::vector<bridge::LeftoverFileData>& list, const std::filesystem::path& path,
                   const std::string& category, std::uint8_t risk);
 

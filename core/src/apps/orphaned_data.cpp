@@ -61,7 +61,8 @@ void scan_entries(const fs::path& folder, const std::function<bool(const std::st
     if (owned_by_installed_application(owner, identities)) continue;
     const auto size = orphan_entry_size(entry.path());
     if (size == 0) continue;
-    groups[orphan_group_key(owner)].push_back({entry.path().native(), size, category, risk});
+    groups[orphan_group_key(owner)].push_back(
+        {entry.path().native(), size, category, risk, std::nullopt});
   }
 }
 

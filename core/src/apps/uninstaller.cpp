@@ -56,6 +56,16 @@ bool is_strictly_inside(const fs::path& path, const fs::path& folder) {
          deletion::starts_with_components(pathParts, folderParts);
 }
 
+// A place with every link already resolved lies strictly inside a leftover folder.
+bool place_in_leftover_folder(const fs::path& place) {
+  std::error_code error;
+  for (const auto& folder : leftover_folders()) {
+    const auto canonicalFolder = fs::canonical(folder, error);
+    if (!error && is_strictly_inside(place, canonicalFolder)) return true;
+  }
+  return false;
+}
+
 // The bundle's own executable lies inside it.
 bool is_own_bundle(const std::string& appPath) {
   const auto executable = own_executable();
@@ -187,6 +197,40 @@ std::optional<std::string> uninstall_refusal(const std::string& target) {
   return deletion_check_refusal(target);
 }
 
+namespace {
+
+// The reason inside a "\tBlocked: <path> (<reason>)" line, its path shown escaped.
+std::string reason_of(const std::string& line, const std::string& target) {
+  const auto start = std::string("\tBlocked: ").size() + helpers::shown_path(target).size() + 2;
+  return line.substr(start, line.size() - start - 1);
+}
+
+bool is_link(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// Where the entry itself lies, its folder's links resolved but not a link of its own.
+fs::path own_place(const std::string& path) {
+  const fs::path given(path);
+  return canonical_or_given(given.parent_path()) / given.filename();
+}
+
+std::optional<std::string> place_refusal_reason(const std::string& target) {
+  if (auto refusal = uninstall_refusal(target)) return reason_of(*refusal, target);
+  if (auto managed = managed_location_refusal(target)) return reason_of(*managed, target);
+  if (!lies_in_leftover_folder(target)) return "outside the application's library folders";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> leftover_refusal_reason(const std::string& target) {
+  auto reason = place_refusal_reason(target);
+  if (!reason || !is_link(target) || !place_in_leftover_folder(own_place(target))) return reason;
+  return "link to " + helpers::shown_path(canonical_or_given(target));
+}
+
 RemovalOutcome check_uninstall_refusal(const std::string& target, bool toTrash) {
   if (auto refusal = uninstall_refusal(target)) return *refusal;
   return remove_uninstall_path(target, toTrash);
@@ -202,12 +246,7 @@ RemovalOutcome remove_uninstall_path(const std::string& target, bool toTrash) {
 bool lies_in_leftover_folder(const std::string& target) {
   std::error_code error;
   const auto canonicalTarget = fs::weakly_canonical(target, error);
-  if (error) return false;
-  for (const auto& folder : leftover_folders()) {
-    const auto canonicalFolder = fs::canonical(folder, error);
-    if (!error && is_strictly_inside(canonicalTarget, canonicalFolder)) return true;
-  }
-  return false;
+  return !error && place_in_leftover_folder(canonicalTarget);
 }
 
 namespace {
@@ -276,12 +315,8 @@ bridge::UninstallResultData uninstall_application(const std::string&, const std:
   }
   for (const auto& leftover : leftoverPaths) {
     if (std::find(takenByTool.begin(), takenByTool.end(), leftover) != takenByTool.end()) continue;
-    if (auto refusal = uninstall_refusal(leftover)) {
-      record(leftover, *refusal);
-    } else if (auto managed = managed_location_refusal(leftover)) {
-      record(leftover, *managed);
-    } else if (!lies_in_leftover_folder(leftover)) {
-      record(leftover, blocked(leftover, "outside the application's library folders"));
+    if (auto reason = leftover_refusal_reason(leftover)) {
+      record(leftover, blocked(leftover, *reason));
     } else {
       record(leftover, toTrash ? remove_uninstall_path(leftover, true) : delete_leftover(leftover));
     }

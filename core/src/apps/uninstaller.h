@@ -33,4 +33,10 @@ RemovalOutcome remove_uninstall_path(const std::string& target, bool toTrash);
 // A leftover is only taken from below one of the library folders the leftover search reads.
 bool lies_in_leftover_folder(const std::string& target);
 
+// Why the uninstaller leaves a leftover where it is, in the words of its refusal line (what
+// stands between the parentheses); nothing when it would take it. A link that lies among the
+// application's files but leads where the uninstaller takes nothing from is refused as
+// "link to <where it leads>": that is the reason, not the place it leads to.
+std::optional<std::string> leftover_refusal_reason(const std::string& target);
+
 }  // namespace zt::apps

@@ -254,21 +254,29 @@ TEST_F(LinuxLeftoversTest, FoldersNamedByTheDesktopIdAndMovedBaseFolders) {
 }
 
 // A leftover that is a link to a system folder is offered as what removing it frees: the
-// link alone, 0 bytes, however much lies behind it.
-TEST_F(LinuxLeftoversTest, ALinkLeftoverIsSizedAsALink) {
+// link alone, 0 bytes, however much lies behind it; and with the reason the uninstaller
+// refuses it for, so that it is never ticked.
+TEST_F(LinuxLeftoversTest, ALinkLeftoverIsSizedAsALinkAndOfferedWithItsRefusal) {
   if (zt::cleaner::this_platform() != zt::cleaner::HostPlatform::Linux) GTEST_SKIP();
   dir_.write("usr-share-doc/manual.txt", std::string(5000, 'd'));
   homeFile(".config/linkapp/settings.ini");
   std::filesystem::create_directories(dir_.path() / "home/.cache");
   std::filesystem::create_directory_symlink(dir_.path() / "usr-share-doc",
                                             dir_.path() / "home/.cache/linkapp");
-  std::map<std::string, std::uint64_t> sizes;
+  std::filesystem::create_directories(dir_.path() / "home/.local/state");
+  std::filesystem::create_directory_symlink("/usr/share",
+                                            dir_.path() / "home/.local/state/linkapp");
+  using Found = std::pair<std::uint64_t, std::optional<std::string>>;
+  std::map<std::string, Found> found;
   for (const auto& item : find_unclaimed_leftovers(make_leftover_query("linkapp", "LinkApp", {}))) {
-    sizes[std::filesystem::path(item.path).lexically_relative(dir_.path() / "home").string()] =
-        item.size;
+    found[std::filesystem::path(item.path).lexically_relative(dir_.path() / "home").string()] = {
+        item.size, item.refusal};
   }
-  EXPECT_EQ(sizes,
-            (std::map<std::string, std::uint64_t>{{".cache/linkapp", 0}, {".config/linkapp", 4}}));
+  const auto doc = std::filesystem::canonical(dir_.path() / "usr-share-doc").string();
+  EXPECT_EQ(found,
+            (std::map<std::string, Found>{{".cache/linkapp", {0, "link to " + doc}},
+                                          {".config/linkapp", {4, std::nullopt}},
+                                          {".local/state/linkapp", {0, "link to /usr/share"}}}));
 }
 
 TEST(LeftoverIdentity, ScoresTheBestRuleThatHolds) {

@@ -102,8 +102,8 @@ TEST(OrphanRules, KeysAndIdentifiers) {
   EXPECT_EQ(orphan_group_key("org.example.ßeta"), "SSeta");
 
   const std::vector<bridge::LeftoverFileData> files{
-      {"/Users/me/Library/Preferences/com.acme.photo.plist", 1, "preferences", 0},
-      {"/Users/me/Library/Containers/com.acme.photo/x", 1, "container", 1}};
+      {"/Users/me/Library/Preferences/com.acme.photo.plist", 1, "preferences", 0, {}},
+      {"/Users/me/Library/Containers/com.acme.photo/x", 1, "container", 1, {}}};
   EXPECT_EQ(orphan_group_identifier("Photo", files), "com.acme.photo");
   EXPECT_EQ(orphan_group_identifier("Photo", {files[0]}), "Photo");
 }

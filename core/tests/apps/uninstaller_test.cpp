@@ -10,6 +10,7 @@
 #include "cleaner/scan_context.h"
 #include "engines/apps_engine.h"
 #include "helpers/no_follow_open.h"
+#include "helpers/path_text.h"
 #include "support/fake_environment.h"
 #include "support/fake_trash.h"
 #include "zt_bridge/operation_handlers.h"
@@ -164,10 +165,59 @@ TEST_F(UninstallerTest, LeftoversOutsideTheLibraryFoldersAreRefused) {
   EXPECT_EQ(result.failures[0],
             "\tBlocked: " + documents + " (outside the application's library folders)");
   EXPECT_EQ(result.failures[2],
-            "\tBlocked: " + linkOut + " (outside the application's library folders)");
+            "\tBlocked: " + linkOut + " (link to " + fs::canonical(documents).string() + ")");
   EXPECT_TRUE(exists(documents));
   EXPECT_TRUE(exists(linkOut));
   EXPECT_TRUE(exists(folderItself));
+}
+
+// A link among the application's files that leads where the uninstaller takes nothing from
+// is refused for being such a link, whatever lies behind it; the search offers it with the
+// same reason. A link that stays among the application's files goes as a link.
+TEST_F(UninstallerTest, ALinkIsRefusedForWhereItLeads) {
+  if (zt::cleaner::this_platform() != zt::cleaner::HostPlatform::Linux) GTEST_SKIP();
+  const auto thesis = dir_.write("home/Documents/thesis.txt", "precious");
+  const auto inside = dir_.write("home/.cache/foo-real/blob", "cache");
+  dir_.mkdir("home/.config");
+  const auto cache = dir_.path() / "home/.cache";
+  const auto system = fs::path("/usr/share");
+  const struct {
+    fs::path link;
+    fs::path target;
+    std::optional<std::string> reason;
+  } cases[] = {
+      {cache / "foo-link", system, "link to /usr/share"},
+      {cache / "foo-docs", thesis, "link to " + fs::canonical(thesis).string()},
+      {dir_.path() / "home/.config/foo", inside.parent_path(), std::nullopt},
+  };
+  std::vector<std::string> paths;
+  for (const auto& [link, target, reason] : cases) {
+    fs::create_symlink(target, link);
+    EXPECT_EQ(leftover_refusal_reason(link.string()), reason) << link;
+    paths.push_back(link.string());
+  }
+  const auto result = uninstall_application("Foo", "", paths, false);
+  EXPECT_EQ(result.failures,
+            (std::vector<std::string>{
+                "\tBlocked: " + paths[0] + " (link to /usr/share)",
+                "\tBlocked: " + paths[1] + " (link to " + fs::canonical(thesis).string() + ")"}));
+  EXPECT_EQ(result.removedPaths, std::vector<std::string>{paths[2]});
+  EXPECT_TRUE(exists(paths[0]));
+  EXPECT_TRUE(exists(paths[1]));
+  EXPECT_TRUE(exists(thesis.string()));
+  EXPECT_TRUE(exists(inside.string()));
+  // A link, or what it leads to, whose name is no plain text reads as the interface shows it.
+  const auto odd = dir_.mkdir("home/Documents/odd\\name\xff");
+  const auto oddLink = cache / "foo\xff";
+  fs::create_symlink(odd, oddLink);
+  const auto shownOdd = zt::helpers::shown_path(fs::canonical(odd));
+  EXPECT_EQ(leftover_refusal_reason(oddLink.string()), "link to " + shownOdd);
+  EXPECT_EQ(uninstall_application("Foo", "", {oddLink.string()}, false).failures,
+            std::vector<std::string>{"\tBlocked: " + zt::helpers::shown_path(oddLink) +
+                                     " (link to " + shownOdd + ")"});
+  // A place outside the folders, and one the deletion check refuses, keep their own reasons.
+  EXPECT_EQ(leftover_refusal_reason(thesis.string()), "outside the application's library folders");
+  EXPECT_EQ(leftover_refusal_reason("/usr/share/doc"), "protected system path under /usr");
 }
 
 TEST_F(UninstallerTest, LinuxLeftoversGoFromTheirOwnPlacesOnly) {

@@ -1,7 +1,5 @@
 #include "features/apps/models/leftover_selection.h"
 
-#include <QStringList>
-
 namespace zt::app::apps {
 
 namespace {
@@ -15,30 +13,35 @@ QString normalized(const QString& text) {
   return kept;
 }
 
-QString stem(const QString& name) {
-  for (const QString& suffix :
-       {QStringLiteral(".plist"), QStringLiteral(".savedState"), QStringLiteral(".desktop")}) {
-    if (name.endsWith(suffix, Qt::CaseInsensitive)) return name.left(name.size() - suffix.size());
-  }
-  return name;
+// The name without its last extension ("Notes.conf" is "Notes"); a hidden name's leading
+// dot is no extension.
+QString withoutExtension(const QString& name) {
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot > 0 ? name.left(dot) : name;
+}
+
+bool namedById(const QString& name, const QString& bundleId) {
+  const QString id = bundleId.trimmed().toLower();
+  if (id.isEmpty()) return false;
+  const QString lower = name.toLower();
+  if (lower == id || withoutExtension(lower) == id) return true;
+  // "com.acme.photo.helper", "TEAM.com.acme.photo": the whole identifier among the parts.
+  const QString dot = QStringLiteral(".");
+  return id.contains(dot) && (dot + lower + dot).contains(dot + id + dot);
+}
+
+bool namedByWholeName(const QString& name, const QString& appName) {
+  const QString app = normalized(appName);
+  return !app.isEmpty() && (normalized(name) == app || normalized(withoutExtension(name)) == app);
 }
 
 }  // namespace
 
 bool preselectLeftover(const LeftoverFileData& leftover, const QString& bundleId,
                        const QString& appName) {
-  static const QStringList byName{QStringLiteral("appSupport"), QStringLiteral("preferences"),
-                                  QStringLiteral("cache"), QStringLiteral("launchAgent"),
-                                  QStringLiteral("autostart")};
-  if (!byName.contains(leftover.category())) return true;
+  if (leftover.refusal()) return false;
   const QString name = leftover.path().section(u'/', -1, -1, QString::SectionSkipEmpty);
-  const QString lower = name.toLower();
-  const QString id = bundleId.trimmed().toLower();
-  if (!id.isEmpty() && lower.contains(id)) return true;
-  const QString app = normalized(appName);
-  if (app.isEmpty()) return false;
-  const QString whole = normalized(stem(name));
-  return whole == app || whole.contains(app);
+  return namedById(name, bundleId) || namedByWholeName(name, appName);
 }
 
 }  // namespace zt::app::apps

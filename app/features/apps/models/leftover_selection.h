@@ -6,12 +6,12 @@
 
 namespace zt::app::apps {
 
-// Whether a leftover is ticked when the uninstall sheet opens. The folders that the core
-// searches by name (support data, preferences, caches, launch agents) can also answer a
-// loose match on one word of the name or the window class; such a leftover is offered
-// unticked. One that carries the bundle identifier, or the application's whole name, is
-// ticked, as is every leftover of the other categories, which are found by the bundle
-// identifier or the full name only.
+// Whether a leftover is ticked when the uninstall sheet opens: only when its name says for
+// certain that it is the application's, in every category: the bundle identifier (alone or
+// with an extension, or, for an identifier of several dot-separated parts, as whole parts of a
+// longer dotted name) or the application's whole name (alone or with an extension; letters
+// and digits compared, case aside). A looser match (one word of the name, the name inside a
+// longer one) is offered unticked, and one that the uninstaller would refuse is never ticked.
 bool preselectLeftover(const LeftoverFileData& leftover, const QString& bundleId,
                        const QString& appName);
 

@@ -10,6 +10,7 @@ namespace {
 
 const QString kBlocked = QStringLiteral("Blocked: ");
 const QString kSystemFolder = QStringLiteral("protected system path under ");
+const QString kLinkTo = QStringLiteral("link to ");
 const QString kNotFound = QStringLiteral("Not found: ");
 const QString kNotAuthorised = QStringLiteral("Not authorised");
 const QString kUnknownStart = QStringLiteral("Whether ");
@@ -36,13 +37,10 @@ std::optional<QString> blockedText(const QString& line, const AppLocalizations& 
   const qsizetype open = line.lastIndexOf(QStringLiteral(" ("));
   if (open < kBlocked.size()) return std::nullopt;
   const QString path = line.mid(kBlocked.size(), open - kBlocked.size());
-  const QString reason = line.mid(open + 2, line.size() - open - 3);
-  if (reason.startsWith(kSystemFolder)) {
-    return l.apps_uninstallLine_keptSystemFolder(path, reason.mid(kSystemFolder.size()));
-  }
-  const QString key = reasonKey(reason);
-  if (key.isEmpty()) return std::nullopt;
-  return l.apps_uninstallLine_kept(path, key);
+  const std::optional<QString> reason =
+      keptReasonText(line.mid(open + 2, line.size() - open - 3), l);
+  if (!reason) return std::nullopt;
+  return l.apps_uninstallLine_kept(path, *reason);
 }
 
 std::optional<QString> removalText(const QString& line, const AppLocalizations& l) {
@@ -85,6 +83,16 @@ std::optional<QString> removalText(const QString& line, const AppLocalizations& 
 }
 
 }  // namespace
+
+std::optional<QString> keptReasonText(const QString& reason, const AppLocalizations& l) {
+  if (reason.startsWith(kSystemFolder)) {
+    return l.apps_keptReasonSystemFolder(reason.mid(kSystemFolder.size()));
+  }
+  if (reason.startsWith(kLinkTo)) return l.apps_keptReasonLink(reason.mid(kLinkTo.size()));
+  const QString key = reasonKey(reason);
+  if (key.isEmpty()) return std::nullopt;
+  return l.apps_keptReason(key);
+}
 
 QString uninstallLineText(const QString& line, const AppLocalizations& l) {
   const QString bare = line.startsWith(u'\t') ? line.mid(1) : line;

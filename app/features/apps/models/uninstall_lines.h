@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace zt::app {
 class AppLocalizations;
@@ -13,5 +14,9 @@ namespace zt::app::apps {
 // are worded by the catalogue; a tool's own message is kept as the tool said it, and any
 // other line is shown as it came, without its tab.
 QString uninstallLineText(const QString& line, const AppLocalizations& l);
+
+// The reason of a refusal (what stands between the parentheses of its line) in plain words;
+// nothing for a reason the catalogue does not word.
+std::optional<QString> keptReasonText(const QString& reason, const AppLocalizations& l);
 
 }  // namespace zt::app::apps

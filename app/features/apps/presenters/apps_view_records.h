@@ -114,6 +114,8 @@ struct LeftoverRowView {
   // 0 none, 1 caution (warning colour), 2 danger (critical colour).
   Q_PROPERTY(int risk MEMBER risk)
   Q_PROPERTY(int riskIcon MEMBER riskIcon)
+  // Why the uninstaller leaves it (the row cannot be ticked); empty for every other row.
+  Q_PROPERTY(QString keptText MEMBER keptText)
 
  public:
   QString path;
@@ -122,6 +124,7 @@ struct LeftoverRowView {
   bool ticked = false;
   int risk = 0;
   int riskIcon = 0;
+  QString keptText;
   bool operator==(const LeftoverRowView&) const = default;
 };
 

@@ -59,10 +59,14 @@ LeftoverGroupView groupView(const UninstallState& s, const LeftoverGroup& group,
     row.riskIcon = leftover.risk() >= 2   ? kit::ZmGlyph::OctagonX
                    : leftover.risk() == 1 ? kit::ZmGlyph::AlertTriangle
                                           : 0;
+    if (const std::optional<QString> refusal = leftover.refusal()) {
+      row.keptText =
+          c.l.apps_uninstallSheet_leftoverStays(keptReasonText(*refusal, c.l).value_or(*refusal));
+    }
     ticked += row.ticked ? 1 : 0;
     g.rows.append(row);
   }
-  g.ticked = ticked == group.leftovers.size();
+  g.ticked = s.categoryTicked(group.category);
   g.partial = ticked > 0 && !g.ticked;
   return g;
 }

@@ -82,6 +82,7 @@ LoopTask<void> UninstallNotifier::start(InstalledAppData app) {
 }
 
 void UninstallNotifier::togglePath(const QString& path) {
+  if (state_.refused(path)) return;
   UninstallState next = state_;
   if (!next.selectedPaths.removeAll(path)) next.selectedPaths.append(path);
   publish(std::move(next));
@@ -91,7 +92,7 @@ void UninstallNotifier::toggleCategory(const QString& category) {
   UninstallState next = state_;
   const bool allTicked = state_.categoryTicked(category);
   for (const LeftoverFileData& leftover : state_.leftovers) {
-    if (leftover.category() != category) continue;
+    if (leftover.category() != category || leftover.refusal()) continue;
     next.selectedPaths.removeAll(leftover.path());
     if (!allTicked) next.selectedPaths.append(leftover.path());
   }

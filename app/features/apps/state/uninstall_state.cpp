@@ -44,10 +44,20 @@ bool UninstallState::appRemoved() const {
 }
 
 bool UninstallState::categoryTicked(const QString& category) const {
+  bool tickable = false;
   for (const LeftoverFileData& leftover : leftovers) {
-    if (leftover.category() == category && !selectedPaths.contains(leftover.path())) return false;
+    if (leftover.category() != category || leftover.refusal()) continue;
+    if (!selectedPaths.contains(leftover.path())) return false;
+    tickable = true;
   }
-  return true;
+  return tickable;
+}
+
+bool UninstallState::refused(const QString& path) const {
+  for (const LeftoverFileData& leftover : leftovers) {
+    if (leftover.path() == path && leftover.refusal()) return true;
+  }
+  return false;
 }
 
 bool hasOtherInstall(const QList<InstalledAppData>& apps, const InstalledAppData& app) {

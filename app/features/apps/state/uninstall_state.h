@@ -38,8 +38,10 @@ struct UninstallState {
   // Whether the result says the application itself went (paths compared without their
   // trailing separators).
   bool appRemoved() const;
-  // Whether every leftover of the category is ticked.
+  // Whether every leftover of the category that can be ticked is ticked (and one can).
   bool categoryTicked(const QString& category) const;
+  // A leftover the uninstaller would refuse: offered with its reason, never ticked.
+  bool refused(const QString& path) const;
   // The Uninstall button holds back while the Linux plan is known to be missing.
   bool planMissing() const { return linuxPlanRead && !linuxPlan; }
   // The Uninstall button: held back while the plan is missing or the application is known

@@ -3,7 +3,7 @@ import ZmKit
 import App
 
 // One category of leftovers: the header ticks or unticks the whole category, each row
-// its own path.
+// its own path. A leftover the uninstaller would refuse says why and cannot be ticked.
 Rectangle {
     id: root
     objectName: "apps.sheet.group." + group.category
@@ -74,58 +74,79 @@ Rectangle {
             delegate: Item {
                 id: row
                 required property leftoverRowView modelData
+                readonly property bool kept: modelData.keptText !== ""
                 width: column.width
-                height: 28
+                height: kept ? 44 : 28
                 activeFocusOnTab: true
                 Accessible.role: Accessible.CheckBox
-                Accessible.name: modelData.shownPath
+                Accessible.name: kept ? modelData.shownPath + ", " + modelData.keptText
+                                      : modelData.shownPath
                 Accessible.checked: modelData.ticked
                 Accessible.onPressAction: Apps.togglePath(modelData.path)
                 Keys.onSpacePressed: Apps.togglePath(modelData.path)
                 TarvoFocusRing { visible: row.activeFocus; target: row }
                 MouseArea {
                     anchors.fill: parent
+                    enabled: !row.kept
                     onClicked: Apps.togglePath(row.modelData.path)
                 }
-                TarvoCheckbox {
-                    id: box
-                    x: 26
-                    size: 16
-                    checked: row.modelData.ticked
-                    semanticLabel: row.modelData.shownPath
-                    activeFocusOnTab: false
-                    anchors.verticalCenter: parent.verticalCenter
-                    onToggled: Apps.togglePath(row.modelData.path)
-                }
-                ZmIcon {
-                    id: risk
-                    anchors.left: box.right
-                    anchors.leftMargin: 6
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: row.modelData.risk > 0
-                    width: visible ? 14 : 0
-                    glyph: row.modelData.riskIcon
-                    size: 14
-                    color: row.modelData.risk > 1 ? Zm.theme.statusCritical : Zm.theme.statusWarning
+                Item {
+                    id: line
+                    width: parent.width
+                    height: 28
+                    TarvoCheckbox {
+                        id: box
+                        x: 26
+                        size: 16
+                        enabled: !row.kept
+                        checked: row.modelData.ticked
+                        semanticLabel: row.modelData.shownPath
+                        activeFocusOnTab: false
+                        anchors.verticalCenter: parent.verticalCenter
+                        onToggled: Apps.togglePath(row.modelData.path)
+                    }
+                    ZmIcon {
+                        id: risk
+                        anchors.left: box.right
+                        anchors.leftMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: row.modelData.risk > 0
+                        width: visible ? 14 : 0
+                        glyph: row.modelData.riskIcon
+                        size: 14
+                        color: row.modelData.risk > 1 ? Zm.theme.statusCritical : Zm.theme.statusWarning
+                    }
+                    ZmLabel {
+                        anchors.left: risk.right
+                        anchors.leftMargin: 6
+                        anchors.right: size.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.shownPath
+                        textStyle: Zm.theme.labelSmall
+                        font.family: ZmFonts.mono
+                        elide: Text.ElideMiddle
+                    }
+                    ZmLabel {
+                        id: size
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.modelData.sizeText
+                        textStyle: Zm.theme.labelSmall
+                        color: Zm.theme.textSecondary
+                    }
                 }
                 ZmLabel {
-                    anchors.left: risk.right
-                    anchors.leftMargin: 6
-                    anchors.right: size.left
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.modelData.shownPath
-                    textStyle: Zm.theme.labelSmall
-                    font.family: ZmFonts.mono
-                    elide: Text.ElideMiddle
-                }
-                ZmLabel {
-                    id: size
+                    objectName: "apps.sheet.kept"
+                    visible: row.kept
+                    anchors.top: line.bottom
+                    anchors.left: parent.left
+                    anchors.leftMargin: 48
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.modelData.sizeText
+                    text: row.modelData.keptText
                     textStyle: Zm.theme.labelSmall
-                    color: Zm.theme.textSecondary
+                    color: Zm.theme.statusWarning
+                    elide: Text.ElideMiddle
                 }
             }
         }
