@@ -4,7 +4,7 @@ import ZmKit
 import App
 
 // The routed root: onboarding fills the window on its own, every other page sits in the
-// shell; pushed pages (a legal document, the licence notices) cover either, and the About
+// shell, both below the notice that settings cannot be saved when they cannot; pushed pages (a legal document, the licence notices) cover either, and the About
 // dialog opens over whatever shows when asked (the application menu's About, or F1); toasts
 // show above all of it and above every dialog.
 Item {
@@ -14,8 +14,15 @@ Item {
     Zm.theme: rootTheme
     AnimatedTheme { id: rootTheme; target: Shell.dark ? TarvoTheme.dark : TarvoTheme.light }
 
+    UnsavedSettingsBar {
+        id: unsavedSettings
+        width: parent.width
+    }
     Rectangle {
-        anchors.fill: parent
+        anchors.top: unsavedSettings.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         color: Zm.theme.baseColor
         PageTransition {
             anchors.fill: parent

@@ -98,6 +98,8 @@ void AppServices::bindProcessScopes() {
 
   QObject::connect(&preferences_, &PreferencesService::changed, bindings_.get(),
                    [this](const QString& key) { followPreference(key); });
+  QObject::connect(&preferences_, &PreferencesService::unsavable, bindings_.get(),
+                   [] { ShellScope::shared().settingsUnsavable(); });
 }
 
 // A key written through the preference service (by a settings panel, an import or a reset)

@@ -95,8 +95,23 @@ const QStringList& PreferencesService::resetKeys() {
 
 PreferencesService::PreferencesService(PreferenceStore& store, QObject* parent)
     : QObject(parent), store_(store) {
+  store_.setUnsavableListener([this] {
+    logUnsavable();
+    emit unsavable();
+  });
+  logUnsavable();
   for (const QString& key : kRetiredKeys) {
     if (store_.contains(key)) store_.remove(key);
+  }
+}
+
+PreferencesService::~PreferencesService() { store_.setUnsavableListener({}); }
+
+void PreferencesService::logUnsavable() const {
+  if (const std::optional<QString> place = store_.unsavablePlace()) {
+    Log::warning(QStringLiteral("Settings cannot be saved: ") + *place +
+                     QStringLiteral(" cannot be written, so choices last until Tarvo closes"),
+                 QStringLiteral("Preferences"));
   }
 }
 

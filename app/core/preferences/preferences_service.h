@@ -20,6 +20,7 @@ class PreferencesService : public QObject {
   Q_OBJECT
  public:
   explicit PreferencesService(PreferenceStore& store, QObject* parent = nullptr);
+  ~PreferencesService() override;
 
   static const QString kDefaultPortalUrl;
   // The keys `resetAllSettings` removes, in order.
@@ -99,12 +100,18 @@ class PreferencesService : public QObject {
   // Removes the user's settings; keeps onboarding, language, window, records, account and
   // update keys. The sound switch is stored off, as it then shows.
   void resetAllSettings();
+  // The settings file the store cannot keep its values in, once that is known (each start
+  // then begins as the first did); nothing while settings are saved.
+  std::optional<QString> unsavablePlace() const { return store_.unsavablePlace(); }
 
  signals:
   // A key was written or removed through the service.
   void changed(const QString& key);
+  // The store has just found that it cannot keep its values (see unsavablePlace).
+  void unsavable();
 
  private:
+  void logUnsavable() const;
   void write(const QString& key, const QVariant& value);
   void erase(const QString& key);
   bool readBool(const QString& key, bool fallback) const;

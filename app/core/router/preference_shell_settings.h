@@ -15,6 +15,7 @@ class PreferenceShellSettings final : public ShellSettings {
   // A value of the wrong type already reads as the default (on) inside the service.
   std::optional<bool> ambientLayer() const override { return preferences_.ambientLayer(); }
   void setAmbientLayer(bool on) override { preferences_.setAmbientLayer(on); }
+  std::optional<QString> unsavablePlace() const override { return preferences_.unsavablePlace(); }
 
  private:
   PreferencesService& preferences_;

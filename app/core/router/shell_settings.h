@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 
 namespace zt::app {
@@ -14,6 +15,9 @@ class ShellSettings {
   // None when the stored value cannot be read.
   virtual std::optional<bool> ambientLayer() const = 0;
   virtual void setAmbientLayer(bool on) = 0;
+  // The settings file that cannot be written, once that is known; nothing while settings
+  // are saved.
+  virtual std::optional<QString> unsavablePlace() const = 0;
 };
 
 // Settings kept in memory: the stand-in until the preference service is wired, and the
@@ -23,11 +27,13 @@ class MemoryShellSettings : public ShellSettings {
   bool onboardingDone = true;
   bool expanded = true;
   std::optional<bool> ambient = true;
+  std::optional<QString> unsavable;
 
   bool hasCompletedOnboarding() const override { return onboardingDone; }
   bool sidebarExpanded() const override { return expanded; }
   std::optional<bool> ambientLayer() const override { return ambient; }
   void setAmbientLayer(bool on) override { ambient = on; }
+  std::optional<QString> unsavablePlace() const override { return unsavable; }
 };
 
 }  // namespace zt::app

@@ -90,6 +90,21 @@ QString ShellScope::titleBarSemantics() const { return l10n().titleBar_semantics
 
 QString ShellScope::appName() const { return WindowConfig::kTitle; }
 
+QString ShellScope::unsavedTitle() const { return l10n().shell_unsavedSettingsTitle(); }
+
+QString ShellScope::unsavedText() const {
+  const std::optional<QString> place = m_settings->unsavablePlace();
+  if (!place || m_unsavedClosed) return {};
+  return l10n().shell_unsavedSettingsText(*place);
+}
+
+QString ShellScope::unsavedCloseLabel() const { return l10n().common_close(); }
+
+void ShellScope::closeUnsavedNotice() {
+  m_unsavedClosed = true;
+  emit changed();
+}
+
 }  // namespace zt::app
 
 namespace zt::app {

@@ -58,6 +58,11 @@ class ShellScope : public QObject {
   // The title bar's accessible label and the application's name.
   Q_PROPERTY(QString titleBarSemantics READ titleBarSemantics NOTIFY changed)
   Q_PROPERTY(QString appName READ appName CONSTANT)
+  // The notice that settings cannot be saved (title, text naming the file, and its close
+  // button's label); the text is empty while settings are saved or once it was closed.
+  Q_PROPERTY(QString unsavedTitle READ unsavedTitle NOTIFY changed)
+  Q_PROPERTY(QString unsavedText READ unsavedText NOTIFY changed)
+  Q_PROPERTY(QString unsavedCloseLabel READ unsavedCloseLabel NOTIFY changed)
 
  public:
   static constexpr int kCollapseIcon = kit::ZmGlyph::ChevronsLeft;
@@ -90,6 +95,13 @@ class ShellScope : public QObject {
   int collapseIcon() const { return m_sidebar.expanded() ? kCollapseIcon : kExpandIcon; }
   QString titleBarSemantics() const;
   QString appName() const;
+  QString unsavedTitle() const;
+  QString unsavedText() const;
+  QString unsavedCloseLabel() const;
+  // Closes the notice for this run; it comes back only at the next start.
+  Q_INVOKABLE void closeUnsavedNotice();
+  // The settings have just been found unsavable: the notice shows.
+  void settingsUnsavable() { emit changed(); }
 
   // The condition glyph's icon and colour (status colours of `theme`) for a severity.
   Q_INVOKABLE static int conditionIcon(int severity);
@@ -108,6 +120,7 @@ class ShellScope : public QObject {
   AmbientLayerNotifier m_ambient;
   PageStack m_pages;
   bool m_dark = true;
+  bool m_unsavedClosed = false;
 };
 
 }  // namespace zt::app

@@ -1,6 +1,7 @@
 #include "core/startup/start_sequence.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "core/bridge/bridge_errors.h"
 #include "core/data_folder/tarvo_data_dir.h"
@@ -151,6 +153,85 @@ TEST_F(StartSequenceTest, WithoutADataFolderNothingIsMigratedAndTheCoreIsNotTold
   EXPECT_FALSE(migrated || told || outcome.bridgeError.has_value());
   EXPECT_TRUE(LogService::instance().currentFilePath().startsWith(
       folder.filePath(QStringLiteral("state/zelmor_tarvo/logs"))));
+}
+
+// A settings file that cannot be kept (a folder in its place, its folder taken by a file, or
+// a folder that takes no writes) is said and logged with its path at every start; what is
+// chosen still holds until the application closes, and the next start begins afresh.
+TEST_F(StartSequenceTest, SettingsThatCannotBeSavedAreSaidAndLogged) {
+  const QString config = folder.filePath(QStringLiteral("config"));
+  const QString settingsFolder = config + QStringLiteral("/zelmor_tarvo");
+  const QString file = settingsFolder + QStringLiteral("/preferences.conf");
+  dependencies.openPreferenceStore = [] { return std::make_unique<SettingsPreferenceStore>(); };
+  const struct {
+    const char* name;
+    std::function<bool()> spoil;  // false where this case cannot be made here
+    bool saved;
+  } cases[] = {
+      {"a usable file", [] { return true; }, true},
+      {"a folder in the file's place", [&] { return QDir().mkpath(file); }, false},
+      {"a file in the folder's place",
+       [&] {
+         QFile blocker(settingsFolder);
+         return QDir().mkpath(config) && blocker.open(QIODevice::WriteOnly);
+       },
+       false},
+      // The superuser writes into any folder: this case needs an ordinary user.
+      {"a folder that takes no writes",
+       [&] {
+         return ::geteuid() != 0 && QDir().mkpath(settingsFolder) &&
+                QFile::setPermissions(settingsFolder, QFile::ReadOwner | QFile::ExeOwner);
+       },
+       false},
+  };
+  for (const auto& [name, spoil, saved] : cases) {
+    SCOPED_TRACE(name);
+    LogService::instance().dispose();
+    QFile::setPermissions(settingsFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(config).removeRecursively();
+    QFile::remove(settingsFolder);
+    if (!spoil()) continue;
+    const StartOutcome first = runStartSequence(dependencies, gate);
+    const QString warning =
+        QStringLiteral("[WARNING] [Preferences] Settings cannot be saved: ") + file +
+        QStringLiteral(" cannot be written, so choices last until Tarvo closes");
+    EXPECT_EQ(first.preferences->unsavablePlace(),
+              saved ? std::nullopt : std::optional<QString>(file));
+    EXPECT_EQ(logFileLines().contains(warning), !saved);
+    first.preferences->setHasCompletedOnboarding();
+    EXPECT_TRUE(first.preferences->hasCompletedOnboarding());  // for the rest of this run
+    // The next start reads what the file holds.
+    QFile kept(file);
+    EXPECT_EQ(kept.open(QIODevice::ReadOnly) &&
+                  kept.readAll().contains("zt.has_completed_onboarding=true"),
+              saved);
+
+    LogService::instance().dispose();
+    runStartSequence(dependencies, gate);
+    EXPECT_EQ(logFileLines().contains(warning), !saved);
+  }
+  QFile::setPermissions(settingsFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A store that finds it cannot keep a value only when a later write fails says so then, once.
+TEST(SettingsPreferenceStore, AWriteThatFailsLaterIsSaidOnceAndHeldInMemory) {
+  QTemporaryDir folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     folder.filePath(QStringLiteral("config")));
+  SettingsPreferenceStore store;
+  ASSERT_EQ(store.unsavablePlace(), std::nullopt);
+  int told = 0;
+  store.setUnsavableListener([&told] { ++told; });
+  store.setValue(QStringLiteral("scan_depth"), 2);
+  const QString file = folder.filePath(QStringLiteral("config/zelmor_tarvo/preferences.conf"));
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkpath(file));
+  store.setValue(QStringLiteral("scan_depth"), 0);
+  store.remove(QStringLiteral("theme_mode"));
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(store.unsavablePlace(), file);
+  EXPECT_EQ(store.value(QStringLiteral("scan_depth")).toInt(), 0);
+  EXPECT_FALSE(store.contains(QStringLiteral("theme_mode")));
 }
 
 // The real core client: a library that cannot be loaded ends in the bridge-error screen.
