@@ -65,6 +65,11 @@ std::optional<QString> TarvoDataDir::restrictToUser(const QString& path) {
   return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+std::optional<QString> TarvoDataDir::makePrivateFolder(const QString& path) {
+  if (!QDir().mkpath(path)) return QStringLiteral("could not create ") + path;
+  return restrictToUser(path);
+}
+
 std::optional<QString> linuxDataFolder() {
   const auto data = xdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
   if (!data) return std::nullopt;

@@ -23,6 +23,9 @@ class TarvoDataDir {
 
   // Makes an existing folder owner-only (0700). Nothing on success, otherwise the reason.
   static std::optional<QString> restrictToUser(const QString& path);
+  // Makes the folder with its parents when it is missing and leaves it owner-only (0700),
+  // also when an earlier start made it open to others. Nothing on success, else the reason.
+  static std::optional<QString> makePrivateFolder(const QString& path);
 };
 
 // The data folder on Linux: $XDG_DATA_HOME/zelmor_tarvo, else ~/.local/share/zelmor_tarvo;

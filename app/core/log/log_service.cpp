@@ -44,10 +44,12 @@ void writeStandardOutput(const QString& text) {
 // The fallback is per user and owner-only: never a guessable folder in the shared /tmp.
 std::optional<QString> fallbackDirectory() {
   const auto folder = userStateLogsFolder();
-  if (!folder || !QDir().mkpath(*folder)) return std::nullopt;
-  if (TarvoDataDir::restrictToUser(*folder)) return std::nullopt;
+  if (!folder || TarvoDataDir::makePrivateFolder(*folder)) return std::nullopt;
   return folder;
 }
+
+// The logs name every path a clean or an uninstall took: the user's alone to read.
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 }  // namespace
 
@@ -79,6 +81,10 @@ void LogService::initialize(const std::optional<QString>& logDirectoryPath) {
         QStringLiteral("Failed to initialize file logging: could not create ") + *directory);
     return;
   }
+  if (const auto failure = TarvoDataDir::restrictToUser(*directory)) {
+    writeDeveloperLog(LogLevel::Warning,
+                      QStringLiteral("The log folder stays open to others: ") + *failure);
+  }
   removeOldFiles(*directory);
   openFile(*directory);
   if (!initialized()) return;
@@ -94,6 +100,7 @@ void LogService::openFile(const QString& directory) {
     file_.reset();
     return;
   }
+  file->setPermissions(kOwnerOnly);
   file_ = std::move(file);
 }
 
@@ -139,6 +146,10 @@ void LogService::removeOldFiles(const QString& directory) {
     if (entry.filePath().endsWith(QStringLiteral(".log"))) paths.append(entry.filePath());
   }
   std::sort(paths.begin(), paths.end(), std::greater<>());
+  // The files kept, earlier days' included, become the user's alone as today's is.
+  for (qsizetype index = 0; index < std::min<qsizetype>(paths.size(), kFilesKept); ++index) {
+    QFile::setPermissions(paths[index], kOwnerOnly);
+  }
   for (qsizetype index = kFilesKept; index < paths.size(); ++index) {
     if (!QFile::remove(paths[index])) return;
   }

@@ -117,12 +117,19 @@ StartOutcome runStartSequence(const StartDependencies& dependencies, WindowReady
   StartOutcome outcome;
   outcome.dataFolder = dependencies.dataFolder();
   QStringList reportLines;
+  std::optional<QString> openFolder;
   if (outcome.dataFolder) {
     TarvoDataDir::setBase(outcome.dataFolder);
+    // What it holds (the logs name every path a clean took) is the user's alone.
+    openFolder = TarvoDataDir::makePrivateFolder(*outcome.dataFolder);
     reportLines = migrationLines(dependencies, *outcome.dataFolder);
   }
   LogService& log = LogService::instance();
   log.initialize(TarvoDataDir::logsDir());
+  if (openFolder) {
+    Log::warning(QStringLiteral("The data folder stays open to others: ") + *openFolder,
+                 kDataFolderTag);
+  }
   for (const QString& line : reportLines) Log::info(line, kDataFolderTag);
   if (outcome.dataFolder) {
     TarvoDataDir::quarantineMoveStarted(

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <functional>
@@ -153,6 +154,47 @@ TEST_F(StartSequenceTest, WithoutADataFolderNothingIsMigratedAndTheCoreIsNotTold
   EXPECT_FALSE(migrated || told || outcome.bridgeError.has_value());
   EXPECT_TRUE(LogService::instance().currentFilePath().startsWith(
       folder.filePath(QStringLiteral("state/zelmor_tarvo/logs"))));
+}
+
+QFile::Permissions modeOf(const QString& path) {
+  return QFileInfo(path).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+}
+
+// The logs name every path a clean or an uninstall took: the data folder and the log folder
+// are the user's alone (0700) and so is every log file in it (0600), also where an earlier
+// start made them open to others.
+TEST_F(StartSequenceTest, TheDataFolderAndTheLogsAreTheUsersAloneAlsoWhenMadeEarlier) {
+  const QFile::Permissions folderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  const QFile::Permissions fileMode = QFile::ReadOwner | QFile::WriteOwner;
+  const QFile::Permissions openFolder =
+      folderMode | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+  const QString data = folder.filePath(QStringLiteral("data"));
+  const QString logs = data + QStringLiteral("/app_logs");
+  for (const bool madeEarlier : {false, true}) {
+    SCOPED_TRACE(madeEarlier ? "made earlier" : "made now");
+    LogService::instance().dispose();
+    QDir(data).removeRecursively();
+    const QString earlierLog = logs + QStringLiteral("/zelmor_tarvo_2020-01-01.log");
+    if (madeEarlier) {
+      ASSERT_TRUE(QDir().mkpath(logs));
+      QFile log(earlierLog);
+      ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+      log.write("Deleted permanently: /home/ann/secret\n");
+      log.close();
+      for (const QString& path : {data, logs}) QFile::setPermissions(path, openFolder);
+      QFile::setPermissions(earlierLog, fileMode | QFile::ReadGroup | QFile::ReadOther);
+    }
+    runStartSequence(dependencies, gate);
+    EXPECT_EQ(modeOf(data), folderMode);
+    EXPECT_EQ(modeOf(logs), folderMode);
+    ASSERT_TRUE(QFileInfo::exists(LogService::instance().currentFilePath()));
+    EXPECT_EQ(modeOf(LogService::instance().currentFilePath()), fileMode);
+    if (madeEarlier) {
+      EXPECT_EQ(modeOf(earlierLog), fileMode);
+    }
+  }
 }
 
 // A settings file that cannot be kept (a folder in its place, its folder taken by a file, or
