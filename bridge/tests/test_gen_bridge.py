@@ -27,13 +27,13 @@ def load_text(text):
 class SchemaTest(unittest.TestCase):
     def test_the_schema_is_valid(self):
         schema = load_text(schema_text())
-        self.assertEqual(len(schema.operations), 51)
+        self.assertEqual(len(schema.operations), 52)
         modes = [op.mode for op in schema.operations]
         self.assertEqual([op.id for op in schema.operations if op.mode == "sync"],
-                         [1, 7, 13, 15, 17, 18, 21, 25, 28, 31, 47, 48])
+                         [1, 7, 14, 16, 18, 19, 22, 26, 29, 32, 48, 49])
         self.assertEqual([op.id for op in schema.operations if op.mode == "stream"],
-                         [3, 38, 46])
-        self.assertEqual(modes.count("async"), 36)
+                         [3, 39, 47])
+        self.assertEqual(modes.count("async"), 37)
 
     def test_the_operations_with_an_error_reply(self):
         schema = load_text(schema_text())
@@ -62,10 +62,10 @@ class SchemaTest(unittest.TestCase):
             load_text(text)
 
     def test_a_sink_must_end_a_stream_operation(self):
+        line = next(l for l in schema_text().splitlines() if " scan_projects " in l)
         text = schema_text().replace(
-            "op 46 scan_projects                       stream (roots: list<path>, idle_days: u32, "
-            "cancel_token: u64, sink: sink<ProjectScanProgressData>) -> none",
-            "op 46 scan_projects                       stream (roots: list<path>) -> none")
+            line, line.replace("(roots: list<path>, idle_days: u32, cancel_token: u64, "
+                               "sink: sink<ProjectScanProgressData>)", "(roots: list<path>)"))
         with self.assertRaisesRegex(gen_bridge.SchemaError, "ends with a sink"):
             load_text(text)
 
@@ -133,7 +133,7 @@ class ClientLayerTest(unittest.TestCase):
         self.assertEqual(load_text(unfixed).content_hash(), schema.content_hash())
 
     def test_a_fixed_value_must_fit_its_type(self):
-        line = "op 29 kill_process                        async  (pid: u32, force: bool) -> bool"
+        line = next(l for l in schema_text().splitlines() if " kill_process " in l)
         cases = [
             ("(pid: u32 = 4294967296, force: bool)", "outside the range of u32"),
             ("(pid: u32 = -1, force: bool)", "outside the range of u32"),
@@ -157,7 +157,7 @@ class ClientLayerTest(unittest.TestCase):
         offered = {gen_bridge.camel(op.name) for op in schema.operations if op.client_function}
         declared = set(re.findall(r"\b([a-z][A-Za-z]*)\(", header))
         self.assertEqual(declared, offered)
-        self.assertEqual(len(offered), 43)
+        self.assertEqual(len(offered), 44)
         self.assertNotIn("initApp", declared)
         methods = gen_bridge.emit_core_lib_api_h(schema)
         for op in schema.operations:

@@ -12,7 +12,6 @@
 #include "platform/clipboard.h"
 #include "platform/command_runner.h"
 #include "platform/privileged_runner.h"
-#include "platform/trash.h"
 #include "wifi/nmcli_wifi_source.h"
 
 namespace zt::host {
@@ -44,7 +43,6 @@ struct LinuxHost::Parts {
   ProcessCommandRunner runner;
   PrivilegedRunner privileged{runner};
   QtClipboard clipboard;
-  XdgTrash trash;
 };
 
 LinuxHost::LinuxHost(QString executablePath) : parts_(std::make_unique<Parts>()) {
@@ -52,9 +50,8 @@ LinuxHost::LinuxHost(QString executablePath) : parts_(std::make_unique<Parts>())
   const qint64 ownPid = QCoreApplication::applicationPid();
   handlers_.wifi = std::make_shared<WifiHandler>(std::make_shared<NmcliWifiSource>(runner),
                                                  std::make_shared<AlwaysAuthorized>());
-  handlers_.maintenance =
-      std::make_shared<MaintenanceHandler>(std::make_shared<LinuxMaintenanceActions>(
-          runner, parts_->privileged, parts_->clipboard, parts_->trash));
+  handlers_.maintenance = std::make_shared<MaintenanceHandler>(
+      std::make_shared<LinuxMaintenanceActions>(runner, parts_->privileged, parts_->clipboard));
   handlers_.backgroundApps = std::make_shared<BackgroundAppsHandler>(
       std::make_shared<LinuxBackgroundApps>(
           std::make_shared<ProcFsProcessTable>(), std::make_shared<X11WindowList>(runner),

@@ -10,12 +10,8 @@ namespace zt::host {
 
 LinuxMaintenanceActions::LinuxMaintenanceActions(CommandRunner& runner,
                                                  PrivilegedRunner& privileged, Clipboard& clipboard,
-                                                 Trash& trash, LinuxMaintenanceTools tools)
-    : runner_(runner),
-      privileged_(privileged),
-      clipboard_(clipboard),
-      trash_(trash),
-      tools_(std::move(tools)) {}
+                                                 LinuxMaintenanceTools tools)
+    : runner_(runner), privileged_(privileged), clipboard_(clipboard), tools_(std::move(tools)) {}
 
 std::optional<QVariantMap> LinuxMaintenanceActions::refusal(const QString& actionId) {
   if (actionId == QLatin1String("flush_dns")) {
@@ -56,10 +52,10 @@ std::optional<QVariantMap> LinuxMaintenanceActions::refusal(const QString& actio
                    QStringLiteral("snap"));
   }
   static const QStringList kRunHere = {QStringLiteral("clear_clipboard"),
-                                       QStringLiteral("empty_trash"),
                                        QStringLiteral("clear_temp_files")};
   if (kRunHere.contains(actionId)) return std::nullopt;
-  // The macOS-only actions (Spotlight, Launch Services, Dock, Mail) and unknown ids.
+  // The macOS-only actions (Spotlight, Launch Services, Dock, Mail), the Trash (which App has
+  // the core empty) and unknown ids.
   if (maintenanceActionIds().contains(actionId)) return notAvailableResult();
   return unknownActionResult(actionId);
 }
@@ -82,7 +78,6 @@ QVariantMap LinuxMaintenanceActions::run(const QString& actionId) {
     clipboard_.clear();
     return resultMap(true, QStringLiteral("clipboardCleared"), QStringLiteral("Clipboard cleared"));
   }
-  if (actionId == QLatin1String("empty_trash")) return emptyTrash();
   if (actionId == QLatin1String("clear_temp_files")) {
     return clearTempFiles(tools_.tempFolder, tools_.owner, tools_.now());
   }
@@ -116,13 +111,6 @@ QVariantMap LinuxMaintenanceActions::clearFontCache() {
   if (!result.value(QStringLiteral("success")).toBool()) return result;
   return resultMap(true, QStringLiteral("fontCacheRebuilt"), QStringLiteral("Font cache rebuilt"),
                    result.value(QStringLiteral("detail")).toString());
-}
-
-QVariantMap LinuxMaintenanceActions::emptyTrash() {
-  const QString error = trash_.empty();
-  if (!error.isEmpty()) return resultMap(false, QStringLiteral("failed"), error, error);
-  return resultMap(true, QStringLiteral("trashEmptied"),
-                   QStringLiteral("Trash emptied successfully"));
 }
 
 QVariantMap LinuxMaintenanceActions::cleanPackageCache() {

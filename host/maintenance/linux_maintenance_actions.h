@@ -11,7 +11,6 @@
 #include "platform/clipboard.h"
 #include "platform/command_runner.h"
 #include "platform/privileged_runner.h"
-#include "platform/trash.h"
 
 namespace zt::host {
 
@@ -40,28 +39,27 @@ struct LinuxMaintenanceTools {
 
 // The Linux form of the maintenance actions. Actions with an honest Linux equivalent run
 // it (DNS flush through systemd-resolved, dropping the page cache, the font cache, the
-// neighbour (ARP) table, the clipboard, the XDG Trash, the journal, TRIM, the package
-// cache, old snap revisions, the user's stale temporary files); the macOS-only ones
-// (Spotlight, Launch Services, Dock, Mail) answer "notAvailable". What needs root runs one
-// fixed program with a fixed argument list through pkexec.
+// neighbour (ARP) table, the clipboard, the journal, TRIM, the package cache, old snap
+// revisions, the user's stale temporary files); the macOS-only ones (Spotlight, Launch
+// Services, Dock, Mail) answer "notAvailable", and so does the Trash: App has the core empty
+// it, which knows every trash folder its moves fill and opens them without following a link.
+// What needs root runs one fixed program with a fixed argument list through pkexec.
 class LinuxMaintenanceActions final : public MaintenanceActions {
  public:
   LinuxMaintenanceActions(CommandRunner& runner, PrivilegedRunner& privileged, Clipboard& clipboard,
-                          Trash& trash, LinuxMaintenanceTools tools = LinuxMaintenanceTools());
+                          LinuxMaintenanceTools tools = LinuxMaintenanceTools());
   QVariantMap run(const QString& actionId) override;
   std::optional<QVariantMap> refusal(const QString& actionId) override;
 
  private:
   QVariantMap flushDns();
   QVariantMap clearFontCache();
-  QVariantMap emptyTrash();
   QVariantMap cleanPackageCache();
   QVariantMap removeOldSnaps();
 
   CommandRunner& runner_;
   PrivilegedRunner& privileged_;
   Clipboard& clipboard_;
-  Trash& trash_;
   LinuxMaintenanceTools tools_;
 };
 

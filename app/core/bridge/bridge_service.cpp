@@ -133,4 +133,11 @@ QFuture<UninstallResultData> BridgeService::uninstallApp(const QString& appName,
                       });
 }
 
+QFuture<EmptyTrashData> BridgeService::emptyTrash() {
+  return afterSuccess(coreApi().emptyTrash(), [](const EmptyTrashData& r) {
+    DeletionLog::record(QStringLiteral("Empty Trash"), r.failures(), r.removedPaths(),
+                        QStringLiteral("Maintenance"), false);
+  });
+}
+
 }  // namespace zt::app

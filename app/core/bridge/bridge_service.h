@@ -83,6 +83,8 @@ class BridgeService {
                                                        const QString& label);
   static QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
                                                    const QStringList& leftoverPaths, bool toTrash);
+  // Empties every trash folder of the user's for good and logs what went as "Empty Trash".
+  static QFuture<EmptyTrashData> emptyTrash();
 };
 
 }  // namespace zt::app

@@ -252,6 +252,23 @@ TEST_F(StreamsTest, ACleanThatFailsAfterRemovalsStillLeavesALogLine) {
                         "items (4096 bytes freed, permanently): CoreException(disk gone)"});
 }
 
+// Emptying the Trash deletes for good: every entry that went, and every failure, is logged.
+TEST_F(StreamsTest, EmptyingTheTrashIsLogged) {
+  LogCapture log;
+  fake.setReply(op::EmptyTrash::kId,
+                replyBytes(0, EmptyTrashData(7, {"/h/.local/share/Trash/files/a"},
+                                             {"/v/.Trash-1000/files is a link or not a folder: "
+                                              "nothing in it was removed"},
+                                             {"/v/.Trash-1000"})));
+  const auto emptied = valueOf(BridgeService::emptyTrash());
+  EXPECT_EQ(emptied.keptTrashes(), QStringList{"/v/.Trash-1000"});
+  EXPECT_EQ(log.lines,
+            (QStringList{"INFO [Maintenance] Empty Trash: 1 removed (permanently), 1 failed",
+                         "INFO [Maintenance] Deleted permanently: /h/.local/share/Trash/files/a",
+                         "WARNING [Maintenance] Not removed: /v/.Trash-1000/files is a link or "
+                         "not a folder: nothing in it was removed"}));
+}
+
 TEST_F(StreamsTest, UninstallAndToolCommandsAreLogged) {
   LogCapture log;
   fake.setReply(op::UninstallApp::kId,

@@ -185,5 +185,60 @@ TEST_F(MaintenanceFlow, DisposalWhileRunningLeavesNoTimerAndWritesNothing) {
   EXPECT_FALSE(store.contains("maintenance_last_run_flush_dns"));
 }
 
+// On Linux the core empties the Trash, every trash folder the moves fill; the host runs the
+// rest. Its answer reads "Trash emptied" only when no trash folder stayed, else it names them.
+TEST_F(MaintenanceFlow, TheCoreEmptiesTheTrashAndSaysWhichStayed) {
+  auto host = std::make_unique<FakeMaintenanceChannel>();
+  FakeMaintenanceChannel& hostChannel = *host;
+  hostChannel.refusals = {{"empty_trash", reply(false, "notAvailable", "Not available")},
+                          {"reset_dock", reply(false, "notAvailable", "Not available")}};
+  std::optional<EmptyTrashData> answer;
+  int emptied = 0;
+  CoreTrashMaintenanceChannel channel(std::move(host), [&] {
+    ++emptied;
+    return QtFuture::makeReadyFuture(*answer);
+  });
+  QFuture<QVariantMap> refusals = channel.checkActions();
+  settle();
+  EXPECT_EQ(refusals.result().keys(), QStringList{"reset_dock"});
+  channel.runAction("clear_clipboard");
+  EXPECT_EQ(hostChannel.calls, QStringList{"clear_clipboard"});
+
+  const auto en = catalogue("en");
+  const auto de = catalogue("de");
+  const struct {
+    EmptyTrashData emptied;
+    bool success;
+    QString english;
+    QString german;
+  } cases[] = {
+      {EmptyTrashData(9, {"/h/Trash/files/a", "/v/.Trash-1000/files/b"}, {}, {}), true,
+       "Trash emptied", "Papierkorb geleert"},
+      {EmptyTrashData(0, {"/h/Trash/files/a"},
+                      {"/v/.Trash-1000/files is a link or not a folder: nothing in it was removed"},
+                      {"/v/.Trash-1000"}),
+       false,
+       "Not emptied: /v/.Trash-1000 (/v/.Trash-1000/files is a link or not a folder: nothing in "
+       "it was removed)",
+       "Nicht geleert: /v/.Trash-1000 (/v/.Trash-1000/files is a link or not a folder: nothing "
+       "in it was removed)"},
+      {EmptyTrashData(0, {}, {"Task panicked"}, {}), false, "Failed: Task panicked",
+       "Fehlgeschlagen: Task panicked"},
+  };
+  for (const auto& c : cases) {
+    answer = c.emptied;
+    QFuture<QVariantMap> run = channel.runAction("empty_trash");
+    settle();
+    const QVariantMap map = run.result();
+    EXPECT_EQ(map.value("success").toBool(), c.success);
+    const auto result = MaintenanceResult::fromMap(map);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->text(*en, QStringLiteral("linux")), c.english);
+    EXPECT_EQ(result->text(*de, QStringLiteral("linux")), c.german);
+  }
+  EXPECT_EQ(emptied, 3);
+  EXPECT_EQ(hostChannel.calls, QStringList{"clear_clipboard"});  // the host emptied nothing
+}
+
 }  // namespace
 }  // namespace zt::app::cleaner

@@ -438,6 +438,49 @@ TEST_F(CleanerPage, TheMaintenanceTabRunsActionsWithPicturesOfEveryState) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// Empty Trash reads "Trash emptied" only when every trash folder was emptied; else the card
+// names the ones that stayed and why.
+TEST_F(CleanerPage, EmptyTrashSaysWhetherEveryTrashWasEmptied) {
+  click(QStringLiteral("section-tab-cleaner.tab.maintenance"));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return find(QStringLiteral("cleaner.maintenance.empty_trash.run")) != nullptr; }));
+  auto statusText = [&] {
+    QQuickItem* label = find(QStringLiteral("cleaner.maintenance.empty_trash.statusText"));
+    return label ? label->property("text").toString() : QString();
+  };
+  const struct {
+    EmptyTrashData emptied;
+    QString text;
+    QString picture;
+  } runs[] = {
+      {EmptyTrashData(4096, {"/home/ada/.local/share/Trash/files/old.txt"}, {}, {}),
+       "Trash emptied", "maintenance-trash-emptied"},
+      {EmptyTrashData(0, {},
+                      {"/media/ada/USB/.Trash-1000/files is a link or not a folder: nothing in "
+                       "it was removed"},
+                      {"/media/ada/USB/.Trash-1000"}),
+       "Not emptied: /media/ada/USB/.Trash-1000 (/media/ada/USB/.Trash-1000/files is a link or "
+       "not a folder: nothing in it was removed)",
+       "maintenance-trash-not-emptied"},
+  };
+  for (const auto& run : runs) {
+    click(QStringLiteral("cleaner.maintenance.empty_trash.run"));
+    pump();
+    click(QStringLiteral("cleaner.maintenance.confirm.ok"));
+    pump();
+    ASSERT_EQ(maintenanceChannel->calls.last(), QStringLiteral("empty_trash"));
+    maintenanceChannel->reply(QStringLiteral("empty_trash"), emptyTrashReply(run.emptied));
+    testing::settle();
+    pump();
+    EXPECT_EQ(statusText(), run.text);
+    picture(run.picture);
+  }
+  // The one warning is the log's line of the trash that stayed.
+  ASSERT_EQ(zt::test::collectedWarnings().size(), 1) << zt::test::warningText();
+  EXPECT_TRUE(zt::test::collectedWarnings().first().startsWith(
+      QStringLiteral("[Maintenance] empty_trash: trashNotEmptied: Not emptied: ")));
+}
+
 BrowserDataItem browserItem(BrowserKind browser, BrowserDataType type, qint64 size) {
   return {
       browser, type, {QStringLiteral("/home/ada/.cache/") + browserName(browser)}, size, {size}};

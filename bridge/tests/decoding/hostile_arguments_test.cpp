@@ -133,7 +133,7 @@ std::vector<Operation> operations() {
 const std::vector<Operation>& everyOperation() {
   static const auto all = operations<
       op::CancelScan, op::CheckFileIntegrity, op::CleanJunkFiles, op::ComputeFileChecksums,
-      op::ComputeFileIntegrity, op::DecryptFile, op::DeletionRefusal, op::DnsLookup,
+      op::ComputeFileIntegrity, op::DecryptFile, op::DeletionRefusal, op::DnsLookup, op::EmptyTrash,
       op::EncryptFile, op::FindAppLeftovers, op::FindDuplicates, op::GetActiveConnections,
       op::GetAppDataDir, op::GetBatteryInfo, op::GetCoreVersion, op::GetDetailedMetrics,
       op::GetDeviceName, op::GetDevicePlatform, op::GetDiskHealth, op::GetDnsConfig,

@@ -17,7 +17,7 @@ TEST(GeneratedTables, CoreAndClientCarryTheSameContentHash) {
 }
 
 TEST(GeneratedTables, CoreIdsFollowTheByteOrderOfTheNames) {
-  ASSERT_EQ(core::kOperationCount, 51);
+  ASSERT_EQ(core::kOperationCount, 52);
   for (int i = 0; i < core::kOperationCount; ++i) {
     EXPECT_EQ(core::kOperations[i].id, i + 1);
     if (i > 0) {
@@ -38,6 +38,6 @@ TEST(GeneratedTables, ClientTableMatchesTheCore) {
 }
 
 TEST(GeneratedTables, ClientNamesAreTheCamelCaseOfTheCoreNames) {
-  EXPECT_STREQ(client::kOperations[37 - 1].clientName, "scanJunkFiles");
-  EXPECT_STREQ(client::kOperations[41 - 1].clientName, "scanMalwareHeuristicsCancellable");
+  EXPECT_STREQ(client::kOperations[38 - 1].clientName, "scanJunkFiles");
+  EXPECT_STREQ(client::kOperations[42 - 1].clientName, "scanMalwareHeuristicsCancellable");
 }

@@ -1,6 +1,5 @@
 #include "cleaner/clean_executor.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 
 #include "deletion/deletion_check.h"
 #include "files/file_names.h"
+#include "helpers/dir_entries.h"
 #include "helpers/no_follow_open.h"
 #include "helpers/path_text.h"
 #include "helpers/unique_fd.h"
@@ -47,24 +47,6 @@ class ProgressThrottle {
   std::optional<std::chrono::steady_clock::time_point> last_;
 };
 
-// The names in a folder, read before anything in it is removed.
-std::vector<std::string> entry_names(int folderFd) {
-  std::vector<std::string> names;
-  const int listingFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listingFd < 0) return names;
-  DIR* listing = ::fdopendir(listingFd);
-  if (listing == nullptr) {
-    ::close(listingFd);
-    return names;
-  }
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
-  }
-  ::closedir(listing);
-  return names;
-}
-
 helpers::UniqueFd open_folder_at(int parentFd, const char* name) {
   return helpers::UniqueFd(
       ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -90,7 +72,7 @@ Contents contents_at(int parentFd, const char* name) {
   const auto folder = open_folder_at(parentFd, name);
   if (!folder.valid()) return {};
   Contents total;
-  for (const auto& child : entry_names(folder.get())) {
+  for (const auto& child : helpers::entry_names_at(folder.get())) {
     const auto inside = contents_at(folder.get(), child.c_str());
     total.bytes += inside.bytes;
     total.files += inside.files;
@@ -286,7 +268,7 @@ class CleanRun {
 
   void delete_files(int folderFd, FolderTally& tally, const std::string& path,
                     std::uint32_t index) {
-    for (const auto& name : entry_names(folderFd)) {
+    for (const auto& name : helpers::entry_names_at(folderFd)) {
       struct stat info {};
       if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
       if (S_ISDIR(info.st_mode)) {
@@ -324,7 +306,7 @@ class CleanRun {
     }
     int firstError = 0;
     if (const auto folder = open_folder_at(parentFd, name); folder.valid()) {
-      for (const auto& child : entry_names(folder.get())) {
+      for (const auto& child : helpers::entry_names_at(folder.get())) {
         const int error = remove_tree(folder.get(), child.c_str(), tally);
         if (firstError == 0) firstError = error;
       }
@@ -335,8 +317,9 @@ class CleanRun {
 
   bool toTrash_;
   const CleanHooks& hooks_;
-  // Links are not followed below these (the home folder is trusted as named).
-  const std::vector<fs::path> trusted_ = helpers::home_trusted_folders();
+  // Links are not followed below these (the home folder, unless the caller names others).
+  const std::vector<fs::path> trusted_ =
+      hooks_.trusted.empty() ? helpers::home_trusted_folders() : hooks_.trusted;
   deletion::DeletionCheck check_;
   ProgressThrottle throttle_;
   CleanOutcome outcome_;

@@ -24,6 +24,8 @@ struct CleanHooks {
   platform::Trash* trash = nullptr;  // the Trash in effect when absent
   ProgressClock clock;               // the steady clock when absent
   UnlinkAt unlinkAt;                 // ::unlinkat when absent
+  // The folders trusted as named, below which no link is followed; the home folder when none.
+  std::vector<std::filesystem::path> trusted;
 };
 
 // The result of one run, in engine terms (the bridge record is made from it).

@@ -1,10 +1,12 @@
-// The engine entries and bridge operations of the clean and the idle-project scan.
+// The engine entries and bridge operations of the clean, the emptying of the Trash and the
+// idle-project scan.
 #include <algorithm>
 
 #include "bridge/scan_tokens.h"
 #include "cleaner/clean_executor.h"
 #include "cleaner/idle_projects.h"
 #include "cleaner/scan_progress.h"
+#include "cleaner/trash_emptying.h"
 #include "engines/cleaner_engine.h"
 #include "operations/blocking_operation.h"
 #include "operations/cleaner_conversions.h"
@@ -58,6 +60,17 @@ void clean_junk_files(std::vector<std::string> paths, bool to_trash, std::uint64
         const auto freed = result.freedBytes;
         return CleanProgressData{freed, requested, "", std::move(result)};
       });
+}
+
+// Every trash folder of the user's, emptied for good; a failure of the whole work is one line.
+EmptyTrashData empty_trash() {
+  return run_blocking_operation(
+      [] {
+        auto emptied = cleaner::empty_trash_folders(platform::trash().folders());
+        return EmptyTrashData{emptied.freedBytes, std::move(emptied.removedPaths),
+                              std::move(emptied.failures), std::move(emptied.keptTrashes)};
+      },
+      EmptyTrashData{0, {}, {kTaskPanicked}, {}});
 }
 
 void scan_projects(std::vector<std::string> roots, std::uint32_t idle_days,

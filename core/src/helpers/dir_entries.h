@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -29,5 +30,9 @@ std::vector<std::filesystem::directory_entry> readable_dir_entries(const std::fi
 
 // Whether the path names a folder (a link to one counts); false when it cannot be told.
 bool is_folder(const std::filesystem::path& path);
+
+// The names in the folder open at `folderFd`, as bytes and without "." and "..", read in full
+// before the caller changes anything in it; none when it cannot be listed.
+std::vector<std::string> entry_names_at(int folderFd);
 
 }  // namespace zt::helpers

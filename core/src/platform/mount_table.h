@@ -37,6 +37,9 @@ class MountTable {
                                                 const std::filesystem::path& folder) const = 0;
   // The top folder of the mount with that id.
   virtual std::optional<std::filesystem::path> top_of(std::uint64_t mountId) const = 0;
+  // The top folders of every mount a trash may lie on, in the table's order; mounts made on
+  // first access (autofs) are left out, so that listing them mounts nothing.
+  virtual std::vector<std::filesystem::path> tops() const = 0;
 };
 
 // The running system's mounts.

@@ -45,11 +45,23 @@ class TrashBatch {
   virtual void finish() = 0;
 };
 
+// A trash folder as it is now, with the folder above it that is trusted as named: the home
+// trash's folder as the settings name it, or the top folder of the volume it lies on.
+struct TrashFolder {
+  std::filesystem::path folder;
+  std::filesystem::path trusted;
+
+  bool operator==(const TrashFolder&) const = default;
+};
+
 // The user's Trash.
 class Trash {
  public:
   virtual ~Trash() = default;
   virtual std::unique_ptr<TrashBatch> begin_batch() = 0;
+  // Every trash folder of the user's that moves may have filled and that is there now (none
+  // is made), each once: the home trash first, then those at the tops of the volumes.
+  virtual std::vector<TrashFolder> folders() = 0;
   // Moves one entry, named by its path, in a batch of its own.
   TrashResult move_to_trash(const std::filesystem::path& path);
 };

@@ -195,7 +195,7 @@ TEST(ContractDeathTest, ASyncIdOnTheAsyncEntryAbortsTheProcess) {
   LoadedCore& core = LoadedCore::shared();
   EXPECT_DEATH(core.callAsync(kNewScanToken, 600, {}), "internal error.*new_scan_token");
   EXPECT_DEATH(core.callSync(kCheckFileIntegrity, {}), "internal error.*check_file_integrity");
-  for (std::int32_t id : {0, -1, 52}) {
+  for (std::int32_t id : {0, -1, zt::bridge::kOperationCount + 1}) {
     EXPECT_DEATH(core.callSync(id, {}), "names no operation") << id;
     EXPECT_DEATH(core.callAsync(id, 601, {}), "names no operation") << id;
   }

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "zelmor_tarvo_core.h"
+#include "zt_bridge/core_operations.h"
 
 namespace zt::testing {
 
@@ -69,27 +71,34 @@ class LoadedCore {
   std::string copyPath_;
 };
 
-// Operation ids of the core's entry points, as the bridge schema numbers them.
-constexpr std::int32_t kCancelScan = 1;
-constexpr std::int32_t kCheckFileIntegrity = 2;
-constexpr std::int32_t kDeletionRefusal = 7;
-constexpr std::int32_t kDnsLookup = 8;
-constexpr std::int32_t kGetAppDataDir = 13;
-constexpr std::int32_t kGetCoreVersion = 15;
-constexpr std::int32_t kGetDevicePlatform = 18;
-constexpr std::int32_t kGetPlatformInfo = 21;
-constexpr std::int32_t kGetSystemInfo = 25;
-constexpr std::int32_t kInitApp = 27;
-constexpr std::int32_t kIsScanCancelled = 28;
-constexpr std::int32_t kLinuxUninstallPlan = 30;
-constexpr std::int32_t kNewScanToken = 31;
-constexpr std::int32_t kRunToolCommand = 33;
-constexpr std::int32_t kScanJunkFiles = 37;
-constexpr std::int32_t kScanJunkFilesReporting = 38;
-constexpr std::int32_t kScanProjects = 46;
-constexpr std::int32_t kSetAppDataDir = 47;
-constexpr std::int32_t kSetCleanerProjectRoots = 48;
-constexpr std::int32_t kUninstallApp = 51;
+// Operation ids of the core's entry points, found by name in the generated table: ids move
+// when an operation is added.
+constexpr std::int32_t operation_id(std::string_view name) {
+  for (const auto& operation : zt::bridge::kOperations) {
+    if (operation.name == name) return operation.id;
+  }
+  return 0;
+}
+constexpr std::int32_t kCancelScan = operation_id("cancel_scan");
+constexpr std::int32_t kCheckFileIntegrity = operation_id("check_file_integrity");
+constexpr std::int32_t kDeletionRefusal = operation_id("deletion_refusal");
+constexpr std::int32_t kDnsLookup = operation_id("dns_lookup");
+constexpr std::int32_t kGetAppDataDir = operation_id("get_app_data_dir");
+constexpr std::int32_t kGetCoreVersion = operation_id("get_core_version");
+constexpr std::int32_t kGetDevicePlatform = operation_id("get_device_platform");
+constexpr std::int32_t kGetPlatformInfo = operation_id("get_platform_info");
+constexpr std::int32_t kGetSystemInfo = operation_id("get_system_info");
+constexpr std::int32_t kInitApp = operation_id("init_app");
+constexpr std::int32_t kIsScanCancelled = operation_id("is_scan_cancelled");
+constexpr std::int32_t kLinuxUninstallPlan = operation_id("linux_uninstall_plan");
+constexpr std::int32_t kNewScanToken = operation_id("new_scan_token");
+constexpr std::int32_t kRunToolCommand = operation_id("run_tool_command");
+constexpr std::int32_t kScanJunkFiles = operation_id("scan_junk_files");
+constexpr std::int32_t kScanJunkFilesReporting = operation_id("scan_junk_files_reporting");
+constexpr std::int32_t kScanProjects = operation_id("scan_projects");
+constexpr std::int32_t kSetAppDataDir = operation_id("set_app_data_dir");
+constexpr std::int32_t kSetCleanerProjectRoots = operation_id("set_cleaner_project_roots");
+constexpr std::int32_t kUninstallApp = operation_id("uninstall_app");
 
 // Argument and reply bytes.
 Bytes u64Bytes(std::uint64_t value);

@@ -423,19 +423,20 @@ TEST_F(FreedesktopTrashTest, NeitherTheTrashNorAFolderHoldingItGoesIntoTheTrash)
 // Volumes of the test's own: each folder in `tops` is the top of a volume; every other folder
 // lies on the volume of "/", which holds the home trash.
 struct FixtureMounts final : MountTable {
-  std::vector<fs::path> tops;
+  std::vector<fs::path> volumeTops;
 
   std::optional<std::uint64_t> mount_of(int, const fs::path& folder) const override {
     std::uint64_t id = 0;
-    for (std::size_t i = 0; i < tops.size(); ++i) {
-      const auto inside = folder.lexically_relative(tops[i]);
+    for (std::size_t i = 0; i < volumeTops.size(); ++i) {
+      const auto inside = folder.lexically_relative(volumeTops[i]);
       if (!inside.empty() && *inside.begin() != "..") id = i + 1;
     }
     return id;
   }
   std::optional<fs::path> top_of(std::uint64_t id) const override {
-    return id == 0 ? fs::path("/") : tops.at(id - 1);
+    return id == 0 ? fs::path("/") : volumeTops.at(id - 1);
   }
+  std::vector<fs::path> tops() const override { return volumeTops; }
 };
 
 // An entry on a volume other than the home's and where it must end up.
@@ -541,9 +542,35 @@ TEST_F(FreedesktopTrashTest, EntriesOnAnotherVolumeGoToTheTrashAtItsTop) {
   ::chmod(decoy.c_str(), 01777);
   const auto cases = volume_cases(decoy);
   FixtureMounts mounts;
-  for (const auto& c : cases) mounts.tops.push_back(dir_.mkdir("volumes/" + c.name));
+  for (const auto& c : cases) mounts.volumeTops.push_back(dir_.mkdir("volumes/" + c.name));
   FreedesktopTrash trash({.mounts = &mounts});
-  EXPECT_EQ(move_on_volumes(trash, cases, mounts.tops, decoy, trashFolder_), "");
+  EXPECT_EQ(move_on_volumes(trash, cases, mounts.volumeTops, decoy, trashFolder_), "");
+}
+
+// The trash folders the emptying looks at: the home trash, then on each volume its own trash
+// or its folder in a sticky shared trash, as moves use them; a link or someone else's folder
+// there is listed for the emptying to refuse. A volume listed twice, and a volume without a
+// trash, add nothing.
+TEST_F(FreedesktopTrashTest, FoldersAreTheHomeTrashAndTheTrashesAtTheVolumesTops) {
+  const auto uid = std::to_string(::getuid());
+  fs::create_directories(trashFolder_);
+  FixtureMounts mounts;
+  const auto own = dir_.mkdir("volumes/own");
+  fs::create_directory(own / (".Trash-" + uid));
+  const auto shared = dir_.mkdir("volumes/shared");
+  fs::create_directories(shared / ".Trash" / uid);
+  ::chmod((shared / ".Trash").c_str(), 01777);
+  const auto plain = dir_.mkdir("volumes/plain");  // a .Trash without the sticky bit
+  fs::create_directories(plain / ".Trash" / uid);
+  const auto linked = dir_.mkdir("volumes/linked");
+  fs::create_directory_symlink(dir_.mkdir("decoy"), linked / (".Trash-" + uid));
+  const auto bare = dir_.mkdir("volumes/bare");
+  mounts.volumeTops = {own, shared, plain, linked, bare, own};
+  FreedesktopTrash trash({.mounts = &mounts});
+  EXPECT_EQ(trash.folders(), (std::vector<TrashFolder>{{trashFolder_, trashFolder_.parent_path()},
+                                                       {own / (".Trash-" + uid), own},
+                                                       {shared / ".Trash" / uid, shared},
+                                                       {linked / (".Trash-" + uid), linked}}));
 }
 
 // The same on real file systems: each volume a tmpfs mounted in a namespace of the test's

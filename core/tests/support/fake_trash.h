@@ -14,7 +14,7 @@ namespace zt::testing {
 
 // A Trash of the test's own: entries are renamed into `folder` when a batch commits; paths in
 // `refused` fail with a message, paths in `exploding` throw, and with `throwing` set every
-// move throws.
+// move throws. Its folders are the test's `trashFolders`.
 class FakeTrash final : public platform::Trash {
  public:
   explicit FakeTrash(std::filesystem::path folder) : folder_(std::move(folder)) {
@@ -27,9 +27,13 @@ class FakeTrash final : public platform::Trash {
   bool throwing = false;
   int commits = 0;
 
+  // What `folders` answers.
+  std::vector<platform::TrashFolder> trashFolders;
+
   std::unique_ptr<platform::TrashBatch> begin_batch() override {
     return std::make_unique<Batch>(*this);
   }
+  std::vector<platform::TrashFolder> folders() override { return trashFolders; }
 
  private:
   class Batch final : public platform::TrashBatch {

@@ -29,15 +29,6 @@ struct CountingClipboard : Clipboard {
   void clear() override { ++clears; }
 };
 
-struct FakeTrash : Trash {
-  QString error;
-  int empties = 0;
-  QString empty() override {
-    ++empties;
-    return error;
-  }
-};
-
 void touch(const QString& path, const QByteArray& content = "x") {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile file(path);
@@ -63,7 +54,7 @@ class LinuxMaintenance : public ::testing::Test {
   }
   QVariantMap run(const QString& id) {
     PrivilegedRunner privileged(runner, "/usr/bin/pkexec");
-    LinuxMaintenanceActions actions(runner, privileged, clipboard, trash, tools);
+    LinuxMaintenanceActions actions(runner, privileged, clipboard, tools);
     return actions.run(id);
   }
 
@@ -72,7 +63,6 @@ class LinuxMaintenance : public ::testing::Test {
   QTemporaryDir runDir;
   FakeCommandRunner runner;
   CountingClipboard clipboard;
-  FakeTrash trash;
   LinuxMaintenanceTools tools;
 };
 
@@ -180,7 +170,7 @@ TEST_F(LinuxMaintenance, AnUnreadableSnapListRemovesNothing) {
     FakeCommandRunner fresh;
     fresh.answer("/usr/bin/snap", {"list", "--all"}, FakeCommandRunner::exited(0, listing));
     PrivilegedRunner privileged(fresh, "/usr/bin/pkexec");
-    LinuxMaintenanceActions actions(fresh, privileged, clipboard, trash, tools);
+    LinuxMaintenanceActions actions(fresh, privileged, clipboard, tools);
     EXPECT_EQ(actions.run("remove_old_snaps").value("code"), "failed") << listing;
     EXPECT_EQ(fresh.calls().size(), 1) << listing;
   }
@@ -195,7 +185,7 @@ TEST_F(LinuxMaintenance, SnapsWithoutDisabledRevisionsOrACancelledPrompt) {
   cancelling.answer("/usr/bin/snap", {"list", "--all"}, FakeCommandRunner::exited(0, kSnapList));
   cancelling.answerAny("/usr/bin/pkexec", FakeCommandRunner::exited(126));
   PrivilegedRunner privileged(cancelling, "/usr/bin/pkexec");
-  LinuxMaintenanceActions actions(cancelling, privileged, clipboard, trash, tools);
+  LinuxMaintenanceActions actions(cancelling, privileged, clipboard, tools);
   EXPECT_EQ(actions.run("remove_old_snaps").value("code"), "cancelledByUser");
   EXPECT_EQ(cancelling.calls().size(), 2);  // no second prompt after the first was dismissed
   tools.snap.clear();
@@ -213,18 +203,19 @@ TEST_F(LinuxMaintenance, DnsFlushNeedsSystemdResolved) {
 
 TEST_F(LinuxMaintenance, RefusalsAreKnownBeforeAnyPrompt) {
   PrivilegedRunner privileged(runner, "/usr/bin/pkexec");
-  LinuxMaintenanceActions actions(runner, privileged, clipboard, trash, tools);
+  LinuxMaintenanceActions actions(runner, privileged, clipboard, tools);
   for (const QString& id : maintenanceActionIds()) {
-    const bool macOnly = QStringList{"rebuild_spotlight", "rebuild_launch_services", "reset_dock",
-                                     "rebuild_mail_index"}
+    // The macOS-only actions, and the Trash, which App has the core empty.
+    const bool notHere = QStringList{"rebuild_spotlight", "rebuild_launch_services", "reset_dock",
+                                     "rebuild_mail_index", "empty_trash"}
                              .contains(id);
-    EXPECT_EQ(actions.refusal(id).has_value(), macOnly) << id.toStdString();
+    EXPECT_EQ(actions.refusal(id).has_value(), notHere) << id.toStdString();
   }
   tools.resolvedSocket = runDir.filePath("missing");
   tools.sysctl.clear();
   tools.snap.clear();
   tools.aptGet.clear();
-  LinuxMaintenanceActions bare(runner, privileged, clipboard, trash, tools);
+  LinuxMaintenanceActions bare(runner, privileged, clipboard, tools);
   struct Case {
     const char* id;
     const char* code;
@@ -253,7 +244,7 @@ TEST_F(LinuxMaintenance, NoPolkitAgentIsNoAdminPrompt) {
     FakeCommandRunner agentless;
     agentless.answerAny("/usr/bin/pkexec", FakeCommandRunner::exited(127, {}, said));
     PrivilegedRunner privileged(agentless, "/usr/bin/pkexec");
-    LinuxMaintenanceActions actions(agentless, privileged, clipboard, trash, tools);
+    LinuxMaintenanceActions actions(agentless, privileged, clipboard, tools);
     const QVariantMap result = actions.run("flush_dns");
     EXPECT_EQ(result.value("code"), "noAdminPrompt") << said;
     EXPECT_FALSE(result.value("success").toBool());
@@ -281,19 +272,15 @@ TEST_F(LinuxMaintenance, FontCacheFailureIsPassedOn) {
   EXPECT_EQ(run("clear_font_cache").value("message"), "cannot write");
 }
 
-TEST_F(LinuxMaintenance, ClipboardAndTrash) {
+TEST_F(LinuxMaintenance, ClipboardIsClearedHere) {
   EXPECT_EQ(run("clear_clipboard").value("code"), "clipboardCleared");
   EXPECT_EQ(clipboard.clears, 1);
-  EXPECT_EQ(run("empty_trash").value("code"), "trashEmptied");
-  trash.error = "Could not remove x";
-  const QVariantMap failed = run("empty_trash");
-  EXPECT_EQ(failed.value("code"), "failed");
-  EXPECT_EQ(failed.value("message"), "Could not remove x");
 }
 
-TEST_F(LinuxMaintenance, MacOnlyActionsAreNotAvailable) {
-  for (const char* id :
-       {"rebuild_spotlight", "rebuild_launch_services", "reset_dock", "rebuild_mail_index"}) {
+// The Trash is App's to empty through the core; the host touches no trash folder.
+TEST_F(LinuxMaintenance, MacOnlyActionsAndTheTrashAreNotAvailable) {
+  for (const char* id : {"rebuild_spotlight", "rebuild_launch_services", "reset_dock",
+                         "rebuild_mail_index", "empty_trash"}) {
     EXPECT_EQ(run(QString::fromLatin1(id)).value("code"), "notAvailable") << id;
   }
   EXPECT_TRUE(runner.calls().isEmpty());
@@ -392,31 +379,6 @@ TEST_F(LinuxMaintenance, ClearTempFilesSweepsTheTemporaryFolderAsTheUser) {
   EXPECT_TRUE(runner.calls().isEmpty());
   tools.tempFolder = runDir.filePath("missing");
   EXPECT_EQ(run("clear_temp_files").value("code"), "failed");
-}
-
-TEST(XdgTrash, EmptiesFilesAndInfoButNeverFollowsLinks) {
-  QTemporaryDir home;
-  QTemporaryDir outside;
-  touch(outside.filePath("keep/precious.txt"));
-  const QString trash = home.filePath("Trash");
-  touch(trash + "/files/old.txt");
-  touch(trash + "/files/folder/nested/deep.bin");
-  touch(trash + "/files/.hidden");
-  touch(trash + "/info/old.txt.trashinfo");
-  touch(trash + "/directorysizes");
-  ASSERT_TRUE(QFile::link(outside.filePath("keep"), trash + "/files/link-to-outside"));
-  XdgTrash xdg(trash);
-  EXPECT_EQ(xdg.empty(), QString());
-  EXPECT_TRUE(QDir(trash + "/files")
-                  .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
-  EXPECT_TRUE(QDir(trash + "/info").isEmpty());
-  EXPECT_FALSE(QFileInfo::exists(trash + "/directorysizes"));
-  EXPECT_TRUE(QFileInfo::exists(outside.filePath("keep/precious.txt")));
-}
-
-TEST(XdgTrash, MissingTrashIsAlreadyEmpty) {
-  QTemporaryDir home;
-  EXPECT_EQ(XdgTrash(home.filePath("Trash")).empty(), QString());
 }
 
 class MailIndex : public ::testing::Test {

@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<const char*, kMaintenanceResultCodeCount> kNames{
     "done", "launched", "dnsFlushed", "noDnsCache", "arpFlushed", "fontCacheRebuilt",
     "clipboardCleared", "clipboardHeldByXclip", "trashEmptied", "trashAlreadyEmpty",
-    "tempFilesCleared", "tempItemsCleared", "iconCacheRebuilt", "storeCacheCleared",
+    "trashNotEmptied", "tempFilesCleared", "tempItemsCleared", "iconCacheRebuilt", "storeCacheCleared",
     "networkResetNeedsRestart", "journalCleaned", "pageCacheDropped", "ssdTrimmed", "dockReset",
     "packageCacheCleaned", "oldSnapsRemoved", "noOldSnaps", "mailIndexRemoved", "mailIndexNotFound",
     "cancelledByUser", "noAdminPrompt", "failed", "failedWithExitCode", "didNotFinish",
@@ -59,6 +59,11 @@ QString codedText(MaintenanceResultCode code, const MaintenanceResult& result,
       return l10n.maintResult_trashEmptied(platform);
     case C::trashAlreadyEmpty:
       return l10n.maintResult_trashAlreadyEmpty(platform);
+    case C::trashNotEmptied:
+      if (!result.arg) {
+        return result.detail ? l10n.maintResult_failed(*result.detail) : l10n.common_error();
+      }
+      return l10n.maintResult_trashNotEmptied(arg, result.detail.value_or(QString()));
     case C::tempFilesCleared:
       return l10n.maintResult_tempFilesCleared();
     case C::tempItemsCleared:

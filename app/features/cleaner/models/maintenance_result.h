@@ -22,6 +22,8 @@ enum class MaintenanceResultCode {
   clipboardHeldByXclip,
   trashEmptied,
   trashAlreadyEmpty,
+  // Some trash folder stayed full: which ones (arg) and the first reason (detail).
+  trashNotEmptied,
   tempFilesCleared,
   tempItemsCleared,
   iconCacheRebuilt,
@@ -55,7 +57,7 @@ enum class MaintenanceResultCode {
   noResponse,
 };
 
-inline constexpr int kMaintenanceResultCodeCount = 40;
+inline constexpr int kMaintenanceResultCodeCount = 41;
 
 // The code whose name is exactly `name`; nullopt for an absent or unknown name.
 std::optional<MaintenanceResultCode> parseMaintenanceResultCode(const std::optional<QString>& name);

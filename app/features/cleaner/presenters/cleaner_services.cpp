@@ -1,5 +1,6 @@
 #include "features/cleaner/presenters/cleaner_services.h"
 
+#include "core/bridge/bridge_service.h"
 #include "core/preferences/preferences_service.h"
 #include "core/providers/app_providers.h"
 #include "core/records/activity_notifier.h"
@@ -7,6 +8,7 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/services/browser_cleanup_service.h"
 #include "features/cleaner/services/cleanable_sizes.h"
+#include "features/cleaner/services/maintenance_channel.h"
 #include "features/cleaner/services/trash_opener.h"
 #include "features/cleaner/state/junk_notifiers.h"
 #include "shared/utils/file_picker.h"
@@ -37,6 +39,10 @@ CleanerServices CleanerServices::fromScope(ProviderScope& scope) {
   services.openTrash = &cleaner::openTrash;
   services.home = &platform_utils::homeDirectory;
   services.maintenanceChannel = std::make_unique<NativeMaintenanceChannel>();
+  if (services.platform == TarvoPlatform::linux) {
+    services.maintenanceChannel = std::make_unique<CoreTrashMaintenanceChannel>(
+        std::move(services.maintenanceChannel), &BridgeService::emptyTrash);
+  }
   services.clock = std::make_unique<SystemAlarmClock>();
   services.store = &scope.read(sharedPreferencesProvider);
   if (services.platform == TarvoPlatform::linux) {

@@ -3,7 +3,10 @@
 #include <QFuture>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
+#include <memory>
 
+#include "bridge/records.h"
 #include "core/native/native_channels.h"
 
 namespace zt::app::cleaner {
@@ -27,6 +30,26 @@ class NativeMaintenanceChannel final : public MaintenanceChannel {
 
  private:
   native::PrivilegedActionChannel channel_;
+};
+
+// The reply map of an emptied Trash: "trashEmptied" when every trash folder was emptied,
+// else "trashNotEmptied" naming the folders that stayed (arg) and the first reason (detail).
+QVariantMap emptyTrashReply(const EmptyTrashData& emptied);
+
+// The maintenance actions with the Trash emptied by the core, which knows every trash folder
+// its moves fill and opens them without following a link; the host runs every other action.
+class CoreTrashMaintenanceChannel final : public MaintenanceChannel {
+ public:
+  using EmptyTrash = std::function<QFuture<EmptyTrashData>()>;
+  CoreTrashMaintenanceChannel(std::unique_ptr<MaintenanceChannel> host, EmptyTrash emptyTrash)
+      : host_(std::move(host)), emptyTrash_(std::move(emptyTrash)) {}
+
+  QFuture<QVariantMap> runAction(const QString& wireId) override;
+  QFuture<QVariantMap> checkActions() override;
+
+ private:
+  std::unique_ptr<MaintenanceChannel> host_;
+  EmptyTrash emptyTrash_;
 };
 
 }  // namespace zt::app::cleaner

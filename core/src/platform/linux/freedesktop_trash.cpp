@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "deletion/path_components.h"
@@ -406,6 +407,30 @@ FreedesktopTrash::FreedesktopTrash(Options options) : options_(std::move(options
 
 std::unique_ptr<TrashBatch> FreedesktopTrash::begin_batch() {
   return std::make_unique<FreedesktopBatch>(options_);
+}
+
+std::vector<TrashFolder> FreedesktopTrash::folders() {
+  std::vector<TrashFolder> found;
+  std::set<std::pair<dev_t, ino_t>> seen;  // a volume mounted twice holds one trash
+  const auto add = [&](const fs::path& folder, const fs::path& trusted) {
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0) return;
+    if (seen.insert({status.st_dev, status.st_ino}).second) found.push_back({folder, trusted});
+  };
+  if (const auto home = options_.homeTrash ? options_.homeTrash : home_trash_folder()) {
+    add(*home, home->parent_path());
+  }
+  const auto uid = std::to_string(::getuid());
+  const auto& mounts = options_.mounts != nullptr ? *options_.mounts : system_mount_table();
+  for (const auto& top : mounts.tops()) {
+    struct stat shared {};
+    if (::lstat((top / ".Trash").c_str(), &shared) == 0 && S_ISDIR(shared.st_mode) &&
+        (shared.st_mode & S_ISVTX) != 0) {
+      add(top / ".Trash" / uid, top);
+    }
+    add(top / (".Trash-" + uid), top);
+  }
+  return found;
 }
 
 }  // namespace zt::platform

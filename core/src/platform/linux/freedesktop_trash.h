@@ -39,6 +39,10 @@ class FreedesktopTrash final : public Trash {
   explicit FreedesktopTrash(Options options);
 
   std::unique_ptr<TrashBatch> begin_batch() override;
+  // The home trash, then on each volume $topdir/.Trash/$uid (under a sticky .Trash that is no
+  // link, as moves use it) and $topdir/.Trash-$uid; a link or someone else's folder there is
+  // listed too, for the emptying to refuse and say so.
+  std::vector<TrashFolder> folders() override;
 
  private:
   Options options_;

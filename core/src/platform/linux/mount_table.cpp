@@ -101,6 +101,14 @@ class SystemMountTable final : public MountTable {
     }
     return std::nullopt;
   }
+
+  std::vector<fs::path> tops() const override {
+    std::vector<fs::path> found;
+    for (const auto& entry : read_mount_info()) {
+      if (entry.type != "autofs") found.emplace_back(entry.mountPoint);
+    }
+    return found;
+  }
 };
 
 }  // namespace

@@ -52,15 +52,15 @@ class ProcessEnvironment final : public Environment {
 };
 
 const ProcessEnvironment kProcessEnvironment;
-std::atomic<const Environment*> gCurrent{&kProcessEnvironment};
+std::atomic<const Environment*> gCurrentEnvironment{&kProcessEnvironment};
 
 }  // namespace
 
-const Environment& environment() { return *gCurrent.load(); }
+const Environment& environment() { return *gCurrentEnvironment.load(); }
 
 ScopedEnvironment::ScopedEnvironment(const Environment& replacement)
-    : previous_(gCurrent.exchange(&replacement)) {}
+    : previous_(gCurrentEnvironment.exchange(&replacement)) {}
 
-ScopedEnvironment::~ScopedEnvironment() { gCurrent.store(previous_); }
+ScopedEnvironment::~ScopedEnvironment() { gCurrentEnvironment.store(previous_); }
 
 }  // namespace zt::platform
