@@ -128,6 +128,32 @@ TEST_F(TrashEmptyingTest, ATrashThatIsALinkOrSomeoneElsesStaysWhole) {
   EXPECT_EQ(digest(dir_.path() / "outside/keep/precious.txt"), precious_);
 }
 
+// A trash whose files/ or info/ folder is a link to a folder elsewhere is refused whole: the
+// line says which folder is the link, nothing in the trash goes and the folder the link
+// points to keeps every file as it was.
+TEST_F(TrashEmptyingTest, AFilesOrInfoFolderThatIsALinkIsRefusedAndNothingOutsideIsTouched) {
+  for (const std::string part : {"files", "info"}) {
+    SCOPED_TRACE(part);
+    const auto trash = dir_.path() / ("home-" + part + "/Trash");
+    const auto elsewhere = dir_.write("elsewhere-" + part + "/report.txt", "not in the trash");
+    const auto kept = digest(elsewhere);
+    const std::string other = part == "files" ? "info" : "files";
+    const auto inside = dir_.write("home-" + part + "/Trash/" + other + "/entry.txt", "trashed");
+    const auto insideDigest = digest(inside);
+    fs::create_directory_symlink(elsewhere.parent_path(), trash / part);
+
+    const auto emptied = empty_trash_folders({{trash, trash.parent_path()}});
+    EXPECT_EQ(emptied.failures,
+              std::vector<std::string>{(trash / part).string() +
+                                       " is a link or not a folder: nothing in it was removed"});
+    EXPECT_EQ(emptied.keptTrashes, std::vector<std::string>{trash.string()});
+    EXPECT_TRUE(emptied.removedPaths.empty());
+    EXPECT_EQ(digest(elsewhere), kept);
+    EXPECT_EQ(digest(inside), insideDigest);
+    EXPECT_TRUE(fs::is_symlink(trash / part));
+  }
+}
+
 // The system's mounts, narrowed to the volumes of the test: nothing of the machine's own is
 // ever listed, let alone emptied.
 struct TestVolumes final : zt::platform::MountTable {
