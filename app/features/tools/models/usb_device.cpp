@@ -19,7 +19,7 @@ struct UsbListError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::optional<QString> textMember(const QJsonObject& entry, const char* key) {
+std::optional<QString> usbText(const QJsonObject& entry, const char* key) {
   const QJsonValue value = entry.value(QLatin1String(key));
   if (value.isUndefined() || value.isNull()) return std::nullopt;
   if (!value.isString()) {
@@ -36,8 +36,8 @@ QJsonArray listMember(const QJsonObject& entry, const char* key) {
 }
 
 std::optional<QString> either(const QJsonObject& entry, const char* first, const char* second) {
-  if (std::optional<QString> value = textMember(entry, first)) return value;
-  return textMember(entry, second);
+  if (std::optional<QString> value = usbText(entry, first)) return value;
+  return usbText(entry, second);
 }
 
 std::optional<qint64> digitsOf(const QString& text) {
@@ -69,17 +69,17 @@ QList<UsbDevice> childrenOf(const QJsonObject& entry, Parse parse) {
 UsbDevice parseThunderboltDevice(const QJsonObject& entry) {
   UsbDevice device;
   device.name = either(entry, "_name", "device_name_key").value_or(QString());
-  device.manufacturer = textMember(entry, "vendor_name_key");
-  device.serial = textMember(entry, "switch_uid_key");
-  device.vendorId = textMember(entry, "vendor_id_key").value_or(QString());
-  device.productId = textMember(entry, "device_id_key").value_or(QString());
+  device.manufacturer = usbText(entry, "vendor_name_key");
+  device.serial = usbText(entry, "switch_uid_key");
+  device.vendorId = usbText(entry, "vendor_id_key").value_or(QString());
+  device.productId = usbText(entry, "device_id_key").value_or(QString());
   const QJsonValue upstream = entry.value(QLatin1String("receptacle_upstream_ambiguous_tag"));
   if (!upstream.isUndefined() && !upstream.isNull() && !upstream.isObject()) {
     throw UsbListError("the member \"receptacle_upstream_ambiguous_tag\" is not an object");
   }
-  device.speed = mapThunderboltMode(textMember(entry, "mode_key"),
-                                    textMember(upstream.toObject(), "current_speed_key"));
-  device.locationId = textMember(entry, "route_string_key");
+  device.speed = mapThunderboltMode(usbText(entry, "mode_key"),
+                                    usbText(upstream.toObject(), "current_speed_key"));
+  device.locationId = usbText(entry, "route_string_key");
   device.children = childrenOf(entry, parseThunderboltDevice);
   return device;
 }
@@ -280,15 +280,15 @@ QString thunderboltBusNumber(const QString& name) {
 
 UsbDevice parseMacUsbDevice(const QJsonObject& entry) {
   UsbDevice device;
-  device.name = textMember(entry, "_name").value_or(QString());
-  device.manufacturer = textMember(entry, "manufacturer");
-  device.serial = textMember(entry, "serial_num");
-  device.vendorId = textMember(entry, "vendor_id").value_or(QString());
-  device.productId = textMember(entry, "product_id").value_or(QString());
-  const QString speed = textMember(entry, "speed").value_or(QString());
+  device.name = usbText(entry, "_name").value_or(QString());
+  device.manufacturer = usbText(entry, "manufacturer");
+  device.serial = usbText(entry, "serial_num");
+  device.vendorId = usbText(entry, "vendor_id").value_or(QString());
+  device.productId = usbText(entry, "product_id").value_or(QString());
+  const QString speed = usbText(entry, "speed").value_or(QString());
   device.speed = speed.isEmpty() ? QString() : mapUsbSpeed(speed);
   device.powerMa = busPower(entry);
-  device.locationId = textMember(entry, "location_id");
+  device.locationId = usbText(entry, "location_id");
   device.children = childrenOf(entry, parseMacUsbDevice);
   return device;
 }
@@ -296,12 +296,12 @@ UsbDevice parseMacUsbDevice(const QJsonObject& entry) {
 UsbDevice parseMacThunderboltBus(const QJsonObject& entry) {
   UsbDevice bus;
   bus.manufacturer = either(entry, "vendor_name_key", "device_name_key");
-  bus.serial = textMember(entry, "switch_uid_key");
+  bus.serial = usbText(entry, "switch_uid_key");
   bus.speed = QStringLiteral("Thunderbolt/USB4");
-  bus.locationId = textMember(entry, "domain_uuid_key");
+  bus.locationId = usbText(entry, "domain_uuid_key");
   bus.children = childrenOf(entry, parseThunderboltDevice);
   bus.busNumber =
-      thunderboltBusNumber(textMember(entry, "_name").value_or(QStringLiteral("thunderbolt_bus")));
+      thunderboltBusNumber(usbText(entry, "_name").value_or(QStringLiteral("thunderbolt_bus")));
   return bus;
 }
 
