@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "shared/utils/process_group.h"
+
 namespace zt::app {
 
 QFuture<ProgramOutcome> ProgramRunner::execute(const QString& program, const QStringList& arguments,
@@ -58,12 +60,14 @@ QFuture<ProgramOutcome> ProcessProgramRunner::execute(const QString& program,
           finish(std::move(outcome));
         }
       });
+  // A program still running at its limit is ended with everything it started.
   if (timeLimitMs > 0) {
     QTimer::singleShot(timeLimitMs, process, [process, timedOut] {
       if (process->state() == QProcess::NotRunning) return;
       *timedOut = true;
-      process->kill();
+      killProcessGroup(*process);
     });
+    leadOwnProcessGroup(*process);
   }
   process->setProgram(program);
   process->setArguments(arguments);

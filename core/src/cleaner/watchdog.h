@@ -29,16 +29,11 @@ struct WatchdogError {
 using WatchdogOutcome =
     std::variant<WatchdogOutput, WatchdogNotFound, WatchdogTimedOut, WatchdogError>;
 
-inline constexpr std::chrono::milliseconds kWatchdogPollInterval{20};
-
-// Runs a program with a time limit: its own process group, both outputs drained by reader
-// threads, polled every 20 ms; at the deadline the whole group is killed.
+// Runs a program with a time limit through the command runner: both outputs drained, and at
+// the deadline its whole process group killed.
 WatchdogOutcome run_with_watchdog(const std::filesystem::path& program,
                                   const std::vector<std::string>& arguments,
                                   std::chrono::milliseconds timeLimit);
-
-// Sends SIGKILL to the child's process group, then reaps the child.
-void kill_process_group(pid_t child);
 
 // The working folder of tool runs: TMPDIR when set, else the per-user temporary folder.
 std::filesystem::path tool_working_folder();

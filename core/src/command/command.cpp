@@ -19,6 +19,11 @@ Command& Command::in_dir(std::filesystem::path dir) {
   return *this;
 }
 
+Command& Command::within(std::chrono::milliseconds limit) {
+  timeLimit = limit;
+  return *this;
+}
+
 std::optional<int> CommandOutput::exit_code() const {
   if (WIFEXITED(status)) {
     return WEXITSTATUS(status);

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ struct Command {
   // The child leads a process group of its own, so a watchdog can end it with everything it
   // started.
   bool ownProcessGroup = false;
+  // A run still going at this limit is ended with everything it started (the child then leads
+  // a process group of its own) and fails as timed out. Absent: the run may take as long as
+  // the program does.
+  std::optional<std::chrono::milliseconds> timeLimit;
 
   Command() = default;
   Command(std::string program, std::vector<std::string> args = {})
@@ -36,6 +41,7 @@ struct Command {
   Command& set_env(std::string name, std::string value);
   Command& remove_env(std::string name);
   Command& in_dir(std::filesystem::path dir);
+  Command& within(std::chrono::milliseconds limit);
 };
 
 // Everything a program wrote, and its wait status: exit code c gives c << 8, a terminating
@@ -53,7 +59,7 @@ struct CommandOutput {
 };
 
 struct CommandError {
-  enum class Kind { NotFound, Os, Other };
+  enum class Kind { NotFound, Os, TimedOut, Other };
   Kind kind = Kind::Other;
   int osError = 0;  // errno for Kind::Os
   std::string message;

@@ -4,8 +4,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <future>
@@ -21,6 +23,8 @@ namespace {
 constexpr std::string_view kWrapperScript =
     R"(exec 4>&2 2>/dev/null; (exec "$0" "$@" 2>&4 3>&- 4>&-); printf '%s' "$?" >&3)";
 constexpr const char* kShell = "/bin/sh";
+// A run with a time limit looks at its child this often at most.
+constexpr std::chrono::milliseconds kLongestWaitStep{20};
 // Our pipe ends are kept above the descriptors the child rearranges (0 to 3).
 constexpr int kFirstPrivateFd = 10;
 
@@ -165,6 +169,62 @@ class SystemCommandRunner final : public CommandRunner {
   CommandResult run(const Command& command) override { return run_command_capture(command); }
 };
 
+// How waiting for the wrapper ended: its wait status, no such child any more (reaped
+// elsewhere), the limit reached, or the error of a wait that failed.
+struct WaitOutcome {
+  std::optional<int> status;
+  bool timedOut = false;
+  int error = 0;
+};
+
+WaitOutcome wait_without_limit(pid_t child) {
+  int status = 0;
+  pid_t rc = 0;
+  do {
+    rc = ::waitpid(child, &status, 0);
+  } while (rc < 0 && errno == EINTR);
+  if (rc >= 0) return {status};
+  return {std::nullopt, false, errno == ECHILD ? 0 : errno};
+}
+
+// Looks at the child in growing steps, from 1 ms up to kLongestWaitStep, until it ended or the
+// deadline came.
+WaitOutcome wait_with_deadline(pid_t child, std::chrono::steady_clock::time_point deadline) {
+  std::chrono::milliseconds step{1};
+  while (true) {
+    int status = 0;
+    const pid_t rc = ::waitpid(child, &status, WNOHANG);
+    if (rc == child) return {status};
+    if (rc < 0 && errno != EINTR) return {std::nullopt, false, errno == ECHILD ? 0 : errno};
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return {std::nullopt, true};
+    std::this_thread::sleep_for(
+        std::min(step, std::chrono::ceil<std::chrono::milliseconds>(deadline - now)));
+    step = std::min(step * 2, kLongestWaitStep);
+  }
+}
+
+// Ends the wrapper's whole process group: the shell, the program and whatever it started
+// there. The wrapper itself is reaped when it has not been already.
+void end_process_group(pid_t leader, bool reaped) {
+  ::kill(-leader, SIGKILL);
+  if (reaped) return;
+  int status = 0;
+  while (::waitpid(leader, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+std::string limit_text(std::chrono::milliseconds limit) {
+  if (limit.count() % 1000 == 0) return std::to_string(limit.count() / 1000) + " s";
+  return std::to_string(limit.count()) + " ms";
+}
+
+CommandError timed_out(const Command& command) {
+  return CommandError{CommandError::Kind::TimedOut, 0,
+                      command.program + " did not finish within " +
+                          limit_text(command.timeLimit.value_or(std::chrono::milliseconds{0}))};
+}
+
 SystemCommandRunner gSystemRunner;
 std::atomic<CommandRunner*> gCurrentRunner{&gSystemRunner};
 
@@ -186,8 +246,8 @@ SpawnResult spawn_with_status_pipe(const Command& command) {
   if (!err) return os_error(error, "cannot create the error pipe");
 
   SpawnSetup setup;
-  if (const int rc =
-          setup.prepare(*out, *err, *status, command.workingDir, command.ownProcessGroup);
+  if (const int rc = setup.prepare(*out, *err, *status, command.workingDir,
+                                   command.ownProcessGroup || command.timeLimit.has_value());
       rc != 0) {
     return os_error(rc, "cannot prepare the child process");
   }
@@ -226,6 +286,8 @@ helpers::Result<int, CommandError> parse_reported_exit_status(std::string_view r
 }
 
 CommandResult run_command_capture(const Command& command) {
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  if (command.timeLimit) deadline = std::chrono::steady_clock::now() + *command.timeLimit;
   auto spawned = spawn_with_status_pipe(command);
   if (!spawned) {
     return spawned.error();
@@ -234,23 +296,36 @@ CommandResult run_command_capture(const Command& command) {
   PipeReader stdoutReader(std::move(child.stdoutPipe));
   PipeReader stderrReader(std::move(child.stderrPipe));
 
-  int waited = 0;
-  pid_t rc = 0;
-  do {
-    rc = ::waitpid(child.pid, &waited, 0);
-  } while (rc < 0 && errno == EINTR);
-  std::optional<int> waitedStatus = waited;
-  if (rc < 0) {
-    if (errno != ECHILD) {
-      return os_error(errno, "cannot wait for the child process");
-    }
-    waitedStatus.reset();
+  const WaitOutcome waited =
+      deadline ? wait_with_deadline(child.pid, *deadline) : wait_without_limit(child.pid);
+  if (waited.timedOut) {
+    end_process_group(child.pid, false);
+    return timed_out(command);
+  }
+  if (waited.error != 0) {
+    if (deadline) end_process_group(child.pid, false);
+    return os_error(waited.error, "cannot wait for the child process");
   }
 
   const auto reported = read_all(child.statusPipe.get());
   child.statusPipe.reset();
-  auto status = parse_reported_exit_status(reported, waitedStatus);
-  CommandOutput output{stdoutReader.join(), stderrReader.join(), 0};
+  auto status = parse_reported_exit_status(reported, waited.status);
+  CommandOutput output;
+  if (deadline) {
+    // Something the program left running may still hold its output open: it is ended at the
+    // deadline with the rest of the group.
+    auto out = stdoutReader.join_until(*deadline);
+    auto err = out ? stderrReader.join_until(*deadline) : std::nullopt;
+    if (!out || !err) {
+      end_process_group(child.pid, true);
+      return timed_out(command);
+    }
+    output.stdoutBytes = std::move(*out);
+    output.stderrBytes = std::move(*err);
+  } else {
+    output.stdoutBytes = stdoutReader.join();
+    output.stderrBytes = stderrReader.join();
+  }
   if (!status) {
     return status.error();
   }

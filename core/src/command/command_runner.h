@@ -7,8 +7,10 @@
 
 namespace zt::command {
 
-// Runs a program to its end and collects both output streams and its status. Blocks; no time
-// limit. A program that cannot be found fails with "<program> not found" and starts nothing.
+// Runs a program to its end and collects both output streams and its status. Blocks until the
+// program ends, or at most until the command's time limit: then the wrapper's whole process
+// group (the program and everything it started there) is killed before the run fails as timed
+// out. A program that cannot be found fails with "<program> not found" and starts nothing.
 CommandResult run_command_capture(const Command& command);
 
 // A started wrapper shell: its process id, the read ends of its output and error pipes and of

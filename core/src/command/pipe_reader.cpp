@@ -42,4 +42,9 @@ std::string PipeReader::join() {
   }
 }
 
+std::optional<std::string> PipeReader::join_until(std::chrono::steady_clock::time_point deadline) {
+  if (result_.wait_until(deadline) != std::future_status::ready) return std::nullopt;
+  return join();
+}
+
 }  // namespace zt::command

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,6 +24,9 @@ class PipeReader {
 
   // Waits for end of file and returns what was read (empty when the read failed).
   std::string join();
+  // The same when the end of file comes before `deadline`; absent otherwise (the reader then
+  // goes on by itself).
+  std::optional<std::string> join_until(std::chrono::steady_clock::time_point deadline);
 
  private:
   std::thread thread_;

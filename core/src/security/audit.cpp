@@ -3,9 +3,6 @@
 #include <sys/stat.h>
 
 #include <array>
-#include <future>
-#include <memory>
-#include <thread>
 
 #include "coded_text/coded_text.h"
 #include "command/command_runner.h"
@@ -198,17 +195,15 @@ std::string pane(std::string_view base, std::string_view anchor) {
 
 }  // namespace
 
-ToolRun run_tool_with_deadline(const command::Command& command, std::chrono::milliseconds limit) {
-  auto& runner = command::command_runner();
-  auto task = std::make_shared<std::packaged_task<command::CommandResult()>>(
-      [&runner, command] { return runner.run(command); });
-  auto answer = task->get_future();
-  std::thread([task] { (*task)(); }).detach();
-  if (answer.wait_for(limit) != std::future_status::ready) {
-    return ToolRun{ToolRun::Kind::TimedOut, {}, {}};
+ToolRun run_tool_with_deadline(command::Command command, std::chrono::milliseconds limit) {
+  command.within(limit);
+  auto result = command::command_runner().run(command);
+  if (!result) {
+    if (result.error().kind == command::CommandError::Kind::TimedOut) {
+      return ToolRun{ToolRun::Kind::TimedOut, {}, {}};
+    }
+    return ToolRun{ToolRun::Kind::RunnerError, {}, result.error().message};
   }
-  auto result = answer.get();
-  if (!result) return ToolRun{ToolRun::Kind::RunnerError, {}, result.error().message};
   return ToolRun{ToolRun::Kind::Finished, std::move(result).value(), {}};
 }
 

@@ -37,9 +37,9 @@ struct AuditSystem {
   std::int64_t now = 0;  // seconds since 1970
 };
 
-// Runs the tool through the command runner in effect; a tool that has not ended within
-// `limit` reads as timed out (it is left to end on its own).
-ToolRun run_tool_with_deadline(const command::Command& command, std::chrono::milliseconds limit);
+// Runs the tool through the command runner in effect with `limit` as its time limit: a tool
+// that has not ended by then is ended with everything it started, and reads as timed out.
+ToolRun run_tool_with_deadline(command::Command command, std::chrono::milliseconds limit);
 
 // The machine's tools (20-second deadline each), file information and clock.
 AuditSystem live_audit_system();

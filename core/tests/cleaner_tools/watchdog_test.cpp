@@ -7,22 +7,13 @@
 #include <fstream>
 #include <thread>
 
+#include "support/process_state.h"
 #include "support/temp_dir.h"
 
 namespace zt::cleaner {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Running, not a zombie waiting for a parent that never reaps it.
-bool process_alive(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return false;
-  const auto close = line.rfind(')');
-  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z' &&
-         line[close + 2] != 'X';
-}
 
 class Watchdog : public ::testing::Test {
  protected:
@@ -70,9 +61,8 @@ TEST_F(Watchdog, APastItsLimitRunIsKilledWithItsWholeProcessGroup) {
   pid_t background = 0;
   std::ifstream(pidFile) >> background;
   ASSERT_GT(background, 0);
-  // The background sleep belonged to the killed group; give the kernel a moment to reap it.
-  for (int i = 0; i < 100 && process_alive(background); ++i) std::this_thread::sleep_for(10ms);
-  EXPECT_FALSE(process_alive(background));
+  // The background sleep belonged to the killed group.
+  EXPECT_TRUE(testing::process_ends_soon(background));
 }
 
 TEST_F(Watchdog, AMissingProgramIsNotFound) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/process_state.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -160,6 +162,46 @@ TEST_F(CommandRunner, ReadsTheStatusFromTheReportWhenChildrenAreReapedElsewhere)
   EXPECT_EQ(seven.value().stdoutBytes, "hi\n");
   ASSERT_TRUE(killed.ok());
   EXPECT_EQ(killed.value().status, 9);
+}
+
+// A run with a time limit: one that ends in time answers as any run does; one that hangs, or
+// that ends but leaves something running with its output open, is ended at the deadline with
+// all it started (the wrapper shell included) and fails as timed out.
+TEST_F(CommandRunner, ATimeLimitEndsTheRunWithEverythingItStarted) {
+  using namespace std::chrono_literals;
+  const auto pids = tmp_.path() / "pids";
+  struct Case {
+    const char* name;
+    std::string body;
+    bool timesOut;
+  };
+  const Case cases[] = {
+      {"in time", "echo done", false},
+      // The program's parent is the wrapper shell (the subshell became the program).
+      {"hangs", "echo $PPID >> \"$1\"; sleep 60 & echo $! >> \"$1\"; sleep 60", true},
+      {"leaves a child with its output",
+       "echo $PPID >> \"$1\"; sleep 60 & echo $! >> \"$1\"; echo started", true},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(pids);
+    const auto started = std::chrono::steady_clock::now();
+    // The limit leaves a loaded machine time to start the script and write its ids.
+    const auto result =
+        run_command_capture(Command(script(c.name, c.body), {pids.string()}).within(1500ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << c.name;
+    if (!c.timesOut) {
+      ASSERT_TRUE(result.ok()) << c.name;
+      EXPECT_EQ(result.value().stdoutBytes, "done\n");
+      continue;
+    }
+    ASSERT_FALSE(result.ok()) << c.name;
+    EXPECT_EQ(result.error().kind, CommandError::Kind::TimedOut) << c.name;
+    EXPECT_NE(result.error().message.find("did not finish within 1500 ms"), std::string::npos)
+        << result.error().message;
+    const auto left = zt::testing::pids_in(pids.string());
+    ASSERT_EQ(left.size(), 2u) << c.name;
+    for (const pid_t pid : left) EXPECT_TRUE(zt::testing::process_ends_soon(pid)) << c.name;
+  }
 }
 
 struct StatusCase {

@@ -5,11 +5,12 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "command/command_runner.h"
 #include "support/fake_command_runner.h"
 #include "support/fixture_text.h"
+#include "support/process_state.h"
+#include "support/temp_dir.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::security {
@@ -239,33 +240,57 @@ TEST(AuditParsers, ListeningPorts) {
   EXPECT_EQ(parse_remote_login("Remote Login: maybe"), std::nullopt);
 }
 
-// Answers after a long wait, as a hung tool would.
-class SlowRunner final : public command::CommandRunner {
+// The real runner with a tool of the test's own on PATH that starts a child and hangs, as a
+// stuck system tool would: the audit's answer comes at the deadline, and neither the tool, its
+// child nor the wrapper shell is left running after it.
+TEST(ToolDeadline, AHungToolAndWhatItStartedAreGoneWhenTheAnswerComes) {
+  using namespace std::chrono_literals;
+  testing::TempDir temp;
+  const auto pids = temp.path() / "pids";
+  temp.write("bin/spctl",
+             "#!/bin/sh\necho $PPID >> '" + pids.string() + "'\nsleep 60 &\necho $! >> '" +
+                 pids.string() + "'\nsleep 60\n",
+             true);
+  command::Command command("spctl", {"--status"});
+  command.set_env("PATH", (temp.path() / "bin").string() + ":/usr/bin:/bin");
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(run_tool_with_deadline(command, 1500ms).kind, ToolRun::Kind::TimedOut);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+  const auto left = testing::pids_in(pids.string());
+  ASSERT_EQ(left.size(), 2u);
+  for (const pid_t pid : left) EXPECT_TRUE(testing::process_ends_soon(pid));
+}
+
+// The deadline goes to the runner in effect with the command; its answers become the run's kind.
+class LimitRecordingRunner final : public command::CommandRunner {
  public:
-  command::CommandResult run(const command::Command&) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return command::CommandOutput{"late", "", 0};
+  command::CommandResult run(const command::Command& command) override {
+    limits.push_back(command.timeLimit);
+    return answer;
   }
+  command::CommandResult answer = command::CommandOutput{};
+  std::vector<std::optional<std::chrono::milliseconds>> limits;
 };
 
-TEST(ToolDeadline, AHungToolTimesOutAndAFinishedOneAnswers) {
-  static SlowRunner slow;  // outlives the detached wait
-  {
-    command::ScopedCommandRunner guard(slow);
-    EXPECT_EQ(run_tool_with_deadline(command::Command("tool"), std::chrono::milliseconds(20)).kind,
-              ToolRun::Kind::TimedOut);
-  }
-  testing::FakeCommandRunner fake;
-  fake.answer("fdesetup status", "FileVault is On.");
-  command::ScopedCommandRunner guard(fake);
+TEST(ToolDeadline, TheRunnersAnswerBecomesTheRunsKind) {
+  using Kind = command::CommandError::Kind;
+  LimitRecordingRunner runner;
+  command::ScopedCommandRunner guard(runner);
+  runner.answer = command::CommandOutput{"FileVault is On.", "", 0};
   const auto answered =
       run_tool_with_deadline(command::Command("fdesetup", {"status"}), std::chrono::seconds(5));
   EXPECT_EQ(answered.kind, ToolRun::Kind::Finished);
   EXPECT_EQ(answered.output.stdoutBytes, "FileVault is On.");
+  EXPECT_EQ(runner.limits,
+            (std::vector<std::optional<std::chrono::milliseconds>>{std::chrono::seconds(5)}));
+
+  runner.answer = command::CommandError{Kind::TimedOut, 0, "spctl did not finish within 20 s"};
+  EXPECT_EQ(run_tool_with_deadline(command::Command("spctl"), std::chrono::seconds(20)).kind,
+            ToolRun::Kind::TimedOut);
+  runner.answer = command::CommandError{Kind::NotFound, 0, "spctl not found"};
   const auto missing = run_tool_with_deadline(command::Command("spctl"), std::chrono::seconds(5));
   EXPECT_EQ(missing.kind, ToolRun::Kind::RunnerError);
   EXPECT_EQ(missing.error, "spctl not found");
-  std::this_thread::sleep_for(std::chrono::milliseconds(350));  // let the slow call end
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "shared/utils/loop_task.h"
+#include "shared/utils/process_group.h"
 
 namespace zt::app::security {
 
@@ -61,13 +62,14 @@ QFuture<ProbeResult> ProcessProbeRunner::run(const QString& program, const QStri
   });
   QObject::connect(limit, &QTimer::timeout, process, [settle, process] {
     settle(resultOf(ProbeResult::Outcome::timedOut));
-    process->kill();
+    killProcessGroup(*process);
   });
   // Parsers read the tools' own English wording.
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
   process->setProcessEnvironment(environment);
   process->setStandardInputFile(QProcess::nullDevice());
+  leadOwnProcessGroup(*process);
   process->start(path, arguments);
   limit->start(limit_);
   return promise->future();
