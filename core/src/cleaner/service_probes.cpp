@@ -1,11 +1,13 @@
 #include "cleaner/service_probes.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 
@@ -41,6 +43,53 @@ bool connects_within_limit(const addrinfo& address) {
   int error = 0;
   socklen_t length = sizeof error;
   return ::getsockopt(socket.get(), SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+}
+
+// Only ASCII digits (the empty text too: a port may be left empty).
+bool only_decimal_digits(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The host of "host", "host:port", "[address]" or "[address]:port", up to the first "/";
+// absent when the text is none of these.
+std::optional<std::string_view> endpoint_host(std::string_view rest) {
+  rest = rest.substr(0, rest.find('/'));
+  if (rest.starts_with('[')) {
+    const auto close = rest.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    const auto after = rest.substr(close + 1);
+    if (!after.empty() && !(after.starts_with(':') && only_decimal_digits(after.substr(1)))) {
+      return std::nullopt;
+    }
+    return rest.substr(1, close - 1);
+  }
+  const auto colon = rest.find(':');
+  if (colon == std::string_view::npos) return rest;
+  if (rest.find(':', colon + 1) != std::string_view::npos ||
+      !only_decimal_digits(rest.substr(colon + 1))) {
+    return std::nullopt;
+  }
+  return rest.substr(0, colon);
+}
+
+// 127.0.0.0/8 written as four decimal numbers, or ::1 in any of its IPv6 spellings. A name
+// that merely starts like one ("127.evil.example") is a name, resolved elsewhere.
+bool is_loopback_address(std::string_view host) {
+  const std::string text(host);
+  in6_addr v6{};
+  if (::inet_pton(AF_INET6, text.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
+  int parts = 0;
+  int first = -1;
+  for (const auto part : split_text(host, '.')) {
+    if (part.empty() || part.size() > 3 || !only_decimal_digits(part) ||
+        (part.size() > 1 && part.front() == '0')) {
+      return false;
+    }
+    const int value = std::stoi(std::string(part));
+    if (value > 255) return false;
+    if (parts++ == 0) first = value;
+  }
+  return parts == 4 && first == 127;
 }
 
 }  // namespace
@@ -84,18 +133,11 @@ bool ollama_server_reachable(const std::optional<std::string>& value) {
 }
 
 bool is_local_docker_endpoint(std::string_view endpoint) {
+  endpoint = trim_unicode_space(endpoint);
   if (endpoint.starts_with("unix://") || endpoint.starts_with("npipe://")) return true;
   if (!endpoint.starts_with("tcp://")) return false;
-  auto rest = endpoint.substr(6);
-  rest = rest.substr(0, rest.find('/'));
-  std::string_view host = rest;
-  if (host.starts_with('[')) {
-    host =
-        host.substr(1, host.find(']') == std::string_view::npos ? host.size() : host.find(']') - 1);
-  } else if (const auto colon = host.rfind(':'); colon != std::string_view::npos) {
-    host = host.substr(0, colon);
-  }
-  return host == "localhost" || host == "::1" || host == "0.0.0.0" || host.starts_with("127.");
+  const auto host = endpoint_host(endpoint.substr(6));
+  return host && (*host == "localhost" || is_loopback_address(*host));
 }
 
 bool docker_engine_ready(const std::filesystem::path& docker, const ToolRunner& run) {

@@ -18,7 +18,7 @@ std::pair<std::string, std::uint16_t> parse_ollama_host(const std::optional<std:
 bool ollama_server_reachable(const std::optional<std::string>& value);
 
 // True when an endpoint text names this computer: a unix or npipe socket, or a tcp address
-// of a loopback host.
+// whose host is "localhost", a 127.0.0.0/8 address written as four numbers, or ::1.
 bool is_local_docker_endpoint(std::string_view endpoint);
 
 // True when docker's current context points at this computer and its engine answers.

@@ -130,6 +130,9 @@ TEST_F(DockerScannerTest, EachFailingStepLeavesItsOneNote) {
       {"no endpoint", [](FakeDocker& d) { d.silence("endpoint"); }, label("dockerNoAnswer")},
       {"remote", [](FakeDocker& d) { d.answer("endpoint", "tcp://10.0.0.5:2376\n"); },
        label("dockerRemote", {"tcp://10.0.0.5:2376"})},
+      {"a name that starts like a loopback address",
+       [](FakeDocker& d) { d.answer("endpoint", "tcp://127.evil.example:2375\n"); },
+       label("dockerRemote", {"tcp://127.evil.example:2375"})},
       {"engine stopped", [](FakeDocker& d) { d.silence("version"); }, label("dockerNotRunning")},
       {"warning before the JSON",
        [](FakeDocker& d) { d.answer("df", "WARNING: odd\n{\"Images\":[]}\n"); },
@@ -147,6 +150,23 @@ TEST_F(DockerScannerTest, EachFailingStepLeavesItsOneNote) {
     ASSERT_EQ(findings.notes.size(), 1u) << c.name;
     EXPECT_EQ(findings.notes[0].text, c.note) << c.name;
   }
+}
+
+// Sizes that carry a remark read as the size before it: the container is offered at its own
+// size and the build cache entry is kept. An engine on another loopback address is local.
+TEST_F(DockerScannerTest, SizesWithARemarkAreTheSizeBeforeIt) {
+  docker_.answer("endpoint", "tcp://127.0.0.2:2375\n");
+  docker_.answer("df", R"json({
+    "Containers":[{"ID":"c9","Names":"db","Image":"postgres","State":"exited",
+                   "Size":"1.5MB (virtual 190MB)","Mounts":""}],
+    "BuildCache":[{"ID":"b9","Size":"2.5MB (from cache)","InUse":"false","Shared":"false"},
+                  {"ID":"b8","Size":"1.2 GB","InUse":"false","Shared":"false"}]})json");
+  const auto findings = scan();
+  ASSERT_EQ(findings.items.size(), 2u);
+  EXPECT_EQ(findings.items[0].path, "docker://container/c9");
+  EXPECT_EQ(findings.items[0].size, 1'500'000u);
+  EXPECT_EQ(findings.items[1].path, "docker://build-cache");
+  EXPECT_EQ(findings.items[1].size, 2'500'000u);
 }
 
 TEST_F(DockerScannerTest, OnlyABuildCacheIsAnAnswer) {

@@ -124,12 +124,45 @@ TEST(ServiceProbes, OllamaReachabilityOnLoopback) {
   EXPECT_FALSE(ollama_server_reachable("127.0.0.1:" + port));
 }
 
+TEST(ServiceProbes, OnlyASocketOrALoopbackAddressIsALocalEngine) {
+  const std::pair<const char*, bool> endpoints[] = {
+      {"unix:///var/run/docker.sock", true},
+      {" unix:///run/user/1000/docker.sock\n", true},
+      {"npipe:////./pipe/docker_engine", true},
+      {"tcp://127.0.0.1", true},
+      {"tcp://127.0.0.1:2375", true},
+      {"tcp://127.0.0.2:2375", true},
+      {"tcp://127.255.255.254:2375/", true},
+      {"tcp://localhost:2375", true},
+      {"tcp://localhost/", true},
+      {"tcp://localhost:", true},
+      {"tcp://[::1]:2375", true},
+      {"tcp://[::1]", true},
+      {"tcp://[0:0:0:0:0:0:0:1]:2375", true},
+      // Names that only look like loopback ones are resolved elsewhere.
+      {"tcp://127.evil.example:2375", false},
+      {"tcp://127.0.0.1.evil.example:2375", false},
+      {"tcp://127.1:2375", false},
+      {"tcp://127.0.0.01:2375", false},
+      {"tcp://127.0.0.256:2375", false},
+      {"tcp://localhost.evil.example:2375", false},
+      {"tcp://LOCALHOST:2375", false},
+      {"tcp://0.0.0.0:2375", false},
+      {"tcp://[::]:2375", false},
+      {"tcp://[::1]x:2375", false},
+      {"tcp://127.0.0.1:port", false},
+      {"tcp://10.0.0.5:2375", false},
+      {"tcp://[::ffff:10.0.0.5]:2375", false},
+      {"ssh://me@host", false},
+      {"ssh://me@127.0.0.1", false},
+      {"", false},
+  };
+  for (const auto& [endpoint, local] : endpoints) {
+    EXPECT_EQ(is_local_docker_endpoint(endpoint), local) << endpoint;
+  }
+}
+
 TEST(ServiceProbes, DockerEngineMustBeLocalAndAnswer) {
-  EXPECT_TRUE(is_local_docker_endpoint("unix:///var/run/docker.sock"));
-  EXPECT_TRUE(is_local_docker_endpoint("tcp://127.0.0.1:2375"));
-  EXPECT_TRUE(is_local_docker_endpoint("tcp://[::1]:2375"));
-  EXPECT_FALSE(is_local_docker_endpoint("tcp://10.0.0.5:2375"));
-  EXPECT_FALSE(is_local_docker_endpoint("ssh://me@host"));
   std::vector<std::vector<std::string>> calls;
   std::string endpoint = "unix:///var/run/docker.sock\n";
   std::string version = "24.0.7\n";

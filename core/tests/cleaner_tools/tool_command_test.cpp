@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "cleaner/reclaimed_space.h"
 #include "support/scan_fixture.h"
 
@@ -227,11 +231,32 @@ TEST(ToolCommand, FailureCodesFollowTheOutcomes) {
 }
 
 TEST(ReclaimedSpace, SizesAndLinesAreRead) {
-  EXPECT_EQ(parse_docker_size("0B"), 0u);
-  EXPECT_EQ(parse_docker_size("12.5kB"), 12500u);
-  EXPECT_EQ(parse_docker_size("1.2 GB"), 1'200'000'000u);
-  EXPECT_EQ(parse_docker_size("2GiB"), 2147483648u);
-  EXPECT_EQ(parse_docker_size("lots"), std::nullopt);
+  const std::pair<const char*, std::optional<std::uint64_t>> sizes[] = {
+      {"0B", 0u},
+      {"12.5kB", 12500u},
+      {"12.3KB", 12300u},
+      {"1.2GB", 1'200'000'000u},
+      {"2GiB", 2147483648u},
+      {"1.5GiB", 1610612736u},
+      {"0.5B", 1u},  // halves round away from zero
+      {" 7MB\n", 7'000'000u},
+      // A remark after the size is left aside.
+      {"1.5MB (virtual 190MB)", 1'500'000u},
+      {"500MB (shared)", 500'000'000u},
+      {"2.5MB(from cache)", 2'500'000u},
+      {"2.5MB\u00a0(from cache)", 2'500'000u},
+      {"99999999PB", UINT64_MAX},
+      // Not a size: a blank before the unit, a unit in another case or none, two points.
+      {"1.2 GB", std::nullopt},
+      {"3mb", std::nullopt},
+      {"512", std::nullopt},
+      {"1.2.3MB", std::nullopt},
+      {".MB", std::nullopt},
+      {"", std::nullopt},
+      {"lots", std::nullopt},
+      {"(1MB)", std::nullopt},
+  };
+  for (const auto& [text, bytes] : sizes) EXPECT_EQ(parse_docker_size(text), bytes) << text;
   EXPECT_EQ(parse_reclaimed_space("Total: 3MB\n"), 3'000'000u);
   EXPECT_EQ(parse_reclaimed_space("Total reclaimed space: n/a\nTotal: 1kB"), 1000u);
   EXPECT_EQ(parse_reclaimed_space("Deleted: abc\n"), std::nullopt);
