@@ -156,8 +156,55 @@ INSTANTIATE_TEST_SUITE_P(
                      {1, "unavailable"}},
         FirewallCase{
             "ufwTimedOut", {{"ufw status", outcome(Outcome::timedOut)}}, {1, "unavailable"}},
-        FirewallCase{"iptablesNotAllowed", {{"iptables -L -n", exited(4)}}, {1, "unavailable"}}),
+        FirewallCase{"iptablesNotAllowed", {{"iptables -L -n", exited(4)}}, {1, "unavailable"}},
+        FirewallCase{"firewalldNotRunningExit252",
+                     {{"firewall-cmd --state", exited(252, "not running\n")}},
+                     {2, "firewalldNotRunning", "Run: sudo systemctl start firewalld"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Without root "ufw status" refuses; ufw.conf and the service's start-up switch, which anyone
+// may read, still tell whether ufw is on.
+TEST_F(LinuxAuditTest, UfwWithoutRootIsReadFromItsSwitches) {
+  const QString ufwConf = QStringLiteral("/etc/ufw/ufw.conf");
+  const QString enabledQuery = QStringLiteral("systemctl is-enabled ufw");
+  runner.answer(QStringLiteral("ufw status"),
+                exited(1, "ERROR: You need to be root to run this script\n"));
+  runner.answer(QStringLiteral("iptables -L -n"), exited(4));
+  struct Case {
+    const char* name;
+    std::optional<const char*> config;  // absent: no ufw.conf
+    ProbeResult service;
+    Expected expected;
+  };
+  const Expected active{0, "ufwActive"};
+  const Expected inactive{2, "ufwInactive", "Run: sudo ufw enable"};
+  const Expected unknown{1, "unavailable"};
+  const Case cases[] = {
+      {"on", "# comment\nENABLED=yes\nLOGLEVEL=low\n", exited(0, "enabled\n"), active},
+      {"onQuoted", "ENABLED=\"yes\"\n", exited(0, "enabled\n"), active},
+      {"off", "ENABLED=no\nLOGLEVEL=low\n", exited(0, "enabled\n"), inactive},
+      {"lastAssignmentHolds", "ENABLED=yes\nENABLED=no\n", exited(0, "enabled\n"), inactive},
+      // Switched on, but its service does not start with the system: whether the rules are
+      // loaded now cannot be read without root.
+      {"serviceDisabled", "ENABLED=yes\n", exited(1, "disabled\n"), unknown},
+      {"serviceMasked", "ENABLED=yes\n", exited(1, "masked\n"), unknown},
+      {"noSwitch", "LOGLEVEL=low\n", exited(0, "enabled\n"), unknown},
+      {"commentedSwitch", "#ENABLED=yes\n", exited(0, "enabled\n"), unknown},
+      {"noConfig", std::nullopt, exited(0, "enabled\n"), unknown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureTree fresh;
+    if (c.config) fresh.write(ufwConf, *c.config);
+    runner.answer(enabledQuery, c.service);
+    LinuxSecurityService service(runner, SystemFiles(fresh.root()));
+    expectCheck(valueOf(service.runAudit()).checks().at(kFirewall), c.expected);
+  }
+  // ufw that answers decides alone, whatever its files say.
+  tree.write(ufwConf, "ENABLED=no\n");
+  runner.answer(QStringLiteral("ufw status"), exited(0, "Status: active\n"));
+  expectCheck(check(kFirewall), active);
+}
 
 // ---- SSH server -------------------------------------------------------------------------
 
@@ -209,7 +256,40 @@ INSTANTIATE_TEST_SUITE_P(
         SshCase{"indentedLinesCount", "PasswordAuthentication no\n  PermitRootLogin yes\n", 2,
                 "sshRootLogin"},
         SshCase{"tabIndentedPassword", "PermitRootLogin no\n\tPasswordAuthentication yes\n", 1,
-                "sshPasswordAuth"}),
+                "sshPasswordAuth"},
+        // A Match block holds settings for some connections only: the server's answer for
+        // everyone else (sshd -T) leaves it out.
+        SshCase{"matchBlockIsNotGlobal",
+                "PermitRootLogin no\nMatch User backup\n    PasswordAuthentication no\n", 1,
+                "sshPasswordAuth"},
+        SshCase{"matchBlockRootLoginIsNotGlobal",
+                "PasswordAuthentication no\nMatch Address 10.0.0.0/8\n  PermitRootLogin yes\n", 0,
+                "sshSecure"},
+        SshCase{"matchInAnyCaseAndWithEquals",
+                "PermitRootLogin no\nmatch=user backup\nPasswordAuthentication no\n", 1,
+                "sshPasswordAuth"},
+        SshCase{"settingsBeforeTheBlockCount",
+                "PermitRootLogin no\nPasswordAuthentication no\nMatch User backup\n"
+                "  PasswordAuthentication yes\n",
+                0, "sshSecure"},
+        // "Match all" ends a block: what follows is for every connection again.
+        SshCase{"matchAllEndsTheBlock",
+                "Match User backup\n  PermitRootLogin yes\nMatch all\nPermitRootLogin no\n"
+                "PasswordAuthentication no\n",
+                0, "sshSecure"},
+        SshCase{"matchAllWithAComment",
+                "Match Group admins\nPasswordAuthentication yes\nMatch All # back to all\n"
+                "PasswordAuthentication no\n",
+                0, "sshSecure"},
+        SshCase{"crlfLines",
+                "PermitRootLogin no\r\nMatch User backup\r\nPasswordAuthentication no\r\n"
+                "Match all\r\nPasswordAuthentication no\r\n",
+                0, "sshSecure"},
+        SshCase{"quotedAndCrlf", "PermitRootLogin \"no\"\r\nPasswordAuthentication \"no\"\r\n", 0,
+                "sshSecure"},
+        SshCase{"matchWordInsideAValueIsNoBlock",
+                "PermitRootLogin no\nBanner /etc/Match all\nPasswordAuthentication no\n", 0,
+                "sshSecure"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LinuxAuditTest, SshIncludesAreReadWhereTheyStand) {
@@ -236,6 +316,34 @@ TEST_F(LinuxAuditTest, SshIncludesAreReadWhereTheyStand) {
   tree.write(QStringLiteral("/etc/ssh/sshd_config"),
              "Include unreadable.conf\nPasswordAuthentication no\n");
   expectCheck(check(kSsh), {1, "unavailable", std::nullopt, 2});
+}
+
+TEST_F(LinuxAuditTest, SshMatchBlocksAndIncludes) {
+  const QString config = QStringLiteral("/etc/ssh/sshd_config");
+  // A Match block in an included file ends with that file: the main file's later lines are
+  // for everyone again.
+  tree.write(config,
+             "Include /etc/ssh/sshd_config.d/*.conf\nPermitRootLogin no\n"
+             "PasswordAuthentication no\n");
+  tree.write(QStringLiteral("/etc/ssh/sshd_config.d/20-backup.conf"),
+             "Match User backup\n  PasswordAuthentication yes\n");
+  expectCheck(check(kSsh), {0, "sshSecure"});
+
+  // An Include inside a Match block brings settings for that block only.
+  tree.write(config, "PermitRootLogin no\nMatch User deploy\n  Include /etc/ssh/deploy.conf\n");
+  tree.write(QStringLiteral("/etc/ssh/deploy.conf"), "PasswordAuthentication no\n");
+  expectCheck(check(kSsh), {1, "sshPasswordAuth",
+                            "Edit /etc/ssh/sshd_config: set PermitRootLogin no, "
+                            "PasswordAuthentication no"});
+
+  // Included files are read in name order where the Include line stands; a later file's
+  // value comes too late.
+  tree.write(config, "Include /etc/ssh/sshd_config.d/*.conf\nPasswordAuthentication no\n");
+  tree.write(QStringLiteral("/etc/ssh/sshd_config.d/20-backup.conf"), "PermitRootLogin no\n");
+  tree.write(QStringLiteral("/etc/ssh/sshd_config.d/10-first.conf"), "PermitRootLogin yes\n");
+  expectCheck(check(kSsh), {2, "sshRootLogin",
+                            "Edit /etc/ssh/sshd_config: set PermitRootLogin no, "
+                            "PasswordAuthentication no"});
 }
 
 TEST_F(LinuxAuditTest, SshServerAbsentOrUnreadable) {
@@ -275,6 +383,7 @@ TEST_F(LinuxAuditTest, AutomaticUpdatesAsAptReadsThem) {
       {outcome(Outcome::timedOut), {1, "unavailable"}},
   };
   runner.answer(QStringLiteral("systemctl is-active dnf-automatic.timer"), exited(0, "active\n"));
+  tree.write(QStringLiteral("/usr/bin/unattended-upgrade"), "");
   for (const auto& [answer, expected] : cases) {
     runner.answer(aptConfig, answer);
     SCOPED_TRACE(answer.output.toStdString());
@@ -284,6 +393,31 @@ TEST_F(LinuxAuditTest, AutomaticUpdatesAsAptReadsThem) {
   runner.answer(aptConfig, exited(0, ""));
   tree.write(QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades"), "// switched off\n");
   expectCheck(check(kAutoUpdates), partial);
+}
+
+// "apt remove unattended-upgrades" keeps its configuration files: apt still reads them as on,
+// but nothing runs the upgrades. Only the program being there too makes it a pass.
+TEST_F(LinuxAuditTest, AutomaticUpdatesNeedTheProgramAsWellAsTheSettings) {
+  runner.answer(QStringLiteral("apt-config shell Enable APT::Periodic::Enable UnattendedUpgrade "
+                               "APT::Periodic::Unattended-Upgrade UpdateLists "
+                               "APT::Periodic::Update-Package-Lists"),
+                exited(0, "UnattendedUpgrade='1'\nUpdateLists='1'\n"));
+  tree.write(QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades"),
+             "APT::Periodic::Update-Package-Lists \"1\";\n"
+             "APT::Periodic::Unattended-Upgrade \"1\";\n");
+  const Expected none{1, "noAutoUpdateService",
+                      "Install and configure unattended-upgrades (Debian/Ubuntu) or "
+                      "dnf-automatic (Fedora)"};
+  const std::pair<const char*, Expected> cases[] = {
+      {nullptr, none},
+      {"/usr/share/unattended-upgrades/20auto-upgrades", none},
+      {"/usr/bin/unattended-upgrade", {0, "unattendedUpgrades"}},
+  };
+  for (const auto& [file, expected] : cases) {
+    if (file) tree.write(QString::fromLatin1(file), "");
+    SCOPED_TRACE(file ? file : "nothing installed");
+    expectCheck(check(kAutoUpdates), expected);
+  }
 }
 
 TEST_F(LinuxAuditTest, AutomaticUpdatesWithoutApt) {

@@ -47,6 +47,8 @@ const CheckIdentity kPendingUpdates{
 
 const QString kSshdConfig = QStringLiteral("/etc/ssh/sshd_config");
 const QString kAutoUpgradesFile = QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades");
+const QString kUnattendedUpgradeProgram = QStringLiteral("unattended-upgrade");
+const QString kUfwConfig = QStringLiteral("/etc/ufw/ufw.conf");
 const QString kAppArmorProfiles = QStringLiteral("/sys/kernel/security/apparmor/profiles");
 const QString kPasswd = QStringLiteral("/etc/passwd");
 const QString kInstallFail2ban = QStringLiteral("Install fail2ban for brute-force protection");
@@ -180,6 +182,20 @@ bool aptIntervalOn(const QString& value) {
   return match.hasMatch() && match.captured(1).toULongLong() > 0;
 }
 
+// Whether ufw.conf switches ufw on (ENABLED=yes) or off; absent when it cannot be read or
+// does not say. The file is shell text: the last assignment holds.
+std::optional<bool> ufwEnabled(const std::optional<QString>& config) {
+  if (!config) return std::nullopt;
+  static const QRegularExpression line(
+      QStringLiteral("^[ \\t]*ENABLED=([\"']?)(\\w*)\\1[ \\t]*(?:#.*)?$"),
+      QRegularExpression::MultilineOption);
+  std::optional<bool> enabled;
+  for (auto found = line.globalMatch(*config); found.hasNext();) {
+    enabled = found.next().captured(2) == u"yes";
+  }
+  return enabled;
+}
+
 }  // namespace
 
 LinuxSecurityService::LinuxSecurityService(ProbeRunner& runner, SystemFiles files)
@@ -204,20 +220,37 @@ LoopTask<SecurityAuditData> LinuxSecurityService::audit() {
 }
 
 LoopTask<AuditCheckData> LinuxSecurityService::checkFirewall() {
+  const auto ufwActive = [] { return auditCheck(kFirewall, 0, coded("ufwActive", "UFW active")); };
+  const auto ufwInactive = [] {
+    return auditCheck(kFirewall, 2, coded("ufwInactive", "UFW inactive"),
+                      QStringLiteral("Run: sudo ufw enable"));
+  };
   QFuture<ProbeResult> ufwRun = runner_.run(QStringLiteral("ufw"), {QStringLiteral("status")});
   const ProbeResult ufw = co_await awaitFuture(ufwRun);
   if (ufw.usable()) {
-    if (ufw.output.toLower().contains(QStringLiteral("status: active"))) {
-      co_return auditCheck(kFirewall, 0, coded("ufwActive", "UFW active"));
+    if (ufw.output.toLower().contains(QStringLiteral("status: active"))) co_return ufwActive();
+    co_return ufwInactive();
+  }
+  if (unreadable(ufw)) {
+    // "ufw status" needs root. Whether ufw starts its rules is in files anyone may read: its
+    // own switch, and whether its service starts with the system.
+    const std::optional<bool> enabled = ufwEnabled(files_.read(kUfwConfig));
+    if (enabled == false) co_return ufwInactive();
+    if (enabled == true) {
+      QFuture<ProbeResult> serviceRun = runner_.run(
+          QStringLiteral("systemctl"), {QStringLiteral("is-enabled"), QStringLiteral("ufw")});
+      const ProbeResult service = co_await awaitFuture(serviceRun);
+      if (service.usable() && service.output.trimmed() == u"enabled") co_return ufwActive();
     }
-    co_return auditCheck(kFirewall, 2, coded("ufwInactive", "UFW inactive"),
-                         QStringLiteral("Run: sudo ufw enable"));
   }
   QFuture<ProbeResult> firewalldRun =
       runner_.run(QStringLiteral("firewall-cmd"), {QStringLiteral("--state")});
   const ProbeResult firewalld = co_await awaitFuture(firewalldRun);
-  if (firewalld.usable()) {
-    if (firewalld.output.trimmed().toLower() == QStringLiteral("running")) {
+  // firewall-cmd answers "not running" with exit code 252: an answer as clear as "running".
+  const QString firewalldState = firewalld.output.trimmed().toLower();
+  if (firewalld.usable() ||
+      (firewalld.finished() && firewalldState == QStringLiteral("not running"))) {
+    if (firewalldState == QStringLiteral("running")) {
       co_return auditCheck(kFirewall, 0, coded("firewalldRunning", "firewalld running"));
     }
     co_return auditCheck(kFirewall, 2, coded("firewalldNotRunning", "firewalld not running"),
@@ -276,12 +309,22 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkSshConfig() {
   co_return auditCheck(kSshHardened, value.status, value.value, fix);
 }
 
+bool LinuxSecurityService::installed(const QString& program) const {
+  for (const QString& folder : ProcessProbeRunner::systemFolders()) {
+    if (files_.exists(folder + u'/' + program)) return true;
+  }
+  return false;
+}
+
 LoopTask<AuditCheckData> LinuxSecurityService::checkAutoUpdates() {
   // Any file of apt.conf.d may switch unattended upgrades on, and a later one off again: apt
   // says what holds.
   QFuture<ProbeResult> aptRun = runner_.run(QStringLiteral("apt-config"), kAptPeriodicQuery);
   const ProbeResult apt = co_await awaitFuture(aptRun);
   if (apt.usable()) {
+    // Settings left behind by a removed unattended-upgrades (its configuration files stay
+    // until a purge) run nothing: apt's daily job skips the step without the program.
+    if (!installed(kUnattendedUpgradeProgram)) co_return noAutoUpdateService();
     const QHash<QString, QString> settings = aptShellValues(apt.output);
     const bool periodic = settings.value(QStringLiteral("Enable")) != u"0";
     if (periodic && aptIntervalOn(settings.value(QStringLiteral("UnattendedUpgrade")))) {

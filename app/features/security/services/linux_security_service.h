@@ -41,6 +41,8 @@ class LinuxSecurityService {
   LoopTask<AuditCheckData> checkMandatoryAccessControl();
   LoopTask<AuditCheckData> checkRootLogin();
   LoopTask<AuditCheckData> checkPendingUpdates();
+  // Whether a program is in one of the system's program folders.
+  bool installed(const QString& program) const;
 
   ProbeRunner& runner_;
   SystemFiles files_;

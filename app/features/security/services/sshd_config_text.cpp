@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 
 namespace zt::app::security {
 namespace {
@@ -26,13 +27,34 @@ QStringList includedPaths(const SystemFiles& files, const QString& pattern) {
   return paths;
 }
 
-std::optional<QString> expanded(const SystemFiles& files, const QString& path, int depth) {
+// "Match" opens a block of settings for some connections only, up to the next Match line or
+// the end of its file. "Match all" applies to every connection again.
+std::optional<bool> matchLineAppliesToAll(const QString& line) {
+  static const QRegularExpression match(QStringLiteral("^\\s*Match(?:\\s*=\\s*|\\s+)(.*)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch found = match.match(line);
+  if (!found.hasMatch()) return std::nullopt;
+  static const QRegularExpression all(QStringLiteral("^\"?all\"?\\s*(?:#.*)?$"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  return all.match(found.captured(1).trimmed()).hasMatch();
+}
+
+// The lines of one file that apply to every connection, its includes read in place. A Match
+// block in an included file ends with that file.
+std::optional<QStringList> globalLines(const SystemFiles& files, const QString& path, int depth) {
   const std::optional<QString> text = files.read(path);
   if (!text) return std::nullopt;
-  static const QRegularExpression include(QStringLiteral("^\\s*Include\\s+(.+)$"),
+  static const QRegularExpression include(QStringLiteral("^\\s*Include(?:\\s*=\\s*|\\s+)(.+)$"),
                                           QRegularExpression::CaseInsensitiveOption);
   QStringList lines;
-  for (const QString& line : text->split(u'\n')) {
+  bool global = true;
+  for (QString line : text->split(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    if (const std::optional<bool> all = matchLineAppliesToAll(line)) {
+      global = *all;
+      continue;
+    }
+    if (!global) continue;
     const QRegularExpressionMatch found = include.match(line);
     if (!found.hasMatch() || depth >= kMaxIncludeDepth) {
       lines.append(line);
@@ -41,19 +63,21 @@ std::optional<QString> expanded(const SystemFiles& files, const QString& path, i
     for (const QString& pattern :
          found.captured(1).trimmed().split(QRegularExpression(QStringLiteral("\\s+")))) {
       for (const QString& included : includedPaths(files, pattern)) {
-        const std::optional<QString> part = expanded(files, included, depth + 1);
+        const std::optional<QStringList> part = globalLines(files, included, depth + 1);
         if (!part) return std::nullopt;
         lines.append(*part);
       }
     }
   }
-  return lines.join(u'\n');
+  return lines;
 }
 
 }  // namespace
 
 std::optional<QString> sshdConfigText(const SystemFiles& files, const QString& path) {
-  return expanded(files, path, 0);
+  const std::optional<QStringList> lines = globalLines(files, path, 0);
+  if (!lines) return std::nullopt;
+  return lines->join(u'\n');
 }
 
 }  // namespace zt::app::security

@@ -7,10 +7,13 @@
 
 namespace zt::app::security {
 
-// The SSH server's configuration as the server reads it: the main file with every Include
-// line replaced, in place, by the files it names (a relative name is taken from /etc/ssh;
-// a wildcard in the file name matches in name order; a name that matches nothing adds
-// nothing). Absent when the main file or an included file exists but cannot be read.
+// The SSH server's settings for every connection, as the server reads them: the main file
+// with every Include line replaced, in place, by the files it names (a relative name is taken
+// from /etc/ssh; a wildcard in the file name matches in name order; a name that matches
+// nothing adds nothing), without the Match blocks, which apply to some connections only (a
+// block ends at the next Match line or the end of its file; "Match all" ends it too). Lines
+// end without their carriage returns. Absent when the main file or an included file exists but
+// cannot be read.
 std::optional<QString> sshdConfigText(const SystemFiles& files, const QString& path);
 
 }  // namespace zt::app::security
