@@ -10,7 +10,12 @@ namespace zt::files {
 
 helpers::Result<helpers::UniqueFd, int> open_regular_file_for_scan(const std::string& path) {
   // Non-blocking so that opening a FIFO cannot hang.
-  helpers::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  // Reading a file for a tool does not make it a file in use: its access time is kept where
+  // the system lets us (the user's own files; anyone else's only with CAP_FOWNER), so a later
+  // scan still sees the file as unused as it was.
+  helpers::UniqueFd fd(::open(path.c_str(), kFlags | O_NOATIME));
+  if (!fd.valid() && errno == EPERM) fd.reset(::open(path.c_str(), kFlags));
   if (!fd.valid()) return errno;
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return errno;

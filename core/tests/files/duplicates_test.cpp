@@ -1,14 +1,19 @@
 #include "files/duplicates.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engines/security_engine.h"
+#include "files/file_reading.h"
 #include "files/file_times.h"
 #include "files/hash.h"
+#include "files/large_files.h"
 #include "files/unprivileged.h"
 #include "support/fake_environment.h"
 #include "support/temp_dir.h"
@@ -325,6 +330,48 @@ TEST_F(DuplicatesTest, ARootReachedThroughALinkStillKnowsDownloads) {
   for (const auto& file : result.groups[0].files) {
     EXPECT_EQ(file.keep, file.path.find("Documents") != std::string::npos) << file.path;
   }
+}
+
+// Reading every file of a search does not make the files "in use": their access times stay as
+// they were (also for a user who may not keep another owner's, who reads them all the same),
+// so the next large-files scan still calls them stale.
+TEST_F(DuplicatesTest, ASearchLeavesAccessTimesAsTheyWere) {
+  constexpr std::int64_t kLongAgo = 1'600'000'000;  // 2020
+  const auto accessed = [](const fs::path& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return static_cast<std::int64_t>(status.st_atim.tv_sec);
+  };
+  const auto control = dir_.path() / "control.bin";
+  testing::write_sized(control, 1000);
+  testing::set_times(control, kLongAgo, kLongAgo - 100);
+  { std::ifstream(control) >> std::ws; }
+  if (accessed(control) == kLongAgo) GTEST_SKIP() << "this file system keeps no access times";
+
+  const std::vector<fs::path> copies{at("a/x.bin"), at("b/x.bin"), at("c/x.bin")};
+  for (const auto& copy : copies) {
+    testing::write_sized(copy, 2 * kMiB);
+    testing::set_times(copy, kLongAgo, kLongAgo - 100);
+  }
+  fs::permissions(copies[2], fs::perms::others_read, fs::perm_options::add);
+  ASSERT_EQ(find_duplicate_files(root(), kMiB, false).groupCount, 1u);
+  for (const auto& copy : copies) EXPECT_EQ(accessed(copy), kLongAgo) << copy;
+  const auto large =
+      find_large_files_at(root(), kMiB, 500, static_cast<std::uint64_t>(std::time(nullptr)));
+  ASSERT_EQ(large.files.size(), 3u);
+  for (const auto& file : large.files) EXPECT_TRUE(file.stale) << file.path;
+
+  // Another owner's file is read without that promise, never left out.
+  testing::open_to_everyone(dir_.path());
+  testing::open_to_everyone(at(""));
+  testing::open_to_everyone(at("c"));
+  testing::expect_unprivileged([&]() -> std::string {
+    auto fd = open_regular_file_for_scan(copies[2].string());
+    if (!fd)
+      return "cannot open another owner's readable file: error " + std::to_string(fd.error());
+    char byte = 0;
+    return read_once(fd->get(), &byte, 1) == 1 ? std::string() : "cannot read it";
+  });
 }
 
 TEST(ChooseOriginal, CompleteTieGoesToTheLaterFileAndShorterPathsWin) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -59,8 +60,40 @@ TEST(LinuxSystemReaderTest, ReadsProcessesWithParenthesesInTheirNames) {
   const auto kworker = reader.process(77);
   ASSERT_TRUE(kworker);
   EXPECT_EQ(kworker->state, ProcessState::Idle);
-  EXPECT_EQ(reader.processes().size(), 2U);
+  EXPECT_EQ(reader.processes().size(), 3U);
   EXPECT_FALSE(reader.process(5));
+
+  // The kernel cut this name at 15 bytes; the command line has it whole.
+  const auto session = reader.process(5151);
+  ASSERT_TRUE(session);
+  EXPECT_EQ(session->name, "dbus-run-session");
+}
+
+TEST(LinuxSystemReaderTest, AProcessNameCutByTheKernelIsTakenFromItsCommandLine) {
+  using std::string_literals::operator""s;
+  struct Case {
+    const char* shortName;
+    std::string commandLine;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"test_app_settin", "./test_app_settings\0--gtest_filter=*\0"s, "test_app_settings"},
+      {"dbus-run-sessio", "/usr/bin/dbus-run-session\0--\0sh\0"s, "dbus-run-session"},
+      {"dbus-run-sessio", "dbus-run-session"s, "dbus-run-session"},
+      // A command line rewritten into one text ends the name at its first blank.
+      {"postgres-worker", "postgres-worker-3: idle"s, "postgres-worker-3:"},
+      // Not cut: a name of 14 bytes stays whatever the command line says.
+      {"short-name-14b", "/usr/bin/short-name-14bytes\0"s, "short-name-14b"},
+      // A program that does not begin with the short name (a script's interpreter, a kernel
+      // thread's empty command line, a renamed process) keeps the kernel's name.
+      {"python3-launche", "/usr/bin/python3\0/opt/launcher.py\0"s, "python3-launche"},
+      {"kworker/0:1-eve", ""s, "kworker/0:1-eve"},
+      {"exactly15chars_", "/bin/exactly15chars_\0"s, "exactly15chars_"},
+      {"chromium-browse", "/usr/lib/chromium/chromium\0--type=renderer\0"s, "chromium-browse"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(full_process_name(c.shortName, c.commandLine), c.name) << c.shortName;
+  }
 }
 
 TEST(LinuxSystemReaderTest, ParsesStatesAndRejectsBrokenStatLines) {
@@ -135,10 +168,8 @@ TEST(LinuxSystemReaderTest, ListsThisTestWithItsThreads) {
     return p.pid == static_cast<std::uint32_t>(getpid());
   });
   ASSERT_NE(self, processes.end());
-  std::ifstream comm("/proc/self/comm");
-  std::string name;
-  std::getline(comm, name);
-  EXPECT_EQ(self->name, name);
+  // The kernel keeps "test_core_syste": the name is the program's whole file name.
+  EXPECT_EQ(self->name, std::filesystem::read_symlink("/proc/self/exe").filename().string());
   EXPECT_EQ(self->status, "Running");
   ASSERT_TRUE(self->threads);
   EXPECT_GE(*self->threads, 4U);

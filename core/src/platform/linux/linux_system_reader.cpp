@@ -153,6 +153,21 @@ std::optional<ProcessReading> parse_process_stat(std::string_view statText,
   return reading;
 }
 
+std::string full_process_name(std::string_view shortName, std::string_view commandLine) {
+  if (shortName.size() != kKernelProcessNameLength) return std::string(shortName);
+  const auto programEnd = commandLine.find('\0');
+  std::string_view program = commandLine.substr(0, programEnd);
+  program = program.substr(program.rfind('/') + 1);
+  if (program.size() <= shortName.size() || !program.starts_with(shortName)) {
+    return std::string(shortName);
+  }
+  // A process that rewrote its command line into one text ("name: worker 3") has no separate
+  // arguments: its name ends at the first blank past the short name.
+  const bool oneText = programEnd == std::string_view::npos || programEnd + 1 == commandLine.size();
+  if (oneText) program = program.substr(0, program.find(' ', shortName.size()));
+  return std::string(program);
+}
+
 std::vector<UserAccount> parse_passwd(std::string_view text) {
   std::vector<UserAccount> accounts;
   for (const auto& line : system_info::output_lines(text)) {
@@ -228,7 +243,11 @@ std::optional<ProcessReading> LinuxSystemReader::process(std::uint32_t pid) cons
   auto stat = read_file(dir / "stat");
   if (!stat) return std::nullopt;
   static const auto pageSize = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-  return parse_process_stat(*stat, read_file(dir / "status").value_or(""), pageSize);
+  auto reading = parse_process_stat(*stat, read_file(dir / "status").value_or(""), pageSize);
+  if (reading && reading->name.size() == kKernelProcessNameLength) {
+    reading->name = full_process_name(reading->name, read_file(dir / "cmdline").value_or(""));
+  }
+  return reading;
 }
 
 std::vector<ProcessReading> LinuxSystemReader::processes() const {

@@ -38,6 +38,13 @@ std::vector<InterfaceCounters> parse_net_dev(std::string_view text);
 std::optional<ProcessReading> parse_process_stat(std::string_view statText,
                                                  std::string_view statusText,
                                                  std::uint64_t pageSize);
+// TASK_COMM_LEN less its terminating zero.
+inline constexpr std::size_t kKernelProcessNameLength = 15;
+
+// The kernel keeps 15 bytes of a process's name: a name of that length is taken whole from the
+// program the command line starts with ("/usr/bin/dbus-run-session" for "dbus-run-sessio")
+// when its file name begins with the short one; otherwise the short name stays.
+std::string full_process_name(std::string_view shortName, std::string_view commandLine);
 std::vector<UserAccount> parse_passwd(std::string_view text);
 std::optional<std::string> parse_os_release_version(std::string_view text);
 // The figures of a statvfs answer (fragment size, blocks, free blocks, blocks available to
