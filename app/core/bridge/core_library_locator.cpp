@@ -6,6 +6,39 @@
 #include "core/bridge/bridge_errors.h"
 
 namespace zt::app {
+namespace {
+
+// The file that marks the source checkout's top folder, and its build trees with the
+// optimised one first.
+const QString kCheckoutManifest = QStringLiteral("CMakeLists.txt");
+const QStringList kDevelopmentTrees{QStringLiteral("build-bench"), QStringLiteral("build")};
+
+QString libraryIn(const QDir& folder, const QString& relative) {
+  return QDir::cleanPath(folder.filePath(relative + coreLibraryFileName()));
+}
+
+// The development candidates of the first folder at or above the executable's that holds the
+// checkout's manifest; none when no folder below the root does.
+QStringList developmentCandidates(LibraryLoader& loader, const QString& executableFolder) {
+  QDir folder(QDir::cleanPath(executableFolder));
+  while (!folder.isRoot()) {
+    if (loader.exists(folder.filePath(kCheckoutManifest))) {
+      QStringList candidates;
+      for (const QString& tree : kDevelopmentTrees) {
+        candidates << libraryIn(folder, tree + QStringLiteral("/lib/"));
+      }
+      return candidates;
+    }
+    if (!folder.cdUp()) break;
+  }
+  return {};
+}
+
+std::shared_ptr<OpenedLibrary> openByName(LibraryLoader& loader) {
+  return loader.open(coreLibraryFileName());
+}
+
+}  // namespace
 
 QString coreLibraryFileName() {
 #if defined(Q_OS_MACOS)
@@ -17,31 +50,59 @@ QString coreLibraryFileName() {
 
 QStringList coreLibraryCandidates(const QString& executableFolder) {
   const QDir folder(executableFolder);
-  return {QDir::cleanPath(folder.filePath(coreLibraryFileName())),
-          QDir::cleanPath(folder.filePath(QStringLiteral("../lib/") + coreLibraryFileName()))};
+  return {libraryIn(folder, QString()), libraryIn(folder, QStringLiteral("../lib/"))};
+}
+
+bool searchReachesWorkingDirectory(const std::optional<QStringList>& loaderFolders) {
+  if (!loaderFolders) return true;
+  for (const QString& folder : *loaderFolders) {
+    if (!folder.startsWith(u'/')) return true;
+  }
+  return false;
 }
 
 std::shared_ptr<OpenedLibrary> openCoreLibrary(LibraryLoader& loader,
-                                               const std::optional<QString>& variableValue,
-                                               const QString& executableFolder) {
-  if (variableValue && !variableValue->isEmpty()) return loader.open(*variableValue);
-  const QStringList candidates = coreLibraryCandidates(executableFolder);
+                                               const CoreLibrarySearch& search) {
+  if (search.variable && !search.variable->isEmpty()) return loader.open(*search.variable);
+  const bool byName = !searchReachesWorkingDirectory(loader.searchFolders());
+  if (byName) {
+    try {
+      return openByName(loader);
+    } catch (const BridgeArgumentError&) {
+      // Not where the loader looks: the folders below are tried next.
+    }
+  }
+  QStringList candidates = coreLibraryCandidates(search.executableFolder);
+  candidates << developmentCandidates(loader, search.executableFolder);
   for (const QString& candidate : candidates) {
     if (loader.exists(candidate)) return loader.open(candidate);
   }
-  throw BridgeArgumentError(QStringLiteral("The core library ") + coreLibraryFileName() +
-                            QStringLiteral(" was not found in the application's folders (") +
-                            candidates.join(QStringLiteral(", ")) + QStringLiteral("). Set ") +
-                            QString::fromLatin1(kCoreLibraryVariable) +
-                            QStringLiteral(" to its full path to use another copy."));
+  const QString places = QStringLiteral(" The application's folders were searched too (") +
+                         candidates.join(QStringLiteral(", ")) + QStringLiteral("). Set ") +
+                         QString::fromLatin1(kCoreLibraryVariable) +
+                         QStringLiteral(" to its full path to use another copy.");
+  if (!byName) {
+    throw BridgeArgumentError(
+        QStringLiteral("The core library ") + coreLibraryFileName() +
+        QStringLiteral(" was not found, and it was not looked for by name alone because the "
+                       "loader would search the working directory (an empty or relative folder "
+                       "in LD_LIBRARY_PATH or in the application's run path).") +
+        places);
+  }
+  try {
+    return openByName(loader);
+  } catch (const BridgeArgumentError& error) {
+    throw BridgeArgumentError(QString::fromUtf8(error.what()) + places);
+  }
 }
 
 std::shared_ptr<OpenedLibrary> loadNativeLibrary() {
-  std::optional<QString> variable;
+  CoreLibrarySearch search;
   if (qEnvironmentVariableIsSet(kCoreLibraryVariable)) {
-    variable = qEnvironmentVariable(kCoreLibraryVariable);
+    search.variable = qEnvironmentVariable(kCoreLibraryVariable);
   }
-  return openCoreLibrary(systemLibraryLoader(), variable, QCoreApplication::applicationDirPath());
+  search.executableFolder = QCoreApplication::applicationDirPath();
+  return openCoreLibrary(systemLibraryLoader(), search);
 }
 
 }  // namespace zt::app

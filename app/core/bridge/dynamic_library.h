@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace zt::app {
 
@@ -29,6 +31,11 @@ class LibraryLoader {
   virtual std::shared_ptr<OpenedLibrary> open(const QString& path) = 0;
 
   virtual bool exists(const QString& path) = 0;
+
+  // The folders in which the loader looks for a library opened by its file name alone from
+  // the application's code, in its order (the loader's search path variable, the run path of
+  // the application's libraries, the system's library folders); absent when it cannot say.
+  virtual std::optional<QStringList> searchFolders() = 0;
 };
 
 LibraryLoader& systemLibraryLoader();

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <QFileInfo>
+#include <cstdlib>
+#include <memory>
 
 #include "core/bridge/bridge_errors.h"
 #include "core/bridge/dynamic_library.h"
@@ -51,6 +53,37 @@ class PosixLibraryLoader : public LibraryLoader {
   }
 
   bool exists(const QString& path) override { return QFileInfo::exists(path); }
+
+  std::optional<QStringList> searchFolders() override {
+    // A name opened from this library is looked for along this library's own search list.
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void*>(&lastLoaderError), &self) == 0 ||
+        self.dli_fname == nullptr) {
+      return std::nullopt;
+    }
+    void* handle = dlopen(self.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle == nullptr) return std::nullopt;
+    std::optional<QStringList> folders = searchListOf(handle);
+    dlclose(handle);
+    return folders;
+  }
+
+ private:
+  static std::optional<QStringList> searchListOf(void* handle) {
+    Dl_serinfo size{};
+    if (dlinfo(handle, RTLD_DI_SERINFOSIZE, &size) != 0) return std::nullopt;
+    const std::unique_ptr<Dl_serinfo, decltype(&std::free)> list(
+        static_cast<Dl_serinfo*>(std::malloc(size.dls_size)), &std::free);
+    if (!list || dlinfo(handle, RTLD_DI_SERINFOSIZE, list.get()) != 0 ||
+        dlinfo(handle, RTLD_DI_SERINFO, list.get()) != 0) {
+      return std::nullopt;
+    }
+    QStringList folders;
+    for (unsigned int i = 0; i < list->dls_cnt; ++i) {
+      folders << QFile::decodeName(list->dls_serpath[i].dls_name);
+    }
+    return folders;
+  }
 };
 
 }  // namespace
