@@ -322,6 +322,35 @@ TEST_F(NetworkPage, ErrorsAndEmptyStatesShowTheirTexts) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// Without lsof (and ss) the tab names the tool and says the connections cannot be read:
+// never "Loading connections..." or "0 connections". An empty answer says there are none.
+TEST_F(NetworkPage, ConnectionsWithoutLsofNameTheTool) {
+  world.core->connections.failWith(MissingToolData(QStringLiteral("lsof")));
+  open();
+  showTab(QStringLiteral("network.tab.connections"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.connections.error")); }));
+  pump();
+  EXPECT_EQ(find(QStringLiteral("network.connections.error"))->property("message").toString(),
+            QStringLiteral("lsof is not installed. Install it with: sudo apt install lsof"));
+  EXPECT_EQ(find(QStringLiteral("network.connections.empty"))->property("title").toString(),
+            QStringLiteral("The open connections cannot be read"));
+  EXPECT_EQ(find(QStringLiteral("network.connections.count"))->property("text").toString(),
+            QString());
+  pictureSizes(QStringLiteral("connections-without-lsof"));
+
+  world.core->connections.thrown = nullptr;
+  world.core->connections.value = {};
+  scope().connectionsNotifier()->refresh();
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.connections.error")) == nullptr; }));
+  pump();
+  EXPECT_EQ(find(QStringLiteral("network.connections.empty"))->property("title").toString(),
+            QStringLiteral("No open connections"));
+  EXPECT_EQ(find(QStringLiteral("network.connections.count"))->property("text").toString(),
+            QStringLiteral("0 connections"));
+  pictureSizes(QStringLiteral("connections-none-open"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 // Without nmcli the tab never says "Not Connected to Wi-Fi": the alert names the program
 // and its package, both cards say what cannot be read, and Scan asks again and says so.
 TEST_F(NetworkPage, WifiWithoutNmcliNamesTheMissingTool) {
