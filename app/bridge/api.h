@@ -9,7 +9,8 @@
 // event loop; streaming ones the stream of progress records, whose last record carries
 // the result (see BridgeService for the drained form). Errors: CorePanic,
 // BridgeReplyError, the decoding's WireFormatError, and the operation's own error value
-// (EncryptorFailureData for encryptFile and decryptFile, MissingToolData for dnsLookup and
-// runTraceroute, CoreTextError for setAppDataDir, CoreException in a stream).
+// (EncryptorFailureData for encryptFile and decryptFile, MissingToolData for dnsLookup,
+// runTraceroute and getActiveConnections, CoreTextError for setAppDataDir, CoreException in
+// a stream).
 
 #include "zt_bridge/client_api.h"

@@ -40,6 +40,7 @@ class SchemaTest(unittest.TestCase):
         errors = {op.name: str(op.error) for op in schema.operations if op.error}
         self.assertEqual(errors, {"decrypt_file": "EncryptorFailureData",
                                   "dns_lookup": "MissingToolData",
+                                  "get_active_connections": "MissingToolData",
                                   "encrypt_file": "EncryptorFailureData",
                                   "run_traceroute": "MissingToolData",
                                   "set_app_data_dir": "text"})

@@ -14,7 +14,7 @@ const QStringList kListFields = {QStringLiteral("-t"),
                                  QStringLiteral("-e"),
                                  QStringLiteral("yes"),
                                  QStringLiteral("-f"),
-                                 QStringLiteral("IN-USE,SSID,BSSID,CHAN,FREQ,SIGNAL,SECURITY,RATE"),
+                                 QStringLiteral("IN-USE,SSID,BSSID,CHAN,FREQ,SIGNAL,SECURITY"),
                                  QStringLiteral("device"),
                                  QStringLiteral("wifi"),
                                  QStringLiteral("list")};
@@ -66,6 +66,15 @@ std::optional<int> noiseFromProcNetWireless(const QString& procText, const QStri
     return noise;
   }
   return std::nullopt;
+}
+
+std::optional<double> txBitrateFromIwLink(const QString& output) {
+  // "\ttx bitrate: 866.7 MBit/s VHT-MCS 9 80MHz short GI VHT-NSS 2"
+  static const QRegularExpression rate(QStringLiteral("^\\s*tx bitrate:\\s*(\\d+(?:\\.\\d+)?)\\s*MBit/s"),
+                                       QRegularExpression::MultilineOption);
+  const auto match = rate.match(output);
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1).toDouble();
 }
 
 QSet<int> securityKindsFromNmcli(const QString& flags) {
@@ -131,7 +140,6 @@ QList<NmcliAccessPoint> parseNmcliWifiList(const QString& output) {
     network.rssiDbm = ok ? signalPercentToDbm(percent) : -100;
     point.securityFlags = f.at(6);
     network.supportedSecurity = securityKindsFromNmcli(f.at(6));
-    if (f.size() > 7) point.rateMbps = leadingNumber(f.at(7)).value_or(0);
     points.append(point);
   }
   return points;
@@ -157,6 +165,14 @@ std::optional<QString> NmcliWifiSource::runNmcli(const QStringList& arguments) {
   return QString::fromUtf8(output.standardOutput);
 }
 
+double NmcliWifiSource::txRateInUse(const QString& device) {
+  if (iw_.isEmpty()) return 0;
+  const CommandOutput output =
+      runner_.run(iw_, {QStringLiteral("dev"), device, QStringLiteral("link")});
+  if (!output.started || output.crashed || output.exitCode != 0) return 0;
+  return txBitrateFromIwLink(QString::fromUtf8(output.standardOutput)).value_or(0);
+}
+
 std::optional<WifiInterfaceRecord> NmcliWifiSource::defaultInterface() {
   const auto devices =
       runNmcli({QStringLiteral("-t"), QStringLiteral("-e"), QStringLiteral("yes"),
@@ -180,14 +196,13 @@ std::optional<WifiInterfaceRecord> NmcliWifiSource::defaultInterface() {
     interface.band = point.network.band;
     interface.rssiDbm = point.network.rssiDbm;
     interface.security = interfaceSecurityFromNmcli(point.securityFlags);
-    // NetworkManager's rate of the access point in use: the best rate it offers.
-    interface.txRateMbps = point.rateMbps;
   }
+  if (interface.ssid) interface.txRateMbps = txRateInUse(device);
   QFile proc(procNetWireless_);
   std::optional<int> noise;
   if (proc.open(QIODevice::ReadOnly))
     noise = noiseFromProcNetWireless(QString::fromUtf8(proc.readAll()), device);
-  interface.noiseDbm = noise.value_or(kNominalNoiseFloorDbm);
+  interface.noiseDbm = noise.value_or(0);
   return interface;
 }
 

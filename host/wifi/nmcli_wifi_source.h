@@ -21,10 +21,13 @@ int signalPercentToDbm(int percent);
 
 // NetworkManager does not report a noise measurement. The noise is taken from the
 // kernel's /proc/net/wireless line of the interface when its driver fills one in (a
-// negative dBm above -256); otherwise it is the nominal thermal noise floor of a 20 MHz
-// channel, -95 dBm.
-inline constexpr int kNominalNoiseFloorDbm = -95;
+// negative dBm above -256); otherwise it is not measured (0), never a nominal figure.
 std::optional<int> noiseFromProcNetWireless(const QString& procText, const QString& device);
+
+// The rate the interface transmits at now, from the "tx bitrate:" line of
+// `iw dev <device> link`; none when the interface is not associated or the line is missing.
+// (nmcli's RATE is the best rate the access point offers, not the one in use.)
+std::optional<double> txBitrateFromIwLink(const QString& output);
 
 // nmcli's SECURITY column ("WPA2 WPA3", "WPA1 WPA2 802.1X", "WEP", "OWE", "" for open) as
 // the security kinds a network supports, and as the one value of a current association.
@@ -33,12 +36,11 @@ int interfaceSecurityFromNmcli(const QString& flags);
 
 WifiBand bandFromFrequency(const QString& frequencyText);
 
-// Parses `nmcli -t -e yes -f IN-USE,SSID,BSSID,CHAN,FREQ,SIGNAL,SECURITY,RATE device wifi list`.
+// Parses `nmcli -t -e yes -f IN-USE,SSID,BSSID,CHAN,FREQ,SIGNAL,SECURITY device wifi list`.
 struct NmcliAccessPoint {
   bool inUse = false;
   WifiNetworkRecord network;
   QString securityFlags;
-  double rateMbps = 0;
 };
 QList<NmcliAccessPoint> parseNmcliWifiList(const QString& output);
 
@@ -50,8 +52,12 @@ class NmcliWifiSource final : public WifiSource {
  public:
   explicit NmcliWifiSource(CommandRunner& runner,
                            QString nmcli = locateSystemTool(QStringLiteral("nmcli")),
-                           QString procNetWireless = QStringLiteral("/proc/net/wireless"))
-      : runner_(runner), nmcli_(std::move(nmcli)), procNetWireless_(std::move(procNetWireless)) {}
+                           QString procNetWireless = QStringLiteral("/proc/net/wireless"),
+                           QString iw = locateSystemTool(QStringLiteral("iw")))
+      : runner_(runner),
+        nmcli_(std::move(nmcli)),
+        procNetWireless_(std::move(procNetWireless)),
+        iw_(std::move(iw)) {}
 
   std::optional<WifiInterfaceRecord> defaultInterface() override;
   std::optional<QList<WifiNetworkRecord>> scan() override;
@@ -59,10 +65,13 @@ class NmcliWifiSource final : public WifiSource {
 
  private:
   std::optional<QString> runNmcli(const QStringList& arguments);
+  // The transmit rate in use, or 0 when it cannot be read (no iw, not associated).
+  double txRateInUse(const QString& device);
 
   CommandRunner& runner_;
   QString nmcli_;
   QString procNetWireless_;
+  QString iw_;
 };
 
 }  // namespace zt::host

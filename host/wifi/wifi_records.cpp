@@ -15,7 +15,7 @@ QString networkSecurityString(const QSet<int>& supported) {
   if (has(kWpa2Personal)) return QStringLiteral("WPA2 Personal");
   if (has(kWpaEnterprise)) return QStringLiteral("WPA Enterprise");
   if (has(kWpaPersonal)) return QStringLiteral("WPA Personal");
-  if (has(kDynamicWep)) return QStringLiteral("WEP");
+  if (has(kDynamicWep) || has(kWep)) return QStringLiteral("WEP");
   if (has(kNone)) return QStringLiteral("Open");
   return QStringLiteral("Unknown");
 }
@@ -47,11 +47,10 @@ QVariantList buildScanList(const QList<WifiNetworkRecord>& networks,
   const QString current = currentBssid ? currentBssid->toLower() : QString();
   QVariantList list;
   for (const WifiNetworkRecord& network : networks) {
-    if (!network.ssid || network.ssid->isEmpty()) continue;
     const bool isCurrent = !current.isEmpty() && network.bssid && !network.bssid->isEmpty() &&
                            network.bssid->toLower() == current;
     list.append(
-        QVariantMap{{QStringLiteral("ssid"), *network.ssid},
+        QVariantMap{{QStringLiteral("ssid"), network.ssid.value_or(QString())},
                     {QStringLiteral("bssid"), network.bssid.value_or(QString())},
                     {QStringLiteral("channel"), network.channel.value_or(0)},
                     {QStringLiteral("band"), bandCode(network.band)},

@@ -46,8 +46,8 @@ QString networkSecurityString(const QSet<int>& supported);
 QString interfaceSecurityString(int value);
 int bandCode(WifiBand band);
 
-// The scan answer: named networks only, strongest first (stable), `is_current` when the
-// address equals the interface's address without regard to letter case.
+// The scan answer, strongest first (stable): a hidden network with an empty name, `is_current`
+// when the address equals the interface's address without regard to letter case.
 QVariantList buildScanList(const QList<WifiNetworkRecord>& networks,
                            const std::optional<QString>& currentBssid);
 

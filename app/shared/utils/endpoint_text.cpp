@@ -1,5 +1,8 @@
 #include "shared/utils/endpoint_text.h"
 
+#include <QHostAddress>
+#include <QRegularExpression>
+
 namespace zt::app {
 
 QString endpointText(const QString& host, quint16 port) {
@@ -7,6 +10,15 @@ QString endpointText(const QString& host, quint16 port) {
   const bool bracketed = host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('['));
   const QString shownHost = bracketed ? QLatin1Char('[') + host + QLatin1Char(']') : host;
   return shownHost + QLatin1Char(':') + QString::number(port);
+}
+
+bool isIpv6Address(const QString& text) {
+  // Checked character by character first: the address parser forgives white space around it.
+  static const QRegularExpression kLiteral(QRegularExpression::anchoredPattern(
+      QStringLiteral("[0-9A-Fa-f:.]+(%[A-Za-z0-9_.\\-]+)?")));
+  if (!kLiteral.match(text).hasMatch()) return false;
+  QHostAddress address;
+  return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv6Protocol;
 }
 
 }  // namespace zt::app

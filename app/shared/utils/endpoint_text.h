@@ -9,4 +9,8 @@ namespace zt::app {
 // port's.
 QString endpointText(const QString& host, quint16 port);
 
+// An IPv6 address without brackets, with its zone if it has one ("::1", "fe80::1%eth0");
+// nothing around it, white space included.
+bool isIpv6Address(const QString& text);
+
 }  // namespace zt::app

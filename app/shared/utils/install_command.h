@@ -17,7 +17,7 @@ struct ToolPackages {
 };
 
 // The packages of the system tools the application runs: smartctl, dig, nslookup,
-// traceroute, crontab, systemctl, nmcli and pkexec. An unknown program has none.
+// traceroute, crontab, systemctl, nmcli, pkexec and lsof. An unknown program has none.
 ToolPackages toolPackages(const QString& program);
 
 // The command that installs the package on the platform ("sudo apt install

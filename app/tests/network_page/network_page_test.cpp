@@ -322,6 +322,147 @@ TEST_F(NetworkPage, ErrorsAndEmptyStatesShowTheirTexts) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// A scan that answered no device says that it found none, unlike the tab before any scan;
+// a device that did not answer this scan reads "Offline".
+TEST_F(NetworkPage, AFinishedScanThatFoundNothingSaysSo) {
+  world.core->devices.value = {};
+  open();
+  showTab(QStringLiteral("network.tab.devices"));
+  auto emptyTitle = [&] {
+    QQuickItem* empty = find(QStringLiteral("network.devices.empty"));
+    return empty ? empty->property("title").toString() : QString();
+  };
+  EXPECT_EQ(emptyTitle(), QStringLiteral("Discover devices on your local network"));
+  click(QStringLiteral("network.devices.discover"));
+  ASSERT_TRUE(pumpUntil([&] { return scope().networkScanNotifier().state().scanned; }));
+  pump();
+  EXPECT_EQ(emptyTitle(), QStringLiteral("No devices found"));
+  EXPECT_EQ(find(QStringLiteral("network.devices.empty"))->property("message").toString(),
+            QStringLiteral("The last scan found no devices on the local network"));
+  pictureSizes(QStringLiteral("devices-none-found"));
+
+  world.core->devices.value = {device("192.168.1.1", "fritz.box", "3C:A6:2F:11:22:33", nullptr, 1),
+                               device("192.168.1.7", "gone-phone", nullptr, nullptr, 3, false)};
+  click(QStringLiteral("network.devices.discover"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.devices.list")); }));
+  EXPECT_EQ(scope().devices().devices.at(1).status, QStringLiteral("Offline"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// After a scan, switching tabs and back: the fields show the target and ports the next scan
+// uses, and Scan scans them.
+TEST_F(NetworkPage, ThePortFieldsShowWhatWillBeScannedAfterATabSwitch) {
+  open();
+  showTab(QStringLiteral("network.tab.ports"));
+  auto edit = [&](const char* name, const QString& text) {
+    QQuickItem* field = find(QString::fromLatin1(name));
+    field->setProperty("text", text);
+    QMetaObject::invokeMethod(field, "textEdited");
+  };
+  edit("network.ports.target", QStringLiteral("0:0:0:0:0:0:0:1"));
+  scope().setScanType(QStringLiteral("custom"));
+  pump();
+  edit("network.ports.custom", QStringLiteral("8443, 9000-9001"));
+  click(QStringLiteral("network.ports.scan"));
+  ASSERT_TRUE(pumpUntil([&] { return world.core->portScans.size() == 1; }));
+  EXPECT_EQ(world.core->portScans.last().target, QStringLiteral("0:0:0:0:0:0:0:1"));
+
+  showTab(QStringLiteral("network.tab.connections"));
+  showTab(QStringLiteral("network.tab.ports"));
+  EXPECT_EQ(find(QStringLiteral("network.ports.target"))->property("text").toString(),
+            QStringLiteral("0:0:0:0:0:0:0:1"));
+  EXPECT_EQ(find(QStringLiteral("network.ports.custom"))->property("text").toString(),
+            QStringLiteral("8443, 9000-9001"));
+  click(QStringLiteral("network.ports.scan"));
+  ASSERT_TRUE(pumpUntil([&] { return world.core->portScans.size() == 2; }));
+  EXPECT_EQ(world.core->portScans.last().target, QStringLiteral("0:0:0:0:0:0:0:1"));
+  EXPECT_EQ(world.core->portScans.last().ports, (QList<quint16>{8443, 9000, 9001}));
+
+  // IPv6 addresses in every form are scanned; the field still refuses what is none.
+  for (const char* target : {"::1", "[::1]", "fe80::1%wlp2s0"}) {
+    edit("network.ports.target", QString::fromLatin1(target));
+    click(QStringLiteral("network.ports.scan"));
+    ASSERT_TRUE(pumpUntil([&] {
+      return world.core->portScans.last().target == QLatin1String(target) &&
+             !scope().portScan().scanning;
+    })) << target;
+    EXPECT_EQ(find(QStringLiteral("network.ports.error")), nullptr) << target;
+  }
+  pictureSizes(QStringLiteral("ports-ipv6-after-tab-switch"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Without lsof (and ss) the tab names the tool and says the connections cannot be read:
+// never "Loading connections..." or "0 connections". An empty answer says there are none.
+TEST_F(NetworkPage, ConnectionsWithoutLsofNameTheTool) {
+  world.core->connections.failWith(MissingToolData(QStringLiteral("lsof")));
+  open();
+  showTab(QStringLiteral("network.tab.connections"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.connections.error")); }));
+  pump();
+  EXPECT_EQ(find(QStringLiteral("network.connections.error"))->property("message").toString(),
+            QStringLiteral("lsof is not installed. Install it with: sudo apt install lsof"));
+  EXPECT_EQ(find(QStringLiteral("network.connections.empty"))->property("title").toString(),
+            QStringLiteral("The open connections cannot be read"));
+  EXPECT_EQ(find(QStringLiteral("network.connections.count"))->property("text").toString(),
+            QString());
+  pictureSizes(QStringLiteral("connections-without-lsof"));
+
+  world.core->connections.thrown = nullptr;
+  world.core->connections.value = {};
+  scope().connectionsNotifier()->refresh();
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.connections.error")) == nullptr; }));
+  pump();
+  EXPECT_EQ(find(QStringLiteral("network.connections.empty"))->property("title").toString(),
+            QStringLiteral("No open connections"));
+  EXPECT_EQ(find(QStringLiteral("network.connections.count"))->property("text").toString(),
+            QStringLiteral("0 connections"));
+  pictureSizes(QStringLiteral("connections-none-open"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A current WEP network is weak, a hidden network is listed as "(Hidden)", and what the
+// adapter did not measure (noise, SNR, the rate in use) reads "Not measured".
+TEST_F(NetworkPage, WifiWepHiddenAndWhatIsNotMeasured) {
+  world.wifi->infoAnswer.value = QVariantMap{{"ssid", "Dachboden"},
+                                             {"bssid", "3c:a6:2f:11:22:35"},
+                                             {"security", "WEP"},
+                                             {"channel", 6},
+                                             {"band", 0},
+                                             {"rssi_dbm", -58},
+                                             {"noise_dbm", 0},
+                                             {"tx_rate_mbps", 0.0}};
+  world.wifi->scanAnswers = {QVariantList{QVariantMap{{"ssid", ""},
+                                                      {"bssid", "3c:a6:2f:11:22:40"},
+                                                      {"channel", 11},
+                                                      {"band", 0},
+                                                      {"rssi_dbm", -46},
+                                                      {"security", "WPA2 Personal"}},
+                                          QVariantMap{{"ssid", "Dachboden"},
+                                                      {"bssid", "3c:a6:2f:11:22:35"},
+                                                      {"channel", 6},
+                                                      {"band", 0},
+                                                      {"rssi_dbm", -58},
+                                                      {"security", "WEP"},
+                                                      {"is_current", true}}}};
+  open();
+  showTab(QStringLiteral("network.tab.wifi"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.wifi.networks")); }));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.wifi.connection")); }));
+  pump();
+  const WifiView view = scope().wifi();
+  ASSERT_EQ(view.networks.size(), 2);
+  EXPECT_EQ(view.networks[0].name, QStringLiteral("(Hidden)"));
+  EXPECT_TRUE(view.networks[1].weak) << "the current WEP network";
+  QStringList details;
+  for (const auto& row : view.details) details << row.label + QStringLiteral(": ") + row.value;
+  EXPECT_TRUE(details.contains(QStringLiteral("Noise: Not measured"))) << details.join('|').toStdString();
+  EXPECT_TRUE(details.contains(QStringLiteral("SNR: Not measured")));
+  EXPECT_TRUE(details.contains(QStringLiteral("Transmit Rate: Not measured")));
+  pictureSizes(QStringLiteral("wifi-wep-hidden-unmeasured"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 // Without nmcli the tab never says "Not Connected to Wi-Fi": the alert names the program
 // and its package, both cards say what cannot be read, and Scan asks again and says so.
 TEST_F(NetworkPage, WifiWithoutNmcliNamesTheMissingTool) {

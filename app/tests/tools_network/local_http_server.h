@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+#include <optional>
+
+#include "test_certificates.h"
 
 namespace zt::app::tools::testing {
 
@@ -65,6 +72,100 @@ class LocalHttpServer : public QObject {
   }
 
   QTcpServer server_;
+};
+
+// An HTTPS server on 127.0.0.1 that takes its time: it begins each TLS handshake only after
+// `handshakeDelayMs`, and reads request bodies at a steady pace (`chunk` bytes every
+// `paceMs`), timing each body from its first bytes to its last as they arrive here. It
+// answers HEAD and GET on "/__down?bytes=N" and POST on "/__up" like LocalHttpServer.
+class PacedHttpsReceiver : public QTcpServer {
+ public:
+  explicit PacedHttpsReceiver(const TestCertificates::Pair& pair) {
+    configuration_ = QSslConfiguration::defaultConfiguration();
+    configuration_.setLocalCertificate(pair.certificate);
+    configuration_.setPrivateKey(pair.key);
+    configuration_.setPeerVerifyMode(QSslSocket::VerifyNone);
+    listen(QHostAddress::LocalHost, 0);
+  }
+  QUrl base() const { return QUrl(QStringLiteral("https://localhost:%1").arg(serverPort())); }
+
+  int handshakeDelayMs = 0;
+  qint64 chunk = 64 * 1024;
+  int paceMs = 5;
+  // The last body's bytes and its time here, first bytes to last, in milliseconds.
+  qint64 bodyBytes = 0;
+  std::optional<qint64> bodyMs;
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QSslSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    socket->setSslConfiguration(configuration_);
+    socket->setReadBufferSize(chunk);
+    QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(handshakeDelayMs, socket, [socket] { socket->startServerEncryption(); });
+    auto state = std::make_shared<Request>();
+    auto* pace = new QTimer(socket);
+    QObject::connect(pace, &QTimer::timeout, socket, [this, socket, state] { serve(socket, *state); });
+    pace->start(paceMs);
+  }
+
+ private:
+  struct Request {
+    QByteArray head;
+    qint64 length = -1;  // the body still to come; -1 while the head is read
+    QByteArray method, target;
+    QElapsedTimer body;
+  };
+
+  void serve(QSslSocket* socket, Request& request) {
+    if (!socket->isEncrypted()) return;
+    if (request.length < 0) {
+      request.head += socket->read(chunk);
+      const qsizetype end = request.head.indexOf("\r\n\r\n");
+      if (end < 0) return;
+      const QList<QByteArray> lines = request.head.left(end).split('\n');
+      const QList<QByteArray> first = lines.first().trimmed().split(' ');
+      request.method = first.value(0);
+      request.target = first.value(1);
+      request.length = 0;
+      for (const QByteArray& line : lines) {
+        if (line.toLower().startsWith("content-length:"))
+          request.length = line.mid(15).trimmed().toLongLong();
+      }
+      const qint64 early = request.head.size() - end - 4;
+      request.head.clear();
+      bodyBytes = 0;
+      if (request.length > 0) {
+        request.body.start();
+        bodyBytes = early;
+      }
+    } else if (bodyBytes < request.length) {
+      const qint64 read = socket->read(chunk).size();
+      if (read > 0 && bodyBytes == 0) request.body.start();
+      bodyBytes += read;
+    }
+    if (bodyBytes < request.length) return;
+    if (request.length > 0) bodyMs = request.body.elapsed();
+    answer(socket, request);
+    request = Request{};
+  }
+
+  void answer(QSslSocket* socket, const Request& request) {
+    if (request.method == "POST") {
+      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+      return;
+    }
+    const qint64 bytes = QUrl(QString::fromLatin1(request.target))
+                             .query()
+                             .section(QLatin1Char('='), 1)
+                             .toLongLong();
+    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bytes) +
+                  "\r\n\r\n");
+    if (request.method == "GET") socket->write(QByteArray(bytes, '\0'));
+  }
+
+  QSslConfiguration configuration_;
 };
 
 }  // namespace zt::app::tools::testing

@@ -72,6 +72,11 @@ void answer(const std::shared_ptr<QPromise<T>>& promise, T value) {
   promise->finish();
 }
 
+// A speed-test request answered (true) or not reached (false).
+inline void answer(const std::shared_ptr<QPromise<SpeedExchange>>& promise, bool answered) {
+  answer(promise, SpeedExchange{answered, std::nullopt, std::nullopt});
+}
+
 class FakeWolSender final : public WolSender {
  public:
   QFuture<std::optional<QString>> send(const QByteArray& packet) override {
@@ -86,17 +91,17 @@ class FakeWolSender final : public WolSender {
 // can feed chunks.
 class FakeSpeedHttp final : public SpeedTestHttp {
  public:
-  QFuture<bool> head(const QUrl& url, int timeoutMs) override {
+  QFuture<SpeedExchange> head(const QUrl& url, int timeoutMs) override {
     urls.append(url);
     headTimeout = timeoutMs;
     return heldFuture(heads);
   }
-  QFuture<void> download(const QUrl& url, int, ChunkSink sink) override {
+  QFuture<SpeedExchange> download(const QUrl& url, int, ChunkSink sink) override {
     urls.append(url);
     sinks.append(std::move(sink));
     return heldFuture(downloads);
   }
-  QFuture<bool> upload(const QUrl& url, const QByteArray& body, int) override {
+  QFuture<SpeedExchange> upload(const QUrl& url, const QByteArray& body, int) override {
     urls.append(url);
     uploadSize = body.size();
     return heldFuture(uploads);
@@ -105,9 +110,9 @@ class FakeSpeedHttp final : public SpeedTestHttp {
   int headTimeout = 0;
   qsizetype uploadSize = 0;
   QList<ChunkSink> sinks;
-  QList<std::shared_ptr<QPromise<bool>>> heads;
-  QList<std::shared_ptr<QPromise<void>>> downloads;
-  QList<std::shared_ptr<QPromise<bool>>> uploads;
+  QList<std::shared_ptr<QPromise<SpeedExchange>>> heads;
+  QList<std::shared_ptr<QPromise<SpeedExchange>>> downloads;
+  QList<std::shared_ptr<QPromise<SpeedExchange>>> uploads;
 };
 
 class FakeTlsProbe final : public TlsProbe {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSslSocket>
 #include <QTcpServer>
 
 #include "features/tools/presenters/speed_tool_view.h"
@@ -49,7 +50,7 @@ class SpeedRun : public ::testing::Test {
   }
   void finishDownload(qint64 bytes) {
     http->sinks.last()(bytes);
-    http->downloads.last()->finish();
+    testing::answer(http->downloads.last(), bytes > 0);
     ASSERT_TRUE(pumpUntil([&] { return !http->uploads.isEmpty(); }));
   }
 
@@ -93,7 +94,7 @@ TEST_F(SpeedRun, NothingReachableEndsWithAnErrorAndWritesNoHistory) {
   notifier->runTest();
   answerLatency(false);
   EXPECT_EQ(state().progress, 0);  // the download phase has begun afresh
-  http->downloads.last()->finish();
+  testing::answer(http->downloads.last(), false);
   ASSERT_TRUE(pumpUntil([&] { return !http->uploads.isEmpty(); }));
   testing::answer(http->uploads.last(), false);
   ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
@@ -110,7 +111,7 @@ TEST_F(SpeedRun, NothingReachableEndsWithAnErrorAndWritesNoHistory) {
 TEST_F(SpeedRun, AFailedUploadAloneHasNoRateAndTheRunCompletes) {
   notifier->runTest();
   answerLatency(false);
-  http->downloads.last()->finish();
+  testing::answer(http->downloads.last(), false);
   ASSERT_TRUE(pumpUntil([&] { return !http->uploads.isEmpty(); }));
   testing::answer(http->uploads.last(), false);
   ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
@@ -149,6 +150,36 @@ TEST_F(SpeedRun, AnUnansweredLatencyHasNoFigureButTheRunCompletes) {
   EXPECT_EQ(view.rows[0].latency, QStringLiteral("-- ms"));
 }
 
+// The upload's rate is its body over the time it took on the link, which the client reports;
+// a service whose certificate is refused is named as such, not as unreachable.
+TEST_F(SpeedRun, TheUploadIsTimedOnTheLinkAndAnUntrustedServiceIsNamed) {
+  notifier->runTest();
+  answerLatency(true);
+  finishDownload(1'000'000);
+  testing::answer(http->uploads.last(), SpeedExchange{true, std::nullopt, 100});
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  EXPECT_DOUBLE_EQ(*state().result->uploadMbps, 400.0) << "5,000,000 bytes in 100 ms";
+
+  http->heads.clear();
+  notifier->runTest();
+  const SpeedExchange refused{false, QStringLiteral("The certificate is self-signed, and untrusted"),
+                              std::nullopt};
+  for (int i = 0; i < SpeedTestNotifier::kLatencyAttempts; ++i) {
+    ASSERT_TRUE(pumpUntil([&] { return http->heads.size() > i; }));
+    testing::answer(http->heads[i], refused);
+  }
+  ASSERT_TRUE(pumpUntil([&] { return http->downloads.size() == 2; }));
+  testing::answer(http->downloads.last(), refused);
+  ASSERT_TRUE(pumpUntil([&] { return http->uploads.size() == 2; }));
+  testing::answer(http->uploads.last(), refused);
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  EXPECT_EQ(state().error, SpeedTestError::untrusted);
+  EXPECT_EQ(speedToolView(state(), english()).errorText,
+            QStringLiteral("Speed test failed: The speed-test service's certificate is not "
+                           "trusted: The certificate is self-signed, and untrusted"));
+  EXPECT_EQ(state().history.size(), 1) << "the failed run adds nothing";
+}
+
 TEST_F(SpeedRun, CancellingDuringTheDownloadKeepsTheEarlierResult) {
   notifier->runTest();
   answerLatency(true);
@@ -165,7 +196,7 @@ TEST_F(SpeedRun, CancellingDuringTheDownloadKeepsTheEarlierResult) {
   EXPECT_FALSE(state().isRunning);
   EXPECT_EQ(state().phase, SpeedTestPhase::idle);
   EXPECT_FALSE(http->sinks.last()(1000));  // the abandoned body is no longer read
-  http->downloads.last()->finish();
+  testing::answer(http->downloads.last(), true);
   pump();
   EXPECT_EQ(*state().result, first);
   EXPECT_EQ(state().history.size(), 1);
@@ -270,6 +301,50 @@ TEST(SpeedLive, MeasuresAgainstALocalServer) {
   }));
   EXPECT_GT(notifier.state().result->downloadMbps, 0);
   EXPECT_FALSE(notifier.state().result->uploadMbps);
+}
+
+// An HTTPS service on loopback that begins each handshake half a second late and reads the
+// body at a steady pace: the upload's rate is the one the receiver timed, the handshake left
+// out.
+TEST(SpeedLive, TheUploadIsTimedAsTheReceiverTimesIt) {
+  zt::test::ensureQtApp();
+  if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+  if (!testing::TestCertificates::available()) GTEST_SKIP() << "openssl is not installed";
+  testing::TestCertificates certificates;
+  ASSERT_TRUE(certificates.ok());
+  testing::PacedHttpsReceiver receiver(certificates.pair("server"));
+  receiver.handshakeDelayMs = 500;
+  QtSpeedTestHttp http({certificates.authority()});
+  const QByteArray body(kSpeedUploadBytes, 'x');
+  QFuture<SpeedExchange> sent = http.upload(receiver.base().resolved(QUrl("/__up")), body, 30000);
+  ASSERT_TRUE(pumpUntil([&] { return sent.isFinished(); }, 20000));
+  const SpeedExchange exchange = sent.result();
+  ASSERT_TRUE(exchange.answered) << exchange.untrusted.value_or(QString()).toStdString();
+  ASSERT_TRUE(exchange.transferMs);
+  ASSERT_TRUE(receiver.bodyMs);
+  ASSERT_EQ(receiver.bodyBytes, kSpeedUploadBytes);
+  const double here = speedMbps(kSpeedUploadBytes, *exchange.transferMs);
+  const double there = speedMbps(kSpeedUploadBytes, std::max<qint64>(*receiver.bodyMs, 1));
+  EXPECT_GT(here, there * 0.7) << here << " Mbps sent, " << there << " Mbps received";
+  EXPECT_LT(here, there * 1.3) << here << " Mbps sent, " << there << " Mbps received";
+}
+
+// A service whose certificate the system does not trust: the run names verification's
+// reason instead of "could not be reached".
+TEST(SpeedLive, ASelfSignedServiceIsNamedUntrusted) {
+  zt::test::ensureQtApp();
+  if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+  if (!testing::TestCertificates::available()) GTEST_SKIP() << "openssl is not installed";
+  testing::TestCertificates certificates;
+  ASSERT_TRUE(certificates.ok());
+  testing::PacedHttpsReceiver receiver(certificates.pair("self"));
+  SpeedTestNotifier notifier(std::make_shared<QtSpeedTestHttp>(), receiver.base());
+  notifier.runTest();
+  ASSERT_TRUE(pumpUntil([&] { return !notifier.state().isRunning; }, 20000));
+  EXPECT_EQ(notifier.state().error, SpeedTestError::untrusted);
+  EXPECT_TRUE(notifier.state().errorDetail.value_or(QString()).contains(QStringLiteral("self-signed")))
+      << notifier.state().errorDetail.value_or(QString()).toStdString();
+  EXPECT_TRUE(notifier.state().history.isEmpty());
 }
 
 // Offline: every request to a closed port on loopback is refused.

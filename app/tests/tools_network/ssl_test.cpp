@@ -44,6 +44,19 @@ TEST(SslModel, TheTargetAnInputNames) {
       {"example.com:0", SslError::invalidDomain, ""},
       {"example.com:65536", SslError::invalidDomain, ""},
       {"example.com:-1", SslError::invalidDomain, ""},
+      // IPv6 addresses: in brackets with a port, bare without one.
+      {"[::1]:8443", SslTarget{"::1", 8443}, "[::1]:8443"},
+      {"https://[::1]:8443/status", SslTarget{"::1", 8443}, "[::1]:8443"},
+      {"[::1]", SslTarget{"::1", 443}, "::1"},
+      {"[0:0:0:0:0:0:0:1]:443", SslTarget{"0:0:0:0:0:0:0:1", 443}, "0:0:0:0:0:0:0:1"},
+      {"::1", SslTarget{"::1", 443}, "::1"},
+      {"FE80::1%eth0", SslTarget{"fe80::1%eth0", 443}, "fe80::1%eth0"},
+      {"[::1]:0", SslError::invalidDomain, ""},
+      {"[::1]8443", SslError::invalidDomain, ""},
+      {"[ ::1]:8443", SslError::invalidDomain, ""},
+      {"[::1", SslError::invalidDomain, ""},
+      {"[example.com]:443", SslError::invalidDomain, ""},
+      {"[]:443", SslError::invalidDomain, ""},
   };
   for (const Case& c : cases) {
     const auto target = sslTargetFromInput(QString::fromLatin1(c.input));
@@ -183,15 +196,17 @@ TEST_F(SslRun, HandshakeFailuresAndAClosedTool) {
 // A TLS server on loopback presenting one certificate.
 class LocalTlsServer {
  public:
-  explicit LocalTlsServer(const testing::TestCertificates::Pair& pair) {
+  explicit LocalTlsServer(const testing::TestCertificates::Pair& pair,
+                          const QHostAddress& address = QHostAddress::LocalHost) {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setLocalCertificate(pair.certificate);
     configuration.setPrivateKey(pair.key);
     configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
     server_.setSslConfiguration(configuration);
-    server_.listen(QHostAddress::LocalHost, 0);
+    server_.listen(address, 0);
   }
   quint16 port() const { return server_.serverPort(); }
+  bool listening() const { return server_.isListening(); }
 
  private:
   QSslServer server_;
@@ -207,10 +222,10 @@ class SslLive : public ::testing::Test {
   }
   // Checks "localhost" on the port, typed as a web address would be, with the test
   // authority as the only trusted root.
-  SslState check(quint16 port) {
+  SslState check(quint16 port, const QString& host = QStringLiteral("localhost")) {
     SslCheckerNotifier notifier(
         std::make_shared<QtTlsProbe>(10000, QList<QSslCertificate>{certificates.authority()}));
-    notifier.check(QStringLiteral("https://localhost:%1/login").arg(port));
+    notifier.check(QStringLiteral("https://%1:%2/login").arg(host).arg(port));
     EXPECT_TRUE(pumpUntil([&] { return !notifier.state().isChecking; }));
     return notifier.state();
   }
@@ -258,6 +273,20 @@ TEST_F(SslLive, SelfSignedExpiredAndNamelessCertificatesAreSummarisedToo) {
     EXPECT_TRUE(state.certs[0].names.isEmpty());
     EXPECT_FALSE(state.certs[0].issuedForHost);
   }
+}
+
+// The IPv6 loopback, typed in brackets with its port: the self-signed certificate of the
+// service on it is summarised.
+TEST_F(SslLive, AServiceOnTheIpv6Loopback) {
+  const LocalTlsServer server(certificates.pair("self"), QHostAddress::LocalHostIPv6);
+  if (!server.listening()) GTEST_SKIP() << "no IPv6 loopback here";
+  const SslState state = check(server.port(), QStringLiteral("[::1]"));
+  ASSERT_EQ(state.certs.size(), 1) << state.errorText(english()).value_or(QString()).toStdString();
+  EXPECT_EQ(state.domain, QStringLiteral("::1"));
+  EXPECT_EQ(state.port, server.port());
+  EXPECT_EQ(state.recentDomains.first(), QStringLiteral("[::1]:%1").arg(server.port()));
+  EXPECT_FALSE(state.certs[0].trusted);
+  EXPECT_EQ(state.certs[0].names, QStringList{"localhost"});
 }
 
 TEST_F(SslLive, RefusedConnectionsAndBrokenHandshakes) {

@@ -7,6 +7,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUdpSocket>
+#include <cerrno>
+#include <cstring>
+
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/preferences/preference_store.h"
 #include "features/tools/models/wake_on_lan.h"
@@ -214,6 +220,46 @@ TEST(WolLive, TheMagicPacketArrivesOnLoopback) {
   EXPECT_EQ(datagram, magicPacket(QByteArray::fromHex("0123456789ab")));
   ASSERT_TRUE(zt::test::pumpUntil([&] { return notifier.state().lastResult.has_value(); }));
   EXPECT_EQ(notifier.state().lastResult->outcome, WolOutcome::sent);
+}
+
+// A send with no route: in a network namespace of its own (no interface up), a child process
+// broadcasts the packet, and the failure is the system's reason, not Qt's "Unable to send a
+// message".
+TEST(WolLive, ASendWithNoRouteSaysWhy) {
+  int channel[2];
+  ASSERT_EQ(::pipe(channel), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(channel[0]);
+    QByteArray answer = "?";
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0) {
+      const auto failure = sendBroadcastDatagram(magicPacket(QByteArray::fromHex("0123456789ab")),
+                                                 QHostAddress::Broadcast, 9);
+      answer = failure ? "F" + failure->toUtf8() : QByteArray("S");
+    }
+    [[maybe_unused]] const auto written = ::write(channel[1], answer.constData(), answer.size());
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  QByteArray answer;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+  ::close(channel[0]);
+  ::waitpid(child, nullptr, 0);
+  if (answer == "?") GTEST_SKIP() << "no network namespace of our own here";
+  EXPECT_EQ(answer, "F" + QByteArray(std::strerror(ENETUNREACH)));
+
+  // The notifier words it.
+  zt::test::ensureQtApp();
+  MemoryPreferenceStore store;
+  auto sender = std::make_shared<testing::FakeWolSender>();
+  WolNotifier notifier(store, sender);
+  notifier.sendWakePacket(QStringLiteral("01:23:45:67:89:ab"));
+  testing::answer(sender->held.last(), std::optional<QString>(QString::fromUtf8(answer.mid(1))));
+  ASSERT_TRUE(zt::test::pumpUntil([&] { return notifier.state().lastResult.has_value(); }));
+  EXPECT_EQ(wolToolView(notifier.state(), kWakeNow, english()).resultText,
+            QStringLiteral("Failed to send packet: ") + QString::fromUtf8(answer.mid(1)));
 }
 
 }  // namespace

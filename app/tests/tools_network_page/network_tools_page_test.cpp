@@ -144,6 +144,17 @@ TEST_F(NetworkTools, WakeOnLanWakesSavesAndKeepsItsResultAcrossOpenings) {
   EXPECT_EQ(textOf(QStringLiteral("tools.wol.lastWake.1")), QStringLiteral("Never"));
   pictureBoth(QStringLiteral("wol-devices"));
 
+  // A send the system refused says why, in its own words.
+  click(QStringLiteral("tools.wol.wakeDevice.1"));
+  testing::answer(sender->held.last(),
+                  std::optional<QString>(QStringLiteral("Network is unreachable")));
+  ASSERT_TRUE(pumpUntil([&] {
+    QQuickItem* result = find(QStringLiteral("tools.wol.result"));
+    return result && result->property("message").toString() ==
+                         QStringLiteral("Failed to send packet: Network is unreachable");
+  }));
+  pictureBoth(QStringLiteral("wol-send-failed"));
+
   closeTool();
   openTool(QStringLiteral("wakeOnLan"));
   EXPECT_NE(find(QStringLiteral("tools.wol.result")), nullptr);
@@ -169,7 +180,7 @@ TEST_F(NetworkTools, SpeedTestGoesThroughItsPhasesToTheResults) {
     http->sinks.last()(run == 0 ? 4'200'000 : 10'000'000);
     pump();
     if (run == 0) pictureBoth(QStringLiteral("speed-download"));
-    http->downloads.last()->finish();
+    testing::answer(http->downloads.last(), true);
     ASSERT_TRUE(pumpUntil([&] { return http->uploads.size() == run + 1; }));
     testing::answer(http->uploads.last(), run == 0);
     ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.speed.results")) != nullptr; }));
@@ -178,6 +189,24 @@ TEST_F(NetworkTools, SpeedTestGoesThroughItsPhasesToTheResults) {
   EXPECT_EQ(find(QStringLiteral("tools.speed.badge"))->property("label").toString(),
             QStringLiteral("2 tests"));
   pictureBoth(QStringLiteral("speed-results"));
+
+  // A service whose certificate is not trusted: the alert names the trust failure.
+  click(QStringLiteral("tools.speed.runAgain"));
+  const SpeedExchange refused{false, QStringLiteral("The certificate is self-signed, and untrusted"),
+                              std::nullopt};
+  for (int i = 10; i < 15; ++i) {
+    ASSERT_TRUE(pumpUntil([&] { return http->heads.size() > i; }));
+    testing::answer(http->heads[i], refused);
+  }
+  ASSERT_TRUE(pumpUntil([&] { return http->downloads.size() == 3; }));
+  testing::answer(http->downloads.last(), refused);
+  ASSERT_TRUE(pumpUntil([&] { return http->uploads.size() == 3; }));
+  testing::answer(http->uploads.last(), refused);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.speed.error")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("tools.speed.error"))->property("message").toString(),
+            QStringLiteral("Speed test failed: The speed-test service's certificate is not "
+                           "trusted: The certificate is self-signed, and untrusted"));
+  pictureBoth(QStringLiteral("speed-untrusted"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
@@ -233,6 +262,19 @@ TEST_F(NetworkTools, SslCheckerShowsTheCertificateCard) {
   testing::answer(tls->held.last(), refused);
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.ssl.error")) != nullptr; }));
   pictureBoth(QStringLiteral("ssl-error"));
+
+  // An IPv6 address in brackets with its port.
+  type(QStringLiteral("tools.ssl.domain"), QStringLiteral("[::1]:8443"));
+  click(QStringLiteral("tools.ssl.check"));
+  ASSERT_EQ(tls->targets.last(), QStringLiteral("::1:8443"));  // host ::1, port 8443
+  TlsProbeResult selfSigned;
+  selfSigned.certificate = certificates.pair("self").certificate;
+  selfSigned.issuedForHost = false;
+  testing::answer(tls->held.last(), selfSigned);
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.ssl.card")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("tools.ssl.recent.0"))->property("label").toString(),
+            QStringLiteral("[::1]:8443"));
+  pictureBoth(QStringLiteral("ssl-ipv6"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -41,7 +41,9 @@ helpers::Result<std::vector<bridge::DnsRecordData>, bridge::MissingToolData> dns
     const std::string& name, const std::string& recordType);
 helpers::Result<std::vector<bridge::TracerouteHopData>, bridge::MissingToolData> run_traceroute(
     const std::string& target, std::uint8_t maxHops);
-std::vector<bridge::ActiveConnectionData> get_active_connections();
+// The open sockets through lsof, else ss; the missing program when neither is installed.
+helpers::Result<std::vector<bridge::ActiveConnectionData>, bridge::MissingToolData>
+get_active_connections();
 std::vector<bridge::NetworkDeviceData> scan_network_devices(const std::string& range);
 // The port scanner; the scan_ports operation is its own asynchronous body around this.
 bridge::PortScanResultData scan_ports(const std::string& target,

@@ -11,6 +11,62 @@ namespace {
 
 std::uint16_t port_of(std::string_view text) { return system_info::parse_u16(text).value_or(0); }
 
+void sort_by_process(std::vector<bridge::ActiveConnectionData>& connections) {
+  std::stable_sort(connections.begin(), connections.end(), [](const auto& a, const auto& b) {
+    if (a.process != b.process) return a.process < b.process;
+    return a.pid < b.pid;
+  });
+}
+
+// lsof's names of the TCP states, from ss's.
+std::string lsof_tcp_state(std::string_view ss) {
+  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"ESTAB", "ESTABLISHED"},       {"SYN-SENT", "SYN_SENT"},   {"SYN-RECV", "SYN_RECV"},
+      {"FIN-WAIT-1", "FIN_WAIT1"},    {"FIN-WAIT-2", "FIN_WAIT2"}, {"TIME-WAIT", "TIME_WAIT"},
+      {"UNCONN", "CLOSE"},            {"CLOSE-WAIT", "CLOSE_WAIT"}, {"LAST-ACK", "LAST_ACK"},
+      {"LISTEN", "LISTEN"},           {"CLOSING", "CLOSING"}};
+  for (const auto& [from, to] : kNames) {
+    if (ss == from) return std::string(to);
+  }
+  return std::string(ss);
+}
+
+bool is_wildcard_host(std::string_view host) {
+  return host == "*" || host == "0.0.0.0" || host == "::";
+}
+
+// One endpoint as ss prints it: "127.0.0.1:631", "127.0.0.53%lo:53" (bound to a device),
+// "[::1]:8443", "[fe80::1]%wlan0:546", "*:5353", "0.0.0.0:*". The device is dropped, as lsof
+// drops it; a port of "*" is 0.
+std::pair<std::string, std::uint16_t> ss_endpoint(std::string_view text) {
+  const auto colon = text.rfind(':');
+  if (colon == std::string_view::npos) return {std::string(text), 0};
+  auto host = text.substr(0, colon);
+  if (host.starts_with('[')) {
+    host = host.substr(1, std::min(host.find(']'), host.size()) - 1);
+  } else {
+    host = system_info::before_first(host, '%');
+  }
+  return {std::string(host), port_of(text.substr(colon + 1))};
+}
+
+// The processes of ss's last column: users:(("name",pid=1,fd=3),("name",pid=2,fd=4)).
+std::vector<std::pair<std::string, std::uint32_t>> ss_users(std::string_view text) {
+  std::vector<std::pair<std::string, std::uint32_t>> users;
+  auto at = text.find("users:(");
+  while (at != std::string_view::npos) {
+    const auto open = text.find("(\"", at);
+    if (open == std::string_view::npos) break;
+    const auto close = text.find("\",pid=", open + 2);
+    if (close == std::string_view::npos) break;
+    const auto digits = text.substr(close + 6);
+    const auto pid = system_info::parse_u32(digits.substr(0, digits.find_first_not_of("0123456789")));
+    if (pid) users.emplace_back(std::string(text.substr(open + 2, close - open - 2)), *pid);
+    at = close + 6;
+  }
+  return users;
+}
+
 std::string join(const std::vector<std::string_view>& words, std::size_t from) {
   std::string joined;
   for (std::size_t i = from; i < words.size(); ++i) {
@@ -71,16 +127,65 @@ std::vector<bridge::ActiveConnectionData> parse_lsof_connections(std::string_vie
     }
     connections.push_back(std::move(connection));
   }
-  std::stable_sort(connections.begin(), connections.end(), [](const auto& a, const auto& b) {
-    if (a.process != b.process) return a.process < b.process;
-    return a.pid < b.pid;
-  });
+  sort_by_process(connections);
   return connections;
 }
 
-std::vector<bridge::ActiveConnectionData> get_active_connections() {
-  const auto listing = system_info::successful_output("lsof", {"-i", "-n", "-P"});
-  return listing ? parse_lsof_connections(*listing) : std::vector<bridge::ActiveConnectionData>{};
+std::vector<bridge::ActiveConnectionData> parse_ss_connections(std::string_view listing) {
+  std::vector<bridge::ActiveConnectionData> connections;
+  for (const auto& line : system_info::output_lines(listing)) {
+    // Netid State Recv-Q Send-Q Local Peer Process
+    const auto columns = system_info::split_whitespace(line);
+    if (columns.size() < 7 || (columns[0] != "tcp" && columns[0] != "udp")) continue;
+    const bool tcp = columns[0] == "tcp";
+    auto [localHost, localPort] = ss_endpoint(columns[4]);
+    auto [remoteHost, remotePort] = ss_endpoint(columns[5]);
+    if (is_wildcard_host(localHost)) localHost = "*";
+    if (remotePort == 0 && is_wildcard_host(remoteHost)) remoteHost.clear();
+    for (auto& [process, pid] : ss_users(line)) {
+      bridge::ActiveConnectionData connection;
+      connection.process = std::move(process);
+      connection.pid = pid;
+      connection.protocol = tcp ? "TCP" : "UDP";
+      connection.localAddress = localHost;
+      connection.localPort = localPort;
+      connection.remoteAddress = remoteHost;
+      connection.remotePort = remotePort;
+      if (tcp) connection.state = lsof_tcp_state(columns[1]);
+      connections.push_back(std::move(connection));
+    }
+  }
+  sort_by_process(connections);
+  return connections;
+}
+
+std::optional<std::vector<bridge::ActiveConnectionData>> read_socket_table() {
+  // lsof finds no socket with status 1 and prints nothing: an empty list.
+  const auto lsof = system_info::run_tool_checked("lsof", {"-i", "-n", "-P"});
+  if (lsof) {
+    if (!lsof->success()) return std::vector<bridge::ActiveConnectionData>{};
+    return parse_lsof_connections(lsof->stdoutBytes);
+  }
+  if (lsof.error().kind != command::CommandError::Kind::NotFound) {
+    return std::vector<bridge::ActiveConnectionData>{};
+  }
+  const auto ss = system_info::run_tool_checked("ss", {"-t", "-u", "-a", "-n", "-p"});
+  if (!ss) return std::nullopt;
+  if (!ss->success()) return std::vector<bridge::ActiveConnectionData>{};
+  return parse_ss_connections(ss->stdoutBytes);
+}
+
+std::optional<std::vector<bridge::ActiveConnectionData>> read_ss_listeners() {
+  // Both tables, so the listing has its Netid column as the full one does.
+  const auto listing = system_info::successful_output("ss", {"-t", "-u", "-l", "-n", "-p"});
+  if (!listing) return std::nullopt;
+  return parse_ss_connections(*listing);
+}
+
+helpers::Result<std::vector<bridge::ActiveConnectionData>, bridge::MissingToolData>
+get_active_connections() {
+  if (auto table = read_socket_table()) return std::move(*table);
+  return bridge::MissingToolData{"lsof"};
 }
 
 }  // namespace zt::network

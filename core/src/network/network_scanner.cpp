@@ -280,7 +280,7 @@ std::vector<bridge::NetworkDeviceData> discover_devices(const std::string& range
   auto cached = seams.addressCache();
   if (!cached) return {};
   auto devices = std::move(*cached);
-  for (auto& device : devices) device.online = device.online || answered.contains(device.ip);
+  for (auto& device : devices) device.online = answered.contains(device.ip);
   name_by_reverse_lookup(devices, seams);
   name_by_multicast(devices, seams);
   classify_and_order(devices);

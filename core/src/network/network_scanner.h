@@ -27,7 +27,7 @@ std::string normalize_mac(std::string_view text);
 std::vector<bridge::NetworkDeviceData> parse_arp_table(std::string_view listing);
 // A device of the address cache, with its vendor and type from its hardware address. It does
 // not read as online: a cache entry outlives a device that left, so only an answer to the
-// scan (or a table that says the device answered just now) makes it online.
+// scan's own ping makes it online.
 bridge::NetworkDeviceData cached_device(std::string ip, std::string_view hardware,
                                         std::optional<std::string> name);
 // The address cache as the "arp" tool lists it; nothing when the tool fails.
@@ -49,7 +49,7 @@ struct DiscoverySeams {
 DiscoverySeams system_discovery_seams();
 
 // The devices of the address cache after a sweep of the range. A device reads as online only
-// when it answered this scan's ping, or the cache says it answered the kernel just now.
+// when it answered this scan's ping.
 std::vector<bridge::NetworkDeviceData> discover_devices(const std::string& range,
                                                         const DiscoverySeams& seams);
 

@@ -16,6 +16,7 @@
 #include "engines/probes_engine.h"
 #include "helpers/path_text.h"
 #include "helpers/unique_fd.h"
+#include "network/connections.h"
 #include "operations/elapsed.h"
 #include "system_info/tool_runs.h"
 #include "system_info/tool_text.h"
@@ -218,13 +219,51 @@ std::unordered_map<std::uint16_t, std::string> well_known_port_services() {
 
 bool is_localhost_target(std::string_view target) {
   const auto lower = system_info::to_lower_ascii(target);
-  return lower == "localhost" || lower == "127.0.0.1" || lower == "::1" || lower == "0.0.0.0";
+  if (lower == "localhost") return true;
+  // The addresses by value, however they are written: "0:0:0:0:0:0:0:1" and "[::1]" are
+  // "::1", "::ffff:127.0.0.1" is 127.0.0.1.
+  std::string_view address(lower);
+  if (address.size() >= 2 && address.front() == '[' && address.back() == ']') {
+    address = address.substr(1, address.size() - 2);
+  }
+  const std::string text(address);
+  in_addr v4{};
+  if (inet_pton(AF_INET, text.c_str(), &v4) == 1) {
+    return v4.s_addr == htonl(INADDR_LOOPBACK) || v4.s_addr == htonl(INADDR_ANY);
+  }
+  in6_addr v6{};
+  if (inet_pton(AF_INET6, text.c_str(), &v6) != 1) return false;
+  if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+  if (!IN6_IS_ADDR_V4MAPPED(&v6)) return false;
+  std::uint32_t mapped = 0;
+  std::memcpy(&mapped, &v6.s6_addr[12], sizeof mapped);
+  return mapped == htonl(INADDR_LOOPBACK) || mapped == htonl(INADDR_ANY);
 }
 
+namespace {
+
+// The first process that ss lists on a listening TCP socket of the port.
+PortOwner ss_port_owner(std::uint16_t port) {
+  const auto listeners = read_ss_listeners();
+  if (!listeners) return {};
+  for (const auto& socket : *listeners) {
+    if (socket.protocol == "TCP" && socket.localPort == port && socket.state == "LISTEN") {
+      return {socket.process, socket.pid};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 PortOwner listening_port_owner(std::uint16_t port) {
-  const auto listing = system_info::successful_output(
-      "lsof", {"-i", ":" + std::to_string(port), "-t", "-sTCP:LISTEN"});
-  if (!listing) return {};
+  const auto run =
+      system_info::run_tool_checked("lsof", {"-i", ":" + std::to_string(port), "-t", "-sTCP:LISTEN"});
+  if (!run && run.error().kind == command::CommandError::Kind::NotFound) {
+    return ss_port_owner(port);
+  }
+  if (!run || !run->success()) return {};
+  const std::optional<std::string> listing = run->stdoutBytes;
   const auto lines = system_info::output_lines(*listing);
   if (lines.empty()) return {};
   const auto pid = system_info::parse_u32(system_info::trim(lines.front()));

@@ -65,14 +65,62 @@ TEST(ConnectionsTest, ReadsTheOpenFilesListing) {
       parse_lsof_connections("COMMAND PID USER FD TYPE DEVICE SIZE/OFF NODE NAME\n").empty());
 }
 
-TEST(ConnectionsTest, AFailedListingIsEmpty) {
+// ss in lsof's terms: one row per process of a socket, wildcards as "*", lsof's TCP state
+// names and none for UDP; sockets that no process of ours holds are left out, as lsof does.
+TEST(ConnectionsTest, ReadsTheSocketsThroughSsAsLsofNamesThem) {
+  struct Row {
+    std::string process;
+    std::uint32_t pid;
+    std::string protocol, local;
+    std::uint16_t localPort;
+    std::string remote;
+    std::uint16_t remotePort;
+    std::string state;
+  };
+  const std::vector<Row> expected = {
+      {"Web Content", 2101, "TCP", "fe80::1c2:3ff:fe04:506", 40000, "fe80::1", 443, "CLOSE_WAIT"},
+      {"avahi-daemon", 610, "UDP", "*", 5353, "", 0, ""},
+      {"avahi-daemon", 610, "UDP", "*", 5353, "", 0, ""},
+      {"cupsd", 900, "TCP", "*", 631, "", 0, "LISTEN"},
+      {"firefox-esr", 2100, "TCP", "192.168.1.5", 50000, "93.184.216.34", 443, "ESTABLISHED"},
+      {"python3", 7391, "UDP", "127.0.0.1", 18447, "127.0.0.1", 18444, ""},
+      {"python3", 7391, "TCP", "::1", 8443, "", 0, "LISTEN"},
+      {"systemd-resolve", 526, "UDP", "127.0.0.53", 53, "", 0, ""},
+  };
+  const auto list = parse_ss_connections(network_fixture("ss_connections.txt"));
+  ASSERT_EQ(list.size(), expected.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto& e = expected[i];
+    EXPECT_EQ(list[i].process, e.process) << i;
+    EXPECT_EQ(list[i].pid, e.pid) << i;
+    EXPECT_EQ(list[i].protocol, e.protocol) << i;
+    EXPECT_EQ(list[i].localAddress, e.local) << i;
+    EXPECT_EQ(list[i].localPort, e.localPort) << i;
+    EXPECT_EQ(list[i].remoteAddress, e.remote) << i;
+    EXPECT_EQ(list[i].remotePort, e.remotePort) << i;
+    EXPECT_EQ(list[i].state, e.state) << i;
+  }
+}
+
+// lsof first; without it ss; without either the missing program, never an empty list.
+TEST(ConnectionsTest, WithoutLsofTheSocketsAreReadThroughSs) {
   FakeCommandRunner runner;
   const command::ScopedCommandRunner scoped(runner);
-  EXPECT_TRUE(get_active_connections().empty());
-  runner.answer("lsof -i -n -P", network_fixture("lsof_connections.txt"), 1 << 8);
-  EXPECT_TRUE(get_active_connections().empty());
+  const auto neither = get_active_connections();
+  ASSERT_FALSE(neither) << "nothing could read the sockets";
+  EXPECT_EQ(neither.error().program, "lsof");
+
+  runner.answer("ss -t -u -a -n -p", network_fixture("ss_connections.txt"));
+  const auto throughSs = get_active_connections();
+  ASSERT_TRUE(throughSs);
+  EXPECT_EQ(throughSs.value().size(), 8U);
+
+  runner.answer("lsof -i -n -P", "", 1 << 8);  // lsof finds no socket
+  ASSERT_TRUE(get_active_connections());
+  EXPECT_TRUE(get_active_connections().value().empty());
   runner.answer("lsof -i -n -P", network_fixture("lsof_connections.txt"));
-  EXPECT_EQ(get_active_connections().size(), 8U);
+  EXPECT_EQ(get_active_connections().value().size(), 8U);
+  EXPECT_EQ(runner.calls.back().program, "lsof") << "ss is asked only when lsof is missing";
 }
 
 TEST(DnsConfigTest, ReadsResolverSectionsOnce) {

@@ -3,6 +3,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -132,53 +133,74 @@ TEST(DiscoveryTest, ReadsTheKernelAddressCache) {
   EXPECT_TRUE(platform::read_neighbour_table()) << "this machine's table, read without sending";
 }
 
-TEST(DiscoveryTest, ReadsTheNeighbourStates) {
+TEST(DiscoveryTest, ReadsTheNeighbourTable) {
   const auto devices = platform::parse_ip_neigh(network_fixture("ip_neigh.txt"));
   ASSERT_TRUE(devices);
-  std::vector<std::pair<std::string, bool>> seen;
-  for (const auto& d : *devices) seen.emplace_back(d.ip, d.online);
-  EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{{"192.168.1.1", true},
-                                                             {"192.168.1.7", false},
-                                                             {"192.168.1.8", false},
-                                                             {"192.168.1.9", false}}))
+  std::vector<std::string> seen;
+  for (const auto& d : *devices) {
+    seen.push_back(d.ip);
+    EXPECT_FALSE(d.online) << d.ip << ": an entry is no answer, whatever its state";
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"192.168.1.1", "192.168.1.7", "192.168.1.8",
+                                            "192.168.1.9"}))
       << "failed and incomplete entries have no hardware address";
   EXPECT_EQ((*devices)[0].mac, "14:CC:20:0A:0B:0C");
   EXPECT_EQ((*devices)[0].vendor, "TP-Link");
 }
 
-// The kernel keeps a STALE entry long after its device left: only an answer to this scan, or
-// a REACHABLE entry, makes a device online.
+// The kernel keeps an entry after its device left: REACHABLE for about half a minute, STALE
+// long after. Only an answer to this scan's own ping makes a device online.
 TEST(DiscoveryTest, ADeviceIsOnlineOnlyWhenItAnsweredThisScan) {
+  struct Case {
+    const char* neighbour;  // the line of "ip -4 neigh show"
+    bool answers;           // whether its ping is answered
+    std::optional<bool> online;  // none: not listed
+  };
+  const std::vector<Case> cases = {
+      {"192.168.1.1 dev wlp2s0 lladdr 14:cc:20:0a:0b:0c router REACHABLE", true, true},
+      {"192.168.1.2 dev wlp2s0 lladdr 00:11:32:0a:0b:02 REACHABLE", false, false},  // left
+      {"192.168.1.3 dev wlp2s0 lladdr 00:11:32:0a:0b:03 STALE", true, true},
+      {"192.168.1.4 dev wlp2s0 lladdr 00:11:32:0a:0b:04 STALE", false, false},
+      {"192.168.1.5 dev wlp2s0 lladdr 00:11:32:0a:0b:05 DELAY", false, false},
+      {"192.168.1.6 dev wlp2s0  FAILED", false, std::nullopt},
+      {"192.168.1.7 dev wlp2s0  FAILED", true, std::nullopt},  // no hardware address
+  };
   LockedRunner runner;
   const command::ScopedCommandRunner scoped(runner);
-  runner.inner.answer("ip -4 neigh show", network_fixture("ip_neigh.txt"));
+  std::string table;
+  for (const auto& c : cases) table += std::string(c.neighbour) + "\n";
+  runner.inner.answer("ip -4 neigh show", table);
   for (int last = 1; last <= 254; ++last) {
-    const auto host = "192.168.1." + std::to_string(last);
-    runner.inner.answer("ping -c 1 -W 1 -- " + host, "", last == 8 ? 0 : 1 << 8);
+    const bool answers = last <= static_cast<int>(cases.size()) && cases[last - 1].answers;
+    runner.inner.answer("ping -c 1 -W 1 -- 192.168.1." + std::to_string(last), "",
+                        answers ? 0 : 1 << 8);
   }
   DiscoverySeams seams;
   seams.defaultRange = [] { return std::optional<std::string>("192.168.1.0/24"); };
   seams.addressCache = platform::read_neighbour_table;
   seams.reverseLookup = [](const std::string&) { return std::optional<std::string>(); };
   seams.mdns = MdnsEndpoint{"127.0.0.1", 9, 100};  // never the real multicast group in tests
-  std::vector<std::pair<std::string, bool>> seen;
-  for (const auto& d : discover_devices("auto", seams)) seen.emplace_back(d.ip, d.online);
-  EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{
-                      {"192.168.1.1", true},      // REACHABLE, though its ping went unanswered
-                      {"192.168.1.7", false},     // left the network: a stale entry, no answer
-                      {"192.168.1.8", true},      // stale, but it answered the ping
-                      {"192.168.1.9", false}}));  // still being probed, no answer
+  std::map<std::string, bool> found;
+  for (const auto& d : discover_devices("auto", seams)) found[d.ip] = d.online;
+  for (const auto& c : cases) {
+    const std::string ip(c.neighbour, std::string_view(c.neighbour).find(' '));
+    const auto listed = found.find(ip);
+    if (!c.online) {
+      EXPECT_EQ(listed, found.end()) << c.neighbour;
+    } else {
+      ASSERT_NE(listed, found.end()) << c.neighbour;
+      EXPECT_EQ(listed->second, *c.online) << c.neighbour;
+    }
+  }
 
-  // No ping program at all: nothing answered, and the kernel's cache with its states is all
-  // there is; without "ip" the table has no states, and no device reads as online.
+  // No ping program at all: nothing answered, so no device reads as online, neither from the
+  // neighbour table nor from /proc/net/arp.
   for (int last = 1; last <= 254; ++last) {
     runner.inner.answers.erase("ping -c 1 -W 1 -- 192.168.1." + std::to_string(last));
   }
-  seen.clear();
-  for (const auto& d : discover_devices("auto", seams)) seen.emplace_back(d.ip, d.online);
-  ASSERT_EQ(seen.size(), 4u);
-  EXPECT_TRUE(seen[0].second);
-  EXPECT_FALSE(seen[2].second);
+  const auto unanswered = discover_devices("auto", seams);
+  EXPECT_EQ(unanswered.size(), 5u);
+  for (const auto& d : unanswered) EXPECT_FALSE(d.online) << d.ip;
   seams.addressCache = [] { return platform::parse_proc_arp(network_fixture("proc_net_arp.txt")); };
   for (const auto& d : discover_devices("auto", seams)) EXPECT_FALSE(d.online) << d.ip;
 }

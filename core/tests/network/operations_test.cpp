@@ -26,7 +26,7 @@ TEST(NetworkOperationsTest, PassTheirArgumentsToTheProbes) {
   EXPECT_EQ(hops.value()[0].address, "127.0.0.1");
   EXPECT_EQ(run_traceroute("127.0.0.2", 7).error().program, "traceroute");
 
-  EXPECT_TRUE(get_active_connections().empty()) << "no lsof answer";
+  EXPECT_EQ(get_active_connections().error().program, "lsof") << "neither lsof nor ss";
   EXPECT_FALSE(get_wifi_info());
   EXPECT_TRUE(scan_nearby_networks().empty());
   static_cast<void>(get_dns_config());

@@ -8,6 +8,8 @@
 
 #include "engines/probes_engine.h"
 #include "helpers/unique_fd.h"
+#include "network/connections.h"
+#include "network/network_fixture.h"
 #include "support/fake_command_runner.h"
 #include "zt_bridge/core_records.h"
 
@@ -15,6 +17,7 @@ namespace zt::network {
 namespace {
 
 using testing::FakeCommandRunner;
+using testing::network_fixture;
 
 // A TCP listener on a loopback address, on a port the system chooses.
 struct Listener {
@@ -87,6 +90,29 @@ TEST(PortScannerTest, NamesTheListeningProcessOfALocalTarget) {
   EXPECT_FALSE(scan_ports("127.0.0.1", {listener.port}, 500, 1).results[0].pid);
 }
 
+// Without lsof the owner comes from ss's listing, an IPv6 listener's included; a UDP socket
+// on the same port is no TCP listener.
+TEST(PortScannerTest, WithoutLsofTheOwnerComesFromSs) {
+  FakeCommandRunner runner;
+  const command::ScopedCommandRunner scoped(runner);
+  EXPECT_FALSE(listening_port_owner(8443).pid) << "neither tool: no owner";
+  runner.answer("ss -t -u -l -n -p", network_fixture("ss_listeners.txt"));
+  struct Case {
+    std::uint16_t port;
+    std::optional<std::string> name;
+    std::optional<std::uint32_t> pid;
+  };
+  for (const auto& c : std::vector<Case>{{8443, "python3", 7391U},
+                                         {631, "cupsd", 900U},
+                                         {22, std::nullopt, std::nullopt},  // not ours
+                                         {9, std::nullopt, std::nullopt}}) {
+    const auto owner = listening_port_owner(c.port);
+    EXPECT_EQ(owner.processName, c.name) << c.port;
+    EXPECT_EQ(owner.pid, c.pid) << c.port;
+  }
+  for (const auto& call : runner.calls) EXPECT_NE(call.program, "ps") << "ss names the process";
+}
+
 TEST(PortScannerTest, OwnerLookupWithTheRealToolsFindsThisProcess) {
   if (!command::resolve_program(command::Command("lsof")) ||
       !command::resolve_program(command::Command("ps"))) {
@@ -97,6 +123,29 @@ TEST(PortScannerTest, OwnerLookupWithTheRealToolsFindsThisProcess) {
   ASSERT_TRUE(owner.pid);
   EXPECT_EQ(*owner.pid, static_cast<std::uint32_t>(getpid()));
   EXPECT_TRUE(owner.processName);
+}
+
+TEST(PortScannerTest, TheRealSsListingNamesThisProcessOnItsIpv6Listener) {
+  if (!command::resolve_program(command::Command("ss"))) GTEST_SKIP() << "ss is not installed";
+  helpers::UniqueFd socket(::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in6 local{};
+  local.sin6_family = AF_INET6;
+  local.sin6_addr = in6addr_loopback;
+  if (!socket.valid() || ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+      ::listen(socket.get(), 4) != 0) {
+    GTEST_SKIP() << "no IPv6 loopback here";
+  }
+  socklen_t length = sizeof local;
+  ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&local), &length);
+  const auto listeners = read_ss_listeners();
+  ASSERT_TRUE(listeners);
+  const auto mine = std::find_if(listeners->begin(), listeners->end(), [&](const auto& s) {
+    return s.localPort == ntohs(local.sin6_port) && s.protocol == "TCP";
+  });
+  ASSERT_NE(mine, listeners->end());
+  EXPECT_EQ(mine->localAddress, "::1");
+  EXPECT_EQ(mine->state, "LISTEN");
+  EXPECT_EQ(mine->pid, static_cast<std::uint32_t>(getpid()));
 }
 
 TEST(PortScannerTest, SortsByPortAndNamesWellKnownServices) {
@@ -137,13 +186,41 @@ TEST(PortScannerTest, AcceptsBracketedAndBareIpv6Loopback) {
   EXPECT_EQ(bare.results[0].state, bracketed.results[0].state);
 }
 
-TEST(PortScannerTest, RecognisesLocalTargetsByName) {
-  EXPECT_TRUE(is_localhost_target("localhost"));
-  EXPECT_TRUE(is_localhost_target("LocalHost"));
-  EXPECT_TRUE(is_localhost_target("::1"));
-  EXPECT_TRUE(is_localhost_target("0.0.0.0"));
-  EXPECT_FALSE(is_localhost_target("127.0.0.2"));
-  EXPECT_FALSE(is_localhost_target("localhost "));
+TEST(PortScannerTest, RecognisesLocalTargetsByNameOrAddress) {
+  for (const char* local : {"localhost", "LocalHost", "127.0.0.1", "0.0.0.0", "::1", "[::1]",
+                            "0:0:0:0:0:0:0:1", "0000::0001", "::ffff:127.0.0.1"}) {
+    EXPECT_TRUE(is_localhost_target(local)) << local;
+  }
+  for (const char* other : {"127.0.0.2", "localhost ", " ::1", "::2", "[::1]:80", "fe80::1", ""}) {
+    EXPECT_FALSE(is_localhost_target(other)) << other;
+  }
+}
+
+// An IPv6 listener of this process, scanned by an address spelt out in full: its owner is
+// named as for "localhost".
+TEST(PortScannerTest, NamesTheOwnerOfAnIpv6ListenerWrittenInFull) {
+  helpers::UniqueFd socket(::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in6 local{};
+  local.sin6_family = AF_INET6;
+  local.sin6_addr = in6addr_loopback;
+  if (!socket.valid() || ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+      ::listen(socket.get(), 4) != 0) {
+    GTEST_SKIP() << "no IPv6 loopback here";
+  }
+  socklen_t length = sizeof local;
+  ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&local), &length);
+  const auto port = ntohs(local.sin6_port);
+  FakeCommandRunner runner;
+  const command::ScopedCommandRunner scoped(runner);
+  runner.answer("ss -t -u -l -n -p",
+                "Netid State Recv-Q Send-Q Local Address:Port Peer Address:Port Process\n"
+                "tcp LISTEN 0 4 [::1]:" + std::to_string(port) +
+                    " [::]:* users:((\"zt-test\",pid=4242,fd=3))\n");
+  const auto result = scan_ports("0:0:0:0:0:0:0:1", {port}, 500, 1);
+  ASSERT_EQ(result.results.size(), 1U);
+  EXPECT_EQ(result.results[0].state, 0);
+  EXPECT_EQ(result.results[0].process, "zt-test");
+  EXPECT_EQ(result.results[0].pid, 4242U);
 }
 
 }  // namespace

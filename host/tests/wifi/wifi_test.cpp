@@ -16,7 +16,7 @@ namespace sec = security;
 
 const QStringList kDevicesArgs = {"-t", "-e", "yes", "-f", "DEVICE,TYPE", "device"};
 const QStringList kListArgs = {
-    "-t",     "-e",   "yes", "-f", "IN-USE,SSID,BSSID,CHAN,FREQ,SIGNAL,SECURITY,RATE",
+    "-t",     "-e",   "yes", "-f", "IN-USE,SSID,BSSID,CHAN,FREQ,SIGNAL,SECURITY",
     "device", "wifi", "list"};
 
 class NmcliSource : public ::testing::Test {
@@ -32,7 +32,7 @@ class NmcliSource : public ::testing::Test {
   }
   NmcliWifiSource source() {
     return NmcliWifiSource(runner, "/usr/bin/nmcli",
-                           QStringLiteral(ZT_FIXTURES_DIR "/proc_net_wireless.txt"));
+                           QStringLiteral(ZT_FIXTURES_DIR "/proc_net_wireless.txt"), QString());
   }
   FakeCommandRunner runner;
 };
@@ -72,7 +72,7 @@ TEST(NmcliParsing, SecurityFlagsBecomeKinds) {
       {"WPA2", "WPA2 Personal", "WPA2 Personal"},
       {"WPA1 WPA2", "WPA2 Personal", "WPA/WPA2"},
       {"WPA1", "WPA Personal", "WPA Personal"},
-      {"WEP", "Unknown", "WEP"},
+      {"WEP", "WEP", "WEP"},
       {"WEP 802.1X", "WEP", "Dynamic WEP"},
       {"", "Open", "Open"},
       {"OWE", "Unknown", "OWE"},
@@ -87,12 +87,13 @@ TEST(NmcliParsing, SecurityFlagsBecomeKinds) {
   }
 }
 
-TEST_F(NmcliSource, ScanListsNamedNetworksStrongestFirst) {
+TEST_F(NmcliSource, ScanListsEveryNetworkStrongestFirst) {
   auto wifi = source();
   const QVariantList list = scanNetworks(wifi);
   QStringList order;
   for (const QVariant& entry : list) order.append(entry.toMap().value("ssid").toString());
-  EXPECT_EQ(order, (QStringList{"Home:Net", "Office", "Corp", "Lab6E", "Cafe", "Old\\Lab"}));
+  EXPECT_EQ(order, (QStringList{"Home:Net", "Office", "Corp", "Lab6E", "", "Cafe", "Old\\Lab"}))
+      << "a hidden network is listed with an empty name";
   const QVariantMap home = list[0].toMap();
   EXPECT_EQ(home.value("bssid"), "AA:BB:CC:DD:EE:01");
   EXPECT_EQ(home.value("channel"), 36);
@@ -103,7 +104,8 @@ TEST_F(NmcliSource, ScanListsNamedNetworksStrongestFirst) {
   EXPECT_EQ(list[1].toMap().value("is_current"), true);
   EXPECT_EQ(list[1].toMap().value("bssid"), "aa:bb:cc:dd:ee:02");
   EXPECT_EQ(list[3].toMap().value("band"), 2);
-  EXPECT_EQ(list[4].toMap().value("security"), "Open");
+  EXPECT_EQ(list[5].toMap().value("security"), "Open");
+  EXPECT_EQ(list[4].toMap().value("bssid"), "AA:BB:CC:DD:EE:03");
   EXPECT_EQ(list[2].toMap().value("security"), "WPA2 Enterprise");
 }
 
@@ -117,18 +119,60 @@ TEST_F(NmcliSource, InfoOfTheCurrentAssociation) {
   EXPECT_EQ(info.value("band"), 0);
   EXPECT_EQ(info.value("rssi_dbm"), -62);
   EXPECT_EQ(info.value("noise_dbm"), -92);
-  EXPECT_DOUBLE_EQ(info.value("tx_rate_mbps").toDouble(), 130.0);
+  EXPECT_DOUBLE_EQ(info.value("tx_rate_mbps").toDouble(), 0.0)
+      << "without iw the rate in use is not known; the access point's best rate is no answer";
+}
+
+// WEP is weak wherever it is: the current WEP network and a dynamic-WEP one read "WEP", and
+// the strongest network here, a hidden one, is listed. Noise that no driver measured and the
+// rate in use that iw cannot tell read 0, "not measured"; iw's tx bitrate is the rate.
+TEST(NmcliSourceEdges, WepAHiddenNetworkAndWhatIsNotMeasured) {
+  FakeCommandRunner runner;
+  runner.answer("/usr/bin/nmcli", kDevicesArgs, FakeCommandRunner::exited(0, "wlp2s0:wifi\n"));
+  const QByteArray list = test::readFixture("nmcli_wifi_wep_hidden.txt");
+  runner.answer("/usr/bin/nmcli", kListArgs + QStringList{"ifname", "wlp2s0", "--rescan", "no"},
+                FakeCommandRunner::exited(0, list));
+  runner.answer("/usr/bin/nmcli", kListArgs + QStringList{"--rescan", "auto"},
+                FakeCommandRunner::exited(0, list));
+  runner.answer("/usr/sbin/iw", {"dev", "wlp2s0", "link"},
+                FakeCommandRunner::exited(0, test::readFixture("iw_link.txt")));
+  NmcliWifiSource wifi(runner, "/usr/bin/nmcli", "/nonexistent", "/usr/sbin/iw");
+
+  struct Row {
+    QString ssid, security;
+    bool current;
+  };
+  const QList<Row> expected = {
+      {"", "WPA2 Personal", false}, {"Attic", "WEP", true}, {"Cellar", "WEP", false}};
+  const QVariantList scan = scanNetworks(wifi);
+  ASSERT_EQ(scan.size(), expected.size());
+  for (qsizetype i = 0; i < scan.size(); ++i) {
+    const QVariantMap entry = scan[i].toMap();
+    EXPECT_EQ(entry.value("ssid").toString(), expected[i].ssid) << i;
+    EXPECT_EQ(entry.value("security").toString(), expected[i].security) << i;
+    EXPECT_EQ(entry.value("is_current").toBool(), expected[i].current) << i;
+  }
+
+  const QVariantMap info = getWifiInfo(wifi).toMap();
+  EXPECT_EQ(info.value("ssid"), "Attic");
+  EXPECT_EQ(info.value("security"), "WEP");
+  EXPECT_EQ(info.value("noise_dbm"), 0) << "no driver reading: not measured";
+  EXPECT_DOUBLE_EQ(info.value("tx_rate_mbps").toDouble(), 24.0) << "iw's rate, not nmcli's 54";
+
+  EXPECT_EQ(txBitrateFromIwLink("Not connected.\n"), std::nullopt);
+  EXPECT_EQ(txBitrateFromIwLink("\ttx bitrate: 866.7 MBit/s VHT-MCS 9 80MHz short GI\n"), 866.7);
+  EXPECT_EQ(txBitrateFromIwLink("\trx bitrate: 866.7 MBit/s\n"), std::nullopt);
 }
 
 TEST(NmcliSourceEdges, NoWifiDeviceNoNmcliAndNoAssociation) {
   FakeCommandRunner none;
   none.answer("/usr/bin/nmcli", kDevicesArgs, FakeCommandRunner::exited(0, "eth0:ethernet\n"));
-  NmcliWifiSource wired(none, "/usr/bin/nmcli", "/nonexistent");
+  NmcliWifiSource wired(none, "/usr/bin/nmcli", "/nonexistent", QString());
   EXPECT_TRUE(scanNetworks(wired).isEmpty());
   EXPECT_FALSE(getWifiInfo(wired).isValid());
 
   FakeCommandRunner unused;
-  NmcliWifiSource missing(unused, QString(), "/nonexistent");
+  NmcliWifiSource missing(unused, QString(), "/nonexistent", QString());
   EXPECT_EQ(missing.missingTool(), QStringLiteral("nmcli"));
   EXPECT_FALSE(wired.missingTool().has_value());
   EXPECT_TRUE(scanNetworks(missing).isEmpty());
@@ -141,7 +185,7 @@ TEST(NmcliSourceEdges, NoWifiDeviceNoNmcliAndNoAssociation) {
               FakeCommandRunner::exited(0, list));
   idle.answer("/usr/bin/nmcli", kListArgs + QStringList{"--rescan", "auto"},
               FakeCommandRunner::exited(0, list));
-  NmcliWifiSource notAssociated(idle, "/usr/bin/nmcli", "/nonexistent");
+  NmcliWifiSource notAssociated(idle, "/usr/bin/nmcli", "/nonexistent", QString());
   EXPECT_FALSE(getWifiInfo(notAssociated).isValid());
   const QVariantList scan = scanNetworks(notAssociated);
   ASSERT_EQ(scan.size(), 1);
@@ -153,7 +197,8 @@ TEST(WifiRecords, NetworkSecurityTableOrder) {
   EXPECT_EQ(networkSecurityString(S{sec::kWpa2Personal, sec::kWpa3Personal}), "WPA2/WPA3");
   EXPECT_EQ(networkSecurityString(S{sec::kWpa3Enterprise}), "WPA3 Enterprise");
   EXPECT_EQ(networkSecurityString(S{sec::kNone}), "Open");
-  EXPECT_EQ(networkSecurityString(S{sec::kWep, sec::kOwe, sec::kWpa3Transition}), "Unknown");
+  EXPECT_EQ(networkSecurityString(S{sec::kOwe, sec::kWpa3Transition}), "Unknown");
+  EXPECT_EQ(networkSecurityString(S{sec::kWep, sec::kOwe}), "WEP");
   EXPECT_EQ(networkSecurityString(S{sec::kNone, sec::kWpaPersonal}), "WPA Personal");
   EXPECT_EQ(interfaceSecurityString(8), "WPA/WPA2 Ent.");
   EXPECT_EQ(interfaceSecurityString(15), "OWE Transition");

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <set>
 
+#include "shared/utils/endpoint_text.h"
+
 namespace zt::app::network {
 namespace {
 
@@ -85,13 +87,19 @@ QList<quint16> parseCustomPorts(const QString& text) {
   return sorted;
 }
 
+bool isIpv6Literal(const QString& target) {
+  const bool bracketed =
+      target.startsWith(QLatin1Char('[')) && target.endsWith(QLatin1Char(']'));
+  return isIpv6Address(bracketed ? target.mid(1, target.size() - 2) : target);
+}
+
 std::optional<QString> validatePortScanTarget(const QString& target) {
   // Anchored at the very end: "$" alone would let a trailing line break through.
   static const QRegularExpression kPattern(
       QRegularExpression::anchoredPattern(QStringLiteral("[a-zA-Z0-9][a-zA-Z0-9.\\-:]*")));
   if (target.isEmpty()) return kTargetEmpty;
   if (target.size() > kMaxTargetLength) return kTargetTooLong;
-  if (!kPattern.match(target).hasMatch()) return kTargetInvalid;
+  if (!kPattern.match(target).hasMatch() && !isIpv6Literal(target)) return kTargetInvalid;
   return std::nullopt;
 }
 

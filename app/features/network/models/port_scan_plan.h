@@ -17,8 +17,11 @@ QList<quint16> presetPorts(PortScanType type);
 QList<quint16> parseCustomPorts(const QString& text);
 
 // Why a scan target is refused, as the English message the state keeps; none when the
-// target may be scanned. The target is not trimmed.
+// target may be scanned: a name or address of letters, digits, dots, hyphens and colons, or
+// an IPv6 address in any form ("::1", "[::1]", "fe80::1%eth0"). The target is not trimmed.
 std::optional<QString> validatePortScanTarget(const QString& target);
+// An IPv6 address, bare or in brackets, with its zone if it has one.
+bool isIpv6Literal(const QString& target);
 
 inline const QString kTargetEmpty = QStringLiteral("Target cannot be empty");
 inline const QString kTargetTooLong = QStringLiteral("Target too long");

@@ -9,7 +9,10 @@
 
 namespace zt::app {
 class AppLocalizations;
-}
+// Without its values: moc reads this header (see features/tools/models/platform_kind.h).
+enum class TarvoPlatform;
+TarvoPlatform currentPlatform();
+}  // namespace zt::app
 
 namespace zt::app::network {
 
@@ -54,6 +57,7 @@ struct ConnectionsView {
 };
 
 ConnectionsView connectionsView(const ConnectionsState& state, int sortColumn, bool ascending,
-                                const AppLocalizations& l10n);
+                                const AppLocalizations& l10n,
+                                TarvoPlatform platform = currentPlatform());
 
 }  // namespace zt::app::network

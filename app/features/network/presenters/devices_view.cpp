@@ -78,6 +78,11 @@ DevicesView devicesView(const NetworkScanState& state, bool showManufacturer,
   view.scanning = state.isScanning;
   view.scanLabel = state.isScanning ? l10n.network_scanningShort() : l10n.network_discoverDevices();
   view.empty = state.devices.isEmpty();
+  const bool foundNothing = state.scanned && !state.isScanning;
+  view.emptyTitle =
+      foundNothing ? l10n.network_noDevicesFoundTitle() : l10n.network_discoverEmptyTitle();
+  view.emptyMessage =
+      foundNothing ? l10n.network_noDevicesFoundSubtitle() : l10n.network_discoverEmptySubtitle();
   if (!view.empty) view.count = l10n.network_deviceCount(static_cast<int>(state.devices.size()));
   view.error = state.error ? deviceScanErrorText(l10n, *state.error) : QString();
   for (int i = 0; i < state.devices.size(); ++i) {

@@ -55,6 +55,8 @@ struct DevicesView {
   Q_PROPERTY(QString count MEMBER count)
   Q_PROPERTY(QString error MEMBER error)
   Q_PROPERTY(bool empty MEMBER empty)
+  Q_PROPERTY(QString emptyTitle MEMBER emptyTitle)
+  Q_PROPERTY(QString emptyMessage MEMBER emptyMessage)
   Q_PROPERTY(QList<zt::app::network::DeviceCardView> devices MEMBER devices)
   Q_PROPERTY(bool hasGateway MEMBER hasGateway)
   Q_PROPERTY(zt::app::network::DeviceCardView gateway MEMBER gateway)
@@ -66,6 +68,9 @@ struct DevicesView {
   QString count;
   QString error;
   bool empty = true;
+  // Before any scan: what a scan does; after one that found nothing: that it found nothing.
+  QString emptyTitle;
+  QString emptyMessage;
   QList<DeviceCardView> devices;
   // The map: the gateway in the centre (index -1) and the ring (0 and on).
   bool hasGateway = false;

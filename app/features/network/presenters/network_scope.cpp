@@ -170,7 +170,7 @@ PortScanView NetworkScope::portScan() {
 
 ConnectionsView NetworkScope::connections() const {
   return connectionsView(connections_ ? connections_->state() : ConnectionsState{}, connectionSort_,
-                         connectionAscending_, texts());
+                         connectionAscending_, texts(), services_.platform);
 }
 
 DnsView NetworkScope::dns() { return dnsView(dnsNotifier().state(), texts(), services_.platform); }

@@ -46,6 +46,8 @@ QString portScanErrorText(const AppLocalizations& l10n, const QString& error) {
 PortScanView portScanView(const PortScanState& state, const PortTableOrder& order,
                           const AppLocalizations& l10n) {
   PortScanView view;
+  view.target = state.target;
+  view.customPorts = state.customPorts;
   view.scanType = scanTypeValue(state.scanType);
   view.scanTypes = {{QStringLiteral("quick"), l10n.network_scanTypeQuick()},
                     {QStringLiteral("standard"), l10n.network_scanTypeStandard()},

@@ -19,6 +19,8 @@ namespace zt::app::network {
 struct PortScanView {
   Q_GADGET
   QML_VALUE_TYPE(portScanView)
+  Q_PROPERTY(QString target MEMBER target)
+  Q_PROPERTY(QString customPorts MEMBER customPorts)
   Q_PROPERTY(QString scanType MEMBER scanType)
   Q_PROPERTY(QList<zt::app::network::NetworkChoice> scanTypes MEMBER scanTypes)
   Q_PROPERTY(QString timeout MEMBER timeout)
@@ -35,6 +37,9 @@ struct PortScanView {
   Q_PROPERTY(bool noRows MEMBER noRows)
 
  public:
+  // The fields show what a scan will use, also after the tab was left and shown again.
+  QString target;
+  QString customPorts;
   QString scanType;
   QList<NetworkChoice> scanTypes;
   QString timeout;

@@ -59,15 +59,20 @@ void fillConnection(WifiView& view, const WifiInfoData& info, const AppLocalizat
                   {l10n.network_channel(), QString::number(info.channel()) + QStringLiteral(" (") +
                                                (band.isEmpty() ? l10n.common_unknown() : band) +
                                                QLatin1Char(')')}};
-  if (info.noiseDbm() != 0) {
-    view.details.append({l10n.network_noise(), dbm(info.noiseDbm())});
-    if (reported)
-      view.details.append(
-          {QStringLiteral("SNR"),
-           QString::number(info.rssiDbm() - info.noiseDbm()) + QStringLiteral(" dB")});
-  }
+  // A noise or rate of 0 was not measured by the adapter: said so, never a stand-in figure.
+  const bool noiseMeasured = info.noiseDbm() != 0;
+  view.details.append(
+      {l10n.network_noise(), noiseMeasured ? dbm(info.noiseDbm()) : l10n.network_notMeasured()});
+  if (reported)
+    view.details.append({QStringLiteral("SNR"), noiseMeasured
+                                                    ? QString::number(info.rssiDbm() -
+                                                                      info.noiseDbm()) +
+                                                          QStringLiteral(" dB")
+                                                    : l10n.network_notMeasured()});
   view.details.append({l10n.network_txRate(),
-                       QString::number(std::llround(info.txRateMbps())) + QStringLiteral(" Mbps")});
+                       info.txRateMbps() > 0
+                           ? QString::number(std::llround(info.txRateMbps())) + QStringLiteral(" Mbps")
+                           : l10n.network_notMeasured()});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace zt::app::network {
 class NetworkCore {
  public:
   virtual ~NetworkCore() = default;
+  // Fails with MissingToolData when no tool that lists the sockets is installed.
   virtual QFuture<QList<ActiveConnectionData>> activeConnections() = 0;
   virtual QFuture<DnsConfigData> dnsConfig() = 0;
   // A lookup or trace whose system tool is not installed fails with MissingToolData.

@@ -58,7 +58,17 @@ LoopTask<> ConnectionsNotifier::fetch() {
     auto done = state_;
     done.connections = connections;
     done.isLoading = false;
+    done.loaded = true;
+    done.missingTool.reset();
     publish(std::move(done));
+  } catch (const MissingToolData& missing) {
+    if (!*alive) co_return;
+    // Nothing can be read: an old list would only stand for sockets that may be gone.
+    auto failed = state_;
+    failed.isLoading = false;
+    failed.connections.clear();
+    failed.missingTool = missing.program();
+    publish(std::move(failed));
   } catch (...) {
     if (!*alive) co_return;
     auto failed = state_;

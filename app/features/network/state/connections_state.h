@@ -9,11 +9,14 @@
 namespace zt::app::network {
 
 // The Connections tab: the core's last list, the filters and whether the 5-second refresh
-// runs.
+// runs. `loaded` once a refresh has answered; `missingTool` names the program without which
+// the sockets cannot be read (the last refresh said so).
 struct ConnectionsState {
   QList<ActiveConnectionData> connections;
   bool isLoading = false;
+  bool loaded = false;
   std::optional<QString> error;
+  std::optional<QString> missingTool;
   QString filterProcess;
   QString filterProtocol;
   QString filterState;

@@ -42,6 +42,7 @@ LoopTask<> NetworkScanNotifier::run() {
     if (!*alive) co_return;
     auto done = state_;
     done.isScanning = false;
+    done.scanned = true;
     done.devices = devices;
     publish(std::move(done));
   } catch (...) {

@@ -9,10 +9,12 @@
 namespace zt::app::network {
 
 // The device scan: the range handed to the core ("auto" unless the settings name one),
-// the devices of the last run in the core's order, and the last failure.
+// the devices of the last run in the core's order, whether a run has answered, and the last
+// failure.
 struct NetworkScanState {
   QString range = QStringLiteral("auto");
   bool isScanning = false;
+  bool scanned = false;
   QList<NetworkDeviceData> devices;
   std::optional<QString> error;
 };

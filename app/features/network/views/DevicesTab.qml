@@ -109,8 +109,8 @@ Item {
             visible: root.view.empty
             anchors.fill: parent
             icon: ZmGlyph.Network
-            title: L10n.tr.network_discoverEmptyTitle
-            message: L10n.tr.network_discoverEmptySubtitle
+            title: root.view.emptyTitle
+            message: root.view.emptyMessage
         }
         ListView {
             id: list

@@ -33,7 +33,7 @@ Item {
                     TarvoTextField {
                         objectName: "network.ports.target"
                         width: parent.width
-                        text: "localhost"
+                        text: root.view.target
                         placeholderText: L10n.tr.network_targetHint
                         onTextEdited: Network.setPortTarget(text)
                         onAccepted: Network.scanPorts()
@@ -79,6 +79,7 @@ Item {
                 objectName: "network.ports.custom"
                 visible: root.view.customVisible
                 width: parent.width
+                text: root.view.customPorts
                 placeholderText: L10n.tr.network_customPortsHint
                 onTextEdited: Network.setCustomPorts(text)
                 onAccepted: Network.scanPorts()

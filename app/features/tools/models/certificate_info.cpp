@@ -3,12 +3,27 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QSslCertificate>
+#include <optional>
 
 #include "shared/utils/endpoint_text.h"
 
 namespace zt::app::tools {
 
 QString SslTarget::label() const { return port == kDefaultPort ? host : endpointText(host, port); }
+
+namespace {
+
+// The port after a host: none (443), or ":" and a number from 1 to 65535 (":" alone is 443).
+std::optional<quint16> portAfterHost(const QString& rest) {
+  if (rest.isEmpty() || rest == QLatin1String(":")) return SslTarget::kDefaultPort;
+  if (!rest.startsWith(QLatin1Char(':'))) return std::nullopt;
+  bool ok = false;
+  const uint port = rest.mid(1).toUInt(&ok);
+  if (!ok || port == 0 || port > 65535) return std::nullopt;
+  return quint16(port);
+}
+
+}  // namespace
 
 std::variant<SslTarget, SslError> sslTargetFromInput(const QString& input) {
   static const QRegularExpression scheme(QStringLiteral("^https?://"));
@@ -17,16 +32,22 @@ std::variant<SslTarget, SslError> sslTargetFromInput(const QString& input) {
   if (rest.isEmpty()) return SslError::noDomain;
   rest.remove(scheme);
   rest.remove(path);
-  const qsizetype colon = rest.indexOf(QLatin1Char(':'));
-  SslTarget target{rest.left(colon), SslTarget::kDefaultPort};
-  if (target.host.isEmpty()) return SslError::invalidDomain;
-  if (colon >= 0 && colon + 1 < rest.size()) {
-    bool ok = false;
-    const uint port = rest.mid(colon + 1).toUInt(&ok);
-    if (!ok || port == 0 || port > 65535) return SslError::invalidDomain;
-    target.port = quint16(port);
+  // An IPv6 address: in brackets when a port follows ("[::1]:8443"), or bare without one.
+  if (rest.startsWith(QLatin1Char('['))) {
+    const qsizetype close = rest.indexOf(QLatin1Char(']'));
+    const QString host = rest.mid(1, close - 1);
+    if (close < 0 || !isIpv6Address(host)) return SslError::invalidDomain;
+    const auto port = portAfterHost(rest.mid(close + 1));
+    if (!port) return SslError::invalidDomain;
+    return SslTarget{host, *port};
   }
-  return target;
+  if (isIpv6Address(rest)) return SslTarget{rest, SslTarget::kDefaultPort};
+  const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+  const QString host = rest.left(colon);
+  if (host.isEmpty()) return SslError::invalidDomain;
+  const auto port = portAfterHost(colon < 0 ? QString() : rest.mid(colon));
+  if (!port) return SslError::invalidDomain;
+  return SslTarget{host, *port};
 }
 
 QString sslFingerprintFromDer(const QByteArray& der) {

@@ -34,14 +34,16 @@ struct SslTarget {
   QString host;
   quint16 port = kDefaultPort;
 
-  // The host, with ":port" for any port but 443; checking it again reaches the same server.
+  // The host, with ":port" for any port but 443 (an IPv6 address then in brackets); checking
+  // it again reaches the same server.
   QString label() const;
   bool operator==(const SslTarget&) const = default;
 };
 
 // The target an input names: the host in lower case without a leading web scheme or path,
-// and the port after a ":"; or why there is none (noDomain, invalidDomain, also for a port
-// that is not a number from 1 to 65535).
+// and the port after a ":"; an IPv6 address bare, or in brackets with a port after them
+// ("[::1]:8443"); or why there is none (noDomain, invalidDomain, also for a port that is not
+// a number from 1 to 65535).
 std::variant<SslTarget, SslError> sslTargetFromInput(const QString& input);
 // SHA-256 of the DER encoding, 32 upper-case hexadecimal pairs joined by ":".
 QString sslFingerprintFromDer(const QByteArray& der);

@@ -109,9 +109,18 @@ SpeedToolView speedToolView(const SpeedTestState& state, const AppLocalizations&
     view.badge = l10n.toolSpeed_testCount(int(state.history.size()));
   }
   if (state.error) {
-    view.errorText = l10n.toolSpeed_failed(state.error == SpeedTestError::unreachable
-                                               ? l10n.toolSpeed_unreachable()
-                                               : state.errorDetail.value_or(QString()));
+    const QString detail = state.errorDetail.value_or(QString());
+    switch (*state.error) {
+      case SpeedTestError::unreachable:
+        view.errorText = l10n.toolSpeed_failed(l10n.toolSpeed_unreachable());
+        break;
+      case SpeedTestError::untrusted:
+        view.errorText = l10n.toolSpeed_failed(l10n.toolSpeed_untrusted(detail));
+        break;
+      case SpeedTestError::failed:
+        view.errorText = l10n.toolSpeed_failed(detail);
+        break;
+    }
   }
   if (state.phase == SpeedTestPhase::idle && !state.result) {
     view.body = QStringLiteral("idle");

@@ -1,8 +1,11 @@
 #include "features/tools/services/speed_test_http.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPromise>
+#include <QSslConfiguration>
+#include <QSslError>
 #include <QTimer>
 #include <memory>
 
@@ -16,7 +19,18 @@ struct Exchange {
   QNetworkReply* reply = nullptr;
   QTimer* timer = nullptr;
   bool timedOut = false;
+  std::optional<QString> untrusted;
 
+  void start(QNetworkReply* started) {
+    reply = started;
+    // Only verification's verdict is kept: the reply then fails as a refused handshake.
+    QObject::connect(reply, &QNetworkReply::sslErrors, manager,
+                     [this](const QList<QSslError>& errors) {
+                       QStringList reasons;
+                       for (const QSslError& error : errors) reasons << error.errorString();
+                       untrusted = reasons.join(QStringLiteral("; "));
+                     });
+  }
   void limit(int ms) {
     timer = new QTimer(manager);
     timer->setSingleShot(true);
@@ -27,10 +41,13 @@ struct Exchange {
     timer->start(ms);
   }
   // An HTTP status is an answer too; only a service that could not be reached is not.
-  bool reached() const {
-    if (timedOut) return false;
-    return reply->error() == QNetworkReply::NoError ||
-           reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+  SpeedExchange outcome() const {
+    SpeedExchange exchange;
+    exchange.answered =
+        !timedOut && (reply->error() == QNetworkReply::NoError ||
+                      reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
+    if (!exchange.answered) exchange.untrusted = untrusted;
+    return exchange;
   }
   void close() {
     if (timer) timer->stop();
@@ -38,33 +55,47 @@ struct Exchange {
   }
 };
 
-template <typename T>
-std::shared_ptr<QPromise<T>> startedPromise() {
-  auto promise = std::make_shared<QPromise<T>>();
+std::shared_ptr<QPromise<SpeedExchange>> startedPromise() {
+  auto promise = std::make_shared<QPromise<SpeedExchange>>();
   promise->start();
   return promise;
 }
 
+void settle(const std::shared_ptr<QPromise<SpeedExchange>>& promise, SpeedExchange outcome) {
+  promise->addResult(std::move(outcome));
+  promise->finish();
+}
+
 }  // namespace
 
-QFuture<bool> QtSpeedTestHttp::head(const QUrl& url, int timeoutMs) {
-  auto promise = startedPromise<bool>();
+QNetworkRequest QtSpeedTestHttp::request(const QUrl& url) const {
+  QNetworkRequest request(url);
+  if (!roots_.isEmpty()) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates(roots_);
+    request.setSslConfiguration(configuration);
+  }
+  return request;
+}
+
+QFuture<SpeedExchange> QtSpeedTestHttp::head(const QUrl& url, int timeoutMs) {
+  auto promise = startedPromise();
   auto exchange = std::make_shared<Exchange>();
-  exchange->reply = exchange->manager->head(QNetworkRequest(url));
+  exchange->start(exchange->manager->head(request(url)));
   exchange->limit(timeoutMs);
   QObject::connect(exchange->reply, &QNetworkReply::finished, exchange->manager,
                    [exchange, promise] {
-                     promise->addResult(exchange->reached());
-                     promise->finish();
+                     settle(promise, exchange->outcome());
                      exchange->close();
                    });
   return promise->future();
 }
 
-QFuture<void> QtSpeedTestHttp::download(const QUrl& url, int headTimeoutMs, ChunkSink sink) {
-  auto promise = startedPromise<void>();
+QFuture<SpeedExchange> QtSpeedTestHttp::download(const QUrl& url, int headTimeoutMs,
+                                                 ChunkSink sink) {
+  auto promise = startedPromise();
   auto exchange = std::make_shared<Exchange>();
-  exchange->reply = exchange->manager->get(QNetworkRequest(url));
+  exchange->start(exchange->manager->get(request(url)));
   exchange->limit(headTimeoutMs);
   QNetworkReply* reply = exchange->reply;
   QObject::connect(reply, &QNetworkReply::metaDataChanged, exchange->manager,
@@ -75,23 +106,33 @@ QFuture<void> QtSpeedTestHttp::download(const QUrl& url, int headTimeoutMs, Chun
     if (bytes > 0 && !sink(bytes)) exchange->reply->abort();
   });
   QObject::connect(reply, &QNetworkReply::finished, exchange->manager, [exchange, promise] {
-    promise->finish();
+    settle(promise, exchange->outcome());
     exchange->close();
   });
   return promise->future();
 }
 
-QFuture<bool> QtSpeedTestHttp::upload(const QUrl& url, const QByteArray& body, int timeoutMs) {
-  auto promise = startedPromise<bool>();
+QFuture<SpeedExchange> QtSpeedTestHttp::upload(const QUrl& url, const QByteArray& body,
+                                               int timeoutMs) {
+  auto promise = startedPromise();
   auto exchange = std::make_shared<Exchange>();
-  QNetworkRequest request(url);
-  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-  exchange->reply = exchange->manager->post(request, body);
+  QNetworkRequest post = request(url);
+  post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+  exchange->start(exchange->manager->post(post, body));
   exchange->limit(timeoutMs);
+  // The link's time starts when the body's first bytes leave, after the connection and its
+  // handshake are made, and ends with the service's answer to the last of them.
+  auto onLink = std::make_shared<QElapsedTimer>();
+  QObject::connect(exchange->reply, &QNetworkReply::uploadProgress, exchange->manager,
+                   [onLink](qint64 sent, qint64) {
+                     if (sent > 0 && !onLink->isValid()) onLink->start();
+                   });
   QObject::connect(exchange->reply, &QNetworkReply::finished, exchange->manager,
-                   [exchange, promise] {
-                     promise->addResult(exchange->reached());
-                     promise->finish();
+                   [exchange, promise, onLink] {
+                     SpeedExchange outcome = exchange->outcome();
+                     if (outcome.answered && onLink->isValid())
+                       outcome.transferMs = onLink->elapsed();
+                     settle(promise, std::move(outcome));
                      exchange->close();
                    });
   return promise->future();

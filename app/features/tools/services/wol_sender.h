@@ -15,8 +15,12 @@ class WolSender {
   virtual QFuture<std::optional<QString>> send(const QByteArray& packet) = 0;
 };
 
-// A UDP socket on any IPv4 address with broadcasting on; production sends to
-// 255.255.255.255 port 9, tests to a loopback listener.
+// Sends `packet` once from a UDP socket on any IPv4 address with broadcasting on; answers
+// the system's own reason when a step fails ("Network is unreachable"), or none.
+std::optional<QString> sendBroadcastDatagram(const QByteArray& packet, const QHostAddress& target,
+                                             quint16 port);
+
+// Production sends to 255.255.255.255 port 9, tests to a loopback listener.
 class UdpWolSender final : public WolSender {
  public:
   explicit UdpWolSender(QHostAddress target = QHostAddress::Broadcast, quint16 port = 9)

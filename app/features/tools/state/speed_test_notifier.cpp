@@ -9,6 +9,7 @@ namespace zt::app::tools {
 struct SpeedTestNotifier::Run {
   std::shared_ptr<bool> alive;
   bool cancelled = false;
+  std::optional<QString> untrusted;  // why the service's certificate was refused
   bool stopped() const { return cancelled || !*alive; }
 };
 
@@ -31,7 +32,7 @@ void SpeedTestNotifier::publish(const std::shared_ptr<Run>& token, SpeedTestStat
 
 QFuture<void> SpeedTestNotifier::runTest() {
   if (state_.isRunning) return QtFuture::makeReadyFuture();
-  current_ = std::make_shared<Run>(Run{alive_, false});
+  current_ = std::make_shared<Run>(Run{alive_, false, std::nullopt});
   return run(current_).future();
 }
 
@@ -79,7 +80,11 @@ LoopTask<void> SpeedTestNotifier::run(std::shared_ptr<Run> token) {
 
     // Zeroes from a service that never answered are no measurement.
     if (!latency && !download && !upload) {
-      fail(token, SpeedTestError::unreachable);
+      if (token->untrusted) {
+        fail(token, SpeedTestError::untrusted, token->untrusted);
+      } else {
+        fail(token, SpeedTestError::unreachable);
+      }
       co_return;
     }
     const SpeedTestResult result{download, upload, latency, QDateTime::currentDateTime()};
@@ -107,21 +112,28 @@ void SpeedTestNotifier::fail(const std::shared_ptr<Run>& token, SpeedTestError e
   publish(token, std::move(failed));
 }
 
+void SpeedTestNotifier::noteTrust(const std::shared_ptr<Run>& token,
+                                  const SpeedExchange& exchange) {
+  if (exchange.untrusted) token->untrusted = exchange.untrusted;
+}
+
 LoopTask<std::optional<int>> SpeedTestNotifier::measureLatency(std::shared_ptr<Run> token) {
   QList<int> samples;
   for (int attempt = 1; attempt <= kLatencyAttempts; ++attempt) {
     if (token->stopped()) co_return std::nullopt;
     QElapsedTimer stopwatch;
     stopwatch.start();
-    QFuture<bool> answered = http_->head(at(QStringLiteral("/__down?bytes=0")), kLatencyTimeoutMs);
-    bool reached = false;
+    QFuture<SpeedExchange> answered =
+        http_->head(at(QStringLiteral("/__down?bytes=0")), kLatencyTimeoutMs);
+    SpeedExchange exchange;
     try {
-      reached = co_await awaitFuture(answered);
+      exchange = co_await awaitFuture(answered);
     } catch (const std::exception&) {
-      reached = false;
+      exchange = SpeedExchange{};
     }
     if (token->stopped()) co_return std::nullopt;
-    if (reached) samples.append(int(stopwatch.elapsed()));
+    noteTrust(token, exchange);
+    if (exchange.answered) samples.append(int(stopwatch.elapsed()));
     SpeedTestState next = state_;
     next.progress = double(attempt) / kLatencyAttempts;
     publish(token, std::move(next));
@@ -135,7 +147,7 @@ LoopTask<std::optional<double>> SpeedTestNotifier::measureDownload(std::shared_p
   stopwatch.start();
   auto received = std::make_shared<qint64>(0);
   auto abandoned = std::make_shared<bool>(false);
-  QFuture<void> body = http_->download(
+  QFuture<SpeedExchange> body = http_->download(
       at(QStringLiteral("/__down?bytes=%1").arg(kSpeedDownloadBytes)), kTransferTimeoutMs,
       [this, token, received, abandoned, stopwatch](qint64 bytes) {
         if (token->stopped()) {
@@ -153,7 +165,7 @@ LoopTask<std::optional<double>> SpeedTestNotifier::measureDownload(std::shared_p
         return true;
       });
   try {
-    co_await awaitFuture(body);
+    noteTrust(token, co_await awaitFuture(body));
   } catch (const std::exception&) {
     // The bytes received so far count.
   }
@@ -171,20 +183,23 @@ LoopTask<std::optional<double>> SpeedTestNotifier::measureUpload(std::shared_ptr
 
   QElapsedTimer stopwatch;
   stopwatch.start();
-  QFuture<bool> sent = http_->upload(at(QStringLiteral("/__up")), payload, kTransferTimeoutMs);
-  bool completed = false;
+  QFuture<SpeedExchange> sent =
+      http_->upload(at(QStringLiteral("/__up")), payload, kTransferTimeoutMs);
+  SpeedExchange exchange;
   try {
-    completed = co_await awaitFuture(sent);
+    exchange = co_await awaitFuture(sent);
   } catch (const std::exception&) {
-    completed = false;
+    exchange = SpeedExchange{};
   }
   const qint64 elapsedMs = stopwatch.elapsed();
   if (token->stopped()) co_return std::nullopt;
+  noteTrust(token, exchange);
   SpeedTestState ended = state_;
   ended.progress = 1.0;
   publish(token, std::move(ended));
-  if (!completed) co_return std::nullopt;
-  co_return speedMbps(kSpeedUploadBytes, elapsedMs);
+  if (!exchange.answered) co_return std::nullopt;
+  // The time the body took on the link; the whole request's only when that is unknown.
+  co_return speedMbps(kSpeedUploadBytes, exchange.transferMs.value_or(elapsedMs));
 }
 
 }  // namespace zt::app::tools

@@ -14,9 +14,10 @@
 
 namespace zt::app::tools {
 
-// Why the last run ended without a result: the service answered no request at all, or a
-// failure outside the measurements (its text in `errorDetail`).
-enum class SpeedTestError { unreachable, failed };
+// Why the last run ended without a result: the service answered no request at all, its
+// certificate is not trusted (verification's reason in `errorDetail`), or a failure outside
+// the measurements (its text in `errorDetail`).
+enum class SpeedTestError { unreachable, untrusted, failed };
 
 struct SpeedTestState {
   bool isRunning = false;
@@ -62,6 +63,8 @@ class SpeedTestNotifier : public QObject {
   void publish(const std::shared_ptr<Run>& token, SpeedTestState state);
   void fail(const std::shared_ptr<Run>& token, SpeedTestError error,
             std::optional<QString> detail = std::nullopt);
+  // Remembers why a request was refused, for a run that reaches nothing.
+  void noteTrust(const std::shared_ptr<Run>& token, const SpeedExchange& exchange);
   QUrl at(const QString& path) const;
 
   std::shared_ptr<SpeedTestHttp> http_;

@@ -139,9 +139,8 @@ std::optional<std::vector<bridge::NetworkDeviceData>> parse_ip_neigh(std::string
     const auto fields = system_info::split_whitespace(raw);
     const auto lladdr = std::find(fields.begin(), fields.end(), "lladdr");
     if (fields.empty() || lladdr == fields.end() || std::next(lladdr) == fields.end()) continue;
-    auto device = network::cached_device(std::string(fields[0]), *std::next(lladdr), std::nullopt);
-    device.online = fields.back() == "REACHABLE";
-    devices.push_back(std::move(device));
+    devices.push_back(
+        network::cached_device(std::string(fields[0]), *std::next(lladdr), std::nullopt));
   }
   return devices;
 }

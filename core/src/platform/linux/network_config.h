@@ -35,10 +35,10 @@ std::optional<std::string> default_route_range();
 // It says nothing of whether a device is still there, so none reads as online.
 std::optional<std::vector<bridge::NetworkDeviceData>> parse_proc_arp(std::string_view table);
 // The kernel's IPv4 neighbours as "ip -4 neigh show" lists them: entries with a hardware
-// address only, in listing order. A neighbour whose state is REACHABLE answered the kernel
-// recently and reads as online; a STALE entry (or any other state) outlives a device that left.
+// address only, in listing order. None reads as online, whatever its state: a REACHABLE
+// entry outlives a device that left by half a minute, a STALE one by much longer.
 std::optional<std::vector<bridge::NetworkDeviceData>> parse_ip_neigh(std::string_view listing);
-// The neighbour table through "ip" with its states, else /proc/net/arp without them.
+// The neighbour table through "ip", else /proc/net/arp.
 std::optional<std::vector<bridge::NetworkDeviceData>> read_neighbour_table();
 
 }  // namespace zt::platform
