@@ -174,7 +174,7 @@ TEST_F(DashboardViews, PollRowsNameWhatWaits) {
   EXPECT_EQ(card.rows[0].route, QStringLiteral("/security"));
   EXPECT_EQ(card.rows[1].text, QStringLiteral("3 extensions can read every site"));
   EXPECT_EQ(card.rows[1].detail, QStringLiteral("Chrome: A, Brave: B"));
-  EXPECT_EQ(card.rows[2].detail, QStringLiteral("1 file, nothing removed yet"));
+  EXPECT_EQ(card.rows[2].detail, QStringLiteral("1 item, nothing removed yet"));
   EXPECT_EQ(card.rows[2].severity, 0);
   EXPECT_EQ(card.rows[3].text, QStringLiteral("20.0 GB free on the startup disk"));
   EXPECT_EQ(card.rows[4].text, QStringLiteral("1 drive reports a problem"));
