@@ -25,10 +25,9 @@ void BackgroundAppsHandler::route(const zmkit::MethodCall& call,
   result.notImplemented();
 }
 
-std::optional<QVariantList> BackgroundAppsHandler::listAndRemember() {
-  const std::optional<QList<BackgroundApp>> apps = source_->list();
+AppListing BackgroundAppsHandler::listAndRemember(QVariantList& maps) {
+  AppListing apps = source_->list();
   QHash<qint64, BackgroundApp> shown;
-  QVariantList maps;
   for (const BackgroundApp& app : apps.value_or(QList<BackgroundApp>())) {
     shown.insert(app.pid, app);
     maps.append(toMap(app));
@@ -36,8 +35,7 @@ std::optional<QVariantList> BackgroundAppsHandler::listAndRemember() {
   sortByMemory(maps);
   std::lock_guard lock(mutex_);
   offered_ = std::move(shown);
-  if (!apps) return std::nullopt;
-  return maps;
+  return apps;
 }
 
 void BackgroundAppsHandler::handleGetBackgroundApps(const zmkit::MethodResult& result) {
@@ -48,8 +46,13 @@ void BackgroundAppsHandler::handleGetBackgroundApps(const zmkit::MethodResult& r
       result.success(QVariantList());
       return;
     }
-    if (const std::optional<QVariantList> maps = self->listAndRemember()) {
-      result.success(*maps);
+    QVariantList maps;
+    const AppListing apps = self->listAndRemember(maps);
+    if (apps) {
+      result.success(maps);
+    } else if (apps.why() == Unlisted::session) {
+      result.error(QStringLiteral("sessionUnknown"),
+                   QStringLiteral("This application's login session cannot be identified"));
     } else {
       result.error(QStringLiteral("notAvailable"),
                    QStringLiteral("The desktop's window list cannot be read"));
@@ -74,9 +77,20 @@ void BackgroundAppsHandler::handleQuitApp(qint64 pid, bool force,
 }
 
 void BackgroundAppsHandler::handleActivateApp(qint64 pid, const zmkit::MethodResult& result) {
-  answerOnBackground(weak_from_this(), result, false, [pid](BackgroundAppsHandler& self) {
-    const std::optional<BackgroundApp> app = self.offered(pid);
-    return app && self.source_->activate(*app);
+  std::weak_ptr<BackgroundAppsHandler> weak = weak_from_this();
+  hostPool().start([weak, pid, result] {
+    const auto self = weak.lock();
+    const std::optional<BackgroundApp> app = self ? self->offered(pid) : std::nullopt;
+    if (!app) {
+      result.success(false);
+      return;
+    }
+    if (const QString tool = self->source_->missingActivationTool(); !tool.isEmpty()) {
+      result.error(QStringLiteral("commandNotFound"), tool + QStringLiteral(" is not installed"),
+                   tool);
+      return;
+    }
+    result.success(self->source_->activate(*app));
   });
 }
 

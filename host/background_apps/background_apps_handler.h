@@ -10,8 +10,9 @@
 namespace zt::host {
 
 // The "zelmor_tarvo/background_apps" channel: "getBackgroundApps" → list (the error
-// "notAvailable" when the list cannot be told here), "quitApp" {pid, force} → bool,
-// "activateApp" {pid} → bool.
+// "notAvailable" when the window list cannot be told here, "sessionUnknown" when this
+// application's login session cannot), "quitApp" {pid, force} → bool, "activateApp" {pid} →
+// bool (the error "commandNotFound" naming the program that bringing it to the front needs).
 class BackgroundAppsHandler : public std::enable_shared_from_this<BackgroundAppsHandler> {
  public:
   BackgroundAppsHandler(std::shared_ptr<BackgroundAppsSource> source, qint64 ownPid)
@@ -23,7 +24,8 @@ class BackgroundAppsHandler : public std::enable_shared_from_this<BackgroundApps
   void handleActivateApp(qint64 pid, const zmkit::MethodResult& result);
 
  private:
-  std::optional<QVariantList> listAndRemember();
+  // The listing, its maps (largest memory first) in `maps`.
+  AppListing listAndRemember(QVariantList& maps);
   // The application last listed under `pid`; never for 0, 1 or ours. A pid the user has
   // not been shown cannot be acted on.
   std::optional<BackgroundApp> offered(qint64 pid);

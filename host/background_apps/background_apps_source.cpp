@@ -15,7 +15,8 @@ QVariantMap toMap(const BackgroundApp& app) {
           {QStringLiteral("cpuPercent"), app.cpuPercent},
           {QStringLiteral("memoryBytes"), app.memoryBytes},
           {QStringLiteral("isHidden"), app.isHidden},
-          {QStringLiteral("uptimeSeconds"), app.uptimeSeconds}};
+          {QStringLiteral("uptimeSeconds"), app.uptimeSeconds},
+          {QStringLiteral("hasWindow"), app.hasWindow}};
 }
 
 void sortByMemory(QVariantList& apps) {

@@ -9,7 +9,9 @@
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "background_apps/display_session.h"
 #include "background_apps/session_programs.h"
@@ -105,17 +107,18 @@ std::optional<WindowOwners> windowOwners(const QList<WindowInfo>& windows,
 
 }  // namespace
 
-std::optional<QList<BackgroundApp>> selectBackgroundApps(
-    const QList<ProcessInfo>& processes, const std::optional<QList<WindowInfo>>& windows, uint uid,
-    qint64 ownPid) {
-  if (!windows) return std::nullopt;
+AppListing selectBackgroundApps(const QList<ProcessInfo>& processes,
+                                const std::optional<QList<WindowInfo>>& windows, uint uid,
+                                qint64 ownPid) {
+  if (!windows) return AppListing::none(Unlisted::windowList);
   const auto own =
       std::find_if(processes.cbegin(), processes.cend(),
                    [ownPid](const ProcessInfo& process) { return process.pid == ownPid; });
-  if (own == processes.cend()) return std::nullopt;
+  if (own == processes.cend()) return AppListing::none(Unlisted::session);
   const std::optional<DisplaySession> session = DisplaySession::of(*own);
+  if (!session) return AppListing::none(Unlisted::session);
   const std::optional<WindowOwners> owners = windowOwners(*windows, processes);
-  if (!session || !owners) return std::nullopt;
+  if (!owners) return AppListing::none(Unlisted::windowList);
   const ProcessTree tree(processes);
   const QSet<qint64> ownLine = tree.lineOf(ownPid);
   QSet<qint64> candidates;
@@ -139,9 +142,9 @@ std::optional<QList<BackgroundApp>> selectBackgroundApps(
     app.pid = process.pid;
     app.name = name;
     app.bundlePath = process.executablePath;
-    app.cpuPercent = process.cpuPercent;
     app.memoryBytes = process.residentBytes;
     app.isHidden = owners->hidden.contains(process.pid);
+    app.hasWindow = app.isHidden;  // its visible windows would have kept it off the list
     app.uptimeSeconds = process.uptimeSeconds;
     app.startTicks = process.startTicks;
     apps.append(app);
@@ -164,13 +167,46 @@ bool PosixProcessSignaller::signal(qint64 pid, bool force,
   return sent;
 }
 
-std::optional<QList<BackgroundApp>> LinuxBackgroundApps::list() {
-  return selectBackgroundApps(processes_->processes(), windows_->windows(), uid_, ownPid_);
+double cpuShareBetween(const QList<ProcessInfo>& before, const ProcessInfo& process,
+                       double seconds) {
+  double spent = process.cpuSeconds;
+  double over = std::min(process.uptimeSeconds, seconds);
+  const auto earlier = std::find_if(before.cbegin(), before.cend(), [&](const ProcessInfo& seen) {
+    return seen.pid == process.pid && seen.startTicks == process.startTicks;
+  });
+  if (earlier != before.cend()) {
+    spent -= earlier->cpuSeconds;
+    over = seconds;
+  }
+  if (over <= 0 || spent <= 0) return 0;
+  return 100.0 * spent / over;
+}
+
+double SleepingInterval::wait() {
+  constexpr auto kInterval = std::chrono::seconds(1);
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(kInterval);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+AppListing LinuxBackgroundApps::list() {
+  const QList<ProcessInfo> before = processes_->processes();
+  const double seconds = interval_->wait();
+  const QList<ProcessInfo> processes = processes_->processes();
+  AppListing apps = selectBackgroundApps(processes, windows_->windows(), uid_, ownPid_);
+  if (!apps) return apps;
+  for (BackgroundApp& app : *apps) {
+    const auto process = std::find_if(processes.cbegin(), processes.cend(),
+                                      [&app](const ProcessInfo& p) { return p.pid == app.pid; });
+    if (process != processes.cend()) app.cpuPercent = cpuShareBetween(before, *process, seconds);
+  }
+  return apps;
 }
 
 bool LinuxBackgroundApps::stillListed(const BackgroundApp& app,
+                                      const QList<ProcessInfo>& processes,
                                       const std::optional<QList<WindowInfo>>& windows) {
-  const auto current = selectBackgroundApps(processes_->processes(), windows, uid_, ownPid_);
+  const AppListing current = selectBackgroundApps(processes, windows, uid_, ownPid_);
   if (!current) return false;
   return std::any_of(current->cbegin(), current->cend(), [&app](const BackgroundApp& listed) {
     return listed.pid == app.pid && listed.startTicks == app.startTicks;
@@ -178,17 +214,24 @@ bool LinuxBackgroundApps::stillListed(const BackgroundApp& app,
 }
 
 bool LinuxBackgroundApps::quit(const BackgroundApp& app, bool force) {
-  return signaller_->signal(app.pid, force,
-                            [this, &app] { return stillListed(app, windows_->windows()); });
+  return signaller_->signal(app.pid, force, [this, &app] {
+    return stillListed(app, processes_->processes(), windows_->windows());
+  });
 }
 
 bool LinuxBackgroundApps::activate(const BackgroundApp& app) {
   const auto windows = windows_->windows();
-  if (!windows || !stillListed(app, windows)) return false;
+  const QList<ProcessInfo> processes = processes_->processes();
+  if (!windows || !stillListed(app, processes, windows)) return false;
   for (const WindowInfo& window : *windows) {
-    if (window.pid == app.pid && window.normal) return windows_->activate(window.id);
+    if (window.normal && !window.remote && ownersOf(window, processes).contains(app.pid))
+      return windows_->activate(window.id);
   }
   return false;
+}
+
+QString LinuxBackgroundApps::missingActivationTool() const {
+  return windows_->activationTool().isEmpty() ? QStringLiteral("wmctrl") : QString();
 }
 
 }  // namespace zt::host

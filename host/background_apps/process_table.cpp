@@ -122,12 +122,9 @@ std::optional<ProcessInfo> ProcFsProcessTable::readProcess(const QString& pidTex
   info.cgroup = systemdCgroup(readAll(folder + QStringLiteral("/cgroup")).value_or(QByteArray()));
   info.startTicks = fields.at(19).toULongLong();
 
-  const double cpuSeconds = (fields.at(11).toDouble() + fields.at(12).toDouble()) / clockTicks_;
+  info.cpuSeconds = (fields.at(11).toDouble() + fields.at(12).toDouble()) / clockTicks_;
   const double started = bootTime + fields.at(19).toDouble() / clockTicks_;
-  if (bootTime > 0 && now > started) {
-    info.uptimeSeconds = now - started;
-    info.cpuPercent = 100.0 * cpuSeconds / info.uptimeSeconds;
-  }
+  if (bootTime > 0 && now > started) info.uptimeSeconds = now - started;
   return info;
 }
 

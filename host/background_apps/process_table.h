@@ -23,7 +23,7 @@ struct ProcessInfo {
   // one that got the same pid.
   quint64 startTicks = 0;
   qint64 residentBytes = 0;
-  double cpuPercent = 0;  // CPU time over lifetime, as ps shows %cpu
+  double cpuSeconds = 0;  // CPU time used since it started
   double uptimeSeconds = 0;
 };
 

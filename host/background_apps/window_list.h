@@ -29,6 +29,8 @@ class WindowList {
   // The desktop's windows; none when the list cannot be read or is not the whole desktop.
   virtual std::optional<QList<WindowInfo>> windows() = 0;
   virtual bool activate(const QString& windowId) = 0;
+  // The program `activate` runs; "" when it is not installed.
+  virtual QString activationTool() const { return QStringLiteral("builtin"); }
 };
 
 // Parsers of xprop's answers. The client list is none when the root window has none (no
@@ -57,6 +59,7 @@ class X11WindowList final : public WindowList {
         hostName_(std::move(hostName)) {}
   std::optional<QList<WindowInfo>> windows() override;
   bool activate(const QString& windowId) override;
+  QString activationTool() const override { return wmctrl_; }
 
  private:
   bool readsWholeDesktop() const;

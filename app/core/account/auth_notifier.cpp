@@ -13,6 +13,8 @@ const QString kStateMismatch =
     QStringLiteral("Sign-in failed: state mismatch (possible CSRF attempt). Please retry.");
 const QString kExpired = QStringLiteral("Your session has expired. Please sign in again.");
 const QString kBrowserFailed = QStringLiteral("Failed to open browser for authentication");
+const QString kNoKeyring =
+    QStringLiteral("Sign-in needs a keyring (Secret Service) to keep the session; none answered");
 
 }  // namespace
 
@@ -106,12 +108,16 @@ bool AuthNotifier::startLogin() {
   AuthState loading = state_;
   loading.isLoading = true;
   loading.error.reset();
+  loading.needsKeyring = false;
   publish(loading);
-  if (!service_.launchAuthInBrowser()) {
-    Log::error(kBrowserFailed, kTag);
+  const SignInStart start = service_.launchAuthInBrowser();
+  if (start != SignInStart::opened) {
+    const bool noKeyring = start == SignInStart::noKeyring;
+    Log::error(noKeyring ? kNoKeyring : kBrowserFailed, kTag);
     AuthState failed = state_;
     failed.isLoading = false;
-    failed.error = kBrowserFailed;
+    failed.error = noKeyring ? kNoKeyring : kBrowserFailed;
+    failed.needsKeyring = noKeyring;
     publish(failed);
     return false;
   }

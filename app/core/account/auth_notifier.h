@@ -25,7 +25,8 @@ class AuthNotifier : public QObject {
   const AuthState& state() const { return state_; }
 
   void initialize(const std::optional<QUrl>& initialLink = std::nullopt);
-  // Opens the sign-in page; false when the browser did not open.
+  // Opens the sign-in page; false when it did not open (no keyring for the sign-in, or no
+  // browser).
   bool startLogin();
   void handleAuthCallback(const QString& token, std::function<void(bool)> done = {});
   void refreshUser();

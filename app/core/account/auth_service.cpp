@@ -106,7 +106,11 @@ void AuthService::migrateLegacyToken() {
   const auto legacy = preferences_.string(kTokenKey);
   if (!legacy || legacy->isEmpty()) return;
   if (const auto error = secure_.write(kTokenKey, *legacy)) {
-    Log::warning(QStringLiteral("Token migration failed (non-fatal): ") + error->toString(),
+    // Never left in the clear: the session is given up and the user signs in again.
+    preferences_.remove(kTokenKey);
+    preferences_.setString(kTokenPresentKey, boolText(false));
+    Log::warning(QStringLiteral("Token migration failed, the plaintext token was removed: ") +
+                     error->toString(),
                  kServiceTag);
     return;
   }
@@ -140,7 +144,11 @@ QUrl AuthService::getDesktopAuthUrl() {
   preferences_.setString(kStateExpiryKey, expiry.toString(Qt::ISODateWithMs));
   const QString verifier = randomUrlSafeToken();
   if (const auto error = secure_.write(kVerifierKey, verifier)) {
+    // Without the verifier the callback can never be exchanged: no page is offered.
     Log::warning(QStringLiteral("PKCE verifier not stored: ") + error->toString(), kServiceTag);
+    preferences_.remove(kStateKey);
+    preferences_.remove(kStateExpiryKey);
+    return {};
   }
   QUrlQuery query;
   query.addQueryItem(QStringLiteral("callback"), QStringLiteral("zelmortarvo"));
@@ -153,13 +161,14 @@ QUrl AuthService::getDesktopAuthUrl() {
   return url;
 }
 
-bool AuthService::launchAuthInBrowser() {
+SignInStart AuthService::launchAuthInBrowser() {
   const QUrl url = getDesktopAuthUrl();
+  if (url.isEmpty()) return SignInStart::noKeyring;
   if (!kit::DesktopOpener::current().openUrl(url)) {
     Log::error(QStringLiteral("Error launching auth URL: the browser did not open"), kServiceTag);
-    return false;
+    return SignInStart::browserFailed;
   }
-  return true;
+  return SignInStart::opened;
 }
 
 bool AuthService::validateOauthState(const std::optional<QString>& received) {

@@ -23,6 +23,10 @@ namespace zt::app::account {
 // status that says nothing about the token); the session is kept.
 enum class TokenStatus { valid, expired, invalid, absent, unreachable };
 
+// How starting a sign-in went. `noKeyring`: the keyring refused the PKCE verifier, without
+// which the answer could never be exchanged, so no browser was opened.
+enum class SignInStart { opened, noKeyring, browserFailed };
+
 // Sign-in with the account service: PKCE in the system browser, the token in the keyring,
 // the account cached in the preference store. Every call ends on the event loop; none
 // fails its caller.
@@ -44,9 +48,10 @@ class AuthService {
   const QUrl& baseUrl() const { return base_; }
 
   void initialize();
-  // Starts a sign-in: a fresh state, its expiry and a PKCE verifier; the page to open.
+  // Starts a sign-in: a fresh state, its expiry and a PKCE verifier; the page to open. An
+  // empty address when the keyring does not keep the verifier.
   QUrl getDesktopAuthUrl();
-  bool launchAuthInBrowser();
+  SignInStart launchAuthInBrowser();
   // Checks a callback's state against the stored one and consumes the stored one.
   bool validateOauthState(const std::optional<QString>& received);
 

@@ -35,6 +35,8 @@ struct AuthState {
   bool isAuthExpired = false;
   std::optional<UserAccount> user;
   std::optional<QString> error;
+  // The last sign-in did not start: it needs a keyring (Secret Service) and none answered.
+  bool needsKeyring = false;
   bool operator==(const AuthState&) const = default;
 };
 

@@ -267,6 +267,8 @@ void PreferencesService::keepSoundForEarlierProfiles() {
 
 void PreferencesService::resetAllSettings() {
   for (const QString& key : resetKeys()) store_.remove(key);
+  // The sound switch then shows off; stored so, the next start does not turn it on.
+  store_.setValue(kSoundEffects, false);
   for (const QString& key : resetKeys()) emit changed(key);
 }
 

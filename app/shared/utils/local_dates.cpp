@@ -102,8 +102,13 @@ QString shortMonthDayYear(const QDate& date, const QLocale& locale) {
 }
 
 QString weekdayMonthDayTime(const QDateTime& at, const QLocale& locale) {
-  return locale.toString(at, localDatePattern(locale, QStringLiteral("EEEMMMdjmm"),
-                                              QStringLiteral("ddd d MMM HH:mm")));
+  // The day as the locale writes a weekday with its date, then the time on the 24-hour
+  // clock whatever the locale's own hour cycle.
+  const QString day = locale.toString(
+      at.date(), localDatePattern(locale, QStringLiteral("MMMEd"), QStringLiteral("ddd d MMM")));
+  const QString time = locale.toString(
+      at.time(), localDatePattern(locale, QStringLiteral("Hm"), QStringLiteral("HH:mm")));
+  return day + QLatin1Char(' ') + time;
 }
 
 }  // namespace zt::app

@@ -306,5 +306,37 @@ TEST_F(Auth, ALegacyTokenMovesIntoTheKeyring) {
   EXPECT_EQ(auth->getToken(), "legacy");
 }
 
+// A keyring that refuses: the sign-in says so before any browser opens, and a token an earlier
+// version kept in the preferences does not stay there in the clear.
+TEST_F(Auth, AKeyringThatRefusesIsToldUpFrontAndKeepsNoTokenInTheClear) {
+  const FakeSecureStoreBackend::Slot verifierSlot{KeychainServiceMigratingStorage::kServiceName,
+                                                  "auth_pkce_code_verifier"};
+  const kit::SecureStoreError refused{-1, "no Secret Service", false};
+  keyring->writeFailures[verifierSlot] = refused;
+  keyring->writeFailures[kTokenSlot] = refused;
+  prefs.values.insert("auth_jwt_token", "legacy");
+  LogCapture log;
+  auto auth = service();
+  deep_link::DeepLinkService links;
+  AuthNotifier notifier(*auth, links);
+  notifier.initialize();
+  EXPECT_FALSE(prefs.values.contains("auth_jwt_token"));
+  EXPECT_EQ(prefs.values.value("auth_token_present"), "false");
+  EXPECT_FALSE(auth->isAuthenticated());
+
+  EXPECT_FALSE(notifier.startLogin());
+  EXPECT_TRUE(opened.isEmpty()) << "no browser for a sign-in that could never finish";
+  EXPECT_FALSE(notifier.state().isLoading);
+  EXPECT_TRUE(notifier.state().needsKeyring);
+  EXPECT_FALSE(prefs.values.contains("auth_oauth_state"));
+  EXPECT_TRUE(log.lines.contains(
+      "ERROR [Auth] Sign-in needs a keyring (Secret Service) to keep the session; none answered"));
+  // With the keyring back, the next attempt opens the page and clears the note.
+  keyring->writeFailures.clear();
+  EXPECT_TRUE(notifier.startLogin());
+  EXPECT_EQ(opened.size(), 1);
+  EXPECT_FALSE(notifier.state().needsKeyring);
+}
+
 }  // namespace
 }  // namespace zt::app::account

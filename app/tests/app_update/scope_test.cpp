@@ -5,8 +5,10 @@
 #include <QUrl>
 
 #include "app_update/fake_update_backend.h"
+#include "app_update/file_revealer.h"
 #include "features/app_update/presenters/app_update_scope.h"
 #include "features/app_update/services/tarvo_update_labels.h"
+#include "l10n/app_localizations.h"
 #include "support/qt_app.h"
 
 namespace zt::app {
@@ -32,8 +34,16 @@ class UpdateScope : public ::testing::Test {
  protected:
   void SetUp() override {
     zt::test::ensureQtApp();
+    // The desktop's file manager answers as the case says.
+    auto revealer = std::make_shared<kit::FileRevealer>(
+        QStringLiteral("linux"), kit::UpdateLog(), kit::FileRevealer::Runner(),
+        [this](const QString& path) {
+          revealed << path;
+          return revealAnswers;
+        },
+        [](const QString&) { return true; });
     controller = std::make_unique<kit::AppUpdateController>(
-        backend, std::make_shared<kit::UpdatePreferences>(store), nullptr);
+        backend, std::make_shared<kit::UpdatePreferences>(store), nullptr, revealer);
     AppUpdateServices services;
     services.controller = controller.get();
     services.clock = [] { return QDateTime(QDate(2026, 3, 10), QTime(12, 0)); };
@@ -52,6 +62,7 @@ class UpdateScope : public ::testing::Test {
       return true;
     };
     services.copyText = [this](const QString& text) { copied << text; };
+    services.folderNotOpened = [this](const QString& folder) { notOpened << folder; };
     scope = std::make_unique<AppUpdateScope>(services);
   }
   void offer(const kit::AppVersion& release) {
@@ -64,7 +75,8 @@ class UpdateScope : public ::testing::Test {
   std::unique_ptr<kit::AppUpdateController> controller;
   std::unique_ptr<AppUpdateScope> scope;
   kit::FolderPick pick;
-  QStringList pickerOpenedIn, openedLinks, copied;
+  QStringList pickerOpenedIn, openedLinks, copied, revealed, notOpened;
+  bool revealAnswers = true;
   int downloadPageOpened = 0;
 };
 
@@ -124,6 +136,26 @@ TEST_F(UpdateScope, CancelAndRetryReachTheDownload) {
   backend->readOnlyFolders.clear();
   scope->act(QStringLiteral("update-bar-retry"));
   EXPECT_EQ(controller->state().status, kit::UpdateStatus::downloading);
+}
+
+// "Show in folder" that nothing can show says so, naming the folder.
+TEST_F(UpdateScope, AFolderThatCannotBeShownIsNamed) {
+  offer(offered());
+  controller->download(controller->state().availableUpdate->downloads[0].second,
+                       QStringLiteral("/home/ada/Downloads"));
+  backend->saved(QStringLiteral("/home/ada/Downloads/zelmor-tarvo.linux_deb"));
+  for (const bool answers : {true, false}) {
+    revealAnswers = answers;
+    notOpened.clear();
+    scope->act(QStringLiteral("update-bar-show-in-folder"));
+    EXPECT_EQ(revealed.last(), QStringLiteral("/home/ada/Downloads/zelmor-tarvo.linux_deb"));
+    EXPECT_EQ(notOpened,
+              answers ? QStringList() : QStringList{QStringLiteral("/home/ada/Downloads")});
+  }
+  EXPECT_EQ(lookupAppLocalizations(QStringLiteral("en"))
+                ->updateFolderNotOpened(QStringLiteral("/home/ada/Downloads")),
+            QStringLiteral("The folder /home/ada/Downloads could not be opened: no file manager "
+                           "answered and xdg-open is not there"));
 }
 
 TEST_F(UpdateScope, OnlyWebAndMailLinksOfTheNotesOpen) {

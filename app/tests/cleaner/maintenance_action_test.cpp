@@ -83,6 +83,19 @@ TEST(MaintenanceAction, EveryActionHasThreeDistinctTextsInEveryLanguage) {
   }
 }
 
+// On Linux the temporary files action says what the sweep does: only the user's own entries
+// untouched for a day go.
+TEST(MaintenanceAction, TempFilesWordingFollowsThePlatform) {
+  const auto en = catalogue("en");
+  const auto action = MaintenanceActionType::clearTempFiles;
+  EXPECT_EQ(maintenanceDetail(action, *en, kLinux),
+            u"Removes your own files and folders in the temporary folder that have not changed "
+            u"for 24 hours. Newer ones, other users' and those the session is using stay.");
+  EXPECT_EQ(maintenanceDetail(action, *en, kWindows),
+            u"Deletes all files in the user TEMP directory. Frees disk space from accumulated "
+            u"temporary data.");
+}
+
 TEST(MaintenanceAction, TrashWordingFollowsThePlatform) {
   const auto en = catalogue("en");
   const auto de = catalogue("de");

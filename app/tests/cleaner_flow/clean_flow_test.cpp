@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "features/cleaner/presenters/junk_summary_view.h"
 #include "features/cleaner/state/clean_notifier.h"
+#include "l10n/app_localizations.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -179,6 +181,53 @@ TEST_F(CleanFlowTest, AFolderCountsTheFilesItHeldWholeOrStopped) {
   EXPECT_EQ(stopped.removedFiles, 120000);
   EXPECT_EQ(feedback.toasts.last().text,
             QStringLiteral("Stopped after cleaning 8.9 MB across 120000 files"));
+}
+
+// What the clean freed is the one figure of the result, the toast, the activity log and the
+// mission record, whatever the selection was offered at.
+TEST_F(CleanFlowTest, EveryPlaceCreditsWhatWasFreed) {
+  holdResult({CategoryResult{C::userCache, {item("/c/a", 400000), item("/c/b", 213990)}, 0, {}}});
+  core.sizes["/c/b"] = 212659;  // a file of it kept another name: less went than was selected
+  cleanNow();
+  const auto english = lookupAppLocalizations(QStringLiteral("en"));
+  const ViewContext context{*english, QLocale(QLocale::English), QStringLiteral("linux"),
+                            QDateTime::currentDateTime(), std::nullopt};
+  const JunkSummaryView result = junkSummaryView(clean.state(), std::nullopt, context);
+  EXPECT_EQ(QString::number(result.countTarget, 'f', result.decimals) + QLatin1Char(' ') +
+                result.unitText,
+            QStringLiteral("598.3 KB returned"));
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 598.3 KB (2 files)"));
+  ASSERT_EQ(feedback.activities.size(), 1);
+  EXPECT_EQ(feedback.activities[0].bytes, 612659);
+  EXPECT_EQ(feedback.missionCleans, QList<qint64>{612659});
+}
+
+// Folders are items, not files: what went by its own tool is counted in items, and then the
+// whole clean is.
+TEST_F(CleanFlowTest, ItemsRemovedByTheirOwnToolAreNotFiles) {
+  QList<JunkFile> toolchains;
+  for (int i = 0; i < 8; ++i) {
+    toolchains << item(QStringLiteral("/r/toolchains/%1").arg(i), 1024, {}, dockerCommand());
+  }
+  core.commandResult = [](const JunkFile&) {
+    return ToolCommandResultData("rustup", "rustup", true, std::nullopt, 0, 1024, QString());
+  };
+  holdResult({CategoryResult{C::devTools, toolchains, 0, {}}});
+  cleanNow();
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 8.0 KB (8 items)"));
+  const auto english = lookupAppLocalizations(QStringLiteral("en"));
+  const ViewContext context{*english, QLocale(QLocale::English), QStringLiteral("linux"),
+                            QDateTime::currentDateTime(), std::nullopt};
+  const JunkSummaryView result = junkSummaryView(clean.state(), std::nullopt, context);
+  ASSERT_EQ(result.rows.size(), 1);
+  EXPECT_EQ(result.rows[0].files, QStringLiteral("8 items"));
+
+  // Beside a folder of many files, the clean's count is in items too.
+  core.filesIn["/c/thumbnails"] = 200000;
+  holdResult({CategoryResult{C::userCache, {item("/c/thumbnails", 4096)}, 0, {}},
+              CategoryResult{C::devTools, {toolchains[0]}, 0, {}}});
+  cleanNow();
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 5.0 KB (2 items)"));
 }
 
 TEST_F(CleanFlowTest, NothingHappensWithoutResultSelectionOrWhileCleaning) {

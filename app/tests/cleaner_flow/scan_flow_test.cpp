@@ -48,7 +48,7 @@ TEST_F(ScanFlowTest, AFullScanWalksThePhasesAndReports) {
   EXPECT_EQ(feedback.sounds.count(CleanerSound::phaseClose), 3);
   EXPECT_EQ(feedback.sounds.last(), CleanerSound::sequenceClose);
   ASSERT_EQ(feedback.toasts.size(), 1);
-  EXPECT_EQ(feedback.toasts[0].text, QStringLiteral("Scan complete: 1.0 KB junk found in 3 files"));
+  EXPECT_EQ(feedback.toasts[0].text, QStringLiteral("Scan complete: 1.0 KB junk found in 3 items"));
   EXPECT_EQ(feedback.sub(HealthCategory::cleaner).status, HealthStatus::healthy);
 }
 

@@ -59,7 +59,7 @@ TEST_F(FileDetailPanelTest, PlaceholderWithoutActiveCategoryNothingForAMissingOn
   active.select(C::userCache);
   EXPECT_EQ(panel.view(), QStringLiteral("category"));
   EXPECT_EQ(panel.categoryLabel(), ScanCategoryLabel::label(C::userCache, english()));
-  EXPECT_EQ(panel.countsText(), QStringLiteral("1 file"));
+  EXPECT_EQ(panel.countsText(), QStringLiteral("1 item"));
 }
 
 TEST_F(FileDetailPanelTest, FlatOrGroupedByGroupsAndShownFiles) {
@@ -142,10 +142,10 @@ TEST_F(FileDetailPanelTest, DownloadsGroupByKindCountHiddenFilesAndNoticeWhenAll
   active.select(C::downloads);
   hold({downloads()});
   EXPECT_TRUE(panel.isDownloads());
-  EXPECT_EQ(panel.countsText(), QStringLiteral("4 files"));
+  EXPECT_EQ(panel.countsText(), QStringLiteral("4 items"));
 
   filter.setEnabled(DownloadKind::archive, false);
-  EXPECT_EQ(panel.countsText(), QStringLiteral("3 files · 1 hidden by filters"));
+  EXPECT_EQ(panel.countsText(), QStringLiteral("3 items · 1 hidden by filters"));
   EXPECT_FALSE(panel.allFiltersOff());
 
   filter.setEnabled(DownloadKind::installer, false);

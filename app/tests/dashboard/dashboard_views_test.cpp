@@ -174,7 +174,7 @@ TEST_F(DashboardViews, PollRowsNameWhatWaits) {
   EXPECT_EQ(card.rows[0].route, QStringLiteral("/security"));
   EXPECT_EQ(card.rows[1].text, QStringLiteral("3 extensions can read every site"));
   EXPECT_EQ(card.rows[1].detail, QStringLiteral("Chrome: A, Brave: B"));
-  EXPECT_EQ(card.rows[2].detail, QStringLiteral("1 file, nothing removed yet"));
+  EXPECT_EQ(card.rows[2].detail, QStringLiteral("1 item, nothing removed yet"));
   EXPECT_EQ(card.rows[2].severity, 0);
   EXPECT_EQ(card.rows[3].text, QStringLiteral("20.0 GB free on the startup disk"));
   EXPECT_EQ(card.rows[4].text, QStringLiteral("1 drive reports a problem"));
@@ -233,6 +233,15 @@ TEST_F(DashboardViews, TimelineEventsAndThePlannedScan) {
   EXPECT_EQ(empty.events[0].at, now.addDays(1));
   EXPECT_EQ(empty.semantics, QStringLiteral("Timeline: no events yet"));
   EXPECT_FALSE(timelineView({}, false, now, AutoScanSchedule::monthly, context()).events.size());
+
+  // The planned scan and "NOW" name the weekday, month and day and a 24-hour time.
+  DashboardContext late = context();
+  late.now = QDateTime(QDate(2026, 12, 17), QTime(23, 52));
+  const TimelineView english =
+      timelineView({}, false, std::nullopt, AutoScanSchedule::daily, late);
+  ASSERT_EQ(english.events.size(), 1);
+  EXPECT_EQ(english.events[0].description, QStringLiteral("Next scheduled scan · Fri, Dec 18 23:52"));
+  EXPECT_EQ(english.nowLabel, QStringLiteral("NOW · Thu, Dec 17 23:52"));
 
   // The Mondays' ticks in the language's own order.
   DashboardContext german = context();

@@ -242,7 +242,7 @@ TEST_F(DashboardPage, AfterAScanShowsTheFindingsRecordAndFeed) {
   EXPECT_EQ(textOf(QStringLiteral("dashboard.poll.network.text")),
             QStringLiteral("a DNS leak at the last test, see Network"));
   EXPECT_EQ(textOf(QStringLiteral("dashboard.poll.cleaner.text")),
-            QStringLiteral("2.5 GB of junk can be reviewed · 853 files, nothing removed yet"));
+            QStringLiteral("2.5 GB of junk can be reviewed · 853 items, nothing removed yet"));
   click(QStringLiteral("dashboard.poll.cleaner.action"));
   EXPECT_EQ(world.routes, QStringList{QStringLiteral("/cleaner")});
   pictures(QStringLiteral("after"));

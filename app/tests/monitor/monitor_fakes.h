@@ -150,8 +150,7 @@ class FakeBackgroundAppsHost : public BackgroundAppsHost {
       // what the host answers where it cannot tell which applications own a window
       QPromise<QVariantList> promise;
       promise.start();
-      promise.setException(
-          native::PlatformError(QStringLiteral("notAvailable"), QStringLiteral("no window list")));
+      promise.setException(native::PlatformError(unavailableCode, QStringLiteral("no list")));
       promise.finish();
       return promise.future();
     }
@@ -164,11 +163,21 @@ class FakeBackgroundAppsHost : public BackgroundAppsHost {
   }
   QFuture<bool> activate(qint64 pid) override {
     activations.append(pid);
+    if (!missingTool.isEmpty()) {
+      QPromise<bool> promise;
+      promise.start();
+      promise.setException(native::PlatformError(
+          native::kCommandNotFound, missingTool + QStringLiteral(" is not installed"), missingTool));
+      promise.finish();
+      return promise.future();
+    }
     return readyFuture(activateAnswer);
   }
 
   QVariantList apps;
   bool holdList = false, failList = false, unavailable = false;
+  QString unavailableCode = QStringLiteral("notAvailable");  // or "sessionUnknown"
+  QString missingTool;  // activation answers that this program is missing
   Held<QVariantList> heldList;
   int listCalls = 0;
   QList<qint64> refusing;
@@ -197,12 +206,16 @@ class RecordingFeedback : public MonitorFeedback {
   void exportFailed(const QString& error) override { failures << error; }
   void addActivity(const records::ActivityEntry& entry) override { activity << entry; }
   void copyText(const QString& text) override { copied << text; }
+  void activationFailed(const QString& name, const QString& missingTool) override {
+    activationFailures << name + QLatin1Char('|') + missingTool;
+  }
 
   QList<qint64> terminated;
   QStringList exported;
   QStringList failures;
   QList<records::ActivityEntry> activity;
   QStringList copied;
+  QStringList activationFailures;  // "name|missing tool"
 };
 
 class FakeExtraReader : public ExtraReader {

@@ -375,6 +375,47 @@ TEST_F(BackgroundApps, AValueOfTheWrongTypeFailsTheRefreshAndKeepsTheEarlierList
   }
 }
 
+// Bringing an application to the front that does not come says so, naming a missing program.
+TEST_F(BackgroundApps, AnActivationThatFailsIsToldToTheUser) {
+  host.apps = {appMap(20, QStringLiteral("Notes"), 100)};
+  auto apps = start();
+  settle(apps->refresh());
+  const struct {
+    const char* what;
+    bool answer;
+    QString missingTool;
+    QStringList told;
+  } cases[] = {
+      {"brought to the front", true, QString(), {}},
+      {"refused", false, QString(), {QStringLiteral("Notes|")}},
+      {"no wmctrl", false, QStringLiteral("wmctrl"), {QStringLiteral("Notes|wmctrl")}},
+  };
+  for (const auto& c : cases) {
+    feedback.activationFailures.clear();
+    host.activateAnswer = c.answer;
+    host.missingTool = c.missingTool;
+    QFuture<bool> activated = apps->activateApp(20);
+    ASSERT_TRUE(pumpUntil([&] { return activated.isFinished(); }));
+    EXPECT_EQ(activated.result(), c.answer) << c.what;
+    EXPECT_EQ(feedback.activationFailures, c.told) << c.what;
+  }
+}
+
+TEST_F(BackgroundApps, ASessionThatCannotBeIdentifiedIsToldApart) {
+  host.unavailable = true;
+  const struct {
+    QString code;
+    bool sessionUnknown;
+  } cases[] = {{QStringLiteral("notAvailable"), false}, {QStringLiteral("sessionUnknown"), true}};
+  for (const auto& c : cases) {
+    host.unavailableCode = c.code;
+    auto apps = start();
+    settle(apps->refresh());
+    EXPECT_TRUE(apps->state().unavailable) << c.code.toStdString();
+    EXPECT_EQ(apps->state().sessionUnknown, c.sessionUnknown) << c.code.toStdString();
+  }
+}
+
 TEST_F(BackgroundApps, AHostThatCannotTellDropsTheListAndOffersNothingToQuit) {
   host.apps = {appMap(20, QStringLiteral("Notes"), 100), appMap(30, QStringLiteral("Sync"), 900)};
   auto apps = start();

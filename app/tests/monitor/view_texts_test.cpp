@@ -244,6 +244,17 @@ TEST_F(ViewTexts, BackgroundAppCardsAndTheirGrid) {
   EXPECT_TRUE(unavailable.cards.isEmpty());
   EXPECT_EQ(unavailable.emptyTitle, QStringLiteral("Background apps cannot be listed here"));
   EXPECT_NE(unavailable.emptyMessage, view.emptyMessage);
+  EXPECT_TRUE(unavailable.emptyMessage.startsWith(QStringLiteral("This desktop does not share")));
+  // A session that cannot be placed is not blamed on the desktop's window list.
+  state.sessionUnknown = true;
+  EXPECT_TRUE(backgroundAppsView(state, QStringLiteral("linux"), *en)
+                  .emptyMessage.startsWith(QStringLiteral(
+                      "The login session this app runs in could not be identified")));
+  // Only a program with a window is offered Activate.
+  state = {};
+  app.hasWindow = false;
+  state.apps = {app};
+  EXPECT_FALSE(backgroundAppsView(state, QStringLiteral("linux"), *en).cards[0].canActivate);
   const std::pair<double, int> columns[] = {{801, 3}, {800, 2}, {501, 2}, {500, 1}};
   for (const auto& [width, count] : columns) EXPECT_EQ(backgroundAppColumns(width), count) << width;
 }

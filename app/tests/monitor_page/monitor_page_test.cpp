@@ -70,9 +70,14 @@ void offerMachine(FakeServices& fakes) {
   readings.adapterWatts = 65;
   fakes.extra->readings = readings;
   fakes.report->figures = BatteryElectrical{11.94, -1480.0};
-  fakes.host->apps = {appMap(2210, QStringLiteral("Syncthing"), 612368384, 1.2, 90000),
+  // Only Nextcloud has a window (hidden) to bring to the front.
+  const auto windowless = [](QVariantMap app) {
+    app.insert(QStringLiteral("hasWindow"), false);
+    return app;
+  };
+  fakes.host->apps = {windowless(appMap(2210, QStringLiteral("Syncthing"), 612368384, 1.2, 90000)),
                       appMap(2315, QStringLiteral("Nextcloud"), 201326592, 0.3, 3599, true),
-                      appMap(2420, QStringLiteral("KeePassXC"), 98566144, 0.0, 7260)};
+                      windowless(appMap(2420, QStringLiteral("KeePassXC"), 98566144, 0.0, 7260))};
 }
 
 class MonitorPage : public zt::test::ShellViewTest {
@@ -178,6 +183,8 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
   showTab(QStringLiteral("monitor.tab.background"));
   ASSERT_TRUE(
       pumpUntil([&] { return find(QStringLiteral("monitor.background.card.2210")) != nullptr; }));
+  EXPECT_EQ(find(QStringLiteral("monitor.background.activate.2210")), nullptr) << "no window";
+  EXPECT_NE(find(QStringLiteral("monitor.background.activate.2315")), nullptr);
   picture(QStringLiteral("background-apps"));
 
   showTab(QStringLiteral("monitor.tab.battery"));
@@ -249,8 +256,16 @@ TEST_F(MonitorPage, AnExportFromEveryTabHoldsFiguresHistoryProcessesAndDisks) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
-TEST_F(MonitorPage, WhereTheHostCannotTellTheTabSaysSoAndOffersNoQuitAll) {
+// Where the host cannot tell, the tab says so and why: the window list, or this
+// application's own login session.
+class MonitorPageUnlisted : public MonitorPage,
+                            public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+};
+
+TEST_P(MonitorPageUnlisted, TheTabSaysWhyAndOffersNoQuitAll) {
+  const auto [code, message] = GetParam();
   fakes.host->unavailable = true;
+  fakes.host->unavailableCode = QString::fromLatin1(code);
   open();
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("section-tab-monitor.tab.background")); }))
       << zt::test::warningText();
@@ -259,11 +274,18 @@ TEST_F(MonitorPage, WhereTheHostCannotTellTheTabSaysSoAndOffersNoQuitAll) {
   const QQuickItem* note = find(QStringLiteral("monitor.background.empty"));
   EXPECT_EQ(note->property("title").toString(),
             QStringLiteral("Background apps cannot be listed here"));
+  EXPECT_TRUE(note->property("message").toString().startsWith(QString::fromUtf8(message)));
   EXPECT_EQ(find(QStringLiteral("monitor.background.quitAll")), nullptr);
   EXPECT_EQ(find(QStringLiteral("monitor.background.cards")), nullptr);
-  picture(QStringLiteral("background-apps-unavailable"));
+  picture(QStringLiteral("background-apps-") + QString::fromLatin1(code));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, MonitorPageUnlisted,
+    ::testing::Values(std::pair{"notAvailable", "This desktop does not share its window list"},
+                      std::pair{"sessionUnknown",
+                                "The login session this app runs in could not be identified"}));
 
 TEST_F(MonitorPage, TheToolLinksOpenTheWorkshopToolsInTheirDialog) {
   open();

@@ -146,13 +146,15 @@ TEST(PreferencesService, ResetRemovesSettingsButKeepsOnboardingLanguageAndWindow
   preferences.resetAllSettings();
   EXPECT_EQ(announced, PreferencesService::resetKeys());
   for (const QString& key : PreferencesService::resetKeys()) {
+    if (key == QLatin1String("sound_effects")) continue;
     EXPECT_FALSE(store.contains(key)) << key.toStdString();
   }
-  // The sound key goes like every other: its default applies, and the next start turns the
-  // sound on again for a profile past onboarding.
+  // The sound switch shows off after the reset, and a restart keeps it so: the start does not
+  // take the profile for one from before the sound setting existed.
   EXPECT_FALSE(preferences.soundEffects());
-  preferences.keepSoundForEarlierProfiles();
-  EXPECT_TRUE(preferences.soundEffects());
+  PreferencesService restarted(store);
+  restarted.keepSoundForEarlierProfiles();
+  EXPECT_FALSE(restarted.soundEffects());
   EXPECT_EQ(preferences.scanDepth(), 1);
   EXPECT_TRUE(preferences.deleteToTrash());
   EXPECT_TRUE(preferences.excludedFiles().isEmpty());

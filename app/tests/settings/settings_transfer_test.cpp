@@ -217,7 +217,8 @@ TEST_F(SettingsTransfer, ResetWritesTheDefaultsButKeepsLanguageAndOnboarding) {
   EXPECT_EQ(themeMode.state(), QStringLiteral("dark"));
   EXPECT_EQ(reduceMotion.state(), QStringLiteral("system"));
   EXPECT_TRUE(preferences.ambientLayer());
-  EXPECT_FALSE(store.contains(QStringLiteral("sound_effects")));  // removed, so its default holds
+  // Stored off as the switch shows, so a restart keeps it off.
+  EXPECT_EQ(store.value(QStringLiteral("sound_effects")), QVariant(false));
   EXPECT_EQ(feedback->sounds, false);
   EXPECT_EQ(store.value(QStringLiteral("app_locale")).toString(), QStringLiteral("fr"));
   EXPECT_TRUE(preferences.hasCompletedOnboarding());

@@ -131,11 +131,12 @@ TEST(LocalDates, OrderAndWordsOfEachLanguage) {
     const char* withTime;
   };
   const Case cases[] = {
-      {"en", "Dec 7", "Mar 4, 2026", "Thu, Dec 17, 2:05 PM"},
-      {"de", "7. Dez.", "4. März 2026", "Do., 17. Dez., 14:05"},
-      {"pt", "7 de dez.", "4 de mar. de 2026", "qui., 17 de dez., 14:05"},
-      {"fr", "7 déc.", "4 mars 2026", "jeu. 17 déc., 14:05"},
+      {"en", "Dec 7", "Mar 4, 2026", "Thu, Dec 17 14:05"},
+      {"de", "7. Dez.", "4. März 2026", "Do., 17. Dez. 14:05"},
+      {"pt", "7 de dez.", "4 de mar. de 2026", "qui., 17 de dez. 14:05"},
+      {"fr", "7 déc.", "4 mars 2026", "jeu. 17 déc. 14:05"},
       {"nl", "7 dec.", "4 mrt. 2026", "do 17 dec. 14:05"},
+      {"es", "7 dic", "4 mar 2026", "jue, 17 dic 14:05"},
   };
   for (const Case& c : cases) {
     const QLocale locale(QString::fromLatin1(c.locale));
@@ -143,10 +144,9 @@ TEST(LocalDates, OrderAndWordsOfEachLanguage) {
         << c.locale;
     EXPECT_EQ(zt::app::shortMonthDayYear(QDate(2026, 3, 4), locale), QString::fromUtf8(c.withYear))
         << c.locale;
-    // ICU may join the time and its day period with a narrow no-break space.
-    const QString withTime =
-        zt::app::weekdayMonthDayTime(QDateTime(QDate(2026, 12, 17), QTime(14, 5)), locale);
-    EXPECT_EQ(QString(withTime).replace(QChar(0x202f), u' '), QString::fromUtf8(c.withTime))
+    // 24-hour time in every language, English included; a time after noon shows it.
+    EXPECT_EQ(zt::app::weekdayMonthDayTime(QDateTime(QDate(2026, 12, 17), QTime(14, 5)), locale),
+              QString::fromUtf8(c.withTime))
         << c.locale;
   }
 }

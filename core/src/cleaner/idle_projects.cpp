@@ -131,7 +131,8 @@ class ProjectCollector {
  private:
   MeasuredOutput measure(const fs::path& output) {
     MeasuredOutput measured;
-    files::FirstNames firstNames;  // a file with several names counts once, as du counts it
+    // What removing the output frees: a file with a name outside it keeps its bytes.
+    files::NamesWithin names;
     walk_tree(output, {}, [&](const WalkEntry& entry) {
       if (!report_scan_entry(entry.path)) {
         stopped = true;
@@ -139,7 +140,7 @@ class ProjectCollector {
       }
       if (entry.info == nullptr || S_ISLNK(entry.info->st_mode)) return WalkStep::Continue;
       if (entry.is_regular_file() &&
-          !firstNames.earlier(files::FileId::of(*entry.info), entry.info->st_nlink, 0)) {
+          names.completes(files::FileId::of(*entry.info), entry.info->st_nlink)) {
         measured.bytes += static_cast<std::uint64_t>(entry.info->st_size);
       }
       measured.newest = std::max(measured.newest, seconds_of(*entry.info));

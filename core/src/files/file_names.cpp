@@ -17,4 +17,11 @@ std::optional<std::size_t> FirstNames::earlier(const FileId& id, nlink_t links, 
   return it->second;
 }
 
+bool NamesWithin::completes(const FileId& id, nlink_t links) {
+  if (!has_other_names(links)) return true;
+  nlink_t& met = met_[id];
+  met += 1;
+  return met == links;
+}
+
 }  // namespace zt::files

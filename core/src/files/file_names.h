@@ -39,4 +39,15 @@ class FirstNames {
   std::unordered_map<FileId, std::size_t, FileIdHash> first_;
 };
 
+// What removing a whole folder frees: a file's bytes go only with its last name, so a file
+// counts once all its names have been met inside, and never while one lies outside. Fed every
+// name the walk meets, it answers true for the name that completes its file.
+class NamesWithin {
+ public:
+  bool completes(const FileId& id, nlink_t links);
+
+ private:
+  std::unordered_map<FileId, nlink_t, FileIdHash> met_;
+};
+
 }  // namespace zt::files

@@ -1,5 +1,7 @@
 #include "cleaner/idle_projects.h"
 
+#include "cleaner/clean_executor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +70,28 @@ TEST_F(IdleProjectsTest, AFileWithSeveralNamesInAnOutputCountsOnce) {
   ASSERT_EQ(found.size(), 1u);
   ASSERT_EQ(found[0].outputs.size(), 1u);
   EXPECT_EQ(found[0].outputs[0].second, 2000u);
+}
+
+// An output holding a file whose other name lies outside it is offered at what removing the
+// output frees, as the clean then reports it: that file keeps its bytes under its other name.
+TEST_F(IdleProjectsTest, AnOutputIsOfferedAtWhatItsRemovalFrees) {
+  file("code/crab/Cargo.toml", 10, 40);
+  const auto shared = file("code/crab/target/release/crab", 2 * 1024 * 1024, 40);
+  fs::create_directories(base() / "bin");
+  fs::create_hard_link(shared, base() / "bin/crab");
+  const auto own = file("code/crab/target/release/build.log", 1024, 40);
+  fs::create_hard_link(own, base() / "code/crab/target/build.log");  // both names inside
+  for (const auto* folder : {"code/crab/target/release", "code/crab/target", "code/crab"}) {
+    age(folder, 40);
+  }
+  const auto found = scan({at("code")});
+  ASSERT_EQ(found.size(), 1u);
+  ASSERT_EQ(found[0].outputs.size(), 1u);
+  EXPECT_EQ(found[0].outputs[0].second, 1024u);
+  const auto outcome =
+      cleaner::clean_paths_with({found[0].outputs[0].first.string()}, false, {});
+  EXPECT_EQ(outcome.freedBytes, found[0].outputs[0].second);
+  EXPECT_TRUE(fs::exists(base() / "bin/crab"));
 }
 
 TEST_F(IdleProjectsTest, OutputsFollowTheKindsAndEmptyOnesAreLeftOut) {

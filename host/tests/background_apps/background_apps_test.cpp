@@ -69,7 +69,7 @@ TEST_F(BackgroundApps, ProcReaderFigures) {
   EXPECT_FALSE(tray.hasTerminal);
   EXPECT_EQ(tray.executablePath, "/usr/bin/trayhelper");
   EXPECT_DOUBLE_EQ(tray.uptimeSeconds, 500.0);  // started 500 s after boot, now at 1000 s
-  EXPECT_DOUBLE_EQ(tray.cpuPercent, 10.0);      // 50 s of CPU over 500 s
+  EXPECT_DOUBLE_EQ(tray.cpuSeconds, 50.0);
   EXPECT_EQ(tray.startTicks, 50000u);
   EXPECT_EQ(tray.cgroup, "");
   tree.addProcess(900, "tray helper", 1, 0, 1000, kGui, "/usr/bin/trayhelper", 50000, 5000, 50000,
@@ -126,7 +126,7 @@ TEST_F(BackgroundApps, ListIsSortedByMemoryAndActionsReachTheirTools) {
   auto signaller = std::make_shared<RecordingSignaller>();
   LinuxBackgroundApps source(
       std::make_shared<ProcFsProcessTable>(tree.path(), 100, [] { return 1700001000.0; }), windows,
-      signaller, 1000, 4242);
+      signaller, 1000, 4242, test::instantInterval());
   const auto apps = source.list();
   ASSERT_TRUE(apps);
   QVariantList maps;
@@ -136,7 +136,7 @@ TEST_F(BackgroundApps, ListIsSortedByMemoryAndActionsReachTheirTools) {
   for (const QVariant& app : maps) order.append(app.toMap().value("pid").toLongLong());
   EXPECT_EQ(order, (QList<qint64>{901, 900, 906, 907}));
   const QVariantMap first = maps.first().toMap();
-  EXPECT_EQ(first.size(), 8);
+  EXPECT_EQ(first.size(), 9);
   EXPECT_EQ(first.value("memoryBytes").toLongLong(), 300000 * 1024);
   const auto byPid = [&](qint64 pid) {
     return *std::find_if(apps->begin(), apps->end(),
@@ -144,6 +144,9 @@ TEST_F(BackgroundApps, ListIsSortedByMemoryAndActionsReachTheirTools) {
   };
   EXPECT_TRUE(source.quit(byPid(900), true));
   EXPECT_EQ(signaller->sent.first(), (std::pair<qint64, bool>{900, true}));
+  // Only a program with a window has one to bring to the front.
+  EXPECT_TRUE(byPid(907).hasWindow);
+  EXPECT_FALSE(byPid(900).hasWindow);
   EXPECT_TRUE(source.activate(byPid(907)));
   EXPECT_EQ(windows->activated, QStringList{"0x2"});
   EXPECT_FALSE(source.activate(byPid(900)));
@@ -186,8 +189,8 @@ TEST(RecordedSessions, BackgroundAppsWithAndWithoutAReadableWindowList) {
         std::make_shared<X11WindowList>(runner, test::sessionEnvironment(c.session),
                                         c.xprop ? "/usr/bin/xprop" : "", QString(),
                                         test::kRecordingHost),
-        std::make_shared<RecordingSignaller>(), 1000, c.ownPid);
-    const std::optional<QList<BackgroundApp>> apps = source.list();
+        std::make_shared<RecordingSignaller>(), 1000, c.ownPid, test::instantInterval());
+    const AppListing apps = source.list();
     ASSERT_EQ(apps.has_value(), c.listed.has_value()) << label;
     if (!apps) continue;
     QStringList names;
@@ -295,6 +298,74 @@ TEST(SessionPrograms, AreNeverOfferedEvenWithoutWindows) {
         selectBackgroundApps({c.process, ownProcess()}, QList<WindowInfo>(), 1000, 4242);
     ASSERT_TRUE(apps);
     EXPECT_EQ(apps->size(), c.offered ? 1 : 0) << c.process.executablePath.toStdString();
+  }
+}
+
+// Two readings of the processes, 2 s apart: the share is what each used in between, as top
+// shows it, not over its whole life as ps does.
+struct TwoReadings : ProcessTable {
+  QList<QList<ProcessInfo>> readings;
+  QList<ProcessInfo> processes() override {
+    return readings.size() > 1 ? readings.takeFirst() : readings.first();
+  }
+};
+
+TEST(CpuShare, IsMeasuredBetweenTwoReadings) {
+  const auto busy = [](qint64 pid, double cpuSeconds, double uptime, quint64 startTicks = 7) {
+    ProcessInfo process = sessionProcess(pid, QStringLiteral("/usr/bin/app%1").arg(pid),
+                                         QStringLiteral("app%1").arg(pid));
+    process.cpuSeconds = cpuSeconds;
+    process.uptimeSeconds = uptime;
+    process.startTicks = startTicks;
+    return process;
+  };
+  auto table = std::make_shared<TwoReadings>();
+  table->readings = {
+      {ownProcess(), busy(40, 8.0, 18.0), busy(41, 3.0, 100.0), busy(43, 50.0, 900.0, 1)},
+      {ownProcess(), busy(40, 8.0, 20.0), busy(41, 4.0, 102.0), busy(42, 0.5, 1.0),
+       busy(43, 0.2, 1.5, 99)}};
+  auto windows = std::make_shared<FixedWindows>();
+  windows->list = QList<WindowInfo>();
+  LinuxBackgroundApps source(table, windows, std::make_shared<RecordingSignaller>(), 1000, 4242,
+                             test::instantInterval(2.0));
+  const AppListing apps = source.list();
+  ASSERT_TRUE(apps);
+  QMap<qint64, double> shares;
+  for (const BackgroundApp& app : *apps) shares.insert(app.pid, app.cpuPercent);
+  const QMap<qint64, double> expected{
+      {40, 0.0},    // busy for 8 s after it started, idle since: 44.4 % over its life
+      {41, 50.0},   // 1 s of CPU in 2 s
+      {42, 50.0},   // started within the interval: 0.5 s of CPU in its 1 s
+      {43, 13.3}};  // a new process under a reused pid: measured since it started
+  ASSERT_EQ(shares.keys(), expected.keys());
+  for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+    EXPECT_NEAR(shares.value(it.key()), it.value(), 0.05) << it.key();
+}
+
+// A process table in which this application's login session cannot be placed: the list is
+// refused for that reason, not for the window list.
+TEST(DisplaySessions, WithoutASessionIdOrControlGroupTheSessionIsUnknown) {
+  ProcessInfo unplaced = ownProcess();
+  unplaced.sessionId.clear();
+  unplaced.cgroup = QStringLiteral("/");
+  const ProcessInfo app = sessionProcess(40, "/usr/bin/nextcloud", "nextcloud");
+  const struct {
+    const char* what;
+    QList<ProcessInfo> processes;
+    std::optional<QList<WindowInfo>> windows;
+    std::optional<Unlisted> why;  // none: listed
+  } cases[] = {
+      {"placed", {ownProcess(), app}, QList<WindowInfo>(), std::nullopt},
+      {"no session id, no systemd group", {unplaced, app}, QList<WindowInfo>(), Unlisted::session},
+      {"own process not in the table", {app}, QList<WindowInfo>(), Unlisted::session},
+      {"no window list", {ownProcess(), app}, std::nullopt, Unlisted::windowList},
+  };
+  for (const auto& c : cases) {
+    const AppListing apps = selectBackgroundApps(c.processes, c.windows, 1000, 4242);
+    EXPECT_EQ(apps.has_value(), !c.why.has_value()) << c.what;
+    if (c.why) {
+      EXPECT_EQ(apps.why(), *c.why) << c.what;
+    }
   }
 }
 
@@ -466,7 +537,7 @@ TEST(RecordedSessions, AVisibleWindowWhoseOwnerCannotBeToldLeavesNoList) {
                                            [] { return ProcTree::kBootTime + 100000; }),
       std::make_shared<X11WindowList>(runner, test::sessionEnvironment("x11"), "/usr/bin/xprop",
                                       QString(), test::kRecordingHost),
-      std::make_shared<RecordingSignaller>(), 1000, 1300);
+      std::make_shared<RecordingSignaller>(), 1000, 1300, test::instantInterval());
   EXPECT_FALSE(source.list().has_value()) << "java's window names no process";
 }
 

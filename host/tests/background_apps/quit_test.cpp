@@ -53,7 +53,7 @@ class RecordedSession {
     source = std::make_unique<LinuxBackgroundApps>(
         std::make_shared<ProcFsProcessTable>(tree.path(), 100,
                                              [] { return ProcTree::kBootTime + 100000; }),
-        windows, signaller, 1000, 2601);
+        windows, signaller, 1000, 2601, test::instantInterval());
   }
   BackgroundApp listed(const QString& name) {
     const auto apps = source->list();
@@ -148,9 +148,11 @@ TEST(PosixSignaller, SignalsThePinnedProcessOnlyWhenTheCheckHolds) {
 
 // The channel remembers what it last listed; a quit or activation names one of those.
 struct ListedSource : BackgroundAppsSource {
-  std::optional<QList<BackgroundApp>> apps;
+  AppListing apps = std::nullopt;
+  QString missingTool;
   QList<BackgroundApp> quits, activations;
-  std::optional<QList<BackgroundApp>> list() override { return apps; }
+  AppListing list() override { return apps; }
+  QString missingActivationTool() const override { return missingTool; }
   bool quit(const BackgroundApp& app, bool) override {
     quits.append(app);
     return true;
@@ -195,7 +197,7 @@ class Channel : public ::testing::Test {
 TEST_F(Channel, AListThatCannotBeToldIsNotAvailableAndOffersNothing) {
   source->apps = QList<BackgroundApp>{app(812, 10, 5)};
   ASSERT_EQ(call("getBackgroundApps").kind, MethodReply::Kind::Success);
-  source->apps.reset();
+  source->apps = std::nullopt;
   const MethodReply reply = call("getBackgroundApps");
   EXPECT_EQ(reply.kind, MethodReply::Kind::Error);
   EXPECT_EQ(reply.errorCode, "notAvailable");
@@ -225,6 +227,33 @@ TEST_F(Channel, OnlyListedPidsAreActedOnAsTheProcessesThatWereListed) {
   EXPECT_EQ(call("activateApp", QVariantMap{{"pid", qint64(900)}}).value, QVariant(true));
   ASSERT_EQ(source->activations.size(), 1);
   EXPECT_EQ(source->activations[0].startTicks, 6u);
+}
+
+// Why there is no list reaches the page: the window list, or this application's session.
+TEST_F(Channel, NoListSaysWhetherTheWindowListOrTheSessionCannotBeTold) {
+  const struct {
+    Unlisted why;
+    const char* code;
+  } cases[] = {{Unlisted::windowList, "notAvailable"}, {Unlisted::session, "sessionUnknown"}};
+  for (const auto& c : cases) {
+    source->apps = AppListing::none(c.why);
+    const MethodReply reply = call("getBackgroundApps");
+    EXPECT_EQ(reply.kind, MethodReply::Kind::Error) << c.code;
+    EXPECT_EQ(reply.errorCode, c.code);
+  }
+}
+
+TEST_F(Channel, ActivatingWithoutTheToolNamesIt) {
+  source->apps = QList<BackgroundApp>{app(812, 10, 5)};
+  call("getBackgroundApps");
+  source->missingTool = QStringLiteral("wmctrl");
+  const MethodReply reply = call("activateApp", QVariantMap{{"pid", qint64(812)}});
+  EXPECT_EQ(reply.kind, MethodReply::Kind::Error);
+  EXPECT_EQ(reply.errorCode, "commandNotFound");
+  EXPECT_EQ(reply.errorDetails, QVariant(QStringLiteral("wmctrl")));
+  EXPECT_TRUE(source->activations.isEmpty());
+  // A pid that was not listed is refused before the tool is looked at.
+  EXPECT_EQ(call("activateApp", QVariantMap{{"pid", qint64(900)}}).value, QVariant(false));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "background_apps/linux_background_apps.h"
 #include "support/host_test_support.h"
 
 namespace zt::host::test {
@@ -46,5 +47,15 @@ void answerRecordedXprop(FakeCommandRunner& runner, const QString& name,
 // display at all) or "xwayland" (a program of a Wayland session told to use XWayland:
 // DISPLAY without WAYLAND_DISPLAY).
 QProcessEnvironment sessionEnvironment(const QString& kind);
+
+// The interval between the two CPU readings, passed at once: `seconds` said to have gone.
+struct InstantInterval : SampleInterval {
+  explicit InstantInterval(double seconds) : seconds(seconds) {}
+  double wait() override { return seconds; }
+  double seconds;
+};
+inline std::shared_ptr<SampleInterval> instantInterval(double seconds = 1.0) {
+  return std::make_shared<InstantInterval>(seconds);
+}
 
 }  // namespace zt::host::test

@@ -39,7 +39,7 @@ struct RecordingApps : BackgroundAppsSource {
   QList<BackgroundApp> apps{listedApp(812)};
   QList<std::pair<qint64, bool>> quits;
   QList<qint64> activations;
-  std::optional<QList<BackgroundApp>> list() override { return apps; }
+  AppListing list() override { return apps; }
   bool quit(const BackgroundApp& app, bool force) override {
     quits.append({app.pid, force});
     return true;

@@ -1,12 +1,15 @@
 #include "features/app_update/presenters/app_update_scope.h"
 
+#include <QFileInfo>
 #include <QJSEngine>
 
 #include "app_update/release_notes.h"
 #include "core/providers/app_providers.h"
+#include "core/shell/services/notification_service.h"
 #include "features/app_update/services/app_update_providers.h"
 #include "features/app_update/services/tarvo_update_labels.h"
 #include "features/app_update/services/update_folder_picker.h"
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "notifications/zm_clipboard.h"
 #include "services/desktop_opener.h"
@@ -35,6 +38,10 @@ AppUpdateServices AppUpdateServices::fromScope(ProviderScope& scope) {
   };
   services.openLink = [](const QUrl& link) { return kit::DesktopOpener::current().openUrl(link); };
   services.copyText = [](const QString& text) { kit::ZmClipboard::setText(text); };
+  services.folderNotOpened = [](const QString& folder) {
+    NotificationService::instance().errorOf(
+        [folder](const AppLocalizations& l10n) { return l10n.updateFolderNotOpened(folder); });
+  };
   return services;
 }
 
@@ -115,12 +122,20 @@ void AppUpdateScope::runControllerAction(const QString& action) {
   } else if (action == QLatin1String("cancel")) {
     controller.cancelDownload();
   } else if (action == QLatin1String("show-in-folder")) {
-    controller.showInFolder();
+    showInFolder();
   } else if (action == QLatin1String("retry")) {
     controller.retry();
   } else if (action == QLatin1String("unskip")) {
     controller.unskip();
   }
+}
+
+void AppUpdateScope::showInFolder() {
+  kit::AppUpdateController& controller = *services_.controller;
+  const std::optional<QString> saved = controller.state().downloadedInstallerPath;
+  if (!saved || controller.showInFolder() || !services_.folderNotOpened) return;
+  // Nothing showed it: said, with the folder, so the user can go there.
+  services_.folderNotOpened(QFileInfo(*saved).absolutePath());
 }
 
 void AppUpdateScope::openCheck() {

@@ -32,6 +32,8 @@ struct AppUpdateServices {
   std::function<bool()> openDownloadPage;
   std::function<bool(const QUrl&)> openLink;
   std::function<void(const QString&)> copyText;
+  // Tells the user that the folder holding the saved installer could not be shown.
+  std::function<void(const QString& folder)> folderNotOpened;
 
   static AppUpdateServices fromScope(ProviderScope& scope);
 };
@@ -99,6 +101,7 @@ class AppUpdateScope : public QObject {
 
  private:
   void runControllerAction(const QString& key);
+  void showInFolder();
 
   AppUpdateServices services_;
   kit::UpdateLabels labels_;

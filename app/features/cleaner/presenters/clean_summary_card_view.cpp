@@ -16,7 +16,9 @@ CleanSummaryCardView cleanSummaryCardView(const CleanState& clean, const ViewCon
   view.failureBody = clean.errorMessage ? l10n.cleaner_cleanFailedDetail(*clean.errorMessage)
                                         : l10n.cleaner_cleanFailed();
   view.freedText = l10n.cleaner_freed(formatBytes(summary.freedBytes));
-  view.deletedText = l10n.cleaner_deletedCount(countArgument(summary.removedFiles));
+  const RemovedTally removed = removedTally(summary);
+  view.deletedText = removed.items ? l10n.cleaner_removedItemCount(countArgument(removed.count))
+                                   : l10n.cleaner_deletedCount(countArgument(removed.count));
   for (const auto& [category, bytes] : summary.bytesByCategory) {
     view.rows << CleanSummaryCardRow{categoryIcon(category), categoryLabel(category, context),
                                      formatBytes(bytes)};

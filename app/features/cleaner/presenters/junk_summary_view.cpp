@@ -16,13 +16,6 @@ qint64 unitDivisor(const QString& unit) {
   return 1;
 }
 
-qint64 totalFor(const CategoryTotals& totals, ScanCategory category) {
-  for (const auto& [key, value] : totals) {
-    if (key == category) return value;
-  }
-  return 0;
-}
-
 QStringList summaryLines(const CleanState& clean, const CleanSummary& summary,
                          const ViewContext& context) {
   const AppLocalizations& l10n = context.l10n;
@@ -54,9 +47,10 @@ QList<JunkSummaryRow> categoryRows(const CleanSummary& summary, const ViewContex
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   QList<JunkSummaryRow> rows;
   for (const auto& [category, bytes] : sorted) {
-    const qint64 removed = totalFor(summary.removedByCategory, category);
+    const RemovedTally removed = removedTallyIn(summary, category);
     rows << JunkSummaryRow{categoryLabel(category, context),
-                           context.l10n.cleaner_fileCount(countArgument(removed)),
+                           removed.items ? context.l10n.cleaner_itemCount(countArgument(removed.count))
+                                         : context.l10n.cleaner_fileCount(countArgument(removed.count)),
                            formatBytes(bytes)};
   }
   return rows;

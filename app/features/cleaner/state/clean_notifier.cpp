@@ -41,11 +41,14 @@ struct CleanNotifier::Run {
   qint64 toolRemovals = 0;
   CategoryTotals bytesByCategory;
   CategoryTotals removedByCategory;
+  CategoryTotals itemsByCategory;
+  CategoryTotals toolRemovalsByCategory;
   QList<ToolFailure> toolFailures;
 
   CleanSummary summary() const {
     return CleanSummary{freedBytes,        removed,      failures,     bytesByCategory,
-                        removedByCategory, toolRemovals, toolFailures, removedFiles};
+                        removedByCategory, toolRemovals, toolFailures, removedFiles,
+                        itemsByCategory,   toolRemovalsByCategory};
   }
 };
 
@@ -241,6 +244,7 @@ LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<Junk
   addTo(run.bytesByCategory, category, freed);
   const qint64 files = saturatedToSigned(result.removedFiles());
   addTo(run.removedByCategory, category, files);
+  addTo(run.itemsByCategory, category, result.removedCount());
   run.removed += result.removedCount();
   run.removedFiles += files;
   run.failures += result.failedCount();
@@ -260,6 +264,8 @@ LoopTask<> CleanNotifier::runCommand(Run& run, ScanCategory category, JunkFile i
   addTo(run.bytesByCategory, category, reclaimed);
   if (result.succeeded()) {
     addTo(run.removedByCategory, category, 1);
+    addTo(run.itemsByCategory, category, 1);
+    addTo(run.toolRemovalsByCategory, category, 1);
     run.toolRemovals += 1;
   } else {
     run.toolFailures.append(
@@ -282,16 +288,19 @@ void CleanNotifier::announce(const Run& run, const std::optional<QString>& failu
   }
   feedback_.playSound(CleanerSound::cleanDone);
   const QString size = formatBytes(run.freedBytes);
-  // Files, not items: a folder counts the files it held.
-  const int cleaned = saturatedToInt(static_cast<quint64>(run.removedFiles + run.toolRemovals));
+  const RemovedTally tally = removedTally(run.summary());
+  const int cleaned = saturatedToInt(static_cast<quint64>(std::max<qint64>(tally.count, 0)));
+  const bool items = tally.items;
   const int failed = static_cast<int>(run.failures);
   if (stopRequested_) {
-    feedback_.notify(ToastSeverity::warning, [size, cleaned](const AppLocalizations& l10n) {
-      return l10n.cleanerStoppedSummary(size, cleaned);
+    feedback_.notify(ToastSeverity::warning, [size, cleaned, items](const AppLocalizations& l10n) {
+      return items ? l10n.cleanerStoppedSummaryItems(size, cleaned)
+                   : l10n.cleanerStoppedSummary(size, cleaned);
     });
   } else if (failed == 0) {
-    feedback_.notify(ToastSeverity::success, [size, cleaned](const AppLocalizations& l10n) {
-      return l10n.cleaner_toastCleanDone(size, cleaned);
+    feedback_.notify(ToastSeverity::success, [size, cleaned, items](const AppLocalizations& l10n) {
+      return items ? l10n.cleaner_toastCleanDoneItems(size, cleaned)
+                   : l10n.cleaner_toastCleanDone(size, cleaned);
     });
   } else {
     feedback_.notify(ToastSeverity::warning, [size, failed](const AppLocalizations& l10n) {

@@ -37,7 +37,33 @@ struct CleanSummary {
   // The files that went, those inside removed folders included, also those a stopped
   // folder deletion took before it ended.
   qint64 removedFiles = 0;
+  // Per category: the removed paths and successful removal commands, and those commands.
+  CategoryTotals itemsByCategory;
+  CategoryTotals toolRemovalsByCategory;
 };
+
+// What a clean removed, in the words that fit it: files (a folder counts the files it held)
+// while nothing went by its own tool, whose files nobody counted; else items, a folder, a
+// path or a removal command one each.
+struct RemovedTally {
+  qint64 count = 0;
+  bool items = false;
+};
+inline qint64 totalIn(const CategoryTotals& totals, ScanCategory category) {
+  for (const auto& [key, value] : totals) {
+    if (key == category) return value;
+  }
+  return 0;
+}
+inline RemovedTally removedTally(const CleanSummary& summary) {
+  if (summary.toolRemovals == 0) return {summary.removedFiles, false};
+  return {summary.removedCount + summary.toolRemovals, true};
+}
+inline RemovedTally removedTallyIn(const CleanSummary& summary, ScanCategory category) {
+  if (totalIn(summary.toolRemovalsByCategory, category) == 0)
+    return {totalIn(summary.removedByCategory, category), false};
+  return {totalIn(summary.itemsByCategory, category), true};
+}
 
 // The junk clean as the views see it. Immutable: every change makes a new value.
 struct CleanState {

@@ -141,7 +141,8 @@ QString FileDetailPanelModel::categoryLabel() const {
 QString FileDetailPanelModel::countsText() const {
   if (!category_) return {};
   const AppLocalizations& l10n = catalogue_();
-  QString text = l10n.cleaner_fileCount(shownCount_);
+  // Items, not files: a folder is one.
+  QString text = l10n.cleaner_itemCount(shownCount_);
   if (hiddenCount_ > 0)
     text += QStringLiteral(" · ") + l10n.cleaner_downloadsHiddenByFilters(hiddenCount_);
   return text;

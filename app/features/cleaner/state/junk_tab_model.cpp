@@ -66,9 +66,11 @@ QString JunkTabModel::bannerText() const {
     text = state.errorMessage ? l10n.cleaner_cleanFailedDetail(*state.errorMessage)
                               : l10n.cleaner_cleanFailed();
   } else if (state.status == CleanStatus::cancelled) {
-    const qint64 freed = state.summary ? state.summary->freedBytes : 0;
-    const qint64 removed = state.summary ? state.summary->removedFiles : 0;
-    text = l10n.cleanerStoppedSummary(formatBytes(freed), saturatedToInt(quint64(removed)));
+    const CleanSummary summary = state.summary.value_or(CleanSummary{});
+    const RemovedTally removed = removedTally(summary);
+    const int count = saturatedToInt(quint64(std::max<qint64>(removed.count, 0)));
+    text = removed.items ? l10n.cleanerStoppedSummaryItems(formatBytes(summary.freedBytes), count)
+                         : l10n.cleanerStoppedSummary(formatBytes(summary.freedBytes), count);
   } else {
     return {};
   }

@@ -62,8 +62,8 @@ QString textAt(const QVariantMap& map, const QString& key, const QString& fallba
   return value.toString();
 }
 
-bool flagAt(const QVariantMap& map, const QString& key) {
-  if (absent(map, key)) return false;
+bool flagAt(const QVariantMap& map, const QString& key, bool whenAbsent = false) {
+  if (absent(map, key)) return whenAbsent;
   const QVariant value = map.value(key);
   if (value.typeId() != QMetaType::Bool) wrongType(key, value);
   return value.toBool();
@@ -80,6 +80,7 @@ BackgroundApp backgroundAppFrom(const QVariantMap& map) {
   app.cpuPercent = numberAt(map, QStringLiteral("cpuPercent"));
   app.memoryBytes = integerAt(map, QStringLiteral("memoryBytes"));
   app.isHidden = flagAt(map, QStringLiteral("isHidden"));
+  app.hasWindow = flagAt(map, QStringLiteral("hasWindow"), true);
   const double uptime = numberAt(map, QStringLiteral("uptimeSeconds"));
   // Truncated toward zero, held to the integer range.
   app.uptimeSeconds = std::isfinite(uptime)

@@ -14,6 +14,8 @@ struct BackgroundApp {
   qint64 memoryBytes = 0;
   bool isHidden = false;
   qint64 uptimeSeconds = 0;
+  // It has a window to bring to the front (absent from the host's map: it may be tried).
+  bool hasWindow = true;
   bool operator==(const BackgroundApp&) const = default;
 };
 

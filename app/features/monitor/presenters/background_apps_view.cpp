@@ -16,6 +16,7 @@ BackgroundAppCardView card(const BackgroundApp& app, const AppLocalizations& l10
   view.highMemory = hasHighMemory(app);
   view.runningFor = l10n.monitor_runningFor(runningTimeText(app.uptimeSeconds, l10n));
   view.hidden = app.isHidden;
+  view.canActivate = app.hasWindow;
   return view;
 }
 
@@ -29,8 +30,9 @@ BackgroundAppsView backgroundAppsView(const BackgroundAppsState& state, const QS
   view.unavailable = state.unavailable;
   view.emptyTitle = state.unavailable ? l10n.monitor_backgroundAppsUnavailable()
                                       : l10n.monitor_noBackgroundApps();
-  view.emptyMessage = state.unavailable ? l10n.monitor_backgroundAppsUnavailableDetail()
-                                        : l10n.monitor_backgroundAppsAllVisible();
+  view.emptyMessage = state.sessionUnknown ? l10n.monitor_backgroundAppsSessionUnknown()
+                      : state.unavailable  ? l10n.monitor_backgroundAppsUnavailableDetail()
+                                           : l10n.monitor_backgroundAppsAllVisible();
   const int count = static_cast<int>(state.apps.size());
   const QString total = formatBytes(state.totalMemoryBytes());
   view.count = l10n.monitor_backgroundAppCount(count);

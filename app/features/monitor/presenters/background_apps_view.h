@@ -25,6 +25,7 @@ struct BackgroundAppCardView {
   Q_PROPERTY(bool highMemory MEMBER highMemory)
   Q_PROPERTY(QString runningFor MEMBER runningFor)
   Q_PROPERTY(bool hidden MEMBER hidden)
+  Q_PROPERTY(bool canActivate MEMBER canActivate)
 
  public:
   qint64 pid = 0;
@@ -33,6 +34,7 @@ struct BackgroundAppCardView {
   bool highMemory = false;
   QString runningFor;
   bool hidden = false;
+  bool canActivate = true;  // it has a window to bring to the front
   bool operator==(const BackgroundAppCardView&) const = default;
 };
 

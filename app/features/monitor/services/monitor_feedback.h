@@ -18,6 +18,9 @@ class MonitorFeedback {
   // "Export failed: …".
   virtual void exportFailed(const QString& error) = 0;
   virtual void addActivity(const records::ActivityEntry& entry) = 0;
+  // "… could not be brought to the front", with the program it needs when that is missing
+  // (`missingTool` "" otherwise).
+  virtual void activationFailed(const QString& name, const QString& missingTool) = 0;
   virtual void copyText(const QString& text) = 0;
 };
 

@@ -33,6 +33,13 @@ void ShellMonitorFeedback::addActivity(const records::ActivityEntry& entry) {
   activity_.addActivity(entry);
 }
 
+void ShellMonitorFeedback::activationFailed(const QString& name, const QString& missingTool) {
+  notifications_.errorOf([name, missingTool](const AppLocalizations& l10n) {
+    return missingTool.isEmpty() ? l10n.monitor_activateFailed(name)
+                                 : l10n.monitor_activateNeedsTool(name, missingTool);
+  });
+}
+
 void ShellMonitorFeedback::copyText(const QString& text) { kit::ZmClipboard::setText(text); }
 
 }  // namespace zt::app::monitor

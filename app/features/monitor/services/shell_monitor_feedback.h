@@ -20,6 +20,7 @@ class ShellMonitorFeedback : public MonitorFeedback {
   void metricsExported(const QString& path) override;
   void exportFailed(const QString& error) override;
   void addActivity(const records::ActivityEntry& entry) override;
+  void activationFailed(const QString& name, const QString& missingTool) override;
   void copyText(const QString& text) override;
 
  private:

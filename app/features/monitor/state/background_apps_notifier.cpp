@@ -30,26 +30,36 @@ LoopTask<> BackgroundAppsNotifier::refreshOnce() {
     const QFuture<QVariantList> answer = host_.list();
     const QVariantList maps = co_await awaitFuture(answer);
     if (!*alive) co_return;
-    publish(BackgroundAppsState{backgroundAppsFrom(maps), false, std::nullopt, false});
+    publish(BackgroundAppsState{backgroundAppsFrom(maps), false, std::nullopt, false, false});
   } catch (const native::PlatformError& error) {
     if (!*alive) co_return;
-    failed(error.code() == QLatin1String("notAvailable"), error.text());
+    failed(error.code(), error.text());
   } catch (...) {
     if (!*alive) co_return;
-    failed(false, exceptionText(std::current_exception()));
+    failed(QString(), exceptionText(std::current_exception()));
   }
 }
 
-void BackgroundAppsNotifier::failed(bool unavailable, const QString& error) {
+void BackgroundAppsNotifier::failed(const QString& code, const QString& error) {
   BackgroundAppsState state = state_;
   state.isLoading = false;
   state.error = error;
-  if (unavailable) {
+  const bool sessionUnknown = code == QLatin1String("sessionUnknown");
+  if (sessionUnknown || code == QLatin1String("notAvailable")) {
     // An earlier list must not stay on offer once the host cannot tell any more.
     state.apps.clear();
     state.unavailable = true;
+    state.sessionUnknown = sessionUnknown;
   }
   publish(std::move(state));
+}
+
+void BackgroundAppsNotifier::activationFailed(qint64 pid, const QString& missingTool) {
+  QString name;
+  for (const BackgroundApp& app : state_.apps) {
+    if (app.pid == pid) name = app.name;
+  }
+  feedback_.activationFailed(name.isEmpty() ? QString::number(pid) : name, missingTool);
 }
 
 QFuture<bool> BackgroundAppsNotifier::quitApp(const BackgroundApp& app, bool force) {
@@ -78,13 +88,20 @@ QFuture<bool> BackgroundAppsNotifier::activateApp(qint64 pid) { return activateF
 LoopTask<bool> BackgroundAppsNotifier::activateFlow(qint64 pid) {
   const std::shared_ptr<bool> alive = alive_;
   bool activated = false;
+  QString missingTool;
   try {
     const QFuture<bool> answer = host_.activate(pid);
     activated = co_await awaitFuture(answer);
+  } catch (const native::PlatformError& error) {
+    if (error.code() == native::kCommandNotFound) missingTool = error.details().toString();
   } catch (...) {
+  }
+  if (!*alive) co_return activated;
+  if (!activated) {
+    // Said, not left silent: nothing came to the front.
+    activationFailed(pid, missingTool);
     co_return false;
   }
-  if (!activated || !*alive) co_return activated;
   const QFuture<void> reread = refresh();
   co_await awaitFuture(reread);
   co_return true;

@@ -28,6 +28,8 @@ class BackgroundAppsNotifier : public QObject {
   QFuture<void> refresh();
   // True when the host quit the application; then it is recorded and the list read again.
   QFuture<bool> quitApp(const BackgroundApp& app, bool force);
+  // True when the host brought it to the front; otherwise the user is told, naming the
+  // missing program where that is why.
   QFuture<bool> activateApp(qint64 pid);
   // Asks every listed application to quit gracefully, one after the other, records the
   // ones that did quit (count and memory) and reads the list again.
@@ -42,7 +44,8 @@ class BackgroundAppsNotifier : public QObject {
   LoopTask<bool> activateFlow(qint64 pid);
   LoopTask<> quitAllFlow();
   void publish(BackgroundAppsState state);
-  void failed(bool unavailable, const QString& error);
+  void failed(const QString& code, const QString& error);
+  void activationFailed(qint64 pid, const QString& missingTool);
   bool mayQuit(qint64 pid) const;
 
   BackgroundAppsHost& host_;

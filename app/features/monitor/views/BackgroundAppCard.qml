@@ -72,6 +72,7 @@ AppCard {
         spacing: 8
         TarvoButton {
             objectName: "monitor.background.activate." + root.app.pid
+            visible: root.app.canActivate
             kind: "secondary"
             text: root.view.activate
             onClicked: Monitor.activateBackgroundApp(root.app.pid)
