@@ -41,6 +41,7 @@ TEST_F(StartupTest, SwitchesEveryItemOfTheIdOnce) {
   EXPECT_EQ(notifier.state().togglingIds, QStringList{"a"});
   EXPECT_EQ(core->calls, QStringList{"switch /L/a.plist off"});
   core->switched.answer(true);
+  ASSERT_TRUE(zt::app::testing::spinUntil([&] { return core->startupLoads == 2; }));
   core->startup.answer({item("a", false), item("b", false, 3), item("a", false, 2)});
   ASSERT_TRUE(settle(first));
   EXPECT_TRUE(first.result());
@@ -60,12 +61,14 @@ TEST_F(StartupTest, ASwitchedItemReadsAsItNowIs) {
   load({entry(true, "Runs: sync | Runs at login")});
   QFuture<bool> off = notifier.toggleItem(notifier.state().items.at(0));
   core->switched.answer(true);
+  ASSERT_TRUE(zt::app::testing::spinUntil([&] { return core->startupLoads == 2; }));
   core->startup.fail("the core is busy");
   ASSERT_TRUE(settle(off));
   EXPECT_EQ(notifier.state().items.at(0), entry(false, "Runs: sync"));
 
   QFuture<bool> on = notifier.toggleItem(notifier.state().items.at(0));
   core->switched.answer(true);
+  ASSERT_TRUE(zt::app::testing::spinUntil([&] { return core->startupLoads == 3; }));
   core->startup.answer({entry(true, "Runs: sync | Runs at login")});
   ASSERT_TRUE(settle(on));
   EXPECT_EQ(notifier.state().items.at(0), entry(true, "Runs: sync | Runs at login"));
