@@ -17,6 +17,7 @@
 #include "core/shell/shell_scope.h"
 #include "features/apps/presenters/apps_scope.h"
 #include "l10n/localization_scope.h"
+#include "shared/utils/formatters.h"
 #include "shared/utils/loop_task.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
@@ -68,6 +69,16 @@ class RecordingDesktop final : public AppsDesktop {
   void copy(const QString& text) override { events << "copy " + text; }
   void openFullDiskAccess() override { events << "full disk access"; }
   QStringList events;
+};
+
+class ScriptedLauncher final : public AppLauncher {
+ public:
+  QFuture<bool> launch(const QString& path) override {
+    launched << path;
+    return readyFuture(starts);
+  }
+  QStringList launched;
+  bool starts = true;
 };
 
 InstalledAppData app(const QString& name, const QString& path, quint64 size, const QString& id,
@@ -144,6 +155,7 @@ class AppsPage : public zt::test::PageViewTest {
     services.addons = addonsNotifier.get();
     services.extensions = extensionsNotifier.get();
     services.desktop = desktop;
+    services.launcher = launcher;
     services.feedback = feedback;
     services.home = QStringLiteral("/home/ann");
     AppsScope::setShared(std::make_unique<AppsScope>(std::move(services)));
@@ -232,6 +244,7 @@ class AppsPage : public zt::test::PageViewTest {
   std::shared_ptr<testing::FakeAppsFeedback> feedback =
       std::make_shared<testing::FakeAppsFeedback>();
   std::shared_ptr<RecordingDesktop> desktop = std::make_shared<RecordingDesktop>();
+  std::shared_ptr<ScriptedLauncher> launcher = std::make_shared<ScriptedLauncher>();
   std::shared_ptr<ViewAddons> addonService = std::make_shared<ViewAddons>();
   std::shared_ptr<ViewExtensions> extensionService = std::make_shared<ViewExtensions>();
   AppIconService icons{std::make_shared<testing::FakeProgramRunner>(), cache.path()};
@@ -250,6 +263,19 @@ TEST_F(AppsPage, InstalledListAndTheWideSheet) {
   ASSERT_NE(find(QStringLiteral("page-apps")), nullptr);
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("apps.installed.row.Sound Studio")); }));
   EXPECT_NE(find(QStringLiteral("apps.installed.sources")), nullptr);
+  // The row's data is what the sheet would tick: the loose match on "Sound" is not counted.
+  AppListModel* rows = AppsScope::shared().appRows();
+  const auto studioData = [&] {
+    for (int i = 0; i < rows->rowCount(); ++i) {
+      const QModelIndex index = rows->index(i);
+      if (rows->data(index, AppListModel::KeyRole).toString() == studioPath) {
+        return rows->data(index, AppListModel::LeftoverRole).toString();
+      }
+    }
+    return QString();
+  };
+  ASSERT_TRUE(pumpUntil([&] { return !studioData().isEmpty(); }));
+  EXPECT_EQ(studioData(), "+" + formatBytes(157286400 + 41943040 + 4096 + 65536) + " data");
   picture(QStringLiteral("apps"), QStringLiteral("installed"));
 
   click(QStringLiteral("apps.installed.source.7"));
@@ -294,6 +320,21 @@ TEST_F(AppsPage, InstalledListAndTheWideSheet) {
   picture(QStringLiteral("apps"), QStringLiteral("sheet-complete-warnings"));
   click(QStringLiteral("apps.sheet.done"));
   EXPECT_EQ(uninstall->state().status, UninstallStatus::idle);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(AppsPage, OpenStartsTheApplicationAndSaysWhenItCannot) {
+  openApps(QSize(1440, 900));
+  AppsScope::shared().appAction(studioPath, 0);
+  pump();
+  EXPECT_EQ(launcher->launched, QStringList{studioPath});
+  EXPECT_TRUE(feedback->events.isEmpty());
+  EXPECT_TRUE(desktop->events.isEmpty()) << "the bundle is not handed to a file opener";
+
+  launcher->starts = false;
+  AppsScope::shared().appAction(studioPath, 0);
+  ASSERT_TRUE(pumpUntil([&] { return feedback->events.contains("toast error"); }));
+  EXPECT_EQ(feedback->events, (QStringList{"warning Could not start Sound Studio", "toast error"}));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
@@ -603,6 +644,41 @@ TEST_F(LinuxAppsPage, TheContentsDialogListsWhatThePackageInstalled) {
   EXPECT_EQ(AppsScope::shared().contents().message,
             "Tarvo cannot tell which files belong to this app");
   lookAt(QStringLiteral("contents-linux-unknown"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A package whose tool tells no installed size: the first tab sums the files it lists.
+TEST_F(LinuxAppsPage, APackageWithoutItsSizeSumsTheFilesItLists) {
+  const QString tool = write("applications/tool.desktop", "[Desktop Entry]\n");
+  const QString binary = write("usr/bin/tool", QByteArray(1572864, 'b'));
+  const QString data = write("usr/share/tool/data.bin", QByteArray(524288, 'd'));
+  core->apps = {app("Tool", tool, 0, "tool", 5)};
+  core->plans.insert(tool, "deb:tool\n/usr/bin/pkexec /usr/bin/apt-get remove --yes -- tool");
+  filesRunner->answers.insert("dpkg-query -L -- tool", "/.\n" + bundles.path() + "/usr\n" + binary +
+                                                           "\n" + data + "\n" + tool + "\n");
+  openApps(QSize(1440, 900));
+  AppsScope::shared().appAction(tool, 3);
+  ASSERT_TRUE(pumpUntil([&] { return AppsScope::shared().contents().mode == u"list"; }));
+  pump(10);
+  EXPECT_EQ(AppsScope::shared().contents().tabs[0].label,
+            "Installed Files (" + formatBytes(1572864 + 524288 + QFileInfo(tool).size()) + ")");
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// An application no package, Flatpak, snap or AppImage accounts for is not removed, and the
+// sheet says only that: no line promises that the application goes, no count of what would.
+TEST_F(LinuxAppsPage, WithoutAPlanTheSheetSaysNothingIsRemoved) {
+  const QString own = write("applications/own.desktop", "[Desktop Entry]\n");
+  core->apps = {app("My Script", own, 0, "own", 2)};
+  core->plans.insert(own, std::nullopt);
+  openApps(QSize(1440, 900));
+  startUninstall(own);
+  const UninstallSheetView sheet = AppsScope::shared().sheet();
+  EXPECT_TRUE(sheet.planText.startsWith("Tarvo cannot tell what installed this app"));
+  EXPECT_EQ(sheet.emptyBody, "Nothing will be removed.");
+  EXPECT_EQ(sheet.summary, "Nothing will be removed.");
+  EXPECT_FALSE(sheet.canConfirm);
+  lookAt(QStringLiteral("sheet-linux-no-plan"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

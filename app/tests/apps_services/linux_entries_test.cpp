@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "apps_services/fake_runner.h"
@@ -15,6 +16,7 @@
 #include "apps_state/fakes.h"
 #include "features/apps/models/desktop_entry_fields.h"
 #include "features/apps/services/app_icon_service.h"
+#include "features/apps/services/app_launcher.h"
 #include "features/apps/services/installed_files.h"
 #include "features/apps/services/running_check.h"
 #include "support/bridge_test_support.h"
@@ -47,8 +49,9 @@ TEST(DesktopEntryFields, TheMainGroupsIconProgramAndOwnerAreRead) {
       "Icon = tool\\sicon\nExec=env LANG=C BAMF=1 \"/opt/My App/bin/tool\" --start %U\n"
       "X-Flatpak=org.example.Tool\nX-SnapInstanceName=tool_beta\n"
       "[Desktop Action new]\nExec=/usr/bin/other\nIcon=other\n");
-  EXPECT_EQ(fields, (DesktopEntryFields{"tool icon", "/opt/My App/bin/tool", "org.example.Tool",
-                                        "tool_beta"}));
+  EXPECT_EQ(fields, (DesktopEntryFields{"Tool", "tool icon",
+                                        "env LANG=C BAMF=1 \"/opt/My App/bin/tool\" --start %U",
+                                        "/opt/My App/bin/tool", "org.example.Tool", "tool_beta"}));
   EXPECT_EQ(execWords(R"(sh -c "echo \"hi\" \$HOME \\x" 'single')"),
             (QStringList{"sh", "-c", R"(echo "hi" $HOME \x)", "'single'"}));
   EXPECT_EQ(parseDesktopEntryFields("[Desktop Entry]\nExec=env\n").program, QString());
@@ -111,6 +114,11 @@ TEST_F(LinuxIconTest, TheEntrysIconComesThroughTheThemeOrItsOwnPath) {
   EXPECT_TRUE(runner->calls.isEmpty()) << "no tool converts a Linux icon";
 }
 
+// What the pattern lets stand before the program: a shell or an interpreter and its options.
+const QString kRunner = QStringLiteral(
+    "(([^ ]*/)?(sh|bash|dash|zsh|ksh|mksh|fish|(python|perl|ruby|lua|php|tclsh|pypy)[0-9.]*|"
+    "node|nodejs|gjs|wish|java|mono|Rscript|luajit)( -[^ ]*)* )?");
+
 struct PatternCase {
   const char* label;
   QByteArray entry;
@@ -121,9 +129,11 @@ TEST(LinuxRunningCheck, TheEntrysProgramIsLookedForByItsName) {
   QTemporaryDir dir;
   const QString image = write(dir.path() + "/Apps/Sketch (2).AppImage", "image");
   const QList<PatternCase> cases{
-      {"a program in the path", "Exec=gedit %U\n", "^([^ ]*/)?gedit( |$)"},
+      {"a program in the path", "Exec=gedit %U\n", "^" + kRunner + "([^ ]*/)?gedit( |$)"},
       {"a quoted path with env", "Exec=env A=1 \"/opt/My App/c++\" --x\n",
-       "^([^ ]*/)?c\\+\\+( |$)"},
+       "^" + kRunner + "([^ ]*/)?c\\+\\+( |$)"},
+      {"a bare shell", "Exec=sh -c\n", ""},
+      {"an interpreter's module", "Exec=python3 -m tool\n", ""},
       {"a snap's command", "Exec=env B=/x.desktop /snap/bin/chat-app.chat %U\n",
        "^/snap/chat-app/"},
       {"a named snap instance", "X-SnapInstanceName=chat-app_beta\nExec=/snap/bin/chat-app\n",
@@ -155,6 +165,54 @@ TEST(LinuxRunningCheck, TheEntrysProgramIsLookedForByItsName) {
   EXPECT_FALSE(runner->calls.join('\n').contains("pgrep"));
 }
 
+// The pattern against process lists as pgrep reads them (each command line's words joined by
+// spaces): the program itself is found whether it runs directly, as a shell's or an
+// interpreter's script, inside "sh -c" or behind env; a shell or an interpreter that runs
+// something else is not it.
+TEST(LinuxRunningCheck, TheProgramItselfIsFoundInRecordedProcessLists) {
+  QTemporaryDir dir;
+  const QString sketch = dir.path() + "/Sketch.AppImage";
+  const struct {
+    const char* label;
+    QString exec;
+    QStringList running;  // the command lines of the recorded process list that are the app's
+  } cases[] = {
+      {"a compiled program", "gedit %U", {"/usr/bin/gedit --gapplication-service", "gedit"}},
+      {"a shell script", "/opt/app/bin/app", {"/bin/sh /opt/app/bin/app --start"}},
+      {"a python script", "tool %f", {"/usr/bin/python3 -s /usr/bin/tool", "python3 tool"}},
+      {"a python script named in Exec",
+       "/usr/bin/python3 /usr/share/tool/tool.py",
+       {"python3 /usr/share/tool/tool.py"}},
+      {"the program inside sh -c",
+       "sh -c \"cd /opt/app && exec ./app --x\"",
+       {"./app --x", "/opt/app/app"}},
+      {"behind env", "env GDK_BACKEND=x11 /opt/app/bin/app %U", {"/opt/app/bin/app"}},
+      {"an AppImage's launcher", "\"" + sketch + "\" %U", {sketch}},
+  };
+  // Running all the while: shells, interpreters and programs that are none of the above.
+  const QStringList others{"/bin/bash",
+                           "bash --login",
+                           "sh -c /usr/lib/other/helper",
+                           "/usr/bin/python3 /usr/bin/other-tool",
+                           "/usr/bin/python3 -m http.server",
+                           "/usr/lib/gedit-helper",
+                           "/usr/bin/apps --start",
+                           "vim /opt/app/bin/app"};
+  for (const auto& c : cases) {
+    const QString path =
+        write(dir.path() + "/entry.desktop",
+              ("[Desktop Entry]\nType=Application\nExec=" + c.exec + "\n").toUtf8());
+    const QRegularExpression pattern(linuxProcessPattern(path, readDesktopEntryFields(path)));
+    ASSERT_TRUE(pattern.isValid()) << c.label;
+    for (const QString& line : c.running) {
+      EXPECT_TRUE(pattern.match(line).hasMatch()) << c.label << ": " << line.toStdString();
+    }
+    for (const QString& line : others) {
+      EXPECT_FALSE(pattern.match(line).hasMatch()) << c.label << ": " << line.toStdString();
+    }
+  }
+}
+
 TEST(LinuxRunningCheck, ARunningFixtureProcessIsFound) {
   QTemporaryDir dir;
   const QString program = dir.path() + "/zt-fixture-app";
@@ -171,6 +229,77 @@ TEST(LinuxRunningCheck, ARunningFixtureProcessIsFound) {
   process.kill();
   process.waitForFinished();
   EXPECT_EQ(answerOf(check(entry)), false);
+}
+
+// The Exec line as the Desktop Entry rules have it started: file codes left out (no file is
+// opened), the icon, name and entry codes filled in, quotes and escapes resolved.
+TEST(LaunchCommand, TheExecLineIsExpandedAsTheDesktopEntryRulesSay) {
+  const QString path = "/usr/share/applications/viewer.desktop";
+  const struct {
+    const char* label;
+    QByteArray entry;
+    std::optional<QStringList> command;
+  } cases[] = {
+      {"a file list", "Exec=viewer %F\n", QStringList{"viewer"}},
+      {"a URL", "Exec=/usr/bin/viewer --new-window %U\n",
+       QStringList{"/usr/bin/viewer", "--new-window"}},
+      {"a quoted program and argument",
+       "Exec=\"/opt/My Apps/viewer\" \"--title=A \\\\\"big\\\\\" one\" %f\n",
+       QStringList{"/opt/My Apps/viewer", "--title=A \"big\" one"}},
+      {"icon, name and entry", "Name=Image Viewer\nIcon=viewer\nExec=viewer %i --class %c -x %k\n",
+       QStringList{"viewer", "--icon", "viewer", "--class", "Image Viewer", "-x", path}},
+      {"no icon for %i", "Exec=viewer %i\n", QStringList{"viewer"}},
+      {"a literal percent", "Exec=viewer --zoom=100%% %u\n", QStringList{"viewer", "--zoom=100%"}},
+      {"a value's escapes", "Exec=viewer\\s--fast\n", QStringList{"viewer", "--fast"}},
+      {"only a field code", "Exec=%U\n", std::nullopt},
+      {"no Exec", "Name=Odd\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(launchCommand(path, parseDesktopEntryFields("[Desktop Entry]\n" + c.entry)),
+              c.command)
+        << c.label;
+  }
+}
+
+// "Open" hands the entry to gio, then gtk-launch, then runs its Exec line itself; an AppImage
+// runs itself. Nothing started answers false, which the page reports.
+TEST(AppLaunch, TheDesktopsToolsComeFirstThenTheExecLine) {
+  QTemporaryDir dir;
+  const QString entry = write(dir.path() + "/viewer.desktop",
+                              "[Desktop Entry]\nType=Application\nExec=viewer --new %U\n");
+  const QString image = write(dir.path() + "/Sketch.AppImage", "image");
+  const auto runner = std::make_shared<FakeProgramRunner>();
+  QStringList started;
+  bool starts = true;
+  DesktopAppLauncher launcher(runner, [&](const QString& program, const QStringList& arguments) {
+    started << (QStringList{program} + arguments).join(u' ');
+    return starts;
+  });
+  const QString gio = "gio launch " + entry;
+
+  runner->succeeding = {"gio"};
+  EXPECT_TRUE(answerOf(launcher.launch(entry)));
+  EXPECT_EQ(runner->calls, QStringList{gio});
+  EXPECT_TRUE(started.isEmpty());
+
+  runner->succeeding = {"gtk-launch"};
+  runner->calls.clear();
+  EXPECT_TRUE(answerOf(launcher.launch(entry)));
+  EXPECT_EQ(runner->calls, (QStringList{gio, "gtk-launch viewer"}));
+  EXPECT_TRUE(started.isEmpty());
+
+  runner->succeeding.clear();
+  EXPECT_TRUE(answerOf(launcher.launch(entry)));
+  EXPECT_EQ(started, QStringList{"viewer --new"});
+
+  starts = false;
+  EXPECT_FALSE(answerOf(launcher.launch(entry))) << "the program could not be started";
+  started.clear();
+  starts = true;
+  EXPECT_TRUE(answerOf(launcher.launch(image)));
+  EXPECT_EQ(started, QStringList{image});
+  EXPECT_FALSE(answerOf(launcher.launch(dir.path() + "/gone.desktop")));
+  EXPECT_FALSE(answerOf(launcher.launch(write(dir.path() + "/odd.desktop", "[Desktop Entry]\n"))));
 }
 
 // Answers every plan at once from `plans`; an application not in it has none.

@@ -41,11 +41,38 @@ TEST_F(StartupTest, SwitchesEveryItemOfTheIdOnce) {
   EXPECT_EQ(notifier.state().togglingIds, QStringList{"a"});
   EXPECT_EQ(core->calls, QStringList{"switch /L/a.plist off"});
   core->switched.answer(true);
+  ASSERT_TRUE(zt::app::testing::spinUntil([&] { return core->startupLoads == 2; }));
+  core->startup.answer({item("a", false), item("b", false, 3), item("a", false, 2)});
   ASSERT_TRUE(settle(first));
   EXPECT_TRUE(first.result());
   EXPECT_FALSE(notifier.state().items.at(0).enabled());
   EXPECT_FALSE(notifier.state().items.at(2).enabled());
+  EXPECT_EQ(notifier.state().items.at(2).kind(), 2);
   EXPECT_TRUE(notifier.state().togglingIds.isEmpty());
+}
+
+// A switched item reads at once as the core lists it again; when it cannot be read again, one
+// switched off no longer says it runs at login.
+TEST_F(StartupTest, ASwitchedItemReadsAsItNowIs) {
+  const auto entry = [](bool enabled, const QString& description) {
+    return StartupItemData("sync.desktop", "Sync", "/home/ann/.config/autostart/sync.desktop", 1,
+                           enabled, 1, description, false);
+  };
+  load({entry(true, "Runs: sync | Runs at login")});
+  QFuture<bool> off = notifier.toggleItem(notifier.state().items.at(0));
+  core->switched.answer(true);
+  ASSERT_TRUE(zt::app::testing::spinUntil([&] { return core->startupLoads == 2; }));
+  core->startup.fail("the core is busy");
+  ASSERT_TRUE(settle(off));
+  EXPECT_EQ(notifier.state().items.at(0), entry(false, "Runs: sync"));
+
+  QFuture<bool> on = notifier.toggleItem(notifier.state().items.at(0));
+  core->switched.answer(true);
+  ASSERT_TRUE(zt::app::testing::spinUntil([&] { return core->startupLoads == 3; }));
+  core->startup.answer({entry(true, "Runs: sync | Runs at login")});
+  ASSERT_TRUE(settle(on));
+  EXPECT_EQ(notifier.state().items.at(0), entry(true, "Runs: sync | Runs at login"));
+  EXPECT_EQ(core->startupLoads, 3);
 }
 
 TEST_F(StartupTest, RefusalsAndFailures) {

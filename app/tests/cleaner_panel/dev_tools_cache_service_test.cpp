@@ -60,6 +60,11 @@ TEST_F(DevToolsHome, FindsTheLinuxEditorAndIdeCachesWithTheirToolNames) {
       {".config/Windsurf/CachedData/j", "Windsurf cache"},
       {".config/VSCodium/Cache/k", "VSCodium cache"},
       {".config/Code - OSS/CachedData/l", "Code - OSS cache"},
+      {".config/Code/CachedExtensionVSIXs/ms-python.python-2024.1", "VS Code cache"},
+      {".config/Code/logs/20240101T101010/main.log", "VS Code cache"},
+      {".config/Code/User/workspaceStorage/1a2b/state.vscdb", "VS Code workspace data"},
+      {".config/Code - Insiders/logs/20240101T101010/main.log", "VS Code cache"},
+      {".config/Cursor/CachedExtensionVSIXs/o", "Cursor cache"},
   };
   for (const auto& c : cases) file(QString::fromUtf8(c.relative));
   // Beside them, what the scan leaves to others: settings, an unknown vendor folder, the
@@ -67,7 +72,8 @@ TEST_F(DevToolsHome, FindsTheLinuxEditorAndIdeCachesWithTheirToolNames) {
   file(QStringLiteral(".cache/JetBrains/Toolbox/cache/x"));
   file(QStringLiteral(".cache/Google/Chrome/Default/Cache/y"));
   file(QStringLiteral(".config/Code/User/settings.json"));
-  file(QStringLiteral(".config/Code/logs/20240101/main.log"));
+  file(QStringLiteral(".config/Code/User/globalStorage/state.vscdb"));
+  file(QStringLiteral(".config/Code - Insiders/CachedExtensionVSIXs/p"));
   file(QStringLiteral(".config/JetBrains/IntelliJIdea2024.1/options/z.xml"));
   file(QStringLiteral(".netbeans/18/config/n"));  // the newest user folder is in use
 
@@ -80,6 +86,10 @@ TEST_F(DevToolsHome, FindsTheLinuxEditorAndIdeCachesWithTheirToolNames) {
   }
   EXPECT_EQ(itemAt(found, at(QStringLiteral(".config/Cursor/Cache/i")))->descriptionCode,
             QStringLiteral("toolCache"));
+  const JunkFile* workspace =
+      itemAt(found, at(QStringLiteral(".config/Code/User/workspaceStorage/1a2b/state.vscdb")));
+  EXPECT_EQ(workspace->descriptionCode, QStringLiteral("vsCodeWorkspaceData"));
+  EXPECT_EQ(workspace->risk, DeletionRisk::moderate);
 }
 
 TEST_F(DevToolsHome, TheXdgFoldersAreFollowedWhenSet) {

@@ -164,6 +164,56 @@ TEST_F(ToolsEndToEnd, NeitherModeReplacesAnExistingOutput) {
   }
 }
 
+// A file encrypted onto its own path, once the user agreed, is replaced by its encrypted copy
+// and comes back whole decrypted onto its own path; asked without that agreement, it is
+// refused and untouched. Agreeing to replace the input lets nothing else be replaced.
+TEST_F(ToolsEndToEnd, AFileEncryptedInPlaceOnlyAfterTheUserAgrees) {
+  const QString password = QStringLiteral("correct horse battery staple");
+  const QByteArray content = QByteArray("Minutes of the meeting.\n").repeated(3000);
+  const QString plain = write(QStringLiteral("in-place.txt"), content);
+
+  EncryptorNotifier asked(core, exists);
+  asked.selectFile(plain);
+  asked.setOutputPath(plain);
+  asked.setPassword(password);
+  EXPECT_TRUE(asked.state().replacesInput());
+  asked.process();
+  ASSERT_TRUE(settle(asked));
+  EXPECT_EQ(asked.state().error, EncryptorError::outputExists);
+  EXPECT_EQ(read(plain), content);
+
+  asked.processReplacingInput();
+  ASSERT_TRUE(settle(asked));
+  ASSERT_EQ(asked.state().status, EncryptorStatus::done);
+  EXPECT_EQ(asked.state().resultOutputPath, plain);
+  const QByteArray sealed = read(plain);
+  EXPECT_FALSE(sealed.isEmpty());
+  EXPECT_NE(sealed, content);
+
+  EncryptorNotifier opener(core, exists);
+  opener.setMode(EncryptorMode::decrypt);
+  opener.selectFile(plain);
+  opener.setOutputPath(QDir(home->path()).filePath(QStringLiteral("./in-place.txt")));
+  opener.setPassword(password);
+  EXPECT_TRUE(opener.state().replacesInput());
+  opener.processReplacingInput();
+  ASSERT_TRUE(settle(opener));
+  ASSERT_EQ(opener.state().status, EncryptorStatus::done);
+  EXPECT_EQ(read(plain), content);
+
+  const QString other = write(QStringLiteral("someone-elses.txt"), QByteArrayLiteral("kept"));
+  EncryptorNotifier elsewhere(core, exists);
+  elsewhere.selectFile(plain);
+  elsewhere.setOutputPath(other);
+  elsewhere.setPassword(password);
+  EXPECT_FALSE(elsewhere.state().replacesInput());
+  elsewhere.processReplacingInput();
+  ASSERT_TRUE(settle(elsewhere));
+  EXPECT_EQ(elsewhere.state().error, EncryptorError::outputExists);
+  EXPECT_EQ(read(other), "kept");
+  EXPECT_EQ(read(plain), content);
+}
+
 // What is at the output path is never replaced: a dangling link is an existing output to the
 // tool's own check, and whatever that check missed (a file that appeared after it, while the
 // core worked) is refused by the core's final move and keeps its bytes.

@@ -211,6 +211,36 @@ TEST_F(ToolsPage, TheFileEncryptorWalksFromFormToResultAndError) {
       << zt::test::warningText();
 }
 
+TEST_F(ToolsPage, TheFileEncryptorAsksBeforeTheOutputTakesTheInputsPlace) {
+  openTool(QStringLiteral("fileEncryptor"));
+  chooser.file = QStringLiteral("/docs/report.pdf");
+  click(QStringLiteral("tools.file.choose"));
+  find(QStringLiteral("tools.encryptor.output"))
+      ->setProperty("text", QStringLiteral("/docs/report.pdf"));
+  find(QStringLiteral("tools.encryptor.password"))
+      ->setProperty("text", QStringLiteral("Tr0ub4dor&3x"));
+  pump();
+
+  click(QStringLiteral("tools.encryptor.action"));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return find(QStringLiteral("tools.encryptor.replaceConfirm.cancel")) != nullptr; }));
+  picture(QStringLiteral("tools"), QStringLiteral("encryptor-replace-confirm"));
+  click(QStringLiteral("tools.encryptor.replaceConfirm.cancel"));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return find(QStringLiteral("tools.encryptor.replaceConfirm.cancel")) == nullptr; }));
+  EXPECT_TRUE(core->calls.isEmpty());
+  EXPECT_NE(find(QStringLiteral("tools.encryptor.form")), nullptr);
+
+  click(QStringLiteral("tools.encryptor.action"));
+  ASSERT_TRUE(pumpUntil(
+      [&] { return find(QStringLiteral("tools.encryptor.replaceConfirm.confirm")) != nullptr; }));
+  click(QStringLiteral("tools.encryptor.replaceConfirm.confirm"));
+  ASSERT_TRUE(pumpUntil([&] { return !core->calls.isEmpty(); }));
+  EXPECT_EQ(core->calls.at(0).at(1), QStringLiteral("/docs/report.pdf"));
+  EXPECT_EQ(core->calls.at(0).at(2), QStringLiteral("/docs/report.pdf"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(ToolsPage, TheQuickShredderAsksBeforeItDestroysAnything) {
   openTool(QStringLiteral("fileShredder"));
   EXPECT_NE(find(QStringLiteral("tools.shredder.noFiles")), nullptr) << zt::test::warningText();

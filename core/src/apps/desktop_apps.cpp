@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <system_error>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "apps/app_roots.h"
@@ -62,25 +63,71 @@ std::string lower_ascii(std::string text) {
   return text;
 }
 
-// The program an Exec line starts, past a leading "env" and its variable settings.
-std::string exec_program(const std::string& exec) {
-  const auto words = helpers::exec_words(exec);
-  std::size_t first = 0;
-  if (first < words.size() && words[first] == "env") {
-    ++first;
-    while (first < words.size() && words[first].find('=') != std::string::npos) ++first;
-  }
-  return first < words.size() ? words[first] : std::string();
-}
-
 bool regular_file(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
 }
 
+bool shown_application(const helpers::DesktopEntry& entry) {
+  return entry.value("Type") == "Application" && !entry.flag("NoDisplay") && !entry.flag("Hidden");
+}
+
+// The user's own entry takes from the entry it overrides who installed the application: the
+// entry itself, and the Flatpak or snap that exported it.
+void take_owner_from(DesktopApp& app, const fs::path& path, const helpers::DesktopEntry& entry,
+                     const EntryFolder& folder) {
+  app.overridden = path;
+  if (app.origin != EntryOrigin::Plain) return;
+  const auto owner = describe_desktop_app(path, entry, folder, app.id);
+  if (owner.origin == EntryOrigin::Flatpak || owner.origin == EntryOrigin::Snap) {
+    app.origin = owner.origin;
+    app.target = owner.target;
+  }
+}
+
+// The folders that hold the programs a launcher names without a path.
+constexpr std::string_view kProgramFolders[] = {"/usr/local/bin",  "/usr/bin",        "/bin",
+                                                "/usr/local/sbin", "/usr/sbin",       "/sbin",
+                                                "/usr/games",      "/usr/local/games"};
+
+std::optional<fs::path> program_place(const std::string& program) {
+  std::error_code error;
+  if (program.starts_with('/')) {
+    auto place = system_place(program);
+    return fs::exists(place, error) ? std::optional(place) : std::nullopt;
+  }
+  if (program.empty() || program.find('/') != std::string::npos) return std::nullopt;
+  for (const auto folder : kProgramFolders) {
+    auto place = system_place(folder) / program;
+    if (fs::exists(place, error)) return place;
+  }
+  return std::nullopt;
+}
+
+// The file names below an applications folder that a desktop-file id may stand for: a "-" of
+// the id may be a sub-folder's "/" ("kde-tool" is kde/tool.desktop or kde-tool.desktop).
+std::vector<std::string> entry_names(const std::string& id) {
+  constexpr std::size_t kMaxFolderDashes = 4;
+  std::vector<std::string> names{id};
+  std::size_t dashes = 0;
+  for (std::size_t at = id.find('-'); at != std::string::npos && dashes < kMaxFolderDashes;
+       at = id.find('-', at + 1), ++dashes) {
+    const auto count = names.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      auto name = names[k];
+      name[at] = '/';
+      names.push_back(std::move(name));
+    }
+  }
+  for (auto& name : names) name += kDesktopSuffix;
+  return names;
+}
+
 struct FolderWalk {
   const EntryFolder& folder;
   std::unordered_set<std::string>& seen;
+  // The user's own entries by id, while the entry they override is not yet found.
+  std::unordered_map<std::string, std::size_t>& userEntries;
   std::vector<DesktopApp>& apps;
 
   void walk(const fs::path& dir, const std::string& idPrefix, int depth) {
@@ -93,14 +140,27 @@ struct FolderWalk {
       }
       if (!name.ends_with(kDesktopSuffix) || !regular_file(path)) continue;
       auto id = idPrefix + name.substr(0, name.size() - kDesktopSuffix.size());
-      if (!seen.insert(id).second) continue;  // an earlier folder's entry of this id counts
-      const auto parsed = helpers::read_desktop_entry(path);
-      if (!parsed || parsed->value("Type") != "Application" || parsed->flag("NoDisplay") ||
-          parsed->flag("Hidden")) {
+      if (!seen.insert(id).second) {  // an earlier folder's entry of this id counts
+        overridden_by_user(id, path);
         continue;
       }
+      const auto parsed = helpers::read_desktop_entry(path);
+      if (!parsed || parsed->value("Type") != "Application") continue;
+      const bool hidden = !shown_application(*parsed);
+      if (hidden && !folder.userOwn) continue;
+      if (folder.userOwn) userEntries.emplace(id, apps.size());
       apps.push_back(describe_desktop_app(path, *parsed, folder, std::move(id)));
+      apps.back().hidden = hidden;
     }
+  }
+
+  void overridden_by_user(const std::string& id, const fs::path& path) {
+    const auto user = userEntries.find(id);
+    if (user == userEntries.end()) return;
+    const auto index = user->second;
+    userEntries.erase(user);
+    const auto parsed = helpers::read_desktop_entry(path);
+    if (parsed && shown_application(*parsed)) take_owner_from(apps[index], path, *parsed, folder);
   }
 };
 
@@ -157,7 +217,8 @@ DesktopApp describe_desktop_app(const fs::path& path, const helpers::DesktopEntr
   app.appImageVersion = helpers::lossy_utf8(entry.value("X-AppImage-Version").value_or(""));
   const auto flatpak = entry.value("X-Flatpak").value_or("");
   const auto snap = entry.value("X-SnapInstanceName").value_or("");
-  const auto program = exec_program(entry.value("Exec").value_or(""));
+  app.program = helpers::launched_program(helpers::exec_words(entry.value("Exec").value_or("")));
+  const auto& program = app.program;
   if (!flatpak.empty() || folder.origin == EntryOrigin::Flatpak) {
     app.origin = EntryOrigin::Flatpak;
     app.target = flatpak.empty() ? id : flatpak;
@@ -175,24 +236,53 @@ DesktopApp describe_desktop_app(const fs::path& path, const helpers::DesktopEntr
 std::vector<DesktopApp> scan_desktop_apps() {
   std::vector<DesktopApp> apps;
   std::unordered_set<std::string> seen;
+  std::unordered_map<std::string, std::size_t> userEntries;
   for (const auto& folder : desktop_entry_folders()) {
-    FolderWalk{folder, seen, apps}.walk(folder.path, {}, 1);
+    FolderWalk{folder, seen, userEntries, apps}.walk(folder.path, {}, 1);
   }
   return apps;
+}
+
+std::vector<std::string> owner_files(const DesktopApp& app) {
+  if (app.userOwn && !app.overridden) return {};
+  std::vector<std::string> files;
+  if (const auto place = program_place(app.program)) {
+    files.push_back(place->native());
+    std::error_code error;
+    const auto target = fs::canonical(*place, error);
+    if (!error && target != *place) files.push_back(target.native());
+  }
+  files.push_back(app.overridden ? app.overridden->native() : app.path.native());
+  return files;
 }
 
 std::optional<DesktopApp> read_desktop_app(const fs::path& path) {
   const auto parsed = helpers::read_desktop_entry(path);
   if (!parsed) return std::nullopt;
   const auto file = normal(path);
-  for (const auto& folder : desktop_entry_folders()) {
-    const auto relative = file.lexically_relative(folder.path).native();
+  const auto folders = desktop_entry_folders();
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    const auto relative = file.lexically_relative(folders[i].path).native();
     if (relative.empty() || relative.starts_with("..")) continue;
     auto id = relative.ends_with(kDesktopSuffix)
                   ? relative.substr(0, relative.size() - kDesktopSuffix.size())
                   : relative;
     std::replace(id.begin(), id.end(), '/', '-');
-    return describe_desktop_app(path, *parsed, folder, std::move(id));
+    auto app = describe_desktop_app(path, *parsed, folders[i], id);
+    app.hidden = !shown_application(*parsed);
+    if (!folders[i].userOwn) return app;
+    // The entry of the same id in a later folder is the one the user's entry overrides.
+    const auto names = entry_names(id);
+    for (std::size_t j = i + 1; j < folders.size(); ++j) {
+      for (const auto& name : names) {
+        const auto candidate = folders[j].path / name;
+        if (!regular_file(candidate)) continue;
+        const auto entry = helpers::read_desktop_entry(candidate);
+        if (entry && shown_application(*entry)) take_owner_from(app, candidate, *entry, folders[j]);
+        return app;
+      }
+    }
+    return app;
   }
   return describe_desktop_app(path, *parsed, EntryFolder{}, file.stem().native());
 }

@@ -42,6 +42,15 @@ struct DesktopApp {
   std::string target;
   std::string appImageVersion;  // X-AppImage-Version
   bool userOwn = false;
+  // The program the entry launches, as its Exec line names it (helpers::launched_program).
+  std::string program;
+  // For the user's own entry: the entry of the same id that it overrides (what menu editors
+  // leave when they rename or hide an application). It, not the user's copy, tells who
+  // installed the application.
+  std::optional<std::filesystem::path> overridden;
+  // The user's own entry hides the application (NoDisplay or Hidden): it is still installed,
+  // so it stays listed when an installed package, Flatpak or snap owns it.
+  bool hidden = false;
 };
 
 // What `entry` at `path`, found in `folder`, describes.
@@ -50,8 +59,16 @@ DesktopApp describe_desktop_app(const std::filesystem::path& path,
                                 std::string id);
 
 // The applications of every folder: one per desktop-file id, the first folder's entry of an id
-// counting alone; kept when it is of Type=Application and neither NoDisplay nor Hidden.
+// counting alone; kept when it is of Type=Application and neither NoDisplay nor Hidden, except
+// that the user's own entry that hides a shown entry of another folder is kept as `hidden`.
 std::vector<DesktopApp> scan_desktop_apps();
+
+// The files that tell which package installed the application, in the order they count: the
+// program it launches (where the system's program folders hold it, and the file a link there
+// leads to), then, last, its entry (for the user's own entry, the one it overrides). A package
+// holds the application only when one holds that entry. Empty for the user's own entry that
+// overrides none: a launcher of the user's own says nothing of who installed its program.
+std::vector<std::string> owner_files(const DesktopApp& app);
 
 // The entry at `path`, described as the scan would; nothing when it cannot be read.
 std::optional<DesktopApp> read_desktop_app(const std::filesystem::path& path);

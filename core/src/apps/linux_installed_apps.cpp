@@ -67,12 +67,16 @@ struct Metadata {
 
 Metadata read_metadata(const std::vector<DesktopApp>& apps) {
   Metadata metadata;
-  std::vector<std::string> systemEntries;
+  std::vector<std::string> ownerFiles;
   for (const auto& app : apps) {
-    if (app.origin == EntryOrigin::Plain && !app.userOwn)
-      systemEntries.push_back(app.path.native());
+    if (app.origin != EntryOrigin::Plain) continue;
+    for (auto& file : owner_files(app)) {
+      if (std::find(ownerFiles.begin(), ownerFiles.end(), file) == ownerFiles.end()) {
+        ownerFiles.push_back(std::move(file));
+      }
+    }
   }
-  metadata.packages = package_owners(systemEntries, true);
+  metadata.packages = package_owners(ownerFiles, true);
   if (any_of_origin(apps, EntryOrigin::Flatpak)) {
     const auto list =
         tool_output("flatpak", {"list", "--app", "--columns=application,version,size"});
@@ -84,6 +88,26 @@ Metadata read_metadata(const std::vector<DesktopApp>& apps) {
     }
   }
   return metadata;
+}
+
+// The package that holds the application: its program's, else its entry's; none when no
+// package holds its entry.
+const PackageRecord* package_of(const DesktopApp& app, const PackageOwners& owners) {
+  const auto files = owner_files(app);
+  if (files.empty() || !owners.byPath.count(files.back())) return nullptr;
+  for (const auto& file : files) {
+    if (const auto owner = owners.byPath.find(file); owner != owners.byPath.end()) {
+      return &owner->second;
+    }
+  }
+  return nullptr;
+}
+
+// An application the user's own entry hides is listed while something installed owns it.
+bool shown_in_list(const DesktopApp& app, const Metadata& metadata) {
+  if (!app.hidden) return true;
+  if (!app.overridden) return false;
+  return app.origin != EntryOrigin::Plain || package_of(app, metadata.packages) != nullptr;
 }
 
 void fill_bundle(bridge::InstalledAppData& record, const BundleRecord& bundle) {
@@ -100,12 +124,11 @@ bridge::InstalledAppData record_of(const DesktopApp& app, const Metadata& metada
   record.source = static_cast<std::uint8_t>(AppSource::Direct);
   switch (app.origin) {
     case EntryOrigin::Plain:
-      if (const auto owner = metadata.packages.byPath.find(record.path);
-          owner != metadata.packages.byPath.end()) {
+      if (const auto* owner = package_of(app, metadata.packages)) {
         record.source = static_cast<std::uint8_t>(AppSource::Package);
-        record.version = owner->second.version;
-        record.publisher = owner->second.publisher;
-        record.size = owner->second.bytes;
+        record.version = owner->version;
+        record.publisher = owner->publisher;
+        record.size = owner->bytes;
       }
       break;
     case EntryOrigin::Flatpak:
@@ -135,7 +158,7 @@ bridge::InstalledAppData record_of(const DesktopApp& app, const Metadata& metada
 std::vector<fs::path> lone_appimages(const std::vector<DesktopApp>& apps) {
   std::set<fs::path> launched;
   for (const auto& app : apps) {
-    if (app.origin == EntryOrigin::AppImage)
+    if (app.origin == EntryOrigin::AppImage && !app.hidden)
       launched.insert(fs::path(app.target).lexically_normal());
   }
   std::vector<fs::path> lone;
@@ -186,7 +209,9 @@ std::vector<bridge::InstalledAppData> scan_linux_applications() {
   const auto metadata = read_metadata(apps);
   std::vector<bridge::InstalledAppData> records;
   records.reserve(apps.size());
-  for (const auto& app : apps) records.push_back(record_of(app, metadata));
+  for (const auto& app : apps) {
+    if (shown_in_list(app, metadata)) records.push_back(record_of(app, metadata));
+  }
   for (const auto& file : lone_appimages(apps)) {
     bridge::InstalledAppData record;
     record.name = appimage_name(file);
@@ -200,18 +225,23 @@ std::vector<bridge::InstalledAppData> scan_linux_applications() {
   return records;
 }
 
-std::uint64_t linux_application_size(const std::string& appPath) {
+std::uint64_t linux_application_size(const std::string& appPath, std::string_view package) {
   const fs::path path(appPath);
   if (path.extension() != ".desktop") return file_bytes(path);
   const auto app = read_desktop_app(path);
   if (!app) return 0;
-  return record_of(*app, read_metadata({*app})).size;
+  const auto metadata = read_metadata({*app});
+  for (const auto& [file, owner] : metadata.packages.byPath) {
+    if (!package.empty() && owner.name == package) return owner.bytes;
+  }
+  return record_of(*app, metadata).size;
 }
 
 std::vector<InstalledAppIdentity> enumerate_linux_app_identities() {
   const auto apps = scan_desktop_apps();
   std::vector<InstalledAppIdentity> identities;
   for (const auto& app : apps) {
+    if (app.hidden && !app.overridden) continue;
     const auto id = app.origin == EntryOrigin::Flatpak ? app.target : app.id;
     const auto& path = app.path.native();
     identities.push_back({app.name, helpers::lossy_utf8(id), window_class_of(path), path});

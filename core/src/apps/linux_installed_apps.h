@@ -22,8 +22,9 @@ std::vector<bridge::InstalledAppData> scan_linux_applications();
 std::vector<InstalledAppIdentity> enumerate_linux_app_identities();
 
 // The size the list shows for the application at `appPath` (a desktop entry or an
-// AppImage), read as the scan reads it; 0 when it cannot be told.
-std::uint64_t linux_application_size(const std::string& appPath);
+// AppImage), read as the scan reads it, or that of `package` when it is one of the packages
+// that hold the application's files; 0 when it cannot be told.
+std::uint64_t linux_application_size(const std::string& appPath, std::string_view package = {});
 
 // A Flatpak or snap as its tool lists it.
 struct BundleRecord {

@@ -241,6 +241,13 @@ LinuxRemoval remove_appimage(const LinuxRemovalPlan& plan) {
 
 }  // namespace
 
+std::optional<std::vector<std::string>> apt_would_also_remove(const std::string& package) {
+  const auto run = command::command_runner().run(
+      untranslated(Command("apt-get", {"-s", "remove", "--", package})));
+  if (!run || !run->success()) return std::nullopt;
+  return apt_removals_besides(run->stdoutBytes, package);
+}
+
 std::optional<RemovalCommand> removal_command(const LinuxRemovalPlan& plan) {
   const auto& target = plan.target;
   switch (plan.kind) {
@@ -299,7 +306,7 @@ LinuxRemoval remove_linux_application(const std::string& appPath, const LinuxRem
     return removal;
   }
   const auto tool = *removal_command(plan);
-  const auto bytes = linux_application_size(appPath);
+  const auto bytes = linux_application_size(appPath, plan.target);
   const auto run =
       tool.administrator ? command::run_as_administrator(tool.command) : run_as_user(tool.command);
   const auto line = end_line(run, program_name(tool.command));

@@ -62,6 +62,10 @@ struct LinuxRemoval {
   std::vector<std::string> lines;
 };
 
+// The packages besides `package` that apt would remove with it, from its simulated removal;
+// nothing when apt cannot be asked or refuses.
+std::optional<std::vector<std::string>> apt_would_also_remove(const std::string& package);
+
 // Carries out the plan: the package tool's removal (after making sure no other package goes
 // with it), or the AppImage and its launcher to the Trash; then checks that it is gone.
 LinuxRemoval remove_linux_application(const std::string& appPath, const LinuxRemovalPlan& plan);

@@ -39,10 +39,51 @@ std::optional<RemovalKind> rpm_kind() {
   return std::nullopt;
 }
 
-std::optional<LinuxRemovalPlan> package_plan(const std::string& path) {
-  const auto owners = package_owners({path}, false);
-  const auto owner = owners.byPath.find(path);
-  if (!owners.tool || owner == owners.byPath.end()) return std::nullopt;
+// The owners of the files, in the files' order, each once; none unless the last file (the
+// entry) has one.
+std::vector<std::string> owning_packages(const PackageOwners& owners,
+                                         const std::vector<std::string>& files) {
+  std::vector<std::string> packages;
+  if (files.empty() || !owners.byPath.count(files.back())) return packages;
+  for (const auto& file : files) {
+    const auto owner = owners.byPath.find(file);
+    if (owner == owners.byPath.end()) continue;
+    if (std::find(packages.begin(), packages.end(), owner->second.name) == packages.end()) {
+      packages.push_back(owner->second.name);
+    }
+  }
+  return packages;
+}
+
+bool among(const std::vector<std::string>& packages, std::string_view name) {
+  return std::any_of(packages.begin(), packages.end(), [&](const std::string& package) {
+    return package.substr(0, package.find(':')) == name.substr(0, name.find(':'));
+  });
+}
+
+// The first package that apt removes without taking any package but the others that hold
+// the application's files (its program's package before its launcher's); the first of all
+// when none does, and its removal then says what it would take along.
+std::string deb_choice(const std::vector<std::string>& packages) {
+  if (packages.size() > 1) {
+    for (const auto& package : packages) {
+      const auto others = apt_would_also_remove(package);
+      if (others && std::all_of(others->begin(), others->end(),
+                                [&](const std::string& other) { return among(packages, other); })) {
+        return package;
+      }
+    }
+  }
+  return packages.front();
+}
+
+// The package that holds the application: the owner of its program, else of its entry (the
+// last of the files), when a package holds that entry.
+std::optional<LinuxRemovalPlan> package_plan(const std::vector<std::string>& files) {
+  if (files.empty()) return std::nullopt;
+  const auto owners = package_owners(files, false);
+  const auto packages = owning_packages(owners, files);
+  if (!owners.tool || packages.empty()) return std::nullopt;
   std::optional<RemovalKind> kind;
   switch (*owners.tool) {
     case PackageTool::Dpkg:
@@ -56,7 +97,8 @@ std::optional<LinuxRemovalPlan> package_plan(const std::string& path) {
       break;
   }
   if (!kind) return std::nullopt;
-  return LinuxRemovalPlan{*kind, owner->second.name, false, std::nullopt};
+  const auto target = *kind == RemovalKind::Deb ? deb_choice(packages) : packages.front();
+  return LinuxRemovalPlan{*kind, target, false, std::nullopt};
 }
 
 // The installation a Flatpak's entry came from: the export folder says it; an entry found
@@ -72,7 +114,7 @@ bool user_flatpak(const DesktopApp& app) {
   return run && run->success();
 }
 
-std::optional<LinuxRemovalPlan> entry_plan(const fs::path& path, const std::string& appPath) {
+std::optional<LinuxRemovalPlan> entry_plan(const fs::path& path) {
   const auto app = read_desktop_app(path);
   if (!app) return std::nullopt;
   switch (app->origin) {
@@ -88,7 +130,7 @@ std::optional<LinuxRemovalPlan> entry_plan(const fs::path& path, const std::stri
     case EntryOrigin::Plain:
       break;
   }
-  return package_plan(appPath);
+  return package_plan(owner_files(*app));
 }
 
 // A name handed to a tool must read as a name; an AppImage's path only needs to fit on the
@@ -166,9 +208,9 @@ std::optional<LinuxRemovalPlan> linux_removal_plan(const std::string& appPath) {
     if (regular_file_at(path))
       plan = LinuxRemovalPlan{RemovalKind::AppImage, appPath, false, std::nullopt};
   } else if (path.extension() == ".desktop") {
-    plan = entry_plan(path, appPath);
+    plan = entry_plan(path);
   } else {
-    plan = package_plan(appPath);
+    plan = package_plan({appPath});
   }
   if (plan && !fits(*plan)) return std::nullopt;
   return plan;

@@ -1,7 +1,6 @@
 #include "cleaner/claimed_places.h"
 
 #include <algorithm>
-#include <array>
 
 #include "cleaner/browser_caches.h"
 #include "cleaner/dev_tool_caches.h"
@@ -20,7 +19,7 @@ struct LinuxClaim {
 
 // The Linux places of the cache-owner table's rows whose owner is neither the browser nor the
 // developer-tool table (those two resolve their own folders).
-constexpr std::array<LinuxClaim, 26> kLinuxClaims{{
+constexpr LinuxClaim kLinuxClaims[] = {
     // User logs.
     {{B::XdgCache, "logs"}},
     // AI tools: Claude Code's server logs, the Hugging Face home (the model hub beside the
@@ -53,7 +52,20 @@ constexpr std::array<LinuxClaim, 26> kLinuxClaims{{
     {{B::XdgConfig, "VSCodium/Cache"}},
     {{B::XdgConfig, "Code - OSS/CachedData"}},
     {{B::XdgConfig, "Code - OSS/Cache"}},
-}};
+    // The editors' downloaded extensions and logs, and VS Code's workspace data.
+    {{B::XdgConfig, "Code/CachedExtensionVSIXs"}},
+    {{B::XdgConfig, "Code/logs"}},
+    {{B::XdgConfig, "Code/User/workspaceStorage"}},
+    {{B::XdgConfig, "Code - Insiders/logs"}},
+    {{B::XdgConfig, "Cursor/CachedExtensionVSIXs"}},
+    {{B::XdgConfig, "Cursor/logs"}},
+    {{B::XdgConfig, "Windsurf/CachedExtensionVSIXs"}},
+    {{B::XdgConfig, "Windsurf/logs"}},
+    {{B::XdgConfig, "VSCodium/CachedExtensionVSIXs"}},
+    {{B::XdgConfig, "VSCodium/logs"}},
+    {{B::XdgConfig, "Code - OSS/CachedExtensionVSIXs"}},
+    {{B::XdgConfig, "Code - OSS/logs"}},
+};
 
 bool component_matches(const std::string& claim, const std::string& name, bool prefix) {
   return prefix ? name.starts_with(claim) : name == claim;

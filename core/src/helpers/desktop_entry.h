@@ -33,4 +33,11 @@ std::optional<DesktopEntry> read_desktop_entry(const std::filesystem::path& path
 // The words of an Exec value, with double-quoted words unquoted (\", \`, \$ and \\ inside).
 std::vector<std::string> exec_words(std::string_view exec);
 
+// The program a launcher's Exec words run, as they name it (a path or a bare name): past
+// "env" and similar wrappers with their options and settings, the command that a shell's
+// "-c" runs, and the script that a shell or an interpreter (python, perl, node, java -jar...)
+// is handed. Empty when the words name no more than a shell or an interpreter (its "-c" or
+// "-m" code, a field code in place of the script), never the shell or interpreter itself.
+std::string launched_program(const std::vector<std::string>& words);
+
 }  // namespace zt::helpers

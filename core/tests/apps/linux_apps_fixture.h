@@ -82,10 +82,13 @@ class LinuxAppsTest : public ::testing::Test {
     return replaced(zts::apps_fixture("recorded/" + name), "@ROOT@", root_.string());
   }
 
-  // The system entries that no Flatpak, snap or AppImage claims, in scan order.
+  // The entries whose package owners the scan asks for, in scan order: the system entry that
+  // the user's hidden copy overrides, then the system entries that no Flatpak, snap or
+  // AppImage claims (no program they launch is in the fixture's program folders).
   std::string systemEntries() const {
-    return system("opt/extra/share/applications/notes.desktop") + " " + apps("gallery.desktop") +
-           " " + apps("kde/tool.desktop") + " " + apps("org.example.Editor.desktop");
+    return apps("shadowed.desktop") + " " + system("opt/extra/share/applications/notes.desktop") +
+           " " + apps("gallery.desktop") + " " + apps("kde/tool.desktop") + " " +
+           apps("org.example.Editor.desktop");
   }
 
   void answerDebian() {

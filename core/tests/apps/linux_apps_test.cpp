@@ -115,7 +115,7 @@ TEST_F(LinuxAppsTest, TheUsersDataFolderAndDataDirsDecideWhichEntryOfAnIdCounts)
 TEST_F(LinuxAppsTest, TheQuickIdentityScanRunsNoCommand) {
   const auto identities = enumerate_linux_app_identities();
   EXPECT_TRUE(runner_.calls.empty());
-  ASSERT_EQ(identities.size(), 9u);
+  ASSERT_EQ(identities.size(), 10u);  // the application the user hid is still there
   const auto editor = std::find_if(identities.begin(), identities.end(), [](const auto& identity) {
     return identity.name == "Text Editor";
   });
@@ -250,6 +250,100 @@ TEST_F(LinuxAppsTest, TheOperationAnswersThePlan) {
   EXPECT_TRUE(
       zt::operations::linux_uninstall_plan(gallery)->starts_with("deb:image-gallery:amd64\n"));
   EXPECT_EQ(zt::operations::linux_uninstall_plan(std::string("/a\0b.AppImage", 13)), std::nullopt);
+}
+
+// What menu editors leave in the user's folder: a copy of a packaged entry with its name
+// edited, a copy that hides it (NoDisplay or Hidden), a copy of an entry no package owns. The
+// copy decides how the application reads; the entry it overrides who installed it.
+TEST_F(LinuxAppsTest, AUsersCopyOfAnEntryKeepsThePackageThatInstalledIt) {
+  const auto local = [&](const std::string& name, const std::string& body) {
+    return dir_.write("home/.local/share/applications/" + name,
+                      "[Desktop Entry]\nType=Application\n" + body);
+  };
+  const auto edited = local("org.example.Editor.desktop", "Name=My Editor\nExec=example-editor\n");
+  const auto hidden =
+      local("gallery.desktop", "Name=Image Viewer\nExec=viewer %U\nNoDisplay=true\n");
+  const auto unowned = local("kde-tool.desktop", "Name=Kde Tool\nExec=kde-tool\nHidden=true\n");
+  const auto searched = apps("gallery.desktop") + " " + apps("kde/tool.desktop") + " " +
+                        apps("org.example.Editor.desktop") + " " + apps("shadowed.desktop") + " " +
+                        system("opt/extra/share/applications/notes.desktop");
+  runner_.answer(kDpkgSearch + searched, recorded("dpkg_query_search.txt"), 1 << 8);
+  runner_.answer(kDpkgStatus + "image-gallery:amd64 example-editor",
+                 recorded("dpkg_query_status.txt"));
+  std::vector<bridge::InstalledAppData> packaged;
+  for (const auto& app : scan_linux_applications()) {
+    if (app.source == static_cast<std::uint8_t>(AppSource::Package)) packaged.push_back(app);
+    EXPECT_NE(app.name, "Kde Tool") << "a hidden entry that no package owns stays hidden";
+  }
+  EXPECT_EQ(packaged, (std::vector<bridge::InstalledAppData>{
+                          record("Image Viewer", "gallery", hidden.string(), "1.0~beta-2",
+                                 512 * 1024, AppSource::Package, "Ann Example"),
+                          record("My Editor", "org.example.Editor", edited.string(), "3.2.1-1",
+                                 2048 * 1024, AppSource::Package, "Example Editor Team"),
+                      }));
+
+  const struct {
+    const char* label;
+    fs::path copy;
+    std::string overridden;
+    std::optional<LinuxRemovalPlan> plan;
+  } cases[] = {
+      {"an edited copy", edited, apps("org.example.Editor.desktop"),
+       planOf(RemovalKind::Deb, "example-editor")},
+      {"a hidden copy", hidden, apps("gallery.desktop"),
+       planOf(RemovalKind::Deb, "image-gallery:amd64")},
+      {"a copy of an entry no package owns", unowned, apps("kde/tool.desktop"), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    runner_.answer(kDpkgSearch + c.overridden, recorded("dpkg_query_search.txt"), 1 << 8);
+    EXPECT_EQ(linux_removal_plan(c.copy.string()), c.plan) << c.label;
+  }
+  const auto identities = enumerate_linux_app_identities();
+  EXPECT_TRUE(std::any_of(identities.begin(), identities.end(), [&](const auto& identity) {
+    return identity.path == hidden.string();
+  })) << "a hidden copy's application is still installed";
+}
+
+// The launcher of a -common package: its program lies in another package, which apt removes
+// alone, so that one is removed. Where the program's package would take others along (a suite's
+// shared package), the launcher's own package is the one that goes.
+TEST_F(LinuxAppsTest, ThePlanRemovesThePackageThatHoldsTheLaunchersProgram) {
+  dir_.write("root/usr/bin/vim.basic", "", true);
+  fs::create_symlink("vim.basic", root_ / "usr/bin/vim");  // as the alternatives link leads
+  const auto vim =
+      dir_.write("root/usr/share/applications/vim.desktop",
+                 "[Desktop Entry]\nType=Application\nName=Vim\nExec=vim %F\nTerminal=true\n");
+  dir_.write("root/usr/bin/office", "", true);
+  const auto writer = dir_.write("root/usr/share/applications/office-writer.desktop",
+                                 "[Desktop Entry]\nType=Application\nName=Writer\n"
+                                 "Exec=env OFFICE_THEME=dark office --writer %U\n");
+  const struct {
+    const char* label;
+    fs::path entry;
+    std::string searched;
+    std::string owners;
+    LinuxRemovalPlan plan;
+  } cases[] = {
+      {"a -common package's launcher", vim,
+       system("usr/bin/vim") + " " + system("usr/bin/vim.basic") + " " + vim.string(),
+       "vim: " + system("usr/bin/vim.basic") + "\nvim-common: " + vim.string() + "\n",
+       planOf(RemovalKind::Deb, "vim")},
+      {"a suite's shared program", writer, system("usr/bin/office") + " " + writer.string(),
+       "office-common: " + system("usr/bin/office") + "\noffice-writer: " + writer.string() + "\n",
+       planOf(RemovalKind::Deb, "office-writer")},
+  };
+  runner_.answer("apt-get -s remove -- vim", "Remv vim [2:9.0.1378-2]\n");
+  runner_.answer("apt-get -s remove -- office-common",
+                 "Remv office-calc [7.4-1]\nRemv office-writer [7.4-1]\n"
+                 "Remv office-common [7.4-1]\n");
+  runner_.answer("apt-get -s remove -- office-writer", "Remv office-writer [7.4-1]\n");
+  for (const auto& c : cases) {
+    runner_.answer(kDpkgSearch + c.searched, c.owners, 1 << 8,
+                   "dpkg-query: no path found matching pattern " + system("usr/bin/vim") + "\n");
+    EXPECT_EQ(linux_removal_plan(c.entry.string()), c.plan) << c.label;
+  }
+  EXPECT_EQ(linux_uninstall_plan_of(vim.string()),
+            "deb:vim\n" + tool("pkexec") + " " + tool("apt-get") + " remove --yes -- vim");
 }
 
 TEST(PackageToolOutput, DpkgSearchKeepsTheFirstOwnerAndSkipsDiversions) {

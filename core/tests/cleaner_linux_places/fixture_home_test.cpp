@@ -91,6 +91,11 @@ constexpr Place kPlaces[] = {
     {".config/VSCodium/Cache", kInterface},
     {".config/Code - OSS/CachedData", kInterface},
     {".config/Code - OSS/Cache", kInterface},
+    {".config/Code/CachedExtensionVSIXs", kInterface, "ms-python.python-2024.1"},
+    {".config/Code/logs", kInterface, "20240101T101010/main.log"},
+    {".config/Code/User/workspaceStorage", kInterface, "1a2b3c/state.vscdb"},
+    {".config/Cursor/CachedExtensionVSIXs", kInterface},
+    {".config/VSCodium/logs", kInterface, "20240101T101010/cache/main.log"},
     // Caches that no other category owns, and the user logs.
     {".cache/torch", "userCache", "hub/data"},
     {".cache/whisper", "userCache"},

@@ -47,4 +47,36 @@ TEST(DesktopEntry, ExecWordsUnquote) {
   for (const auto& [exec, words] : cases) EXPECT_EQ(exec_words(exec), words) << exec;
 }
 
+// The program a launcher runs, never a shell or an interpreter by itself.
+TEST(DesktopEntry, TheLaunchedProgramIsTheProgramItself) {
+  struct Case {
+    std::string exec;
+    std::string program;
+  };
+  const std::vector<Case> cases{
+      {"vim %F", "vim"},
+      {"/opt/app/bin/app --new", "/opt/app/bin/app"},
+      {"env GDK_BACKEND=x11 -u LANG /opt/app/bin/app %U", "/opt/app/bin/app"},
+      {"env -u LANG LC_ALL=C nice -n 5 app", "app"},
+      {"/bin/sh /opt/app/bin/app", "/opt/app/bin/app"},
+      {"sh -c \"cd /opt/app && exec ./run\"", "./run"},
+      {"sh -c \"export A=1; /opt/app/bin/app | tee log\"", "/opt/app/bin/app"},
+      {"sh -c \"exec /opt/app/bin/app --flag\"", "/opt/app/bin/app"},
+      {"bash -ec \"FOO=1 /opt/app/bin/app --x 'a b'\" app %F", "/opt/app/bin/app"},
+      {"python3 /usr/share/tool/tool.py %f", "/usr/share/tool/tool.py"},
+      {"/usr/bin/python3.11 -u -O /usr/share/tool/tool.py", "/usr/share/tool/tool.py"},
+      {"java -jar /opt/ide/ide.jar", "/opt/ide/ide.jar"},
+      {"python3 -m tool", ""},
+      {"perl -e 'print 1'", ""},
+      {"bash", ""},
+      {"sh -c", ""},
+      {"python3 %f", ""},
+      {"%U", ""},
+      {"env", ""},
+  };
+  for (const auto& [exec, program] : cases) {
+    EXPECT_EQ(zt::helpers::launched_program(exec_words(exec)), program) << exec;
+  }
+}
+
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zt::app::apps {
 
 // What the applications page reads of a desktop entry's main group.
 struct DesktopEntryFields {
+  QString name;     // Name, the untranslated one
   QString icon;     // Icon: a name of the icon theme, or an absolute path
-  QString program;  // the program the Exec line starts, past "env" and its assignments
+  QString exec;     // Exec, with the value's escapes resolved
+  QString program;  // the program the Exec line runs (launchedProgram)
   QString flatpak;  // X-Flatpak: the Flatpak the entry belongs to
   QString snap;     // X-SnapInstanceName: the snap the entry belongs to
   bool operator==(const DesktopEntryFields&) const = default;
@@ -24,5 +27,20 @@ DesktopEntryFields readDesktopEntryFields(const QString& path);
 // The words of an Exec value: separated by blanks, a word in double quotes kept whole, with
 // \", \`, \$ and \\ inside the quotes standing for the character itself.
 QStringList execWords(const QString& exec);
+
+// The program that Exec words run, as they name it (a path or a bare name): past "env" and
+// similar wrappers with their options and settings, the command that a shell's "-c" runs, and
+// the script that a shell or an interpreter (python, perl, node, java -jar...) is handed.
+// Empty when the words name no more than a shell or an interpreter, never that itself. The
+// core reads launchers by the same rules.
+QString launchedProgram(const QStringList& words);
+
+// Whether a program's file name is that of a shell or of a script interpreter.
+bool shellOrInterpreter(const QString& name);
+
+// The program and arguments that start the entry at `path` as the Desktop Entry rules say:
+// the Exec words with the field codes expanded for no file (%f %F %u %U dropped, %i the icon
+// option, %c the name, %k the entry's own path, %% a "%"). None when Exec names nothing.
+std::optional<QStringList> launchCommand(const QString& path, const DesktopEntryFields& entry);
 
 }  // namespace zt::app::apps

@@ -55,6 +55,12 @@ QString localizedStartupDescription(const QString& d, const AppLocalizations& l)
   return partPhrase(d, l).value_or(d);
 }
 
+QString withoutRunsAtLogin(const QString& d) {
+  QStringList parts = d.split(kPartSeparator);
+  parts.removeAll(QStringLiteral("Runs at login"));
+  return parts.join(kPartSeparator);
+}
+
 QString everyIntervalText(qint64 s, const AppLocalizations& l) {
   if (s > 0 && s % 3600 == 0) return l.apps_startupDesc_everyHours(heldToInt(s / 3600));
   if (s < 1 || s % 60 != 0) return l.apps_startupDesc_everySeconds(heldToInt(s));

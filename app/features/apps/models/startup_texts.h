@@ -12,6 +12,8 @@ namespace zt::app::apps {
 // force: whole phrases, the registry prefix, or parts joined by " | ". Anything that no
 // rule knows stays as the core wrote it.
 QString localizedStartupDescription(const QString& description, const AppLocalizations& l);
+// The core's description without its "Runs at login" part: what an item switched off reads.
+QString withoutRunsAtLogin(const QString& description);
 // An interval in seconds: whole hours, else whole minutes, else seconds.
 QString everyIntervalText(qint64 seconds, const AppLocalizations& l);
 

@@ -32,6 +32,8 @@ AppsServices AppsServices::fromScope(ProviderScope& scope) {
   if (currentPlatform() == TarvoPlatform::linux)
     services.files = &scope.read(installedFilesProvider);
   services.running = scope.read(runningCheckProvider);
+  services.launcher =
+      std::shared_ptr<AppLauncher>(&scope.read(appLauncherProvider), [](AppLauncher*) {});
   services.installed = &scope.read(installedAppsProvider);
   services.uninstall = &scope.read(uninstallProvider);
   services.startup = &scope.read(startupProvider);
@@ -219,7 +221,7 @@ void AppsScope::appAction(const QString& path, int action) {
   if (!app) return;
   switch (action) {
     case 0:
-      services_.desktop->open(app->path());
+      launch(*app);
       break;
     case 1:
       services_.desktop->reveal(app->path());
@@ -237,6 +239,22 @@ void AppsScope::appAction(const QString& path, int action) {
     default:
       break;
   }
+}
+
+// "Open" starts the application and says so when it cannot.
+void AppsScope::launch(const InstalledAppData& app) {
+  if (!services_.launcher) {
+    services_.desktop->open(app.path());
+    return;
+  }
+  std::shared_ptr<AppsFeedback> feedback = services_.feedback;
+  const QString name = app.name();
+  services_.launcher->launch(app.path()).then(this, [feedback, name](bool started) {
+    if (started) return;
+    feedback->logWarning(QStringLiteral("Could not start ") + name);
+    feedback->notify(AppsToast::error,
+                     [name](const AppLocalizations& l) { return l.apps_openFailed(name); });
+  });
 }
 
 void AppsScope::refreshRows() {

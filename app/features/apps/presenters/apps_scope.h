@@ -12,6 +12,7 @@
 
 #include "features/apps/presenters/apps_views.h"
 #include "features/apps/services/app_icon_service.h"
+#include "features/apps/services/app_launcher.h"
 #include "features/apps/services/apps_core.h"
 #include "features/apps/services/apps_desktop.h"
 #include "features/apps/services/apps_feedback.h"
@@ -40,6 +41,8 @@ struct AppsServices {
   // What a Linux application installed; none elsewhere.
   InstalledFilesService* files = nullptr;
   RunningCheck running;
+  // Starts an application ("Open"); the desktop's default handler when none is given.
+  std::shared_ptr<AppLauncher> launcher;
   InstalledAppsNotifier* installed = nullptr;
   UninstallNotifier* uninstall = nullptr;
   StartupNotifier* startup = nullptr;
@@ -164,6 +167,7 @@ class AppsScope : public QObject {
   void watchRunning();
   void requestStartupIcon(const StartupItemData& item);
   std::optional<InstalledAppData> appAt(const QString& path) const;
+  void launch(const InstalledAppData& app);
 
   AppsServices services_;
   AppListModel rows_;

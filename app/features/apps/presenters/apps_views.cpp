@@ -1,5 +1,6 @@
 #include "features/apps/presenters/apps_views.h"
 
+#include <algorithm>
 #include <climits>
 #include <limits>
 
@@ -248,11 +249,15 @@ UninstallSheetView uninstallSheetView(const UninstallState& s, std::optional<boo
   } else {
     v.emptyIcon = kit::ZmGlyph::CheckCircle2;
     v.emptyTitle = c.l.apps_uninstallSheet_noLeftovers();
-    v.emptyBody = c.l.apps_uninstallSheet_onlyBundle(c.platform);
+    v.emptyBody = s.planMissing() ? c.l.apps_uninstallSheet_nothingRemoved()
+                                  : c.l.apps_uninstallSheet_onlyBundle(c.platform);
   }
   for (const LeftoverGroup& group : s.groupedLeftovers()) v.groups.append(groupView(s, group, c));
   v.toTrash = s.toTrash;
-  v.summary = c.l.apps_uninstallSelectedSummary(s.removalCount(), formatBytes(s.removalSize()));
+  // Without a plan the uninstall does not run: nothing, the leftovers included, is removed.
+  v.summary = s.planMissing() ? c.l.apps_uninstallSheet_nothingRemoved()
+                              : c.l.apps_uninstallSelectedSummary(s.removalCount(),
+                                                                  formatBytes(s.removalSize()));
   v.canConfirm = s.canConfirm(running);
   return v;
 }
@@ -436,6 +441,24 @@ AppsListTabView extensionsTabView(const BrowserExtensionsState& state,
   return v;
 }
 
+namespace {
+
+// The size the first tab names: the application's, or, where its package tool told none (a
+// package without an Installed-Size), the sum of the files it lists.
+qint64 installedSize(const PackageContentsState& s) {
+  if (s.size > 0 || !s.fileList || !s.entries) return s.size;
+  qint64 sum = 0;
+  for (const FileEntry& entry : *s.entries) {
+    if (entry.isDirectory) continue;
+    const qint64 size = std::max<qint64>(entry.size, 0);
+    sum = size > std::numeric_limits<qint64>::max() - sum ? std::numeric_limits<qint64>::max()
+                                                          : sum + size;
+  }
+  return sum;
+}
+
+}  // namespace
+
 PackageDialogView packageDialogView(const PackageContentsState& s, const AppsViewContext& c) {
   PackageDialogView v;
   v.title = s.name;
@@ -447,11 +470,11 @@ PackageDialogView packageDialogView(const PackageContentsState& s, const AppsVie
     external += QStringLiteral(" (") + QString::number(s.leftovers->size()) +
                 QStringLiteral(" · ") + formatBytes(totalSize(*s.leftovers)) + u')';
   }
-  v.tabs = {
-      {kit::ZmGlyph::Package,
-       c.l.apps_pkgContentsTab(c.platform) + QStringLiteral(" (") + formatBytes(s.size) + u')',
-       QStringLiteral("bundle")},
-      {kit::ZmGlyph::Layers2, external, QStringLiteral("external")}};
+  v.tabs = {{kit::ZmGlyph::Package,
+             c.l.apps_pkgContentsTab(c.platform) + QStringLiteral(" (") +
+                 formatBytes(installedSize(s)) + u')',
+             QStringLiteral("bundle")},
+            {kit::ZmGlyph::Layers2, external, QStringLiteral("external")}};
   v.canGoUp = s.pathSegments.size() >= 2;
   v.upLabel = c.l.common_back();
   v.crumbs = s.pathSegments;

@@ -47,8 +47,14 @@ QString linuxProcessPattern(const QString& appPath, const DesktopEntryFields& en
   }
   if (!snap.isEmpty()) return QStringLiteral("^/snap/") + literalPattern(snap) + u'/';
   const QString name = entry.program.section(u'/', -1);
-  if (name.isEmpty()) return {};
-  return QStringLiteral("^([^ ]*/)?") + literalPattern(name) + QStringLiteral("( |$)");
+  if (name.isEmpty() || shellOrInterpreter(name)) return {};
+  // The program as the command's first word, or as the script that a shell or an interpreter
+  // (after its options) was handed.
+  static const QString runner = QStringLiteral(
+      "(([^ ]*/)?(sh|bash|dash|zsh|ksh|mksh|fish|(python|perl|ruby|lua|php|tclsh|pypy)[0-9.]*|"
+      "node|nodejs|gjs|wish|java|mono|Rscript|luajit)( -[^ ]*)* )?");
+  return u'^' + runner + QStringLiteral("([^ ]*/)?") + literalPattern(name) +
+         QStringLiteral("( |$)");
 }
 
 RunningCheck desktopRunningCheck(std::shared_ptr<ProgramRunner> runner) {

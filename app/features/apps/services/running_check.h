@@ -24,10 +24,11 @@ QString literalPattern(const QString& text);
 // asking.
 RunningCheck processRunningCheck(std::shared_ptr<ProgramRunner> runner, bool bundles);
 
-// The pgrep pattern of a Linux application's processes: for a desktop entry, those started
-// as the program its Exec line names (by that file name, from any folder) or, for a snap,
-// anything run from the snap's folder; for an AppImage, the file itself. Empty when the
-// entry names no program.
+// The pgrep pattern of a Linux application's processes: for a desktop entry, those of the
+// program its Exec line runs (launchedProgram; by its file name, from any folder), run
+// directly or as the script a shell or an interpreter was handed, or, for a snap, anything
+// run from the snap's folder; for an AppImage, the file itself. Empty when the entry names
+// no program, or names only a shell or an interpreter, which runs for many other programs.
 QString linuxProcessPattern(const QString& appPath, const DesktopEntryFields& entry);
 
 // Linux: a Flatpak's entry is looked up in `flatpak ps`; any other entry, and an AppImage,

@@ -6,6 +6,7 @@
 
 #include "features/apps/models/app_labels.h"
 #include "features/apps/models/leftover_categories.h"
+#include "features/apps/models/leftover_selection.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 
@@ -14,6 +15,16 @@ namespace zt::app::apps {
 namespace {
 
 QString leftoverKey(const InstalledAppData& app) { return app.bundleId() + u'\n' + app.name(); }
+
+// The data the row counts is what the uninstall sheet would tick: a loose match that the sheet
+// offers unticked is not the application's for certain.
+qint64 tickedSize(const QList<LeftoverFileData>& leftovers, const InstalledAppData& app) {
+  QList<LeftoverFileData> ticked;
+  for (const LeftoverFileData& leftover : leftovers) {
+    if (preselectLeftover(leftover, app.bundleId(), app.name())) ticked.append(leftover);
+  }
+  return totalSize(ticked);
+}
 
 QString detailOf(const InstalledAppData& app) {
   const QString version = app.version().isEmpty() ? QString() : u'v' + app.version();
@@ -119,9 +130,9 @@ void AppListModel::requestLeftovers(const InstalledAppData& app) const {
   const quint64 generation = generation_;
   core_.findAppLeftovers(app.bundleId(), app.name())
       .then(self,
-            [self, key, generation](const QList<LeftoverFileData>& found) {
+            [self, key, generation, app](const QList<LeftoverFileData>& found) {
               if (!self || self->generation_ != generation) return;
-              self->leftoverBytes_.insert(key, totalSize(found));
+              self->leftoverBytes_.insert(key, tickedSize(found, app));
               self->refreshRowsOf([key](const Row& row) { return leftoverKey(row.app) == key; });
             })
       .onFailed([] {});

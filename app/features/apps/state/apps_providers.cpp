@@ -42,6 +42,15 @@ const Provider<RunningCheck> runningCheckProvider{
           processRunningCheck(runnerWithin(5000), platform == TarvoPlatform::macOS));
     }};
 
+const Provider<AppLauncher> appLauncherProvider{
+    QStringLiteral("appLauncher"), [](ProviderScope&) -> std::shared_ptr<AppLauncher> {
+      if (currentPlatform() == TarvoPlatform::linux) {
+        return std::make_shared<DesktopAppLauncher>(std::make_shared<ProcessProgramRunner>(),
+                                                    DesktopAppLauncher::processStarter());
+      }
+      return std::make_shared<HandlerAppLauncher>();
+    }};
+
 const Provider<InstalledFilesService> installedFilesProvider{
     QStringLiteral("installedFiles"), [](ProviderScope& scope) {
       return std::make_shared<InstalledFilesService>(scope.read(appsCoreProvider),

@@ -2,6 +2,7 @@
 
 #include "core/providers/provider_scope.h"
 #include "features/apps/services/app_icon_service.h"
+#include "features/apps/services/app_launcher.h"
 #include "features/apps/services/apps_core.h"
 #include "features/apps/services/apps_feedback.h"
 #include "features/apps/services/installed_files.h"
@@ -19,6 +20,7 @@ extern const Provider<AppsCore> appsCoreProvider;
 extern const Provider<AppsFeedback> appsFeedbackProvider;
 extern const Provider<AppIconService> appIconServiceProvider;
 extern const Provider<RunningCheck> runningCheckProvider;
+extern const Provider<AppLauncher> appLauncherProvider;
 extern const Provider<InstalledFilesService> installedFilesProvider;
 extern const Provider<SystemAddonService> systemAddonServiceProvider;
 extern const Provider<BrowserExtensionService> browserExtensionServiceProvider;

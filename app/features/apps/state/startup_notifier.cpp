@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/log/error_text.h"
+#include "features/apps/models/startup_texts.h"
 
 namespace zt::app::apps {
 
@@ -19,6 +20,25 @@ QList<StartupItemData> StartupState::itemsOfKind(int kind) const {
   }
   return ofKind;
 }
+
+namespace {
+
+// The item after its switch: as the core lists it again, or, when it cannot be read again,
+// switched, and one switched off no longer "Runs at login".
+StartupItemData switchedItem(const QList<StartupItemData>& reread, const StartupItemData& item,
+                             bool enabled) {
+  for (const StartupItemData& listed : reread) {
+    if (listed.id() == item.id() && listed.path() == item.path() && listed.kind() == item.kind() &&
+        listed.enabled() == enabled) {
+      return listed;
+    }
+  }
+  const QString description = enabled ? item.description() : withoutRunsAtLogin(item.description());
+  return StartupItemData(item.id(), item.name(), item.path(), item.kind(), enabled, item.impact(),
+                         description, item.readOnly());
+}
+
+}  // namespace
 
 StartupNotifier::StartupNotifier(std::shared_ptr<AppsCore> core, QObject* parent)
     : QObject(parent), core_(std::move(core)) {}
@@ -75,14 +95,24 @@ LoopTask<bool> StartupNotifier::toggle(StartupItemData item) {
     failure = std::current_exception();
   }
   if (!self) co_return false;
+  // A switched item reads as the core now lists it (what it runs at login included).
+  std::optional<QList<StartupItemData>> reread;
+  if (switched && !failure) {
+    try {
+      QFuture<QList<StartupItemData>> listed = core_->getStartupItems();
+      reread = co_await awaitFuture(listed);
+    } catch (...) {
+      reread.reset();
+    }
+    if (!self) co_return false;
+  }
   StartupState done = state_;
   done.togglingIds.removeAll(item.id());
   if (failure) done.errorMessage = exceptionText(failure);
   if (switched && !failure) {
     for (StartupItemData& each : done.items) {
       if (each.id() != item.id()) continue;
-      each = StartupItemData(each.id(), each.name(), each.path(), each.kind(), wanted,
-                             each.impact(), each.description(), each.readOnly());
+      each = switchedItem(reread.value_or(QList<StartupItemData>{}), each, wanted);
     }
   }
   publish(std::move(done));

@@ -5,6 +5,18 @@
 namespace zt::app::cleaner {
 namespace {
 
+// The folders of a VS Code family editor that hold its caches, logs and, for VS Code itself,
+// the workspace data; `cache` is where its web cache lies below the editor's folder.
+QStringList editorSubfolders(const EditorFolder& editor, const QString& cache) {
+  QStringList subs{QStringLiteral("CachedData"), cache};
+  if (editor.folder != QLatin1String("Code - Insiders")) {
+    subs << QStringLiteral("CachedExtensionVSIXs");
+  }
+  subs << QStringLiteral("logs");
+  if (editor.folder == QLatin1String("Code")) subs << QStringLiteral("User/workspaceStorage");
+  return subs;
+}
+
 DevToolPlaces macPlaces(const QString& home) {
   const QString library = home + QStringLiteral("/Library");
   const QString caches = library + QStringLiteral("/Caches");
@@ -17,13 +29,9 @@ DevToolPlaces macPlaces(const QString& home) {
                           library + QStringLiteral("/Group Containers/group.com.docker/cache")};
   for (const EditorFolder& editor : editorFolders()) {
     const QString base = support + QLatin1Char('/') + editor.folder + QLatin1Char('/');
-    QStringList subs{QStringLiteral("CachedData"), QStringLiteral("Cache/Cache_Data")};
-    if (editor.folder != QLatin1String("Code - Insiders")) {
-      subs << QStringLiteral("CachedExtensionVSIXs");
+    for (const QString& sub : editorSubfolders(editor, QStringLiteral("Cache/Cache_Data"))) {
+      places.editorPaths.append({base + sub, editor.tool});
     }
-    subs << QStringLiteral("logs");
-    if (editor.folder == QLatin1String("Code")) subs << QStringLiteral("User/workspaceStorage");
-    for (const QString& sub : subs) places.editorPaths.append({base + sub, editor.tool});
   }
   for (const char* vendor : {"JetBrains", "Google"}) {
     const QString name = QString::fromLatin1(vendor);
@@ -38,14 +46,15 @@ DevToolPlaces macPlaces(const QString& home) {
 
 // Exactly the folders the core's user-cache scan leaves to this scan, so each is counted
 // once: the JetBrains and Android Studio caches (their logs live inside them), Zed's and
-// NetBeans' caches, and the editors' CachedData and Cache folders; beside them the older
-// NetBeans user folders of ~/.netbeans, which no core scan reads.
+// NetBeans' caches, and the editors' caches, downloaded extensions, logs and VS Code's
+// workspace data below ~/.config; beside them the older NetBeans user folders of
+// ~/.netbeans, which no core scan reads.
 DevToolPlaces linuxPlaces(const UserFolders& folders) {
   DevToolPlaces places;
   for (const EditorFolder& editor : editorFolders()) {
     const QString base = folders.config + QLatin1Char('/') + editor.folder + QLatin1Char('/');
-    for (const char* sub : {"CachedData", "Cache"}) {
-      places.editorPaths.append({base + QLatin1String(sub), editor.tool});
+    for (const QString& sub : editorSubfolders(editor, QStringLiteral("Cache"))) {
+      places.editorPaths.append({base + sub, editor.tool});
     }
   }
   for (const char* vendor : {"JetBrains", "Google"}) {

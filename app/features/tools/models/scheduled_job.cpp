@@ -7,7 +7,7 @@
 namespace zt::app::tools {
 namespace {
 
-QRegularExpression keyPattern(const QString& key, const QString& tail) {
+QRegularExpression plistKeyPattern(const QString& key, const QString& tail) {
   return QRegularExpression(QStringLiteral("<key>") + QRegularExpression::escape(key) + tail,
                             QRegularExpression::DotMatchesEverythingOption);
 }
@@ -101,19 +101,19 @@ std::optional<ScheduledJob> parseCronLine(const QString& line, int lineIndex, bo
 
 std::optional<QString> plistString(const QString& xml, const QString& key) {
   const QRegularExpressionMatch match =
-      keyPattern(key, QStringLiteral("</key>\\s*<string>([^<]*)</string>")).match(xml);
+      plistKeyPattern(key, QStringLiteral("</key>\\s*<string>([^<]*)</string>")).match(xml);
   return match.hasMatch() ? std::optional<QString>(match.captured(1)) : std::nullopt;
 }
 
 bool plistBool(const QString& xml, const QString& key) {
   const QRegularExpressionMatch match =
-      keyPattern(key, QStringLiteral("</key>\\s*<(true|false)\\s*/>")).match(xml);
+      plistKeyPattern(key, QStringLiteral("</key>\\s*<(true|false)\\s*/>")).match(xml);
   return match.hasMatch() && match.captured(1) == QLatin1String("true");
 }
 
 std::optional<int> plistInt(const QString& xml, const QString& key) {
   const QRegularExpressionMatch match =
-      keyPattern(key, QStringLiteral("</key>\\s*<integer>(\\d+)</integer>")).match(xml);
+      plistKeyPattern(key, QStringLiteral("</key>\\s*<integer>(\\d+)</integer>")).match(xml);
   if (!match.hasMatch()) return std::nullopt;
   bool ok = false;
   const int value = match.captured(1).toInt(&ok);
@@ -121,9 +121,10 @@ std::optional<int> plistInt(const QString& xml, const QString& key) {
 }
 
 QStringList plistProgramArguments(const QString& xml) {
-  const QRegularExpressionMatch array = keyPattern(QStringLiteral("ProgramArguments"),
-                                                   QStringLiteral("</key>\\s*<array>(.*?)</array>"))
-                                            .match(xml);
+  const QRegularExpressionMatch array =
+      plistKeyPattern(QStringLiteral("ProgramArguments"),
+                      QStringLiteral("</key>\\s*<array>(.*?)</array>"))
+          .match(xml);
   QStringList items;
   if (!array.hasMatch()) return items;
   static const QRegularExpression kItem(QStringLiteral("<string>([^<]*)</string>"));

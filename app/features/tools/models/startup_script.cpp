@@ -13,7 +13,7 @@ constexpr int kPreviewLines = 30;
 constexpr quint8 kSystemdUserKind = 3;
 const QString kRunsPrefix = QStringLiteral("Runs: ");
 
-QRegularExpression keyPattern(const QString& key, const QString& rest) {
+QRegularExpression defaultsKeyPattern(const QString& key, const QString& rest) {
   return QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(key) + rest,
                             QRegularExpression::MultilineOption);
 }
@@ -123,14 +123,14 @@ bool StartupScript::canToggle() const {
 
 std::optional<QString> defaultsString(const QString& output, const QString& key) {
   const QRegularExpressionMatch match =
-      keyPattern(key, QStringLiteral("\\s*=\\s*\"?([^\";]+)\"?\\s*;")).match(output);
+      defaultsKeyPattern(key, QStringLiteral("\\s*=\\s*\"?([^\";]+)\"?\\s*;")).match(output);
   if (!match.hasMatch()) return std::nullopt;
   return match.captured(1).trimmed();
 }
 
 bool defaultsBool(const QString& output, const QString& key) {
   const QRegularExpressionMatch match =
-      keyPattern(key, QStringLiteral("\\s*=\\s*(\\w+)\\s*;")).match(output);
+      defaultsKeyPattern(key, QStringLiteral("\\s*=\\s*(\\w+)\\s*;")).match(output);
   if (!match.hasMatch()) return false;
   const QString value = match.captured(1).toLower();
   return value == QLatin1String("1") || value == QLatin1String("true") ||

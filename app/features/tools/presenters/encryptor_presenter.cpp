@@ -58,4 +58,6 @@ void EncryptorPresenter::togglePasswordVisibility() { notifier_.togglePasswordVi
 
 void EncryptorPresenter::process() { notifier_.process(); }
 
+void EncryptorPresenter::processReplacingInput() { notifier_.processReplacingInput(); }
+
 }  // namespace zt::app::tools

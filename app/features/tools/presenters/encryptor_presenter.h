@@ -33,6 +33,8 @@ class EncryptorPresenter : public QObject {
   Q_INVOKABLE void setOutputPath(const QString& path);
   Q_INVOKABLE void togglePasswordVisibility();
   Q_INVOKABLE void process();
+  // After the user agreed that the output takes the input's place.
+  Q_INVOKABLE void processReplacingInput();
 
  signals:
   void changed();

@@ -95,6 +95,15 @@ EncryptorToolView encryptorToolView(const EncryptorState& state, const AppLocali
   if (encrypting) view.lostPasswordWarning = l10n.toolEncrypt_lostPasswordWarning();
   view.actionLabel = encrypting ? l10n.toolEncrypt_encryptFile() : l10n.toolEncrypt_decryptFile();
   view.actionEnabled = state.canProcess();
+  view.replacesInput = state.replacesInput();
+  if (view.replacesInput) {
+    view.replaceTitle = l10n.toolEncrypt_replaceTitle();
+    view.replaceMessage = l10n.toolEncrypt_replaceMessage(
+        encrypting ? QStringLiteral("encrypt") : QStringLiteral("decrypt"),
+        state.filePath->section(u'/', -1));
+    view.replaceConfirm = l10n.toolEncrypt_replaceConfirm();
+    view.replaceCancel = l10n.common_cancel();
+  }
   view.processing = encrypting ? l10n.toolEncrypt_encrypting() : l10n.toolEncrypt_decrypting();
   view.derivingKey = l10n.toolEncrypt_derivingKey();
   if (state.status == EncryptorStatus::error) {

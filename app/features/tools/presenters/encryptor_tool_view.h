@@ -59,6 +59,12 @@ struct EncryptorToolView {
   Q_PROPERTY(QString lostPasswordWarning MEMBER lostPasswordWarning)
   Q_PROPERTY(QString actionLabel MEMBER actionLabel)
   Q_PROPERTY(bool actionEnabled MEMBER actionEnabled)
+  // The output takes the input's place: the action asks first, with these texts.
+  Q_PROPERTY(bool replacesInput MEMBER replacesInput)
+  Q_PROPERTY(QString replaceTitle MEMBER replaceTitle)
+  Q_PROPERTY(QString replaceMessage MEMBER replaceMessage)
+  Q_PROPERTY(QString replaceConfirm MEMBER replaceConfirm)
+  Q_PROPERTY(QString replaceCancel MEMBER replaceCancel)
   Q_PROPERTY(QString processing MEMBER processing)
   Q_PROPERTY(QString derivingKey MEMBER derivingKey)
   Q_PROPERTY(QString errorText MEMBER errorText)
@@ -89,6 +95,11 @@ struct EncryptorToolView {
   QString lostPasswordWarning;  // empty when decrypting
   QString actionLabel;
   bool actionEnabled = false;
+  bool replacesInput = false;
+  QString replaceTitle;
+  QString replaceMessage;
+  QString replaceConfirm;
+  QString replaceCancel;
   QString processing;
   QString derivingKey;
   QString errorText;

@@ -1,5 +1,6 @@
 #include "features/tools/state/encryptor_notifier.h"
 
+#include <QDir>
 #include <QPointer>
 
 #include "core/log/log.h"
@@ -32,6 +33,11 @@ void takeResult(EncryptorState& state, const Result& result) {
 
 bool EncryptorState::canProcess() const {
   return !password.isEmpty() && outputPath && !outputPath->isEmpty();
+}
+
+bool EncryptorState::replacesInput() const {
+  if (!filePath || !outputPath || filePath->isEmpty() || outputPath->isEmpty()) return false;
+  return QDir::cleanPath(*filePath) == QDir::cleanPath(*outputPath);
 }
 
 EncryptorNotifier::EncryptorNotifier(ToolsCore& core, PathExists pathExists, QObject* parent)
@@ -79,14 +85,20 @@ void EncryptorNotifier::togglePasswordVisibility() {
 
 void EncryptorNotifier::reset() { setMode(state_.mode); }
 
-QFuture<void> EncryptorNotifier::process() {
+QFuture<void> EncryptorNotifier::process() { return start(false); }
+
+QFuture<void> EncryptorNotifier::processReplacingInput() { return start(true); }
+
+QFuture<void> EncryptorNotifier::start(bool replaceInput) {
   if (!state_.filePath || state_.filePath->isEmpty() || !state_.canProcess()) {
     return QtFuture::makeReadyFuture();
   }
-  return run(state_).future();
+  return run(state_, replaceInput && state_.replacesInput()).future();
 }
 
-LoopTask<void> EncryptorNotifier::run(EncryptorState request) {
+// The core itself replaces nothing at the output path but the input it read, and only after
+// the whole output is written; anything else there is refused before it starts.
+LoopTask<void> EncryptorNotifier::run(EncryptorState request, bool replaceInput) {
   EncryptorState processing = state_;
   processing.status = EncryptorStatus::processing;
   clearResult(processing);
@@ -94,7 +106,7 @@ LoopTask<void> EncryptorNotifier::run(EncryptorState request) {
   publish(std::move(processing));
   const QString input = *request.filePath;
   const QString output = *request.outputPath;
-  if (pathExists_(output)) {
+  if (!replaceInput && pathExists_(output)) {
     fail(request.mode, EncryptorError::outputExists, output);
     co_return;
   }

@@ -31,6 +31,8 @@ struct EncryptorState {
 
   // A password is typed and an output path is given.
   bool canProcess() const;
+  // The output path names the input file itself: the result takes its place.
+  bool replacesInput() const;
 };
 
 // The file encryptor: chooses the paths, holds the password and runs one encryption or
@@ -54,12 +56,16 @@ class EncryptorNotifier : public QObject {
   // Runs the operation; nothing without a file, an output path and a password. Neither
   // mode replaces a file that exists at the output path: it is refused and left untouched.
   QFuture<void> process();
+  // Runs it with the output taking the input's place, once the user has agreed to that; an
+  // output path that names anything but the input is refused as `process` refuses it.
+  QFuture<void> processReplacingInput();
 
  signals:
   void stateChanged();
 
  private:
-  LoopTask<void> run(EncryptorState request);
+  QFuture<void> start(bool replaceInput);
+  LoopTask<void> run(EncryptorState request, bool replaceInput);
   void publish(EncryptorState state);
   void fail(EncryptorMode mode, EncryptorError error, const QString& message);
 

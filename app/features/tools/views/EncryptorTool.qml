@@ -162,9 +162,14 @@ Item {
                 enabled: root.view.actionEnabled
                 icon: root.view.modeIcon
                 text: root.view.actionLabel
-                onClicked: root.tool.process()
+                onClicked: root.view.replacesInput ? replaceConfirm.open() : root.tool.process()
             }
         }
+    }
+    EncryptorReplaceDialog {
+        id: replaceConfirm
+        view: root.view
+        onConfirmed: root.tool.processReplacingInput()
     }
     ToolBusyView {
         objectName: "tools.encryptor.processing"
