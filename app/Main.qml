@@ -14,31 +14,62 @@ Item {
     Zm.theme: rootTheme
     AnimatedTheme { id: rootTheme; target: Shell.dark ? TarvoTheme.dark : TarvoTheme.light }
 
-    UnsavedSettingsBar {
-        id: unsavedSettings
-        width: parent.width
-    }
-    Rectangle {
-        anchors.top: unsavedSettings.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        color: Zm.theme.baseColor
-        PageTransition {
-            anchors.fill: parent
-            location: Shell.router.inShell ? "shell" : Shell.router.location
-            page: Shell.router.inShell ? shell : onboarding
+    // What a pushed page covers is hidden with it: it takes no focus, no click and is not
+    // read out until the page is closed.
+    Item {
+        anchors.fill: parent
+        visible: Shell.pages.depth === 0
+        UnsavedSettingsBar {
+            id: unsavedSettings
+            width: parent.width
+        }
+        Rectangle {
+            anchors.top: unsavedSettings.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            color: Zm.theme.baseColor
+            PageTransition {
+                anchors.fill: parent
+                location: Shell.router.inShell ? "shell" : Shell.router.location
+                page: Shell.router.inShell ? shell : onboarding
+            }
         }
     }
     Repeater {
         objectName: "pushed-pages"
         model: Shell.pages
+        // Only the newest page shows; it holds the keyboard focus and Escape closes it.
         delegate: Loader {
+            objectName: "pushed-page"
             required property url page
             required property string argument
+            required property int index
             width: root.width
             height: root.height
-            Component.onCompleted: setSource(page, { argument: argument })
+            visible: index === Shell.pages.depth - 1
+            Keys.onEscapePressed: Shell.pages.pop()
+            onVisibleChanged: if (visible) forceActiveFocus()
+            Component.onCompleted: {
+                setSource(page, { argument: argument })
+                if (visible) forceActiveFocus()
+            }
+        }
+    }
+    // The focus goes back where it was once the last pushed page is closed.
+    property Item focusBeforePages: null
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem
+            if (Shell.pages.depth > 0 || !item || item === root || item === root.Window.contentItem) return
+            root.focusBeforePages = item
+        }
+    }
+    Connections {
+        target: Shell.pages
+        function onDepthChanged() {
+            if (Shell.pages.depth === 0 && root.focusBeforePages) root.focusBeforePages.forceActiveFocus()
         }
     }
     Loader {

@@ -16,6 +16,7 @@
 #include "core/theme/system_appearance.h"
 #include "core/theme/theme_mode_notifier.h"
 #include "l10n/localization_scope.h"
+#include "l10n/qt_translations.h"
 #include "theme/zm_motion.h"
 
 namespace zt::app {
@@ -95,6 +96,13 @@ void AppServices::bindProcessScopes() {
                        locale->setLocale(scope.explicitLanguage());
                    });
   scope.setExplicitLanguage(locale->languageCode());
+
+  // Qt's own dialogs (the file chooser) speak the language in force too.
+  qtTranslations_ = std::make_unique<QtTranslations>(QtTranslations::systemFolder());
+  QtTranslations* qtTranslations = qtTranslations_.get();
+  QObject::connect(&scope, &LocalizationScope::languageChanged, bindings_.get(),
+                   [qtTranslations, &scope] { qtTranslations->use(scope.localeName()); });
+  qtTranslations->use(scope.localeName());
 
   QObject::connect(&preferences_, &PreferencesService::changed, bindings_.get(),
                    [this](const QString& key) { followPreference(key); });

@@ -10,6 +10,7 @@ namespace zt::app {
 class LocaleNotifier;
 class PreferenceKeyValueStore;
 class PreferencesService;
+class QtTranslations;
 class ReduceMotionNotifier;
 class ShellSettings;
 class SystemAppearance;
@@ -67,6 +68,7 @@ class AppServices {
   std::unique_ptr<LocaleNotifier> locale_;
   std::unique_ptr<records::ActivityNotifier> activity_;
   std::unique_ptr<WindowBoundsStore> windowBounds_;
+  std::unique_ptr<QtTranslations> qtTranslations_;  // Qt's own texts in the language in force
   std::unique_ptr<QObject> bindings_;  // parent of the connections to the process scopes
 };
 

@@ -48,9 +48,12 @@ AppCard {
                     radius: DesktopTokens.borderRadiusSm
                     width: link.implicitWidth + 8
                     height: 22
+                    accessibleName: modelData.name
+                    accessibleRole: Accessible.Link
                     onTapped: ZmDesktop.openAddress(root.installUrl)
                     ZmLabel {
                         id: link
+                        Accessible.ignored: true
                         anchors.centerIn: parent
                         text: modelData.name
                         font.family: Qt.application.font.family

@@ -8,7 +8,12 @@ AppCard {
     property var entry: ({})
     property var labels: ({})
     property string installUrl: ""
+    readonly property string actionLabel: root.labels[root.entry.cta || "install"] || ""
     clickable: !entry.comingSoon
+    // One control: the name with its action ("<name>, Install"); the texts it shows
+    // are read with it, not again on their own.
+    accessibleName: (root.entry.name || "") + ", " + root.actionLabel
+    accessibleDescription: root.entry.tagline || ""
     onTapped: ZmDesktop.openAddress(root.installUrl)
     implicitHeight: column.implicitHeight + 24
 
@@ -29,6 +34,7 @@ AppCard {
         ZmLabel {
             width: parent.width
             text: root.entry.name || ""
+            Accessible.ignored: root.clickable
             font.family: Qt.application.font.family
             font.pixelSize: 13
             font.weight: Font.DemiBold
@@ -40,6 +46,7 @@ AppCard {
         ZmLabel {
             width: parent.width
             text: root.entry.tagline || ""
+            Accessible.ignored: root.clickable
             font.family: Qt.application.font.family
             font.pixelSize: 11
             font.weight: Font.Normal
@@ -57,7 +64,8 @@ AppCard {
             visible: !root.entry.comingSoon
             spacing: 4
             ZmLabel {
-                text: root.labels[root.entry.cta || "install"] || ""
+                text: root.actionLabel
+                Accessible.ignored: true
                 font.family: Qt.application.font.family
                 font.pixelSize: 11
                 font.weight: Font.DemiBold

@@ -37,6 +37,7 @@ Rectangle {
                 anchors.right: closeButton.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.labels.pageTitle || ""
+                Accessible.role: Accessible.Heading
                 font.family: Qt.application.font.family
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -79,6 +80,7 @@ Rectangle {
                     ZmLabel {
                         width: parent.width
                         text: root.labels.familyTitle || ""
+                        Accessible.role: Accessible.Heading
                         font.family: Qt.application.font.family
                         font.pixelSize: 22
                         font.weight: Font.DemiBold

@@ -9,6 +9,8 @@ AppCard {
     property var labels: ({})
     signal openRequested()
     clickable: true
+    accessibleName: root.labels.promoTitle || ""
+    accessibleDescription: root.labels.promoSubtitle || ""
     onTapped: root.openRequested()
     implicitHeight: row.implicitHeight + 24
     implicitWidth: 360
@@ -24,6 +26,7 @@ AppCard {
             ZmLabel {
                 width: parent.width
                 text: root.labels.promoTitle || ""
+                Accessible.ignored: true
                 font.family: Qt.application.font.family
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -33,6 +36,7 @@ AppCard {
             ZmLabel {
                 width: parent.width
                 text: root.labels.promoSubtitle || ""
+                Accessible.ignored: true
                 font.family: Qt.application.font.family
                 font.pixelSize: 11
                 font.weight: Font.Normal

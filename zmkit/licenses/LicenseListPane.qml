@@ -80,6 +80,7 @@ Rectangle {
                             radius: 999
                             width: chipText.implicitWidth + 20
                             height: 24
+                            accessibleName: chipCell.modelData
                             onTapped: root.viewer.family = chipCell.modelData
                             Rectangle {
                                 anchors.fill: parent
@@ -127,6 +128,8 @@ Rectangle {
                         width: parent.width - 12
                         height: 48
                         radius: DesktopTokens.borderRadiusSm
+                        accessibleName: row.modelData.name
+                        accessibleDescription: row.modelData.licenseId
                         onTapped: root.viewer.selectedPackage = row.modelData.name
                         Rectangle {
                             anchors.fill: parent

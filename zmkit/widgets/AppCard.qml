@@ -13,6 +13,10 @@ Item {
     property string emphasis: "standard"
     property bool selected: false
     property bool clickable: false
+    // A clickable card given a name is a button of its own (see HoverWidget); without one
+    // the card's owner carries the name and the keyboard.
+    property string accessibleName: ""
+    property string accessibleDescription: ""
     // Inner space on every side; -1 takes the emphasis' default (12 standard, 18 primary,
     // 8 quiet).
     property real padding: -1
@@ -35,9 +39,12 @@ Item {
         border.color: Zm.theme.primaryColor
     }
     HoverWidget {
+        objectName: root.objectName + ".press"
         anchors.fill: parent
         radius: DesktopTokens.borderRadiusSm
         visible: root.clickable
+        accessibleName: root.accessibleName
+        accessibleDescription: root.accessibleDescription
         onTapped: root.tapped()
     }
     Item {

@@ -12,6 +12,8 @@ Column {
     ZmLabel {
         width: root.width
         text: root.title.toUpperCase()
+        Accessible.role: Accessible.Heading
+        Accessible.name: root.title
         font.family: Qt.application.font.family
         font.pixelSize: 11
         font.weight: Font.DemiBold

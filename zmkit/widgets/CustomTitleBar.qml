@@ -7,13 +7,22 @@ Rectangle {
     id: root
     objectName: "custom-title-bar"
     property string title: ""
-    property bool maximized: false
+    // Follows the window, however it was maximised or restored.
+    readonly property bool maximized: Window.visibility === Window.Maximized
 
     implicitHeight: 32
     height: 32
     color: Zm.theme.isDark ? "#24272D" : "#F0F1F4"
 
-    Component.onCompleted: maximized = Window.window ? Window.window.visibility === Window.Maximized : false
+    Accessible.role: Accessible.TitleBar
+    Accessible.name: root.title
+    Accessible.onPressAction: root.toggleMaximized()
+
+    function toggleMaximized() {
+        const w = Window.window
+        if (!w) return
+        if (root.maximized) w.showNormal(); else w.showMaximized()
+    }
 
     ZmLabel {
         anchors.left: parent.left
@@ -22,21 +31,16 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         text: root.title
+        Accessible.ignored: true
         textStyle: Zm.theme.titleSmall
         font.pixelSize: 13
         font.weight: Font.Medium
         color: Zm.theme.isDark ? "#DFE1E5" : "#1E1F22"
         elide: Text.ElideRight
     }
-    DesktopClickDetector {
+    WindowMoveArea {
         anchors.fill: parent
-        detectDouble: true
-        onPressed: if (Window.window) Window.window.startSystemMove()
-        onDoubleTapped: {
-            const w = Window.window
-            if (!w) return
-            if (root.maximized) w.showNormal(); else w.showMaximized()
-            root.maximized = !root.maximized
-        }
+        onMoveRequested: if (Window.window) Window.window.startSystemMove()
+        onDoubleTapped: root.toggleMaximized()
     }
 }

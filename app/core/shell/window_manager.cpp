@@ -20,7 +20,9 @@ bool QtWindowManager::setTitle(const QString& title) {
 
 bool QtWindowManager::show() {
   if (!m_window) return false;
-  m_window->show();
+  // Shows the window in the state the host gave it: QWindow::show() would also take a
+  // maximised window back to its normal size.
+  m_window->setVisible(true);
   return true;
 }
 

@@ -14,6 +14,7 @@ class WindowManager {
   virtual bool ensureInitialized() = 0;
   virtual bool setMinimumSize(int width, int height) = 0;
   virtual bool setTitle(const QString& title) = 0;
+  // Shows the window, keeping it maximised when it is.
   virtual bool show() = 0;
   virtual bool focus() = 0;
   virtual bool isMaximized() const = 0;

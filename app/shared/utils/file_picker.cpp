@@ -1,8 +1,13 @@
 #include "shared/utils/file_picker.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
+
+#include "shared/utils/portal_file_chooser.h"
 
 namespace zt::app {
 
@@ -12,8 +17,21 @@ namespace {
 // contains in practice and which keeps commas and blanks inside names intact.
 constexpr char kPathSeparator = '\n';
 
+// Room for the chooser's name, size, type and date columns side by side.
+constexpr QSize kChooserSize(800, 500);
+
+// The desktop's chooser where a file-chooser portal runs, Qt's dialogs otherwise (and
+// wherever the portal fails).
+std::unique_ptr<FileChooser> desktopChooser() {
+  auto dialogs = std::make_unique<DialogFileChooser>();
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!PortalFileChooser::available(bus)) return dialogs;
+  return std::make_unique<PortalFileChooser>(bus, std::move(dialogs),
+                                             &PortalFileChooser::applicationWindowHandle);
+}
+
 std::unique_ptr<FileChooser>& slot() {
-  static std::unique_ptr<FileChooser> chooser = std::make_unique<DialogFileChooser>();
+  static std::unique_ptr<FileChooser> chooser = desktopChooser();
   return chooser;
 }
 
@@ -22,6 +40,11 @@ std::unique_ptr<FileChooser>& slot() {
 QFileDialog* makeDialog(const QString& prompt, QFileDialog::FileMode mode) {
   auto* dialog = new QFileDialog(nullptr, prompt, QDir::homePath());
   dialog->setFileMode(mode);
+  // Qt's own size cuts the detail view's Size and Type columns (more so in German).
+  QSize size = dialog->sizeHint().expandedTo(kChooserSize);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableSize());
+  dialog->resize(size);
   if (mode == QFileDialog::Directory) dialog->setOption(QFileDialog::ShowDirsOnly, true);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   return dialog;
@@ -42,7 +65,7 @@ void openForOneFile(QFileDialog* dialog, FileChooser::PathAnswer answer) {
 FileChooser& FileChooser::current() { return *slot(); }
 
 void FileChooser::install(std::unique_ptr<FileChooser> chooser) {
-  slot() = chooser ? std::move(chooser) : std::make_unique<DialogFileChooser>();
+  slot() = chooser ? std::move(chooser) : desktopChooser();
 }
 
 void DialogFileChooser::pickFile(const QString& prompt, PathAnswer answer) {

@@ -33,7 +33,8 @@ class FileChooser {
   virtual void pickFileOfType(const QString& prompt, const QString& typeLabel,
                               const QString& extension, PathAnswer answer) = 0;
 
-  // The process-wide chooser (Qt's dialogs unless replaced, e.g. by a test fake).
+  // The process-wide chooser: the desktop's through its portal where one runs, else Qt's
+  // dialogs (unless replaced, e.g. by a test fake).
   static FileChooser& current();
   static void install(std::unique_ptr<FileChooser> chooser);
 };

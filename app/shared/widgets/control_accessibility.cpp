@@ -158,8 +158,11 @@ class ControlInterface : public QAccessibleObject, public QAccessibleActionInter
     }
     QObject* attached = attachedOrNull();
     if (!attached) return;
-    if (name == pressAction()) QMetaObject::invokeMethod(attached, "pressAction");
-    if (name == toggleAction()) QMetaObject::invokeMethod(attached, "toggleAction");
+    // A check box, radio button or switch toggles by being pressed: its toggle action, which
+    // screen readers offer first, does what the press does.
+    if (name == pressAction() || name == toggleAction()) {
+      QMetaObject::invokeMethod(attached, "pressAction");
+    }
   }
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }

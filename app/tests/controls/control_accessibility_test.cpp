@@ -64,6 +64,23 @@ TEST_P(ControlAccessibility, TheTreeFollowsEnabled) {
   EXPECT_EQ(acted.count(), 1);
 }
 
+// Every action the control offers (a check box's or radio button's toggle, which screen
+// readers offer first, as well as the press) does what a click does.
+TEST_P(ControlAccessibility, EveryOfferedActionActs) {
+  QQuickItem* control = show(GetParam().qml);
+  ASSERT_TRUE(control);
+  QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+  ASSERT_NE(node, nullptr);
+  ASSERT_NE(node->actionInterface(), nullptr);
+  QSignalSpy acted(control, GetParam().signal);
+  for (const QString& action : node->actionInterface()->actionNames()) {
+    if (action == QAccessibleActionInterface::setFocusAction()) continue;
+    const int before = acted.count();
+    node->actionInterface()->doAction(action);
+    EXPECT_EQ(acted.count(), before + 1) << action.toStdString() << " does nothing";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SharedControls, ControlAccessibility,
     ::testing::Values(
@@ -74,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"TarvoCheckbox { label: \"Logs\" }", SIGNAL(toggled(bool))},
         ControlCase{"TarvoSwitch { semanticLabel: \"Sounds\" }", SIGNAL(toggled(bool))},
         ControlCase{"TarvoRadio { label: \"Dark\" }", SIGNAL(chosen())},
+        ControlCase{"TarvoChoice { semanticLabel: \"Dark theme\" }", SIGNAL(tapped())},
         ControlCase{"SectionTab { label: \"Audit\" }", SIGNAL(clicked())},
         ControlCase{"HoverIconButton { icon: 1; tooltip: \"Back\" }", SIGNAL(tapped())}),
     [](const auto& info) { return std::to_string(info.index); });

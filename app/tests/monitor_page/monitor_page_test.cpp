@@ -150,17 +150,34 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
   ASSERT_NE(find(QStringLiteral("monitor.processes.end")), nullptr);
   picture(QStringLiteral("processes"));
   // Every heading is a column heading in the tree, named by its label, whether it sorts or
-  // not.
+  // not; only one that sorts offers the press, and pressing it sorts as a click does.
   const QList<ProcessColumnView> columns = scope().processes().columns;
   ASSERT_EQ(columns.size(), 6);
-  for (const ProcessColumnView& column : columns) {
+  int sortable = 0;
+  for (int i = 0; i < columns.size(); ++i) {
+    const ProcessColumnView& column = columns.at(i);
+    const std::string key = column.key.toStdString();
     QQuickItem* heading = find(QStringLiteral("monitor.processes.column.") + column.key);
-    ASSERT_NE(heading, nullptr) << column.key.toStdString();
+    ASSERT_NE(heading, nullptr) << key;
     QAccessibleInterface* node = zt::test::accessibleNodeOf(*view, heading);
-    ASSERT_NE(node, nullptr) << column.key.toStdString() << " is not in the tree";
-    EXPECT_EQ(node->role(), QAccessible::ColumnHeader) << column.key.toStdString();
-    EXPECT_EQ(node->text(QAccessible::Name), column.label) << column.key.toStdString();
+    ASSERT_NE(node, nullptr) << key << " is not in the tree";
+    EXPECT_EQ(node->role(), QAccessible::ColumnHeader) << key;
+    EXPECT_EQ(node->text(QAccessible::Name), column.label) << key;
+    const QStringList actions =
+        node->actionInterface() ? node->actionInterface()->actionNames() : QStringList();
+    const bool offersPress = actions.contains(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(offersPress, column.field >= 0) << key;
+    if (!offersPress) continue;
+    ++sortable;
+    const ProcessColumnView before = scope().processes().columns.at(i);
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    pump();
+    const ProcessColumnView after = scope().processes().columns.at(i);
+    EXPECT_TRUE(after.active) << key;
+    EXPECT_FALSE(before.active == after.active && before.ascending == after.ascending)
+        << key << ": the press changed nothing";
   }
+  EXPECT_EQ(sortable, 4) << "name, identifier, processor and memory sort; threads and status do not";
   // At the smallest window the name column gives up room, so no heading is cut, even in
   // German ("Arbeitsspeicher").
   zt::app::LocalizationScope& localization = zt::app::LocalizationScope::shared();

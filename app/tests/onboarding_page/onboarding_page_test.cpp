@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/preferences/locale_notifier.h"
 #include "core/preferences/preference_store.h"
@@ -16,6 +17,7 @@
 #include "features/onboarding/presenters/onboarding_scope.h"
 #include "l10n/localization_scope.h"
 #include "main/app_services.h"
+#include "support/accessibility_tree.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
 
@@ -54,6 +56,61 @@ class OnboardingPage : public zt::test::PageViewTest {
   static inline SettingsPreferenceStore* store = nullptr;
   static inline PreferencesService* preferences = nullptr;
 };
+
+// Through the accessibility tree and the keyboard, step by step: only the step shown (and
+// the bars) is in the tree, nothing of it lies off screen, Tab stays on what shows, and
+// every action a theme card offers (a screen reader's first is Toggle) chooses its theme.
+TEST_F(OnboardingPage, TheTreeHoldsOnlyTheStepShownAndEveryThemeActionChooses) {
+  openRoot(QSize(1200, 780));
+  ASSERT_NE(find("page-onboarding"), nullptr) << zt::test::warningText();
+  QQuickWindow& window = *page.view;
+  const QRect shown(window.mapToGlobal(QPoint(0, 0)), window.size());
+  const QStringList steps{"welcome", "permissions", "appearance", "preferences", "ready"};
+  for (int step = 0; step < steps.size(); ++step) {
+    SCOPED_TRACE(steps.at(step).toStdString());
+    for (int other = 0; other < steps.size(); ++other) {
+      const QString name = QStringLiteral("onboarding.step.") + steps.at(other);
+      EXPECT_EQ(find(name) != nullptr, other == step) << name.toStdString();
+    }
+    for (QAccessibleInterface* node :
+         zt::test::accessibleNodesBelow(window, find("page-onboarding"))) {
+      const std::string name = node->text(QAccessible::Name).toStdString();
+      EXPECT_LT(node->rect().left(), shown.right()) << name << " is off screen but showing";
+      EXPECT_GT(node->rect().right(), shown.left()) << name << " is off screen but showing";
+    }
+    window.requestActivate();
+    for (int i = 0; i < 25; ++i) {
+      QTest::keyClick(&window, Qt::Key_Tab);
+      pump(2);
+      QQuickItem* focused = window.activeFocusItem();
+      ASSERT_NE(focused, nullptr);
+      if (!focused->activeFocusOnTab()) continue;
+      EXPECT_TRUE(focused->isVisible() && focused->isEnabled())
+          << focused->objectName().toStdString() << " takes the focus off screen";
+      const QPointF centre = focused->mapToScene(
+          QPointF(focused->width() / 2, focused->height() / 2));
+      EXPECT_TRUE(QRectF(QPointF(0, 0), window.size()).contains(centre))
+          << focused->objectName().toStdString() << " takes the focus off screen";
+    }
+    if (steps.at(step) == QLatin1String("appearance")) {
+      for (const char* theme : {"light", "system", "dark"}) {
+        QQuickItem* card = find(QStringLiteral("onboarding.theme.") + theme);
+        ASSERT_NE(card, nullptr) << theme;
+        QAccessibleInterface* node = zt::test::accessibleNodeOf(window, card);
+        ASSERT_NE(node, nullptr) << theme;
+        ASSERT_NE(node->actionInterface(), nullptr) << theme;
+        const QStringList actions = node->actionInterface()->actionNames();
+        ASSERT_FALSE(actions.isEmpty()) << theme;
+        node->actionInterface()->doAction(actions.first());
+        pump();
+        EXPECT_TRUE(card->property("selected").toBool())
+            << theme << ": its " << actions.first().toStdString() << " does nothing";
+      }
+    }
+    if (step + 1 < steps.size()) click("onboarding.forward");
+  }
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
 
 TEST_F(OnboardingPage, AFreshStartClicksThroughTheFiveStepsToTheDashboard) {
   openRoot(QSize(1200, 780));

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWindow>
 
+#include "core/shell/window_bounds_saver.h"
 #include "core/shell/window_manager.h"
 #include "services/method_channel.h"
 #include "support/qt_app.h"
@@ -121,6 +123,33 @@ TEST_F(WindowConfigTest, SaveBoundsKeepsTheLastUnmaximisedBounds) {
   WindowConfig::saveBounds(window, store);
   EXPECT_EQ(store.bounds, std::optional<QRect>(QRect(10, 20, 1000, 700)));
   EXPECT_EQ(store.maximized, std::optional<bool>(false));
+}
+
+// The host maximises a window that was closed maximised before the interface shows it:
+// showing it keeps it maximised, and what is stored stays as it was.
+TEST_F(WindowConfigTest, ShowingKeepsTheHostsMaximisedWindowAndWhatIsStored) {
+  QWindow window;
+  window.setGeometry(100, 80, 700, 500);
+  window.showMaximized();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window.visibility(), QWindow::Maximized);
+  FakeBounds store;
+  new WindowBoundsSaver(window, store);
+  QtWindowManager manager(&window);
+  WindowConfig::showMainWindow(manager);
+  settle();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(window.visibility(), QWindow::Maximized);
+  EXPECT_NE(store.maximized, std::optional<bool>(false)) << "the stored flag was overwritten";
+  EXPECT_FALSE(store.bounds.has_value()) << "the maximised size was stored as the bounds";
+
+  // Restoring it stores its normal bounds and the flag.
+  manager.setMaximized(false);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(window.visibility(), QWindow::Windowed);
+  EXPECT_EQ(store.maximized, std::optional<bool>(false));
+  ASSERT_TRUE(store.bounds.has_value());
+  EXPECT_EQ(store.bounds->size(), QSize(700, 500));
 }
 
 }  // namespace

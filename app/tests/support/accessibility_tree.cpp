@@ -17,6 +17,16 @@ QList<QAccessibleInterface*> accessibleTree(QQuickWindow& window) {
   return nodes;
 }
 
+QList<QAccessibleInterface*> accessibleNodesBelow(QQuickWindow& window, QQuickItem* root) {
+  QList<QAccessibleInterface*> below;
+  if (!root) return below;
+  for (QAccessibleInterface* node : accessibleTree(window)) {
+    auto* item = qobject_cast<QQuickItem*>(node->object());
+    if (item && (item == root || root->isAncestorOf(item))) below << node;
+  }
+  return below;
+}
+
 QAccessibleInterface* accessibleNodeOf(QQuickWindow& window, QObject* object) {
   for (QAccessibleInterface* node : accessibleTree(window)) {
     if (node->object() == object) return node;

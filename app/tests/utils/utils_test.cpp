@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <limits>
 
@@ -11,6 +14,7 @@
 #include "core/theme/tarvo_theme.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "l10n/qt_translations.h"
 #include "services/desktop_opener.h"
 #include "shared/utils/endpoint_text.h"
 #include "shared/utils/file_picker.h"
@@ -313,6 +317,44 @@ TEST(FilePicker, DialogsOpenInTheHomeFolder) {
   EXPECT_EQ(dialog->directory().absolutePath(), QDir(home.path()).absolutePath());
   dialog->reject();
   qputenv("HOME", realHome);
+}
+
+// Qt's chooser speaks the language in force: its buttons, its labels and its column
+// headings come from Qt's catalogues, which follow the language and go with English.
+TEST(FilePicker, QtsChooserSpeaksTheLanguageInForce) {
+  test::ensureQtApp();
+  const auto texts = [] {
+    QFileDialog dialog(nullptr, QStringLiteral("Export settings"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList shown;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) shown << button->text();
+    for (QLabel* label : dialog.findChildren<QLabel*>()) shown << label->text();
+    shown.replaceInStrings(QStringLiteral("&"), QString());  // the keyboard mnemonics
+    return shown;
+  };
+  ASSERT_TRUE(texts().contains(QStringLiteral("Save"))) << texts().join(" | ").toStdString();
+  {
+    QtTranslations qt(QtTranslations::systemFolder());
+    ASSERT_GT(qt.use(QStringLiteral("de")), 0) << "Qt's German catalogues are not installed";
+    const QStringList german = texts();
+    for (const char* text : {"Speichern", "Abbrechen", "Suchen in:", "Dateiname:"}) {
+      EXPECT_TRUE(german.contains(QString::fromUtf8(text)))
+          << text << " not in " << german.join(" | ").toStdString();
+    }
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Size"), QStringLiteral("Größe"));
+    // European Portuguese: Qt's older catalogue for it, the Brazilian one where it is silent.
+    ASSERT_GT(qt.use(QStringLiteral("pt")), 0);
+    EXPECT_TRUE(texts().contains(QStringLiteral("Cancelar"))) << texts().join(" | ").toStdString();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "New Folder"), QStringLiteral("Nova Pasta"));
+    EXPECT_EQ(qt.use(QStringLiteral("en")), 0);
+    EXPECT_TRUE(texts().contains(QStringLiteral("Save")));
+    qt.use(QStringLiteral("fr"));
+  }
+  EXPECT_TRUE(texts().contains(QStringLiteral("Save"))) << "the catalogues go with their owner";
+  EXPECT_EQ(QtTranslations::catalogues(QStringLiteral("en")), QStringList());
+  EXPECT_EQ(QtTranslations::catalogues(QStringLiteral("nl")),
+            (QStringList{"qtbase_nl", "qtdeclarative_nl"}));
 }
 
 TEST(FilePicker, AnswersAndScripts) {

@@ -4,7 +4,8 @@ import App
 
 // A column heading: the active one in the primary colour with the direction's arrow; a
 // sortable heading sorts by its column when tapped. Each carries its tooltip, and each is a
-// column heading to a screen reader, whether it sorts or not.
+// column heading to a screen reader, whether it sorts or not; only a sortable one offers
+// the press (a heading's columns do not change, so this is decided once).
 Item {
     id: root
     objectName: "monitor.processes.column." + column.key
@@ -14,7 +15,11 @@ Item {
     Accessible.role: Accessible.ColumnHeader
     Accessible.name: column.label
     Accessible.description: column.tooltip
-    Accessible.onPressAction: if (sortable) Monitor.sortProcesses(column.field)
+    Component.onCompleted: if (sortable) Accessible.pressAction.connect(sort)
+
+    function sort() {
+        if (sortable) Monitor.sortProcesses(column.field)
+    }
 
     Row {
         anchors.verticalCenter: parent.verticalCenter
@@ -43,11 +48,11 @@ Item {
         anchors.fill: parent
         enabled: root.sortable
         cursorShape: Qt.PointingHandCursor
-        onClicked: Monitor.sortProcesses(root.column.field)
+        onClicked: root.sort()
     }
     Keys.onPressed: (event) => {
         if (root.sortable && TarvoControls.activates(event.key, event.isAutoRepeat)) {
-            Monitor.sortProcesses(root.column.field)
+            root.sort()
             event.accepted = true
         }
     }

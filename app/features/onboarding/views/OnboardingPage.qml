@@ -12,6 +12,12 @@ Rectangle {
 
     Component.onCompleted: Onboarding.begin()
 
+    // Whether step `index` shows any part of itself in the pager (while sliding, two do).
+    function stepInView(index) {
+        const left = index * pager.width + steps.x
+        return left < pager.width - 0.5 && left + pager.width > 0.5
+    }
+
     Item {
         id: topBar
         width: parent.width
@@ -71,11 +77,11 @@ Rectangle {
                 enabled: !ZmMotion.animationsDisabled
                 NumberAnimation { duration: ZmMotion.duration(250); easing.type: Easing.OutCubic }
             }
-            WelcomeStep { width: pager.width; height: pager.height; shown: root.frame.step === 0 }
-            PermissionsStep { width: pager.width; height: pager.height; shown: root.frame.step === 1 }
-            AppearanceStep { width: pager.width; height: pager.height; shown: root.frame.step === 2 }
-            PreferencesStep { width: pager.width; height: pager.height; shown: root.frame.step === 3 }
-            ReadyStep { width: pager.width; height: pager.height; shown: root.frame.step === 4 }
+            WelcomeStep { width: pager.width; height: pager.height; shown: root.frame.step === 0; inView: root.stepInView(0) }
+            PermissionsStep { width: pager.width; height: pager.height; shown: root.frame.step === 1; inView: root.stepInView(1) }
+            AppearanceStep { width: pager.width; height: pager.height; shown: root.frame.step === 2; inView: root.stepInView(2) }
+            PreferencesStep { width: pager.width; height: pager.height; shown: root.frame.step === 3; inView: root.stepInView(3) }
+            ReadyStep { width: pager.width; height: pager.height; shown: root.frame.step === 4; inView: root.stepInView(4) }
         }
     }
     Rectangle {

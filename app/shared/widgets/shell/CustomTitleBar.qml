@@ -11,11 +11,13 @@ Rectangle {
     color: Zm.theme.chromeColor
     Accessible.role: Accessible.TitleBar
     Accessible.name: Shell.titleBarSemantics
+    // What the name announces, for those who cannot double-click.
+    Accessible.onPressAction: WindowActions.toggleMaximized(root)
 
-    MouseArea {
+    WindowMoveArea {
         anchors.fill: parent
-        onPressed: WindowActions.startDragging(root)
-        onDoubleClicked: WindowActions.toggleMaximized(root)
+        onMoveRequested: WindowActions.startDragging(root)
+        onDoubleTapped: WindowActions.toggleMaximized(root)
     }
     Item { id: leftBox; width: 200; height: parent.height }
     ZmLabel {

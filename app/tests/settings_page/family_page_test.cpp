@@ -1,0 +1,179 @@
+// The product-family page from Settings › About, driven by the keyboard and through the
+// accessibility tree: the promotion card is a button in the Tab order; the page keeps the
+// focus inside while it is open, every card and link it shows opens the download page
+// through its action, Escape closes it and the focus goes back to the card. Pictured in
+// dark and light and at 900×600 in German and Portuguese (build/artifacts/family).
+#include <QQuickItem>
+#include <QTest>
+
+#include "core/router/page_routes.h"
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
+#include "services/desktop_opener.h"
+#include "settings/settings_fixture.h"
+#include "support/accessibility_tree.h"
+#include "support/page_view_test.h"
+#include "support/warning_collector.h"
+#include "theme/zm_motion.h"
+
+namespace zt::app::settings::testing {
+namespace {
+
+using zt::test::pump;
+
+class RecordingOpener final : public kit::DesktopOpener {
+ public:
+  explicit RecordingOpener(QList<QUrl>& opened) : opened_(opened) {}
+  bool openUrl(const QUrl& url) override {
+    opened_ << url;
+    return true;
+  }
+  bool revealInFileManager(const QString&) override { return false; }
+
+ private:
+  QList<QUrl>& opened_;
+};
+
+class FamilyPage : public SettingsFixture {
+ protected:
+  static void SetUpTestSuite() {
+    SettingsFixture::SetUpTestSuite();
+    kit::ZmMotion::instance()->setAnimationsDisabled(true);
+    ShellScope::setShared(std::make_unique<ShellScope>(std::make_shared<MemoryShellSettings>()));
+  }
+  static void TearDownTestSuite() {
+    SettingsScope::setShared(nullptr);
+    kit::ZmMotion::instance()->setAnimationsDisabled(false);
+  }
+
+  void adjust(SettingsServices& services) override {
+    services.showFamily = [] { ShellScope::shared().pages()->push(PushedPage::productFamily); };
+    services.updateCard = page_routes::updateSettingsCardUrl();
+  }
+
+  void SetUp() override {
+    SettingsFixture::SetUp();
+    kit::DesktopOpener::install(std::make_unique<RecordingOpener>(opened));
+    zt::test::startCollectingWarnings();
+    SettingsScope::setShared(std::move(scope));
+    page.open(QSize(1200, 780));
+    ShellScope::shared().router()->go(QStringLiteral("/settings"));
+    pump();
+    page.click(QStringLiteral("settings.section.about"));
+  }
+  void TearDown() override {
+    ShellScope::shared().pages()->clear();
+    page.close();
+    kit::DesktopOpener::install(nullptr);
+    zt::test::stopCollectingWarnings();
+  }
+
+  SettingsScope& settings() { return SettingsScope::shared(); }
+  QQuickItem* find(const QString& name) const { return page.find(name); }
+  QQuickWindow& window() { return *page.view; }
+  bool isBelow(QQuickItem* item, const QString& name) const {
+    QQuickItem* ancestor = find(name);
+    return item && ancestor && (item == ancestor || ancestor->isAncestorOf(item));
+  }
+  void key(Qt::Key key) {
+    QTest::keyClick(page.view.get(), key);
+    pump(2);
+  }
+
+  QList<QUrl> opened;
+  zt::test::PageView page;
+};
+
+TEST_F(FamilyPage, ThePromotionCardIsAButtonInTheTabOrder) {
+  QQuickItem* card = find(QStringLiteral("settings.about.family.press"));
+  ASSERT_NE(card, nullptr) << zt::test::warningText();
+  QAccessibleInterface* node = zt::test::accessibleNodeOf(window(), card);
+  ASSERT_NE(node, nullptr) << "not in the tree";
+  EXPECT_EQ(node->role(), QAccessible::Button);
+  EXPECT_EQ(node->text(QAccessible::Name), settings().about().family.promoTitle);
+  EXPECT_TRUE(card->activeFocusOnTab());
+
+  // Tab reaches it, and Return opens the page from there.
+  window().requestActivate();
+  for (int i = 0; i < 300 && window().activeFocusItem() != card; ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(window().activeFocusItem(), card) << "Tab never reaches the card";
+  key(Qt::Key_Return);
+  EXPECT_NE(find(QStringLiteral("page-family")), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(FamilyPage, KeepsTheFocusActsOnEveryCardAndClosesOnEscape) {
+  QQuickItem* card = find(QStringLiteral("settings.about.family.press"));
+  ASSERT_NE(card, nullptr);
+  card->forceActiveFocus();
+  QAccessibleInterface* promo = zt::test::accessibleNodeOf(window(), card);
+  ASSERT_NE(promo, nullptr);
+  promo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  pump();
+  ASSERT_NE(find(QStringLiteral("page-family")), nullptr);
+  // What the page covers is hidden: nothing of the shell is shown, reached or read out.
+  EXPECT_EQ(find(QStringLiteral("page-settings")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("app-sidebar")), nullptr);
+
+  // Tab goes round the page's own controls only; Return on one never reaches a page below.
+  QStringList visited;
+  for (int i = 0; i < 40; ++i) {
+    key(Qt::Key_Tab);
+    QQuickItem* focused = window().activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(isBelow(focused, QStringLiteral("pushed-page")))
+        << focused->objectName().toStdString() << " is outside the family page";
+    if (focused->activeFocusOnTab()) visited << focused->objectName();
+  }
+  EXPECT_TRUE(visited.contains(QStringLiteral("zelmor-family-close")));
+  EXPECT_TRUE(visited.contains(QStringLiteral("family-product-card.press")));
+  const QString location = ShellScope::shared().router()->location();
+  for (int i = 0; i < 40 && window().activeFocusItem()->objectName() !=
+                                 QStringLiteral("family-product-card.press");
+       ++i) {
+    key(Qt::Key_Tab);
+  }
+  key(Qt::Key_Return);
+  EXPECT_EQ(opened.size(), 1) << "Return on a card opens its download page";
+  EXPECT_EQ(ShellScope::shared().router()->location(), location);
+
+  // Every card and link in the tree is a button or a link whose press opens the download
+  // page; nothing lies outside the window.
+  opened.clear();
+  int actionable = 0;
+  const QRect shown(window().mapToGlobal(QPoint(0, 0)), window().size());
+  for (QAccessibleInterface* node :
+       zt::test::accessibleNodesBelow(window(), find(QStringLiteral("page-family")))) {
+    const std::string name = node->text(QAccessible::Name).toStdString();
+    EXPECT_LT(node->rect().left(), shown.right()) << name << " lies off screen";
+    EXPECT_GT(node->rect().right(), shown.left()) << name << " lies off screen";
+    if (node->role() != QAccessible::Button && node->role() != QAccessible::Link) continue;
+    if (node->object()->objectName() == QStringLiteral("zelmor-family-close")) continue;
+    ++actionable;
+    EXPECT_FALSE(node->text(QAccessible::Name).isEmpty());
+    ASSERT_NE(node->actionInterface(), nullptr) << name;
+    const qsizetype before = opened.size();
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(opened.size(), before + 1) << name << ": its press does nothing";
+  }
+  EXPECT_GE(actionable, 3);
+  for (const QUrl& url : opened) EXPECT_EQ(url.path(), QStringLiteral("/downloads"));
+
+  key(Qt::Key_Escape);
+  EXPECT_EQ(find(QStringLiteral("page-family")), nullptr);
+  EXPECT_NE(find(QStringLiteral("page-settings")), nullptr);
+  EXPECT_EQ(window().activeFocusItem(), find(QStringLiteral("settings.about.family.press")))
+      << "the focus goes back to the card";
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+TEST_F(FamilyPage, Pictured) {
+  ShellScope::shared().pages()->push(PushedPage::productFamily);
+  pump();
+  ASSERT_NE(find(QStringLiteral("page-family")), nullptr);
+  page.picture(QStringLiteral("family"), QStringLiteral("family"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+}  // namespace
+}  // namespace zt::app::settings::testing
