@@ -16,8 +16,9 @@ export CCACHE_MAXSIZE ?= 12G
 setup:
 	@bash scripts/setup
 
+# Each tree states every setting it differs by, so a tree configured otherwise is configured again.
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@bash scripts/configure $(BUILD) -DCMAKE_BUILD_TYPE=Debug -DZT_SANITIZE=OFF -DZT_BUILD_TESTS=ON -DZT_BUILD_BENCH=ON
 
 build: configure
 	@start=$$(date +%s); cmake --build $(BUILD) -j $(JOBS) || exit $$?; \
@@ -32,7 +33,7 @@ test: build
 # The core, the bridge codecs and their tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, in a tree of their own (the Qt application stays out).
 sanitize: setup
-	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZT_SANITIZE=ON >/dev/null
+	@bash scripts/configure $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZT_SANITIZE=ON
 	@start=$$(date +%s); cmake --build $(SANITIZE_BUILD) -j $(JOBS) || exit $$?; \
 	  echo "sanitizer build time: $$(( $$(date +%s) - start )) s"
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -60,7 +61,7 @@ bench-disk: bench-configure
 	@bash bench/disk_vs_dd $(BENCH_BUILD) $(or $(BENCH_DIR),$${TMPDIR:-/tmp}) $(or $(BENCH_MIB),256)
 
 bench-configure: setup
-	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZT_BUILD_BENCH=ON -DZT_BUILD_TESTS=OFF >/dev/null
+	@bash scripts/configure $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZT_SANITIZE=OFF -DZT_BUILD_BENCH=ON -DZT_BUILD_TESTS=OFF
 
 clean:
 	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)

@@ -2,7 +2,8 @@
 """Start-up, memory and idle cost of the application under Xvfb, against a peer.
 
 Starts the real executable on a private X server with a temporary HOME, several times
-(interleaved with the peer), and prints the median and range of: time to the first frame,
+(interleaved with the peer: one start at a time, the idle windows of the programs already up
+running on beside it), and prints the median and range of: time to the first frame,
 time to the main view, resident memory after 10 s, CPU seconds over the idle window and the
 frames drawn per second while idle. The application reports its frames through its frame-log
 debug switch; the peer (a Qt Widgets program) is timed by its window appearing on the X
@@ -144,64 +145,107 @@ def click(display, x, y):
                    env={**os.environ, "DISPLAY": display}, check=False)
 
 
-def run_once(target, options, scratch):
-    """One start of `target` ("app" variants or "peer"); returns its figures."""
-    with XServer() as x:
+class Session:
+    """One start of `target` ("app" variants or "peer") on an X server of its own, advanced a
+    step at a time by `poll`, so that several sessions' idle windows run side by side."""
+
+    def __init__(self, target, options, scratch):
+        self.target = target
+        self.options = options
+        self.figures = {}
+        self.error = None
+        self.done = False
+        self.x = XServer().__enter__()
         env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "QSG_", "XDG_"))}
         env.update(fresh_home(scratch, target.get("reduce_motion", False)))
-        env.update({"DISPLAY": x.display, "QT_QPA_PLATFORM": "xcb", "NO_AT_BRIDGE": "1"})
-        log_path = os.path.join(env["HOME"], "frames.log")
+        env.update({"DISPLAY": self.x.display, "QT_QPA_PLATFORM": "xcb", "NO_AT_BRIDGE": "1"})
+        self.home = env["HOME"]
+        self.log_path = os.path.join(self.home, "frames.log")
         if target["kind"] == "app":
             env["ZELMOR_TARVO_FRAME_LOG"] = "1"
-        log = open(log_path, "w")
-        started = time.monotonic()
-        process = subprocess.Popen(LOOPBACK_ONLY + target["command"], env=env, stdout=subprocess.DEVNULL, stderr=log,
-                                   start_new_session=True)
-        figures = {"load": load_average()}
+        self.log = open(self.log_path, "w")
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(LOOPBACK_ONLY + target["command"], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=self.log,
+                                        start_new_session=True)
+        self.figures["load"] = load_average()
+        self.first = None
+        self.main = None
+        self.clicked = not target.get("page")
+        self.idle_started = None
+        self.rss = None
+
+    def started_up(self):
+        """True once the window shows its page (and the page asked for is opened): the next
+        session may start without competing with this one's start."""
+        return self.done or (self.main is not None and self.clicked)
+
+    def poll(self):
+        if self.done:
+            return
         try:
-            if target["kind"] == "app":
-                first, main = wait_for_frames(log_path, process, started)
+            self._step(time.monotonic())
+        except RuntimeError as error:
+            self.error = error
+            self.stop()
+
+    def _step(self, now):
+        if self.process.poll() is not None:
+            raise RuntimeError(f"{self.target['name']} quit")
+        if self.main is None:
+            if now > self.started + 30.0:
+                raise RuntimeError(f"{self.target['name']} showed no page")
+            if self.target["kind"] == "app":
+                self.first, self.main = shown_frames(self.log_path, self.started)
             else:
-                first, main = wait_for_window(x, target["window"], process, started)
-            figures["first_frame"] = first
-            figures["main_view"] = main
-            page = target.get("page")
-            if page:
-                time.sleep(1.0)
+                self.first, self.main = shown_window(self.x, self.target["window"], self.started,
+                                                     self.first)
+            return
+        if not self.clicked:
+            if now >= self.started + self.main + 1.0:
                 left = (SCREEN[0] - WINDOW[0]) // 2
                 top = (SCREEN[1] - WINDOW[1]) // 2
-                dx, dy = SIDEBAR_ROWS[page]
-                click(x.display, left + dx, top + dy)
-            # Idle window: from settled to the end; memory at 10 s after the start.
-            settle_until = started + max(options.settle, main + 2.0)
-            time.sleep(max(0.0, settle_until - time.monotonic()))
-            cpu_before = cpu_seconds(process.pid)
-            frames_before = count_frames(log_path)
-            idle_started = time.monotonic()
-            rss_at = started + 10.0
-            rss = None
-            while time.monotonic() < idle_started + options.idle:
-                if rss is None and time.monotonic() >= rss_at:
-                    rss = rss_mib(process.pid)
-                if process.poll() is not None:
-                    raise RuntimeError(f"{target['name']} quit during the idle window")
-                time.sleep(0.1)
-            idle = time.monotonic() - idle_started
-            figures["cpu"] = (cpu_seconds(process.pid) - cpu_before) * options.idle / idle
-            figures["rss"] = rss if rss is not None else rss_mib(process.pid)
-            if target["kind"] == "app":
-                figures["fps"] = (count_frames(log_path) - frames_before) / idle
-            figures["load"] = max(figures["load"], load_average())
-        finally:
+                dx, dy = SIDEBAR_ROWS[self.target["page"]]
+                click(self.x.display, left + dx, top + dy)
+                self.clicked = True
+            return
+        if self.rss is None and now >= self.started + 10.0:
+            self.rss = rss_mib(self.process.pid)
+        # Idle window: from settled to the end; memory at 10 s after the start.
+        if self.idle_started is None:
+            if now >= self.started + max(self.options.settle, self.main + 2.0):
+                self.cpu_before = cpu_seconds(self.process.pid)
+                self.frames_before = count_frames(self.log_path)
+                self.idle_started = now
+            return
+        if now < self.idle_started + self.options.idle:
+            return
+        idle = now - self.idle_started
+        self.figures["first_frame"] = self.first
+        self.figures["main_view"] = self.main
+        self.figures["cpu"] = (cpu_seconds(self.process.pid) - self.cpu_before) * self.options.idle / idle
+        self.figures["rss"] = self.rss if self.rss is not None else rss_mib(self.process.pid)
+        if self.target["kind"] == "app":
+            self.figures["fps"] = (count_frames(self.log_path) - self.frames_before) / idle
+        self.figures["load"] = max(self.figures["load"], load_average())
+        self.stop()
+
+    def stop(self):
+        if self.done:
+            return
+        self.done = True
+        try:
+            os.killpg(self.process.pid, signal.SIGTERM)
+            self.process.wait(timeout=10)
+        except (ProcessLookupError, subprocess.TimeoutExpired):
             try:
-                os.killpg(process.pid, signal.SIGTERM)
-                process.wait(timeout=10)
-            except (ProcessLookupError, subprocess.TimeoutExpired):
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-            log.close()
-            shutil.rmtree(env["HOME"], ignore_errors=True)
-    return figures
+                os.killpg(self.process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            self.process.wait()
+        self.log.close()
+        self.x.__exit__()
+        shutil.rmtree(self.home, ignore_errors=True)
 
 
 def count_frames(path):
@@ -209,43 +253,65 @@ def count_frames(path):
         return sum(1 for line in f if line.startswith("frame "))
 
 
-def wait_for_frames(path, process, started, limit=30.0):
-    """Seconds from the start to the first frame, and to the first frame of the page."""
+def shown_frames(path, started):
+    """Seconds from the start to the first frame and to the first frame of the page, each
+    None until it is drawn."""
     first = main = None
     origin = started * 1000.0
-    while time.monotonic() < started + limit:
-        with open(path) as f:
-            for line in f:
-                parts = line.split()
-                if len(parts) != 3 or parts[0] != "frame":
-                    continue
-                at = (float(parts[1]) - origin) / 1000.0
-                if first is None:
-                    first = at
-                if parts[2] == "page" and main is None:
-                    main = at
-        if main is not None:
-            return first, main
-        if process.poll() is not None:
-            raise RuntimeError("the application quit during its start")
-        time.sleep(0.02)
-    raise RuntimeError("the application showed no page")
+    with open(path) as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) != 3 or parts[0] != "frame":
+                continue
+            at = (float(parts[1]) - origin) / 1000.0
+            if first is None:
+                first = at
+            if parts[2] == "page" and main is None:
+                main = at
+    return first, main
 
 
-def wait_for_window(x, name, process, started, limit=30.0):
+def shown_window(x, name, started, first):
     """Seconds to the first window of that name (a splash), and to a main-sized one."""
-    first = None
-    while time.monotonic() < started + limit:
-        widths = x.window_widths(name)
-        now = time.monotonic() - started
-        if widths and first is None:
-            first = now
-        if any(w >= 800 for w in widths):
-            return first, now
-        if process.poll() is not None:
-            raise RuntimeError("the peer quit during its start")
-        time.sleep(0.02)
-    raise RuntimeError("the peer showed no window")
+    widths = x.window_widths(name)
+    now = time.monotonic() - started
+    if widths and first is None:
+        first = now
+    return first, (now if any(w >= 800 for w in widths) else None)
+
+
+def run_all(targets, options, scratch):
+    """Every target `options.runs` times, each run's order turned by one. A session starts
+    once the one before shows its page, so no two starts overlap, while the idle windows of
+    the sessions already up run on beside it: each figure is still one program's own (its
+    start alone, its own CPU time and memory), taken the same way for every target."""
+    queue = [t for run in range(options.runs)
+             for t in targets[run % len(targets):] + targets[:run % len(targets)]]
+    results = {t["name"]: [] for t in targets}
+    running = []
+    starting = None
+    try:
+        while queue or running:
+            if (starting is None or starting.started_up()) and queue:
+                target = queue.pop(0)
+                try:
+                    starting = Session(target, options, scratch)
+                    running.append(starting)
+                except RuntimeError as error:
+                    print(f"  {target['name']}: {error}", file=sys.stderr)
+            for session in running:
+                session.poll()
+            for session in [s for s in running if s.done]:
+                running.remove(session)
+                if session.error:
+                    print(f"  {session.target['name']}: {session.error}", file=sys.stderr)
+                else:
+                    results[session.target["name"]].append(session.figures)
+            time.sleep(0.02)
+    finally:
+        for session in running:
+            session.stop()
+    return results
 
 
 METRICS = [
@@ -265,7 +331,8 @@ def summary(values, digits):
 
 def report(results, targets, options):
     peer = next((t for t in targets if t["kind"] == "peer"), None)
-    print(f"idle window {options.idle:.0f} s, {options.runs} interleaved runs, median [range]")
+    print(f"idle window {options.idle:.0f} s, {options.runs} runs (each start alone, idle windows "
+          f"side by side), median [range]")
     for target in targets:
         rows = results[target["name"]]
         if not rows:
@@ -314,14 +381,8 @@ def main():
         wanted = options.only.split(",")
         targets = [t for t in targets if any(w in t["name"] for w in wanted)]
 
-    results = {t["name"]: [] for t in targets}
     with tempfile.TemporaryDirectory(prefix="zt-bench-idle-") as scratch:
-        for run in range(options.runs):
-            for target in targets:
-                try:
-                    results[target["name"]].append(run_once(target, options, scratch))
-                except RuntimeError as error:
-                    print(f"  run {run + 1} of {target['name']}: {error}", file=sys.stderr)
+        results = run_all(targets, options, scratch)
     report(results, targets, options)
 
 

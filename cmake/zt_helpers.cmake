@@ -26,6 +26,19 @@ function(zt_unity_build target)
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
+# zt_bind_own_functions(<target>)
+# Links a shared library so that its calls to its own functions, and the addresses of them it
+# stores, bind inside it (-Bsymbolic-functions, as Qt's own libraries are linked): the loader
+# looks up no symbol for them when the library loads or a call first runs. With the start-up
+# code kept apart (see the top CMakeLists.txt) App keeps about 2.5 MiB less resident. Data
+# (static members, metatypes, objects defined in headers) is still shared by name with the
+# executables, so each stays one.
+function(zt_bind_own_functions target)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+  endif()
+endfunction()
+
 # zt_precompile_headers(<target> <headers...>)
 # Precompiles the headers for <target>, or, when another target already precompiled the
 # same list, reuses that one: a precompiled header is a few hundred megabytes and takes
@@ -75,7 +88,7 @@ function(zt_add_test_dirs)
       zt_precompile_headers(${support} ${ARG_PRECOMPILE})
     endif()
   endif()
-  file(GLOB children LIST_DIRECTORIES true ${ARG_DIR}/*)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${ARG_DIR}/*)
   foreach(child IN LISTS children)
     if(NOT IS_DIRECTORY ${child})
       continue()

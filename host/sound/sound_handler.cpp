@@ -1,11 +1,13 @@
 #include "sound/sound_handler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QUrl>
 
 #include "channels/channel_args.h"
+#include "sound/sound_cue.h"
 
 namespace zt::host {
 
@@ -20,6 +22,36 @@ QString resolveAssetPath(const QString& assetKey, const QStringList& roots) {
   return QString();
 }
 
+QStringList soundModuleCandidates(const QString& executableFolder) {
+  const QDir folder(executableFolder);
+  const QString name = QString::fromLatin1(kSoundModuleFileName);
+  return {QDir::cleanPath(folder.filePath(name)),
+          QDir::cleanPath(folder.filePath(QStringLiteral("../lib/") + name))};
+}
+
+namespace {
+
+// The sound module's player, or null (with the reason logged) when no candidate loads.
+std::unique_ptr<SoundCue> loadSoundCue() {
+  QStringList failures;
+  for (const QString& path : soundModuleCandidates(QCoreApplication::applicationDirPath())) {
+    if (!QFileInfo::exists(path)) continue;
+    QLibrary module(path);  // stays loaded: a QLibrary unloads only when asked to
+    const auto make = reinterpret_cast<MakeSoundCue>(module.resolve(kSoundModuleEntry));
+    if (make != nullptr) return std::unique_ptr<SoundCue>(make());
+    failures << module.errorString();
+  }
+  qWarning().noquote() << QStringLiteral("No sound plays: the sound module %1 %2")
+                              .arg(QString::fromLatin1(kSoundModuleFileName),
+                                   failures.isEmpty()
+                                       ? QStringLiteral("is not beside the application")
+                                       : QStringLiteral("does not load (%1)")
+                                             .arg(failures.join(QStringLiteral("; "))));
+  return nullptr;
+}
+
+}  // namespace
+
 QtSoundPlayer::QtSoundPlayer(QStringList roots) : roots_(std::move(roots)) {}
 
 QtSoundPlayer::~QtSoundPlayer() = default;
@@ -27,14 +59,14 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 bool QtSoundPlayer::play(const QString& assetKey) {
   const QString path = resolveAssetPath(assetKey, roots_);
   if (path.isEmpty()) return false;
+  if (!cue_ && !moduleMissing_) {
+    cue_ = loadSoundCue();
+    moduleMissing_ = !cue_;
+  }
+  if (!cue_) return false;
   const QUrl source = path.startsWith(QLatin1String(":/")) ? QUrl(QStringLiteral("qrc") + path)
                                                            : QUrl::fromLocalFile(path);
-  auto effect = std::make_unique<QSoundEffect>();
-  effect->setSource(source);
-  if (effect->status() == QSoundEffect::Error) return false;
-  effect->play();
-  cue_ = std::move(effect);
-  return true;
+  return cue_->play(source);
 }
 
 void SoundHandler::route(const zmkit::MethodCall& call, const zmkit::MethodResult& result) {

@@ -6,9 +6,9 @@
 
 #include "services/method_channel.h"
 
-class QSoundEffect;
-
 namespace zt::host {
+
+class SoundCue;
 
 // Plays a sound asset of the user interface. Used on the main thread.
 class SoundPlayer {
@@ -23,7 +23,9 @@ class SoundPlayer {
 // out with ".." resolve to nothing.
 QString resolveAssetPath(const QString& assetKey, const QStringList& roots);
 
-// Qt Multimedia playback; keeps the last started sound alive while it plays.
+// Qt Multimedia playback through the sound module (see SoundCue), loaded by the first sound
+// whose asset exists; keeps the last started sound alive while it plays. Without the module
+// no sound plays and play() says so.
 class QtSoundPlayer final : public SoundPlayer {
  public:
   explicit QtSoundPlayer(QStringList roots = {QStringLiteral(":/App"), QStringLiteral(":/ZmKit")});
@@ -32,8 +34,13 @@ class QtSoundPlayer final : public SoundPlayer {
 
  private:
   QStringList roots_;
-  std::unique_ptr<QSoundEffect> cue_;
+  std::unique_ptr<SoundCue> cue_;
+  bool moduleMissing_ = false;
 };
+
+// Where the sound module may lie for an executable in `executableFolder`: beside it, or in
+// the library folder beside its own (the build tree's and the installed layout).
+QStringList soundModuleCandidates(const QString& executableFolder);
 
 // The "zelmor_tarvo/sound" channel: "playAsset" {asset: text} → bool.
 class SoundHandler {

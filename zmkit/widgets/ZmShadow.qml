@@ -1,10 +1,12 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import ZmKit
 
 // The shadows under a rounded box: one drop shadow per entry of `shadows` (AppShadows),
 // cast by an outline of `target` in the box's own `fill`, so the outline never shows
 // beside the box. Place it just before the box, as a sibling.
+// The drop shadows are made only while the box shows, from a document of their own named by
+// its address: the graphical effects they come from load their shader compiler with them,
+// megabytes that a window whose dialogs and toasts stay closed never needs.
 Item {
     id: root
     objectName: "zm-shadow"
@@ -26,19 +28,20 @@ Item {
         color: root.fill
         visible: false
     }
-    Repeater {
-        model: root.shadows
-        delegate: DropShadow {
-            required property zmShadowSpec modelData
-            anchors.fill: parent
-            source: outline
-            transparentBorder: true
-            cached: true
-            horizontalOffset: modelData.offsetX
-            verticalOffset: modelData.offsetY
-            radius: modelData.blur
-            samples: 2 * modelData.blur + 1
-            color: modelData.colour
-        }
+    Loader {
+        id: drops
+        anchors.fill: parent
+        active: root.visible && root.shadows.length > 0
+        source: "ZmDropShadows.qml"
+    }
+    Binding {
+        target: drops.item
+        property: "outline"
+        value: outline
+    }
+    Binding {
+        target: drops.item
+        property: "shadows"
+        value: root.shadows
     }
 }

@@ -123,6 +123,18 @@ struct ShadowCase {
   QList<kit::ZmShadowSpec> shadows;
 };
 
+QList<QQuickItem*> dropShadowsUnder(QQuickItem* item) {
+  QList<QQuickItem*> drops;
+  for (QQuickItem* child : item->childItems()) {
+    if (QString::fromLatin1(child->metaObject()->className())
+            .startsWith(QLatin1String("DropShadow"))) {
+      drops << child;
+    }
+    drops << dropShadowsUnder(child);
+  }
+  return drops;
+}
+
 class CastShadow : public ToastsOverDialogs, public ::testing::WithParamInterface<ShadowCase> {};
 
 // The drop shadows of the graphical effects module, one per design token, around the box.
@@ -140,13 +152,7 @@ TEST_P(CastShadow, FallsAroundTheBoxFromTheDesignTokens) {
   ASSERT_NE(shadow, nullptr);
   EXPECT_EQ(zt::test::sceneRectOf(shadow), zt::test::sceneRectOf(box));
   EXPECT_EQ(shadow->property("radius").toDouble(), kit::DesktopTokens::borderRadiusMd());
-  QList<QQuickItem*> drops;
-  for (QQuickItem* child : shadow->childItems()) {
-    if (QString::fromLatin1(child->metaObject()->className())
-            .startsWith(QLatin1String("DropShadow"))) {
-      drops << child;
-    }
-  }
+  const QList<QQuickItem*> drops = dropShadowsUnder(shadow);
   const QList<kit::ZmShadowSpec>& expected = GetParam().shadows;
   ASSERT_EQ(drops.size(), expected.size());
   for (qsizetype i = 0; i < drops.size(); ++i) {
@@ -159,6 +165,23 @@ TEST_P(CastShadow, FallsAroundTheBoxFromTheDesignTokens) {
     EXPECT_EQ(drops[i]->property("color").value<QColor>(), expected[i].colour);
     EXPECT_TRUE(drops[i]->property("transparentBorder").toBool());
   }
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A closed dialog keeps no drop shadow: they are made while its box shows and go with it.
+TEST_F(ToastsOverDialogs, ShadowsAreMadeOnlyWhileTheBoxShows) {
+  auto* background = dialog->property("background").value<QQuickItem*>();
+  ASSERT_NE(background, nullptr);
+  auto* shadow = background->findChild<QQuickItem*>(QStringLiteral("tarvo-dialog-shadow"));
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_TRUE(dropShadowsUnder(shadow).isEmpty());
+
+  openDialog();
+  EXPECT_EQ(dropShadowsUnder(shadow).size(), kit::AppShadows::modal().size());
+
+  QMetaObject::invokeMethod(dialog, "close");
+  ASSERT_TRUE(pumpUntil([&] { return !dialog->property("visible").toBool(); }));
+  EXPECT_TRUE(dropShadowsUnder(shadow).isEmpty());
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -9,6 +9,11 @@
 namespace zt::host {
 namespace {
 
+bool mapped(const char* library) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
 TEST(SoundAssets, KeysResolveInsideTheRootsOnly) {
   QTemporaryDir root;
   QDir().mkpath(root.filePath("assets/sounds"));
@@ -53,8 +58,11 @@ TEST(QtSoundPlayer, ExistingSoundStartsAndIsKept) {
   u32(dataBytes);
   file.write(QByteArray(dataBytes, '\0'));
   file.close();
+  // Qt Multimedia and the sound server's libraries come with the first sound, not before.
+  EXPECT_FALSE(mapped("libQt6Multimedia"));
   QtSoundPlayer player({root.path()});
   EXPECT_TRUE(player.play("assets/sounds/toast.wav"));
+  EXPECT_TRUE(mapped("libQt6Multimedia"));
   EXPECT_TRUE(player.play("assets/sounds/toast.wav")) << "a second sound replaces the first";
 }
 
