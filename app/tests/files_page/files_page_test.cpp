@@ -384,12 +384,21 @@ TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
 
 // A search that found nothing but could not read everything never reads as an all-clear: the
 // note of what it left out stands in place of "No duplicate files found" or "No large files
-// found".
+// found"; the disk map shows it above what it measured.
 TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
-  const QString note = "2 folders could not be read and are not counted";
+  const QString note =
+      "2 folders could not be read and are not counted\n"
+      "1 folder lies too deep to be searched and is not counted";
+  // The disk map shows what it measured, with the same note above it.
+  click("diskMap.scan");
+  core.diskUsage.finish(DiskUsageScanData(generatedTree(), ScanCoverageData(0, 2, 1), {}));
+  ASSERT_TRUE(pumpUntil([&] { return find("diskMap.notes") != nullptr; }));
+  EXPECT_EQ(find("diskMap.notes")->property("message").toString(), note);
+  shot("disk-map-incomplete");
+
   click("section-tab-files.tab.duplicates");
   click("duplicates.find");
-  core.duplicates.finish(DuplicateScanResultData({}, 0, 0, ScanCoverageData(0, 2)));
+  core.duplicates.finish(DuplicateScanResultData({}, 0, 0, ScanCoverageData(0, 2, 1)));
   ASSERT_TRUE(pumpUntil([&] { return find("duplicates.incomplete") != nullptr; }));
   EXPECT_EQ(find("duplicates.none"), nullptr);
   EXPECT_EQ(find("duplicates.notes"), nullptr) << "said once, in the middle";
@@ -398,7 +407,7 @@ TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
 
   click("section-tab-files.tab.largeFiles");
   click("largeFiles.scan");
-  core.largeFiles.finish(LargeFileScanData({}, ScanCoverageData(0, 2)));
+  core.largeFiles.finish(LargeFileScanData({}, ScanCoverageData(0, 2, 1)));
   ASSERT_TRUE(pumpUntil([&] { return find("largeFiles.incomplete") != nullptr; }));
   EXPECT_EQ(find("largeFiles.none"), nullptr);
   EXPECT_EQ(find("largeFiles.notes"), nullptr);

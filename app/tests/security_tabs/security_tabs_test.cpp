@@ -216,7 +216,7 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
 
   // A check that could not see everything never says "All Files Intact".
   click("security.integrity.check");
-  world.core.check.finish(IntegrityCheckData({}, ScanCoverageData(0, 3)));
+  world.core.check.finish(IntegrityCheckData({}, ScanCoverageData(0, 3, 0)));
   ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.unseen") != nullptr; }));
   ASSERT_NE(find("security.integrity.intact"), nullptr);
   EXPECT_EQ(scope.integrity().intactTitle, "Checked Files Intact");

@@ -58,7 +58,8 @@ TEST(IntegrityBaseline, FilesAndFoldersWithTheirLimits) {
 
   const auto baseline = compute_integrity_baseline(
       {single.string(), (dir.path() / "watched").string(), (dir.path() / "absent").string()});
-  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0}));
+  // watched/1/2/3/4/5 is listed but not entered.
+  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0, 1}));
   const auto& entries = baseline.entries;
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries[0],
