@@ -164,6 +164,9 @@ TEST(SecurityViewRecords, IntegrityNeverCallsUnseenFilesIntact) {
       {ScanCoverageData(0, 0, 0), "", "All Files Intact"},
       {ScanCoverageData(0, 1, 0), "1 folder could not be read, so the files in it are not checked",
        "Checked Files Intact"},
+      {ScanCoverageData(0, 0, 3),
+       "3 folders lie too deep to be searched, so the files in them are not checked",
+       "Checked Files Intact"},
   };
   for (const Case& c : cases) {
     IntegrityState state;
