@@ -679,7 +679,8 @@ TEST_F(FilesPage, TheSpeedTestRunsOnTheSelectedVolumeAndShowsItsFigures) {
 // listing with a note of what was done, an ejected disk leaves nothing selected, and a failure
 // stays with the volume it concerns. Linux has no free-space wipe: the card says so at once.
 TEST_F(FilesPage, TheDiskPageAfterUnmountMountAndEject) {
-  QTemporaryDir mounted;  // where the volume is mounted, and a speed test would write
+  zt::app::testing::LogCapture log;  // the failed eject's and speed test's lines
+  QTemporaryDir mounted;             // where the volume is mounted, and a speed test would write
   ASSERT_TRUE(mounted.isValid());
   const auto usbVolume = [&](bool isMounted) {
     return QVariantMap{{"deviceNode", "/dev/sdb1"},
@@ -792,6 +793,7 @@ TEST_F(FilesPage, TheDiskPageAfterUnmountMountAndEject) {
   EXPECT_NE(find("diskUtility.selectHint"), nullptr);
   EXPECT_EQ(find("diskUtility.error"), nullptr);
   EXPECT_EQ(asked.filter("ejectDisk").size(), 2);
+  EXPECT_EQ(log.lines.filter("eject /dev/sdb1: failed").size(), 1);
   shot("disk-utility-after-eject");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
