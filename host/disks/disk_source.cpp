@@ -56,4 +56,26 @@ QStringList listedMountPoints(const QVariantList& disks) {
   return mountPoints;
 }
 
+QVariantMap listedDiskHolding(const QVariantList& disks, const QString& deviceNode) {
+  for (const QVariant& disk : disks) {
+    const QVariantMap map = disk.toMap();
+    if (map.value(QStringLiteral("deviceNode")).toString() == deviceNode) return map;
+    for (const QVariant& volume : map.value(QStringLiteral("volumes")).toList()) {
+      if (volume.toMap().value(QStringLiteral("deviceNode")).toString() == deviceNode) return map;
+    }
+  }
+  return {};
+}
+
+QString listedName(const QVariantList& disks, const QString& deviceNode) {
+  const QVariantMap disk = listedDiskHolding(disks, deviceNode);
+  for (const QVariant& volume : disk.value(QStringLiteral("volumes")).toList()) {
+    const QVariantMap map = volume.toMap();
+    if (map.value(QStringLiteral("deviceNode")).toString() == deviceNode) {
+      return map.value(QStringLiteral("name")).toString();
+    }
+  }
+  return disk.value(QStringLiteral("name")).toString();
+}
+
 }  // namespace zt::host

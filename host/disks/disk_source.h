@@ -43,4 +43,9 @@ void applyUsage(QVariantMap& volume, const UsageReader& usage);
 QStringList listedDeviceNodes(const QVariantList& disks);
 QStringList listedMountPoints(const QVariantList& disks);
 
+// The disk map of a listing that is, or holds, the device node; empty when none does.
+QVariantMap listedDiskHolding(const QVariantList& disks, const QString& deviceNode);
+// The name a listing gives a volume or a disk; empty when it lists no such device.
+QString listedName(const QVariantList& disks, const QString& deviceNode);
+
 }  // namespace zt::host

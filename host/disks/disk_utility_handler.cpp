@@ -19,6 +19,17 @@ QVariantMap unknownMountPointResult() {
   return invalidArgumentsResult(QStringLiteral("Unknown mountPoint"));
 }
 
+// A tool's plain success ("done") as the action's own code, with the volume's name.
+QVariantMap namedSuccess(QVariantMap answer, const QString& code, const QString& name) {
+  if (!answer.value(QStringLiteral("success")).toBool() ||
+      answer.value(QStringLiteral("code")).toString() != QLatin1String("done")) {
+    return answer;
+  }
+  answer.insert(QStringLiteral("code"), code);
+  if (!name.isEmpty()) answer.insert(QStringLiteral("arg"), name);
+  return answer;
+}
+
 // The free-space erase levels: 0 zero fill, 1 random fill, 2 DoD, 3 Gutmann.
 constexpr qint64 kLowestWipeLevel = 0;
 constexpr qint64 kHighestWipeLevel = 3;
@@ -94,29 +105,32 @@ void DiskUtilityHandler::handleGetVolumeInfo(const QString& deviceNode,
 }
 
 void DiskUtilityHandler::runVolumeAction(const QString& deviceNode, VolumeAction action,
+                                         const QString& successCode,
                                          const zmkit::MethodResult& result) {
   answerOnBackground(weak_from_this(), result, noResponseResult(),
-                     [deviceNode, action](DiskUtilityHandler& self) {
+                     [deviceNode, action, successCode](DiskUtilityHandler& self) {
                        // Only a device of the current listing reaches the tool.
-                       if (!listedDeviceNodes(self.source_->listDisks()).contains(deviceNode))
+                       const QVariantList disks = self.source_->listDisks();
+                       if (!listedDeviceNodes(disks).contains(deviceNode))
                          return unknownDeviceResult();
-                       return ((*self.source_).*action)(deviceNode);
+                       return namedSuccess(((*self.source_).*action)(deviceNode), successCode,
+                                           listedName(disks, deviceNode));
                      });
 }
 
 void DiskUtilityHandler::handleMountVolume(const QString& deviceNode,
                                            const zmkit::MethodResult& result) {
-  runVolumeAction(deviceNode, &DiskSource::mount, result);
+  runVolumeAction(deviceNode, &DiskSource::mount, QStringLiteral("volumeMounted"), result);
 }
 
 void DiskUtilityHandler::handleUnmountVolume(const QString& deviceNode,
                                              const zmkit::MethodResult& result) {
-  runVolumeAction(deviceNode, &DiskSource::unmount, result);
+  runVolumeAction(deviceNode, &DiskSource::unmount, QStringLiteral("volumeUnmounted"), result);
 }
 
 void DiskUtilityHandler::handleEjectDisk(const QString& deviceNode,
                                          const zmkit::MethodResult& result) {
-  runVolumeAction(deviceNode, &DiskSource::eject, result);
+  runVolumeAction(deviceNode, &DiskSource::eject, QStringLiteral("diskEjected"), result);
 }
 
 void DiskUtilityHandler::handleWipeFreeSpace(const QString& mountPoint, qint64 level,

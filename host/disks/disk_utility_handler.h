@@ -33,7 +33,9 @@ class DiskUtilityHandler : public std::enable_shared_from_this<DiskUtilityHandle
 
  private:
   using VolumeAction = QVariantMap (DiskSource::*)(const QString&);
-  void runVolumeAction(const QString& deviceNode, VolumeAction action,
+  // Runs the action on a listed device; a success answers `successCode` with the name the
+  // listing gives the device, so the page can say what was done to which volume.
+  void runVolumeAction(const QString& deviceNode, VolumeAction action, const QString& successCode,
                        const zmkit::MethodResult& result);
 
   std::shared_ptr<DiskSource> source_;

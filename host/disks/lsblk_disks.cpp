@@ -76,6 +76,8 @@ QVariantMap volumeMap(const QJsonObject& device, const DiskContext& disk) {
       {QStringLiteral("isReadOnly"), flag(device, "ro")},
       {QStringLiteral("uuid"), text(device, "uuid")},
       {QStringLiteral("ejectable"), disk.ejectable},
+      // Linux has no free-space wipe of its own: the page says so before offering one.
+      {QStringLiteral("canWipeFreeSpace"), false},
       {QStringLiteral("role"), QString()}};
   applyUsage(volume, disk.usage);
   return volume;
@@ -214,7 +216,21 @@ QVariantMap LinuxDiskSource::unmount(const QString& deviceNode) {
 }
 
 QVariantMap LinuxDiskSource::eject(const QString& deviceNode) {
-  return udisks(QStringLiteral("power-off"), deviceNode);
+  if (udisksctl_.isEmpty()) return notAvailableResult();
+  const QVariantMap disk = listedDiskHolding(listDisks(), deviceNode);
+  if (disk.isEmpty()) return invalidArgumentsResult(QStringLiteral("Unknown deviceNode"));
+  // Powering a disk off under a mounted file system loses what is not yet written: every
+  // volume of the disk is unmounted first, the innermost first, and a volume that stays
+  // mounted keeps the disk powered.
+  const QVariantList volumes = disk.value(QStringLiteral("volumes")).toList();
+  for (auto volume = volumes.crbegin(); volume != volumes.crend(); ++volume) {
+    const QVariantMap map = volume->toMap();
+    if (!map.value(QStringLiteral("isMounted")).toBool()) continue;
+    const QVariantMap unmounted =
+        udisks(QStringLiteral("unmount"), map.value(QStringLiteral("deviceNode")).toString());
+    if (!unmounted.value(QStringLiteral("success")).toBool()) return unmounted;
+  }
+  return udisks(QStringLiteral("power-off"), disk.value(QStringLiteral("deviceNode")).toString());
 }
 
 QVariantMap LinuxDiskSource::wipeFreeSpace(const QString&, qint64) { return notAvailableResult(); }

@@ -38,8 +38,9 @@ QByteArray readMountTable();
 QVariantMap parseLsblkDeviceInfo(const QByteArray& json);
 
 // Disks through lsblk; volume actions through udisksctl (which asks for authorisation
-// itself where the system's policy wants it). Linux has no free-space wipe of its own:
-// that answers "notAvailable".
+// itself where the system's policy wants it). Eject unmounts every mounted volume of the disk,
+// then powers the disk off. Linux has no free-space wipe of its own: that answers
+// "notAvailable", and every volume is listed with canWipeFreeSpace false.
 class LinuxDiskSource final : public DiskSource {
  public:
   explicit LinuxDiskSource(CommandRunner& runner,

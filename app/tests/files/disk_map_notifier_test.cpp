@@ -56,12 +56,14 @@ TEST_F(DiskMapNotifierTest, ScanKeepsTheTreeAndAFailureKeepsTheOldOne) {
 // Never an empty map of "0 B 0 files" for a folder that could not be read.
 TEST_F(DiskMapNotifierTest, AFolderThatCannotBeReadIsAnErrorThatNamesIt) {
   const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(QStringLiteral("en"));
-  scanned(homeTree(), ScanCoverageData(0, 2));
+  scanned(homeTree(), ScanCoverageData(0, 2, 1));
   DiskMapView view = diskMapView(notifier.state(), *l);
   EXPECT_TRUE(view.showMap);
-  EXPECT_EQ(view.notesText, "2 folders could not be read and are not counted");
+  EXPECT_EQ(view.notesText,
+            "2 folders could not be read and are not counted\n"
+            "1 folder lies too deep to be searched and is not counted");
   notifier.setPath("/gone");
-  scanned(DiskNodeData("gone", "/gone", 0, true, 8, {}, 0), ScanCoverageData(1, 0));
+  scanned(DiskNodeData("gone", "/gone", 0, true, 8, {}, 0), ScanCoverageData(1, 0, 0));
   EXPECT_EQ(notifier.state().status, DiskMapStatus::error);
   EXPECT_EQ(notifier.state().folderFailure, (FolderFailure{FolderProblem::missing, "/gone"}));
   EXPECT_EQ(notifier.state().rootNode->path(), "/home/u") << "the last tree stays";

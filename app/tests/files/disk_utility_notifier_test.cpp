@@ -75,16 +75,48 @@ TEST_F(DiskUtilityTest, AFailedActionLeavesItsFailureAfterTheReload) {
   EXPECT_EQ(calls.last().method, "listDisks");
   ASSERT_TRUE(notifier.state().error);
   EXPECT_EQ(notifier.state().error->number, 32);
+  EXPECT_EQ(notifier.state().errorDeviceNode, "/dev/sda2");
+  EXPECT_FALSE(notifier.state().notice);
   notifier.clearError();
   EXPECT_FALSE(notifier.state().error);
 }
 
-TEST_F(DiskUtilityTest, ASuccessfulEjectSelectsAfresh) {
+// An ejected volume is gone: no other volume is selected in its place, and what was done is
+// kept with the device it was done to.
+TEST_F(DiskUtilityTest, ASuccessfulEjectLeavesNothingSelected) {
   loaded();
   notifier.selectVolume(notifier.state().disks.at(0).volumes.at(1));
+  answer = {{"success", true}, {"code", "diskEjected"}, {"arg", "sda2"}, {"message", "ok"}};
   ASSERT_TRUE(settle(notifier.ejectDisk("/dev/sda2")));
-  EXPECT_EQ(notifier.state().selectedVolume->deviceNode, "/dev/sda3");
+  EXPECT_FALSE(notifier.state().selectedVolume);
   EXPECT_FALSE(notifier.state().error);
+  ASSERT_TRUE(notifier.state().notice);
+  EXPECT_EQ(notifier.state().notice->deviceNode, "/dev/sda2");
+  EXPECT_EQ(notifier.state().notice->result.code, "diskEjected");
+  notifier.clearError();
+  EXPECT_FALSE(notifier.state().notice);
+}
+
+// The details show the volume as the latest listing has it, not as it was when chosen.
+TEST_F(DiskUtilityTest, TheSelectedVolumeFollowsTheListing) {
+  loaded();
+  notifier.selectVolume(notifier.state().disks.at(0).volumes.at(1));
+  disks = {QVariantMap{{"deviceNode", "/dev/sda"},
+                       {"volumes", QVariantList{volumeMap("/dev/sda2", "/media/u/sda2"),
+                                                volumeMap("/dev/sda3", "/home")}}}};
+  ASSERT_TRUE(settle(notifier.mountVolume("/dev/sda2")));
+  ASSERT_TRUE(notifier.state().selectedVolume);
+  EXPECT_EQ(notifier.state().selectedVolume->mountPoint, "/media/u/sda2");
+  EXPECT_TRUE(notifier.state().selectedVolume->isMounted);
+  ASSERT_TRUE(notifier.state().notice);
+  EXPECT_EQ(notifier.state().notice->deviceNode, "/dev/sda2");
+  // A volume gone from the listing is no longer shown; the first mounted one takes its place
+  // on a reload the user asked for.
+  disks = {QVariantMap{{"deviceNode", "/dev/sda"},
+                       {"volumes", QVariantList{volumeMap("/dev/sda3", "/home")}}}};
+  loaded();
+  EXPECT_EQ(notifier.state().selectedVolume->deviceNode, "/dev/sda3");
+  EXPECT_FALSE(notifier.state().notice) << "a reload clears the last outcome";
 }
 
 TEST_F(DiskUtilityTest, TheWipeSendsTheLevelNumberOnceAtATime) {

@@ -123,7 +123,7 @@ std::unique_ptr<AppLocalizations> english() { return lookupAppLocalizations(QStr
 TEST_F(DuplicatesTest, AFolderThatCannotBeSearchedIsAnErrorThatNamesIt) {
   for (const FolderCase& c : kFolderCases) {
     searched(resultOf({a}));
-    searched(resultOf({}, ScanCoverageData(c.code, 0)));
+    searched(resultOf({}, ScanCoverageData(c.code, 0, 0)));
     const DuplicatesState& state = notifier.state();
     EXPECT_EQ(state.status, DuplicatesStatus::error) << c.text;
     EXPECT_EQ(state.folderFailure, (FolderFailure{c.problem, "/home/u"}));
@@ -148,9 +148,9 @@ TEST_F(DuplicatesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
     bool groupsShown, noneShown, notesShown, incompleteShown;
   } cases[] = {
       {"groups, nothing left out", {a}, {}, true, false, false, false},
-      {"groups, folders left out", {a}, ScanCoverageData(0, 2), true, false, true, false},
+      {"groups, folders left out", {a}, ScanCoverageData(0, 2, 0), true, false, true, false},
       {"nothing found, nothing left out", {}, {}, false, true, false, false},
-      {"nothing found, folders left out", {}, ScanCoverageData(0, 2), false, false, false, true},
+      {"nothing found, folders left out", {}, ScanCoverageData(0, 2, 0), false, false, false, true},
   };
   for (const Case& c : cases) {
     searched(resultOf(c.groups, c.coverage));
@@ -198,7 +198,7 @@ TEST_F(LargeFilesTest, OrderAndFilterFollowTheUser) {
 
 TEST_F(LargeFilesTest, AFolderThatCannotBeSearchedIsAnErrorThatNamesIt) {
   for (const FolderCase& c : kFolderCases) {
-    searched({}, ScanCoverageData(c.code, 0));
+    searched({}, ScanCoverageData(c.code, 0, 0));
     EXPECT_EQ(notifier.state().status(), LargeFilesStatus::error) << c.text;
     EXPECT_EQ(notifier.state().folderFailure(), (FolderFailure{c.problem, "/home/u"}));
     const LargeFilesView view = largeFilesView(notifier.state(), *english(), "linux");
@@ -223,7 +223,7 @@ TEST_F(LargeFilesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
       {"files, folders left out",
        {largeFile("/a", 1, 2)},
        {},
-       ScanCoverageData(0, 2),
+       ScanCoverageData(0, 2, 0),
        true,
        false,
        true,
@@ -232,7 +232,7 @@ TEST_F(LargeFilesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
       {"nothing found, folders left out",
        {},
        {},
-       ScanCoverageData(0, 2),
+       ScanCoverageData(0, 2, 0),
        false,
        false,
        false,
@@ -240,7 +240,7 @@ TEST_F(LargeFilesTest, WhatASearchLeftOutIsSaidAndNeverUnderAnAllClear) {
       {"files hidden by the class filter, folders left out",
        {largeFile("/a", 1, 2)},
        5,
-       ScanCoverageData(0, 2),
+       ScanCoverageData(0, 2, 0),
        false,
        true,
        true,

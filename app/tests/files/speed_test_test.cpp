@@ -155,6 +155,55 @@ TEST_F(SpeedTest, ARunThatEndsAfterTheNotifierIsGoneIsDropped) {
   EXPECT_TRUE(leftovers().isEmpty());
 }
 
+// The test file and a reserve of 16 MiB must fit in what the volume has free before anything
+// is written: a 256 MB test never fills a volume with 48 MB free.
+TEST_F(SpeedTest, AVolumeWithoutRoomForTheTestFileIsNeverWritten) {
+  const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(QStringLiteral("en"));
+  constexpr qint64 kMiB = 1 << 20;
+  const QString onFolder = "Not enough free space on " + folder.path();
+  struct Case {
+    const char* name;
+    int sizeMb;
+    std::optional<qint64> free;
+    bool runs;
+    QString text;
+  } cases[] = {
+      {"a volume smaller than the test", 256, 48 * kMiB, false,
+       onFolder + ": the test file needs 272.0 MB, and 48.0 MB is free."},
+      {"room for the file but not the reserve", 1, 16 * kMiB, false,
+       onFolder + ": the test file needs 17.0 MB, and 16.0 MB is free."},
+      {"room for both", 1, 17 * kMiB, true, ""},
+      {"free space that cannot be read", 1, std::nullopt, false, "Could not determine free space."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto notifier =
+        std::make_unique<DiskUtilityNotifier>(native::DiskUtilityChannel(messenger), c.sizeMb);
+    std::shared_ptr<DiskBenchNotifier> bench = acquireDiskBench();
+    QStringList asked;
+    bench->setFreeSpaceReader([&](const QString& path) {
+      asked.append(path);
+      EXPECT_TRUE(leftovers().isEmpty()) << "read before the test file is made";
+      return c.free;
+    });
+    ASSERT_TRUE(settle(notifier->runBenchmark(folder.path())));
+    EXPECT_EQ(asked, QStringList{folder.path()});
+    const BenchmarkState& state = notifier->state().benchmark;
+    EXPECT_EQ(state.phase, c.runs ? BenchmarkPhase::complete : BenchmarkPhase::idle);
+    EXPECT_EQ(state.refusedForSpace, !c.runs);
+    EXPECT_EQ(bench->state().error == tools::BenchError::notEnoughSpace, !c.runs);
+    // The workshop's tool says it in the same words.
+    EXPECT_EQ(bench->state().errorText(*l).value_or(QString()), c.text);
+    DiskUtilityState shown;
+    shown.selectedVolume = Volume{};
+    shown.selectedVolume->isMounted = true;
+    shown.benchmark = state;
+    EXPECT_EQ(diskUtilityView(shown, false, *l).benchErrorText, c.text);
+    bench.reset();
+    EXPECT_TRUE(leftovers().isEmpty());
+  }
+}
+
 TEST(SpeedTestCard, ShowsTheStartTheRunOrTheRoundedFigures) {
   const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(QStringLiteral("en"));
   DiskUtilityState state;

@@ -16,13 +16,17 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
+#include "features/files/presenters/disk_utility_view.h"
 #include "features/files/presenters/files_scope.h"
 #include "features/tools/state/disk_bench_notifier.h"
 #include "files/fakes.h"
 #include "files/page_services.h"
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "support/bridge_test_support.h"
 #include "support/page_tabs.h"
@@ -384,12 +388,21 @@ TEST_F(FilesPage, DuplicatesOnOneLineEachAndAQuestionBeforeAGroupsLastCopy) {
 
 // A search that found nothing but could not read everything never reads as an all-clear: the
 // note of what it left out stands in place of "No duplicate files found" or "No large files
-// found".
+// found"; the disk map shows it above what it measured.
 TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
-  const QString note = "2 folders could not be read and are not counted";
+  const QString note =
+      "2 folders could not be read and are not counted\n"
+      "1 folder lies too deep to be searched and is not counted";
+  // The disk map shows what it measured, with the same note above it.
+  click("diskMap.scan");
+  core.diskUsage.finish(DiskUsageScanData(generatedTree(), ScanCoverageData(0, 2, 1), {}));
+  ASSERT_TRUE(pumpUntil([&] { return find("diskMap.notes") != nullptr; }));
+  EXPECT_EQ(find("diskMap.notes")->property("message").toString(), note);
+  shot("disk-map-incomplete");
+
   click("section-tab-files.tab.duplicates");
   click("duplicates.find");
-  core.duplicates.finish(DuplicateScanResultData({}, 0, 0, ScanCoverageData(0, 2)));
+  core.duplicates.finish(DuplicateScanResultData({}, 0, 0, ScanCoverageData(0, 2, 1)));
   ASSERT_TRUE(pumpUntil([&] { return find("duplicates.incomplete") != nullptr; }));
   EXPECT_EQ(find("duplicates.none"), nullptr);
   EXPECT_EQ(find("duplicates.notes"), nullptr) << "said once, in the middle";
@@ -398,7 +411,7 @@ TEST_F(FilesPage, ASearchThatLeftFoldersOutShowsTheNoteInPlaceOfTheAllClear) {
 
   click("section-tab-files.tab.largeFiles");
   click("largeFiles.scan");
-  core.largeFiles.finish(LargeFileScanData({}, ScanCoverageData(0, 2)));
+  core.largeFiles.finish(LargeFileScanData({}, ScanCoverageData(0, 2, 1)));
   ASSERT_TRUE(pumpUntil([&] { return find("largeFiles.incomplete") != nullptr; }));
   EXPECT_EQ(find("largeFiles.none"), nullptr);
   EXPECT_EQ(find("largeFiles.notes"), nullptr);
@@ -659,6 +672,129 @@ TEST_F(FilesPage, TheSpeedTestRunsOnTheSelectedVolumeAndShowsItsFigures) {
             "Failed: Bad state: " + mounted.filePath("absent"));
   EXPECT_EQ(log.lines.filter("benchmark").size(), 2) << log.lines.join('\n').toStdString();
   shot("disk-utility-speed-test-error");
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+// The page after each volume action, as the host answers it: the details follow the new
+// listing with a note of what was done, an ejected disk leaves nothing selected, and a failure
+// stays with the volume it concerns. Linux has no free-space wipe: the card says so at once.
+TEST_F(FilesPage, TheDiskPageAfterUnmountMountAndEject) {
+  zt::app::testing::LogCapture log;  // the failed eject's and speed test's lines
+  QTemporaryDir mounted;             // where the volume is mounted, and a speed test would write
+  ASSERT_TRUE(mounted.isValid());
+  const auto usbVolume = [&](bool isMounted) {
+    return QVariantMap{{"deviceNode", "/dev/sdb1"},
+                       {"name", "USB"},
+                       {"mountPoint", isMounted ? mounted.path() : QString()},
+                       {"isMounted", isMounted},
+                       {"format", "vfat"},
+                       {"ejectable", true},
+                       {"canWipeFreeSpace", false},
+                       {"totalSize", isMounted ? qint64(16000000000) : qint64(0)},
+                       {"usedSize", isMounted ? qint64(4320000000) : qint64(0)},
+                       {"freeSize", isMounted ? qint64(11680000000) : qint64(0)}};
+  };
+  const auto usbDisk = [&](bool isMounted) {
+    return QVariantMap{
+        {"deviceNode", "/dev/sdb"},    {"name", "SanDisk Ultra"},
+        {"size", qint64(16000000000)}, {"protocol", "USB"},
+        {"type", "external"},          {"volumes", QVariantList{usbVolume(isMounted)}}};
+  };
+  const QVariant internal = disks.at(0);
+  disks = {usbDisk(true), internal};
+  bool busy = true;  // the first eject finds the volume in use
+  QStringList asked;
+  messenger.setHandler(
+      native::kDiskUtilityChannel, [&](const MethodCall& call, const MethodResult& result) {
+        asked.append(call.method);
+        const auto done = [&](const char* code) {
+          result.success(QVariantMap{{"success", true}, {"code", code}, {"arg", "USB"}});
+        };
+        if (call.method == "listDisks") {
+          result.success(disks);
+        } else if (call.method == "unmountVolume") {
+          disks = {usbDisk(false), internal};
+          done("volumeUnmounted");
+        } else if (call.method == "mountVolume") {
+          disks = {usbDisk(true), internal};
+          done("volumeMounted");
+        } else if (call.method == "ejectDisk" && busy) {
+          busy = false;
+          result.success(QVariantMap{{"success", false},
+                                     {"code", "failed"},
+                                     {"message", "target is busy"},
+                                     {"detail", "target is busy"}});
+        } else if (call.method == "ejectDisk") {
+          disks = {internal};
+          done("diskEjected");
+        }
+      });
+  const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(QStringLiteral("en"));
+  const auto mountPoint = [&] {
+    return diskUtilityView(diskUtility.state(), false, *l).details.at(1).value;
+  };
+
+  click("section-tab-files.tab.diskUtility");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.volumeTitle") != nullptr; }))
+      << zt::test::warningText();
+  EXPECT_EQ(text("diskUtility.volumeTitle"), "USB");
+  ASSERT_NE(find("diskUtility.wipeUnavailable"), nullptr);
+  EXPECT_EQ(text("diskUtility.wipeUnavailable"), "Not available on this platform");
+  EXPECT_EQ(find("diskUtility.wipeStart"), nullptr) << "no levels are offered";
+  shot("disk-utility-wipe-unavailable");
+
+  click("diskUtility.unmount");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.notice") != nullptr; }));
+  EXPECT_EQ(find("diskUtility.notice")->property("message").toString(),
+            "USB unmounted and safe to remove");
+  EXPECT_EQ(mountPoint(), "Not mounted");
+  EXPECT_EQ(find("diskUtility.unmount"), nullptr);
+  EXPECT_NE(find("diskUtility.mount"), nullptr);
+  EXPECT_EQ(find("diskUtility.percent"), nullptr);
+  EXPECT_EQ(find("diskUtility.benchmark"), nullptr);
+  shot("disk-utility-after-unmount");
+
+  click("diskUtility.mount");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.unmount") != nullptr; }));
+  EXPECT_EQ(find("diskUtility.notice")->property("message").toString(), "USB mounted");
+  EXPECT_EQ(mountPoint(), mounted.path());
+  EXPECT_EQ(text("diskUtility.percent"), "27.0%");
+  shot("disk-utility-after-mount");
+
+  // A volume without room for the speed test's file is never written to.
+  const std::shared_ptr<tools::DiskBenchNotifier> bench = acquireDiskBench();
+  bench->setFreeSpaceReader([](const QString&) { return std::optional<qint64>(40 << 20); });
+  click("diskUtility.benchStart");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.benchError") != nullptr; }));
+  EXPECT_EQ(find("diskUtility.benchError")->property("message").toString(),
+            "Not enough free space on " + mounted.path() +
+                ": the test file needs 48.0 MB, and 40.0 MB is free.");
+  EXPECT_TRUE(QDir(mounted.path()).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
+  shot("disk-utility-speed-test-no-space");
+  bench->setFreeSpaceReader(tools::benchFreeSpace);
+
+  click("diskUtility.eject");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.error") != nullptr; }));
+  EXPECT_EQ(find("diskUtility.notice"), nullptr);
+  EXPECT_EQ(text("diskUtility.volumeTitle"), "USB");
+  shot("disk-utility-eject-failed");
+  // Another volume chosen: the eject's failure is not its own.
+  diskUtility.selectVolume(diskUtility.state().disks.at(1).volumes.at(1));
+  pump();
+  EXPECT_EQ(text("diskUtility.volumeTitle"), "root");
+  EXPECT_EQ(find("diskUtility.error"), nullptr);
+
+  diskUtility.selectVolume(diskUtility.state().disks.at(0).volumes.at(0));
+  pump();
+  click("diskUtility.eject");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.looseNotice") != nullptr; }));
+  EXPECT_EQ(find("diskUtility.looseNotice")->property("message").toString(), "USB ejected");
+  EXPECT_EQ(find("diskUtility.detail"), nullptr) << "nothing takes the ejected volume's place";
+  EXPECT_NE(find("diskUtility.selectHint"), nullptr);
+  EXPECT_EQ(find("diskUtility.error"), nullptr);
+  EXPECT_EQ(asked.filter("ejectDisk").size(), 2);
+  EXPECT_EQ(log.lines.filter("eject /dev/sdb1: failed").size(), 1);
+  shot("disk-utility-after-eject");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

@@ -263,7 +263,7 @@ TEST(IntegrityNotifier, BaselineCheckAndFailures) {
   notifier.computeBaseline();  // busy: nothing
   EXPECT_EQ(core.computedRoots, QList<QStringList>{{"/etc/hosts"}});
   core.baseline.finish(IntegrityBaselineData({FileIntegrityEntry("/etc/hosts", "abc", 1, 2)},
-                                             ScanCoverageData(0, 1)));
+                                             ScanCoverageData(0, 1, 0)));
   settle(compute);
   EXPECT_TRUE(notifier.state().hasBaseline);
   EXPECT_EQ(notifier.state().coverage.unreadableFolders(), 1u);
@@ -273,7 +273,7 @@ TEST(IntegrityNotifier, BaselineCheckAndFailures) {
   QFuture<void> check = notifier.checkIntegrity();
   EXPECT_EQ(core.checkedRoots, QList<QStringList>{{"/etc/hosts"}});
   core.check.finish(IntegrityCheckData({IntegrityChangeData("/etc/hosts", 0, "abc", "def")},
-                                       ScanCoverageData(0, 2)));
+                                       ScanCoverageData(0, 2, 0)));
   settle(check);
   EXPECT_EQ(notifier.state().changes.size(), 1);
   // The check's own coverage replaces the baseline's.

@@ -161,8 +161,11 @@ TEST(SecurityViewRecords, IntegrityNeverCallsUnseenFilesIntact) {
     QString title;
   };
   const Case cases[] = {
-      {ScanCoverageData(0, 0), "", "All Files Intact"},
-      {ScanCoverageData(0, 1), "1 folder could not be read, so the files in it are not checked",
+      {ScanCoverageData(0, 0, 0), "", "All Files Intact"},
+      {ScanCoverageData(0, 1, 0), "1 folder could not be read, so the files in it are not checked",
+       "Checked Files Intact"},
+      {ScanCoverageData(0, 0, 3),
+       "3 folders lie too deep to be searched, so the files in them are not checked",
        "Checked Files Intact"},
   };
   for (const Case& c : cases) {

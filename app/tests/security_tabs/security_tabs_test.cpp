@@ -216,10 +216,13 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
 
   // A check that could not see everything never says "All Files Intact".
   click("security.integrity.check");
-  world.core.check.finish(IntegrityCheckData({}, ScanCoverageData(0, 3)));
+  world.core.check.finish(IntegrityCheckData({}, ScanCoverageData(0, 1, 1)));
   ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.unseen") != nullptr; }));
   ASSERT_NE(find("security.integrity.intact"), nullptr);
   EXPECT_EQ(scope.integrity().intactTitle, "Checked Files Intact");
+  EXPECT_EQ(scope.integrity().unseenText,
+            "1 folder could not be read, so the files in it are not checked\n"
+            "1 folder lies too deep to be searched, so the files in it are not checked");
   picture("integrity-unseen");
   zt::test::lookInSmallWindow(*view, QStringLiteral("security"),
                               QStringLiteral("integrity-unseen-end"),

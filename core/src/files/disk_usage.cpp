@@ -115,13 +115,15 @@ class DiskTreeBuilder {
 
   void measure(FolderDraft& folder, int depth) {
     if (depth >= kListedDepth) {
-      fold_subtree(folder.path, folder, folder.place);
+      fold_subtree(folder.path, depth, folder, folder.place);
     } else {
       list_folder(folder, depth);
     }
   }
 
-  void fold_subtree(const std::string& path, FolderDraft& into, const WalkPlace& place) {
+  // Counts the files below a folder at `depth` into `into`, down to the deepest level any walk
+  // enters from the root.
+  void fold_subtree(const std::string& path, int depth, FolderDraft& into, const WalkPlace& place) {
     tbb::enumerable_thread_specific<Bucket> totals;
     auto visit = [&](const files::WalkEntry& entry, std::vector<SubtreeLink>& out) {
       if (entry.depth() > 0 && entry.is_regular()) {
@@ -136,7 +138,8 @@ class DiskTreeBuilder {
       }
       return files::WalkControl::Continue;
     };
-    const auto links = files::walk_tree_parallel<SubtreeLink>(path, options(std::nullopt), visit);
+    const auto links = files::walk_tree_parallel<SubtreeLink>(
+        path, options(files::kDeepestWalkedLevel - depth), visit);
     for (const auto& total : totals) {
       into.folded.size += total.size;
       into.folded.count += total.count;

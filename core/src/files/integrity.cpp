@@ -1,7 +1,6 @@
 // The file-integrity monitor: a baseline of digests for the watched files, and the files
-// modified, added and removed since. A file whose path is not valid UTF-8 cannot be named
-// across the bridge as it is (a converted name could be another file's), so it is left out
-// and counted, as are the folders a walk cannot read: the page never calls a set of files
+// modified, added and removed since. The folders a walk cannot read and those it does not
+// enter because they lie five levels down are counted: the page never calls a set of files
 // intact when it could not see all of them.
 
 #include <sys/stat.h>
@@ -40,7 +39,8 @@ std::optional<bridge::FileIntegrityEntry> integrity_entry_for_file(const std::st
 }
 
 // Calls `use` with the path of every regular file down to depth 5 below `folder`; `use`
-// answers false to end the walk. The folders that cannot be read are counted.
+// answers false to end the walk. The folders that cannot be read or lie at depth 5 (not
+// entered) are counted.
 template <class Use>
 bool for_each_regular_file(const std::string& folder, CoverageCount& count, Use&& use) {
   files::WalkOptions options;

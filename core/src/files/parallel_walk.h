@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <tbb/task_group.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -110,28 +111,62 @@ class ParallelWalk {
       return result;
     }
     if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return result;
-    if (options_.maxDepth && *options_.maxDepth <= 0) return result;
+    if (!enters_folder_at(options_, 0)) return result;
     helpers::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) {
       count_unreadable(options_);
       return result;
     }
-    Node top;
-    group_.run([this, &top, &root, fd = std::make_shared<helpers::UniqueFd>(std::move(fd))] {
-      list_folder(top, std::move(*fd), root, 0, true, 0);
+    Tree tree;
+    group_.run([this, &tree, &root, fd = std::make_shared<helpers::UniqueFd>(std::move(fd))] {
+      list_folder(tree.top, std::move(*fd), root, 0, true, 0);
     });
     group_.wait();
     result.finished = !stopped_.load();
-    collect(top, result.findings);
+    collect(tree.top, result.findings);
     return result;
   }
 
  private:
+  // A listed folder: its findings and its sub-folders, each by its index in the listing.
   struct Node {
-    std::vector<std::uint32_t> position;  // entry indexes from the root's listing down to here
+    Node* parent = nullptr;
+    std::uint32_t index = 0;  // in the parent's listing
     std::vector<std::pair<std::uint32_t, Finding>> findings;
     std::vector<std::pair<std::uint32_t, std::unique_ptr<Node>>> children;
   };
+
+  // The listed folders from the root down. Let go of one by one: a tree as deep as the walk
+  // goes would take a stack frame a level to release recursively.
+  struct Tree {
+    Node top;
+    Tree() = default;
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+    ~Tree() {
+      std::vector<std::unique_ptr<Node>> pending;
+      const auto take_children = [&pending](Node& node) {
+        for (auto& child : node.children) pending.push_back(std::move(child.second));
+        node.children.clear();
+      };
+      take_children(top);
+      while (!pending.empty()) {
+        std::unique_ptr<Node> node = std::move(pending.back());
+        pending.pop_back();
+        take_children(*node);
+      }
+    }
+  };
+
+  // The entry indexes from the root's listing down to `index` in `folder`.
+  static std::vector<std::uint32_t> position_of(const Node& folder, std::uint32_t index) {
+    std::vector<std::uint32_t> position{index};
+    for (const Node* node = &folder; node->parent != nullptr; node = node->parent) {
+      position.push_back(node->index);
+    }
+    std::reverse(position.begin(), position.end());
+    return position;
+  }
 
   struct PendingFolder {
     Node* node;
@@ -149,7 +184,7 @@ class ParallelWalk {
   void enter_later(PendingFolder folder, std::shared_ptr<HeldFolder> parent, int depth,
                    dev_t device) {
     group_.run([this, folder = std::move(folder), parent = std::move(parent), depth, device] {
-      if (is_after_stop(folder.node->position)) return;
+      if (is_after_stop(*folder.node->parent, folder.node->index)) return;
       helpers::UniqueFd fd = open_sub_folder(parent.get(), folder.name, folder.path);
       if (fd.valid()) {
         list_folder(*folder.node, std::move(fd), folder.path, depth, false, device);
@@ -174,7 +209,7 @@ class ParallelWalk {
         count_unreadable(options_);
         return;
       }
-      if (stopped_.load(std::memory_order_relaxed) && is_after_stop(node.position, index)) break;
+      if (stopped_.load(std::memory_order_relaxed) && is_after_stop(node, index)) break;
       entryPath = join_path(path, name);
       const char* relative = entryPath.c_str() + (entryPath.size() - name.size());
       const auto kind = listed_kind(fd.get(), relative, type);
@@ -184,14 +219,14 @@ class ParallelWalk {
       for (auto& finding : found) node.findings.emplace_back(index, std::move(finding));
       found.clear();
       if (control == WalkControl::Stop) {
-        stop_at(node.position, index);
+        stop_at(node, index);
         break;
       }
       if (*kind != EntryKind::Directory || control == WalkControl::SkipSubtree) continue;
-      if (options_.maxDepth && depth + 1 >= *options_.maxDepth) continue;
+      if (!enters_folder_at(options_, depth + 1)) continue;
       auto child = std::make_unique<Node>();
-      child->position = node.position;
-      child->position.push_back(index);
+      child->parent = &node;
+      child->index = index;
       pending.push_back({child.get(), std::string(name), entryPath});
       node.children.emplace_back(index, std::move(child));
     }
@@ -208,18 +243,16 @@ class ParallelWalk {
   }
 
   // The stopping entry is the earliest in walk order among those that asked to stop.
-  void stop_at(const std::vector<std::uint32_t>& folder, std::uint32_t index) {
-    auto position = folder;
-    position.push_back(index);
+  void stop_at(const Node& folder, std::uint32_t index) {
+    auto position = position_of(folder, index);
     const std::lock_guard lock(stopMutex_);
     if (!stopped_.load() || position < stopPosition_) stopPosition_ = std::move(position);
     stopped_.store(true);
   }
 
-  bool is_after_stop(const std::vector<std::uint32_t>& folder, std::uint32_t index) {
-    auto position = folder;
-    position.push_back(index);
-    return is_after_stop(position);
+  bool is_after_stop(const Node& folder, std::uint32_t index) {
+    if (!stopped_.load()) return false;
+    return is_after_stop(position_of(folder, index));
   }
 
   bool is_after_stop(const std::vector<std::uint32_t>& position) {
@@ -236,6 +269,7 @@ class ParallelWalk {
       std::size_t child = 0;
     };
     std::vector<Cursor> stack{{&top}};
+    std::vector<std::uint32_t> position;  // the indexes down to the folder on top of the stack
     while (!stack.empty()) {
       Cursor& at = stack.back();
       Node& node = *at.node;
@@ -243,14 +277,20 @@ class ParallelWalk {
       const bool moreChildren = at.child < node.children.size();
       if (!moreFindings && !moreChildren) {
         stack.pop_back();
+        if (!position.empty()) position.pop_back();
         continue;
       }
       if (moreFindings &&
           (!moreChildren || node.findings[at.finding].first <= node.children[at.child].first)) {
-        const std::uint32_t index = node.findings[at.finding].first;
-        if (stopped_.load() && is_after_stop(node.position, index)) return;
+        if (stopped_.load()) {
+          position.push_back(node.findings[at.finding].first);
+          const bool after = is_after_stop(position);
+          position.pop_back();
+          if (after) return;
+        }
         out.push_back(std::move(node.findings[at.finding++].second));
       } else {
+        position.push_back(node.children[at.child].first);
         stack.push_back({node.children[at.child++].second.get()});
       }
     }

@@ -3,7 +3,7 @@
 namespace zt::files {
 
 bridge::ScanCoverageData coverage_of(FolderProblem problem) {
-  return {static_cast<std::uint8_t>(problem), 0};
+  return {static_cast<std::uint8_t>(problem), 0, 0};
 }
 
 }  // namespace zt::files

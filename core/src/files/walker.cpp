@@ -93,7 +93,7 @@ class Walker {
     const WalkControl control = visit_(WalkEntry(root, last_offset(root), 0, kind, -1));
     if (control == WalkControl::Stop) return false;
     if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return true;
-    if (options_.maxDepth && *options_.maxDepth <= 0) return true;
+    if (!enters_folder_at(options_, 0)) return true;
     helpers::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid()) {
       count_unreadable(options_);
@@ -163,7 +163,7 @@ class Walker {
     const WalkControl control = visit_(entry);
     if (control == WalkControl::Stop) return false;
     if (*kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return true;
-    if (options_.maxDepth && depth >= *options_.maxDepth) return true;
+    if (!enters_folder_at(options_, depth)) return true;
     helpers::UniqueFd child(
         ::openat(parentFd, relative, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (child.valid()) {
@@ -195,6 +195,12 @@ std::optional<struct stat> WalkEntry::stat_no_follow() const {
   }
   if (rc != 0) return std::nullopt;
   return status;
+}
+
+bool enters_folder_at(const WalkOptions& options, int depth) {
+  if ((!options.maxDepth || depth < *options.maxDepth) && depth < kDeepestWalkedLevel) return true;
+  if (options.unwalkedFolders != nullptr) options.unwalkedFolders->fetch_add(1);
+  return false;
 }
 
 bool walk_tree(const std::string& root, const WalkOptions& options, const WalkVisitor& visit) {

@@ -66,7 +66,20 @@ struct WalkOptions {
   // When given, counts the folders (the root included) that the walk meant to enter but could
   // not open, list to the end or enter; what they hold is missing from the walk.
   std::atomic<std::uint64_t>* unreadableFolders = nullptr;
+  // When given, counts the folders the walk produced but did not enter because they lie at
+  // maxDepth or at kDeepestWalkedLevel (a folder the visitor skipped is not counted).
+  std::atomic<std::uint64_t>* unwalkedFolders = nullptr;
 };
+
+// The deepest level any walk enters: a folder at this depth is produced, never entered. Each
+// level a walk holds costs it the folder's listing and a path that grows with the depth; no
+// one keeps files this deep, but a tree made to trip scanners (or a loop of bind mounts) goes
+// on for as long as it likes.
+inline constexpr int kDeepestWalkedLevel = 10'000;
+
+// Whether a walk enters a folder at `depth`; one that it does not enter is counted as
+// unwalked.
+bool enters_folder_at(const WalkOptions& options, int depth);
 
 using WalkVisitor = std::function<WalkControl(const WalkEntry&)>;
 

@@ -58,7 +58,8 @@ TEST(IntegrityBaseline, FilesAndFoldersWithTheirLimits) {
 
   const auto baseline = compute_integrity_baseline(
       {single.string(), (dir.path() / "watched").string(), (dir.path() / "absent").string()});
-  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0}));
+  // watched/1/2/3/4/5 is listed but not entered.
+  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0, 1}));
   const auto& entries = baseline.entries;
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries[0],
@@ -184,6 +185,36 @@ TEST(IntegrityCoverage, NamesThatAreNotUtf8AreTrackedAndUnreadableFoldersCounted
     const auto check = compare_integrity_baseline(baseline.entries, {watched.string()});
     EXPECT_EQ(check.coverage.unreadableFolders, 1u);
     fs::permissions(closed, fs::perms::owner_all);
+  }
+}
+
+// The walks list five levels below a monitored folder. A file deeper down is never tracked, so
+// a change to it goes unseen: the baseline and every check count the folders they did not
+// enter, and the page never calls such a set of files intact.
+TEST(IntegrityCoverage, FoldersBelowTheWalkedDepthAreCounted) {
+  struct Case {
+    const char* file;  // below the monitored folder
+    bool tracked;
+    std::uint64_t unwalked;
+  } cases[] = {
+      {"top.txt", true, 0},
+      {"1/2/3/4/five.txt", true, 0},
+      {"1/2/3/4/5/six.txt", false, 1},
+      {"1/2/3/4/5/6/7/eight.txt", false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    testing::TempDir dir;
+    const auto watched = dir.mkdir("watched");
+    const auto file = dir.write(std::string("watched/") + c.file, "before");
+    const auto baseline = compute_integrity_baseline({watched.string()});
+    EXPECT_EQ(baseline.entries.size(), c.tracked ? 1u : 0u);
+    EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0, c.unwalked}));
+
+    dir.write(std::string("watched/") + c.file, "after");
+    const auto check = compare_integrity_baseline(baseline.entries, {watched.string()});
+    EXPECT_EQ(check.changes.size(), c.tracked ? 1u : 0u);
+    EXPECT_EQ(check.coverage.unwalkedFolders, c.unwalked);
   }
 }
 

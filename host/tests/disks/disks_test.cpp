@@ -55,7 +55,8 @@ TEST(Lsblk, LaptopDisksVolumesAndKinds) {
 TEST(Lsblk, VolumeMaps) {
   const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage);
   const QVariantMap root = volumeOf(disks, "/dev/mapper/nvme0n1p2_crypt");
-  EXPECT_EQ(root.size(), 14);
+  EXPECT_EQ(root.size(), 15);
+  EXPECT_EQ(root.value("canWipeFreeSpace"), false) << "Linux has no free-space wipe";
   EXPECT_EQ(root.value("isBootVolume"), true);
   EXPECT_EQ(root.value("uuid"), "c0a8e3f2-71d4-4b9e-8a5c-0e9f3b6d2a71");
   EXPECT_EQ(root.value("mountPoint"), "/");
@@ -204,15 +205,54 @@ TEST(LinuxDiskSource, VolumeActionsRunUdisksctlWithTheNodeAsOneArgument) {
   LinuxDiskSource source(runner, "/usr/bin/lsblk", "/usr/bin/udisksctl", fakeUsage);
   EXPECT_EQ(source.unmount("/dev/sdb1").value("message"), "Unmounted /dev/sdb1.");
   source.mount("/dev/sdb1");
-  source.eject("/dev/sdb");
   const auto calls = runner.calls();
-  ASSERT_EQ(calls.size(), 3);
+  ASSERT_EQ(calls.size(), 2);
   EXPECT_EQ(calls[0].arguments, (QStringList{"unmount", "-b", "/dev/sdb1"}));
   EXPECT_EQ(calls[1].arguments, (QStringList{"mount", "-b", "/dev/sdb1"}));
-  EXPECT_EQ(calls[2].arguments, (QStringList{"power-off", "-b", "/dev/sdb"}));
   EXPECT_EQ(source.wipeFreeSpace("/media/usb", 2).value("code"), "notAvailable");
   LinuxDiskSource without(runner, "/usr/bin/lsblk", QString(), fakeUsage);
   EXPECT_EQ(without.mount("/dev/sdb1").value("code"), "notAvailable");
+  EXPECT_EQ(without.eject("/dev/sdb1").value("code"), "notAvailable");
+}
+
+// A disk is powered off only once nothing of it is mounted: its mounted volumes are unmounted
+// first, and one that stays mounted keeps the power on.
+TEST(LinuxDiskSource, EjectUnmountsTheDiskThenPowersItOff) {
+  const QByteArray busy =
+      "Error unmounting /dev/sda1: GDBus.Error:org.freedesktop.UDisks2.Error.DeviceBusy: "
+      "Error unmounting /dev/sda1: target is busy\n";
+  struct Case {
+    const char* node;
+    bool busy;
+    QList<QStringList> udisksctl;
+    bool success;
+  } cases[] = {
+      {"/dev/sdb1", false, {{"power-off", "-b", "/dev/sdb"}}, true},  // nothing mounted
+      {"/dev/sdb", false, {{"power-off", "-b", "/dev/sdb"}}, true},
+      {"/dev/sda1", false, {{"unmount", "-b", "/dev/sda1"}, {"power-off", "-b", "/dev/sda"}}, true},
+      {"/dev/sda1", true, {{"unmount", "-b", "/dev/sda1"}}, false},
+      {"/dev/sdz1", false, {}, false},  // not listed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.node);
+    FakeCommandRunner runner;
+    runner.answerAny("/usr/bin/lsblk",
+                     FakeCommandRunner::exited(0, test::readFixture("lsblk_laptop.json")));
+    runner.answerAny("/usr/bin/udisksctl", c.busy ? FakeCommandRunner::exited(1, {}, busy)
+                                                  : FakeCommandRunner::exited(0));
+    LinuxDiskSource source(runner, "/usr/bin/lsblk", "/usr/bin/udisksctl", fakeUsage,
+                           [] { return QByteArray(); });
+    const QVariantMap answer = source.eject(QString::fromLatin1(c.node));
+    EXPECT_EQ(answer.value("success").toBool(), c.success);
+    QList<QStringList> udisksctl;
+    for (const auto& call : runner.calls()) {
+      if (call.program == "/usr/bin/udisksctl") udisksctl.append(call.arguments);
+    }
+    EXPECT_EQ(udisksctl, c.udisksctl);
+    if (c.busy) {
+      EXPECT_EQ(answer.value("detail").toString(), QString::fromUtf8(busy).trimmed());
+    }
+  }
 }
 
 TEST(VolumeUsage, StatvfsOfATemporaryFolder) {

@@ -54,7 +54,9 @@ struct RecordingDisks : DiskSource {
   QStringList calls;
   QVariantList listDisks() override {
     return {QVariantMap{{"deviceNode", "/dev/sdb"},
+                        {"name", "SanDisk"},
                         {"volumes", QVariantList{QVariantMap{{"deviceNode", "/dev/sdb1"},
+                                                             {"name", "USB"},
                                                              {"mountPoint", "/media/usb"}}}}}};
   }
   QVariantMap volumeInfo(const QString& node) override {
@@ -267,15 +269,18 @@ TEST_F(Routing, GetVolumeInfoWithoutDeviceIsSuccessWithNoValue) {
                   .isEmpty());
 }
 
+// A success answers the action's own code with the name the listing gives the device.
 TEST_F(Routing, VolumeActionsReachOnlyListedDevices) {
-  EXPECT_EQ(call(channel::kDiskUtility, "mountVolume", QVariantMap{{"deviceNode", "/dev/sdb1"}})
-                .value.toMap()
-                .value("code"),
-            "done");
-  EXPECT_EQ(call(channel::kDiskUtility, "ejectDisk", QVariantMap{{"deviceNode", "/dev/sdb"}})
-                .value.toMap()
-                .value("code"),
-            "done");
+  const QVariantMap mounted =
+      call(channel::kDiskUtility, "mountVolume", QVariantMap{{"deviceNode", "/dev/sdb1"}})
+          .value.toMap();
+  EXPECT_EQ(mounted.value("code"), "volumeMounted");
+  EXPECT_EQ(mounted.value("arg"), "USB");
+  const QVariantMap ejected =
+      call(channel::kDiskUtility, "ejectDisk", QVariantMap{{"deviceNode", "/dev/sdb"}})
+          .value.toMap();
+  EXPECT_EQ(ejected.value("code"), "diskEjected");
+  EXPECT_EQ(ejected.value("arg"), "SanDisk");
   const QVariantMap refused =
       call(channel::kDiskUtility, "unmountVolume", QVariantMap{{"deviceNode", "/dev/sda1; reboot"}})
           .value.toMap();

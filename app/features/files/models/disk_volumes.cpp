@@ -109,6 +109,7 @@ Volume Volume::fromMap(const QVariantMap& map) {
              roleIn(volume.role, {QStringLiteral("preboot"), QStringLiteral("recovery"),
                                   QStringLiteral("vm"), QStringLiteral("system")}));
   volume.ejectable = boolOr(map, QStringLiteral("ejectable"), false);
+  volume.canWipeFreeSpace = boolOr(map, QStringLiteral("canWipeFreeSpace"), true);
   return volume;
 }
 

@@ -36,6 +36,8 @@ struct Volume {
   bool isBootVolume = false;
   bool isSystemVolume = false;
   bool ejectable = false;
+  // The host can overwrite the volume's free space (a platform without such a wipe says so).
+  bool canWipeFreeSpace = true;
 
   // Preboot, recovery, VM and EFI volumes: hidden by default, never picked by itself.
   bool isSystemRole() const;

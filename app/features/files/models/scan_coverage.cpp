@@ -33,8 +33,14 @@ QString folderFailureText(const FolderFailure& failure, const AppLocalizations& 
 }
 
 QString coverageNote(const ScanCoverageData& coverage, const AppLocalizations& l) {
-  if (coverage.unreadableFolders() == 0) return {};
-  return l.files_scanUnreadableFolders(saturatedToInt(coverage.unreadableFolders()));
+  QStringList lines;
+  if (coverage.unreadableFolders() > 0) {
+    lines.append(l.files_scanUnreadableFolders(saturatedToInt(coverage.unreadableFolders())));
+  }
+  if (coverage.unwalkedFolders() > 0) {
+    lines.append(l.files_scanUnwalkedFolders(saturatedToInt(coverage.unwalkedFolders())));
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace zt::app::files

@@ -28,8 +28,8 @@ std::optional<FolderFailure> folderFailureOf(const ScanCoverageData& coverage, c
 // The error text that names the folder.
 QString folderFailureText(const FolderFailure& failure, const AppLocalizations& l);
 
-// What a result leaves out: the folders that could not be read; empty when it leaves out
-// nothing.
+// What a result leaves out: folders that could not be read, folders too deep to be searched;
+// one line each, empty when it leaves out nothing.
 QString coverageNote(const ScanCoverageData& coverage, const AppLocalizations& l);
 
 }  // namespace zt::app::files

@@ -73,7 +73,11 @@ void addBenchmark(DiskUtilityView& view, const BenchmarkState& bench, const AppL
                       {l.toolBench_phaseRandRead(), wholeRate(bench.result->randReadIops, iops)}};
     if (bench.result->throughCache) view.benchCachedNote = l.toolBench_cachedNote();
   }
-  if (bench.error) view.benchErrorText = bench.error->errorText(l);
+  if (bench.refusedForSpace) {
+    view.benchErrorText = tools::spaceRefusalText(bench.shortage, l);
+  } else if (bench.error) {
+    view.benchErrorText = bench.error->errorText(l);
+  }
 }
 
 void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizations& l) {
@@ -101,6 +105,7 @@ void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizati
   view.showEject = volume.ejectable;
   view.showBenchmark = volume.isMounted;
   view.showWipe = volume.isMounted;
+  view.wipeAvailable = volume.canWipeFreeSpace;
   view.wipeDialogText = l.files_wipeDialogContent(volume.name.value_or(volume.deviceNode),
                                                   formatBytes(volume.freeSize));
 }
@@ -138,14 +143,19 @@ DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVo
   view.wipingText = l.files_wiping();
   view.wipeDoneText = l.files_wipeComplete();
   view.wipeStartLabel = l.files_wipeStart();
+  view.wipeUnavailableText = l.maintResult_notAvailable();
   view.wipeLevels = {{l.files_wipeLevelZeroFillLabel(), l.files_wipeLevelZeroFillDesc()},
                      {l.files_wipeLevelRandomLabel(), l.files_wipeLevelRandomDesc()},
                      {l.files_wipeLevelDodLabel(), l.files_wipeLevelDodDesc()},
                      {l.files_wipeLevelGutmannLabel(), l.files_wipeLevelGutmannDesc()}};
   view.hasSelection = state.selectedVolume.has_value();
   if (view.hasSelection) addDetails(view, *state.selectedVolume, l);
-  view.showError = state.error.has_value();
-  if (state.error) view.errorText = state.error->errorText(l);
+  const QString selected = view.hasSelection ? state.selectedVolume->deviceNode : QString();
+  view.showError = state.error.has_value() &&
+                   (state.errorDeviceNode.isEmpty() || state.errorDeviceNode == selected);
+  if (view.showError) view.errorText = state.error->errorText(l);
+  view.showNotice = state.notice && (!view.hasSelection || state.notice->deviceNode == selected);
+  if (view.showNotice) view.noticeText = state.notice->result.text(l).value_or(l.common_done());
   addBenchmark(view, state.benchmark, l);
   view.wiping = state.wipe.isRunning;
   view.wipeDone = !state.wipe.isRunning && state.wipe.isDone;

@@ -88,6 +88,8 @@ struct DiskUtilityView {
   Q_PROPERTY(QString ejectLabel MEMBER ejectLabel)
   Q_PROPERTY(bool showError MEMBER showError)
   Q_PROPERTY(QString errorText MEMBER errorText)
+  Q_PROPERTY(bool showNotice MEMBER showNotice)
+  Q_PROPERTY(QString noticeText MEMBER noticeText)
   Q_PROPERTY(QString closeLabel MEMBER closeLabel)
   Q_PROPERTY(bool showBenchmark MEMBER showBenchmark)
   Q_PROPERTY(QString benchTitle MEMBER benchTitle)
@@ -101,6 +103,8 @@ struct DiskUtilityView {
   Q_PROPERTY(QString benchErrorText MEMBER benchErrorText)
   Q_PROPERTY(QString benchCachedNote MEMBER benchCachedNote)
   Q_PROPERTY(bool showWipe MEMBER showWipe)
+  Q_PROPERTY(bool wipeAvailable MEMBER wipeAvailable)
+  Q_PROPERTY(QString wipeUnavailableText MEMBER wipeUnavailableText)
   Q_PROPERTY(QString wipeTitle MEMBER wipeTitle)
   Q_PROPERTY(QString wipeDescription MEMBER wipeDescription)
   Q_PROPERTY(QString wipeNote MEMBER wipeNote)
@@ -131,8 +135,13 @@ struct DiskUtilityView {
   int usageLevel = 0;  // 0 plain, 1 above 70 %, 2 above 90 %
   bool showUnmount = false, showMount = false, showEject = false;
   QString mountLabel, unmountLabel, ejectLabel;
+  // The last volume action's failure or success, shown with the volume it concerns (a list
+  // failure with any); the success of an eject, which leaves nothing selected, beside the
+  // hint to select a volume.
   bool showError = false;
-  QString errorText, closeLabel;
+  QString errorText;
+  bool showNotice = false;
+  QString noticeText, closeLabel;
   // The speed test: its start view unless it runs or has figures.
   bool showBenchmark = false;
   QString benchTitle, benchDescription, benchStartLabel;
@@ -143,6 +152,9 @@ struct DiskUtilityView {
   QString benchRunAgainLabel, benchErrorText;
   QString benchCachedNote;  // empty unless the rates went through the page cache
   bool showWipe = false;
+  // Where the host has no free-space wipe, the card says so in place of offering one.
+  bool wipeAvailable = true;
+  QString wipeUnavailableText;
   QString wipeTitle, wipeDescription, wipeNote;
   bool wiping = false;
   QString wipingText;

@@ -26,6 +26,15 @@ NativeResult resultOf(const QVariantMap& answer) {
   return NativeResult::exception(QStringLiteral("The host's answer could not be read"));
 }
 
+std::optional<Volume> listedVolume(const QList<PhysicalDisk>& disks, const QString& deviceNode) {
+  for (const PhysicalDisk& disk : disks) {
+    for (const Volume& volume : disk.volumes) {
+      if (volume.deviceNode == deviceNode) return volume;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Volume> firstMountedUserVolume(const QList<PhysicalDisk>& disks) {
   for (const PhysicalDisk& disk : disks) {
     for (const Volume& volume : disk.volumes) {
@@ -41,6 +50,8 @@ QString benchErrorName(tools::BenchError error) {
       return QStringLiteral("noDirectory");
     case tools::BenchError::permissionDenied:
       return QStringLiteral("permissionDenied");
+    case tools::BenchError::notEnoughSpace:
+      return QStringLiteral("notEnoughSpace");
     case tools::BenchError::failed:
       break;
   }
@@ -79,15 +90,19 @@ void DiskUtilityNotifier::publish(DiskUtilityState state) {
   emit stateChanged();
 }
 
-QFuture<void> DiskUtilityNotifier::loadDisks() {
+QFuture<void> DiskUtilityNotifier::loadDisks() { return startLoad(true); }
+
+QFuture<void> DiskUtilityNotifier::startLoad(bool pickFirst) {
   DiskUtilityState next = state_;
   next.isLoadingDisks = true;
   next.error.reset();
+  next.errorDeviceNode.clear();
+  next.notice.reset();
   publish(std::move(next));
-  return loadFlow().future();
+  return loadFlow(pickFirst).future();
 }
 
-LoopTask<> DiskUtilityNotifier::loadFlow() {
+LoopTask<> DiskUtilityNotifier::loadFlow(bool pickFirst) {
   const std::shared_ptr<bool> alive = alive_;
   std::optional<QList<PhysicalDisk>> disks;
   std::optional<NativeResult> failure;
@@ -113,7 +128,14 @@ LoopTask<> DiskUtilityNotifier::loadFlow() {
   DiskUtilityState next = state_;
   next.disks = *disks;
   next.isLoadingDisks = false;
-  if (!next.selectedVolume) next.selectedVolume = firstMountedUserVolume(next.disks);
+  // The details follow the listing: a volume mounted or unmounted since it was chosen shows its
+  // mount point, usage and actions as they are now, and one that is gone is no longer shown.
+  if (next.selectedVolume) {
+    next.selectedVolume = listedVolume(next.disks, next.selectedVolume->deviceNode);
+  }
+  if (!next.selectedVolume && pickFirst) {
+    next.selectedVolume = firstMountedUserVolume(next.disks);
+  }
   publish(std::move(next));
 }
 
@@ -125,26 +147,27 @@ void DiskUtilityNotifier::selectVolume(const Volume& volume) {
 
 QFuture<void> DiskUtilityNotifier::mountVolume(const QString& deviceNode) {
   return actionFlow(
-             QStringLiteral("mount ") + deviceNode,
+             QStringLiteral("mount "), deviceNode,
              [this, deviceNode] { return channel_.mountVolume(deviceNode); }, false)
       .future();
 }
 
 QFuture<void> DiskUtilityNotifier::unmountVolume(const QString& deviceNode) {
   return actionFlow(
-             QStringLiteral("unmount ") + deviceNode,
+             QStringLiteral("unmount "), deviceNode,
              [this, deviceNode] { return channel_.unmountVolume(deviceNode); }, false)
       .future();
 }
 
 QFuture<void> DiskUtilityNotifier::ejectDisk(const QString& deviceNode) {
   return actionFlow(
-             QStringLiteral("eject ") + deviceNode,
+             QStringLiteral("eject "), deviceNode,
              [this, deviceNode] { return channel_.ejectDisk(deviceNode); }, true)
       .future();
 }
 
-LoopTask<> DiskUtilityNotifier::actionFlow(QString label, HostCall call, bool clearsSelection) {
+LoopTask<> DiskUtilityNotifier::actionFlow(QString verb, QString deviceNode, HostCall call,
+                                           bool ejects) {
   const std::shared_ptr<bool> alive = alive_;
   NativeResult result;
   try {
@@ -154,19 +177,27 @@ LoopTask<> DiskUtilityNotifier::actionFlow(QString label, HostCall call, bool cl
   } catch (...) {
     result = caughtResult();
   }
-  result.log(label);
+  result.log(verb + deviceNode);
   if (!*alive) co_return;
-  if (result.success && clearsSelection) {
+  // An ejected disk is gone: nothing is selected afterwards, and no other volume takes its
+  // place by itself.
+  const bool ejected = result.success && ejects;
+  if (ejected) {
     DiskUtilityState next = state_;
     next.selectedVolume.reset();
     publish(std::move(next));
   }
-  const QFuture<void> reloading = loadDisks();
+  const QFuture<void> reloading = startLoad(!ejected);
   co_await awaitFuture(reloading);
-  if (!*alive || result.success) co_return;
-  // After the reload, which clears the error.
+  if (!*alive) co_return;
+  // After the reload, which clears the last outcome; told with the volume it concerns.
   DiskUtilityState next = state_;
-  next.error = result;
+  if (result.success) {
+    next.notice = VolumeActionNotice{deviceNode, result};
+  } else {
+    next.error = result;
+    next.errorDeviceNode = deviceNode;
+  }
   publish(std::move(next));
 }
 
@@ -259,7 +290,10 @@ void DiskUtilityNotifier::finishBenchmark(const tools::BenchState& bench, const 
     publishBenchmark(
         BenchmarkState{BenchmarkPhase::complete, benchmarkResultOf(*bench.result), std::nullopt});
   } else {
-    publishBenchmark(BenchmarkState{BenchmarkPhase::idle, std::nullopt, error});
+    BenchmarkState stopped{BenchmarkPhase::idle, std::nullopt, error};
+    stopped.refusedForSpace = bench.error == tools::BenchError::notEnoughSpace;
+    stopped.shortage = bench.shortage;
+    publishBenchmark(stopped);
   }
 }
 
@@ -282,6 +316,8 @@ void DiskUtilityNotifier::publishBenchmark(BenchmarkState benchmark) {
 void DiskUtilityNotifier::clearError() {
   DiskUtilityState next = state_;
   next.error.reset();
+  next.errorDeviceNode.clear();
+  next.notice.reset();
   publish(std::move(next));
 }
 

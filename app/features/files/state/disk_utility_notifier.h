@@ -31,11 +31,15 @@ class DiskUtilityNotifier : public QObject {
 
   const DiskUtilityState& state() const { return state_; }
 
+  // Lists the disks afresh; the selected volume takes its new record (or is no longer selected
+  // when gone), and with none selected the first mounted user volume is.
   QFuture<void> loadDisks();
   void selectVolume(const Volume& volume);
+  // A volume action's success is kept as the notice, its failure as the error, each with the
+  // device node it concerns; the listing is reloaded first.
   QFuture<void> mountVolume(const QString& deviceNode);
   QFuture<void> unmountVolume(const QString& deviceNode);
-  // Ejects the disk of the selected volume; a success clears the selection.
+  // Ejects the disk of the selected volume; a success leaves nothing selected.
   QFuture<void> ejectDisk(const QString& deviceNode);
   // Nothing while a wipe runs.
   QFuture<void> wipeFreeSpace(const QString& mountPoint, WipeLevel level);
@@ -44,6 +48,7 @@ class DiskUtilityNotifier : public QObject {
   QFuture<void> runBenchmark(const QString& volumePath);
   void cancelBenchmark();
   void resetBenchmark();
+  // Drops the last error and the last notice.
   void clearError();
 
  signals:
@@ -51,8 +56,9 @@ class DiskUtilityNotifier : public QObject {
 
  private:
   using HostCall = std::function<QFuture<QVariantMap>()>;
-  LoopTask<> loadFlow();
-  LoopTask<> actionFlow(QString label, HostCall call, bool clearsSelection);
+  QFuture<void> startLoad(bool pickFirst);
+  LoopTask<> loadFlow(bool pickFirst);
+  LoopTask<> actionFlow(QString verb, QString deviceNode, HostCall call, bool ejects);
   LoopTask<> wipeFlow(QString mountPoint, WipeLevel level);
   LoopTask<> benchmarkFlow(QString volumePath, int run);
   void followBench(const tools::BenchState& bench, int run);

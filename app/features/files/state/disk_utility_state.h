@@ -5,6 +5,7 @@
 
 #include "core/native/native_result.h"
 #include "features/files/models/disk_volumes.h"
+#include "features/tools/models/disk_bench.h"
 
 namespace zt::app::files {
 
@@ -35,20 +36,34 @@ struct BenchmarkState {
   BenchmarkPhase phase = BenchmarkPhase::idle;
   std::optional<BenchmarkResult> result;      // set in phase complete
   std::optional<native::NativeResult> error;  // the failure of the last run
+  // The last run found no room for its file on the volume (with the error); the shortage is
+  // absent when the free space could not be read.
+  bool refusedForSpace = false;
+  std::optional<tools::BenchShortage> shortage = std::nullopt;
   bool isRunning() const {
     return phase == BenchmarkPhase::sequentialWrite || phase == BenchmarkPhase::sequentialRead;
   }
   friend bool operator==(const BenchmarkState&, const BenchmarkState&) = default;
 };
 
+// What the last volume action did, told with the volume it was done to.
+struct VolumeActionNotice {
+  QString deviceNode;  // as the action was asked for
+  native::NativeResult result;
+};
+
 // The disks and volumes as the tab sees them. Immutable: every change makes a new value.
 struct DiskUtilityState {
   QList<PhysicalDisk> disks;
   bool isLoadingDisks = false;
+  // The volume whose details are shown, as the last listing has it.
   std::optional<Volume> selectedVolume;
   BenchmarkState benchmark;
   WipeState wipe;
   std::optional<native::NativeResult> error;  // of the last list request or volume action
+  // The volume a failed action concerns; empty for a failed list request.
+  QString errorDeviceNode;
+  std::optional<VolumeActionNotice> notice;  // the last volume action that succeeded
 };
 
 }  // namespace zt::app::files

@@ -61,13 +61,26 @@ Item {
             }
         }
     }
-    ZmLabel {
-        objectName: "diskUtility.selectHint"
+    Column {
         anchors.centerIn: right
+        width: Math.min(right.width, 420)
         visible: !root.view.loadingOnly && !root.view.hasSelection
-        text: root.view.selectHint
-        textStyle: Zm.theme.bodyMedium
-        color: Zm.theme.textSecondary
+        spacing: 16
+        // What an eject did, once its volume is gone from the list.
+        AppAlert {
+            objectName: "diskUtility.looseNotice"
+            width: parent.width
+            visible: root.view.showNotice
+            tone: "success"
+            message: root.view.noticeText
+        }
+        ZmLabel {
+            objectName: "diskUtility.selectHint"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.view.selectHint
+            textStyle: Zm.theme.bodyMedium
+            color: Zm.theme.textSecondary
+        }
     }
     VolumeDetailPanel {
         id: right

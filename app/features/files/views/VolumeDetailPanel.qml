@@ -2,8 +2,8 @@ import QtQuick
 import ZmKit
 import App
 
-// The selected volume: its details, how full it is, its actions, the last failure and,
-// when mounted, the drive speed test and the free-space wipe.
+// The selected volume: its details, how full it is, its actions, what the last of them did
+// and, when mounted, the drive speed test and the free-space wipe.
 Flickable {
     id: root
     objectName: "diskUtility.detail"
@@ -96,6 +96,20 @@ Flickable {
                     visible: root.view.showError
                     tone: "error"
                     message: root.view.errorText
+                    actions: [
+                        TarvoButton {
+                            kind: "text"
+                            text: root.view.closeLabel
+                            onClicked: Files.clearDiskError()
+                        }
+                    ]
+                }
+                AppAlert {
+                    objectName: "diskUtility.notice"
+                    width: parent.width
+                    visible: root.view.showNotice
+                    tone: "success"
+                    message: root.view.noticeText
                     actions: [
                         TarvoButton {
                             kind: "text"

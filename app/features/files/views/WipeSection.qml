@@ -2,7 +2,8 @@ import QtQuick
 import ZmKit
 import App
 
-// The free-space wipe of the selected volume: what it does, the run, the outcome.
+// The free-space wipe of the selected volume: what it does, the run, the outcome; where the
+// host has none, only that it is not available.
 AppCard {
     id: root
     objectName: "diskUtility.wipe"
@@ -19,13 +20,24 @@ AppCard {
             Accessible.role: Accessible.Heading
         }
         ZmLabel {
+            objectName: "diskUtility.wipeUnavailable"
             width: parent.width
+            visible: !root.view.wipeAvailable
+            text: root.view.wipeUnavailableText
+            textStyle: Zm.theme.bodyMedium
+            color: Zm.theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+        ZmLabel {
+            width: parent.width
+            visible: root.view.wipeAvailable
             text: root.view.wipeDescription
             textStyle: Zm.theme.bodyMedium
             wrapMode: Text.Wrap
         }
         ZmLabel {
             width: parent.width
+            visible: root.view.wipeAvailable
             text: root.view.wipeNote
             textStyle: Zm.theme.bodySmall
             font.italic: true
@@ -58,7 +70,7 @@ AppCard {
         }
         TarvoButton {
             objectName: "diskUtility.wipeStart"
-            visible: !root.view.wiping && !root.view.wipeDone
+            visible: root.view.wipeAvailable && !root.view.wiping && !root.view.wipeDone
             kind: "secondary"
             text: root.view.wipeTitle
             onClicked: dialog.open()

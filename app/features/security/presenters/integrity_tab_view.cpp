@@ -38,10 +38,18 @@ IntegrityChangeRowView changeRow(const IntegrityChangeData& change, const AppLoc
   return row;
 }
 
-// Folders the walks could not read: a check says nothing about them.
+// Folders the walks could not read, and folders below the depth they walk: a check says
+// nothing about them.
 QString unseenText(const ScanCoverageData& coverage, const AppLocalizations& l) {
-  if (coverage.unreadableFolders() == 0) return {};
-  return l.securityTabs_integrityUnreadableFolders(saturatedToInt(coverage.unreadableFolders()));
+  QStringList lines;
+  if (coverage.unreadableFolders() > 0) {
+    lines << l.securityTabs_integrityUnreadableFolders(
+        saturatedToInt(coverage.unreadableFolders()));
+  }
+  if (coverage.unwalkedFolders() > 0) {
+    lines << l.securityTabs_integrityUnwalkedFolders(saturatedToInt(coverage.unwalkedFolders()));
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/tools/models/disk_bench.h"
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::tools {
 
@@ -12,10 +13,21 @@ std::optional<QString> BenchState::errorText(const AppLocalizations& l10n) const
       return l10n.toolBench_errorNoDir(detail);
     case BenchError::permissionDenied:
       return l10n.toolBench_errorPermission(detail);
+    case BenchError::notEnoughSpace:
+      return spaceRefusalText(shortage, l10n);
     case BenchError::failed:
       break;
   }
   return l10n.toolBench_errorFailed(detail);
+}
+
+QString BenchShortage::text(const AppLocalizations& l10n) const {
+  return l10n.toolBench_errorNoSpace(folder, formatBytes(neededBytes), formatBytes(freeBytes));
+}
+
+QString spaceRefusalText(const std::optional<BenchShortage>& shortage,
+                         const AppLocalizations& l10n) {
+  return shortage ? shortage->text(l10n) : l10n.diskResult_freeSpaceUnknown();
 }
 
 QString defaultBenchVolume() {

@@ -11,7 +11,24 @@ namespace zt::app::tools {
 
 enum class BenchPhase { idle, seqWrite, seqRead, randWrite, randRead, complete };
 
-enum class BenchError { noDirectory, permissionDenied, failed };
+enum class BenchError { noDirectory, permissionDenied, notEnoughSpace, failed };
+
+// Room kept free beyond the scratch file: a run never fills a volume to its last block.
+inline constexpr qint64 kBenchFreeSpaceReserve = 16 << 20;
+
+// A run refused because the folder's volume has no room for its scratch file.
+struct BenchShortage {
+  QString folder;
+  qint64 neededBytes = 0;  // the scratch file and the reserve
+  qint64 freeBytes = 0;    // what unprivileged users may still write there
+  bool operator==(const BenchShortage&) const = default;
+
+  QString text(const AppLocalizations& l10n) const;
+};
+
+// Why a run found no room: the shortage, or that the free space could not be read.
+QString spaceRefusalText(const std::optional<BenchShortage>& shortage,
+                         const AppLocalizations& l10n);
 
 // The four rates of one successful run.
 struct BenchResult {
@@ -34,6 +51,8 @@ struct BenchState {
   std::optional<BenchResult> result;
   std::optional<BenchError> error;
   std::optional<QString> errorDetail;
+  // With the error notEnoughSpace; absent when the free space could not be read.
+  std::optional<BenchShortage> shortage = std::nullopt;
   QString volumePath;
   int testSizeMb = 256;
   bool operator==(const BenchState&) const = default;

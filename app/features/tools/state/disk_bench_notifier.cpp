@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -291,6 +292,12 @@ LoopTask<double> phase(std::shared_ptr<BenchRun> run, std::function<PhaseOutcome
 
 }  // namespace
 
+std::optional<qint64> benchFreeSpace(const QString& folder) {
+  struct statvfs stats {};
+  if (::statvfs(QFile::encodeName(folder).constData(), &stats) != 0) return std::nullopt;
+  return static_cast<qint64>(stats.f_frsize) * static_cast<qint64>(stats.f_bavail);
+}
+
 DiskBenchNotifier::DiskBenchNotifier(QObject* parent) : QObject(parent) {
   state_.volumePath = defaultBenchVolume();
 }
@@ -311,6 +318,10 @@ void DiskBenchNotifier::setTestSize(int sizeMb) {
   BenchState next = state_;
   next.testSizeMb = sizeMb;
   publish(next);
+}
+
+void DiskBenchNotifier::setFreeSpaceReader(FreeSpaceReader reader) {
+  freeSpace_ = std::move(reader);
 }
 
 QFuture<void> DiskBenchNotifier::runBenchmark() {
@@ -345,6 +356,16 @@ void DiskBenchNotifier::fail(BenchError error, const QString& detail) {
   publish(next);
 }
 
+void DiskBenchNotifier::failForSpace(const std::optional<BenchShortage>& shortage) {
+  BenchState next = state_;
+  next.isRunning = false;
+  next.phase = BenchPhase::idle;
+  next.error = BenchError::notEnoughSpace;
+  next.errorDetail = state_.volumePath;
+  next.shortage = shortage;
+  publish(next);
+}
+
 LoopTask<void> DiskBenchNotifier::execute(std::shared_ptr<BenchRun> run) {
   const QString folder = state_.volumePath;
   const int sizeMb = state_.testSizeMb;
@@ -355,6 +376,7 @@ LoopTask<void> DiskBenchNotifier::execute(std::shared_ptr<BenchRun> run) {
   started.result.reset();
   started.error.reset();
   started.errorDetail.reset();
+  started.shortage.reset();
   publish(started);
 
   QPointer<DiskBenchNotifier> self(this);
@@ -387,6 +409,13 @@ LoopTask<void> DiskBenchNotifier::execute(std::shared_ptr<BenchRun> run) {
     if (found != 0 && accessRefused(errno)) throw BenchIoError(errno);
     if (folder.isEmpty() || found != 0 || !S_ISDIR(info.st_mode)) {
       fail(BenchError::noDirectory, folder);
+      co_return;
+    }
+    // A volume whose free space cannot be read is not written to either.
+    const std::optional<qint64> free = freeSpace_(folder);
+    const qint64 needed = sizeMb * kBlock + kBenchFreeSpaceReserve;
+    if (!free || *free < needed) {
+      failForSpace(free ? std::optional(BenchShortage{folder, needed, *free}) : std::nullopt);
       co_return;
     }
     createScratch(*run, folder);
