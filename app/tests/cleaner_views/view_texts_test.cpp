@@ -96,7 +96,7 @@ TEST_F(ViewTexts, SummaryCountsUpInTheUnitOfTheFreedSize) {
                         Case{3 * 1073741824LL, 3, 1, "GB returned"}}) {
     CleanState state;
     state.status = CleanStatus::complete;
-    state.summary = CleanSummary{c.freed, 1, 0, {}, {}, 0, {}};
+    state.summary = CleanSummary{c.freed, 1, 0, {}, {}, 0, {}, 0, {}, {}};
     const JunkSummaryView view = junkSummaryView(state, std::nullopt, context);
     EXPECT_DOUBLE_EQ(view.countTarget, c.target) << c.freed;
     EXPECT_EQ(view.decimals, c.decimals) << c.freed;
@@ -118,7 +118,10 @@ TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
                                {{C::devEnvironments, 1}},
                                1,
                                {{QStringLiteral("toolMissing"), QStringLiteral("ollama")},
-                                {QStringLiteral("toolMissing"), QStringLiteral("ollama")}}};
+                                {QStringLiteral("toolMissing"), QStringLiteral("ollama")}},
+                               0,
+                               {},
+                               {}};
   state.freeAfter = 5000;
   records::MissionRecord record;
   record.reclaimedBytes = 4096;
@@ -206,7 +209,7 @@ TEST_F(ViewTexts, SummaryCountsTheFilesThatWent) {
   state.status = CleanStatus::complete;
   state.toTrash = false;
   state.summary = CleanSummary{
-      23278387, 1, 0, {{C::userCache, 23278387}}, {{C::userCache, 300000}}, 0, {}, 300000};
+      23278387, 1, 0, {{C::userCache, 23278387}}, {{C::userCache, 300000}}, 0, {}, 300000, {}, {}};
   const JunkSummaryView view = junkSummaryView(state, std::nullopt, context);
   ASSERT_FALSE(view.lines.isEmpty());
   EXPECT_EQ(view.lines[0], QStringLiteral("Deleted for good: 300000 files."));
@@ -214,7 +217,7 @@ TEST_F(ViewTexts, SummaryCountsTheFilesThatWent) {
   EXPECT_EQ(view.rows[0].files, QStringLiteral("300000 files"));
 
   state.status = CleanStatus::cancelled;
-  state.summary = CleanSummary{9311354, 0, 0, {{C::userCache, 9311354}}, {}, 0, {}, 120000};
+  state.summary = CleanSummary{9311354, 0, 0, {{C::userCache, 9311354}}, {}, 0, {}, 120000, {}, {}};
   EXPECT_EQ(cleanSummaryCardView(state, context).deletedText,
             QStringLiteral("120000 files deleted"));
 }
