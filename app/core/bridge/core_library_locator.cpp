@@ -13,15 +13,25 @@ namespace {
 const QString kCheckoutManifest = QStringLiteral("CMakeLists.txt");
 const QStringList kDevelopmentTrees{QStringLiteral("build-bench"), QStringLiteral("build")};
 
+// Qt keeps ".." above the root ("/../lib"); the parent of the root is the root.
+QString cleanAbsolutePath(const QString& path) {
+  QString clean = QDir::cleanPath(path);
+  while (clean.startsWith(QStringLiteral("/../"))) clean.remove(0, 3);
+  if (clean == QStringLiteral("/..")) clean = QStringLiteral("/");
+  return clean;
+}
+
 QString libraryIn(const QDir& folder, const QString& relative) {
-  return QDir::cleanPath(folder.filePath(relative + coreLibraryFileName()));
+  return cleanAbsolutePath(folder.filePath(relative + coreLibraryFileName()));
 }
 
 // The development candidates of the first folder at or above the executable's that holds the
 // checkout's manifest; none when no folder below the root does.
 QStringList developmentCandidates(LibraryLoader& loader, const QString& executableFolder) {
-  QDir folder(QDir::cleanPath(executableFolder));
-  while (!folder.isRoot()) {
+  // Walked by name: QDir::cdUp refuses a parent it cannot see, and the loader decides what exists.
+  QString path = QDir::cleanPath(executableFolder);
+  while (path.startsWith(u'/') && path != QStringLiteral("/")) {
+    const QDir folder(path);
     if (loader.exists(folder.filePath(kCheckoutManifest))) {
       QStringList candidates;
       for (const QString& tree : kDevelopmentTrees) {
@@ -29,7 +39,7 @@ QStringList developmentCandidates(LibraryLoader& loader, const QString& executab
       }
       return candidates;
     }
-    if (!folder.cdUp()) break;
+    path = cleanAbsolutePath(path + QStringLiteral("/.."));
   }
   return {};
 }

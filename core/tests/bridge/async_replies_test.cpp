@@ -57,8 +57,8 @@ TEST_F(AsyncReplies, APathThatIsNoEscapedNameFailsTheCall) {
 
 TEST_F(AsyncReplies, AnEmptyIntegrityCheckAnswersNoChangesAndFullCoverageOnItsPort) {
   core.callAsync(kCheckFileIntegrity, 503, Bytes{0, 0, 0, 0, 0, 0, 0, 0});
-  // No changes, then the coverage: the folder was read, nothing unreadable.
-  const Bytes noChanges = concat({Bytes{0, 0, 0, 0}, Bytes{0}, u64Bytes(0)});
+  // No changes, then the coverage: the folder was read, nothing unreadable or left unwalked.
+  const Bytes noChanges = concat({Bytes{0, 0, 0, 0}, Bytes{0}, u64Bytes(0), u64Bytes(0)});
   EXPECT_EQ(recorder.waitFor(503, 1), std::vector<Bytes>{reply(0, noChanges)});
 }
 
