@@ -20,6 +20,7 @@
 #include "support/accessibility_tree.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
+#include "theme/zm_motion.h"
 
 namespace zt::app::onboarding {
 namespace {
@@ -50,6 +51,8 @@ class OnboardingPage : public zt::test::PageViewTest {
     scope.overrideWithValue(themeModeProvider, services.themeMode());
     scope.overrideWithValue(reduceMotionProvider, services.reduceMotion());
     scope.overrideWithValue(localeProvider, services.locale());
+    // The services follow the desktop's motion setting; the pictures want the steps at rest.
+    kit::ZmMotion::instance()->setAnimationsDisabled(true);
   }
 
   static inline QTemporaryDir* home = nullptr;

@@ -69,19 +69,21 @@ Rectangle {
         width: parent.width
         clip: true
 
-        Row {
+        // Each step keeps its own place: a Row would close the gap of a hidden step.
+        Item {
             id: steps
             x: -root.frame.step * pager.width
+            width: 5 * pager.width
             height: pager.height
             Behavior on x {
                 enabled: !ZmMotion.animationsDisabled
                 NumberAnimation { duration: ZmMotion.duration(250); easing.type: Easing.OutCubic }
             }
-            WelcomeStep { width: pager.width; height: pager.height; shown: root.frame.step === 0; inView: root.stepInView(0) }
-            PermissionsStep { width: pager.width; height: pager.height; shown: root.frame.step === 1; inView: root.stepInView(1) }
-            AppearanceStep { width: pager.width; height: pager.height; shown: root.frame.step === 2; inView: root.stepInView(2) }
-            PreferencesStep { width: pager.width; height: pager.height; shown: root.frame.step === 3; inView: root.stepInView(3) }
-            ReadyStep { width: pager.width; height: pager.height; shown: root.frame.step === 4; inView: root.stepInView(4) }
+            WelcomeStep { x: 0 * pager.width; width: pager.width; height: pager.height; shown: root.frame.step === 0; inView: root.stepInView(0) }
+            PermissionsStep { x: 1 * pager.width; width: pager.width; height: pager.height; shown: root.frame.step === 1; inView: root.stepInView(1) }
+            AppearanceStep { x: 2 * pager.width; width: pager.width; height: pager.height; shown: root.frame.step === 2; inView: root.stepInView(2) }
+            PreferencesStep { x: 3 * pager.width; width: pager.width; height: pager.height; shown: root.frame.step === 3; inView: root.stepInView(3) }
+            ReadyStep { x: 4 * pager.width; width: pager.width; height: pager.height; shown: root.frame.step === 4; inView: root.stepInView(4) }
         }
     }
     Rectangle {
