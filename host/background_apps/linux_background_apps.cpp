@@ -203,8 +203,7 @@ AppListing LinuxBackgroundApps::list() {
   return apps;
 }
 
-bool LinuxBackgroundApps::stillListed(const BackgroundApp& app,
-                                      const QList<ProcessInfo>& processes,
+bool LinuxBackgroundApps::stillListed(const BackgroundApp& app, const QList<ProcessInfo>& processes,
                                       const std::optional<QList<WindowInfo>>& windows) {
   const AppListing current = selectBackgroundApps(processes, windows, uid_, ownPid_);
   if (!current) return false;

@@ -55,9 +55,10 @@ class PosixProcessSignaller final : public ProcessSignaller {
 
 class LinuxBackgroundApps final : public BackgroundAppsSource {
  public:
-  LinuxBackgroundApps(std::shared_ptr<ProcessTable> processes, std::shared_ptr<WindowList> windows,
-                      std::shared_ptr<ProcessSignaller> signaller, uint uid, qint64 ownPid,
-                      std::shared_ptr<SampleInterval> interval = std::make_shared<SleepingInterval>())
+  LinuxBackgroundApps(
+      std::shared_ptr<ProcessTable> processes, std::shared_ptr<WindowList> windows,
+      std::shared_ptr<ProcessSignaller> signaller, uint uid, qint64 ownPid,
+      std::shared_ptr<SampleInterval> interval = std::make_shared<SleepingInterval>())
       : processes_(std::move(processes)),
         windows_(std::move(windows)),
         signaller_(std::move(signaller)),

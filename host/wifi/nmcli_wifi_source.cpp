@@ -70,8 +70,9 @@ std::optional<int> noiseFromProcNetWireless(const QString& procText, const QStri
 
 std::optional<double> txBitrateFromIwLink(const QString& output) {
   // "\ttx bitrate: 866.7 MBit/s VHT-MCS 9 80MHz short GI VHT-NSS 2"
-  static const QRegularExpression rate(QStringLiteral("^\\s*tx bitrate:\\s*(\\d+(?:\\.\\d+)?)\\s*MBit/s"),
-                                       QRegularExpression::MultilineOption);
+  static const QRegularExpression rate(
+      QStringLiteral("^\\s*tx bitrate:\\s*(\\d+(?:\\.\\d+)?)\\s*MBit/s"),
+      QRegularExpression::MultilineOption);
   const auto match = rate.match(output);
   if (!match.hasMatch()) return std::nullopt;
   return match.captured(1).toDouble();

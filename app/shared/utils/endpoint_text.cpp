@@ -14,8 +14,8 @@ QString endpointText(const QString& host, quint16 port) {
 
 bool isIpv6Address(const QString& text) {
   // Checked character by character first: the address parser forgives white space around it.
-  static const QRegularExpression kLiteral(QRegularExpression::anchoredPattern(
-      QStringLiteral("[0-9A-Fa-f:.]+(%[A-Za-z0-9_.\\-]+)?")));
+  static const QRegularExpression kLiteral(
+      QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f:.]+(%[A-Za-z0-9_.\\-]+)?")));
   if (!kLiteral.match(text).hasMatch()) return false;
   QHostAddress address;
   return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv6Protocol;

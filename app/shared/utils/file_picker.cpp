@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
 
 #include "shared/utils/portal_file_chooser.h"
 

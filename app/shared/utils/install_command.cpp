@@ -15,7 +15,7 @@ ToolPackages toolPackages(const QString& program) {
   // Tools that only Linux runs, with their Debian packages.
   static const QList<std::pair<const char*, const char*>> kDebianOnly = {
       {"traceroute", "traceroute"}, {"crontab", "cron"},  {"systemctl", "systemd"},
-      {"nmcli", "network-manager"}, {"pkexec", "pkexec"},  {"lsof", "lsof"},
+      {"nmcli", "network-manager"}, {"pkexec", "pkexec"}, {"lsof", "lsof"},
   };
   for (const auto& [tool, package] : kDebianOnly) {
     if (program == QLatin1String(tool)) return {QString::fromLatin1(package), {}, {}};

@@ -116,9 +116,9 @@ PortalFileChooser::~PortalFileChooser() = default;
 
 bool PortalFileChooser::available(const QDBusConnection& bus) {
   if (!bus.isConnected()) return false;
-  QDBusMessage get = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
-                                                    QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                    QStringLiteral("Get"));
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      kPortalService, kPortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+      QStringLiteral("Get"));
   get << kChooserInterface << QStringLiteral("version");
   const QDBusMessage reply = bus.call(get, QDBus::Block, kPortalProbeMilliseconds);
   return reply.type() == QDBusMessage::ReplyMessage;
@@ -135,8 +135,7 @@ QString PortalFileChooser::applicationWindowHandle() {
 }
 
 void PortalFileChooser::ask(const QString& method, const QString& prompt, QVariantMap options,
-                            std::function<void(QStringList)> chosen,
-                            std::function<void()> failed) {
+                            std::function<void(QStringList)> chosen, std::function<void()> failed) {
   const QString token = nextPortalToken();
   options.insert(QStringLiteral("handle_token"), token);
   options.insert(QStringLiteral("modal"), true);
@@ -165,33 +164,33 @@ void PortalFileChooser::ask(const QString& method, const QString& prompt, QVaria
   bus_.connect(kPortalService, expected, kRequestInterface, QStringLiteral("Response"), waiter,
                SLOT(response(uint, QVariantMap)));
 
-  QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
-                                                     kChooserInterface, method);
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kPortalService, kPortalPath, kChooserInterface, method);
   call << (parentWindow_ ? parentWindow_() : QString()) << prompt << options;
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), waiter);
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, waiter,
-                   [bus, waiter, watcher, connected, expected]() mutable {
-                     watcher->deleteLater();
-                     const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
-                     if (reply.isError()) {
-                       waiter->response(2, {});
-                       return;
-                     }
-                     // Older portals answer on a path of their own choosing.
-                     const QString handle = reply.value().path();
-                     if (handle == expected) return;
-                     bus.disconnect(kPortalService, expected, kRequestInterface,
-                                    QStringLiteral("Response"), waiter,
-                                    SLOT(response(uint, QVariantMap)));
-                     *connected = handle;
-                     bus.connect(kPortalService, handle, kRequestInterface,
-                                 QStringLiteral("Response"), waiter,
-                                 SLOT(response(uint, QVariantMap)));
-                   });
+  QObject::connect(
+      watcher, &QDBusPendingCallWatcher::finished, waiter,
+      [bus, waiter, watcher, connected, expected]() mutable {
+        watcher->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+        if (reply.isError()) {
+          waiter->response(2, {});
+          return;
+        }
+        // Older portals answer on a path of their own choosing.
+        const QString handle = reply.value().path();
+        if (handle == expected) return;
+        bus.disconnect(kPortalService, expected, kRequestInterface, QStringLiteral("Response"),
+                       waiter, SLOT(response(uint, QVariantMap)));
+        *connected = handle;
+        bus.connect(kPortalService, handle, kRequestInterface, QStringLiteral("Response"), waiter,
+                    SLOT(response(uint, QVariantMap)));
+      });
 }
 
 void PortalFileChooser::pickFile(const QString& prompt, PathAnswer answer) {
-  ask(QStringLiteral("OpenFile"), prompt, {},
+  ask(
+      QStringLiteral("OpenFile"), prompt, {},
       [answer](const QStringList& paths) { answer(firstChosen(paths)); },
       [this, prompt, answer] { fallback_->pickFile(prompt, answer); });
 }
@@ -205,7 +204,8 @@ void PortalFileChooser::pickFolderIn(const QString& prompt, const QString& initi
   QVariantMap options{{QStringLiteral("directory"), true}};
   const QString start = initialDirectory.isEmpty() ? QDir::homePath() : initialDirectory;
   options.insert(QStringLiteral("current_folder"), portal_chooser::folderBytes(start));
-  ask(QStringLiteral("OpenFile"), prompt, options,
+  ask(
+      QStringLiteral("OpenFile"), prompt, options,
       [answer](const QStringList& paths) {
         const std::optional<QString> folder = firstChosen(paths);
         answer(folder ? std::optional<QString>(file_picker::normalizeFolder(*folder))
@@ -217,7 +217,8 @@ void PortalFileChooser::pickFolderIn(const QString& prompt, const QString& initi
 }
 
 void PortalFileChooser::pickFiles(const QString& prompt, PathsAnswer answer) {
-  ask(QStringLiteral("OpenFile"), prompt, {{QStringLiteral("multiple"), true}},
+  ask(
+      QStringLiteral("OpenFile"), prompt, {{QStringLiteral("multiple"), true}},
       [answer](const QStringList& paths) { answer(file_picker::cleanPaths(paths)); },
       [this, prompt, answer] { fallback_->pickFiles(prompt, answer); });
 }
@@ -227,9 +228,12 @@ void PortalFileChooser::pickSaveFile(const QString& prompt, const QString& defau
   const QVariantMap options{
       {QStringLiteral("current_name"), defaultName},
       {QStringLiteral("current_folder"), portal_chooser::folderBytes(QDir::homePath())}};
-  ask(QStringLiteral("SaveFile"), prompt, options,
+  ask(
+      QStringLiteral("SaveFile"), prompt, options,
       [answer](const QStringList& paths) { answer(firstChosen(paths)); },
-      [this, prompt, defaultName, answer] { fallback_->pickSaveFile(prompt, defaultName, answer); });
+      [this, prompt, defaultName, answer] {
+        fallback_->pickSaveFile(prompt, defaultName, answer);
+      });
 }
 
 void PortalFileChooser::pickFileOfType(const QString& prompt, const QString& typeLabel,
@@ -239,7 +243,8 @@ void PortalFileChooser::pickFileOfType(const QString& prompt, const QString& typ
       {QStringLiteral("filters"), QVariant::fromValue(QList<PortalFilter>{filter})},
       {QStringLiteral("current_filter"), QVariant::fromValue(filter)},
       {QStringLiteral("current_folder"), portal_chooser::folderBytes(QDir::homePath())}};
-  ask(QStringLiteral("OpenFile"), prompt, options,
+  ask(
+      QStringLiteral("OpenFile"), prompt, options,
       [answer](const QStringList& paths) { answer(firstChosen(paths)); },
       [this, prompt, typeLabel, extension, answer] {
         fallback_->pickFileOfType(prompt, typeLabel, extension, answer);

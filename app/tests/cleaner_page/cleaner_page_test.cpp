@@ -414,7 +414,8 @@ TEST_F(CleanerPage, TheMaintenanceTabRunsActionsWithPicturesOfEveryState) {
   pump();
   QQuickItem* detail = find(QStringLiteral("cleaner.maintenance.confirm.detail"));
   ASSERT_NE(detail, nullptr);
-  EXPECT_TRUE(detail->property("text").toString().startsWith(QStringLiteral("Removes your own files")));
+  EXPECT_TRUE(
+      detail->property("text").toString().startsWith(QStringLiteral("Removes your own files")));
   EXPECT_EQ(maintenanceChannel->calls.size(), 1);
   click(QStringLiteral("cleaner.maintenance.confirm.cancel"));
   pump();

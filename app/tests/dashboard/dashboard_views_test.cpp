@@ -237,10 +237,10 @@ TEST_F(DashboardViews, TimelineEventsAndThePlannedScan) {
   // The planned scan and "NOW" name the weekday, month and day and a 24-hour time.
   DashboardContext late = context();
   late.now = QDateTime(QDate(2026, 12, 17), QTime(23, 52));
-  const TimelineView english =
-      timelineView({}, false, std::nullopt, AutoScanSchedule::daily, late);
+  const TimelineView english = timelineView({}, false, std::nullopt, AutoScanSchedule::daily, late);
   ASSERT_EQ(english.events.size(), 1);
-  EXPECT_EQ(english.events[0].description, QStringLiteral("Next scheduled scan · Fri, Dec 18 23:52"));
+  EXPECT_EQ(english.events[0].description,
+            QStringLiteral("Next scheduled scan · Fri, Dec 18 23:52"));
   EXPECT_EQ(english.nowLabel, QStringLiteral("NOW · Thu, Dec 17 23:52"));
 
   // The Mondays' ticks in the language's own order.

@@ -166,8 +166,9 @@ class FakeBackgroundAppsHost : public BackgroundAppsHost {
     if (!missingTool.isEmpty()) {
       QPromise<bool> promise;
       promise.start();
-      promise.setException(native::PlatformError(
-          native::kCommandNotFound, missingTool + QStringLiteral(" is not installed"), missingTool));
+      promise.setException(native::PlatformError(native::kCommandNotFound,
+                                                 missingTool + QStringLiteral(" is not installed"),
+                                                 missingTool));
       promise.finish();
       return promise.future();
     }

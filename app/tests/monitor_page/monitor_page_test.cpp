@@ -177,7 +177,8 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
     EXPECT_FALSE(before.active == after.active && before.ascending == after.ascending)
         << key << ": the press changed nothing";
   }
-  EXPECT_EQ(sortable, 4) << "name, identifier, processor and memory sort; threads and status do not";
+  EXPECT_EQ(sortable, 4)
+      << "name, identifier, processor and memory sort; threads and status do not";
   // At the smallest window the name column gives up room, so no heading is cut, even in
   // German ("Arbeitsspeicher").
   zt::app::LocalizationScope& localization = zt::app::LocalizationScope::shared();
@@ -275,9 +276,9 @@ TEST_F(MonitorPage, AnExportFromEveryTabHoldsFiguresHistoryProcessesAndDisks) {
 
 // Where the host cannot tell, the tab says so and why: the window list, or this
 // application's own login session.
-class MonitorPageUnlisted : public MonitorPage,
-                            public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
-};
+class MonitorPageUnlisted
+    : public MonitorPage,
+      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(MonitorPageUnlisted, TheTabSaysWhyAndOffersNoQuitAll) {
   const auto [code, message] = GetParam();

@@ -411,7 +411,8 @@ TEST_F(NetworkPage, ConnectionsWithoutLsofNameTheTool) {
   world.core->connections.thrown = nullptr;
   world.core->connections.value = {};
   scope().connectionsNotifier()->refresh();
-  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.connections.error")) == nullptr; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("network.connections.error")) == nullptr; }));
   pump();
   EXPECT_EQ(find(QStringLiteral("network.connections.empty"))->property("title").toString(),
             QStringLiteral("No open connections"));
@@ -424,14 +425,10 @@ TEST_F(NetworkPage, ConnectionsWithoutLsofNameTheTool) {
 // A current WEP network is weak, a hidden network is listed as "(Hidden)", and what the
 // adapter did not measure (noise, SNR, the rate in use) reads "Not measured".
 TEST_F(NetworkPage, WifiWepHiddenAndWhatIsNotMeasured) {
-  world.wifi->infoAnswer.value = QVariantMap{{"ssid", "Dachboden"},
-                                             {"bssid", "3c:a6:2f:11:22:35"},
-                                             {"security", "WEP"},
-                                             {"channel", 6},
-                                             {"band", 0},
-                                             {"rssi_dbm", -58},
-                                             {"noise_dbm", 0},
-                                             {"tx_rate_mbps", 0.0}};
+  world.wifi->infoAnswer.value = QVariantMap{{"ssid", "Dachboden"}, {"bssid", "3c:a6:2f:11:22:35"},
+                                             {"security", "WEP"},   {"channel", 6},
+                                             {"band", 0},           {"rssi_dbm", -58},
+                                             {"noise_dbm", 0},      {"tx_rate_mbps", 0.0}};
   world.wifi->scanAnswers = {QVariantList{QVariantMap{{"ssid", ""},
                                                       {"bssid", "3c:a6:2f:11:22:40"},
                                                       {"channel", 11},
@@ -456,7 +453,8 @@ TEST_F(NetworkPage, WifiWepHiddenAndWhatIsNotMeasured) {
   EXPECT_TRUE(view.networks[1].weak) << "the current WEP network";
   QStringList details;
   for (const auto& row : view.details) details << row.label + QStringLiteral(": ") + row.value;
-  EXPECT_TRUE(details.contains(QStringLiteral("Noise: Not measured"))) << details.join('|').toStdString();
+  EXPECT_TRUE(details.contains(QStringLiteral("Noise: Not measured")))
+      << details.join('|').toStdString();
   EXPECT_TRUE(details.contains(QStringLiteral("SNR: Not measured")));
   EXPECT_TRUE(details.contains(QStringLiteral("Transmit Rate: Not measured")));
   pictureSizes(QStringLiteral("wifi-wep-hidden-unmeasured"));

@@ -90,8 +90,8 @@ TEST_F(OnboardingPage, TheTreeHoldsOnlyTheStepShownAndEveryThemeActionChooses) {
       if (!focused->activeFocusOnTab()) continue;
       EXPECT_TRUE(focused->isVisible() && focused->isEnabled())
           << focused->objectName().toStdString() << " takes the focus off screen";
-      const QPointF centre = focused->mapToScene(
-          QPointF(focused->width() / 2, focused->height() / 2));
+      const QPointF centre =
+          focused->mapToScene(QPointF(focused->width() / 2, focused->height() / 2));
       EXPECT_TRUE(QRectF(QPointF(0, 0), window.size()).contains(centre))
           << focused->objectName().toStdString() << " takes the focus off screen";
     }

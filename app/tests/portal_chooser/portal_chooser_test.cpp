@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <chrono>
+#include <future>
 
 #include "shared/utils/portal_file_chooser.h"
 #include "support/qt_app.h"
@@ -154,9 +156,17 @@ class PortalChooser : public ::testing::Test {
 };
 
 TEST_F(PortalChooser, IsUsedOnlyWhereAPortalRuns) {
-  EXPECT_FALSE(PortalFileChooser::available(*client));
+  // The probe blocks its thread; the test's portal answers on this one, so it probes from
+  // another, as a portal in its own process would be asked.
+  const auto probe = [&] {
+    std::future<bool> answer =
+        std::async(std::launch::async, [&] { return PortalFileChooser::available(*client); });
+    waitFor([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return answer.get();
+  };
+  EXPECT_FALSE(probe());
   servePortal();
-  EXPECT_TRUE(PortalFileChooser::available(*client));
+  EXPECT_TRUE(probe());
   EXPECT_FALSE(PortalFileChooser::available(QDBusConnection(QStringLiteral("no-such-bus"))));
 }
 

@@ -654,6 +654,7 @@ TEST_F(LinuxAuditTest, WorkedExampleScoresEightyEight) {
                                "APT::Periodic::Unattended-Upgrade UpdateLists "
                                "APT::Periodic::Update-Package-Lists"),
                 exited(0, "UnattendedUpgrade='1'\n"));
+  tree.write(QStringLiteral("/usr/bin/unattended-upgrade"), "");
   runner.answer(QStringLiteral("lsblk -o NAME,TYPE,FSTYPE --noheadings"),
                 exited(0, "sda1 part crypto_LUKS\n"));
   runner.answer(QStringLiteral("systemctl is-active fail2ban"), exited(3, "inactive\n"));

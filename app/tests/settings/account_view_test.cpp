@@ -1,8 +1,9 @@
 // The account panel's texts for the sign-in states.
+#include "features/settings/presenters/account_view.h"
+
 #include <gtest/gtest.h>
 
 #include "core/account/user_account.h"
-#include "features/settings/presenters/account_view.h"
 #include "l10n/app_localizations.h"
 
 namespace zt::app::settings {
@@ -14,8 +15,9 @@ TEST(AccountView, ASignInWithoutAKeyringSaysWhatItNeeds) {
   state.error = QStringLiteral("Failed to open browser for authentication");
   EXPECT_EQ(accountView(state, *english).error, *state.error);
   state.needsKeyring = true;
-  EXPECT_TRUE(accountView(state, *english).error.startsWith(
-      QStringLiteral("Sign-in needs a keyring to keep your session safely")));
+  EXPECT_TRUE(
+      accountView(state, *english)
+          .error.startsWith(QStringLiteral("Sign-in needs a keyring to keep your session safely")));
   const auto german = lookupAppLocalizations(QStringLiteral("de"));
   EXPECT_TRUE(accountView(state, *german).error.contains(QStringLiteral("Schlüsselbund")));
 }

@@ -129,7 +129,7 @@ TEST_F(FamilyPage, KeepsTheFocusActsOnEveryCardAndClosesOnEscape) {
   EXPECT_TRUE(visited.contains(QStringLiteral("family-product-card.press")));
   const QString location = ShellScope::shared().router()->location();
   for (int i = 0; i < 40 && window().activeFocusItem()->objectName() !=
-                                 QStringLiteral("family-product-card.press");
+                                QStringLiteral("family-product-card.press");
        ++i) {
     key(Qt::Key_Tab);
   }

@@ -130,6 +130,8 @@ TEST_F(WindowConfigTest, SaveBoundsKeepsTheLastUnmaximisedBounds) {
 TEST_F(WindowConfigTest, ShowingKeepsTheHostsMaximisedWindowAndWhatIsStored) {
   QWindow window;
   window.setGeometry(100, 80, 700, 500);
+  // Created unmaximised first, as the host's window is, so the platform knows its normal size.
+  window.create();
   window.showMaximized();
   QCoreApplication::processEvents();
   ASSERT_EQ(window.visibility(), QWindow::Maximized);

@@ -106,7 +106,8 @@ class PacedHttpsReceiver : public QTcpServer {
     QTimer::singleShot(handshakeDelayMs, socket, [socket] { socket->startServerEncryption(); });
     auto state = std::make_shared<Request>();
     auto* pace = new QTimer(socket);
-    QObject::connect(pace, &QTimer::timeout, socket, [this, socket, state] { serve(socket, *state); });
+    QObject::connect(pace, &QTimer::timeout, socket,
+                     [this, socket, state] { serve(socket, *state); });
     pace->start(paceMs);
   }
 
@@ -156,12 +157,9 @@ class PacedHttpsReceiver : public QTcpServer {
       socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
       return;
     }
-    const qint64 bytes = QUrl(QString::fromLatin1(request.target))
-                             .query()
-                             .section(QLatin1Char('='), 1)
-                             .toLongLong();
-    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bytes) +
-                  "\r\n\r\n");
+    const qint64 bytes =
+        QUrl(QString::fromLatin1(request.target)).query().section(QLatin1Char('='), 1).toLongLong();
+    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bytes) + "\r\n\r\n");
     if (request.method == "GET") socket->write(QByteArray(bytes, '\0'));
   }
 

@@ -162,8 +162,8 @@ TEST_F(SpeedRun, TheUploadIsTimedOnTheLinkAndAnUntrustedServiceIsNamed) {
 
   http->heads.clear();
   notifier->runTest();
-  const SpeedExchange refused{false, QStringLiteral("The certificate is self-signed, and untrusted"),
-                              std::nullopt};
+  const SpeedExchange refused{
+      false, QStringLiteral("The certificate is self-signed, and untrusted"), std::nullopt};
   for (int i = 0; i < SpeedTestNotifier::kLatencyAttempts; ++i) {
     ASSERT_TRUE(pumpUntil([&] { return http->heads.size() > i; }));
     testing::answer(http->heads[i], refused);
@@ -342,7 +342,8 @@ TEST(SpeedLive, ASelfSignedServiceIsNamedUntrusted) {
   notifier.runTest();
   ASSERT_TRUE(pumpUntil([&] { return !notifier.state().isRunning; }, 20000));
   EXPECT_EQ(notifier.state().error, SpeedTestError::untrusted);
-  EXPECT_TRUE(notifier.state().errorDetail.value_or(QString()).contains(QStringLiteral("self-signed")))
+  EXPECT_TRUE(
+      notifier.state().errorDetail.value_or(QString()).contains(QStringLiteral("self-signed")))
       << notifier.state().errorDetail.value_or(QString()).toStdString();
   EXPECT_TRUE(notifier.state().history.isEmpty());
 }

@@ -2,6 +2,9 @@
 // the field formatter, the notifier with a fake sender, and the packet received by a UDP
 // listener on loopback.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,10 +12,6 @@
 #include <QUdpSocket>
 #include <cerrno>
 #include <cstring>
-
-#include <sched.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/preferences/preference_store.h"
 #include "features/tools/models/wake_on_lan.h"

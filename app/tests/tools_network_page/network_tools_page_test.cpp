@@ -192,8 +192,8 @@ TEST_F(NetworkTools, SpeedTestGoesThroughItsPhasesToTheResults) {
 
   // A service whose certificate is not trusted: the alert names the trust failure.
   click(QStringLiteral("tools.speed.runAgain"));
-  const SpeedExchange refused{false, QStringLiteral("The certificate is self-signed, and untrusted"),
-                              std::nullopt};
+  const SpeedExchange refused{
+      false, QStringLiteral("The certificate is self-signed, and untrusted"), std::nullopt};
   for (int i = 10; i < 15; ++i) {
     ASSERT_TRUE(pumpUntil([&] { return http->heads.size() > i; }));
     testing::answer(http->heads[i], refused);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -346,7 +346,8 @@ TEST(FilePicker, QtsChooserSpeaksTheLanguageInForce) {
     // European Portuguese: Qt's older catalogue for it, the Brazilian one where it is silent.
     ASSERT_GT(qt.use(QStringLiteral("pt")), 0);
     EXPECT_TRUE(texts().contains(QStringLiteral("Cancelar"))) << texts().join(" | ").toStdString();
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "New Folder"), QStringLiteral("Nova Pasta"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "New Folder"),
+              QStringLiteral("Nova Pasta"));
     EXPECT_EQ(qt.use(QStringLiteral("en")), 0);
     EXPECT_TRUE(texts().contains(QStringLiteral("Save")));
     qt.use(QStringLiteral("fr"));

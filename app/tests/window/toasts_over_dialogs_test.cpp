@@ -126,11 +126,13 @@ struct ShadowCase {
 QList<QQuickItem*> dropShadowsUnder(QQuickItem* item) {
   QList<QQuickItem*> drops;
   for (QQuickItem* child : item->childItems()) {
+    // A drop shadow is built of a DropShadowBase of its own: the search stops at the first.
     if (QString::fromLatin1(child->metaObject()->className())
             .startsWith(QLatin1String("DropShadow"))) {
       drops << child;
+    } else {
+      drops << dropShadowsUnder(child);
     }
-    drops << dropShadowsUnder(child);
   }
   return drops;
 }

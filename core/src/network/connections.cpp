@@ -21,10 +21,10 @@ void sort_by_process(std::vector<bridge::ActiveConnectionData>& connections) {
 // lsof's names of the TCP states, from ss's.
 std::string lsof_tcp_state(std::string_view ss) {
   static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-      {"ESTAB", "ESTABLISHED"},       {"SYN-SENT", "SYN_SENT"},   {"SYN-RECV", "SYN_RECV"},
-      {"FIN-WAIT-1", "FIN_WAIT1"},    {"FIN-WAIT-2", "FIN_WAIT2"}, {"TIME-WAIT", "TIME_WAIT"},
-      {"UNCONN", "CLOSE"},            {"CLOSE-WAIT", "CLOSE_WAIT"}, {"LAST-ACK", "LAST_ACK"},
-      {"LISTEN", "LISTEN"},           {"CLOSING", "CLOSING"}};
+      {"ESTAB", "ESTABLISHED"},    {"SYN-SENT", "SYN_SENT"},     {"SYN-RECV", "SYN_RECV"},
+      {"FIN-WAIT-1", "FIN_WAIT1"}, {"FIN-WAIT-2", "FIN_WAIT2"},  {"TIME-WAIT", "TIME_WAIT"},
+      {"UNCONN", "CLOSE"},         {"CLOSE-WAIT", "CLOSE_WAIT"}, {"LAST-ACK", "LAST_ACK"},
+      {"LISTEN", "LISTEN"},        {"CLOSING", "CLOSING"}};
   for (const auto& [from, to] : kNames) {
     if (ss == from) return std::string(to);
   }
@@ -60,7 +60,8 @@ std::vector<std::pair<std::string, std::uint32_t>> ss_users(std::string_view tex
     const auto close = text.find("\",pid=", open + 2);
     if (close == std::string_view::npos) break;
     const auto digits = text.substr(close + 6);
-    const auto pid = system_info::parse_u32(digits.substr(0, digits.find_first_not_of("0123456789")));
+    const auto pid =
+        system_info::parse_u32(digits.substr(0, digits.find_first_not_of("0123456789")));
     if (pid) users.emplace_back(std::string(text.substr(open + 2, close - open - 2)), *pid);
     at = close + 6;
   }

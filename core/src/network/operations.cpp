@@ -51,10 +51,10 @@ Outcome<std::vector<TracerouteHopData>, MissingToolData> run_traceroute(std::str
 }
 
 Outcome<std::vector<ActiveConnectionData>, MissingToolData> get_active_connections() {
-  return answer_of(run_blocking_operation(
-      [] { return network::get_active_connections(); },
-      helpers::Result<std::vector<ActiveConnectionData>, MissingToolData>(
-          std::vector<ActiveConnectionData>{})));
+  return answer_of(
+      run_blocking_operation([] { return network::get_active_connections(); },
+                             helpers::Result<std::vector<ActiveConnectionData>, MissingToolData>(
+                                 std::vector<ActiveConnectionData>{})));
 }
 
 std::vector<NetworkDeviceData> scan_network_devices(std::string range) {

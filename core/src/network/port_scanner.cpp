@@ -257,8 +257,8 @@ PortOwner ss_port_owner(std::uint16_t port) {
 }  // namespace
 
 PortOwner listening_port_owner(std::uint16_t port) {
-  const auto run =
-      system_info::run_tool_checked("lsof", {"-i", ":" + std::to_string(port), "-t", "-sTCP:LISTEN"});
+  const auto run = system_info::run_tool_checked(
+      "lsof", {"-i", ":" + std::to_string(port), "-t", "-sTCP:LISTEN"});
   if (!run && run.error().kind == command::CommandError::Kind::NotFound) {
     return ss_port_owner(port);
   }

@@ -1,11 +1,10 @@
 #include "cleaner/idle_projects.h"
 
-#include "cleaner/clean_executor.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "cleaner/clean_executor.h"
 #include "support/posted_records.h"
 #include "support/scan_fixture.h"
 #include "zt_bridge/operation_handlers.h"
@@ -88,8 +87,7 @@ TEST_F(IdleProjectsTest, AnOutputIsOfferedAtWhatItsRemovalFrees) {
   ASSERT_EQ(found.size(), 1u);
   ASSERT_EQ(found[0].outputs.size(), 1u);
   EXPECT_EQ(found[0].outputs[0].second, 1024u);
-  const auto outcome =
-      cleaner::clean_paths_with({found[0].outputs[0].first.string()}, false, {});
+  const auto outcome = cleaner::clean_paths_with({found[0].outputs[0].first.string()}, false, {});
   EXPECT_EQ(outcome.freedBytes, found[0].outputs[0].second);
   EXPECT_TRUE(fs::exists(base() / "bin/crab"));
 }

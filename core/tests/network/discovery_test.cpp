@@ -141,8 +141,8 @@ TEST(DiscoveryTest, ReadsTheNeighbourTable) {
     seen.push_back(d.ip);
     EXPECT_FALSE(d.online) << d.ip << ": an entry is no answer, whatever its state";
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"192.168.1.1", "192.168.1.7", "192.168.1.8",
-                                            "192.168.1.9"}))
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"192.168.1.1", "192.168.1.7", "192.168.1.8", "192.168.1.9"}))
       << "failed and incomplete entries have no hardware address";
   EXPECT_EQ((*devices)[0].mac, "14:CC:20:0A:0B:0C");
   EXPECT_EQ((*devices)[0].vendor, "TP-Link");
@@ -152,8 +152,8 @@ TEST(DiscoveryTest, ReadsTheNeighbourTable) {
 // long after. Only an answer to this scan's own ping makes a device online.
 TEST(DiscoveryTest, ADeviceIsOnlineOnlyWhenItAnsweredThisScan) {
   struct Case {
-    const char* neighbour;  // the line of "ip -4 neigh show"
-    bool answers;           // whether its ping is answered
+    const char* neighbour;       // the line of "ip -4 neigh show"
+    bool answers;                // whether its ping is answered
     std::optional<bool> online;  // none: not listed
   };
   const std::vector<Case> cases = {

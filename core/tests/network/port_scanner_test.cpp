@@ -131,7 +131,8 @@ TEST(PortScannerTest, TheRealSsListingNamesThisProcessOnItsIpv6Listener) {
   sockaddr_in6 local{};
   local.sin6_family = AF_INET6;
   local.sin6_addr = in6addr_loopback;
-  if (!socket.valid() || ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+  if (!socket.valid() ||
+      ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
       ::listen(socket.get(), 4) != 0) {
     GTEST_SKIP() << "no IPv6 loopback here";
   }
@@ -203,7 +204,8 @@ TEST(PortScannerTest, NamesTheOwnerOfAnIpv6ListenerWrittenInFull) {
   sockaddr_in6 local{};
   local.sin6_family = AF_INET6;
   local.sin6_addr = in6addr_loopback;
-  if (!socket.valid() || ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+  if (!socket.valid() ||
+      ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
       ::listen(socket.get(), 4) != 0) {
     GTEST_SKIP() << "no IPv6 loopback here";
   }
@@ -214,8 +216,8 @@ TEST(PortScannerTest, NamesTheOwnerOfAnIpv6ListenerWrittenInFull) {
   const command::ScopedCommandRunner scoped(runner);
   runner.answer("ss -t -u -l -n -p",
                 "Netid State Recv-Q Send-Q Local Address:Port Peer Address:Port Process\n"
-                "tcp LISTEN 0 4 [::1]:" + std::to_string(port) +
-                    " [::]:* users:((\"zt-test\",pid=4242,fd=3))\n");
+                "tcp LISTEN 0 4 [::1]:" +
+                    std::to_string(port) + " [::]:* users:((\"zt-test\",pid=4242,fd=3))\n");
   const auto result = scan_ports("0:0:0:0:0:0:0:1", {port}, 500, 1);
   ASSERT_EQ(result.results.size(), 1U);
   EXPECT_EQ(result.results[0].state, 0);

@@ -49,8 +49,9 @@ QList<JunkSummaryRow> categoryRows(const CleanSummary& summary, const ViewContex
   for (const auto& [category, bytes] : sorted) {
     const RemovedTally removed = removedTallyIn(summary, category);
     rows << JunkSummaryRow{categoryLabel(category, context),
-                           removed.items ? context.l10n.cleaner_itemCount(countArgument(removed.count))
-                                         : context.l10n.cleaner_fileCount(countArgument(removed.count)),
+                           removed.items
+                               ? context.l10n.cleaner_itemCount(countArgument(removed.count))
+                               : context.l10n.cleaner_fileCount(countArgument(removed.count)),
                            formatBytes(bytes)};
   }
   return rows;

@@ -46,9 +46,9 @@ struct CleanNotifier::Run {
   QList<ToolFailure> toolFailures;
 
   CleanSummary summary() const {
-    return CleanSummary{freedBytes,        removed,      failures,     bytesByCategory,
-                        removedByCategory, toolRemovals, toolFailures, removedFiles,
-                        itemsByCategory,   toolRemovalsByCategory};
+    return CleanSummary{
+        freedBytes,   removed,      failures,     bytesByCategory, removedByCategory,
+        toolRemovals, toolFailures, removedFiles, itemsByCategory, toolRemovalsByCategory};
   }
 };
 

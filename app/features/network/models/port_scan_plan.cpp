@@ -88,8 +88,7 @@ QList<quint16> parseCustomPorts(const QString& text) {
 }
 
 bool isIpv6Literal(const QString& target) {
-  const bool bracketed =
-      target.startsWith(QLatin1Char('[')) && target.endsWith(QLatin1Char(']'));
+  const bool bracketed = target.startsWith(QLatin1Char('[')) && target.endsWith(QLatin1Char(']'));
   return isIpv6Address(bracketed ? target.mid(1, target.size() - 2) : target);
 }
 

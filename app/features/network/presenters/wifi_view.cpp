@@ -64,15 +64,14 @@ void fillConnection(WifiView& view, const WifiInfoData& info, const AppLocalizat
   view.details.append(
       {l10n.network_noise(), noiseMeasured ? dbm(info.noiseDbm()) : l10n.network_notMeasured()});
   if (reported)
-    view.details.append({QStringLiteral("SNR"), noiseMeasured
-                                                    ? QString::number(info.rssiDbm() -
-                                                                      info.noiseDbm()) +
-                                                          QStringLiteral(" dB")
-                                                    : l10n.network_notMeasured()});
+    view.details.append(
+        {QStringLiteral("SNR"),
+         noiseMeasured ? QString::number(info.rssiDbm() - info.noiseDbm()) + QStringLiteral(" dB")
+                       : l10n.network_notMeasured()});
   view.details.append({l10n.network_txRate(),
-                       info.txRateMbps() > 0
-                           ? QString::number(std::llround(info.txRateMbps())) + QStringLiteral(" Mbps")
-                           : l10n.network_notMeasured()});
+                       info.txRateMbps() > 0 ? QString::number(std::llround(info.txRateMbps())) +
+                                                   QStringLiteral(" Mbps")
+                                             : l10n.network_notMeasured()});
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ AccountView accountView(const account::AuthState& state, const AppLocalizations&
   view.signInLabel = l10n.account_signIn();
   view.createAccountLabel = l10n.account_createAccount();
   view.signOutLabel = l10n.account_signOut();
-  view.error = state.needsKeyring ? l10n.account_signInNeedsKeyring()
-                                  : state.error.value_or(QString());
+  view.error =
+      state.needsKeyring ? l10n.account_signInNeedsKeyring() : state.error.value_or(QString());
   if (state.user) view.user = state.user->email.isEmpty() ? state.user->login : state.user->email;
   return view;
 }

@@ -36,8 +36,7 @@ class SpeedTestHttp {
   // head is limited, reading the body is not.
   virtual QFuture<SpeedExchange> download(const QUrl& url, int headTimeoutMs, ChunkSink sink) = 0;
   // Completes when the request completed or the limit passed.
-  virtual QFuture<SpeedExchange> upload(const QUrl& url, const QByteArray& body,
-                                        int timeoutMs) = 0;
+  virtual QFuture<SpeedExchange> upload(const QUrl& url, const QByteArray& body, int timeoutMs) = 0;
 };
 
 class QtSpeedTestHttp final : public SpeedTestHttp {
