@@ -42,6 +42,7 @@ helpers::Result<std::vector<bridge::DnsRecordData>, bridge::MissingToolData> dns
 helpers::Result<std::vector<bridge::TracerouteHopData>, bridge::MissingToolData> run_traceroute(
     const std::string& target, std::uint8_t maxHops);
 // The open sockets through lsof, else ss; the missing program when neither is installed.
+// Throws when the tool ran and could not read them (its exit status and first error line).
 helpers::Result<std::vector<bridge::ActiveConnectionData>, bridge::MissingToolData>
 get_active_connections();
 std::vector<bridge::NetworkDeviceData> scan_network_devices(const std::string& range);

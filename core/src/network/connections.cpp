@@ -1,6 +1,8 @@
 #include "network/connections.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engines/probes_engine.h"
 #include "system_info/tool_runs.h"
@@ -160,19 +162,47 @@ std::vector<bridge::ActiveConnectionData> parse_ss_connections(std::string_view 
   return connections;
 }
 
+// A tool that ran and could not read the table: its own words, never an empty table.
+[[noreturn]] void socket_table_unread(const std::string& program,
+                                      const command::CommandOutput& run) {
+  std::string reason = std::string(system_info::trim(run.stderrBytes));
+  if (const auto newline = reason.find('\n'); newline != std::string::npos) reason.resize(newline);
+  const auto code = run.exit_code();
+  std::string text =
+      program + " could not read the sockets (" +
+      (code ? "exit status " + std::to_string(*code)
+            : "ended by signal " + std::to_string(run.termination_signal().value_or(0))) +
+      ")";
+  throw std::runtime_error(reason.empty() ? text : text + ": " + reason);
+}
+
+[[noreturn]] void socket_table_unread(const std::string& program,
+                                      const command::CommandError& error) {
+  throw std::runtime_error(program + " could not be run: " + error.message);
+}
+
 std::optional<std::vector<bridge::ActiveConnectionData>> read_socket_table() {
-  // lsof finds no socket with status 1 and prints nothing: an empty list.
   const auto lsof = system_info::run_tool_checked("lsof", {"-i", "-n", "-P"});
   if (lsof) {
-    if (!lsof->success()) return std::vector<bridge::ActiveConnectionData>{};
-    return parse_lsof_connections(lsof->stdoutBytes);
+    // lsof finds no socket with status 1 and prints nothing: an empty list. A status 1 with
+    // a listing is a warning about some file beside the sockets it read.
+    if (lsof->success() || !lsof->stdoutBytes.empty()) {
+      return parse_lsof_connections(lsof->stdoutBytes);
+    }
+    if (lsof->exit_code() == 1 && system_info::trim(lsof->stderrBytes).empty()) {
+      return std::vector<bridge::ActiveConnectionData>{};
+    }
+    socket_table_unread("lsof", lsof.value());
   }
   if (lsof.error().kind != command::CommandError::Kind::NotFound) {
-    return std::vector<bridge::ActiveConnectionData>{};
+    socket_table_unread("lsof", lsof.error());
   }
   const auto ss = system_info::run_tool_checked("ss", {"-t", "-u", "-a", "-n", "-p"});
-  if (!ss) return std::nullopt;
-  if (!ss->success()) return std::vector<bridge::ActiveConnectionData>{};
+  if (!ss) {
+    if (ss.error().kind == command::CommandError::Kind::NotFound) return std::nullopt;
+    socket_table_unread("ss", ss.error());
+  }
+  if (!ss->success()) socket_table_unread("ss", ss.value());
   return parse_ss_connections(ss->stdoutBytes);
 }
 

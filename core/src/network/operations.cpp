@@ -1,6 +1,8 @@
 // The bridge operations of the network probes: each hands its engine call to the blocking pool
 // and answers the operation's fixed value when that work is lost.
 
+#include <stdexcept>
+
 #include "engines/probes_engine.h"
 #include "operations/blocking_operation.h"
 #include "zt_bridge/core_records.h"
@@ -50,11 +52,14 @@ Outcome<std::vector<TracerouteHopData>, MissingToolData> run_traceroute(std::str
           std::vector<TracerouteHopData>{})));
 }
 
+// A table that could not be read fails the call: an empty list would read as no sockets.
 Outcome<std::vector<ActiveConnectionData>, MissingToolData> get_active_connections() {
-  return answer_of(
-      run_blocking_operation([] { return network::get_active_connections(); },
-                             helpers::Result<std::vector<ActiveConnectionData>, MissingToolData>(
-                                 std::vector<ActiveConnectionData>{})));
+  return answer_of(run_blocking_operation_or(
+      [] { return network::get_active_connections(); },
+      [](const std::string& failure)
+          -> helpers::Result<std::vector<ActiveConnectionData>, MissingToolData> {
+        throw std::runtime_error(failure);
+      }));
 }
 
 std::vector<NetworkDeviceData> scan_network_devices(std::string range) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engines/probes_engine.h"
 #include "network/connections.h"
 #include "network/dns.h"
@@ -121,6 +123,39 @@ TEST(ConnectionsTest, WithoutLsofTheSocketsAreReadThroughSs) {
   runner.answer("lsof -i -n -P", network_fixture("lsof_connections.txt"));
   EXPECT_EQ(get_active_connections().value().size(), 8U);
   EXPECT_EQ(runner.calls.back().program, "lsof") << "ss is asked only when lsof is missing";
+}
+
+// A tool that ran and could not read the sockets fails with its own words: an empty table
+// would read as a machine without a connection.
+TEST(ConnectionsTest, AToolThatFailsIsAFailureNotAnEmptyList) {
+  struct Case {
+    const char* what;
+    const char* program;
+    int status;
+    const char* error;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"lsof refused", "lsof -i -n -P", 1 << 8, "lsof: WARNING: can't stat() proc\nmore\n",
+       "lsof could not read the sockets (exit status 1): lsof: WARNING: can't stat() proc"},
+      {"lsof ended by a signal", "lsof -i -n -P", 9, "",
+       "lsof could not read the sockets (ended by signal 9)"},
+      {"ss failed", "ss -t -u -a -n -p", 1 << 8, "Cannot open netlink socket: Permission denied\n",
+       "ss could not read the sockets (exit status 1): Cannot open netlink socket: Permission "
+       "denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeCommandRunner runner;
+    const command::ScopedCommandRunner scoped(runner);
+    runner.answer(c.program, "", c.status, c.error);
+    try {
+      get_active_connections();
+      ADD_FAILURE() << "a failed read answered a table";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
 }
 
 TEST(DnsConfigTest, ReadsResolverSectionsOnce) {
