@@ -1,5 +1,5 @@
-// The squarified layout: the worked example, the empty and single-child cases and what
-// decides a cell's label.
+// The squarified layout: the worked example, the empty cases, children short of their
+// folder and what decides a cell's label.
 
 #include "features/files/models/treemap_layout.h"
 
@@ -64,18 +64,57 @@ TEST(TreemapLayout, EmptyNodesDrawNoCells) {
   EXPECT_TRUE(squarifiedLayout(sized({5}), QSizeF(1, 100)).isEmpty());
 }
 
-TEST(TreemapLayout, ASingleChildFillsTheCanvasWhateverItsShare) {
-  expectRects(rectsOf(squarifiedLayout(sized({1}, 100), QSizeF(90, 40))), {QRectF(0, 0, 90, 40)});
+// Children that add up to less than their folder (a file counted under another name, an
+// unreadable one) leave the rest as background, however the layout ends: the last cell is
+// never drawn bigger than its share.
+TEST(TreemapLayout, ChildrenShortOfTheirFolderLeaveTheRestAsBackground) {
+  struct Case {
+    const char* name;
+    QList<quint64> sizes;
+    quint64 total;
+    QSizeF canvas;
+    QList<QRectF> rects;
+  } cases[] = {
+      {"a lone child of its folder's whole size fills the canvas",
+       {100},
+       100,
+       {90, 40},
+       {QRectF(0, 0, 90, 40)}},
+      {"a lone small child keeps its share", {10}, 100, {90, 40}, {QRectF(0, 0, 9, 40)}},
+      {"two quarters fill the left half",
+       {25, 25},
+       100,
+       {100, 100},
+       {QRectF(0, 0, 50, 50), QRectF(0, 50, 50, 50)}},
+      // The 50 takes a column; the 10 is laid out alone in the rest, a column of its area.
+      {"a small last child stays small",
+       {50, 10},
+       100,
+       {90, 40},
+       {QRectF(0, 0, 45, 40), QRectF(45, 0, 9, 40)}},
+      // 781 KB beside 12 MB in a 20 MB folder: the small one is a strip atop the rest, not
+      // the biggest cell.
+      {"a small hidden file beside a big one",
+       {12000, 781},
+       20000,
+       {90, 40},
+       {QRectF(0, 0, 54, 40), QRectF(54, 0, 36, 781.0 / 20000 * 3600 / 36)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectRects(rectsOf(squarifiedLayout(sized(c.sizes, c.total), c.canvas)), c.rects);
+  }
 }
 
-TEST(TreemapLayout, ChildrenShortOfTheTotalLeaveBackgroundUnlessTheLastStandsAlone) {
-  // Two quarters: one column over the left half, the right half stays empty.
-  expectRects(rectsOf(squarifiedLayout(sized({25, 25}, 100), QSizeF(100, 100))),
-              {QRectF(0, 0, 50, 50), QRectF(0, 50, 50, 50)});
-  // 50 then 10 of 100: the 10 ends the layout alone and takes the whole rest.
-  const QList<TreemapCell> alone = squarifiedLayout(sized({50, 10}, 100), QSizeF(100, 100));
-  ASSERT_EQ(alone.size(), 2);
-  EXPECT_NEAR(alone[1].rect.width() * alone[1].rect.height(), 50 * 100, 1e-9);
+// Children whose sum exceeds their folder's size still all find room on the canvas.
+TEST(TreemapLayout, ChildrenLargerThanTheirFolderShareTheCanvas) {
+  const QList<TreemapCell> cells = squarifiedLayout(sized({60, 60}, 100), QSizeF(100, 100));
+  ASSERT_EQ(cells.size(), 2);
+  for (const TreemapCell& cell : cells) {
+    EXPECT_NEAR(cell.rect.width() * cell.rect.height(), 5000, 1e-6);
+    EXPECT_TRUE(QRectF(0, 0, 100, 100).contains(cell.rect))
+        << cell.rect.x() << "," << cell.rect.y();
+  }
 }
 
 TEST(TreemapLayout, WorstAspectRatioEdges) {

@@ -30,16 +30,16 @@ class Layout {
   void place(const std::vector<Item>& items, QRectF rest) {
     size_t next = 0;
     while (next < items.size() && rest.width() > 1 && rest.height() > 1) {
-      if (next + 1 == items.size()) {
-        add(rest, *items[next].node);
-        return;
-      }
       const bool wide = rest.width() >= rest.height();
       const double side = wide ? rest.height() : rest.width();
+      const double across = wide ? rest.width() : rest.height();
       const size_t end = rowEnd(items, next, side);
       double rowArea = 0;
       for (size_t i = next; i < end; ++i) rowArea += items[i].area;
-      const double thickness = side > 0 ? rowArea / side : (wide ? rest.width() : rest.height());
+      // A last row ends where its area does: what the children leave of their folder (files
+      // counted under another name, unreadable ones) stays background. Rounding never lets
+      // a row run past the canvas.
+      const double thickness = side > 0 ? std::min(rowArea / side, across) : across;
       double offset = 0;
       for (size_t i = next; i < end; ++i) {
         const double extent = thickness > 0 ? items[i].area / thickness : 0;
@@ -118,20 +118,20 @@ QList<TreemapCell> squarifiedLayout(const DiskNodeData& node, const QSizeF& size
   std::stable_sort(sorted.begin(), sorted.end(), [](const DiskNodeData* a, const DiskNodeData* b) {
     return a->size() > b->size();
   });
-  Layout layout(cells);
-  const QRectF canvas(0, 0, size.width(), size.height());
-  if (sorted.size() == 1) {
-    layout.place({Item{sorted.front(), 0}}, canvas);
-    return cells;
-  }
-  const double total = static_cast<double>(node.size());
+  // Areas are shares of the folder's own size, or of its children's sum should that be
+  // larger, so that every child finds room.
+  double total = static_cast<double>(node.size());
+  double childrenSum = 0;
+  for (const DiskNodeData* child : sorted) childrenSum += static_cast<double>(child->size());
+  total = std::max(total, childrenSum);
   const double canvasArea = size.width() * size.height();
   std::vector<Item> items;
   items.reserve(sorted.size());
   for (const DiskNodeData* child : sorted) {
     items.push_back(Item{child, static_cast<double>(child->size()) / total * canvasArea});
   }
-  layout.place(items, canvas);
+  Layout layout(cells);
+  layout.place(items, QRectF(0, 0, size.width(), size.height()));
   return cells;
 }
 

@@ -20,10 +20,10 @@ struct TreemapCell {
 double worstAspectRatio(const std::vector<double>& areas, double sum, double side);
 
 // The children of `node` laid out squarified on a canvas of `size`, largest first, their
-// areas their share of the node's own size; what the children leave stays empty unless
-// the layout ends with a single child, which takes the whole rest. Cells too small to
-// draw (under 1 pixel after the inset) are left out. Empty for a node of size 0 or
-// without children.
+// areas their share of the node's own size (of their sum when that is larger); what the
+// children leave of the node stays empty, so a lone small child keeps its small cell.
+// Cells too small to draw (under 1 pixel after the inset) are left out. Empty for a node
+// of size 0 or without children.
 QList<TreemapCell> squarifiedLayout(const DiskNodeData& node, const QSizeF& size);
 
 // The rectangle a cell is filled in (1 pixel in on every side).
