@@ -1,42 +1,110 @@
+// The screen shown when the core cannot be started: its texts, and a long error read whole
+// at the smallest window in German and Portuguese by scrolling with the wheel
+// (build/artifacts/bridge_error).
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
+#include "core/router/shell_settings.h"
+#include "core/shell/shell_scope.h"
 #include "main/app_entry.h"
+#include "support/page_view_test.h"
+#include "support/qt_app.h"
+#include "support/view_driver.h"
 #include "support/warning_collector.h"
+#include "theme/zm_motion.h"
 
-namespace {}  // namespace
+namespace zt::test {
+namespace {
 
-TEST(BridgeErrorScreen, ShowsTheTitleBodyAndTheErrorTextWithoutQmlWarnings) {
-  int argc = 1;
-  char name[] = "bridge_error_screen";
-  char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
-  zt::test::startCollectingWarnings();
+class BridgeErrorScreen : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ensureQtApp();
+    app::ShellScope::setShared(
+        std::make_unique<app::ShellScope>(std::make_shared<app::MemoryShellSettings>()));
+    kit::ZmMotion::instance()->setAnimationsDisabled(true);
+  }
+  static void TearDownTestSuite() { kit::ZmMotion::instance()->setAnimationsDisabled(false); }
 
-  QQuickView view;
-  zt::app::prepareEngine(*view.engine());
-  view.engine()->rootContext()->setContextProperty(
-      QStringLiteral("coreBridgeError"),
-      QStringLiteral("Failed to load dynamic library '/nonexistent'"));
-  view.setSource(QUrl(QString::fromLatin1(zt::app::kBridgeErrorQmlUrl)));
-  view.resize(900, 600);
-  view.show();
-  QCoreApplication::processEvents();
+  void SetUp() override { startCollectingWarnings(); }
+  void TearDown() override {
+    view.reset();
+    pump();
+    stopCollectingWarnings();
+    EXPECT_TRUE(collectedWarnings().isEmpty()) << warningText();
+  }
 
-  ASSERT_EQ(view.status(), QQuickView::Ready);
-  QQuickItem* root = view.rootObject();
-  ASSERT_NE(root, nullptr);
-  auto* title = root->findChild<QObject*>(QStringLiteral("core-bridge-error-title"));
-  auto* error = root->findChild<QObject*>(QStringLiteral("core-bridge-error-text"));
-  ASSERT_TRUE(title && error);
-  EXPECT_EQ(title->property("text").toString(), QStringLiteral("Failed to Initialize Core Engine"));
-  EXPECT_EQ(error->property("text").toString(),
+  void open(const QString& error, QSize size) {
+    view = std::make_unique<QQuickView>();
+    app::prepareEngine(*view->engine());
+    view->engine()->rootContext()->setContextProperty(QStringLiteral("coreBridgeError"), error);
+    view->setSource(QUrl(QString::fromLatin1(app::kBridgeErrorQmlUrl)));
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->resize(size);
+    view->show();
+    pump();
+  }
+  QQuickItem* find(const QString& name) const { return findItem(view->contentItem(), name, true); }
+
+  std::unique_ptr<QQuickView> view;
+};
+
+TEST_F(BridgeErrorScreen, ShowsTheTitleBodyAndTheErrorText) {
+  open(QStringLiteral("Failed to load dynamic library '/nonexistent'"), QSize(1440, 900));
+  ASSERT_EQ(view->status(), QQuickView::Ready);
+  ASSERT_TRUE(find(QStringLiteral("core-bridge-error-title")) &&
+              find(QStringLiteral("core-bridge-error-text")));
+  EXPECT_EQ(find(QStringLiteral("core-bridge-error-title"))->property("text").toString(),
+            QStringLiteral("Failed to Initialize Core Engine"));
+  EXPECT_EQ(find(QStringLiteral("core-bridge-error-text"))->property("text").toString(),
             QStringLiteral("Failed to load dynamic library '/nonexistent'"));
-  zt::test::stopCollectingWarnings();
-  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+  pictureInBothThemes(*view, QStringLiteral("bridge_error"), QStringLiteral("short"));
 }
+
+// An error of many lines (the loader's own, in the system's language) makes the screen
+// taller than the smallest window: it starts at its icon and the wheel brings its end.
+TEST_F(BridgeErrorScreen, ALongErrorScrollsFromTheIconToItsEnd) {
+  QStringList lines;
+  for (int i = 0; i < 24; ++i) {
+    lines << QStringLiteral(
+                 "/usr/lib/x86_64-linux-gnu/zelmor-tarvo/libzelmor_tarvo_core.so: "
+                 "Kann die Objektdatei nicht öffnen (Versuch %1)")
+                 .arg(i + 1);
+  }
+  lines << QStringLiteral("Ende der Meldung");
+  open(lines.join(QLatin1Char('\n')), QSize(900, 600));
+  const auto atTop = [&](const char* name) {
+    const QQuickItem* item = find(QString::fromLatin1(name));
+    return item && item->mapToScene(QPointF(0, 0)).y() >= 0;
+  };
+  EXPECT_TRUE(atTop("core-bridge-error-icon"));
+  EXPECT_TRUE(atTop("core-bridge-error-title"));
+  lookInSmallWindow(*view, QStringLiteral("bridge_error"), QStringLiteral("long"));
+
+  QQuickItem* scroller = find(QStringLiteral("core-bridge-error-scroll"));
+  ASSERT_NE(scroller, nullptr);
+  const QPointF middle(view->width() / 2.0, view->height() / 2.0);
+  // Each turn of the wheel is let come to rest before the next, as a slow hand turns it; the
+  // turns carry the times they happen at (a view scrolls by how fast the wheel turns).
+  for (int turn = 0; turn < 60 && !scroller->property("atYEnd").toBool(); ++turn) {
+    QWheelEvent wheel(middle, view->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheel.setTimestamp(ulong(turn + 1) * 250);
+    QCoreApplication::sendEvent(view.get(), &wheel);
+    pump(5);
+    pumpUntil([&] { return !scroller->property("moving").toBool(); });
+  }
+  const QQuickItem* text = find(QStringLiteral("core-bridge-error-text"));
+  const double bottom = text->mapToScene(QPointF(0, text->height())).y();
+  EXPECT_GT(scroller->property("contentY").toReal(), 0);
+  EXPECT_LE(bottom, view->height()) << "the error's end stays below the window";
+  pictureInBothThemes(*view, QStringLiteral("bridge_error"), QStringLiteral("long-end"));
+}
+
+}  // namespace
+}  // namespace zt::test
