@@ -9,6 +9,9 @@ Item {
     property string subtitle: ""
     property color accent: Zm.theme.primaryColor
     property list<Item> actions
+    // The room the title needs beside the actions (its bar included), for a page whose
+    // actions can narrow themselves.
+    readonly property real titleNeed: texts.x + titleLabel.implicitWidth + 12
 
     implicitWidth: 480
     implicitHeight: Math.max(texts.implicitHeight, actionRow.implicitHeight) + 12
@@ -30,6 +33,7 @@ Item {
         y: (root.height - 12 - implicitHeight) / 2
         spacing: 2
         ZmLabel {
+            id: titleLabel
             width: parent.width
             objectName: "app-page-header-title"
             text: root.title

@@ -4,7 +4,8 @@ import App
 
 // A row of mutually exclusive segments. `segments`: list of {value, label, icon (optional),
 // enabled (optional, default true)}. It asks with `chosen(value)`; the owner sets `value`.
-// With focus, the arrow keys, Home and End choose a neighbouring segment.
+// With focus, the arrow keys, Home and End choose a neighbouring segment. With `iconsOnly`
+// a segment that has an icon shows it alone and names itself in a tooltip.
 Item {
     id: root
     objectName: "tarvo-segmented-control"
@@ -13,6 +14,16 @@ Item {
     // What the segments choose, for the accessibility tree; the chosen segment's label
     // without it.
     property string semanticLabel: ""
+    property bool iconsOnly: false
+    // The width with every label shown, whatever `iconsOnly` says.
+    readonly property real labelledWidth: {
+        let width = 4 + Math.max(0, repeater.count - 1) * row.spacing
+        for (let i = 0; i < repeater.count; ++i) {
+            const segment = repeater.itemAt(i)
+            if (segment) width += segment.labelledWidth
+        }
+        return width
+    }
     readonly property var c: Zm.theme.components
     readonly property int currentIndex: TarvoControls.segmentIndexOf(segments, value)
     readonly property var enabledFlags: segments.map(s => root.enabled && s.enabled !== false)
@@ -42,6 +53,7 @@ Item {
         height: parent.height - 4
         spacing: 2
         Repeater {
+            id: repeater
             model: root.segments
             delegate: Item {
                 id: segment
@@ -50,8 +62,12 @@ Item {
                 readonly property bool selected: index === root.currentIndex
                 readonly property bool live: root.enabledFlags[index] === true
                 readonly property color content: root.c.segmentLabelColour(selected, live)
+                readonly property bool hasIcon: (modelData.icon || 0) > 0
+                readonly property bool labelShown: !(root.iconsOnly && hasIcon)
+                readonly property real labelledWidth:
+                    Math.max(48, (hasIcon ? 16 + content.spacing : 0) + label.implicitWidth + 24)
                 objectName: "tarvo-segment-" + index
-                width: Math.max(48, content.implicitWidth + 24)
+                width: labelShown ? labelledWidth : Math.max(40, content.implicitWidth + 24)
                 height: row.height
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.label
@@ -76,13 +92,15 @@ Item {
                     anchors.centerIn: parent
                     spacing: 6
                     ZmIcon {
-                        visible: (segment.modelData.icon || 0) > 0
+                        visible: segment.hasIcon
                         glyph: segment.modelData.icon || 0
                         size: 16
                         color: segment.content
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     ZmLabel {
+                        id: label
+                        visible: segment.labelShown
                         Accessible.ignored: true
                         text: segment.modelData.label
                         textStyle: root.c.segmentLabelStyle
@@ -97,6 +115,10 @@ Item {
                     hoverEnabled: segment.live
                     cursorShape: segment.live ? Qt.PointingHandCursor : Qt.ArrowCursor
                     onClicked: root.choose(segment.index)
+                }
+                ZmToolTip {
+                    visible: !segment.labelShown && hover.containsMouse
+                    text: segment.modelData.label
                 }
             }
         }

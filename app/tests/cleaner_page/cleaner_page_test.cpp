@@ -656,6 +656,28 @@ TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// Scanned in the smallest window in German, as a user there reaches it: the action bar
+// holds its buttons inside its own card, above the window's edge.
+TEST_F(CleanerPage, ScannedInTheSmallestWindowTheActionBarHoldsItsButtons) {
+  LocalizationScope::shared().setExplicitLanguage(QStringLiteral("de"));
+  view->resize(QSize(900, 600));
+  pump();
+  offerJunk();
+  click(QStringLiteral("cleaner.junk.scanButton"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("cleaner.junk.actionBar")); }));
+  pump();
+  const QRectF bar = sceneRect(find(QStringLiteral("cleaner.junk.actionBar")));
+  for (const char* name : {"cleaner.junk.scanAgain", "cleaner.junk.clean"}) {
+    QQuickItem* button = find(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(bar.contains(sceneRect(button))) << name;
+    EXPECT_LE(sceneRect(button).bottom(), 600) << name;
+  }
+  picture(QStringLiteral("results-scanned-at-900x600"));
+  LocalizationScope::shared().setExplicitLanguage(QString());
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(CleanerPage, EveryTabLabelOpensItsOwnView) {
   zt::test::expectEveryTabShowsItsView(*view, zt::test::pageTabsOf(QStringLiteral("cleaner")));
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();

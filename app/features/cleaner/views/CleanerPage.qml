@@ -21,6 +21,7 @@ Item {
         accent: root.accent
         actions: [
             TarvoButton {
+                id: stopButton
                 objectName: "cleaner.stopScan"
                 visible: root.header.showStop
                 enabled: root.header.stopEnabled
@@ -36,6 +37,9 @@ Item {
                 height: 40
             },
             ScanPresetSelector {
+                // Icons alone when the title would not show whole beside the labels.
+                iconsOnly: pageHeader.titleNeed + (stopButton.visible ? stopButton.width + 8 : 0)
+                           + labelledWidth > pageHeader.width
                 visible: root.header.showPresets
                 presets: root.header.presets
                 preset: root.header.preset

@@ -2,7 +2,9 @@ import QtQuick
 import ZmKit
 import App
 
-// Below the results: what is selected, the move-to-Trash choice, scan again and clean.
+// Below the results: what is selected, the move-to-Trash choice, scan again and clean. The
+// buttons go under the selection, at the right, when the two do not fit on one line; both
+// rows are placed from the card's own height, so the buttons never leave the card.
 AppCard {
     id: root
     objectName: "cleaner.junk.actionBar"
@@ -15,7 +17,7 @@ AppCard {
     Row {
         id: left
         spacing: 16
-        anchors.verticalCenter: root.stacked ? undefined : parent.verticalCenter
+        y: root.stacked ? 0 : (parent.height - height) / 2
         JunkMonoLine {
             objectName: "cleaner.junk.selectionSummary"
             anchors.verticalCenter: parent.verticalCenter
@@ -33,9 +35,8 @@ AppCard {
     Row {
         id: right
         spacing: 8
-        anchors.right: parent.right
-        anchors.bottom: root.stacked ? parent.bottom : undefined
-        anchors.verticalCenter: root.stacked ? undefined : parent.verticalCenter
+        x: parent.width - width
+        y: root.stacked ? left.height + 8 : (parent.height - height) / 2
         TarvoButton {
             objectName: "cleaner.junk.scanAgain"
             kind: "secondary"

@@ -3,18 +3,34 @@ import ZmKit
 import App
 
 // What the running scan found so far: the size, the step, the clock, the found-over-time
-// chart and three small figures.
+// chart and three small figures, side by side when each caption fits its third, else one
+// under the other with the figure at the end of its line.
 AppCard {
     id: root
     objectName: "cleaner.junk.found"
     property junkScanningView view
     readonly property var s: Zm.theme.surfaces
+    // The chart's height; the scanning view lowers it so the card fits a short window.
+    property real chartHeight: 220
+    // The card's height without the chart.
+    readonly property real heightBesideChart: 2 * effectivePadding + top.height + step.height
+                                              + trajectoryCaption.height + tiles.height
+                                              + 4 * parts.spacing
+    readonly property bool tilesInRows: {
+        for (let i = 0; i < tileRepeater.count; ++i) {
+            const tile = tileRepeater.itemAt(i)
+            if (tile && tile.captionNeed > (tiles.width - 16) / 3 - 24) return true
+        }
+        return false
+    }
     padding: 20
 
     Column {
+        id: parts
         width: parent.width
         spacing: 12
         Item {
+            id: top
             width: parent.width
             height: Math.max(figures.height, clock.height)
             Column {
@@ -27,12 +43,6 @@ AppCard {
                     unit: root.view.figureUnit
                     scale: Math.min(1, figures.width / Math.max(1, implicitWidth))
                     transformOrigin: Item.Left
-                }
-                JunkMonoLine {
-                    objectName: "cleaner.junk.found.step"
-                    width: parent.width
-                    size: 12
-                    text: root.view.stepText
                 }
             }
             Column {
@@ -47,11 +57,19 @@ AppCard {
                 }
             }
         }
-        JunkCap { text: root.view.trajectoryCaption }
+        JunkMonoLine {
+            id: step
+            objectName: "cleaner.junk.found.step"
+            width: parent.width
+            size: 12
+            text: root.view.stepText
+        }
+        JunkCap { id: trajectoryCaption; width: parent.width; text: root.view.trajectoryCaption }
         TrajectoryChart {
+            id: trajectory
             objectName: "cleaner.junk.trajectory"
             width: parent.width
-            height: 220
+            height: root.chartHeight
             points: root.view.chartPoints
             xMax: root.view.chartXMax
             yMax: root.view.chartYMax
@@ -60,21 +78,50 @@ AppCard {
             labelColor: root.s.inkMuted
             labelFamily: Zm.theme.chartAxis.family
         }
-        Row {
+        Grid {
             id: tiles
             width: parent.width
-            spacing: 8
+            columns: root.tilesInRows ? 1 : 3
+            spacing: root.tilesInRows ? 4 : 8
             Repeater {
+                id: tileRepeater
                 model: root.view.tiles
                 delegate: AppCard {
+                    id: tile
                     required property junkFigureTile modelData
-                    width: (tiles.width - 16) / 3
+                    readonly property real captionNeed: caption.implicitWidth
+                    width: root.tilesInRows ? tiles.width : (tiles.width - 16) / 3
                     surface: "nested"
-                    Column {
+                    padding: root.tilesInRows ? 8 : -1
+                    Item {
                         width: parent.width
-                        spacing: 2
-                        JunkMonoLine { width: parent.width; size: 12; text: modelData.caption }
-                        JunkMonoLine { width: parent.width; size: 15; tone: root.s.ink; text: modelData.value }
+                        height: root.tilesInRows ? rowValue.height : stacked.height
+                        Column {
+                            id: stacked
+                            visible: !root.tilesInRows
+                            width: parent.width
+                            spacing: 2
+                            JunkMonoLine { id: caption; width: parent.width; size: 12; text: tile.modelData.caption }
+                            JunkMonoLine { width: parent.width; size: 15; tone: root.s.ink; text: tile.modelData.value }
+                        }
+                        Item {
+                            visible: root.tilesInRows
+                            width: parent.width
+                            height: rowValue.height
+                            JunkMonoLine {
+                                width: parent.width - rowValue.width - 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                size: 12
+                                text: tile.modelData.caption
+                            }
+                            JunkMonoLine {
+                                id: rowValue
+                                anchors.right: parent.right
+                                size: 15
+                                tone: root.s.ink
+                                text: tile.modelData.value
+                            }
+                        }
                     }
                 }
             }

@@ -22,7 +22,10 @@ Flickable {
             view: root.view
         }
         JunkFoundCard {
+            id: found
             width: row.width - sequence.width - 16 - (root.wide ? 336 : 0)
+            // The chart gives up height before the card runs out of a short window.
+            chartHeight: Math.max(120, Math.min(220, root.height - heightBesideChart))
             view: root.view
         }
         Column {

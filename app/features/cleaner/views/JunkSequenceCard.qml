@@ -73,12 +73,30 @@ TarvoCard {
                     }
                     Repeater {
                         model: modelData.found
+                        // A label with no room beside its size takes the whole line and
+                        // the size goes under it, at the right.
                         delegate: Item {
+                            id: found
                             required property junkSizedLine modelData
+                            readonly property bool beside:
+                                foundLabel.implicitWidth + foundSize.implicitWidth + 8 <= width
                             width: block.width
-                            height: 18
-                            JunkMonoLine { width: parent.width - 80; text: modelData.label }
-                            JunkMonoLine { anchors.right: parent.right; text: modelData.size; tone: root.s.ink }
+                            height: beside ? Math.max(18, foundLabel.height)
+                                           : foundLabel.height + foundSize.height
+                            JunkMonoLine {
+                                id: foundLabel
+                                width: found.beside ? parent.width - foundSize.width - 8 : parent.width
+                                text: found.modelData.label
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 3
+                            }
+                            JunkMonoLine {
+                                id: foundSize
+                                anchors.right: parent.right
+                                y: found.beside ? 0 : foundLabel.height
+                                text: found.modelData.size
+                                tone: root.s.ink
+                            }
                         }
                     }
                     TarvoProgressBar {
