@@ -120,6 +120,12 @@ Item {
                     compact: root.layout.compact === true
                     width: root.layout.widths && root.layout.widths[index] !== undefined
                            ? root.layout.widths[index] : naturalWidth
+                    // A tab the scrolling strip cannot show whole is not drawn until it
+                    // scrolls into view: a cut label reads as another word. It still takes
+                    // clicks and the keyboard focus, which bring it whole into view.
+                    opacity: !root.scrolls || (x >= strip.contentX - 0.5
+                                               && x + width <= strip.contentX + strip.width + 0.5)
+                             ? 1 : 0
                     onClicked: {
                         root.tabChosen(index)
                         if (root.currentIndex !== index) root.currentIndex = index
@@ -133,7 +139,7 @@ Item {
             objectName: "section-tab-indicator"
             readonly property Item tab: repeater.count > root.currentIndex
                                         ? repeater.itemAt(root.currentIndex) : null
-            visible: tab !== null
+            visible: tab !== null && tab.opacity > 0
             x: tab ? tab.x : 0
             y: root.tabHeight - height
             width: tab ? tab.width : 0
