@@ -5,11 +5,26 @@
 
 namespace zt::app {
 
-QString endpointText(const QString& host, quint16 port) {
+QString endpointText(const QString& host, quint16 port) { return endpointParts(host, port).text(); }
+
+QStringList EndpointParts::pieces() const {
+  QStringList cut;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < host.size(); ++i) {
+    if (host.at(i) != QLatin1Char(':')) continue;
+    cut << host.mid(start, i + 1 - start);
+    start = i + 1;
+  }
+  if (start < host.size()) cut << host.mid(start);
+  if (!port.isEmpty()) cut << port;
+  return cut;
+}
+
+EndpointParts endpointParts(const QString& host, quint16 port) {
   // Only an IPv6 address holds a colon: names and IPv4 addresses never do.
   const bool bracketed = host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('['));
   const QString shownHost = bracketed ? QLatin1Char('[') + host + QLatin1Char(']') : host;
-  return shownHost + QLatin1Char(':') + QString::number(port);
+  return EndpointParts{shownHost, QLatin1Char(':') + QString::number(port)};
 }
 
 bool isIpv6Address(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zt::app {
 
@@ -12,5 +13,16 @@ QString endpointText(const QString& host, quint16 port);
 // An IPv6 address without brackets, with its zone if it has one ("::1", "fe80::1%eth0");
 // nothing around it, white space included.
 bool isIpv6Address(const QString& text);
+
+// The two parts of endpointText: the host as shown there and ":port" (empty for none).
+struct EndpointParts {
+  QString host;
+  QString port;
+  QString text() const { return host + port; }
+  // The pieces a narrow column may put on lines of their own, never breaking inside one:
+  // the host whole (an IPv6 address cut after each of its colons), then the port.
+  QStringList pieces() const;
+};
+EndpointParts endpointParts(const QString& host, quint16 port);
 
 }  // namespace zt::app

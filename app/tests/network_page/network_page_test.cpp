@@ -129,6 +129,17 @@ struct FakeWorld {
                                                   {"band", 0},
                                                   {"rssi_dbm", -71},
                                                   {"security", "Open"}},
+                                      // Names as long as they come, read whole.
+                                      QVariantMap{{"ssid", "Cafe, Free WiFi for Guests"},
+                                                  {"channel", 11},
+                                                  {"band", 0},
+                                                  {"rssi_dbm", -77},
+                                                  {"security", "Open"}},
+                                      QVariantMap{{"ssid", "OldRouter-Basement-2.4GHz"},
+                                                  {"channel", 1},
+                                                  {"band", 0},
+                                                  {"rssi_dbm", -81},
+                                                  {"security", "WPA2 Personal"}},
                                       QVariantMap{{"ssid", ""},
                                                   {"channel", 149},
                                                   {"band", 1},
@@ -668,7 +679,7 @@ TEST_F(NetworkPage, TheConnectionColumnsAreSizedByWhatTheyHold) {
       connection("python3", 9001, "TCP", "::1", 8081, "::1", 50522, "ESTABLISHED"),
       connection("firefox", 4120, "TCP", "2a02:8109:b6c0:1f00:1234:5678:9abc:def0", 50412,
                  "2a00:1450:4001:82a::200e", 443, "ESTABLISHED"),
-      connection("firefox", 4120, "TCP", "192.168.1.23", 50413, "8.8.8.8", 443, "ESTABLISHED")};
+      connection("firefox", 4120, "TCP", "192.168.100.123", 50413, "8.8.8.8", 443, "ESTABLISHED")};
   open(QSize(900, 600));
   showTab(QStringLiteral("network.tab.connections"));
   ASSERT_TRUE(pumpUntil([&] {
@@ -694,9 +705,12 @@ TEST_F(NetworkPage, TheConnectionColumnsAreSizedByWhatTheyHold) {
         ASSERT_NE(cell, nullptr) << key;
         const QString text = cell->property("text").toString();
         const QString where = code + u' ' + text;
+        const bool endpoint = QByteArray(key) != "location";
         EXPECT_FALSE(cell->property("truncated").toBool()) << where.toStdString();
-        EXPECT_LE(cell->property("contentWidth").toReal(), cell->width()) << where.toStdString();
-        if (QByteArray(key) != "location" && text.size() <= kOneLine) {
+        EXPECT_LE(endpoint ? cell->childrenRect().width() : cell->property("contentWidth").toReal(),
+                  cell->width())
+            << where.toStdString();
+        if (endpoint && text.size() <= kOneLine) {
           EXPECT_EQ(cell->property("lineCount").toInt(), 1) << where.toStdString();
         }
       }

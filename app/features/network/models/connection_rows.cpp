@@ -26,8 +26,8 @@ QString sortKey(const ActiveConnectionData& row, ConnectionColumn column,
   return {};
 }
 
-QString endpoint(const QString& address, quint16 port) {
-  return port >= 1 ? endpointText(address, port) : address;
+EndpointParts endpoint(const QString& address, quint16 port) {
+  return port >= 1 ? endpointParts(address, port) : EndpointParts{address, {}};
 }
 
 }  // namespace
@@ -57,13 +57,22 @@ QList<ActiveConnectionData> sortConnections(
 }
 
 QString localEndpointText(const ActiveConnectionData& connection) {
-  return endpoint(connection.localAddress(), connection.localPort());
+  return localEndpointParts(connection).text();
 }
 
 QString remoteEndpointText(const ActiveConnectionData& connection) {
+  return remoteEndpointParts(connection).text();
+}
+
+EndpointParts localEndpointParts(const ActiveConnectionData& connection) {
+  return endpoint(connection.localAddress(), connection.localPort());
+}
+
+EndpointParts remoteEndpointParts(const ActiveConnectionData& connection) {
   if (connection.remotePort() >= 1)
     return endpoint(connection.remoteAddress(), connection.remotePort());
-  return connection.remoteAddress().isEmpty() ? QStringLiteral("-") : connection.remoteAddress();
+  return EndpointParts{
+      connection.remoteAddress().isEmpty() ? QStringLiteral("-") : connection.remoteAddress(), {}};
 }
 
 QStringList remoteAddresses(const QList<ActiveConnectionData>& connections) {

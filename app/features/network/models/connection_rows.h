@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "bridge/records.h"
+#include "shared/utils/endpoint_text.h"
 
 namespace zt::app::network {
 
@@ -28,6 +29,9 @@ QList<ActiveConnectionData> sortConnections(QList<ActiveConnectionData> rows,
 // "addr:port", or the address alone when the port is 0; the remote one reads "-" when empty.
 QString localEndpointText(const ActiveConnectionData& connection);
 QString remoteEndpointText(const ActiveConnectionData& connection);
+// The same in two parts, the address and ":port" (empty when the port is 0).
+EndpointParts localEndpointParts(const ActiveConnectionData& connection);
+EndpointParts remoteEndpointParts(const ActiveConnectionData& connection);
 
 // The remote addresses worth locating, in order: neither empty nor "*".
 QStringList remoteAddresses(const QList<ActiveConnectionData>& connections);

@@ -13,8 +13,12 @@ ConnectionRow connectionRow(const ActiveConnectionData& connection, const GeoIpS
   row.pid = QStringLiteral("PID: ") +
             (connection.pid() >= 1 ? QString::number(connection.pid()) : QStringLiteral("-"));
   row.protocol = connection.protocol();
-  row.local = localEndpointText(connection);
-  row.remote = remoteEndpointText(connection);
+  const EndpointParts localParts = localEndpointParts(connection);
+  const EndpointParts remoteParts = remoteEndpointParts(connection);
+  row.local = localParts.text();
+  row.remote = remoteParts.text();
+  row.localPieces = localParts.pieces();
+  row.remotePieces = remoteParts.pieces();
   row.key = row.protocol + QLatin1Char('|') + row.local + QLatin1Char('|') + row.remote +
             QLatin1Char('|') + QString::number(connection.pid());
   const QString& remote = connection.remoteAddress();
@@ -59,6 +63,10 @@ QVariant ConnectionRowsModel::data(const QModelIndex& index, int role) const {
       return row->local;
     case RemoteRole:
       return row->remote;
+    case LocalPiecesRole:
+      return row->localPieces;
+    case RemotePiecesRole:
+      return row->remotePieces;
     case LocationRole:
       return row->location;
     case LocationKindRole:
@@ -81,6 +89,8 @@ QHash<int, QByteArray> ConnectionRowsModel::roleNames() const {
           {ProtocolRole, "protocol"},
           {LocalRole, "local"},
           {RemoteRole, "remote"},
+          {LocalPiecesRole, "localPieces"},
+          {RemotePiecesRole, "remotePieces"},
           {LocationRole, "location"},
           {LocationKindRole, "locationKind"},
           {LocationTooltipRole, "locationTooltip"},

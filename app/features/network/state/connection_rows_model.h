@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "bridge/records.h"
 #include "features/network/models/geoip_info.h"
@@ -25,6 +26,10 @@ struct ConnectionRow {
   QString protocol;
   QString local;
   QString remote;
+  // The endpoints in the pieces a narrow column may break them into: the address (an IPv6
+  // one after its colons) and the port.
+  QStringList localPieces;
+  QStringList remotePieces;
   QString location;
   // 0 a place, 1 local (italic, muted), 2 not known yet ("..."), 3 unknown or the lookup
   // failed (muted)
@@ -52,6 +57,8 @@ class ConnectionRowsModel : public KeyedListModel {
     ProtocolRole,
     LocalRole,
     RemoteRole,
+    LocalPiecesRole,
+    RemotePiecesRole,
     LocationRole,
     LocationKindRole,
     LocationTooltipRole,

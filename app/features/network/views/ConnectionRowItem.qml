@@ -14,6 +14,8 @@ Item {
     required property string protocol
     required property string local
     required property string remote
+    required property var localPieces
+    required property var remotePieces
     required property string location
     required property int locationKind
     required property string locationTooltip
@@ -22,7 +24,8 @@ Item {
     required property int index
     property var widths: []
     property bool last: false
-    // An endpoint or a place longer than its column wraps and the row grows.
+    // An endpoint or a place longer than its column wraps and the row grows; an endpoint
+    // puts its port on the next line.
     height: Math.max(40, cells.height + 12)
     Accessible.role: Accessible.Row
     Accessible.name: [process, protocol, local, remote, location, state].join(" ")
@@ -52,24 +55,18 @@ Item {
             color: Zm.theme.textSecondary
             anchors.verticalCenter: parent.verticalCenter
         }
-        ZmLabel {
+        ConnectionEndpoint {
             objectName: "network.connection.local"
             width: root.widths[2]
-            rightPadding: 6
             text: root.local
-            font.family: ZmFonts.mono
-            font.pixelSize: 11
-            wrapMode: Text.WrapAnywhere
+            pieces: root.localPieces
             anchors.verticalCenter: parent.verticalCenter
         }
-        ZmLabel {
+        ConnectionEndpoint {
             objectName: "network.connection.remote"
             width: root.widths[3]
-            rightPadding: 6
             text: root.remote
-            font.family: ZmFonts.mono
-            font.pixelSize: 11
-            wrapMode: Text.WrapAnywhere
+            pieces: root.remotePieces
             anchors.verticalCenter: parent.verticalCenter
         }
         ZmLabel {

@@ -11,6 +11,8 @@ Item {
     property string value: ""
     property real labelWidth: 110
     property bool wrap: false
+    // The width the label needs to show whole.
+    readonly property real labelNeed: labelText.implicitWidth
     implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
 
     ZmLabel {

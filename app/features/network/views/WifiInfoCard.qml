@@ -49,11 +49,21 @@ Item {
         }
         ZmLabel { text: root.view.quality; textStyle: Zm.theme.bodySmall; color: Zm.theme.textSecondary; width: parent.width; wrapMode: Text.WordWrap }
         Repeater {
+            id: details
+            // The labels' column is as wide as its widest label, up to half the card.
+            readonly property real labelColumn: {
+                let widest = 0
+                for (let i = 0; i < count; ++i) {
+                    const line = itemAt(i)
+                    if (line) widest = Math.max(widest, line.labelNeed)
+                }
+                return Math.min(Math.ceil(widest), connected.width / 2)
+            }
             model: root.view.details
             delegate: NetworkValueLine {
                 required property networkValueRow modelData
                 width: connected.width
-                labelWidth: 110
+                labelWidth: details.labelColumn
                 label: modelData.label
                 value: modelData.value
             }
