@@ -4,7 +4,8 @@ import App
 
 // A settings row that states a value: title and description on the left, the value on the
 // right in monospaced type, selectable, at most 320 wide; a longer value (a deep folder)
-// goes on over more lines rather than being cut.
+// goes on over more lines rather than being cut, each line ending after a "/" of the path
+// (or a blank), never inside a name.
 Item {
     id: root
     property settingsRow row
@@ -25,7 +26,7 @@ Item {
         width: Math.min(320, Math.max(40, implicitWidth), root.width / 2)
         readOnly: true
         selectByMouse: true
-        wrapMode: TextEdit.WrapAnywhere
+        wrapMode: TextEdit.Wrap
         horizontalAlignment: TextEdit.AlignRight
         text: root.row.value
         color: Zm.theme.textSecondary
