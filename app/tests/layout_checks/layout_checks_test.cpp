@@ -58,14 +58,44 @@ TEST_F(LayoutChecks, CutTextsAreFoundAndElidedOnesPass) {
   const QList<Scene> scenes = {
       {"a one-line text narrower than it needs, no ellipsis",
        "Item { ZmLabel { width: 60; text: 'Erneut scannen und bereinigen' } }", "needs"},
-      {"the same text with an ellipsis",
-       "Item { ZmLabel { width: 60; elide: Text.ElideRight; text: 'Erneut scannen' } }", ""},
+      {"a long path with an ellipsis that keeps its start",
+       "Item { ZmLabel { width: 200; elide: Text.ElideRight;"
+       "  text: '/home/ada/.cache/thumbnails/large/0a1b2c3d4e5f.png' } }",
+       ""},
+      {"a short label cut with an ellipsis",
+       "Item { ZmLabel { width: 90; elide: Text.ElideRight; text: 'Limpeza do sistema' } }",
+       "short text cut with an ellipsis"},
+      {"a long name left as a stub",
+       "Item { ZmLabel { width: 60; elide: Text.ElideRight;"
+       "  text: 'OldRouter-Guest-Network-2.4GHz-Basement-Floor' } }",
+       "keeps only"},
+      {"a port broken over two lines",
+       "Item { ZmLabel { width: 130; wrapMode: Text.WrapAnywhere; font.family: ZmFonts.mono;"
+       "  text: '192.168.100.123:50413' } }",
+       "breaks inside a word"},
+      {"a path wrapped after its slashes",
+       "Item { ZmLabel { width: 200; wrapMode: Text.Wrap; font.family: ZmFonts.mono;"
+       "  text: '/home/ada-lovelace/.local/share/zelmor_tarvo/app_logs' } }",
+       ""},
+      {"a selectable path wrapped inside a name",
+       "Item { TextEdit { width: 200; wrapMode: TextEdit.WrapAnywhere; font.family: ZmFonts.mono;"
+       "  text: '/home/ada-lovelace/.local/share/zelmor_tarvo/app_logs' } }",
+       "breaks inside a word"},
       {"a text cut by a box that clips",
        "Item { Item { width: 50; height: 30; clip: true;"
        "  ZmLabel { text: 'Herkunft des Elements' } } }",
        "cut by its box"},
       {"a text running past the window's right edge",
        "Item { ZmLabel { x: 340; text: 'Cache do navegador' } }", "runs past the window"},
+      {"a text below the window's bottom edge",
+       "Item { ZmLabel { y: 290; text: 'Encontrado' } }", "runs past the window"},
+      {"a text cut at the bottom of a box that clips",
+       "Item { Item { width: 300; height: 10; clip: true; ZmLabel { text: 'Profundidade' } } }",
+       "cut by its box"},
+      {"a text at the bottom of a list that scrolls",
+       "Item { Flickable { width: 300; height: 10; contentHeight: 100; clip: true;"
+       "  ZmLabel { text: 'Profundidade' } } }",
+       ""},
       {"two texts drawn over each other",
        "Item { ZmLabel { text: 'Daten' } ZmLabel { x: 10; text: 'Sicherheit' } }", "runs into"},
   };
@@ -87,6 +117,10 @@ TEST_F(LayoutChecks, MisplacedControlsAreFound) {
       {"a button below the window's edge",
        "Item { TarvoButton { objectName: 'clean'; y: 290; text: 'Clean' } }",
        "runs past the window"},
+      {"a button drawn below its bar",
+       "Item { Rectangle { width: 300; height: 40;"
+       "  TarvoButton { objectName: 'clean'; y: 44; text: 'Clean' } } }",
+       "runs out of its box"},
       {"a button wrapped out of a bar that clips",
        "Item { Item { width: 300; height: 40; clip: true;"
        "  TarvoButton { objectName: 'clean'; y: 44; text: 'Clean' } } }",

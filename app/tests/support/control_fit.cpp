@@ -119,6 +119,25 @@ QRectF seenRect(const QQuickItem* item, QRectF rect) {
   return rect;
 }
 
+// The nearest box holding the control that it runs out of: an ancestor with a size of its
+// own (a card, a bar, a row) up to the scrolling area or the popup it lies in. A button
+// drawn below its bar reads as belonging to what is under it.
+const QQuickItem* boxItLeaves(const QQuickItem* control, const QRectF& rect) {
+  for (const QQuickItem* up = control->parentItem(); up && up->parentItem();
+       up = up->parentItem()) {
+    const QQuickItem* above = up->parentItem();
+    if (above->inherits("QQuickFlickable") || above->inherits("QQuickOverlay") ||
+        up->inherits("QQuickFlickable") || up->inherits("QQuickPopupItem")) {
+      return nullptr;
+    }
+    if (up->width() > 0 && up->height() > 0 &&
+        !sceneRectOf(up).adjusted(-1, -1, 1, 1).contains(rect)) {
+      return up;
+    }
+  }
+  return nullptr;
+}
+
 QString placementProblem(const QQuickItem* control) {
   const QRectF rect = sceneRectOf(control);
   if (const QQuickItem* box = clipperOf(control);
@@ -130,6 +149,9 @@ QString placementProblem(const QQuickItem* control) {
   if (window && !insideScroller(control) &&
       !QRectF(-1, -1, window->width() + 2, window->height() + 2).contains(rect)) {
     return QStringLiteral("runs past the window");
+  }
+  if (const QQuickItem* box = boxItLeaves(control, rect)) {
+    return QStringLiteral("runs out of its box (%1)").arg(describe(box));
   }
   return {};
 }

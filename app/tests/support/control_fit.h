@@ -12,9 +12,10 @@ namespace zt::test {
 bool isControl(const QQuickItem* item);
 
 // The shown controls under `root` that a user cannot use whole: one (or a scroll bar) running
-// past the window's edge outside any scrolling area or cut by a box that clips and does not
-// scroll, two reachable controls drawn over each other, and a scroll bar over the letters of
-// a text or an icon. One line each.
+// past the window's edge outside any scrolling area, cut by a box that clips and does not
+// scroll, or drawn out of a box that holds it (a button below its bar), two reachable
+// controls drawn over each other, and a scroll bar over the letters of a text or an icon.
+// One line each.
 QStringList misplacedControls(QQuickItem* root);
 
 // The shown toasts of the window that cover a control the user can reach, a dialog's buttons

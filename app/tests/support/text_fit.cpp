@@ -1,20 +1,38 @@
 #include "support/text_fit.h"
 
+#include <QFontMetricsF>
 #include <QQuickWindow>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "support/scene_geometry.h"
 
 namespace zt::test {
 namespace {
 
+// An ellipsis is for a long text (a path, a long name): a shorter one shows whole, and a
+// long one keeps enough of its start to be told from another.
+constexpr int kShortText = 40;
+constexpr int kLeastShown = 20;
+
 bool scrollsSideways(const QQuickItem* item) {
   return item->inherits("QQuickFlickable") &&
          item->property("contentWidth").toReal() > item->width() + 1;
 }
 
+bool scrollsUpAndDown(const QQuickItem* item) {
+  return item->inherits("QQuickFlickable") &&
+         item->property("contentHeight").toReal() > item->height() + 1;
+}
+
 // An icon is a glyph of the icon font's private range, drawn in a square of its size.
 bool isIcon(const QString& text) {
   return text.size() == 1 && text.at(0).unicode() >= 0xE000 && text.at(0).unicode() <= 0xF8FF;
+}
+
+bool isText(const QQuickItem* item) {
+  return item->inherits("QQuickText") || item->inherits("QQuickTextEdit");
 }
 
 struct ShownText {
@@ -38,7 +56,7 @@ QRectF seenPart(const QQuickItem* item) {
 // Only what is on screen now: a text scrolled out of sight is looked at when it is shown.
 void collect(const QQuickItem* item, QList<ShownText>& out) {
   if (!item->isVisible() || qFuzzyIsNull(item->opacity())) return;
-  if (item->inherits("QQuickText")) {
+  if (isText(item)) {
     const QString text = item->property("text").toString().simplified();
     if (!text.isEmpty() && !isIcon(text) && item->width() > 0 && !seenPart(item).isEmpty()) {
       out.append({item, text, sceneRectOf(item)});
@@ -48,20 +66,105 @@ void collect(const QQuickItem* item, QList<ShownText>& out) {
   for (const QQuickItem* child : item->childItems()) collect(child, out);
 }
 
+bool isPlain(const QQuickItem* item, const QString& text) {
+  const int format = item->property("textFormat").toInt();
+  return format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
+}
+
+double innerWidth(const QQuickItem* item) {
+  return item->width() - item->property("leftPadding").toReal() -
+         item->property("rightPadding").toReal();
+}
+
+// Where a text that wraps breaks a line inside a word ("50" over "413" of a port), laid
+// out as the item lays it out; empty when every line ends where a line may end.
+QString brokenWord(const QQuickItem* item) {
+  const int wrap = item->property("wrapMode").toInt();
+  QString text = item->property("text").toString();
+  if (wrap == QTextOption::NoWrap || wrap == QTextOption::ManualWrap || !isPlain(item, text)) {
+    return {};
+  }
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, item->property("font").value<QFont>());
+  QTextOption option;
+  option.setWrapMode(static_cast<QTextOption::WrapMode>(wrap));
+  layout.setTextOption(option);
+  QList<int> ends;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(innerWidth(item));
+    ends << line.textStart() + line.textLength();
+  }
+  layout.endLayout();
+  // Only the lines the item draws: one that stops at a line count ends in an ellipsis.
+  const QVariant lineLimit = item->property("maximumLineCount");
+  if (lineLimit.isValid() && lineLimit.toInt() > 0 && ends.size() > lineLimit.toInt()) {
+    ends.resize(lineLimit.toInt());
+  }
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  for (qsizetype i = 0; i + 1 < ends.size(); ++i) {
+    const int end = ends[i];
+    if (end <= 0 || end >= text.size() || text.at(end - 1).isSpace()) continue;
+    breaks.setPosition(end);
+    if (!breaks.isAtBoundary()) {
+      return QStringLiteral("breaks inside a word (\"%1\" / \"%2\")")
+          .arg(text.mid(ends.value(i - 1, 0), end - ends.value(i - 1, 0)).simplified(),
+               text.mid(end, ends.value(i + 1) - end).simplified());
+    }
+  }
+  return {};
+}
+
+// What an elided one-line text shows before its ellipsis, as the item draws it.
+QString shownStart(const QQuickItem* item, const QString& text) {
+  const auto mode = static_cast<Qt::TextElideMode>(item->property("elide").toInt());
+  const QString shown = QFontMetricsF(item->property("font").value<QFont>())
+                            .elidedText(text, mode, innerWidth(item));
+  return shown.endsWith(QChar(0x2026)) ? shown.chopped(1).trimmed() : shown;
+}
+
+// An ellipsis that leaves a short text cut, or a long one as a stub nobody can tell apart.
+QString elisionProblem(const QQuickItem* item, const QString& text) {
+  const QVariant elide = item->property("elide");
+  if (!elide.isValid() || elide.toInt() == Qt::ElideNone || !item->property("truncated").toBool()) {
+    return {};
+  }
+  const bool oneLine = item->property("wrapMode").toInt() == QTextOption::NoWrap;
+  const QString shown = oneLine ? shownStart(item, text) : QString();
+  if (text.size() < kShortText) {
+    return QStringLiteral("is a short text cut with an ellipsis%1")
+        .arg(oneLine ? QStringLiteral(" (\"%1…\")").arg(shown) : QString());
+  }
+  if (oneLine && item->property("elide").toInt() == Qt::ElideRight && shown.size() < kLeastShown) {
+    return QStringLiteral("keeps only \"%1…\"").arg(shown);
+  }
+  return {};
+}
+
 QString problemOf(const ShownText& shown, double windowWidth) {
   const QQuickItem* item = shown.item;
   const bool oneLine = item->property("wrapMode").toInt() == 0;
-  const bool elides = item->property("elide").toInt() != Qt::ElideNone;
+  const QVariant elide = item->property("elide");
+  const bool elides = elide.isValid() && elide.toInt() != Qt::ElideNone;
   if (oneLine && !elides && item->implicitWidth() > item->width() + 0.5) {
     return QStringLiteral("needs %1 px, has %2").arg(item->implicitWidth()).arg(item->width());
   }
-  if (const QQuickItem* clipper = clipperOf(item); clipper && !scrollsSideways(clipper)) {
-    const QRectF box = sceneRectOf(clipper);
-    if (shown.rect.right() > box.right() + 1 || shown.rect.left() < box.left() - 1) {
-      return QStringLiteral("cut by its box (%1)").arg(clipper->objectName());
-    }
+  if (const QString elision = elisionProblem(item, shown.text); !elision.isEmpty()) {
+    return elision;
   }
-  if (!insideScroller(item) && shown.rect.right() > windowWidth + 1) {
+  if (const QString broken = brokenWord(item); !broken.isEmpty()) return broken;
+  if (const QQuickItem* clipper = clipperOf(item)) {
+    const QRectF box = sceneRectOf(clipper);
+    const bool sideways = !scrollsSideways(clipper) && (shown.rect.right() > box.right() + 1 ||
+                                                        shown.rect.left() < box.left() - 1);
+    const bool upDown = !scrollsUpAndDown(clipper) && (shown.rect.bottom() > box.bottom() + 1 ||
+                                                       shown.rect.top() < box.top() - 1);
+    if (sideways || upDown) return QStringLiteral("cut by its box (%1)").arg(clipper->objectName());
+  }
+  const QQuickWindow* window = item->window();
+  const double windowHeight = window ? window->height() : shown.rect.bottom();
+  if (!insideScroller(item) &&
+      !QRectF(-1, -1, windowWidth + 2, windowHeight + 2).contains(shown.rect)) {
     return QStringLiteral("runs past the window");
   }
   return {};
