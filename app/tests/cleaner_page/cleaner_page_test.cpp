@@ -656,12 +656,14 @@ TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
-// Scanned in the smallest window in German, as a user there reaches it: the action bar
-// holds its buttons inside its own card, above the window's edge.
+// Started in German in the smallest window and scanned there, as a user there reaches it:
+// the action bar, laid out at that size from the start, holds its buttons inside its own
+// card, above the window's edge.
 TEST_F(CleanerPage, ScannedInTheSmallestWindowTheActionBarHoldsItsButtons) {
   LocalizationScope::shared().setExplicitLanguage(QStringLiteral("de"));
-  view->resize(QSize(900, 600));
+  view.reset();
   pump();
+  openShell(QStringLiteral("/cleaner"), QSize(900, 600));
   offerJunk();
   click(QStringLiteral("cleaner.junk.scanButton"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("cleaner.junk.actionBar")); }));
