@@ -65,6 +65,25 @@ TEST_F(LayoutChecks, CutTextsAreFoundAndElidedOnesPass) {
       {"a short label cut with an ellipsis",
        "Item { ZmLabel { width: 90; elide: Text.ElideRight; text: 'Limpeza do sistema' } }",
        "short text cut with an ellipsis"},
+      {"a package name cut with an ellipsis, whole in its tooltip and to a screen reader",
+       "Item { ZmLabel { width: 90; elide: Text.ElideRight; text: 'ImageMagick (color depth=q16)';"
+       "  ZmToolTip { text: parent.text } } }",
+       ""},
+      {"a value in a row whose tooltip and name tell it whole",
+       "Item { Item { width: 300; height: 20; Accessible.role: Accessible.ListItem;"
+       "  Accessible.name: 'UUID 3f2c1a9e-07b4-4e1a-9c2f-5d8a7b6e1f00';"
+       "  ZmToolTip { text: 'UUID 3f2c1a9e-07b4-4e1a-9c2f-5d8a7b6e1f00' }"
+       "  ZmLabel { width: 90; elide: Text.ElideMiddle; Accessible.ignored: true;"
+       "    text: '3f2c1a9e-07b4-4e1a-9c2f-5d8a7b6e1f00' } } }",
+       ""},
+      {"a cut value whose tooltip a screen reader never hears",
+       "Item { ZmLabel { width: 90; elide: Text.ElideRight; text: 'ImageMagick (color depth=q16)';"
+       "  Accessible.ignored: true; ZmToolTip { text: parent.text } } }",
+       "short text cut with an ellipsis"},
+      {"a cut value whose tooltip says less than the value",
+       "Item { ZmLabel { width: 90; elide: Text.ElideRight; text: 'ImageMagick (color depth=q16)';"
+       "  ZmToolTip { text: 'ImageMagick' } } }",
+       "short text cut with an ellipsis"},
       {"a long name left as a stub",
        "Item { ZmLabel { width: 60; elide: Text.ElideRight;"
        "  text: 'OldRouter-Guest-Network-2.4GHz-Basement-Floor' } }",
@@ -72,6 +91,13 @@ TEST_F(LayoutChecks, CutTextsAreFoundAndElidedOnesPass) {
       {"a port broken over two lines",
        "Item { ZmLabel { width: 130; wrapMode: Text.WrapAnywhere; font.family: ZmFonts.mono;"
        "  text: '192.168.100.123:50413' } }",
+       "breaks inside a word"},
+      {"a digest that no line can hold, broken where the line ends",
+       "Item { ZmLabel { width: 200; wrapMode: Text.WrapAnywhere; font.family: ZmFonts.mono;"
+       "  text: 'cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce' } }",
+       ""},
+      {"a word broken in a narrow column",
+       "Item { ZmLabel { width: 60; wrapMode: Text.Wrap; text: 'nada é selecionado por si' } }",
        "breaks inside a word"},
       {"a path wrapped after its slashes",
        "Item { ZmLabel { width: 200; wrapMode: Text.Wrap; font.family: ZmFonts.mono;"
@@ -87,8 +113,8 @@ TEST_F(LayoutChecks, CutTextsAreFoundAndElidedOnesPass) {
        "cut by its box"},
       {"a text running past the window's right edge",
        "Item { ZmLabel { x: 340; text: 'Cache do navegador' } }", "runs past the window"},
-      {"a text below the window's bottom edge",
-       "Item { ZmLabel { y: 290; text: 'Encontrado' } }", "runs past the window"},
+      {"a text below the window's bottom edge", "Item { ZmLabel { y: 290; text: 'Encontrado' } }",
+       "runs past the window"},
       {"a text cut at the bottom of a box that clips",
        "Item { Item { width: 300; height: 10; clip: true; ZmLabel { text: 'Profundidade' } } }",
        "cut by its box"},

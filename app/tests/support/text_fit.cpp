@@ -1,10 +1,12 @@
 #include "support/text_fit.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "support/scene_geometry.h"
 
@@ -76,6 +78,21 @@ double innerWidth(const QQuickItem* item) {
          item->property("rightPadding").toReal();
 }
 
+// A digest or a key: one long run of letters and digits with no place where a line could
+// end. Wider than its line, it can only break anywhere.
+constexpr int kLeastDigest = 32;
+
+bool unbreakableRun(const QString& text, qsizetype at, const QFont& font, double lineWidth) {
+  qsizetype start = at;
+  while (start > 0 && !text.at(start - 1).isSpace()) --start;
+  qsizetype stop = at;
+  while (stop < text.size() && !text.at(stop).isSpace()) ++stop;
+  const QString word = text.mid(start, stop - start);
+  return word.size() >= kLeastDigest &&
+         std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); }) &&
+         QFontMetricsF(font).horizontalAdvance(word) > lineWidth;
+}
+
 // Where a text that wraps breaks a line inside a word ("50" over "413" of a port), laid
 // out as the item lays it out; empty when every line ends where a line may end.
 QString brokenWord(const QQuickItem* item) {
@@ -106,7 +123,7 @@ QString brokenWord(const QQuickItem* item) {
     const int end = ends[i];
     if (end <= 0 || end >= text.size() || text.at(end - 1).isSpace()) continue;
     breaks.setPosition(end);
-    if (!breaks.isAtBoundary()) {
+    if (!breaks.isAtBoundary() && !unbreakableRun(text, end, layout.font(), innerWidth(item))) {
       return QStringLiteral("breaks inside a word (\"%1\" / \"%2\")")
           .arg(text.mid(ends.value(i - 1, 0), end - ends.value(i - 1, 0)).simplified(),
                text.mid(end, ends.value(i + 1) - end).simplified());
@@ -118,15 +135,66 @@ QString brokenWord(const QQuickItem* item) {
 // What an elided one-line text shows before its ellipsis, as the item draws it.
 QString shownStart(const QQuickItem* item, const QString& text) {
   const auto mode = static_cast<Qt::TextElideMode>(item->property("elide").toInt());
-  const QString shown = QFontMetricsF(item->property("font").value<QFont>())
-                            .elidedText(text, mode, innerWidth(item));
+  const QString shown =
+      QFontMetricsF(item->property("font").value<QFont>()).elidedText(text, mode, innerWidth(item));
   return shown.endsWith(QChar(0x2026)) ? shown.chopped(1).trimmed() : shown;
+}
+
+// How far above a text its tooltip or its accessible name may sit: on the text itself, or
+// on the row or cell that holds it.
+constexpr int kTellingSteps = 3;
+
+bool holdsWhole(const QString& told, const QString& text) {
+  return told.simplified().contains(text);
+}
+
+bool hasToolTipWith(const QQuickItem* item, const QString& text) {
+  const QQuickItem* up = item;
+  for (int i = 0; i <= kTellingSteps && up; ++i, up = up->parentItem()) {
+    for (const QObject* child : up->children()) {
+      if (child->inherits("QQuickToolTip") &&
+          holdsWhole(child->property("text").toString(), text)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Whether assistive technology skips the item (`Accessible.ignored`).
+bool ignoredByScreenReaders(const QQuickItem* item) {
+  for (const QObject* child : item->children()) {
+    if (child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool hasAccessibleNameWith(const QQuickItem* item, const QString& text) {
+  const QQuickItem* up = item;
+  for (int i = 0; i <= kTellingSteps && up; ++i, up = up->parentItem()) {
+    if (ignoredByScreenReaders(up)) continue;
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(up));
+    if (accessible && holdsWhole(accessible->text(QAccessible::Name), text)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A value that can be any length (a UUID, a path, a package's name) may end in an ellipsis
+// when it tells its whole text another way: in a tooltip and to a screen reader.
+bool tellsWholeText(const QQuickItem* item, const QString& text) {
+  return hasToolTipWith(item, text) && hasAccessibleNameWith(item, text);
 }
 
 // An ellipsis that leaves a short text cut, or a long one as a stub nobody can tell apart.
 QString elisionProblem(const QQuickItem* item, const QString& text) {
   const QVariant elide = item->property("elide");
-  if (!elide.isValid() || elide.toInt() == Qt::ElideNone || !item->property("truncated").toBool()) {
+  if (!elide.isValid() || elide.toInt() == Qt::ElideNone || !item->property("truncated").toBool() ||
+      tellsWholeText(item, text)) {
     return {};
   }
   const bool oneLine = item->property("wrapMode").toInt() == QTextOption::NoWrap;
