@@ -70,20 +70,18 @@ Item {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            ZmLabel {
+            TarvoElidedLabel {
                 width: parent.width
                 text: root.name
                 textStyle: Zm.theme.bodyMedium
                 font.weight: Font.Medium
-                elide: Text.ElideRight
             }
-            ZmLabel {
+            TarvoElidedLabel {
                 width: parent.width
                 visible: root.detail !== ""
                 text: root.detail
                 textStyle: Zm.theme.labelSmall
                 color: Zm.theme.textSecondary
-                elide: Text.ElideRight
             }
         }
         ZmLabel {

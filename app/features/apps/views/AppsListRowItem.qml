@@ -145,12 +145,11 @@ Item {
                 Row {
                     width: parent.width
                     spacing: 6
-                    ZmLabel {
+                    TarvoElidedLabel {
                         width: Math.min(implicitWidth, parent.width - (tag.visible ? tag.width + 6 : 0))
                         text: root.row.title
                         textStyle: Zm.theme.bodySmall
                         font.weight: Font.DemiBold
-                        elide: Text.ElideRight
                     }
                     ZmLabel {
                         id: tag
@@ -163,21 +162,19 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
-                ZmLabel {
+                TarvoElidedLabel {
                     width: parent.width
                     visible: root.row.subtitle !== ""
                     text: root.row.subtitle
                     textStyle: Zm.theme.labelSmall
                     color: Zm.theme.textSecondary
-                    elide: Text.ElideRight
                 }
-                ZmLabel {
+                TarvoElidedLabel {
                     width: parent.width
                     visible: root.row.detail !== ""
                     text: root.row.detail
                     textStyle: Zm.theme.labelSmall
                     color: Zm.theme.textSecondary
-                    elide: Text.ElideRight
                 }
             }
             Row {

@@ -51,7 +51,8 @@ Flickable {
                             color: Zm.theme.textSecondary
                             wrapMode: Text.Wrap
                         }
-                        ZmLabel {
+                        // A value of any length (a UUID, a mount point) shows whole on hover.
+                        TarvoElidedLabel {
                             width: card.width - 128
                             text: modelData.value
                             textStyle: Zm.theme.bodyMedium

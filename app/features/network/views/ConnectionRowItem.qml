@@ -36,13 +36,12 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         Column {
             width: root.widths[0]
-            ZmLabel {
+            TarvoElidedLabel {
                 width: parent.width - 8
                 text: root.process
                 font.weight: root.owned ? Font.Bold : Font.Normal
                 font.italic: !root.owned
                 color: root.owned ? Zm.theme.textPrimary : Zm.theme.textSecondary
-                elide: Text.ElideRight
             }
             ZmLabel { text: root.pid; font.pixelSize: 10; color: Zm.theme.textSecondary }
         }

@@ -40,7 +40,7 @@ Item {
         size: 12
         color: Zm.theme.textSecondary
     }
-    ZmLabel {
+    TarvoElidedLabel {
         id: name
         x: 24
         y: 7
@@ -49,7 +49,6 @@ Item {
         textStyle: Zm.theme.bodySmall
         font.family: ZmFonts.mono
         font.weight: Font.Bold
-        elide: Text.ElideRight
         Accessible.ignored: true
     }
     ZmLabel {

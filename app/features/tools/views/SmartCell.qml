@@ -2,8 +2,9 @@ import QtQuick
 import ZmKit
 import App
 
-// One cell of the attribute table: a line of text, cut with an ellipsis.
-ZmLabel {
+// One cell of the attribute table: a line of text, cut with an ellipsis and then whole in
+// its tooltip (a drive names its attributes and raw values as it likes).
+TarvoElidedLabel {
     property bool mono: false
     property bool muted: false
     property bool bold: false
@@ -11,6 +12,4 @@ ZmLabel {
     Binding on font.family { when: mono; value: ZmFonts.mono }
     Binding on font.weight { when: bold; value: Font.DemiBold }
     color: muted ? Zm.theme.textSecondary : Zm.theme.textPrimary
-    elide: Text.ElideRight
-    maximumLineCount: 1
 }
