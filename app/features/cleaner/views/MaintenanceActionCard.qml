@@ -7,6 +7,8 @@ import App
 AppCard {
     id: root
     property maintenanceCardView card
+    // Names the card and its parts.
+    property string key: card.key
     property string runLabel: ""
     property string sudoLabel: ""
     readonly property var s: Zm.theme.surfaces
@@ -14,7 +16,7 @@ AppCard {
         : card.statusTone === 2 ? Zm.theme.statusSuccess
         : card.statusTone === 3 ? Zm.theme.statusError : Zm.theme.textSecondary
     signal runPressed()
-    objectName: card.key
+    objectName: key
     padding: 14
     implicitHeight: column.implicitHeight + 28
     Accessible.role: Accessible.Grouping
@@ -73,7 +75,7 @@ AppCard {
                 AppBadge { label: root.sudoLabel; tone: "neutral" }
             }
             AppBadge {
-                objectName: root.card.key + ".toFree"
+                objectName: root.key + ".toFree"
                 visible: root.card.toFree !== ""
                 label: root.card.toFree
                 tone: "info"
@@ -84,7 +86,7 @@ AppCard {
             height: 30
             Row {
                 id: status
-                objectName: root.card.key + ".status"
+                objectName: root.key + ".status"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (run.visible ? run.width + 8 : 0)
                 spacing: 6
@@ -97,7 +99,7 @@ AppCard {
                 }
                 ZmLabel {
                     id: statusText
-                    objectName: root.card.key + ".statusText"
+                    objectName: root.key + ".statusText"
                     width: parent.width - (root.card.statusIcon !== 0 ? 20 : 0)
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.card.statusText
@@ -114,7 +116,7 @@ AppCard {
             }
             TarvoButton {
                 id: run
-                objectName: root.card.key + ".run"
+                objectName: root.key + ".run"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !root.card.running

@@ -34,7 +34,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         // Cells are 2.73 times as wide as high, but never lower than their card's content.
         cellWidth: width / root.columns
-        cellHeight: Math.max((cellWidth - 10) / 2.73, probe.implicitHeight) + 10
+        cellHeight: Math.max((cellWidth - 10) / 2.73, probe.item ? probe.item.implicitHeight : 0) + 10
         footer: Item { width: 1; height: 24 }
         model: root.view.cards
         ScrollBar.vertical: ZmScrollBar {}
@@ -52,13 +52,21 @@ Item {
             }
         }
     }
-    // Measures the content height of a card at the cell width.
-    MaintenanceActionCard {
+    // Measures the content height of a card at the cell width, laid out unseen with the first
+    // card's texts (a card without them would measure lines it does not have as empty).
+    Loader {
         id: probe
-        visible: false
+        active: root.view.cards.length > 0
+        opacity: 0
+        enabled: false
+        Accessible.ignored: true
         width: grid.cellWidth - 10
-        runLabel: root.view.runLabel
-        sudoLabel: root.view.sudoLabel
+        sourceComponent: MaintenanceActionCard {
+            key: "cleaner.maintenance.probe"
+            card: root.view.cards[0]
+            runLabel: root.view.runLabel
+            sudoLabel: root.view.sudoLabel
+        }
     }
     MaintenanceConfirmDialog {
         id: confirm
