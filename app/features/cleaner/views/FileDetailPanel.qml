@@ -55,6 +55,8 @@ Item {
                     text: root.panel.categoryLabel
                     textStyle: Zm.theme.titleMedium
                     font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                 }
                 ZmLabel {
