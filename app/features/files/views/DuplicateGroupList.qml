@@ -10,38 +10,46 @@ Item {
     required property duplicatesView view
     signal deleteRequested(int index)
 
-    Row {
-        id: summary
-        spacing: 16
-        ZmLabel {
-            objectName: "duplicates.groups"
+    // The bar is as high as its button, which stays inside it.
+    Item {
+        id: summaryBar
+        width: parent.width
+        height: Math.max(summary.implicitHeight, deleteAll.visible ? deleteAll.height : 0)
+        Row {
+            id: summary
             anchors.verticalCenter: parent.verticalCenter
-            text: root.view.groupsText
-            textStyle: Zm.theme.titleSmall
+            spacing: 16
+            ZmLabel {
+                objectName: "duplicates.groups"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.view.groupsText
+                textStyle: Zm.theme.titleSmall
+            }
+            ZmLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.view.wastedText
+                textStyle: Zm.theme.bodyMedium
+                color: Zm.theme.textSecondary
+            }
         }
-        ZmLabel {
+        TarvoButton {
+            id: deleteAll
+            objectName: "duplicatesTab.deleteAll"
+            anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: root.view.wastedText
-            textStyle: Zm.theme.bodyMedium
-            color: Zm.theme.textSecondary
+            visible: root.view.showDeleteAll
+            enabled: !root.view.deleting
+            busy: root.view.deleting
+            destructive: true
+            icon: ZmGlyph.Trash2
+            text: root.view.deleteAllLabel
+            onClicked: root.deleteRequested(-1)
         }
-    }
-    TarvoButton {
-        objectName: "duplicatesTab.deleteAll"
-        anchors.right: parent.right
-        anchors.verticalCenter: summary.verticalCenter
-        visible: root.view.showDeleteAll
-        enabled: !root.view.deleting
-        busy: root.view.deleting
-        destructive: true
-        icon: ZmGlyph.Trash2
-        text: root.view.deleteAllLabel
-        onClicked: root.deleteRequested(-1)
     }
     ListView {
         objectName: "duplicates.list"
-        anchors.top: summary.bottom
-        anchors.topMargin: 16
+        anchors.top: summaryBar.bottom
+        anchors.topMargin: 12
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
