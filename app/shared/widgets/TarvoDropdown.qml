@@ -23,6 +23,14 @@ Item {
         for (let i = 0; i < items.length; ++i) if (items[i].value === value) return i
         return -1
     }
+    // The width that shows every choice's label whole.
+    readonly property real widestNeed: {
+        let widest = 0
+        for (let i = 0; i < items.length; ++i) {
+            widest = Math.max(widest, choiceMetrics.advanceWidth(items[i].label))
+        }
+        return Math.ceil(widest) + 20 + 18 + 1
+    }
     signal chosen(var value)
 
     implicitWidth: expanded ? 240 : Math.max(120, label.implicitWidth + 20 + 24)
@@ -34,6 +42,7 @@ Item {
     Accessible.onPressAction: if (root.changeable) menu.open()
 
     Rectangle { anchors.fill: parent; radius: DesktopTokens.borderRadiusSm; color: root.s.well }
+    FontMetrics { id: choiceMetrics; font: label.font }
     ZmLabel {
         id: label
         Accessible.ignored: true

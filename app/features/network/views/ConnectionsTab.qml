@@ -58,33 +58,43 @@ Item {
     Component.onCompleted: Network.connectionsShown()
     Component.onDestruction: Network.connectionsHidden()
 
+    // The filter field beside the other controls, or on a line of its own above them when
+    // beside them its hint would be cut.
     Item {
         id: toolbar
+        readonly property real fieldNeed: Math.max(120, hintMetrics.advanceWidth + filterField.leftPadding
+                                                        + filterField.rightPadding + 4)
+        readonly property bool stacked: fieldNeed + 10 + toolRow.width > width - 24
         width: parent.width
-        height: 56
+        height: stacked ? filterField.height + toolRow.height + 32 : 56
         AppCard { anchors.fill: parent; surface: "surface"; emphasis: "standard"; padding: 0 }
+        TextMetrics {
+            id: hintMetrics
+            font: filterField.font
+            text: filterField.placeholderText
+        }
+        TarvoTextField {
+            id: filterField
+            objectName: "network.connections.filter"
+            x: 12
+            y: toolbar.stacked ? 12 : (toolbar.height - height) / 2
+            width: toolbar.stacked ? toolbar.width - 24 : toolbar.width - 34 - toolRow.width
+            placeholderText: L10n.tr.network_filterByProcess
+            leftPadding: 30
+            onTextEdited: Network.setProcessFilter(text)
+            ZmIcon {
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: ZmGlyph.Search
+                size: 14
+                color: Zm.theme.textSecondary
+            }
+        }
         Row {
             id: toolRow
-            x: 12
-            width: parent.width - 24
-            anchors.verticalCenter: parent.verticalCenter
+            x: toolbar.stacked ? 12 : toolbar.width - 12 - width
+            y: toolbar.stacked ? filterField.y + filterField.height + 8 : (toolbar.height - height) / 2
             spacing: 10
-            readonly property real fixed: protocolBox.width + stateBox.width + countRow.width
-                                          + pollButton.width + refreshButton.width + 5 * spacing
-            TarvoTextField {
-                objectName: "network.connections.filter"
-                width: Math.max(120, toolRow.width - toolRow.fixed)
-                placeholderText: L10n.tr.network_filterByProcess
-                leftPadding: 30
-                onTextEdited: Network.setProcessFilter(text)
-                ZmIcon {
-                    x: 10
-                    anchors.verticalCenter: parent.verticalCenter
-                    glyph: ZmGlyph.Search
-                    size: 14
-                    color: Zm.theme.textSecondary
-                }
-            }
             TarvoDropdown {
                 id: protocolBox
                 objectName: "network.connections.protocol"

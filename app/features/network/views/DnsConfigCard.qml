@@ -26,10 +26,21 @@ TarvoCard {
         width: parent.width
         spacing: 8
         Repeater {
+            id: configLines
+            // The labels' column is as wide as its widest label, up to half the card.
+            readonly property real labelColumn: {
+                let widest = 110
+                for (let i = 0; i < count; ++i) {
+                    const line = itemAt(i)
+                    if (line) widest = Math.max(widest, line.labelNeed)
+                }
+                return Math.min(Math.ceil(widest), root.width / 2)
+            }
             model: root.view.configRows
             delegate: NetworkValueLine {
                 required property networkValueRow modelData
                 width: parent.width
+                labelWidth: configLines.labelColumn
                 wrap: true
                 label: modelData.label
                 value: modelData.value

@@ -27,8 +27,11 @@ Item {
                 width: parent.width
                 spacing: 12
                 readonly property real free: width - timeoutField.width - scanButton.width - 3 * spacing
+                // The preset shows its choice whole; the target takes the rest.
+                readonly property real typeWidth: Math.min(fields.free - 120,
+                                                           Math.max(fields.free * 2 / 5, typeBox.widestNeed))
                 LabeledField {
-                    width: fields.free * 3 / 5
+                    width: fields.free - fields.typeWidth
                     label: L10n.tr.network_targetHost
                     TarvoTextField {
                         objectName: "network.ports.target"
@@ -40,9 +43,10 @@ Item {
                     }
                 }
                 LabeledField {
-                    width: fields.free * 2 / 5
+                    width: fields.typeWidth
                     label: L10n.tr.network_scanType
                     TarvoDropdown {
+                        id: typeBox
                         objectName: "network.ports.type"
                         width: parent.width
                         items: root.view.scanTypes
