@@ -3,19 +3,14 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
+#include "shared/utils/text_pieces.h"
+
 namespace zt::app {
 
 QString endpointText(const QString& host, quint16 port) { return endpointParts(host, port).text(); }
 
 QStringList EndpointParts::pieces() const {
-  QStringList cut;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < host.size(); ++i) {
-    if (host.at(i) != QLatin1Char(':')) continue;
-    cut << host.mid(start, i + 1 - start);
-    start = i + 1;
-  }
-  if (start < host.size()) cut << host.mid(start);
+  QStringList cut = piecesAfter(host, QLatin1Char(':'));
   if (!port.isEmpty()) cut << port;
   return cut;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/text_pieces.h"
 
 namespace zt::app::tools {
 namespace {
@@ -86,6 +87,8 @@ SslCertView sslCertView(const CertInfo& cert, const QString& host, const QDateTi
   view.elapsed = sslElapsedShare(cert, now);
   view.fingerprintLabel = l10n.toolSsl_fingerprint();
   view.fingerprint = cert.fingerprint.isEmpty() ? l10n.toolSsl_notAvailable() : cert.fingerprint;
+  view.fingerprintPieces = cert.fingerprint.isEmpty() ? QStringList{view.fingerprint}
+                                                      : piecesAfter(cert.fingerprint, u':');
   view.canCopy = !cert.fingerprint.isEmpty();
   view.copyTip = l10n.toolSsl_copyFingerprint();
   view.namesLabel = l10n.toolSsl_sans();

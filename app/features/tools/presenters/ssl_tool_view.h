@@ -39,6 +39,7 @@ struct SslCertView {
   Q_PROPERTY(double elapsed MEMBER elapsed)
   Q_PROPERTY(QString fingerprintLabel MEMBER fingerprintLabel)
   Q_PROPERTY(QString fingerprint MEMBER fingerprint)
+  Q_PROPERTY(QStringList fingerprintPieces MEMBER fingerprintPieces)
   Q_PROPERTY(bool canCopy MEMBER canCopy)
   Q_PROPERTY(QString copyTip MEMBER copyTip)
   Q_PROPERTY(QString namesLabel MEMBER namesLabel)
@@ -53,6 +54,8 @@ struct SslCertView {
   double elapsed = 0;  // share of the validity period that has passed, 0 to 1
   QString fingerprintLabel;
   QString fingerprint;
+  // The fingerprint in the pieces a line may end after (each ends with its colon).
+  QStringList fingerprintPieces;
   bool canCopy = false;
   QString copyTip;
   QString namesLabel;

@@ -139,17 +139,26 @@ AppCard {
                     textStyle: Zm.theme.labelMedium
                     color: Zm.theme.textSecondary
                 }
-                ZmLabel {
+                // A line ends only after a colon, never inside a byte.
+                Flow {
                     objectName: "tools.ssl.fingerprint"
+                    property string text: root.cert.fingerprint
                     width: parent.width - 162 - copy.width - 12
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.cert.fingerprint
-                    textStyle: Zm.theme.bodySmall
-                    font.family: ZmFonts.mono
-                    wrapMode: Text.WrapAnywhere
-                    maximumLineCount: 2
-                    lineHeightMode: Text.ProportionalHeight
-                    lineHeight: 1.2
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    Repeater {
+                        model: root.cert.fingerprintPieces
+                        delegate: ZmLabel {
+                            required property string modelData
+                            text: modelData
+                            textStyle: Zm.theme.bodySmall
+                            font.family: ZmFonts.mono
+                            lineHeightMode: Text.ProportionalHeight
+                            lineHeight: 1.2
+                            Accessible.ignored: true
+                        }
+                    }
                 }
                 TarvoIconButton {
                     id: copy
