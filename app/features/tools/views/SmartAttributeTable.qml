@@ -10,9 +10,18 @@ Column {
     property string title: ""
     property var columns
     property var rows
-    // Fixed widths of every column but the name's, which takes the rest.
-    readonly property var widths: [40, 0, 65, 80, 55, 100, 90]
-    readonly property real nameWidth: width - 24 - 40 - 65 - 80 - 55 - 100 - 90
+    // Widths of every column but the name's, which takes the rest: each at least as wide
+    // as its heading.
+    readonly property var leastWidths: [40, 0, 65, 80, 55, 100, 90]
+    readonly property var widths: {
+        const fitted = leastWidths.slice()
+        for (let i = 0; i < headings.count; ++i) {
+            const heading = headings.itemAt(i)
+            if (heading && i !== 1) fitted[i] = Math.max(fitted[i], Math.ceil(heading.implicitWidth) + 8)
+        }
+        return fitted
+    }
+    readonly property real nameWidth: width - 24 - widths.reduce((sum, w, i) => i === 1 ? sum : sum + w, 0)
     spacing: 10
 
     ZmLabel {
@@ -36,6 +45,7 @@ Column {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     Repeater {
+                        id: headings
                         model: root.columns
                         delegate: ZmLabel {
                             required property string modelData
@@ -64,14 +74,14 @@ Column {
                     Row {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        SmartCell { width: 40; text: modelData.id; mono: true; muted: true }
+                        SmartCell { width: root.widths[0]; text: modelData.id; mono: true; muted: true }
                         SmartCell { width: root.nameWidth; text: modelData.name }
-                        SmartCell { width: 65; text: modelData.current; mono: true; bold: true }
-                        SmartCell { width: 80; text: modelData.worst; mono: true }
-                        SmartCell { width: 55; text: modelData.threshold; mono: true; muted: true }
-                        SmartCell { width: 100; text: modelData.raw; mono: true }
+                        SmartCell { width: root.widths[2]; text: modelData.current; mono: true; bold: true }
+                        SmartCell { width: root.widths[3]; text: modelData.worst; mono: true }
+                        SmartCell { width: root.widths[4]; text: modelData.threshold; mono: true; muted: true }
+                        SmartCell { width: root.widths[5]; text: modelData.raw; mono: true }
                         Row {
-                            width: 90
+                            width: root.widths[6]
                             spacing: 4
                             ZmIcon {
                                 anchors.verticalCenter: parent.verticalCenter

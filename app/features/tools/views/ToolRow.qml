@@ -11,6 +11,7 @@ Item {
     readonly property bool hovered: area.containsMouse
     signal tapped()
 
+    implicitHeight: texts.implicitHeight + 24
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: tool.title
@@ -38,8 +39,11 @@ Item {
         size: 20
         color: Zm.theme.textSecondary
     }
-    // The badge of a missing program leads the description line, so the title keeps its width.
+    // The badge of a missing program leads the description, so the title keeps its width; the
+    // description takes a second line where it needs one, and goes under the badge when
+    // beside it there is little room.
     Column {
+        id: texts
         anchors.left: icon.right
         anchors.leftMargin: 12
         anchors.right: chevron.left
@@ -54,25 +58,25 @@ Item {
             elide: Text.ElideRight
             Accessible.ignored: true
         }
-        Row {
+        Flow {
             width: parent.width
             spacing: 6
             AppBadge {
                 id: badge
                 objectName: "tools/missing/" + root.tool.key
                 visible: root.tool.missing !== ""
-                anchors.verticalCenter: parent.verticalCenter
                 label: root.tool.missing
                 tone: "neutral"
             }
             ZmLabel {
-                width: parent.width - (badge.visible ? badge.width + parent.spacing : 0)
-                anchors.verticalCenter: parent.verticalCenter
+                readonly property real besideBadge: parent.width - (badge.visible ? badge.width + parent.spacing : 0)
+                width: besideBadge < parent.width / 2 ? parent.width : besideBadge
                 text: root.tool.description
                 textStyle: Zm.theme.bodySmall
                 color: Zm.theme.textSecondary
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
                 Accessible.ignored: true
             }
         }

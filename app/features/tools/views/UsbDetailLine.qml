@@ -7,29 +7,31 @@ Item {
     id: root
     property usbDetailView detail
     property string copyTip: ""
+    property real labelWidth: 80
+    // The width the label needs to show whole.
+    readonly property real labelNeed: label.implicitWidth
     signal copied()
     height: 28
 
     HoverHandler { id: hover }
     ZmLabel {
         id: label
-        width: 80
+        width: root.labelWidth
         anchors.verticalCenter: parent.verticalCenter
         text: root.detail.label
         textStyle: Zm.theme.labelSmall
         color: Zm.theme.textSecondary
         elide: Text.ElideRight
     }
-    ZmLabel {
+    TarvoElidedLabel {
         id: value
         anchors.left: label.right
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, root.width - 80 - 8 - 36)
+        width: Math.min(implicitWidth, root.width - root.labelWidth - 8 - 36)
         text: root.detail.value
         textStyle: Zm.theme.labelSmall
         font.family: ZmFonts.mono
-        elide: Text.ElideRight
     }
     TarvoIconButton {
         objectName: root.objectName + ".copy"

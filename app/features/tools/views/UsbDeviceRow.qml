@@ -128,11 +128,22 @@ Column {
             id: details
             width: parent.width
             Repeater {
+                id: detailLines
+                // The labels' column is as wide as its widest label, up to a third of the card.
+                readonly property real labelColumn: {
+                    let widest = 80
+                    for (let i = 0; i < count; ++i) {
+                        const line = itemAt(i)
+                        if (line) widest = Math.max(widest, line.labelNeed)
+                    }
+                    return Math.min(Math.ceil(widest), details.width / 3)
+                }
                 model: root.row.details
                 delegate: UsbDetailLine {
                     required property usbDetailView modelData
                     required property int index
                     width: details.width
+                    labelWidth: detailLines.labelColumn
                     detail: modelData
                     copyTip: root.copyTip
                     objectName: "tools.usb.detail." + root.row.key + "." + index
