@@ -35,7 +35,7 @@ const Row kRows[] = {
       u"Detenido tras limpiar 1.2 GB en 0 archivos", u"Arrêté après avoir nettoyé 1.2 GB dans 0 fichier",
       u"Gestopt na het opruimen van 1.2 GB in 0 bestanden", u"Parado depois de limpar 1.2 GB em 0 ficheiro"}},
     {"scanningCategory", [](auto& l) { return l.cleaner_scanningCategory(QStringLiteral("X")); },
-     {u"Scanning X...", u"Wird gescannt: X...", u"Analizando X...", u"Analyse en cours : X...", u"X scannen...", u"A analisar X..."}},
+     {u"Scanning X...", u"Wird gescannt: X…", u"Analizando X...", u"Analyse en cours : X...", u"X scannen...", u"A analisar X..."}},
     {"filesNotDeleted_1", [](auto& l) { return l.cleaner_filesNotDeleted(1); },
      {u"1 file could not be deleted", u"1 Datei konnte nicht gelöscht werden", u"No se pudo eliminar 1 archivo",
       u"1 fichier n’a pas pu être supprimé", u"1 bestand kon niet worden verwijderd", u"Não foi possível eliminar 1 ficheiro"}},
