@@ -96,6 +96,14 @@ TEST_F(LayoutChecks, CutTextsAreFoundAndElidedOnesPass) {
        "Item { ZmLabel { width: 200; wrapMode: Text.WrapAnywhere; font.family: ZmFonts.mono;"
        "  text: 'cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce' } }",
        ""},
+      {"a list joined by commas that no line can hold",
+       "Item { ZmLabel { width: 200; wrapMode: Text.WrapAnywhere; font.family: ZmFonts.mono;"
+       "  text: 'pch_defines,time_macros,include_file_mtime,include_file_ctime' } }",
+       ""},
+      {"a path list broken inside a folder's name",
+       "Item { ZmLabel { width: 200; wrapMode: Text.WrapAnywhere; font.family: ZmFonts.mono;"
+       "  text: '/usr/local/share:/usr/share:/var/lib/flatpak/exports/share' } }",
+       "breaks inside a word"},
       {"a word broken in a narrow column",
        "Item { ZmLabel { width: 60; wrapMode: Text.Wrap; text: 'nada é selecionado por si' } }",
        "breaks inside a word"},

@@ -78,19 +78,22 @@ double innerWidth(const QQuickItem* item) {
          item->property("rightPadding").toReal();
 }
 
-// A digest or a key: one long run of letters and digits with no place where a line could
-// end. Wider than its line, it can only break anywhere.
-constexpr int kLeastDigest = 32;
+// A digest, a key or a list joined by commas: a long run with no place where a line should
+// end (no space, slash or colon). Wider than its line, it can only break anywhere; a path,
+// an address or an endpoint breaks at its separators.
+constexpr int kLeastRun = 32;
 
 bool unbreakableRun(const QString& text, qsizetype at, const QFont& font, double lineWidth) {
+  const auto endsALine = [](QChar c) {
+    return c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char(':');
+  };
   qsizetype start = at;
   while (start > 0 && !text.at(start - 1).isSpace()) --start;
   qsizetype stop = at;
   while (stop < text.size() && !text.at(stop).isSpace()) ++stop;
-  const QString word = text.mid(start, stop - start);
-  return word.size() >= kLeastDigest &&
-         std::all_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); }) &&
-         QFontMetricsF(font).horizontalAdvance(word) > lineWidth;
+  const QString run = text.mid(start, stop - start);
+  return run.size() >= kLeastRun && std::none_of(run.begin(), run.end(), endsALine) &&
+         QFontMetricsF(font).horizontalAdvance(run) > lineWidth;
 }
 
 // Where a text that wraps breaks a line inside a word ("50" over "413" of a port), laid

@@ -62,7 +62,7 @@ Item {
         textStyle: Zm.theme.bodySmall
         font.family: ZmFonts.mono
         color: root.row.isPath ? Zm.theme.textSecondary : Zm.theme.textPrimary
-        wrapMode: Text.WrapAnywhere
+        wrapMode: Text.Wrap
         maximumLineCount: root.expanded ? 10 : 2
         elide: Text.ElideRight
         Accessible.ignored: true
