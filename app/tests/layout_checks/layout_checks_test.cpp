@@ -130,6 +130,15 @@ TEST_F(LayoutChecks, CutTextsAreFoundAndElidedOnesPass) {
        "Item { Flickable { width: 300; height: 10; contentHeight: 100; clip: true;"
        "  ZmLabel { text: 'Profundidade' } } }",
        ""},
+      {"a tab shown in part at the edge of a strip that scrolls",
+       "Item { Flickable { width: 120; height: 40; contentWidth: 400; contentX: 60; clip: true;"
+       "  Item { x: 100; width: 160; height: 40; Accessible.role: Accessible.PageTab;"
+       "    ZmLabel { text: 'Festplattendienstprogramm' } } } }",
+       "tab shown in part"},
+      {"a row of a list scrolled partly out of sight",
+       "Item { Flickable { width: 120; height: 40; contentWidth: 400; contentX: 60; clip: true;"
+       "  ZmLabel { x: 100; text: 'Festplattendienstprogramm' } } }",
+       ""},
       {"two texts drawn over each other",
        "Item { ZmLabel { text: 'Daten' } ZmLabel { x: 10; text: 'Sicherheit' } }", "runs into"},
   };

@@ -212,6 +212,18 @@ QString elisionProblem(const QQuickItem* item, const QString& text) {
   return {};
 }
 
+// Whether the text names a tab: a tab strip that scrolls must not show a tab's label in part,
+// where it reads as another word.
+bool namesATab(const QQuickItem* item) {
+  const QQuickItem* up = item;
+  for (int i = 0; i <= kTellingSteps && up; ++i, up = up->parentItem()) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(up));
+    if (accessible && accessible->role() == QAccessible::PageTab) return true;
+  }
+  return false;
+}
+
 QString problemOf(const ShownText& shown, double windowWidth) {
   const QQuickItem* item = shown.item;
   const bool oneLine = item->property("wrapMode").toInt() == 0;
@@ -231,6 +243,10 @@ QString problemOf(const ShownText& shown, double windowWidth) {
     const bool upDown = !scrollsUpAndDown(clipper) && (shown.rect.bottom() > box.bottom() + 1 ||
                                                        shown.rect.top() < box.top() - 1);
     if (sideways || upDown) return QStringLiteral("cut by its box (%1)").arg(clipper->objectName());
+    const QRectF seen = seenPart(item);
+    if (scrollsSideways(clipper) && seen.width() < shown.rect.width() - 1 && namesATab(item)) {
+      return QStringLiteral("is a tab shown in part at the edge of its strip");
+    }
   }
   const QQuickWindow* window = item->window();
   const double windowHeight = window ? window->height() : shown.rect.bottom();

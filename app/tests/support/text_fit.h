@@ -9,10 +9,11 @@ namespace zt::test {
 // than it needs with no ellipsis, a short text (under 40 characters) cut with an ellipsis
 // or a long one left with fewer than its first 20, a wrapped text that breaks a line
 // inside a word (but for a long run with no space, slash or colon that no line can hold),
-// a text cut by a box that clips and cannot scroll that way, a text running past an edge
-// of the window outside any scrolling area, and two texts drawn over each other.
-// Selectable texts (TextEdit) count as texts. An elided value whose whole text a tooltip
-// and the accessible name tell (on it or on the row holding it) is not cut. One line each.
+// a text cut by a box that clips and cannot scroll that way (or a tab's label shown in
+// part at the edge of a strip that scrolls), a text running past an edge of the window
+// outside any scrolling area, and two texts drawn over each other. Selectable texts
+// (TextEdit) count as texts. An elided value whose whole text a tooltip and the accessible
+// name tell (on it or on the row holding it) is not cut. One line each.
 QStringList cutTexts(QQuickItem* root, double windowWidth);
 
 }  // namespace zt::test
