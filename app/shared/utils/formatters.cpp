@@ -116,6 +116,8 @@ QString formatSpeed(qint64 n) {
 }
 
 QString formatAge(const QDateTime& time, const AgeTexts& texts, const QDateTime& now) {
+  // The core sends the epoch for a time it could not read: that has no age.
+  if (!time.isValid() || time.toSecsSinceEpoch() <= 0) return QString();
   const Elapsed e = elapsedBetween(time, now);
   if (e.minutes < 1) return texts.justNow();
   if (e.minutes < 60) return texts.minutesAgo(e.minutes);

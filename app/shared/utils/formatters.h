@@ -50,7 +50,8 @@ ByteParts splitBytes(qint64 bytes);
 QString formatBytesBigInt(const QString& digits);
 // B/s, KB/s or MB/s.
 QString formatSpeed(qint64 bytesPerSecond);
-// Short age for file lists: just now, minutes, hours, days, months (30 days), years (365).
+// Short age for file lists: just now, minutes, hours, days, months (30 days), years (365);
+// nothing for an unknown time (invalid, or the epoch).
 QString formatAge(const QDateTime& time, const AgeTexts& texts = AgeTexts::english(),
                   const QDateTime& now = QDateTime::currentDateTime());
 // Relative time for sentences: up to six days, then the month and day in `locale`.

@@ -112,6 +112,9 @@ TEST(FormatAge, Thresholds) {
   EXPECT_EQ(age(364LL * 86400), QStringLiteral("12mo ago"));
   EXPECT_EQ(age(365LL * 86400), QStringLiteral("1y ago"));
   EXPECT_EQ(age(-5 * 60), QStringLiteral("Just now"));
+  // A time the core could not read comes as the epoch: no age, never "56y ago".
+  EXPECT_EQ(formatAge(QDateTime::fromSecsSinceEpoch(0), AgeTexts::english(), now), QString());
+  EXPECT_EQ(formatAge(QDateTime(), AgeTexts::english(), now), QString());
 }
 
 TEST(FormatTimeAgo, DaysThenMonthAndDay) {

@@ -55,11 +55,12 @@ Item {
             id: texts
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - (root.nested ? 14 : 20 + 9 + 8) - 70 - 3 * parent.spacing
-            height: root.stacked ? label.height + age.height : Math.max(label.height, age.height)
+            readonly property real ageHeight: age.visible ? age.height : 0
+            height: root.stacked ? label.height + ageHeight : Math.max(label.height, ageHeight)
             ZmLabel {
                 id: label
                 objectName: "cleaner.junk.fileRow.name"
-                width: root.stacked ? parent.width : parent.width - age.width - 8
+                width: root.stacked || !age.visible ? parent.width : parent.width - age.width - 8
                 anchors.verticalCenter: root.stacked ? undefined : parent.verticalCenter
                 text: root.name
                 textStyle: Zm.theme.bodySmall
@@ -73,6 +74,8 @@ Item {
             }
             ZmLabel {
                 id: age
+                // A time the core could not read has no age to show.
+                visible: root.ageText !== ""
                 x: root.stacked ? 0 : parent.width - width
                 y: root.stacked ? label.height : (parent.height - height) / 2
                 text: root.ageText
