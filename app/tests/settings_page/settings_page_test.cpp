@@ -3,6 +3,7 @@
 // (build/artifacts/settings and build/artifacts/legal); fails on any QML warning.
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
 
 #include "core/router/page_routes.h"
 #include "core/router/shell_settings.h"
@@ -126,7 +127,7 @@ TEST_F(SettingsPage, TheControlsStoreWhatTheUserSets) {
 
 // A log folder deeper than the value's width goes on over more lines, never cut.
 TEST_F(SettingsPage, ALongLogFolderShowsWhole) {
-  logFolder = QStringLiteral("/home/ada-lovelace/.local/share/zelmor_tarvo/app_logs");
+  logFolder = QStringLiteral("/home/augusta-ada-king/.local/share/zelmor_tarvo/app_logs");
   click("settings.section.advanced");
   QQuickItem* value = find("settings.advanced.logsFolder.value");
   ASSERT_NE(value, nullptr);
@@ -134,7 +135,22 @@ TEST_F(SettingsPage, ALongLogFolderShowsWhole) {
   EXPECT_LE(value->width(), 320);
   EXPECT_GT(value->property("lineCount").toInt(), 1);
   EXPECT_LE(value->property("contentWidth").toReal(), value->width());
-  page.picture("settings", "advanced-long-log-folder");
+  // Looked at with the folder in view: the small window's check sees only what shows.
+  const auto scrollToTheFolder = [&] {
+    QQuickItem* rows = find("settings.rows");
+    QQuickItem* shown = find("settings.advanced.logsFolder.value");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(shown, nullptr);
+    auto* content = rows->property("contentItem").value<QQuickItem*>();
+    const qreal top = shown->mapToItem(content, QPointF(0, 0)).y();
+    const qreal end = rows->property("contentHeight").toReal() - rows->height();
+    rows->setProperty("contentY", std::clamp(top - rows->height() / 2, 0.0, std::max(0.0, end)));
+    pump();
+  };
+  scrollToTheFolder();
+  zt::test::pictureInBothThemes(*page.view, "settings", "advanced-long-log-folder");
+  zt::test::lookInSmallWindow(*page.view, "settings", "advanced-long-log-folder",
+                              scrollToTheFolder);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
