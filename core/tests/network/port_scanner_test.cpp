@@ -40,6 +40,27 @@ struct Listener {
   }
 };
 
+// A TCP listener on ::1, on a port the system chooses; port 0 where this machine has no
+// IPv6 loopback.
+struct Ipv6Listener {
+  helpers::UniqueFd socket{::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+  std::uint16_t port = 0;
+
+  Ipv6Listener() {
+    sockaddr_in6 local{};
+    local.sin6_family = AF_INET6;
+    local.sin6_addr = in6addr_loopback;
+    if (!socket.valid() ||
+        ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        ::listen(socket.get(), 4) != 0) {
+      return;
+    }
+    socklen_t length = sizeof local;
+    ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&local), &length);
+    port = ntohs(local.sin6_port);
+  }
+};
+
 std::vector<std::uint16_t> range_around(std::uint16_t port, int before, int after) {
   std::vector<std::uint16_t> ports;
   for (int p = std::max(1, port - before); p <= std::min(65535, port + after); ++p) {
@@ -127,21 +148,12 @@ TEST(PortScannerTest, OwnerLookupWithTheRealToolsFindsThisProcess) {
 
 TEST(PortScannerTest, TheRealSsListingNamesThisProcessOnItsIpv6Listener) {
   if (!command::resolve_program(command::Command("ss"))) GTEST_SKIP() << "ss is not installed";
-  helpers::UniqueFd socket(::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  sockaddr_in6 local{};
-  local.sin6_family = AF_INET6;
-  local.sin6_addr = in6addr_loopback;
-  if (!socket.valid() ||
-      ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-      ::listen(socket.get(), 4) != 0) {
-    GTEST_SKIP() << "no IPv6 loopback here";
-  }
-  socklen_t length = sizeof local;
-  ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&local), &length);
+  const Ipv6Listener listener;
+  if (listener.port == 0) GTEST_SKIP() << "no IPv6 loopback here";
   const auto listeners = read_ss_listeners();
   ASSERT_TRUE(listeners);
   const auto mine = std::find_if(listeners->begin(), listeners->end(), [&](const auto& s) {
-    return s.localPort == ntohs(local.sin6_port) && s.protocol == "TCP";
+    return s.localPort == listener.port && s.protocol == "TCP";
   });
   ASSERT_NE(mine, listeners->end());
   EXPECT_EQ(mine->localAddress, "::1");
@@ -200,18 +212,9 @@ TEST(PortScannerTest, RecognisesLocalTargetsByNameOrAddress) {
 // An IPv6 listener of this process, scanned by an address spelt out in full: its owner is
 // named as for "localhost".
 TEST(PortScannerTest, NamesTheOwnerOfAnIpv6ListenerWrittenInFull) {
-  helpers::UniqueFd socket(::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0));
-  sockaddr_in6 local{};
-  local.sin6_family = AF_INET6;
-  local.sin6_addr = in6addr_loopback;
-  if (!socket.valid() ||
-      ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-      ::listen(socket.get(), 4) != 0) {
-    GTEST_SKIP() << "no IPv6 loopback here";
-  }
-  socklen_t length = sizeof local;
-  ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&local), &length);
-  const auto port = ntohs(local.sin6_port);
+  const Ipv6Listener listener;
+  if (listener.port == 0) GTEST_SKIP() << "no IPv6 loopback here";
+  const std::uint16_t port = listener.port;
   FakeCommandRunner runner;
   const command::ScopedCommandRunner scoped(runner);
   runner.answer("ss -t -u -l -n -p",
