@@ -58,10 +58,16 @@ TEST_F(LayoutChecks, CutTextsAreFoundAndElidedOnesPass) {
   const QList<Scene> scenes = {
       {"a one-line text narrower than it needs, no ellipsis",
        "Item { ZmLabel { width: 60; text: 'Erneut scannen und bereinigen' } }", "needs"},
-      {"a long path with an ellipsis that keeps its start",
+      {"a long path with an ellipsis that keeps its start and tells the rest nowhere",
        "Item { ZmLabel { width: 200; elide: Text.ElideRight;"
        "  text: '/home/ada/.cache/thumbnails/large/0a1b2c3d4e5f.png' } }",
-       ""},
+       "no tooltip tells the rest"},
+      {"a description cut after its third line",
+       "Item { ZmLabel { width: 120; wrapMode: Text.Wrap; maximumLineCount: 3;"
+       "  elide: Text.ElideRight;"
+       "  text: 'Der meiste Datenmüll; Mail, Cloud-Speicher und die heiklen Kategorien bleiben "
+       "außen vor' } }",
+       "no tooltip tells the rest"},
       {"a short label cut with an ellipsis",
        "Item { ZmLabel { width: 90; elide: Text.ElideRight; text: 'Limpeza do sistema' } }",
        "short text cut with an ellipsis"},

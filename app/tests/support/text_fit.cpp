@@ -193,7 +193,8 @@ bool tellsWholeText(const QQuickItem* item, const QString& text) {
   return hasToolTipWith(item, text) && hasAccessibleNameWith(item, text);
 }
 
-// An ellipsis that leaves a short text cut, or a long one as a stub nobody can tell apart.
+// An ellipsis that cuts a text nothing else tells whole; a short text or a stub of a long one
+// is named as such.
 QString elisionProblem(const QQuickItem* item, const QString& text) {
   const QVariant elide = item->property("elide");
   if (!elide.isValid() || elide.toInt() == Qt::ElideNone || !item->property("truncated").toBool() ||
@@ -209,7 +210,9 @@ QString elisionProblem(const QQuickItem* item, const QString& text) {
   if (oneLine && item->property("elide").toInt() == Qt::ElideRight && shown.size() < kLeastShown) {
     return QStringLiteral("keeps only \"%1…\"").arg(shown);
   }
-  return {};
+  // A longer one is cut as well when nothing else tells the rest.
+  return QStringLiteral("is cut with an ellipsis%1 and no tooltip tells the rest")
+      .arg(oneLine ? QStringLiteral(" (\"%1…\")").arg(shown) : QString());
 }
 
 // Whether the text names a tab: a tab strip that scrolls must not show a tab's label in part,

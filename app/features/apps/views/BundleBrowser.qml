@@ -214,7 +214,7 @@ Item {
             textStyle: Zm.theme.labelSmall
             color: Zm.theme.textSecondary
         }
-        ZmLabel {
+        TarvoElidedLabel {
             anchors.left: count.right
             anchors.leftMargin: 16
             anchors.right: parent.right

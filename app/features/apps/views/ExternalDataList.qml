@@ -93,7 +93,7 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                     }
-                    ZmLabel {
+                    TarvoElidedLabel {
                         objectName: "apps.contents.external.path"
                         anchors.left: parent.left
                         anchors.leftMargin: 24

@@ -116,7 +116,7 @@ Rectangle {
                         size: 14
                         color: row.modelData.risk > 1 ? Zm.theme.statusCritical : Zm.theme.statusWarning
                     }
-                    ZmLabel {
+                    TarvoElidedLabel {
                         anchors.left: risk.right
                         anchors.leftMargin: 6
                         anchors.right: size.left
@@ -136,7 +136,7 @@ Rectangle {
                         color: Zm.theme.textSecondary
                     }
                 }
-                ZmLabel {
+                TarvoElidedLabel {
                     objectName: "apps.sheet.kept"
                     visible: row.kept
                     anchors.top: line.bottom

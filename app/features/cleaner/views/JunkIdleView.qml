@@ -8,10 +8,11 @@ Item {
     objectName: "cleaner.junk.idle"
     readonly property junkIdleView view: Cleaner.idle
 
-    Row {
+    TarvoChoiceRow {
         id: presets
         width: parent.width
         spacing: 12
+        leastHeight: 100
         Repeater {
             model: root.view.presets
             delegate: TarvoChoice {
@@ -19,7 +20,7 @@ Item {
                 required property int index
                 objectName: "cleaner.junk.idle.preset." + index
                 width: (presets.width - 24) / 3
-                height: 100
+                height: presets.tileHeight
                 selected: modelData.selected
                 semanticLabel: modelData.label
                 onTapped: Cleaner.pickPreset(index)
@@ -46,8 +47,6 @@ Item {
                         textStyle: Zm.theme.bodySmall
                         color: Zm.theme.surfaces.inkMuted
                         wrapMode: Text.Wrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
                     }
                 }
             }
@@ -89,5 +88,8 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         text: root.view.footLine
+        // The categories this depth leaves out are named whole, over more lines if need be.
+        maximumLineCount: 3
+        wrapMode: Text.Wrap
     }
 }

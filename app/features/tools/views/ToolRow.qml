@@ -40,7 +40,7 @@ Item {
         color: Zm.theme.textSecondary
     }
     // The badge of a missing program leads the description, so the title keeps its width; the
-    // description takes a second line where it needs one, and goes under the badge when
+    // description takes further lines where it needs them, and goes under the badge when
     // beside it there is little room.
     Column {
         id: texts
@@ -75,8 +75,6 @@ Item {
                 textStyle: Zm.theme.bodySmall
                 color: Zm.theme.textSecondary
                 wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                maximumLineCount: 2
                 Accessible.ignored: true
             }
         }
