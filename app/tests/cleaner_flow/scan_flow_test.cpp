@@ -52,6 +52,36 @@ TEST_F(ScanFlowTest, AFullScanWalksThePhasesAndReports) {
   EXPECT_EQ(feedback.sub(HealthCategory::cleaner).status, HealthStatus::healthy);
 }
 
+// A category the core could not read is named: beside results with a warning, alone as a
+// failed scan, never as a machine without junk.
+TEST_F(ScanFlowTest, ACategoryThatCouldNotBeReadIsNamedNotTakenForClean) {
+  core.failingScans = {"logs"};
+  core.scans["downloads"] = {categoryRecord("downloads", {entry("/d/a", 24)})};
+  run();
+  EXPECT_EQ(scan.state().status, ScanStatus::complete);
+  EXPECT_EQ(scan.state().unreadCategories, QList<ScanCategory>{ScanCategory::logs});
+  ASSERT_EQ(feedback.toasts.size(), 2);
+  EXPECT_EQ(feedback.toasts[0].severity, ToastSeverity::warning);
+  EXPECT_EQ(feedback.toasts[0].text,
+            QStringLiteral("Not scanned, so their junk is not listed: User Log Files (scanner "
+                           "crashed)"));
+
+  // From a page without results: nothing read at all.
+  core.scans.clear();
+  results.clear();
+  feedback.toasts.clear();
+  run();
+  EXPECT_EQ(scan.state().status, ScanStatus::error);
+  ASSERT_EQ(feedback.toasts.size(), 1);
+  EXPECT_EQ(feedback.toasts[0].severity, ToastSeverity::error);
+  EXPECT_TRUE(feedback.toasts[0].text.startsWith(QStringLiteral("Scan failed: Not scanned")));
+
+  core.failingScans.clear();
+  run();
+  EXPECT_EQ(scan.state().status, ScanStatus::complete);
+  EXPECT_TRUE(scan.state().unreadCategories.isEmpty());
+}
+
 // A long category shows what it has counted while it is walked, before anything is found.
 TEST_F(ScanFlowTest, FilesAndBytesCountWhileACategoryIsWalked) {
   core.scans["logs"] = {categoryRecord("logs", {entry("/l/a", 700)})};

@@ -345,6 +345,39 @@ TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTra
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// A scan that found nothing, or failed, keeps saying so after its toast is gone: the panel
+// is not the one of a page never scanned.
+TEST_F(CleanerPage, TheIdlePanelTellsAScanThatFoundNothingOrFailed) {
+  const auto panelTitle = [&] {
+    QQuickItem* panel = find(QStringLiteral("cleaner.junk.idle.panel"));
+    return panel ? panel->property("title").toString() : QString();
+  };
+  EXPECT_EQ(panelTitle(), QStringLiteral("Scan for junk"));
+  click(QStringLiteral("cleaner.junk.scanButton"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return scope().scanNotifier()->state().status == ScanStatus::complete; }));
+  pump();
+  EXPECT_EQ(panelTitle(), QStringLiteral("No junk found"));
+  EXPECT_FALSE(find(QStringLiteral("cleaner.junk.idle.panel"))->property("error").toBool());
+  picture(QStringLiteral("idle-found-nothing"));
+
+  core->failingScans << QStringLiteral("logs");
+  click(QStringLiteral("cleaner.junk.scanButton"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return scope().scanNotifier()->state().status == ScanStatus::error; }));
+  pump();
+  EXPECT_EQ(panelTitle(), QStringLiteral("The scan failed"));
+  QQuickItem* failed = find(QStringLiteral("cleaner.junk.idle.panel"));
+  EXPECT_TRUE(failed->property("error").toBool());
+  EXPECT_EQ(failed->property("message").toString().toStdString(),
+            std::string("Not scanned, so their junk is not listed: User Log Files (scanner "
+                        "crashed)"));
+  picture(QStringLiteral("idle-scan-failed"));
+  // The log keeps the reason too; nothing else may warn.
+  EXPECT_EQ(zt::test::collectedWarnings(),
+            QStringList{QStringLiteral("[JunkScan] Scan of logs failed: scanner crashed")});
+}
+
 TEST_F(CleanerPage, TheHeaderPicksTheDepthAndStopsARunningScanOnce) {
   offerJunk();
   QQuickItem* selector = find(QStringLiteral("cleaner.presetSelector"));

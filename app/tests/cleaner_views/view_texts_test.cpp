@@ -238,6 +238,39 @@ TEST_F(ViewTexts, IdleFootLineNamesTheLastCleanAndWhatTheDepthLeavesOut) {
             QStringLiteral("Last clean · Dec 15 · 2.0 KB returned"));
 }
 
+// Without results the panel tells no scan yet, a scan that found nothing and a failed one
+// apart: the toast of the last two goes, the panel stays.
+TEST_F(ViewTexts, TheIdlePanelSaysWhatTheLastScanFound) {
+  struct Case {
+    ScanStatus status;
+    std::optional<QString> error;
+    const char* title;
+    const char* description;
+    const char* button;
+    bool failed;
+  };
+  const Case cases[] = {
+      {ScanStatus::idle, std::nullopt, "Scan for junk", "Tarvo reads caches", "Scan for junk",
+       false},
+      {ScanStatus::complete, std::nullopt, "No junk found", "This scan found nothing to clean",
+       "Scan again", false},
+      {ScanStatus::error, QStringLiteral("the core stopped answering"), "The scan failed",
+       "the core stopped answering", "Retry", true},
+  };
+  for (const Case& c : cases) {
+    ScanState scan;
+    scan.status = c.status;
+    scan.errorMessage = c.error;
+    const JunkIdleView view = junkIdleView(scan, {}, context);
+    SCOPED_TRACE(view.scanTitle.toStdString());
+    EXPECT_EQ(view.scanTitle, QString::fromUtf8(c.title));
+    EXPECT_TRUE(view.scanDescription.startsWith(QString::fromUtf8(c.description)))
+        << view.scanDescription.toStdString();
+    EXPECT_EQ(view.scanButton, QString::fromUtf8(c.button));
+    EXPECT_EQ(view.error, c.failed);
+  }
+}
+
 TEST_F(ViewTexts, PhaseRowsMarkTheRunningPhaseAndTheNextOne) {
   ScanState scan;
   scan.status = ScanStatus::scanning;

@@ -1,5 +1,6 @@
 #include "features/cleaner/presenters/junk_idle_view.h"
 
+#include "features/cleaner/state/scan_notifier.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/local_dates.h"
@@ -17,9 +18,24 @@ JunkIdleView junkIdleView(const ScanState& scan, const QList<ActivityEntry>& act
   const AppLocalizations& l10n = context.l10n;
   JunkIdleView view;
   view.presets = scanPresetItems(scan.preset, l10n, true);
-  view.scanTitle = l10n.cleaner_scanForJunk();
-  view.scanDescription = l10n.cleaner_scanForJunkDesc();
-  view.scanButton = l10n.cleaner_scanForJunk();
+  // Without results the panel tells a scan that found nothing, or failed, from no scan yet.
+  if (scan.status == ScanStatus::error) {
+    view.error = true;
+    view.scanTitle = l10n.cleaner_scanFailedTitle();
+    view.scanDescription =
+        scan.unreadCategories.isEmpty()
+            ? scan.errorMessage.value_or(QString())
+            : unreadCategoriesText(scan.unreadCategories, scan.unreadReason, l10n);
+    view.scanButton = l10n.common_retry();
+  } else if (scan.status == ScanStatus::complete) {
+    view.scanTitle = l10n.cleaner_scanFoundNothing();
+    view.scanDescription = l10n.cleaner_scanFoundNothingDesc();
+    view.scanButton = l10n.triage_scanAgain();
+  } else {
+    view.scanTitle = l10n.cleaner_scanForJunk();
+    view.scanDescription = l10n.cleaner_scanForJunkDesc();
+    view.scanButton = l10n.cleaner_scanForJunk();
+  }
   view.footLine = idleFootLine(scan.preset, activity, context);
   return view;
 }

@@ -21,6 +21,8 @@ struct JunkIdleView {
   Q_PROPERTY(QString scanTitle MEMBER scanTitle)
   Q_PROPERTY(QString scanDescription MEMBER scanDescription)
   Q_PROPERTY(QString scanButton MEMBER scanButton)
+  // The last scan failed: the panel reads as an error, with its reason.
+  Q_PROPERTY(bool error MEMBER error)
   // The last clean and what the chosen depth leaves out.
   Q_PROPERTY(QString footLine MEMBER footLine)
 
@@ -29,6 +31,7 @@ struct JunkIdleView {
   QString scanTitle;
   QString scanDescription;
   QString scanButton;
+  bool error = false;
   QString footLine;
 };
 

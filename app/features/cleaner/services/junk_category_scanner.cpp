@@ -100,7 +100,8 @@ LoopTask<QList<CategoryResult>> JunkCategoryScanner::scanSources(ScanCategory ca
   QList<CategoryResult> results;
   if (scanStopped()) co_return results;
   if (category == ScanCategory::cloudStorage) {
-    const QFuture<std::optional<QList<JunkFile>>> cloud = shielded(category, cloudCaches_).future();
+    const QFuture<std::optional<QList<JunkFile>>> cloud =
+        shielded(category, cloudCaches_, options.onFailed).future();
     const std::optional<QList<JunkFile>> items = co_await awaitFuture(cloud);
     if (items && !items->isEmpty()) results.append(resultOf(category, *items));
     co_return results;
@@ -131,7 +132,8 @@ LoopTask<QList<CategoryResult>> JunkCategoryScanner::scanSources(ScanCategory ca
   }
   if (category != ScanCategory::devTools || scanStopped()) co_return results;
 
-  const QFuture<std::optional<QList<JunkFile>>> local = shielded(category, devToolCaches_).future();
+  const QFuture<std::optional<QList<JunkFile>>> local =
+      shielded(category, devToolCaches_, options.onFailed).future();
   const std::optional<QList<JunkFile>> interfaceItems = co_await awaitFuture(local);
   if (!interfaceItems || interfaceItems->isEmpty()) co_return results;
   auto coreResult = std::find_if(results.begin(), results.end(), [](const CategoryResult& r) {
@@ -173,11 +175,12 @@ LoopTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
     failure = std::current_exception();
   }
   warnFailed(category, exceptionText(failure));
+  if (options.onFailed) options.onFailed(exceptionText(failure));
   co_return std::nullopt;
 }
 
-LoopTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(ScanCategory category,
-                                                                       InterfaceCacheScan scan) {
+LoopTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(
+    ScanCategory category, InterfaceCacheScan scan, std::function<void(const QString&)> onFailed) {
   std::exception_ptr failure;
   const QFuture<QList<JunkFile>> pending = scan(kMinAgeHours);
   try {
@@ -188,6 +191,7 @@ LoopTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(ScanCateg
     failure = std::current_exception();
   }
   warnFailed(category, exceptionText(failure));
+  if (onFailed) onFailed(exceptionText(failure));
   co_return std::nullopt;
 }
 

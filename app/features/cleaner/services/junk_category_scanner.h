@@ -22,10 +22,13 @@ struct CategoryScanOptions {
   std::optional<quint64> cancelToken;
   StopQuestion stopped;  // absent: the scan cannot be stopped from the interface
   std::function<void(const JunkScanProgressData&)> onProgress;
+  // A source of the category that could not be read, with the reason; what it holds is missing.
+  std::function<void(const QString&)> onFailed;
 };
 
 // Scans one junk category: most through the core, cloud storage on the interface side
-// only, developer tools on both sides merged. A category whose scan fails gives nothing.
+// only, developer tools on both sides merged. A source whose scan fails gives nothing and is
+// reported through `onFailed`.
 // What lies in the folders of a running browser is left out with a note, as the Browsers tab
 // leaves it alone.
 class JunkCategoryScanner {
@@ -52,8 +55,8 @@ class JunkCategoryScanner {
   LoopTask<std::optional<ScanResultData>> askCore(ScanCategory category, int downloadsOldDays,
                                                   bool includeHidden,
                                                   const CategoryScanOptions& options);
-  static LoopTask<std::optional<QList<JunkFile>>> shielded(ScanCategory category,
-                                                           InterfaceCacheScan scan);
+  static LoopTask<std::optional<QList<JunkFile>>> shielded(
+      ScanCategory category, InterfaceCacheScan scan, std::function<void(const QString&)> onFailed);
   static CategoryResult resultOf(ScanCategory category, const QList<JunkFile>& items);
 
   JunkCore& core_;

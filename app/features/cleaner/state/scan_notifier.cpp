@@ -113,6 +113,8 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
     next.progress = 0.0;
     next.currentCategory.reset();
     next.errorMessage.reset();
+    next.unreadCategories.clear();
+    next.unreadReason.clear();
     next.startedAt = startedAt;
     next.found.clear();
     next.planned.clear();
@@ -158,6 +160,8 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
     // The categories that finished before any stop; a stopped rescan merges only these.
     CategorySet scanned;
     bool stoppedEarly = false;
+    // The categories a source of which could not be read, in scan order, and the first reason.
+    const auto unread = std::make_shared<std::pair<QList<ScanCategory>, QString>>();
     const auto count = planned.size();
     for (qsizetype i = 0; i < count; ++i) {
       const ScanCategory category = planned[i];
@@ -177,6 +181,10 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
       // A rescan has no token to stop the core with, but shows what it counts all the same.
       options.onProgress = [this, alive](const JunkScanProgressData& record) {
         if (*alive) onCoreProgress(record);
+      };
+      options.onFailed = [unread, category](const QString& reason) {
+        if (!unread->first.contains(category)) unread->first.append(category);
+        if (unread->second.isEmpty()) unread->second = reason;
       };
       categoryEntries_ = 0;
       categoryFiles_ = 0;
@@ -237,6 +245,12 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
       co_return;
     }
 
+    // Nothing read anywhere is a failed scan, not a clean machine.
+    if (!unread->first.isEmpty() && collected.isEmpty() && !merge) {
+      failUnread(unread->first, unread->second);
+      token_.reset();
+      co_return;
+    }
     const ScanResult result{collected, totalBytes, totalFiles, stopwatch.elapsed()};
     if (merge) {
       results_.mergeResults(result, only.value_or(CategorySet{}), keepEmptied);
@@ -249,8 +263,11 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
       next.status = ScanStatus::complete;
       next.progress = 1.0;
       next.currentCategory.reset();
+      next.unreadCategories = unread->first;
+      next.unreadReason = unread->second;
       publish(std::move(next));
     }
+    if (!unread->first.isEmpty()) notifyUnread(unread->first, unread->second);
     if (fullScan) {
       feedback_.playSound(CleanerSound::sequenceClose);
       if (totalBytes < 1) {
@@ -284,6 +301,33 @@ void ScanNotifier::refreshHealth(qint64 totalBytes) {
   }
   feedback_.updateHealthScore(feedback_.healthScore(),
                               subScoresAfterScan(feedback_.healthSubScores(), totalBytes, diskUse));
+}
+
+void ScanNotifier::notifyUnread(const QList<ScanCategory>& categories, const QString& reason) {
+  feedback_.notify(ToastSeverity::warning, [categories, reason](const AppLocalizations& l10n) {
+    return unreadCategoriesText(categories, reason, l10n);
+  });
+}
+
+void ScanNotifier::failUnread(const QList<ScanCategory>& categories, const QString& reason) {
+  ScanState next = state_;
+  next.status = ScanStatus::error;
+  next.errorMessage = reason;
+  next.unreadCategories = categories;
+  next.unreadReason = reason;
+  next.currentCategory.reset();
+  publish(std::move(next));
+  feedback_.playSound(CleanerSound::attention);
+  feedback_.notify(ToastSeverity::error, [categories, reason](const AppLocalizations& l10n) {
+    return l10n.cleaner_toastScanFailed(unreadCategoriesText(categories, reason, l10n));
+  });
+}
+
+QString unreadCategoriesText(const QList<ScanCategory>& categories, const QString& reason,
+                             const AppLocalizations& l10n) {
+  QStringList labels;
+  for (ScanCategory category : categories) labels << ScanCategoryLabel::label(category, l10n);
+  return l10n.cleaner_scanCategoriesUnread(labels.join(QStringLiteral(", ")), reason);
 }
 
 void ScanNotifier::failScan(const QString& message) {

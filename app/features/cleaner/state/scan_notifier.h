@@ -14,6 +14,10 @@
 #include "features/cleaner/state/scan_state.h"
 #include "shared/utils/loop_task.h"
 
+namespace zt::app {
+class AppLocalizations;
+}
+
 namespace zt::app::cleaner {
 
 // Runs the junk scan category by category in scan order and publishes its progress; also
@@ -57,6 +61,10 @@ class ScanNotifier : public QObject {
   void onCoreProgress(const JunkScanProgressData& record);
   void refreshHealth(qint64 totalBytes);
   void failScan(const QString& message);
+  // A scan that read nothing because its sources failed, and the warning of one that read
+  // something but not all.
+  void failUnread(const QList<ScanCategory>& categories, const QString& reason);
+  void notifyUnread(const QList<ScanCategory>& categories, const QString& reason);
 
   JunkCore& core_;
   JunkCategoryScanner& scanner_;
@@ -71,5 +79,9 @@ class ScanNotifier : public QObject {
   qint64 categoryFiles_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// "Not scanned, so their junk is not listed: Logs, Downloads (reason)".
+QString unreadCategoriesText(const QList<ScanCategory>& categories, const QString& reason,
+                             const AppLocalizations& l10n);
 
 }  // namespace zt::app::cleaner

@@ -26,6 +26,10 @@ struct ScanState {
   double progress = 0.0;
   std::optional<ScanCategory> currentCategory;
   std::optional<QString> errorMessage;
+  // The categories the last scan could not read (their junk is not listed), and why the
+  // first of them could not.
+  QList<ScanCategory> unreadCategories;
+  QString unreadReason;
   std::optional<QDateTime> startedAt;
   QList<FoundRecord> found;
   QList<ScanCategory> planned;

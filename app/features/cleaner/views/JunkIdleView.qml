@@ -67,6 +67,8 @@ Item {
                 id: emptyState
                 width: flick.width
                 height: Math.max(implicitHeight, flick.height)
+                objectName: "cleaner.junk.idle.panel"
+                error: root.view.error
                 icon: ZmGlyph.ScanLine
                 title: root.view.scanTitle
                 message: root.view.scanDescription
