@@ -14,10 +14,13 @@ constexpr int kMinAgeHours = 1;
 
 QFuture<QList<JunkFile>> nothingFound(int) { return readyFuture(QList<JunkFile>()); }
 
-void warnFailed(ScanCategory category, const QString& failure) {
+// Logs a source that could not be read and tells the scan's owner.
+void reportFailed(ScanCategory category, const QString& failure,
+                  const std::function<void(const QString&)>& onFailed) {
   Log::warning(QStringLiteral("Scan of ") + categoryIdentifier(category) +
                    QStringLiteral(" failed: ") + failure,
                kScanTag);
+  if (onFailed) onFailed(failure);
 }
 
 QString normalised(QString path) {
@@ -174,8 +177,7 @@ LoopTask<std::optional<ScanResultData>> JunkCategoryScanner::askCore(
   } catch (...) {
     failure = std::current_exception();
   }
-  warnFailed(category, exceptionText(failure));
-  if (options.onFailed) options.onFailed(exceptionText(failure));
+  reportFailed(category, exceptionText(failure), options.onFailed);
   co_return std::nullopt;
 }
 
@@ -190,8 +192,7 @@ LoopTask<std::optional<QList<JunkFile>>> JunkCategoryScanner::shielded(
   } catch (...) {
     failure = std::current_exception();
   }
-  warnFailed(category, exceptionText(failure));
-  if (onFailed) onFailed(exceptionText(failure));
+  reportFailed(category, exceptionText(failure), onFailed);
   co_return std::nullopt;
 }
 

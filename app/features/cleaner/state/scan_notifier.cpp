@@ -247,7 +247,7 @@ LoopTask<> ScanNotifier::scanFlow(std::optional<CategorySet> only, bool merge, b
 
     // Nothing read anywhere is a failed scan, not a clean machine.
     if (!unread->first.isEmpty() && collected.isEmpty() && !merge) {
-      failUnread(unread->first, unread->second);
+      failScan(unread->second, unread->first);
       token_.reset();
       co_return;
     }
@@ -309,20 +309,6 @@ void ScanNotifier::notifyUnread(const QList<ScanCategory>& categories, const QSt
   });
 }
 
-void ScanNotifier::failUnread(const QList<ScanCategory>& categories, const QString& reason) {
-  ScanState next = state_;
-  next.status = ScanStatus::error;
-  next.errorMessage = reason;
-  next.unreadCategories = categories;
-  next.unreadReason = reason;
-  next.currentCategory.reset();
-  publish(std::move(next));
-  feedback_.playSound(CleanerSound::attention);
-  feedback_.notify(ToastSeverity::error, [categories, reason](const AppLocalizations& l10n) {
-    return l10n.cleaner_toastScanFailed(unreadCategoriesText(categories, reason, l10n));
-  });
-}
-
 QString unreadCategoriesText(const QList<ScanCategory>& categories, const QString& reason,
                              const AppLocalizations& l10n) {
   QStringList labels;
@@ -330,15 +316,18 @@ QString unreadCategoriesText(const QList<ScanCategory>& categories, const QStrin
   return l10n.cleaner_scanCategoriesUnread(labels.join(QStringLiteral(", ")), reason);
 }
 
-void ScanNotifier::failScan(const QString& message) {
+void ScanNotifier::failScan(const QString& message, const QList<ScanCategory>& unread) {
   ScanState next = state_;
   next.status = ScanStatus::error;
   next.errorMessage = message;
+  next.unreadCategories = unread;
+  next.unreadReason = unread.isEmpty() ? QString() : message;
   next.currentCategory.reset();
   publish(std::move(next));
   feedback_.playSound(CleanerSound::attention);
-  feedback_.notify(ToastSeverity::error, [message](const AppLocalizations& l10n) {
-    return l10n.cleaner_toastScanFailed(message);
+  feedback_.notify(ToastSeverity::error, [message, unread](const AppLocalizations& l10n) {
+    return l10n.cleaner_toastScanFailed(
+        unread.isEmpty() ? message : unreadCategoriesText(unread, message, l10n));
   });
 }
 

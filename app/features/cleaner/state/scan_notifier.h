@@ -60,10 +60,9 @@ class ScanNotifier : public QObject {
   void publish(ScanState state);
   void onCoreProgress(const JunkScanProgressData& record);
   void refreshHealth(qint64 totalBytes);
-  void failScan(const QString& message);
-  // A scan that read nothing because its sources failed, and the warning of one that read
-  // something but not all.
-  void failUnread(const QList<ScanCategory>& categories, const QString& reason);
+  // A failed scan; `unread` names the categories whose sources failed when that is why.
+  void failScan(const QString& message, const QList<ScanCategory>& unread = {});
+  // The warning of a scan that read something but not all.
   void notifyUnread(const QList<ScanCategory>& categories, const QString& reason);
 
   JunkCore& core_;

@@ -95,7 +95,7 @@ QString toolViewPath(ToolId id) {
     case ToolId::batteryReport:
       return QStringLiteral("BatteryReportTool.qml");
     case ToolId::usbInspector:
-      return QStringLiteral("UsbInspectorTool.qml");
+      return QStringLiteral("UsbDevicesTool.qml");
     case ToolId::smartHealth:
       return QStringLiteral("SmartViewerTool.qml");
     case ToolId::permissionsEditor:
