@@ -1,5 +1,6 @@
 // The sound module: Qt Multimedia playback behind SoundCue, loaded by the host's sound
 // player when the first sound plays.
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QSoundEffect>
 #include <QTimer>
@@ -15,7 +16,7 @@ namespace {
 // thread while holding the lock the thread needs, and the process never ends. So a cue
 // outlives its last sound's loading, for a short while at most.
 void waitWhileLoading(QSoundEffect& effect) {
-  if (effect.status() != QSoundEffect::Loading) return;
+  if (effect.status() != QSoundEffect::Loading || !QCoreApplication::instance()) return;
   QEventLoop loop;
   QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
     if (effect.status() != QSoundEffect::Loading) loop.quit();
