@@ -69,6 +69,18 @@ QString environmentValue(const QByteArray& environ, const QByteArray& name) {
   return {};
 }
 
+// The kernel keeps only the first 15 bytes of a program's name. Where those begin the
+// executable's own file name, that file name is the whole one ("evolution-alarm" is
+// evolution-alarm-notify); any other name is kept as the kernel gives it.
+QString wholeProgramName(const QByteArray& kernelName, const QString& executablePath) {
+  constexpr qsizetype kKernelNameBytes = 15;
+  QByteArray file = QFile::encodeName(QFileInfo(executablePath).fileName());
+  if (file.endsWith(" (deleted)")) file.chop(qstrlen(" (deleted)"));
+  const bool cut = kernelName.size() == kKernelNameBytes && file.size() > kKernelNameBytes &&
+                   file.startsWith(kernelName);
+  return QString::fromUtf8(cut ? file : kernelName);
+}
+
 }  // namespace
 
 ProcFsProcessTable::ProcFsProcessTable(QString root, long clockTicks,
@@ -109,12 +121,12 @@ std::optional<ProcessInfo> ProcFsProcessTable::readProcess(const QString& pidTex
 
   ProcessInfo info;
   info.pid = pidText.toLongLong();
-  info.name = QString::fromUtf8(stat->mid(open + 1, close - open - 1));
   info.parentPid = fields.at(1).toLongLong();
   info.hasTerminal = fields.at(4).toLongLong() != 0;
   info.uid = statusUid(*status);
   info.residentBytes = statusKiB(*status, "VmRSS:") * 1024;
   info.executablePath = QFileInfo(folder + QStringLiteral("/exe")).symLinkTarget();
+  info.name = wholeProgramName(stat->mid(open + 1, close - open - 1), info.executablePath);
   const QByteArray environ = readAll(folder + QStringLiteral("/environ")).value_or(QByteArray());
   info.display = environmentValue(environ, "DISPLAY");
   info.waylandDisplay = environmentValue(environ, "WAYLAND_DISPLAY");

@@ -78,6 +78,31 @@ TEST_F(BackgroundApps, ProcReaderFigures) {
             "/user.slice/user-1000.slice/user@1000.service/app.slice/tray.service");
 }
 
+// The kernel's process name is cut at 15 bytes; the executable's file name completes it.
+TEST_F(BackgroundApps, ProcReaderWholeProgramNames) {
+  struct Case {
+    const char* kernelName;
+    const char* exe;
+    const char* name;
+  } cases[] = {
+      {"evolution-alarm", "/usr/libexec/evolution-alarm-notify", "evolution-alarm-notify"},
+      {"evolution-alarm", "/usr/libexec/evolution-alarm-notify (deleted)",
+       "evolution-alarm-notify"},
+      {"short", "/usr/bin/short-and-longer", "short"},                // not cut by the kernel
+      {"python3-script!", "/usr/bin/python3.11", "python3-script!"},  // another program's file
+      {"exactly15-bytes", "/usr/bin/exactly15-bytes", "exactly15-bytes"},
+      {"no-executable-x", "", "no-executable-x"},
+  };
+  for (const Case& c : cases) {
+    tree.addProcess(950, c.kernelName, 1, 0, 1000, kGui, c.exe, 1000, 1, 10000);
+    const QList<ProcessInfo> list = processes();
+    const auto found =
+        std::find_if(list.begin(), list.end(), [](const ProcessInfo& p) { return p.pid == 950; });
+    ASSERT_NE(found, list.end());
+    EXPECT_EQ(found->name, c.name) << c.kernelName << " " << c.exe;
+  }
+}
+
 TEST_F(BackgroundApps, SelectionWithTheWindowList) {
   const QList<WindowInfo> windows = {
       windowOf("0x1", 901, true, false),    // editor has a visible window
