@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/account/auth_errors.h"
 #include "core/deep_link/deep_link_service.h"
 #include "core/log/log.h"
 
@@ -9,12 +10,6 @@ namespace zt::app::account {
 namespace {
 
 const QString kTag = QStringLiteral("Auth");
-const QString kStateMismatch =
-    QStringLiteral("Sign-in failed: state mismatch (possible CSRF attempt). Please retry.");
-const QString kExpired = QStringLiteral("Your session has expired. Please sign in again.");
-const QString kBrowserFailed = QStringLiteral("Failed to open browser for authentication");
-const QString kNoKeyring =
-    QStringLiteral("Sign-in needs a keyring (Secret Service) to keep the session; none answered");
 
 }  // namespace
 
@@ -78,7 +73,7 @@ void AuthNotifier::validateInBackground() {
           AuthState next = self->state_;
           if (!token) {
             next.isAuthExpired = true;
-            next.error = kExpired;
+            next.error = kAuthExpired;
           } else {
             next.isAuthenticated = true;
             next.isAuthExpired = false;
@@ -113,10 +108,10 @@ bool AuthNotifier::startLogin() {
   const SignInStart start = service_.launchAuthInBrowser();
   if (start != SignInStart::opened) {
     const bool noKeyring = start == SignInStart::noKeyring;
-    Log::error(noKeyring ? kNoKeyring : kBrowserFailed, kTag);
+    Log::error(noKeyring ? kAuthNoKeyring : kAuthBrowserFailed, kTag);
     AuthState failed = state_;
     failed.isLoading = false;
-    failed.error = noKeyring ? kNoKeyring : kBrowserFailed;
+    failed.error = noKeyring ? kAuthNoKeyring : kAuthBrowserFailed;
     failed.needsKeyring = noKeyring;
     publish(failed);
     return false;
@@ -128,7 +123,7 @@ bool AuthNotifier::startLogin() {
 void AuthNotifier::rejectState(const QString& line) {
   Log::warning(line, kTag);
   AuthState next = state_;
-  next.error = kStateMismatch;
+  next.error = kAuthStateMismatch;
   publish(next);
 }
 
@@ -148,7 +143,7 @@ void AuthNotifier::onCode(const QString& code, const std::optional<QString>& sta
     AuthState next = self->state_;
     next.isLoading = false;
     if (!account) {
-      next.error = QStringLiteral("Sign-in failed: code exchange rejected. Please retry.");
+      next.error = kAuthExchangeRejected;
     } else {
       Log::info(QStringLiteral("PKCE exchange successful: user authenticated"), kTag);
       next.isAuthenticated = true;
@@ -179,7 +174,7 @@ void AuthNotifier::handleAuthCallback(const QString& token, std::function<void(b
     next.isLoading = false;
     if (!account) {
       Log::warning(QStringLiteral("Auth callback returned no user"), kTag);
-      next.error = QStringLiteral("Failed to authenticate. Please try again.");
+      next.error = kAuthNoUser;
     } else {
       Log::info(QStringLiteral("User authenticated successfully"), kTag);
       next.isAuthenticated = true;
