@@ -101,14 +101,16 @@ QString shortMonthDayYear(const QDate& date, const QLocale& locale) {
       date, localDatePattern(locale, QStringLiteral("yMMMd"), QStringLiteral("d MMM yyyy")));
 }
 
+QString weekdayMonthDay(const QDate& date, const QLocale& locale) {
+  return locale.toString(
+      date, localDatePattern(locale, QStringLiteral("MMMEd"), QStringLiteral("ddd d MMM")));
+}
+
 QString weekdayMonthDayTime(const QDateTime& at, const QLocale& locale) {
-  // The day as the locale writes a weekday with its date, then the time on the 24-hour
-  // clock whatever the locale's own hour cycle.
-  const QString day = locale.toString(
-      at.date(), localDatePattern(locale, QStringLiteral("MMMEd"), QStringLiteral("ddd d MMM")));
+  // The time is on the 24-hour clock whatever the locale's own hour cycle.
   const QString time = locale.toString(
       at.time(), localDatePattern(locale, QStringLiteral("Hm"), QStringLiteral("HH:mm")));
-  return day + QLatin1Char(' ') + time;
+  return weekdayMonthDay(at.date(), locale) + QLatin1Char(' ') + time;
 }
 
 }  // namespace zt::app

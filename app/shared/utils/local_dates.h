@@ -11,6 +11,8 @@ namespace zt::app {
 QString shortMonthDay(const QDate& date, const QLocale& locale);
 // "Dec 7, 2026" / "7. Dez. 2026".
 QString shortMonthDayYear(const QDate& date, const QLocale& locale);
+// "Mon, Dec 7" / "Mo., 7. Dez.": the locale's abbreviated weekday, month and day.
+QString weekdayMonthDay(const QDate& date, const QLocale& locale);
 // "Mon, Dec 7 14:05" / "Mo., 7. Dez. 14:05": the locale's weekday, month and day, then the
 // hour and minute on the 24-hour clock.
 QString weekdayMonthDayTime(const QDateTime& at, const QLocale& locale);

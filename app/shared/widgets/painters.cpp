@@ -195,7 +195,8 @@ void TimelinePainter::paint(QPainter* p) {
       if (day.dayOfWeek() == Qt::Monday) {
         p->drawLine(QPointF(x, 44), QPointF(x, 56));
         const QString text =
-            m_dayLabels.value(day.toString(Qt::ISODate), shortMonthDay(day, QLocale())).toString();
+            m_dayLabels.value(day.toString(Qt::ISODate), weekdayMonthDay(day, QLocale()))
+                .toString();
         const Qt::Alignment align =
             x < 40 ? Qt::AlignLeft : (x > W - 40 ? Qt::AlignRight : Qt::AlignHCenter);
         label(p, text, QPointF(x, 80), mono10, m_muted, align, 0);

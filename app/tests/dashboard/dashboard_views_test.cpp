@@ -243,13 +243,13 @@ TEST_F(DashboardViews, TimelineEventsAndThePlannedScan) {
             QStringLiteral("Next scheduled scan · Fri, Dec 18 23:52"));
   EXPECT_EQ(english.nowLabel, QStringLiteral("NOW · Thu, Dec 17 23:52"));
 
-  // The Mondays' ticks in the language's own order.
+  // The Mondays' ticks, weekday first, in the language's own order.
   DashboardContext german = context();
   german.locale = QLocale(QLocale::German);
   const QVariantMap days =
       timelineView({}, false, std::nullopt, AutoScanSchedule::daily, german).dayLabels;
   EXPECT_EQ(days.keys(), (QStringList{"2026-12-07", "2026-12-14", "2026-12-21"}));
-  EXPECT_EQ(days.value(QStringLiteral("2026-12-07")).toString(), QStringLiteral("7. Dez."));
+  EXPECT_EQ(days.value(QStringLiteral("2026-12-07")).toString(), QStringLiteral("Mo., 7. Dez."));
 }
 
 TEST_F(DashboardViews, MissionRecordFigures) {

@@ -18,7 +18,7 @@ QVariantMap mondayLabels(const QDateTime& from, const QDateTime& to, const QLoca
   QVariantMap labels;
   for (QDate day = from.date(); day <= to.date(); day = day.addDays(1)) {
     if (day.dayOfWeek() == Qt::Monday) {
-      labels.insert(day.toString(Qt::ISODate), shortMonthDay(day, locale));
+      labels.insert(day.toString(Qt::ISODate), weekdayMonthDay(day, locale));
     }
   }
   return labels;
