@@ -761,11 +761,22 @@ TEST_F(FilesPage, TheDiskPageAfterUnmountMountAndEject) {
   EXPECT_EQ(text("diskUtility.percent"), "27.0%");
   shot("disk-utility-after-mount");
 
-  // A volume without room for the speed test's file is never written to.
+  // A volume without room for the speed test's file is never written to, and the reason is
+  // scrolled into view in the smallest window.
   const std::shared_ptr<tools::DiskBenchNotifier> bench = acquireDiskBench();
   bench->setFreeSpaceReader([](const QString&) { return std::optional<qint64>(40 << 20); });
+  const QSize size = page.view->size();
+  page.view->resize(900, 600);
+  pump();
   click("diskUtility.benchStart");
   ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.benchError") != nullptr; }));
+  pump();
+  QQuickItem* detail = find("diskUtility.detail");
+  const QRectF reason = find("diskUtility.benchError")->mapRectToItem(detail, {0, 0, 1, 1});
+  EXPECT_GE(reason.top(), 0);
+  EXPECT_LE(reason.top() + find("diskUtility.benchError")->height(), detail->height());
+  page.view->resize(size);
+  pump();
   EXPECT_EQ(find("diskUtility.benchError")->property("message").toString(),
             "Not enough free space on " + mounted.path() +
                 ": the test file needs 48.0 MB, and 40.0 MB is free.");

@@ -10,6 +10,23 @@ Flickable {
     required property diskUtilityView view
     contentHeight: column.implicitHeight + 16
     clip: true
+    // What a speed test ended with, its rates or why it did not run, is kept in view while the
+    // card settles, until the user scrolls.
+    readonly property string benchOutcome: view.benchHasResult ? "result" : view.benchErrorText
+    property bool revealBench: false
+    onBenchOutcomeChanged: {
+        revealBench = benchOutcome !== ""
+        if (revealBench) Qt.callLater(reveal, benchmark)
+    }
+    onMovementStarted: revealBench = false
+
+    function reveal(item) {
+        if (!item.visible) return
+        const top = item.mapToItem(column, 0, 0).y
+        const bottom = Math.min(top + item.height, contentHeight)
+        if (bottom > contentY + height) contentY = Math.max(0, bottom - height)
+        if (top < contentY) contentY = top
+    }
 
     Column {
         id: column
@@ -122,7 +139,9 @@ Flickable {
             }
         }
         BenchmarkSection {
+            id: benchmark
             width: parent.width
+            onHeightChanged: if (root.revealBench) Qt.callLater(root.reveal, benchmark)
             visible: root.view.showBenchmark
             view: root.view
         }
