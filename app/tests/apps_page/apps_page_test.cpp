@@ -277,6 +277,10 @@ TEST_F(AppsPage, InstalledListAndTheWideSheet) {
   ASSERT_TRUE(pumpUntil([&] { return !studioData().isEmpty(); }));
   EXPECT_EQ(studioData(), "+" + formatBytes(157286400 + 41943040 + 4096 + 65536) + " data");
   picture(QStringLiteral("apps"), QStringLiteral("installed"));
+  // The row with the focus shows Contents and Uninstall where its source and size were.
+  find(QStringLiteral("apps.installed.row.Sound Studio"))->forceActiveFocus();
+  pump();
+  picture(QStringLiteral("apps"), QStringLiteral("installed-row-actions"));
 
   click(QStringLiteral("apps.installed.source.7"));
   EXPECT_NE(find(QStringLiteral("apps.installed.row.Notes")), nullptr);

@@ -2,8 +2,9 @@ import QtQuick
 import ZmKit
 import App
 
-// One installed application: icon, name with version and publisher, source, size (with
-// its leftover data) and, while the pointer is over it, Contents and Uninstall.
+// One installed application: icon, name with version and publisher, source and size (with
+// its leftover data); while the pointer is over it or it has the focus, Contents and
+// Uninstall take the place of source and size, so the name keeps the row's width.
 Item {
     id: root
     objectName: "apps.installed.row." + name
@@ -20,6 +21,7 @@ Item {
     property string contentsLabel: ""
     property string uninstallLabel: ""
     readonly property bool hovered: area.containsMouse || contentsButton.hovered || uninstallButton.hovered
+    readonly property bool showActions: hovered || activeFocus
     signal contextRequested(string path, point at)
     height: 56
     activeFocusOnTab: true
@@ -64,10 +66,8 @@ Item {
             initials: root.initials
         }
         Column {
-            anchors.left: tile.right
-            anchors.leftMargin: 12
-            anchors.right: sourceLabel.left
-            anchors.rightMargin: 12
+            x: tile.x + tile.width + 12
+            width: Math.min(sourceLabel.x, actions.x) - 12 - x
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             TarvoElidedLabel {
@@ -93,12 +93,16 @@ Item {
             font.pixelSize: 10
             font.weight: Font.Bold
             color: Zm.theme.textSecondary
+            opacity: root.showActions ? 0 : 1
+            Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(100) } }
         }
         Column {
             id: sizes
-            anchors.right: actions.left
-            anchors.rightMargin: 8
+            anchors.right: parent.right
+            anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
+            opacity: root.showActions ? 0 : 1
+            Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(100) } }
             // Wide enough for the longer of the two lines in the language in force.
             width: Math.max(100, Math.ceil(sizeMetrics.advanceWidth) + 2,
                             leftoverLine.visible ? Math.ceil(leftoverMetrics.advanceWidth) + 2 : 0)
@@ -127,7 +131,7 @@ Item {
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
-            opacity: root.hovered || root.activeFocus ? 1 : 0
+            opacity: root.showActions ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: ZmMotion.duration(100) } }
             TarvoButton {
                 id: contentsButton
