@@ -20,7 +20,8 @@ Item {
     required property bool selected
     property string contentsLabel: ""
     property string uninstallLabel: ""
-    readonly property bool hovered: area.containsMouse || contentsButton.hovered || uninstallButton.hovered
+    // A handler on the row itself: the pointer over its name or its buttons is over the row.
+    readonly property bool hovered: rowHover.hovered
     readonly property bool showActions: hovered || activeFocus
     signal contextRequested(string path, point at)
     height: 56
@@ -39,11 +40,11 @@ Item {
         radius: 6
         color: root.selected ? Zm.theme.selectedWash : (root.hovered ? Zm.theme.hoverOverlay : "transparent")
     }
+    HoverHandler { id: rowHover }
     TarvoFocusRing { visible: root.activeFocus; target: root }
     MouseArea {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onClicked: (mouse) => {
             if (mouse.button === Qt.RightButton) root.contextRequested(root.key, Qt.point(mouse.x, mouse.y))

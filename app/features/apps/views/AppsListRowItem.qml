@@ -65,14 +65,15 @@ Item {
             anchors.fill: parent
             anchors.bottomMargin: 2
             radius: 6
-            color: root.row.selected ? Zm.theme.selectedWash : (area.containsMouse ? Zm.theme.hoverOverlay : "transparent")
+            color: root.row.selected ? Zm.theme.selectedWash : (rowHover.hovered ? Zm.theme.hoverOverlay : "transparent")
             Behavior on color { ColorAnimation { duration: ZmMotion.duration(100) } }
         }
         TarvoFocusRing { visible: root.activeFocus; target: root }
+        // On the row itself, so the pointer over its texts or its buttons still counts.
+        HoverHandler { id: rowHover }
         MouseArea {
             id: area
             anchors.fill: parent
-            hoverEnabled: true
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             onClicked: (mouse) => {
                 if (mouse.button === Qt.RightButton) root.contextRequested(root.row.index, Qt.point(mouse.x, mouse.y))
@@ -221,7 +222,7 @@ Item {
                 }
                 TarvoIconButton {
                     objectName: root.prefix + ".reveal." + root.row.index
-                    opacity: area.containsMouse || root.activeFocus ? 1 : 0
+                    opacity: rowHover.hovered || root.activeFocus ? 1 : 0
                     enabled: !root.row.locked || root.switchable
                     icon: ZmGlyph.Folder
                     tooltip: root.actionTip

@@ -135,11 +135,13 @@ Item {
                 Accessible.name: modelData.name
                 Accessible.onPressAction: if (modelData.folder) Apps.contentsEnter(modelData.path, modelData.name)
                 Keys.onReturnPressed: if (modelData.folder) Apps.contentsEnter(modelData.path, modelData.name)
+                // On the entry itself, so the pointer over its name or its button still counts.
+                HoverHandler { id: entryHover }
                 TarvoFocusRing { visible: entry.activeFocus; target: entry }
                 Rectangle {
                     anchors.fill: parent
                     radius: 4
-                    color: entryArea.containsMouse ? Zm.theme.hoverOverlay : "transparent"
+                    color: entryHover.hovered ? Zm.theme.hoverOverlay : "transparent"
                 }
                 MouseArea {
                     id: entryArea
@@ -180,14 +182,14 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     ZmIcon {
-                        visible: entry.modelData.folder && !entryArea.containsMouse
+                        visible: entry.modelData.folder && !entryHover.hovered
                         glyph: ZmGlyph.ChevronRight
                         size: 14
                         color: Zm.theme.textSecondary
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     TarvoIconButton {
-                        opacity: entryArea.containsMouse || entry.activeFocus ? 1 : 0
+                        opacity: entryHover.hovered || entry.activeFocus ? 1 : 0
                         icon: ZmGlyph.Folder
                         tooltip: root.view.revealLabel
                         Accessible.role: Accessible.Button

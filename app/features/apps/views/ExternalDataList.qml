@@ -82,16 +82,13 @@ Item {
                     Accessible.role: Accessible.Row
                     Accessible.name: modelData.shownPath
                     Accessible.onPressAction: Apps.contentsReveal(modelData.path)
+                    // On the row itself, so the pointer over its path or its button still counts.
+                    HoverHandler { id: placeHover }
                     TarvoFocusRing { visible: place.activeFocus; target: place }
                     Rectangle {
                         anchors.fill: parent
                         radius: 4
-                        color: placeArea.containsMouse ? Zm.theme.hoverOverlay : "transparent"
-                    }
-                    MouseArea {
-                        id: placeArea
-                        anchors.fill: parent
-                        hoverEnabled: true
+                        color: placeHover.hovered ? Zm.theme.hoverOverlay : "transparent"
                     }
                     TarvoElidedLabel {
                         objectName: "apps.contents.external.path"
@@ -118,7 +115,7 @@ Item {
                         id: reveal
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        opacity: placeArea.containsMouse || place.activeFocus ? 1 : 0
+                        opacity: placeHover.hovered || place.activeFocus ? 1 : 0
                         icon: ZmGlyph.Folder
                         tooltip: root.view.revealLabel
                         Accessible.role: Accessible.Button
