@@ -234,12 +234,13 @@ def validate(schema):
     names = [op.name for op in ops]
     if len(set(names)) != len(names):
         raise SchemaError("an operation name is used twice")
-    by_bytes = sorted(ops, key=lambda op: op.name.encode("utf-8"))
-    for expected, op in enumerate(by_bytes, start=1):
+    # Ids are the numbers clients call by: they never move, so a new operation is added at
+    # the end with the next id, and the lines list them in id order without a gap.
+    for expected, op in enumerate(ops, start=1):
         if op.id != expected:
             raise SchemaError(
-                f"operation {op.name} has id {op.id}, but the byte order of the names "
-                f"gives it {expected}")
+                f"operation {op.name} has id {op.id}, but it is listed as operation {expected}: "
+                f"ids run from 1 in the order of the lines, each once")
     for op in ops:
         where = f"operation {op.name}"
         if op.mode not in MODES:

@@ -30,9 +30,9 @@ class SchemaTest(unittest.TestCase):
         self.assertEqual(len(schema.operations), 52)
         modes = [op.mode for op in schema.operations]
         self.assertEqual([op.id for op in schema.operations if op.mode == "sync"],
-                         [1, 7, 14, 16, 18, 19, 22, 26, 29, 32, 48, 49])
+                         [1, 7, 13, 15, 17, 18, 21, 25, 28, 31, 47, 48])
         self.assertEqual([op.id for op in schema.operations if op.mode == "stream"],
-                         [3, 39, 47])
+                         [3, 38, 46])
         self.assertEqual(modes.count("async"), 37)
 
     def test_the_operations_with_an_error_reply(self):
@@ -45,12 +45,23 @@ class SchemaTest(unittest.TestCase):
                                   "run_traceroute": "MissingToolData",
                                   "set_app_data_dir": "text"})
 
-    def test_swapped_ids_break_the_name_order(self):
-        text = schema_text().replace("op  1 cancel_scan", "op  X cancel_scan")
-        text = text.replace("op  2 check_file_integrity", "op  1 check_file_integrity")
-        text = text.replace("op  X cancel_scan", "op  2 cancel_scan")
-        with self.assertRaisesRegex(gen_bridge.SchemaError, "byte order"):
-            load_text(text)
+    def test_ids_run_from_one_in_the_order_of_the_lines(self):
+        swapped = schema_text().replace("op  1 cancel_scan", "op  X cancel_scan")
+        swapped = swapped.replace("op  2 check_file_integrity", "op  1 check_file_integrity")
+        swapped = swapped.replace("op  X cancel_scan", "op  2 cancel_scan")
+        gap = schema_text().replace("op 52 empty_trash", "op 53 empty_trash")
+        repeated = schema_text().replace("op 52 empty_trash", "op 51 empty_trash")
+        for text in (swapped, gap, repeated):
+            with self.assertRaisesRegex(gen_bridge.SchemaError, "ids run from 1"):
+                load_text(text)
+
+    def test_an_operation_added_later_keeps_the_ids_before_it(self):
+        schema = load_text(schema_text())
+        ids = {op.name: op.id for op in schema.operations}
+        self.assertEqual(ids["new_scan_token"], 31)
+        self.assertEqual(ids["is_scan_cancelled"], 28)
+        self.assertEqual(ids["set_app_data_dir"], 47)
+        self.assertEqual(ids["empty_trash"], 52)
 
     def test_a_missing_record_is_refused(self):
         text = schema_text().replace("record PlatformInfo", "record PlatformInformation")

@@ -71,8 +71,7 @@ class LoadedCore {
   std::string copyPath_;
 };
 
-// Operation ids of the core's entry points, found by name in the generated table: ids move
-// when an operation is added.
+// Operation ids of the core's entry points, found by name in the generated table.
 constexpr std::int32_t operation_id(std::string_view name) {
   for (const auto& operation : zt::bridge::kOperations) {
     if (operation.name == name) return operation.id;
