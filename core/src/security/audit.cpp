@@ -66,9 +66,7 @@ struct Value {
 
 std::string trimmed(std::string_view text) { return std::string(system_info::trim(text)); }
 
-bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
+using system_info::contains;
 
 // The first line of the text, trimmed, as the detail of an unreadable value.
 Value unreadable_output(std::string_view text) {

@@ -11,6 +11,7 @@
 #include "files/file_reading.h"
 #include "files/walker.h"
 #include "helpers/path_text.h"
+#include "system_info/tool_text.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::security {
@@ -45,9 +46,7 @@ constexpr std::string_view kOrdinaryDotFiles[] = {
 constexpr std::string_view kLaunchItemSuspicious[] = {"/tmp/", "/private/tmp/", "curl ", "wget ",
                                                       "base64"};
 
-bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
+using system_info::contains;
 bool contains_any(std::string_view text, Words parts) {
   return std::any_of(parts.begin(), parts.end(), [&](auto part) { return contains(text, part); });
 }

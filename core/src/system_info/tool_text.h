@@ -27,6 +27,11 @@ std::vector<std::string_view> split_all(std::string_view text, char separator);
 // A line split at its first ':' into a trimmed key and a trimmed value.
 std::optional<std::pair<std::string_view, std::string_view>> key_value(std::string_view line);
 
+// Whether `part` occurs in `text`.
+inline bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
 // The text up to the first occurrence of `separator`, or all of it.
 std::string_view before_first(std::string_view text, char separator);
 
