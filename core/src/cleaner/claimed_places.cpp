@@ -65,6 +65,15 @@ constexpr LinuxClaim kLinuxClaims[] = {
     {{B::XdgConfig, "VSCodium/logs"}},
     {{B::XdgConfig, "Code - OSS/CachedExtensionVSIXs"}},
     {{B::XdgConfig, "Code - OSS/logs"}},
+    // The Chromium-family browsers' settings folders: their profiles' caches are the
+    // browsers' own, offered with the browsers (the interface's Browsers tab cleans each
+    // profile's Cache).
+    {{B::XdgConfig, "google-chrome"}},
+    {{B::XdgConfig, "chromium"}},
+    {{B::XdgConfig, "BraveSoftware/Brave-Browser"}},
+    {{B::XdgConfig, "microsoft-edge"}},
+    {{B::XdgConfig, "opera"}},
+    {{B::XdgConfig, "vivaldi"}},
 };
 
 bool component_matches(const std::string& claim, const std::string& name, bool prefix) {

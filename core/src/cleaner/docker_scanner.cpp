@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "cleaner/reclaimed_space.h"
+#include "cleaner/scan_progress.h"
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/service_probes.h"
 #include "cleaner/text_helpers.h"
@@ -472,15 +473,19 @@ ScannerFindings scan_docker_in(const ScanEnvironment& environment) {
   const auto docker = environment.locate_tool("docker");
   if (!docker || !environment.runTool) return {};
   const auto& run = environment.runTool;
+  // A query that a stop of the scan ended says nothing about the engine.
+  const auto unanswered = [](coded_text::CodedText note) {
+    return scan_stopped() ? ScannerFindings{} : only_note(std::move(note));
+  };
   const auto endpoint = answered_text(
       run(*docker, {"context", "inspect", "--format", "{{.Endpoints.docker.Host}}"}, kProbeLimit));
-  if (!endpoint) return only_note(label("dockerNoAnswer"));
+  if (!endpoint) return unanswered(label("dockerNoAnswer"));
   if (!is_local_docker_endpoint(*endpoint)) return only_note(label("dockerRemote", {*endpoint}));
   if (!answered_text(run(*docker, {"version", "--format", "{{.Server.Version}}"}, kProbeLimit))) {
-    return only_note(label("dockerNotRunning"));
+    return unanswered(label("dockerNotRunning"));
   }
   const auto root = stored_data(*docker, run);
-  if (!root) return only_note(label("dockerNoAnswer"));
+  if (!root) return unanswered(label("dockerNoAnswer"));
   const auto containers = read_containers(*root);
   const auto images = read_image_groups(*root);
   ScannerFindings findings;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "cleaner/scan_progress.h"
 #include "cleaner/tree_walk.h"
 #include "files/file_names.h"
@@ -18,29 +20,31 @@ FolderSize folder_size_and_newest(const std::filesystem::path& path,
   }
   WalkOptions options;
   options.maxDepth = maxDepth;
-  files::FirstNames firstNames;
+  // What a removal frees: a file's bytes go with its last name, so a file counts once all its
+  // names have been met here, and never while one lies outside.
+  files::NamesWithin names;
   size.complete = walk_tree(path, options, [&](const WalkEntry& entry) {
     if (!report_scan_entry(entry.path)) {
       return WalkStep::Stop;
     }
-    // A file with several names here counts once, under the first one met, as du counts it.
-    if (entry.is_regular_file() &&
-        !firstNames.earlier(files::FileId::of(*entry.info), entry.info->st_nlink, 0)) {
+    if (!entry.is_regular_file()) {
+      return WalkStep::Continue;
+    }
+    if (names.completes(files::FileId::of(*entry.info), entry.info->st_nlink)) {
       size.bytes += static_cast<std::uint64_t>(entry.info->st_size);
       count_scan_file(static_cast<std::uint64_t>(entry.info->st_size));
-      const auto modified = modification_time(*entry.info);
-      if (modified > size.newest) {
-        size.newest = modified;
-      }
     }
+    size.newest = std::max(size.newest, modification_time(*entry.info));
     return WalkStep::Continue;
   });
   return size;
 }
 
 FolderSize regular_file_size(const struct stat& info) {
-  const auto bytes = static_cast<std::uint64_t>(info.st_size);
-  count_scan_file(bytes);
+  // A file with another name keeps its bytes when this one goes.
+  const auto bytes =
+      files::has_other_names(info.st_nlink) ? 0 : static_cast<std::uint64_t>(info.st_size);
+  if (bytes > 0) count_scan_file(bytes);
   return FolderSize{bytes, modification_time(info), true};
 }
 

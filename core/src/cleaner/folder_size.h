@@ -22,14 +22,17 @@ struct FolderSize {
 
 // Sizes the tree at `path`, ticking the scan's progress for every entry (the root first).
 // A link, the root included, is neither entered nor counted: a removal takes away the link
-// and frees nothing of what it points to, so a link at `path` measures 0 bytes. A file with
-// several names in the tree counts once, as du counts it.
+// and frees nothing of what it points to, so a link at `path` measures 0 bytes. The bytes are
+// what removing the tree frees: a file with several names counts once, when the last of them
+// is met, and not at all while one of its names lies outside the tree. The newest time is that
+// of every regular file met.
 // With `maxDepth`, only entries at most that many levels below the root are visited.
 FolderSize folder_size_and_newest(const std::filesystem::path& path,
                                   std::optional<std::size_t> maxDepth = std::nullopt);
 
 // The measure of one regular file met outside a folder walk (its length and modification
-// time), counted into the scan's progress as the files of a walked folder are.
+// time), counted into the scan's progress as the files of a walked folder are. A file with
+// other names measures 0 bytes: removing this one frees nothing.
 FolderSize regular_file_size(const struct stat& info);
 
 // True when a measured folder may be offered: complete, not empty and, when a cutoff is

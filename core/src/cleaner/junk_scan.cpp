@@ -5,6 +5,7 @@
 
 #include "cleaner/category_scanners.h"
 #include "cleaner/offered_paths.h"
+#include "cleaner/own_folders.h"
 
 namespace zt::cleaner {
 namespace {
@@ -37,6 +38,7 @@ JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
   JunkScanResult result;
   const auto tags = distinct_in_order(parse_junk_categories(request.categories));
   OfferedPaths offered;
+  for (const auto& folder : own_app_folders(environment)) offered.keep_out(folder);
   const ScanOptions options{std::chrono::hours(request.minAgeHours),
                             std::chrono::days(request.downloadsOldDays), request.includeHidden};
   for (const auto tag : tags) {

@@ -32,6 +32,8 @@ bool OfferedPaths::meets(const std::string& path) const {
   return current_.contains(path) || overlaps(earlier_, path);
 }
 
+void OfferedPaths::keep_out(const std::filesystem::path& path) { earlier_.insert(key_of(path)); }
+
 bool OfferedPaths::offer_once(const JunkItem& item) {
   std::vector<std::string> keys{key_of(item.path)};
   for (const auto& path : item.paths) keys.push_back(key_of(path));

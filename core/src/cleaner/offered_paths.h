@@ -14,6 +14,9 @@ namespace zt::cleaner {
 // own item names) only meet when they are equal.
 class OfferedPaths {
  public:
+  // Paths no category may offer, nor anything inside or above them: they count as offered
+  // before the scan.
+  void keep_out(const std::filesystem::path& path);
   // True, with the item's paths remembered, when none of them meets an offered path.
   bool offer_once(const JunkItem& item);
   // Ends the current category: the categories after it may not meet its paths.

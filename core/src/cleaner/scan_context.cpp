@@ -1,5 +1,7 @@
 #include "cleaner/scan_context.h"
 
+#include "bridge/data_folder.h"
+#include "cleaner/scan_progress.h"
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/tool_locator.h"
 #include "deletion/deletion_check.h"
@@ -50,6 +52,12 @@ bool ScanEnvironment::reached_without_links(const fs::path& path) const {
   return !helpers::runs_through_link(path, trusted);
 }
 
+WatchdogOutcome run_scan_tool(const fs::path& program, const std::vector<std::string>& arguments,
+                              std::chrono::milliseconds timeLimit) {
+  return run_stoppable_with_watchdog(program, arguments, timeLimit,
+                                     [] { return stop_at_category_boundary(); });
+}
+
 EnvReader process_env_reader() {
   return [](std::string_view name) { return platform::environment().variable(name); };
 }
@@ -60,10 +68,8 @@ ScanEnvironment process_scan_environment() {
   environment.env = process_env_reader();
   environment.processes = [] { return platform::running_process_command_lines(); };
   environment.openFiles = [] { return platform::open_file_identities(); };
-  environment.runTool = [](const fs::path& program, const std::vector<std::string>& arguments,
-                           std::chrono::milliseconds limit) {
-    return run_with_watchdog(program, arguments, limit);
-  };
+  if (auto folder = bridge::stored_data_folder()) environment.appDataFolder = std::move(*folder);
+  environment.runTool = run_scan_tool;
   return environment;
 }
 

@@ -44,6 +44,8 @@ struct ScanEnvironment {
   OpenFilesLister openFiles;  // none: no file counts as held open
   ToolRunner runTool;
   HostPlatform platform = this_platform();
+  // The data folder the interface chose for this application: never offered.
+  std::optional<std::filesystem::path> appDataFolder;
 
   // An absolute system location ("/var/log") read below `systemRoot`.
   std::filesystem::path system(std::string_view absolute) const;
@@ -60,6 +62,13 @@ struct ScanEnvironment {
 };
 
 ScanEnvironment process_scan_environment();
+
+// The program runner of the process's scans: the watchdog, which also ends the program with
+// everything it started as soon as the scan running on this thread is stopped, rather than at
+// its time limit.
+WatchdogOutcome run_scan_tool(const std::filesystem::path& program,
+                              const std::vector<std::string>& arguments,
+                              std::chrono::milliseconds timeLimit);
 
 // The reader over the process environment (the platform environment seam).
 EnvReader process_env_reader();

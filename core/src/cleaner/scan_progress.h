@@ -45,8 +45,9 @@ void count_scan_file(std::uint64_t bytes);
 // What this thread's reporter has counted so far; nothing without a reporter.
 CountedFiles counted_scan_files();
 
-// The check between two categories: with a reporter installed, true when it is already
-// stopped or its cancel check now answers cancelled (which stops it).
+// The check between two categories, and while a scan waits on a tool: with a reporter
+// installed, true when it is already stopped or its cancel check now answers cancelled
+// (which stops it).
 bool stop_at_category_boundary();
 
 // True when a reporter is installed on this thread and has been stopped.

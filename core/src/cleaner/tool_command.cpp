@@ -61,6 +61,10 @@ ToolCommandOutcome outcome_of(const WatchdogOutcome& outcome, std::string& detai
                               std::optional<std::int32_t>& exitCode) {
   if (std::holds_alternative<WatchdogNotFound>(outcome)) return ToolCommandOutcome::ToolMissing;
   if (std::holds_alternative<WatchdogTimedOut>(outcome)) return ToolCommandOutcome::TimedOut;
+  if (std::holds_alternative<WatchdogStopped>(outcome)) {
+    detail = "stopped";
+    return ToolCommandOutcome::Failed;
+  }
   if (const auto* error = std::get_if<WatchdogError>(&outcome)) {
     detail = error->text;
     return ToolCommandOutcome::Failed;

@@ -15,6 +15,7 @@
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/text_helpers.h"
 #include "cleaner/user_places.h"
+#include "deletion/deletion_check.h"
 
 namespace zt::cleaner {
 namespace fs = std::filesystem;
@@ -84,12 +85,12 @@ class UserCacheScan {
         walk_cache_root(entry.path(), rel, owners);
         continue;
       }
-      auto text = rel;
-      std::ranges::replace(text, '\\', '/');
+      // Labelled by the escaped names themselves: a backslash or a byte that is not UTF-8
+      // reads as the codec writes it, so no two folders read alike.
       if (is_folder(entry.path())) {
-        offer_folder(entry.path(), label("cache", {text}));
+        offer_folder(entry.path(), label("cache", {rel}));
       } else {
-        offer_file(entry.path(), label("cache", {text}));
+        offer_file(entry.path(), label("cache", {rel}));
       }
     }
   }
@@ -99,7 +100,7 @@ class UserCacheScan {
     for (const auto& entry : entries_of(root)) {
       if (!is_folder(entry.path())) continue;
       const auto name = file_name_text(entry.path());
-      if (name.starts_with('.') || unicode_lower(name).find("zelmor") != std::string::npos ||
+      if (name.starts_with('.') || deletion::names_this_application(name) ||
           owners.ownedElsewhere(entry.path(), name)) {
         continue;
       }

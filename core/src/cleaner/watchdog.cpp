@@ -19,9 +19,17 @@ fs::path tool_working_folder() {
 WatchdogOutcome run_with_watchdog(const fs::path& program,
                                   const std::vector<std::string>& arguments,
                                   std::chrono::milliseconds timeLimit) {
+  return run_stoppable_with_watchdog(program, arguments, timeLimit, {});
+}
+
+WatchdogOutcome run_stoppable_with_watchdog(const fs::path& program,
+                                            const std::vector<std::string>& arguments,
+                                            std::chrono::milliseconds timeLimit,
+                                            std::function<bool()> stopWhen) {
   command::Command command(program.native(), arguments);
   command.in_dir(tool_working_folder());
   command.within(timeLimit);
+  command.stopWhen = std::move(stopWhen);
   auto result = command::run_command_capture(command);
   if (!result) {
     switch (result.error().kind) {
@@ -29,6 +37,8 @@ WatchdogOutcome run_with_watchdog(const fs::path& program,
         return WatchdogNotFound{};
       case command::CommandError::Kind::TimedOut:
         return WatchdogTimedOut{};
+      case command::CommandError::Kind::Stopped:
+        return WatchdogStopped{};
       case command::CommandError::Kind::Os:
       case command::CommandError::Kind::Other:
         break;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct Command {
   // a process group of its own) and fails as timed out. Absent: the run may take as long as
   // the program does.
   std::optional<std::chrono::milliseconds> timeLimit;
+  // Asked every few milliseconds while the program runs (on the thread that runs it); once it
+  // answers true the run is ended with everything it started (the child then leads a process
+  // group of its own) and fails as stopped. Empty: only the time limit ends a run.
+  std::function<bool()> stopWhen;
 
   Command() = default;
   Command(std::string program, std::vector<std::string> args = {})
@@ -59,7 +64,7 @@ struct CommandOutput {
 };
 
 struct CommandError {
-  enum class Kind { NotFound, Os, TimedOut, Other };
+  enum class Kind { NotFound, Os, TimedOut, Stopped, Other };
   Kind kind = Kind::Other;
   int osError = 0;  // errno for Kind::Os
   std::string message;

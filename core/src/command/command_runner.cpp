@@ -170,12 +170,15 @@ class SystemCommandRunner final : public CommandRunner {
 };
 
 // How waiting for the wrapper ended: its wait status, no such child any more (reaped
-// elsewhere), the limit reached, or the error of a wait that failed.
+// elsewhere), the limit reached, a stop asked for, or the error of a wait that failed.
 struct WaitOutcome {
   std::optional<int> status;
   bool timedOut = false;
   int error = 0;
+  bool stopped = false;
 };
+
+using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
 WaitOutcome wait_without_limit(pid_t child) {
   int status = 0;
@@ -187,20 +190,46 @@ WaitOutcome wait_without_limit(pid_t child) {
   return {std::nullopt, false, errno == ECHILD ? 0 : errno};
 }
 
-// Looks at the child in growing steps, from 1 ms up to kLongestWaitStep, until it ended or the
-// deadline came.
-WaitOutcome wait_with_deadline(pid_t child, std::chrono::steady_clock::time_point deadline) {
+// The next pause of a polling wait: growing from 1 ms up to kLongestWaitStep, never past the
+// deadline.
+std::chrono::milliseconds next_pause(std::chrono::milliseconds& step, const Deadline& deadline,
+                                     std::chrono::steady_clock::time_point now) {
+  auto pause = step;
+  if (deadline)
+    pause = std::min(pause, std::chrono::ceil<std::chrono::milliseconds>(*deadline - now));
+  step = std::min(step * 2, kLongestWaitStep);
+  return pause;
+}
+
+// Looks at the child in growing steps until it ended, the deadline came or a stop was asked
+// for.
+WaitOutcome wait_polling(pid_t child, const Deadline& deadline,
+                         const std::function<bool()>& stopWhen) {
   std::chrono::milliseconds step{1};
   while (true) {
     int status = 0;
     const pid_t rc = ::waitpid(child, &status, WNOHANG);
     if (rc == child) return {status};
     if (rc < 0 && errno != EINTR) return {std::nullopt, false, errno == ECHILD ? 0 : errno};
+    if (stopWhen && stopWhen()) return {std::nullopt, false, 0, true};
     const auto now = std::chrono::steady_clock::now();
-    if (now >= deadline) return {std::nullopt, true};
-    std::this_thread::sleep_for(
-        std::min(step, std::chrono::ceil<std::chrono::milliseconds>(deadline - now)));
-    step = std::min(step * 2, kLongestWaitStep);
+    if (deadline && now >= *deadline) return {std::nullopt, true};
+    std::this_thread::sleep_for(next_pause(step, deadline, now));
+  }
+}
+
+// Drains a pipe until its end, the deadline or a stop; absent unless it reached its end.
+std::optional<std::string> join_polling(PipeReader& reader, const Deadline& deadline,
+                                        const std::function<bool()>& stopWhen) {
+  if (!stopWhen) return reader.join_until(*deadline);
+  std::chrono::milliseconds step{1};
+  while (true) {
+    const auto now = std::chrono::steady_clock::now();
+    auto until = now + next_pause(step, deadline, now);
+    if (auto text = reader.join_until(until)) return text;
+    if (stopWhen() || (deadline && std::chrono::steady_clock::now() >= *deadline)) {
+      return std::nullopt;
+    }
   }
 }
 
@@ -225,6 +254,15 @@ CommandError timed_out(const Command& command) {
                           limit_text(command.timeLimit.value_or(std::chrono::milliseconds{0}))};
 }
 
+CommandError stopped(const Command& command) {
+  return CommandError{CommandError::Kind::Stopped, 0, command.program + " was stopped"};
+}
+
+// Why a run that did not end by itself was ended: its stop, else its deadline.
+CommandError ended(const Command& command) {
+  return command.stopWhen && command.stopWhen() ? stopped(command) : timed_out(command);
+}
+
 SystemCommandRunner gSystemRunner;
 std::atomic<CommandRunner*> gCurrentRunner{&gSystemRunner};
 
@@ -246,8 +284,9 @@ SpawnResult spawn_with_status_pipe(const Command& command) {
   if (!err) return os_error(error, "cannot create the error pipe");
 
   SpawnSetup setup;
+  const bool mayBeEnded = command.timeLimit.has_value() || static_cast<bool>(command.stopWhen);
   if (const int rc = setup.prepare(*out, *err, *status, command.workingDir,
-                                   command.ownProcessGroup || command.timeLimit.has_value());
+                                   command.ownProcessGroup || mayBeEnded);
       rc != 0) {
     return os_error(rc, "cannot prepare the child process");
   }
@@ -286,8 +325,9 @@ helpers::Result<int, CommandError> parse_reported_exit_status(std::string_view r
 }
 
 CommandResult run_command_capture(const Command& command) {
-  std::optional<std::chrono::steady_clock::time_point> deadline;
+  Deadline deadline;
   if (command.timeLimit) deadline = std::chrono::steady_clock::now() + *command.timeLimit;
+  const bool polled = deadline.has_value() || static_cast<bool>(command.stopWhen);
   auto spawned = spawn_with_status_pipe(command);
   if (!spawned) {
     return spawned.error();
@@ -297,13 +337,13 @@ CommandResult run_command_capture(const Command& command) {
   PipeReader stderrReader(std::move(child.stderrPipe));
 
   const WaitOutcome waited =
-      deadline ? wait_with_deadline(child.pid, *deadline) : wait_without_limit(child.pid);
-  if (waited.timedOut) {
+      polled ? wait_polling(child.pid, deadline, command.stopWhen) : wait_without_limit(child.pid);
+  if (waited.timedOut || waited.stopped) {
     end_process_group(child.pid, false);
-    return timed_out(command);
+    return waited.stopped ? stopped(command) : timed_out(command);
   }
   if (waited.error != 0) {
-    if (deadline) end_process_group(child.pid, false);
+    if (polled) end_process_group(child.pid, false);
     return os_error(waited.error, "cannot wait for the child process");
   }
 
@@ -311,14 +351,14 @@ CommandResult run_command_capture(const Command& command) {
   child.statusPipe.reset();
   auto status = parse_reported_exit_status(reported, waited.status);
   CommandOutput output;
-  if (deadline) {
+  if (polled) {
     // Something the program left running may still hold its output open: it is ended at the
-    // deadline with the rest of the group.
-    auto out = stdoutReader.join_until(*deadline);
-    auto err = out ? stderrReader.join_until(*deadline) : std::nullopt;
+    // deadline, or at a stop, with the rest of the group.
+    auto out = join_polling(stdoutReader, deadline, command.stopWhen);
+    auto err = out ? join_polling(stderrReader, deadline, command.stopWhen) : std::nullopt;
     if (!out || !err) {
       end_process_group(child.pid, true);
-      return timed_out(command);
+      return ended(command);
     }
     output.stdoutBytes = std::move(*out);
     output.stderrBytes = std::move(*err);

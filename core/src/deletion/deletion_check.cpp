@@ -94,22 +94,12 @@ std::optional<PathComponents> own_data_folder() {
   return split_components(*folder);
 }
 
-bool names_own_app_data(const std::string& component) {
-  auto name = helpers::lossy_utf8(component);
-  for (auto& c : name) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return name.find(kOwnNameFragment) != std::string::npos;
-}
-
 bool inside_own_app_data(const PathComponents& form,
                          const std::vector<PathComponents>& containers) {
   for (const auto& container : containers) {
     if (form.size() > container.size() && starts_with_components(form, container)) {
       const auto& name = form[container.size()];
-      if (name != ".." && names_own_app_data(name)) {
+      if (name != ".." && names_this_application(name)) {
         return true;
       }
     }
@@ -271,6 +261,16 @@ std::optional<std::string> protected_location_to_read(const std::filesystem::pat
 
 bool may_search_folder(const std::filesystem::path& path) {
   return DeletionCheck().may_search_folder(path);
+}
+
+bool names_this_application(std::string_view name) {
+  auto text = helpers::lossy_utf8(name);
+  for (auto& c : text) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return text.find(kOwnNameFragment) != std::string::npos;
 }
 
 std::optional<std::string_view> refusal_code(DeletionVerdict verdict) {

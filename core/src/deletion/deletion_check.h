@@ -76,6 +76,10 @@ class DeletionCheck {
   mutable std::unique_ptr<Places> places_;
 };
 
+// True when a folder's name holds this application's name, in any case ("Zelmor Tarvo",
+// "zelmor_tarvo"): inside the user's data and cache folders, that folder is this application's.
+bool names_this_application(std::string_view name);
+
 // "protected", "dataRoot", "zelmorData", or nothing for Deletable.
 std::optional<std::string_view> refusal_code(DeletionVerdict verdict);
 

@@ -4,13 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "cleaner/scan_progress.h"
 #include "cleaner/scanner_helpers.h"
 #include "cleaner/watchdog.h"
+#include "support/process_state.h"
 #include "support/scan_fixture.h"
 
 namespace {
@@ -31,6 +34,9 @@ class FakeDocker {
         "bin/docker",
         "#!/bin/sh\n"
         "d=\"$(dirname \"$0\")\"\n"
+        "if [ -f \"$d/hang\" ]; then\n"
+        "  echo $$ >> \"$d/pids\"; sleep 60 & echo $! >> \"$d/pids\"; wait\n"
+        "fi\n"
         "case \"$1 $2\" in\n"
         "  'context inspect') [ -f \"$d/endpoint\" ] || exit 1; cat \"$d/endpoint\" ;;\n"
         "  'version --format') [ -f \"$d/version\" ] || exit 1; cat \"$d/version\" ;;\n"
@@ -52,6 +58,7 @@ class FakeDocker {
     fixture_.temp().write("bin/" + name, text);
   }
   void silence(const std::string& name) { fs::remove(bin_ / name); }
+  fs::path folder() const { return bin_; }
   std::string volumeArguments() const {
     std::ifstream in(bin_ / "volume-args");
     return {std::istreambuf_iterator<char>(in), {}};
@@ -150,6 +157,23 @@ TEST_F(DockerScannerTest, EachFailingStepLeavesItsOneNote) {
     ASSERT_EQ(findings.notes.size(), 1u) << c.name;
     EXPECT_EQ(findings.notes[0].text, c.note) << c.name;
   }
+}
+
+// A Stop during the scan ends a query that hangs at once, with everything it started, and
+// leaves no note: the engine did not fail to answer, the scan was stopped.
+TEST_F(DockerScannerTest, AStopEndsAHangingQueryAtOnce) {
+  docker_.answer("hang", "");
+  fixture_.environment().runTool = run_scan_tool;
+  const auto pids = (docker_.folder() / "pids").string();
+  ScopedProgressReporter reporter([&] { return zts::pids_in(pids).size() == 2; }, {});
+  const auto started = std::chrono::steady_clock::now();
+  const auto findings = scan();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+  EXPECT_TRUE(findings.items.empty());
+  EXPECT_TRUE(findings.notes.empty());
+  const auto left = zts::pids_in(pids);
+  ASSERT_EQ(left.size(), 2u);
+  for (const pid_t pid : left) EXPECT_TRUE(zts::process_ends_soon(pid));
 }
 
 // Sizes that carry a remark read as the size before it: the container is offered at its own

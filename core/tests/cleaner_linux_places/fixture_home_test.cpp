@@ -2,6 +2,7 @@
 // offered by exactly the category that owns it, and a scan counts each path once.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "cleaner/junk_categories.h"
@@ -15,8 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::days_ago;
 
-// The interface's developer-tool scan reports these; no category of the core may offer them.
+// The interface's developer-tool scan or its Browsers tab reports these; no category of the
+// core may offer them.
 constexpr std::string_view kInterface = "interface";
+// This application's own folders and the browsers' own caches: no category offers them.
+constexpr std::string_view kNoOne = "no one";
 
 struct Place {
   std::string_view folder;  // below the home folder
@@ -104,6 +108,18 @@ constexpr Place kPlaces[] = {
     {".config/Slack/Cache", "userCache"},
     {".cache/logs", "logs", "tool.log"},
     {".local/state/log", "logs", "app.log"},
+    // The browsers' profiles: the Browsers tab cleans their caches.
+    {".config/google-chrome/Default/Cache", kInterface, "Cache_Data/data_1"},
+    {".config/google-chrome/Profile 1/Cache", kInterface},
+    {".config/google-chrome/Default/GPUCache", kNoOne},
+    {".config/chromium/Default/Cache", kInterface},
+    {".config/BraveSoftware/Brave-Browser/Default/Cache", kInterface},
+    // This application's own folders.
+    {".cache/Zelmor Tarvo", kNoOne, "qmlcache/a1b2.qmlc"},
+    {".cache/zelmor_tarvo/app_icons", kNoOne, "0f1e.png"},
+    {".config/Zelmor Tarvo", kNoOne, "Cache/data"},
+    {".local/share/zelmor_tarvo/logs", kNoOne, "core.log"},
+    {".local/state/zelmor_tarvo/log", kNoOne, "app.log"},
 };
 
 constexpr std::string_view kCategories[] = {
@@ -156,7 +172,7 @@ TEST_F(LinuxFixtureHome, EachPlaceIsOfferedByExactlyItsOwnCategory) {
     for (const auto& [key, category] : byKey) {
       if (offers(category, f.home() / place.folder)) offeredBy.insert(key);
     }
-    const auto expected = place.owner == kInterface
+    const auto expected = place.owner == kInterface || place.owner == kNoOne
                               ? std::set<std::string>{}
                               : std::set<std::string>{std::string(place.owner)};
     EXPECT_EQ(offeredBy, expected) << place.folder;
@@ -165,6 +181,33 @@ TEST_F(LinuxFixtureHome, EachPlaceIsOfferedByExactlyItsOwnCategory) {
   for (const auto& [key, category] : byKey) {
     EXPECT_FALSE(offers(category, f.home() / ".config/JetBrains/IntelliJIdea2024.1")) << key;
   }
+}
+
+TEST_F(LinuxFixtureHome, TheDataFolderTheInterfaceChoseIsNeverOffered) {
+  f.file(".cache/chosen-data/logs/core.log", 100, days_ago(3));
+  f.file(".cache/other/blob", 100, days_ago(3));
+  f.environment().appDataFolder = f.home() / ".cache/chosen-data";
+  const auto result = scan({"userCache", "logs"});
+  for (const auto& category : result) {
+    EXPECT_FALSE(offers(category, f.home() / ".cache/chosen-data")) << int(category.tag);
+  }
+  EXPECT_TRUE(offers(result[0], f.home() / ".cache/other"));
+}
+
+// A cache offers what a clean frees: a file that keeps a name outside it adds nothing, and a
+// loose file with another name is not offered at all.
+TEST_F(LinuxFixtureHome, AHardLinkedCacheFileIsOfferedAtWhatACleanFrees) {
+  const auto shared = f.file(".cache/viewer/blob", 80'000, days_ago(3));
+  f.file(".cache/viewer/own", 300, days_ago(3));
+  fs::create_hard_link(shared, f.folder("Documents") / "blob");
+  const auto loose = f.file(".cache/loose.bin", 5'000, days_ago(3));
+  fs::create_hard_link(loose, f.home() / "Documents/loose.bin");
+  const auto result = scan({"userCache"});
+  ASSERT_EQ(result.size(), 1u);
+  std::map<fs::path, std::uint64_t> sizes;
+  for (const auto& item : result[0].items) sizes[item.path] = item.size;
+  EXPECT_EQ(sizes[f.home() / ".cache/viewer"], 300u);
+  EXPECT_FALSE(sizes.contains(f.home() / ".cache/loose.bin"));
 }
 
 TEST_F(LinuxFixtureHome, AScanOfEveryCategoryCountsEachPathOnce) {

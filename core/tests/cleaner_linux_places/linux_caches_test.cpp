@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "cleaner/category_scanners.h"
 #include "cleaner/claimed_places.h"
 #include "cleaner/dev_tool_caches.h"
 #include "cleaner/user_places.h"
+#include "coded_text/coded_text.h"
 #include "support/scan_fixture.h"
 
 namespace zt::cleaner {
@@ -113,6 +115,38 @@ TEST_F(LinuxUserCaches, TheRootsFollowTheirXdgVariables) {
   EXPECT_EQ(scan(), (Paths{"xdg-cache/app", "xdg-config/Slack/Cache"}));
   const auto tools = run_family(scan_dev_tool_caches, f.environment()).items;
   EXPECT_EQ(relative_paths(tools, f.home()), (Paths{"xdg-cache/pip"}));
+}
+
+TEST_F(LinuxUserCaches, EachCacheIsLabelledByTheEscapedTextOfItsName) {
+  struct Case {
+    std::string name;   // the folder's bytes
+    std::string shown;  // what its label reads: the one codec's text of those bytes
+  };
+  const Case cases[] = {
+      {"caf\xe9"
+       "app",
+       "caf\\xe9app"},
+      {"back\\slash", "back\\\\slash"},
+      {"new\nline", "new\nline"},
+      {"caf\xc3\xa9", "caf\xc3\xa9"},
+      {"loose\\file.db", "loose\\\\file.db"},
+  };
+  for (const auto& c : cases) {
+    if (c.name.ends_with(".db")) {
+      old(".cache/" + c.name);
+    } else {
+      old(".cache/" + c.name + "/x");
+    }
+  }
+  const auto items = run_family(scan_user_caches, f.environment(), {std::chrono::hours(1)}).items;
+  std::map<std::string, std::string> labels;
+  for (const auto& item : items) {
+    labels[item.path.filename().native()] = coded_text::english_text(item.label);
+  }
+  ASSERT_EQ(labels.size(), std::size(cases));
+  for (const auto& c : cases) {
+    EXPECT_EQ(labels[c.name], "Cache: " + c.shown) << c.shown;
+  }
 }
 
 TEST(LinuxBrowserCaches, ChromiumAndTheXdgCacheFolder) {

@@ -1,6 +1,7 @@
 #include "cleaner/scanner_helpers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "cleaner/folder_size.h"
 #include "cleaner/scan_progress.h"
@@ -31,18 +32,41 @@ TEST(FolderSize, CountsRegularFilesOnlyAndFollowsNoLink) {
   EXPECT_EQ(folder_size_and_newest(big).bytes, 1000u);
 }
 
-// A file with ten names in the tree counts once, as du counts it; a name outside the tree
-// does not keep its first name inside from counting.
-TEST(FolderSize, AFileWithSeveralNamesCountsOnce) {
-  testing::ScanFixture fixture;
-  const auto folder = fixture.folder("tree");
-  const auto shared = fixture.file("tree/a/shared", 2000, days_ago(3));
-  for (int i = 1; i < 10; ++i) {
-    fs::create_hard_link(shared, folder / ("name" + std::to_string(i)));
+// A folder measures what removing it frees: a file with ten names in the tree counts once,
+// as du counts it, and a file that keeps a name outside the tree frees nothing of it.
+TEST(FolderSize, AFileWithSeveralNamesCountsOnceAndOnlyWhenAllAreInside) {
+  struct Case {
+    const char* what;
+    bool nameOutside;
+    std::uint64_t bytes;
+  };
+  const Case cases[] = {
+      {"every name inside", false, 2007},
+      {"one name outside", true, 7},
+  };
+  for (const auto& c : cases) {
+    testing::ScanFixture fixture;
+    const auto folder = fixture.folder("tree");
+    const auto shared = fixture.file("tree/a/shared", 2000, days_ago(3));
+    for (int i = 1; i < 10; ++i) {
+      fs::create_hard_link(shared, folder / ("name" + std::to_string(i)));
+    }
+    if (c.nameOutside) fs::create_hard_link(shared, fixture.folder("elsewhere") / "outside");
+    fixture.file("tree/own", 7, days_ago(3));
+    EXPECT_EQ(folder_size_and_newest(folder).bytes, c.bytes) << c.what;
   }
-  fs::create_hard_link(shared, fixture.folder("elsewhere") / "outside");
-  fixture.file("tree/own", 7, days_ago(3));
-  EXPECT_EQ(folder_size_and_newest(folder).bytes, 2007u);
+}
+
+TEST(FolderSize, ALooseFileWithAnotherNameFreesNothing) {
+  testing::ScanFixture fixture;
+  const auto file = fixture.file("cache.db", 80'000, days_ago(3));
+  struct stat info {};
+  ASSERT_EQ(::lstat(file.c_str(), &info), 0);
+  EXPECT_EQ(regular_file_size(info).bytes, 80'000u);
+  fs::create_hard_link(file, fixture.folder("kept") / "cache.db");
+  ASSERT_EQ(::lstat(file.c_str(), &info), 0);
+  EXPECT_EQ(regular_file_size(info).bytes, 0u);
+  EXPECT_FALSE(qualifies(regular_file_size(info), std::nullopt));
 }
 
 TEST(FolderSize, EmptyAndMissingFoldersMeasureZeroAtTheEpoch) {

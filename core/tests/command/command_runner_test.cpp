@@ -204,6 +204,46 @@ TEST_F(CommandRunner, ATimeLimitEndsTheRunWithEverythingItStarted) {
   }
 }
 
+// A stop asked for while the program runs ends it at once with everything it started, long
+// before its limit, and the run fails as stopped; a run that is never stopped answers as usual.
+TEST_F(CommandRunner, AStopEndsTheRunAtOnceWithEverythingItStarted) {
+  using namespace std::chrono_literals;
+  const auto pids = tmp_.path() / "pids";
+  struct Case {
+    const char* name;
+    std::string body;
+    bool stopped;
+  };
+  const Case cases[] = {
+      {"ends by itself", "echo done", false},
+      {"hangs", "echo $PPID >> \"$1\"; sleep 60 & echo $! >> \"$1\"; sleep 60", true},
+      {"leaves a child with its output",
+       "echo $PPID >> \"$1\"; sleep 60 & echo $! >> \"$1\"; echo started", true},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(pids);
+    Command command(script(c.name, c.body), {pids.string()});
+    command.within(120s);
+    // Stops once the script has written both ids, as a user's Stop comes while a tool runs.
+    command.stopWhen = [&] { return c.stopped && zt::testing::pids_in(pids.string()).size() == 2; };
+    const auto started = std::chrono::steady_clock::now();
+    const auto result = run_command_capture(command);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 60s) << c.name;
+    if (!c.stopped) {
+      ASSERT_TRUE(result.ok()) << c.name;
+      EXPECT_EQ(result.value().stdoutBytes, "done\n");
+      continue;
+    }
+    ASSERT_FALSE(result.ok()) << c.name;
+    EXPECT_EQ(result.error().kind, CommandError::Kind::Stopped) << c.name;
+    EXPECT_NE(result.error().message.find("was stopped"), std::string::npos)
+        << result.error().message;
+    const auto left = zt::testing::pids_in(pids.string());
+    ASSERT_EQ(left.size(), 2u) << c.name;
+    for (const pid_t pid : left) EXPECT_TRUE(zt::testing::process_ends_soon(pid)) << c.name;
+  }
+}
+
 struct StatusCase {
   std::string reported;
   std::optional<int> waited;
