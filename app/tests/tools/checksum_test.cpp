@@ -21,7 +21,7 @@ const QString kEmptySha512 = QStringLiteral(
     "877eec2f63b931bd47417a81a538327af927da3e");
 
 ChecksumResultData emptyFileDigests() {
-  return ChecksumResultData(kEmptyMd5, kEmptySha1, kEmptySha256, kEmptySha512, 0, 3);
+  return ChecksumResultData(kEmptyMd5, kEmptySha1, kEmptySha256, kEmptySha512, 0, 3, {});
 }
 
 class Checksum : public ::testing::Test {
@@ -119,12 +119,20 @@ TEST_F(Checksum, ChoosingAnotherFileDropsTheVerdictUntilTheFieldIsEdited) {
 TEST_F(Checksum, AnUnreadableFileAndAFailedCallReadApart) {
   notifier.selectFile(QStringLiteral("/data/locked"));
   notifier.compute();
-  core.checksum.answer(ChecksumResultData({}, {}, {}, {}, 0, 0));
+  core.checksum.answer(ChecksumResultData({}, {}, {}, {}, 0, 0, {}));
   zt::test::pump(3);
   EXPECT_EQ(notifier.state().error, ChecksumError::unreadable);
   EXPECT_EQ(view().errorText, QStringLiteral("Could not read file. Check that the path exists "
                                              "and is accessible."));
   EXPECT_EQ(view().fileBar.name, QStringLiteral("locked"));  // the file stays chosen
+
+  notifier.compute();
+  core.checksum.answer(
+      ChecksumResultData({}, {}, {}, {}, 0, 0, QStringLiteral("Permission denied (os error 13)")));
+  zt::test::pump(3);
+  EXPECT_EQ(notifier.state().error, ChecksumError::unreadable);
+  EXPECT_EQ(view().errorText,
+            QStringLiteral("Could not compute the checksums: Permission denied (os error 13)"));
 
   notifier.compute();
   core.checksum.fail("bridge not initialised");

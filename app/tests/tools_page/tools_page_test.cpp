@@ -135,7 +135,7 @@ TEST_F(ToolsPage, TheChecksumVerifierComputesComparesAndStartsAfreshWhenReopened
       QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"),
       QStringLiteral("cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce47d0d13c5d8"
                      "5f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e"),
-      734003200, 1820));
+      734003200, 1820, {}));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.checksum.results")) != nullptr; }));
   QQuickItem* compare = find(QStringLiteral("tools.checksum.compare"));
   ASSERT_NE(compare, nullptr);
@@ -158,7 +158,8 @@ TEST_F(ToolsPage, TheChecksumVerifierComputesComparesAndStartsAfreshWhenReopened
 
   core->checksumPaths.clear();
   click(QStringLiteral("tools.file.choose"));
-  core->checksum.answer(ChecksumResultData({}, {}, {}, {}, 0, 0));
+  core->checksum.answer(
+      ChecksumResultData({}, {}, {}, {}, 0, 0, QStringLiteral("Permission denied (os error 13)")));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.checksum.error")) != nullptr; }));
   picture(QStringLiteral("tools"), QStringLiteral("checksum-error"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();

@@ -96,8 +96,8 @@ TEST(RecordsRoundTrip, SecurityAndFileRecords) {
   ROUND_TRIP(IntegrityChangeData, {kText, 3, "", "ff"});
   ROUND_TRIP(IntegrityBaselineData, {{{kText, "ab12", kMax, kMax}}, {0, kMax}});
   ROUND_TRIP(IntegrityCheckData, {{{kText, 3, "", "ff"}, {"/b", 1, "", ""}}, {0, kMax}});
-  ROUND_TRIP(ChecksumResultData,
-             {"", std::string(40, 'a'), std::string(64, 'b'), std::string(128, 'c'), kMax, 0});
+  ROUND_TRIP(ChecksumResultData, {"", std::string(40, 'a'), std::string(64, 'b'),
+                                  std::string(128, 'c'), kMax, 0, kText});
   ROUND_TRIP(EncryptResultData, {kText, kMax, 0, kMax});
   ROUND_TRIP(DecryptResultData, {kText, 0, kMax, 1});
   ROUND_TRIP(EncryptorFailureData, {"internal", kTexts, kText});

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "helpers/path_at.h"
+
 namespace zt::files {
 
 helpers::Result<helpers::UniqueFd, int> open_regular_file_for_scan(const std::string& path) {
@@ -14,8 +16,10 @@ helpers::Result<helpers::UniqueFd, int> open_regular_file_for_scan(const std::st
   // Reading a file for a tool does not make it a file in use: its access time is kept where
   // the system lets us (the user's own files; anyone else's only with CAP_FOWNER), so a later
   // scan still sees the file as unused as it was.
-  helpers::UniqueFd fd(::open(path.c_str(), kFlags | O_NOATIME));
-  if (!fd.valid() && errno == EPERM) fd.reset(::open(path.c_str(), kFlags));
+  const auto at = helpers::path_at(path);
+  if (!at) return at.error();
+  helpers::UniqueFd fd(::openat(at->folder(), at->name(), kFlags | O_NOATIME));
+  if (!fd.valid() && errno == EPERM) fd.reset(::openat(at->folder(), at->name(), kFlags));
   if (!fd.valid()) return errno;
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return errno;

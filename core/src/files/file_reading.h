@@ -20,6 +20,7 @@ namespace zt::files {
 
 // Opens a path read-only, following links, and answers the descriptor only when it names a
 // regular file; otherwise the error number (EINVAL for something that is not a regular file).
+// A path longer than the system takes in one call is opened through its folder (path_at.h).
 // Reads through it leave the file's access time as it was wherever the user may ask that.
 helpers::Result<helpers::UniqueFd, int> open_regular_file(const std::string& path);
 

@@ -12,6 +12,7 @@
 #include "files/hash.h"
 #include "files/scan_coverage.h"
 #include "files/walker.h"
+#include "helpers/path_at.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::files {
@@ -24,8 +25,9 @@ constexpr int kWalkDepth = 5;
 enum ChangeKind : std::uint8_t { Modified = 0, Added = 1, Removed = 2 };
 
 std::optional<struct stat> status_of(const std::string& path) {
+  const auto at = helpers::path_at(path);
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  if (!at || ::fstatat(at->folder(), at->name(), &status, 0) != 0) return std::nullopt;
   return status;
 }
 

@@ -23,6 +23,7 @@
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
 #include "files/random_stream.h"
+#include "helpers/path_at.h"
 #include "helpers/path_text.h"
 #include "helpers/unique_fd.h"
 #include "zt_bridge/core_records.h"
@@ -83,16 +84,23 @@ class Shredder {
     const std::string shown = helpers::shown_path(path);
     if (!path.starts_with('/')) return fail("Cannot shred a relative path: " + shown);
     if (const auto line = refusal(path)) return fail(*line);
+    // A path longer than the system takes in one call is reached through its folder.
+    const auto at = helpers::path_at(path);
     struct stat followed {};
-    if (::stat(path.c_str(), &followed) != 0) return fail("Not found: " + shown);
+    if (!at || ::fstatat(at->folder(), at->name(), &followed, 0) != 0) {
+      return fail("Not found: " + shown);
+    }
     if (S_ISDIR(followed.st_mode)) return fail("Cannot shred directory: " + shown);
     struct stat own {};
-    if (::lstat(path.c_str(), &own) != 0) return fail(shown + ": " + os_error_text(errno));
+    if (::fstatat(at->folder(), at->name(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
+      return fail(shown + ": " + os_error_text(errno));
+    }
     if (S_ISLNK(own.st_mode)) {
       return fail(shown + ": overwrite failed: the path is a symbolic link; shred its target");
     }
     if (!S_ISREG(own.st_mode)) return fail(shown + ": overwrite failed: not a regular file");
-    helpers::UniqueFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    helpers::UniqueFd fd(
+        ::openat(at->folder(), at->name(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) return fail(shown + ": overwrite failed: " + os_error_text(errno));
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0) return fail(shown + ": " + os_error_text(errno));
@@ -115,7 +123,7 @@ class Shredder {
                   ": changed during the shred (another program kept writing to it); partly "
                   "overwritten, not removed");
     }
-    if (!remove(path, opened)) return;
+    if (!remove(path, at.value(), opened)) return;
     notify(path, ShredMoment::nameRemoved);
     const Growth after = overwrite_growth(fd.get(), path, covered);
     if (after.error != 0 || after.changed) {
@@ -162,9 +170,9 @@ class Shredder {
     }
   }
 
-  bool remove(const std::string& path, const struct stat& opened) {
+  bool remove(const std::string& path, const helpers::PathAt& at, const struct stat& opened) {
     struct stat current {};
-    if (::lstat(path.c_str(), &current) != 0) {
+    if (::fstatat(at.folder(), at.name(), &current, AT_SYMLINK_NOFOLLOW) != 0) {
       fail(helpers::shown_path(path) + ": removal failed: " + os_error_text(errno));
       return false;
     }
@@ -173,7 +181,7 @@ class Shredder {
            ": removal failed: the name no longer names the shredded file");
       return false;
     }
-    if (::unlink(path.c_str()) != 0) {
+    if (::unlinkat(at.folder(), at.name(), 0) != 0) {
       fail(helpers::shown_path(path) + ": removal failed: " + os_error_text(errno));
       return false;
     }

@@ -8,10 +8,12 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "coded_text/coded_failure.h"
 #include "engines/security_engine.h"
 #include "files/file_reading.h"
 #include "operations/elapsed.h"
@@ -101,13 +103,13 @@ void consume(BlockRing& ring, std::size_t digest, EVP_MD_CTX* context) {
   }
 }
 
-// Reads the file into the ring until its end; false on a read error.
-bool produce(BlockRing& ring, int fd) {
+// Reads the file into the ring until its end; 0, or the error number of a failed read.
+int produce(BlockRing& ring, int fd) {
   for (std::uint64_t block = 0;; ++block) {
     ring.await_free_slot(block);
     const ssize_t filled = files::read_fully(fd, ring.slot(block), kBlockSize);
-    if (filled < 0) return false;
-    if (filled == 0) return true;
+    if (filled < 0) return errno;
+    if (filled == 0) return 0;
     ring.publish(block, static_cast<std::size_t>(filled));
   }
 }
@@ -126,8 +128,8 @@ class FourDigests {
     return true;
   }
 
-  // Reads the file once while the four digests consume it; false on a read error.
-  bool digest(int fd) {
+  // Reads the file once while the four digests consume it; 0, or the error of a failed read.
+  int digest(int fd) {
     BlockRing ring;
     std::vector<std::jthread> workers;
     struct EndGuard {
@@ -138,8 +140,9 @@ class FourDigests {
     for (std::size_t i = 0; i < kDigests; ++i) {
       workers.emplace_back([&ring, i, context = contexts_[i].get()] { consume(ring, i, context); });
     }
-    guard.ok = produce(ring, fd);
-    return guard.ok;
+    const int error = produce(ring, fd);
+    guard.ok = error == 0;
+    return error;
   }
 
   std::optional<std::array<std::string, kDigests>> finish() {
@@ -156,24 +159,37 @@ class FourDigests {
   std::array<DigestContext, kDigests> contexts_;
 };
 
+// The empty record with the reason the digests could not be computed.
+bridge::ChecksumResultData checksum_failure(std::string reason) {
+  bridge::ChecksumResultData failed;
+  failed.failure = std::move(reason);
+  return failed;
+}
+
 }  // namespace
 
 bridge::ChecksumResultData compute_checksums(const std::string& path) {
   const operations::ElapsedTimer timer;
   auto fd = files::open_regular_file(path);
-  if (!fd) return {};
+  if (!fd) {
+    if (fd.error() == EINVAL) return checksum_failure("not a regular file");
+    return checksum_failure(coded_text::error_text(coded_text::os_error(fd.error())));
+  }
   struct stat status {};
   const std::uint64_t size =
       ::fstat(fd->get(), &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
   FourDigests digests;
-  if (!digests.start()) return {};
+  if (!digests.start()) return checksum_failure("the digests could not be started");
   ::posix_fadvise(fd->get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-  if (!digests.digest(fd->get())) return {};
+  if (const int error = digests.digest(fd->get())) {
+    return checksum_failure("reading failed: " +
+                            coded_text::error_text(coded_text::os_error(error)));
+  }
   const std::uint64_t duration = timer.millis();
   auto texts = digests.finish();
-  if (!texts) return {};
-  return bridge::ChecksumResultData{(*texts)[0], (*texts)[1], (*texts)[2],
-                                    (*texts)[3], size,        duration};
+  if (!texts) return checksum_failure("the digests could not be finished");
+  return bridge::ChecksumResultData{(*texts)[0], (*texts)[1], (*texts)[2], (*texts)[3],
+                                    size,        duration,    ""};
 }
 
 }  // namespace zt::tools

@@ -44,10 +44,15 @@ Outcome<Data, EncryptorFailureData> run_encryptor(std::string input, std::string
 }  // namespace
 
 ChecksumResultData compute_file_checksums(std::string path) {
-  // A path holding a NUL byte names no file: answered like one that cannot be read.
-  if (helpers::holds_nul_byte(path)) return ChecksumResultData{};
+  // A path holding a NUL byte names no file: the system would read the one its first part names.
+  ChecksumResultData failed;
+  if (helpers::holds_nul_byte(path)) {
+    failed.failure = "a NUL byte in the path: no file is named so";
+    return failed;
+  }
+  failed.failure = kTaskPanicked;
   return run_blocking_operation([path = std::move(path)] { return tools::compute_checksums(path); },
-                                ChecksumResultData{});
+                                std::move(failed));
 }
 
 Outcome<EncryptResultData, EncryptorFailureData> encrypt_file(std::string input, std::string output,

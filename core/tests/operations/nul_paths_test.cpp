@@ -82,7 +82,9 @@ const std::vector<Case>& cases() {
   static const std::vector<Case> all{
       {"compute_file_checksums",
        [](const Fixture& f) {
-         EXPECT_EQ(compute_file_checksums(nul(f.first)), ChecksumResultData{});
+         ChecksumResultData refused;
+         refused.failure = "a NUL byte in the path: no file is named so";
+         EXPECT_EQ(compute_file_checksums(nul(f.first)), refused);
        }},
       {"find_duplicates",
        [](const Fixture& f) {

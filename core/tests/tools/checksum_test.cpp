@@ -71,12 +71,19 @@ TEST(Checksums, FilesLongerThanTheBlockRing) {
   EXPECT_EQ(result.size, bytes.size());
 }
 
-TEST(Checksums, FoldersSpecialFilesAndMissingPathsGiveTheEmptyRecord) {
+TEST(Checksums, FoldersSpecialFilesAndMissingPathsGiveEmptyDigestsWithTheReason) {
   testing::TempDir dir;
   const auto fifo = dir.path() / "pipe";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const auto& path : {dir.path(), fifo, dir.path() / "absent"}) {
-    EXPECT_EQ(compute_checksums(path.string()), bridge::ChecksumResultData{}) << path;
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {dir.path(), "Is a directory (os error 21)"},
+      {fifo, "not a regular file"},
+      {dir.path() / "absent", "No such file or directory (os error 2)"},
+  };
+  for (const auto& [path, reason] : cases) {
+    bridge::ChecksumResultData failed;
+    failed.failure = reason;
+    EXPECT_EQ(compute_checksums(path.string()), failed) << path;
   }
 }
 

@@ -31,7 +31,11 @@ constexpr ChecksumAlgorithm kAlgorithms[] = {ChecksumAlgorithm::md5, ChecksumAlg
 QString checksumErrorText(const ChecksumState& state, const AppLocalizations& l10n) {
   const QString message = state.errorMessage.value_or(l10n.common_unknownError());
   if (!state.error) return message;
-  if (*state.error == ChecksumError::unreadable) return l10n.toolChecksum_errorUnreadable();
+  // The core names why it could not read the file; without a reason the hint stands.
+  if (*state.error == ChecksumError::unreadable) {
+    return state.errorMessage ? l10n.toolChecksum_errorFailed(*state.errorMessage)
+                              : l10n.toolChecksum_errorUnreadable();
+  }
   return l10n.toolChecksum_errorFailed(message);
 }
 

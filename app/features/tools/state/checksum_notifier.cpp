@@ -42,6 +42,7 @@ LoopTask<void> ChecksumNotifier::run(QString path) {
     if (result.md5().isEmpty()) {
       next.status = ChecksumStatus::error;
       next.error = ChecksumError::unreadable;
+      if (!result.failure().isEmpty()) next.errorMessage = result.failure();
     } else {
       next.status = ChecksumStatus::done;
       next.result = result;
