@@ -55,7 +55,13 @@ enum class FileClass : std::uint8_t {
 };
 FileClass classify_file(const std::string& fileName);
 
-// Refusals of protected locations and failures are error lines of the result.
+// The most overwrite passes a shred takes: the largest count a page offers. A shred cannot be
+// stopped once it runs, so a larger count is refused for every path, before any file is
+// touched.
+inline constexpr std::uint32_t kMostShredPasses = 35;
+
+// Refusals of protected locations, of a pass count above kMostShredPasses and failures are
+// error lines of the result, one a path. A count of 0 overwrites once.
 bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::uint32_t passes);
 
 // A moment of a file's shred that a test may act in, as another program could.

@@ -211,6 +211,16 @@ bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::
 
 bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::uint32_t passes,
                                     const ShredObserver& observer) {
+  if (passes > kMostShredPasses) {
+    bridge::ShredResultData refused;
+    for (const auto& path : paths) {
+      refused.failedCount += 1;
+      refused.errors.push_back("Not shredded: " + helpers::shown_path(path) + " (" +
+                               std::to_string(passes) + " passes asked; at most " +
+                               std::to_string(kMostShredPasses) + " are offered)");
+    }
+    return refused;
+  }
   Shredder shredder(passes, observer);
   for (const auto& path : paths) shredder.shred(path);
   return std::move(shredder).result();

@@ -115,6 +115,32 @@ TEST_F(ShredderTest, EachFailureIsOneLineAndTheOthersGoOn) {
   EXPECT_TRUE(fs::exists(folder));
 }
 
+// A shred runs to its end once started: a count of passes above the largest a page offers
+// (35) is refused for every path before any file is touched, and the largest itself runs.
+TEST_F(ShredderTest, APassCountAboveTheLargestOfferedIsRefusedUntouched) {
+  struct Case {
+    std::uint32_t passes;
+    bool refused;
+  };
+  const Case cases[] = {{0, false}, {35, false}, {36, true}, {4'294'967'295u, true}};
+  for (const auto& c : cases) {
+    const auto first = dir_.write("first", "one");
+    const auto second = dir_.write("second", "two");
+    const auto result = shred_paths({first.string(), second.string()}, c.passes);
+    if (!c.refused) {
+      EXPECT_EQ(result, (bridge::ShredResultData{2, 6, 0, {}})) << c.passes;
+      continue;
+    }
+    const auto line = [&](const fs::path& path) {
+      return "Not shredded: " + path.string() + " (" + std::to_string(c.passes) +
+             " passes asked; at most 35 are offered)";
+    };
+    EXPECT_EQ(result, (bridge::ShredResultData{0, 0, 2, {line(first), line(second)}})) << c.passes;
+    EXPECT_EQ(read_text(first), "one");
+    EXPECT_EQ(read_text(second), "two");
+  }
+}
+
 TEST_F(ShredderTest, TheApplicationsOwnDataIsRefused) {
   const auto own = dir_.write("home/Library/Application Support/ZelmorTarvo/state.db", "db");
   const auto result = shred_paths({own.string()}, 1);
