@@ -172,6 +172,12 @@ TEST_F(PingRun, ABlankHostStartsNothingAndARunningOneIgnoresAStart) {
   EXPECT_EQ(state().errorText(english()), QStringLiteral("Please enter a host or IP address"));
   EXPECT_EQ(processes.started, 0);
 
+  // A NUL would end the host for ping, which would ask "127.0.0.1" instead.
+  notifier->startPing(QStringLiteral("127.0.0.1") + QChar(u'\0') + QStringLiteral(";id"), 0);
+  EXPECT_EQ(state().error, PingError::invalidHost);
+  EXPECT_EQ(state().errorText(english()), QStringLiteral("Not a host name or IP address"));
+  EXPECT_EQ(processes.started, 0);
+
   notifier->startPing(QStringLiteral("  host.lan "), 10);
   EXPECT_TRUE(state().isRunning);
   EXPECT_FALSE(state().error);

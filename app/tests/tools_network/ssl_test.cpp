@@ -67,6 +67,22 @@ TEST(SslModel, TheTargetAnInputNames) {
   }
 }
 
+// A NUL ends a host name for the resolver: the check would reach the host before it.
+TEST(SslModel, AHostHoldingANulIsRefused) {
+  const QChar nul(u'\0');
+  const QString inputs[] = {
+      QStringLiteral("example.com") + nul + QStringLiteral("evil.example"),
+      QStringLiteral("https://example.com") + nul + QStringLiteral(":443/"),
+      QStringLiteral("[::1") + nul + QStringLiteral("]:8443"),
+      QString(nul),
+  };
+  for (const QString& input : inputs) {
+    EXPECT_EQ(sslTargetFromInput(input),
+              (std::variant<SslTarget, SslError>(SslError::invalidDomain)))
+        << input.toStdString();
+  }
+}
+
 TEST(SslModel, FingerprintNamesAndDays) {
   const QString fingerprint = sslFingerprintFromDer(QByteArray("abc"));
   EXPECT_EQ(fingerprint.size(), 95);

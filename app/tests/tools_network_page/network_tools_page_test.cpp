@@ -72,6 +72,14 @@ TEST_F(NetworkTools, PingRunsDrawsTheChartAndEndsWithTheDialog) {
   ASSERT_NE(find(QStringLiteral("tools.ping.placeholder")), nullptr) << zt::test::warningText();
   pictureBoth(QStringLiteral("ping-idle"));
 
+  // A NUL would end the host for ping: nothing starts and the field says why.
+  type(QStringLiteral("tools.ping.host"),
+       QStringLiteral("127.0.0.1") + QChar(u'\0') + QStringLiteral(";id"));
+  click(QStringLiteral("tools.ping.startStop"));
+  EXPECT_EQ(processes.started, 0);
+  ASSERT_NE(find(QStringLiteral("tools.ping.error")), nullptr);
+  pictureBoth(QStringLiteral("ping-invalid-host"));
+
   click(QStringLiteral("tools.ping.count.10"));
   type(QStringLiteral("tools.ping.host"), QStringLiteral(" 127.0.0.1 "));
   click(QStringLiteral("tools.ping.startStop"));

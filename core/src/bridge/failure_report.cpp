@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "bridge/refused_call.h"
 #include "platform/stack_trace.h"
 
 namespace zt::bridge {
@@ -43,6 +44,16 @@ std::string message_of(std::exception_ptr failure) {
   return kNoMessage;
 }
 
+bool is_refused_call(std::exception_ptr failure) {
+  try {
+    if (failure) std::rethrow_exception(failure);
+  } catch (const RefusedCall&) {
+    return true;
+  } catch (...) {
+  }
+  return false;
+}
+
 }  // namespace
 
 void set_failure_traces_wanted(bool wanted) { tracesWanted.store(wanted); }
@@ -60,6 +71,7 @@ std::size_t failure_hook_count() {
 }
 
 std::string failure_report(std::exception_ptr failure) {
+  if (is_refused_call(failure)) return message_of(failure);
   std::shared_ptr<const FailureHook> hook;
   {
     std::lock_guard lock(hooks().lock);

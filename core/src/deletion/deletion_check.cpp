@@ -292,6 +292,7 @@ std::optional<std::string> deletion_refusal_code(const std::filesystem::path& pa
 }
 
 std::string protected_root_refusal_line(std::string_view path, std::string_view root) {
+  if (helpers::holds_nul_byte(path)) return nul_byte_refusal_line(path);
   std::string line = "Blocked: ";
   line.append(helpers::shown_path(path))
       .append(" (protected system path under ")
@@ -300,7 +301,22 @@ std::string protected_root_refusal_line(std::string_view path, std::string_view 
   return line;
 }
 
+std::string nul_byte_refusal_line(std::string_view path) {
+  // The NUL is written "\0": no escaped name holds a lone backslash, so the line reads as no
+  // other path does.
+  std::string shown;
+  for (const char c : helpers::shown_path(path)) {
+    if (c == '\0') {
+      shown += "\\0";
+    } else {
+      shown.push_back(c);
+    }
+  }
+  return "Blocked: " + shown + " (a NUL byte in the path: no file is named so)";
+}
+
 std::string refusal_line(std::string_view path, std::string_view refusalCode) {
+  if (helpers::holds_nul_byte(path)) return nul_byte_refusal_line(path);
   std::string line = "Blocked: ";
   line.append(helpers::shown_path(path)).append(" (").append(refusalCode).append(")");
   return line;

@@ -88,7 +88,10 @@ std::optional<std::string> deletion_refusal_code(const std::filesystem::path& pa
 
 // Failure lines of the destructive operations:
 // "Blocked: <path> (protected system path under <root>)" and "Blocked: <path> (<code>)".
+// A path holding a NUL byte, which names no file, is refused with its own reason instead.
 std::string protected_root_refusal_line(std::string_view path, std::string_view root);
 std::string refusal_line(std::string_view path, std::string_view refusalCode);
+// "Blocked: <path, its NUL written \0> (a NUL byte in the path: no file is named so)".
+std::string nul_byte_refusal_line(std::string_view path);
 
 }  // namespace zt::deletion

@@ -1,10 +1,12 @@
-// The bridge operations of the network probes: each hands its engine call to the blocking pool
-// and answers the operation's fixed value when that work is lost.
+// The bridge operations of the network probes: each refuses a text argument holding a NUL byte,
+// hands its engine call to the blocking pool and answers the operation's fixed value when that
+// work is lost.
 
 #include <stdexcept>
 
 #include "engines/probes_engine.h"
 #include "operations/blocking_operation.h"
+#include "operations/text_arguments.h"
 #include "zt_bridge/core_records.h"
 #include "zt_bridge/operation_handlers.h"
 
@@ -37,6 +39,8 @@ Outcome<T, MissingToolData> answer_of(helpers::Result<T, MissingToolData> found)
 
 Outcome<std::vector<DnsRecordData>, MissingToolData> dns_lookup(std::string name,
                                                                 std::string record_type) {
+  refuse_nul_byte(name, "host name");
+  refuse_nul_byte(record_type, "record type");
   return answer_of(run_blocking_operation(
       [name = std::move(name), type = std::move(record_type)] {
         return network::dns_lookup(name, type);
@@ -46,6 +50,7 @@ Outcome<std::vector<DnsRecordData>, MissingToolData> dns_lookup(std::string name
 
 Outcome<std::vector<TracerouteHopData>, MissingToolData> run_traceroute(std::string target,
                                                                         std::uint8_t max_hops) {
+  refuse_nul_byte(target, "target");
   return answer_of(run_blocking_operation(
       [target = std::move(target), max_hops] { return network::run_traceroute(target, max_hops); },
       helpers::Result<std::vector<TracerouteHopData>, MissingToolData>(
@@ -63,6 +68,7 @@ Outcome<std::vector<ActiveConnectionData>, MissingToolData> get_active_connectio
 }
 
 std::vector<NetworkDeviceData> scan_network_devices(std::string range) {
+  refuse_nul_byte(range, "address range");
   return run_blocking_operation(
       [range = std::move(range)] { return network::scan_network_devices(range); },
       std::vector<NetworkDeviceData>{});
@@ -72,6 +78,7 @@ std::vector<NetworkDeviceData> scan_network_devices(std::string range) {
 // pool rather than holding a worker of the runtime.
 PortScanResultData scan_ports(std::string target, std::vector<std::uint16_t> ports,
                               std::uint32_t timeout_ms, std::uint32_t concurrency) {
+  refuse_nul_byte(target, "target");
   return run_blocking_operation(
       [target = std::move(target), ports = std::move(ports), timeout_ms, concurrency] {
         return network::scan_ports(target, ports, timeout_ms, concurrency);

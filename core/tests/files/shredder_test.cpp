@@ -141,6 +141,18 @@ TEST_F(ShredderTest, APassCountAboveTheLargestOfferedIsRefusedUntouched) {
   }
 }
 
+// A path holding a NUL byte names no file: it is refused with that reason, never as a
+// protected place named after the path itself.
+TEST_F(ShredderTest, APathHoldingANulIsRefusedWithItsOwnReason) {
+  const auto file = dir_.write("kept", "keep");
+  const std::string withNul = file.string() + std::string(1, '\0') + "/etc";
+  const auto result = shred_paths({withNul}, 1);
+  EXPECT_EQ(result.errors, std::vector<std::string>{"Blocked: " + file.string() +
+                                                    "\\0/etc (a NUL byte in the path: no file "
+                                                    "is named so)"});
+  EXPECT_EQ(read_text(file), "keep");
+}
+
 TEST_F(ShredderTest, TheApplicationsOwnDataIsRefused) {
   const auto own = dir_.write("home/Library/Application Support/ZelmorTarvo/state.db", "db");
   const auto result = shred_paths({own.string()}, 1);

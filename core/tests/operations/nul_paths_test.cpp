@@ -75,6 +75,9 @@ struct Case {
   std::function<void(const Fixture&)> callAndCheck;
 };
 
+// The reason a destructive operation gives for a path holding a NUL byte.
+constexpr std::string_view kNulRefusal = "(a NUL byte in the path: no file is named so)";
+
 // A path with a NUL byte names no folder at all.
 constexpr ScanCoverageData kNoSuchFolder{1, 0};
 
@@ -134,6 +137,7 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(result.failedCount, 1u);
          ASSERT_EQ(result.errors.size(), 1u);
          EXPECT_TRUE(result.errors[0].starts_with("Blocked: ")) << result.errors[0];
+         EXPECT_TRUE(result.errors[0].ends_with(kNulRefusal)) << result.errors[0];
        }},
       {"clean_junk_files",
        [](const Fixture& f) {
@@ -146,8 +150,10 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(result->removedCount, 0u);
          EXPECT_TRUE(result->removedPaths.empty());
          ASSERT_EQ(result->failures.size(), 2u);
-         for (const auto& line : result->failures)
+         for (const auto& line : result->failures) {
            EXPECT_TRUE(line.starts_with("Blocked: ")) << line;
+           EXPECT_TRUE(line.ends_with(kNulRefusal)) << line;
+         }
        }},
       {"scan_projects",
        [](const Fixture& f) {

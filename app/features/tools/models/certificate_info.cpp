@@ -30,6 +30,8 @@ std::variant<SslTarget, SslError> sslTargetFromInput(const QString& input) {
   static const QRegularExpression path(QStringLiteral("/.*$"));
   QString rest = input.trimmed().toLower();
   if (rest.isEmpty()) return SslError::noDomain;
+  // A NUL ends a host name for the resolver, which would reach another host than the one shown.
+  if (rest.contains(QChar(u'\0'))) return SslError::invalidDomain;
   rest.remove(scheme);
   rest.remove(path);
   // An IPv6 address: in brackets when a port follows ("[::1]:8443"), or bare without one.

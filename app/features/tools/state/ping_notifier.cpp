@@ -10,6 +10,8 @@ std::optional<QString> PingState::errorText(const AppLocalizations& l10n) const 
   switch (*error) {
     case PingError::noHost:
       return l10n.toolPing_errorNoHost();
+    case PingError::invalidHost:
+      return l10n.toolPing_errorInvalidHost();
     case PingError::startFailed:
       return l10n.toolPing_errorStartFailed(errorDetail.value_or(QString()));
     case PingError::output:
@@ -37,8 +39,9 @@ void PingNotifier::startPing(const QString& host, int count) {
   if (state_.isRunning) return;
   const QString trimmed = host.trimmed();
   PingState next = state_;
-  if (trimmed.isEmpty()) {
-    next.error = PingError::noHost;
+  // A NUL ends the text for ping, which would ask another host than the one shown.
+  if (trimmed.isEmpty() || trimmed.contains(QChar(u'\0'))) {
+    next.error = trimmed.isEmpty() ? PingError::noHost : PingError::invalidHost;
     next.errorDetail.reset();
     publish(std::move(next));
     return;

@@ -16,7 +16,7 @@ class AppLocalizations;
 
 namespace zt::app::tools {
 
-enum class PingError { noHost, startFailed, output };
+enum class PingError { noHost, invalidHost, startFailed, output };
 
 struct PingState {
   static constexpr int kMaxResults = 1000;
