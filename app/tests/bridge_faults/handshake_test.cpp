@@ -317,6 +317,12 @@ TEST(CoreLibraryLocation, TheSystemLoaderGivesItsSearchList) {
   QStringList cleaned;
   for (const QString& folder : *folders) cleaned << QDir::cleanPath(folder);
   EXPECT_TRUE(cleaned.contains(ownFolder)) << cleaned.join(u' ').toStdString();
+  // The run paths the build writes hold only absolute and $ORIGIN entries, which the loader
+  // gives back absolute: the name alone is handed to it, and it never looks in the working
+  // folder. (A relative folder in LD_LIBRARY_PATH would make it; none is set for the tests.)
+  if (qEnvironmentVariableIsEmpty("LD_LIBRARY_PATH")) {
+    EXPECT_FALSE(searchReachesWorkingDirectory(folders)) << cleaned.join(u' ').toStdString();
+  }
 }
 
 }  // namespace
