@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -53,7 +54,7 @@ enum class FileClass : std::uint8_t {
   DataFiles = 7,
   Other = 8,
 };
-FileClass classify_file(const std::string& fileName);
+FileClass classify_file(std::string_view fileName);
 
 // The most overwrite passes a shred takes: the largest count a page offers. A shred cannot be
 // stopped once it runs, so a larger count is refused for every path, before any file is

@@ -1,12 +1,15 @@
 // The disk-usage tree of the disk map: folders down to depth 3 with their direct files folded
 // into one bucket per file class; each folder at depth 4 carries the totals of its subtree.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <tbb/enumerable_thread_specific.h>
-#include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "files/pseudo_file_systems.h"
 #include "files/scan_coverage.h"
 #include "helpers/path_text.h"
+#include "helpers/unique_fd.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::files {
@@ -69,9 +73,16 @@ struct FolderDraft {
   std::string path;
   WalkPlace place;
   std::array<Bucket, 9> buckets{};  // its own files, per class
-  // The files of subtrees measured as a whole: every file below a folder at depth 4.
-  Bucket folded;
+  // The files of subtrees measured as a whole: every file below a folder at depth 4, added
+  // by the threads that list its folders.
+  std::atomic<std::uint64_t> foldedBytes{0};
+  std::atomic<std::uint64_t> foldedFiles{0};
   std::vector<std::unique_ptr<FolderDraft>> children;  // in listing order
+
+  void fold(const Bucket& files) {
+    foldedBytes.fetch_add(files.size, std::memory_order_relaxed);
+    foldedFiles.fetch_add(files.count, std::memory_order_relaxed);
+  }
 };
 
 // A name of a file that has several. Such a file counts once, where its first name in walk
@@ -85,99 +96,161 @@ struct LinkedName {
   int fileClass = -1;  // -1: counted in the folder's folded files
 };
 
-// A linked name that a subtree walk met; its place in the subtree is its place in the
-// findings.
-struct SubtreeLink {
-  FileId id;
-  nlink_t links;
-  std::uint64_t size;
+// A folder inside a subtree measured as a whole, kept for as long as the scan runs to tell
+// where a linked name below it lies: its listing index in its parent folder.
+struct SubtreeFolder {
+  const SubtreeFolder* parent = nullptr;  // none: it lies directly in the folded folder
+  std::uint32_t index = 0;
 };
 
+// A folder waiting to be listed.
+struct FolderVisit {
+  FolderDraft* draft = nullptr;  // the folder itself, or the folded folder whose subtree holds it
+  const SubtreeFolder* inSubtree = nullptr;  // none: the folder is `draft` itself
+  std::string path;
+  std::string name;  // in its parent folder
+  int depth = 0;
+};
+
+// One parallel walk measures the whole tree under the walkers' rules (no link below the root
+// followed, pseudo file systems left out, unreadable and too-deep folders counted): each folder
+// is opened below its parent's descriptor and listed once, and each regular file's status is
+// read once.
 class DiskTreeBuilder {
  public:
   explicit DiskTreeBuilder(CoverageCount& count)
-      : count_(count), pseudo_(std::make_shared<const files::PseudoFileSystems>()) {}
+      : walk_(count.counting({})),
+        pseudo_(std::make_shared<const files::PseudoFileSystems>()),
+        count_(count) {}
 
   bridge::DiskUsageScanData build(const std::string& root) {
     FolderDraft top(root, {});
-    measure(top, 0);
+    group_.run(
+        [this, visit = FolderVisit{&top, nullptr, root, {}, 0}] { enter(visit, nullptr, 0); });
+    group_.wait();
     auto linkedFiles = place_linked_names();
     return {node_of(top), count_.data(), std::move(linkedFiles)};
   }
 
  private:
-  files::WalkOptions options(std::optional<int> maxDepth) {
-    files::WalkOptions walk;
-    walk.maxDepth = maxDepth;
-    walk.pseudoFileSystems = pseudo_;
-    return count_.counting(walk);
-  }
-
-  void measure(FolderDraft& folder, int depth) {
-    if (depth >= kListedDepth) {
-      fold_subtree(folder.path, depth, folder, folder.place);
+  // Opens the folder (the root by its path, followed; any other below its parent without
+  // following a link), lists it and sends its sub-folders on.
+  void enter(const FolderVisit& visit, const HeldFolder* parent, dev_t parentDevice) {
+    helpers::UniqueFd fd(
+        parent != nullptr
+            ? open_sub_folder(parent, visit.name, visit.path)
+            : helpers::UniqueFd(::open(visit.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    if (!fd.valid()) {
+      count_unreadable(walk_);
+      return;
+    }
+    const auto status = opened_folder_status(fd.get());
+    if (!status || is_pseudo_folder(fd.get(), status->device, pseudo_.get(), parent == nullptr,
+                                    parentDevice)) {
+      return;
+    }
+    const dev_t device = status->device;
+    std::vector<FolderVisit> subfolders = visit.depth < kListedDepth
+                                              ? list(visit, fd.get(), status->enterable)
+                                              : fold(visit, fd.get(), status->enterable);
+    if (subfolders.empty()) return;
+    std::shared_ptr<HeldFolder> held;
+    if (held_.fetch_add(1) < kMaxHeldParallelFolders) {
+      held = std::make_shared<HeldFolder>(std::move(fd), held_);
     } else {
-      list_folder(folder, depth);
+      held_.fetch_sub(1);
+      fd.reset();  // the sub-folders are opened by their full path
+    }
+    for (auto& next : subfolders) {
+      group_.run([this, next = std::move(next), held, device] { enter(next, held.get(), device); });
     }
   }
 
-  // Counts the files below a folder at `depth` into `into`, down to the deepest level any walk
-  // enters from the root.
-  void fold_subtree(const std::string& path, int depth, FolderDraft& into, const WalkPlace& place) {
-    tbb::enumerable_thread_specific<Bucket> totals;
-    auto visit = [&](const files::WalkEntry& entry, std::vector<SubtreeLink>& out) {
-      if (entry.depth() > 0 && entry.is_regular()) {
-        if (const auto status = entry.stat_no_follow()) {
-          const auto size = static_cast<std::uint64_t>(status->st_size);
-          if (has_other_names(status->st_nlink)) {
-            out.push_back({FileId::of(*status), status->st_nlink, size});
-          } else {
-            totals.local().add(size);
-          }
-        }
+  // A folder of the listed levels: its own files into buckets per class, its sub-folders as
+  // children. Hidden entries below the top and build or version-control folders are passed
+  // over.
+  std::vector<FolderVisit> list(const FolderVisit& visit, int fd, bool enterable) {
+    FolderDraft& folder = *visit.draft;
+    std::vector<FolderVisit> subfolders;
+    FolderListing listing(fd);
+    std::string_view name;
+    unsigned char type = 0;
+    for (std::uint32_t index = 0; listing.next(name, type); ++index) {
+      if (!enterable) {
+        count_unreadable(walk_);
+        return {};
       }
-      return files::WalkControl::Continue;
-    };
-    const auto links = files::walk_tree_parallel<SubtreeLink>(
-        path, options(files::kDeepestWalkedLevel - depth), visit);
-    for (const auto& total : totals) {
-      into.folded.size += total.size;
-      into.folded.count += total.count;
-    }
-    for (std::uint32_t i = 0; i < links.findings.size(); ++i) {
-      const SubtreeLink& link = links.findings[i];
-      add_linked_name({link.id, link.links, link.size, below(place, i), &into, -1});
-    }
-  }
-
-  // Lists the folder's own entries; the sub-folders are measured in parallel afterwards.
-  void list_folder(FolderDraft& folder, int depth) {
-    std::uint32_t index = 0;
-    files::walk_tree(folder.path, options(1), [&](const files::WalkEntry& entry) {
-      if (entry.depth() == 0) return files::WalkControl::Continue;
-      const std::uint32_t at = index++;
-      const auto name = entry.name();
-      if ((depth >= 1 && name.starts_with('.')) || is_skipped_name(name)) {
-        return files::WalkControl::SkipSubtree;
-      }
-      if (entry.is_regular()) {
-        const auto status = entry.stat_no_follow();
-        const std::uint64_t size = status ? static_cast<std::uint64_t>(status->st_size) : 0;
-        const auto fileClass = static_cast<int>(classify_file(std::string(name)));
-        if (status && has_other_names(status->st_nlink)) {
-          add_linked_name({FileId::of(*status), status->st_nlink, size, below(folder.place, at),
+      if ((visit.depth >= 1 && name.starts_with('.')) || is_skipped_name(name)) continue;
+      const auto kind = listed_kind(fd, name.data(), type);
+      if (kind == EntryKind::Regular) {
+        struct stat status {};
+        const bool known = ::fstatat(fd, name.data(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        const std::uint64_t size = known ? static_cast<std::uint64_t>(status.st_size) : 0;
+        const auto fileClass = static_cast<int>(classify_file(name));
+        if (known && has_other_names(status.st_nlink)) {
+          add_linked_name({FileId::of(status), status.st_nlink, size, below(folder.place, index),
                            &folder, fileClass});
         } else {
           folder.buckets[static_cast<std::size_t>(fileClass)].add(size);
         }
-      } else if (entry.is_directory()) {
-        folder.children.push_back(
-            std::make_unique<FolderDraft>(entry.path(), below(folder.place, at)));
+      } else if (kind == EntryKind::Directory) {
+        auto child =
+            std::make_unique<FolderDraft>(join_path(folder.path, name), below(folder.place, index));
+        subfolders.push_back(
+            {child.get(), nullptr, child->path, std::string(name), visit.depth + 1});
+        folder.children.push_back(std::move(child));
       }
-      return files::WalkControl::SkipSubtree;
-    });
-    tbb::parallel_for(std::size_t{0}, folder.children.size(),
-                      [&](std::size_t i) { measure(*folder.children[i], depth + 1); });
+    }
+    if (listing.broken()) count_unreadable(walk_);
+    return subfolders;
+  }
+
+  // A folder at depth 4 or below it: every regular file counts into the folded folder, down
+  // to the deepest level any walk enters.
+  std::vector<FolderVisit> fold(const FolderVisit& visit, int fd, bool enterable) {
+    std::vector<FolderVisit> subfolders;
+    Bucket files;
+    FolderListing listing(fd);
+    std::string_view name;
+    unsigned char type = 0;
+    for (std::uint32_t index = 0; listing.next(name, type); ++index) {
+      if (!enterable) {
+        count_unreadable(walk_);
+        return {};
+      }
+      const auto kind = listed_kind(fd, name.data(), type);
+      if (kind == EntryKind::Regular) {
+        struct stat status {};
+        if (::fstatat(fd, name.data(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const auto size = static_cast<std::uint64_t>(status.st_size);
+        if (has_other_names(status.st_nlink)) {
+          add_linked_name({FileId::of(status), status.st_nlink, size,
+                           place_in_subtree(visit, index), visit.draft, -1});
+        } else {
+          files.add(size);
+        }
+      } else if (kind == EntryKind::Directory && enters_folder_at(walk_, visit.depth + 1)) {
+        const SubtreeFolder& inside =
+            subtreeFolders_.local().emplace_back(SubtreeFolder{visit.inSubtree, index});
+        subfolders.push_back({visit.draft, &inside, join_path(visit.path, name), std::string(name),
+                              visit.depth + 1});
+      }
+    }
+    if (listing.broken()) count_unreadable(walk_);
+    visit.draft->fold(files);
+    return subfolders;
+  }
+
+  // The place of the entry at `index` in a folder of a folded subtree.
+  static WalkPlace place_in_subtree(const FolderVisit& visit, std::uint32_t index) {
+    WalkPlace inside{index};
+    for (const SubtreeFolder* folder = visit.inSubtree; folder != nullptr;
+         folder = folder->parent) {
+      inside.push_back(folder->index);
+    }
+    WalkPlace place = visit.draft->place;
+    place.insert(place.end(), inside.rbegin(), inside.rend());
+    return place;
   }
 
   void add_linked_name(LinkedName name) {
@@ -202,10 +275,11 @@ class DiskTreeBuilder {
         files[*first].names.push_back(std::move(where));
         continue;
       }
-      Bucket& bucket = name.fileClass < 0
-                           ? name.folder->folded
-                           : name.folder->buckets[static_cast<std::size_t>(name.fileClass)];
-      bucket.add(name.size);
+      if (name.fileClass < 0) {
+        name.folder->fold({name.size, 1});
+      } else {
+        name.folder->buckets[static_cast<std::size_t>(name.fileClass)].add(name.size);
+      }
       files.push_back({name.size, static_cast<std::uint64_t>(name.links), {std::move(where)}});
     }
     return files;
@@ -213,8 +287,8 @@ class DiskTreeBuilder {
 
   static bridge::DiskNodeData node_of(const FolderDraft& folder) {
     auto node = folder_node(folder.path);
-    node.size = folder.folded.size;
-    node.fileCount = folder.folded.count;
+    node.size = folder.foldedBytes.load();
+    node.fileCount = folder.foldedFiles.load();
     for (const auto& child : folder.children) {
       auto childNode = node_of(*child);
       node.size += childNode.size;
@@ -245,8 +319,13 @@ class DiskTreeBuilder {
     return node;
   }
 
-  CoverageCount& count_;
+  const WalkOptions walk_;  // counts what the scan could not cover
   std::shared_ptr<const files::PseudoFileSystems> pseudo_;
+  CoverageCount& count_;
+  tbb::task_group group_;
+  std::atomic<std::size_t> held_{0};
+  // Let go of all at once when the scan ends, however deep the subtrees went.
+  tbb::enumerable_thread_specific<std::deque<SubtreeFolder>> subtreeFolders_;
   std::mutex linkedMutex_;
   std::vector<LinkedName> linked_;
 };
@@ -259,8 +338,7 @@ bridge::DiskUsageScanData build_disk_usage_tree(const std::string& root) {
     auto node = folder_node(root);
     node.size = static_cast<std::uint64_t>(status.st_size);
     node.isDirectory = false;
-    node.fileClass =
-        static_cast<std::uint8_t>(classify_file(std::string(files::last_component(root))));
+    node.fileClass = static_cast<std::uint8_t>(classify_file(files::last_component(root)));
     node.fileCount = 1;
     return {std::move(node), {}, {}};
   }

@@ -48,14 +48,17 @@ std::string_view extension_of(std::string_view name) {
 
 }  // namespace
 
-FileClass classify_file(const std::string& fileName) {
-  std::string extension(extension_of(fileName));
-  if (extension.empty()) return FileClass::Other;
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+FileClass classify_file(std::string_view fileName) {
+  const auto extension = extension_of(fileName);
+  // Longer than any listed extension: no class, and nothing to lower.
+  std::array<char, 8> lowered{};
+  if (extension.empty() || extension.size() > lowered.size()) return FileClass::Other;
+  std::transform(extension.begin(), extension.end(), lowered.begin(), [](unsigned char c) {
     return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   });
+  const std::string_view word(lowered.data(), extension.size());
   for (const auto& row : kClasses) {
-    if (listed(row.extensions, extension)) return row.fileClass;
+    if (listed(row.extensions, word)) return row.fileClass;
   }
   return FileClass::Other;
 }

@@ -72,7 +72,20 @@ bool is_left_out_folder(int fd, const PseudoFileSystems* pseudo, bool isRoot, de
   struct stat status {};
   if (::fstat(fd, &status) != 0) return true;
   device = status.st_dev;
+  return is_pseudo_folder(fd, device, pseudo, isRoot, parentDevice);
+}
+
+bool is_pseudo_folder(int fd, dev_t device, const PseudoFileSystems* pseudo, bool isRoot,
+                      dev_t parentDevice) {
   return pseudo != nullptr && (isRoot || device != parentDevice) && pseudo->contains(fd, device);
+}
+
+std::optional<OpenedFolder> opened_folder_status(int fd) {
+  struct stat status {};
+  // Looking up "." in the folder is what can_enter asks; its answer is the folder's status.
+  if (::fstatat(fd, ".", &status, 0) == 0) return OpenedFolder{status.st_dev, true};
+  if (::fstat(fd, &status) == 0) return OpenedFolder{status.st_dev, false};
+  return std::nullopt;
 }
 
 std::shared_ptr<const PseudoFileSystems> pseudo_file_systems_for(const WalkOptions& options) {

@@ -76,6 +76,18 @@ helpers::UniqueFd open_sub_folder(const HeldFolder* parent, const std::string& n
 bool is_left_out_folder(int fd, const PseudoFileSystems* pseudo, bool isRoot, dev_t parentDevice,
                         dev_t& device);
 
+// The same judgement for a folder whose device is known.
+bool is_pseudo_folder(int fd, dev_t device, const PseudoFileSystems* pseudo, bool isRoot,
+                      dev_t parentDevice);
+
+// What a walk reads of a folder it opened: its device, and whether the names it lists can be
+// looked at (see can_enter). One call where they can; nothing when neither can be read.
+struct OpenedFolder {
+  dev_t device = 0;
+  bool enterable = false;
+};
+std::optional<OpenedFolder> opened_folder_status(int fd);
+
 std::shared_ptr<const PseudoFileSystems> pseudo_file_systems_for(const WalkOptions& options);
 
 template <class Finding>
