@@ -64,9 +64,10 @@ struct Contents {
   std::uint64_t files = 0;
 };
 
-Contents contents_at(int parentFd, const char* name) {
-  struct stat info {};
-  if (::fstatat(parentFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+Contents contents_at(int parentFd, const char* name);
+
+// The same for an entry whose own status (links not followed) was just read.
+Contents contents_of(int parentFd, const char* name, const struct stat& info) {
   if (S_ISREG(info.st_mode)) return {freed_by_removing(info), 1};
   if (!S_ISDIR(info.st_mode)) return {0, 1};
   const auto folder = open_folder_at(parentFd, name);
@@ -78,6 +79,12 @@ Contents contents_at(int parentFd, const char* name) {
     total.files += inside.files;
   }
   return total;
+}
+
+Contents contents_at(int parentFd, const char* name) {
+  struct stat info {};
+  if (::fstatat(parentFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  return contents_of(parentFd, name, info);
 }
 
 // Only a path that is not there at all may be passed over without a word.
@@ -94,6 +101,9 @@ class CleanRun {
   bool clean(const std::string& path, std::uint32_t index) {
     if (cancelled()) return false;
     throttle_.offer(outcome_.freedBytes + stagedBytes_, index, path);
+    // Reached first, so that the checks judge the entry by the real path of the folder opened
+    // for it; a path that cannot be reached is judged as written (and resolved), then said.
+    Reach reached = reach(path);
     if (const auto root = check_.protected_system_root(path)) {
       add_failure(deletion::protected_root_refusal_line(path, *root));
       return true;
@@ -102,21 +112,18 @@ class CleanRun {
       add_failure(deletion::refusal_line(path, *code));
       return true;
     }
-    auto target = reach(path);
-    if (!target) return true;
-    if (const auto code = check_.refusal_code(target->path())) {
+    if (!reached.target) return unreachable(path, reached);
+    const auto& target = *reached.target;
+    if (const auto code = check_.refusal_code(target.path())) {
       add_failure(deletion::refusal_line(path, *code));
       return true;
     }
-    struct stat own {};
-    if (::fstatat(target->folder.get(), target->name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) {
-      return skip_or_fail(path, errno);
-    }
-    if (!toTrash_ && S_ISDIR(own.st_mode)) return remove_folder(target.value(), path, index);
-    const auto held = contents_at(target->folder.get(), target->name.c_str());
+    const struct stat& own = reached.own;
+    if (!toTrash_ && S_ISDIR(own.st_mode)) return remove_folder(target, path, index);
+    const auto held = contents_of(target.folder.get(), target.name.c_str(), own);
     if (toTrash_) {
-      stage_for_trash(target.value(), path, held);
-    } else if (const auto failure = unlink_entry(target.value())) {
+      stage_for_trash(target, reached.realFolder, path, held);
+    } else if (const auto failure = unlink_entry(target)) {
       fail(path, *failure);
     } else {
       removed(path, held);
@@ -146,24 +153,51 @@ class CleanRun {
   }
 
  private:
-  // The path's folder, opened without following a link on the way, with the entry's name;
-  // nothing when the entry cannot be reached (its line is written unless it is not there).
-  std::optional<helpers::OpenedParent> reach(const std::string& path) {
-    auto target = helpers::open_parent_no_follow(path, trusted_);
+  // How far a path was reached: its folder, opened without following a link on the way, with
+  // the entry's name, its own status and the folder's real path (empty when the system does
+  // not say); else why not.
+  struct Reach {
+    std::optional<helpers::OpenedParent> target;
+    struct stat own {};
+    std::string realFolder;
+    int error = 0;
+    bool throughLink = false;
+  };
+
+  Reach reach(const std::string& path) {
+    Reach reached;
+    auto target = opener_.open_parent(path);
     if (!target) {
-      if (target.error() == ELOOP) {
-        fail(path, std::string(helpers::kThroughLinkText));
-      } else {
-        skip_or_fail(path, target.error());
-      }
-      return std::nullopt;
+      reached.error = target.error();
+      reached.throughLink = target.error() == ELOOP;
+      return reached;
     }
+    const int folder = target->folder.get();
+    const char* name = target->name.c_str();
     struct stat followed {};
-    if (::fstatat(target->folder.get(), target->name.c_str(), &followed, 0) != 0) {
-      skip_or_fail(path, errno);
-      return std::nullopt;
+    if (::fstatat(folder, name, &reached.own, AT_SYMLINK_NOFOLLOW) != 0 ||
+        (S_ISLNK(reached.own.st_mode) && ::fstatat(folder, name, &followed, 0) != 0)) {
+      reached.error = errno;
+      return reached;
     }
-    return std::move(target.value());
+    if (auto real = helpers::real_path_of_open(folder)) reached.realFolder = std::move(*real);
+    // The entry's real path is its folder's joined with its name, unless the name is a link
+    // (resolved whole by the check) or the path is not written as the folder and name are.
+    const auto lexical = target->path();
+    if (!reached.realFolder.empty() && !S_ISLNK(reached.own.st_mode) && lexical.native() == path) {
+      check_.take_real_path(path, (fs::path(reached.realFolder) / target->name).native());
+    }
+    reached.target = std::move(target.value());
+    return reached;
+  }
+
+  // The line of a path that could not be reached; none when it is not there.
+  bool unreachable(const std::string& path, const Reach& reached) {
+    if (reached.throughLink) {
+      fail(path, std::string(helpers::kThroughLinkText));
+      return true;
+    }
+    return skip_or_fail(path, reached.error);
   }
 
   struct StagedMove {
@@ -198,13 +232,14 @@ class CleanRun {
     outcome_.removedPaths.push_back(path);
   }
 
-  void stage_for_trash(const helpers::OpenedParent& target, const std::string& path,
-                       Contents held) {
+  void stage_for_trash(const helpers::OpenedParent& target, const std::string& realFolder,
+                       const std::string& path, Contents held) {
     if (!trashBatch_) {
       auto& trash = hooks_.trash ? *hooks_.trash : platform::trash();
       trashBatch_ = trash.begin_batch();
     }
-    const platform::TrashEntry entry{target.folder.get(), target.folderPath, target.name};
+    const platform::TrashEntry entry{target.folder.get(), target.folderPath, target.name,
+                                     realFolder};
     if (const auto failure = trashBatch_->stage(entry)) return fail(path, failure->message);
     staged_.push_back(StagedMove{path, held});
     stagedBytes_ += held.bytes;
@@ -318,8 +353,8 @@ class CleanRun {
   bool toTrash_;
   const CleanHooks& hooks_;
   // Links are not followed below these (the home folder, unless the caller names others).
-  const std::vector<fs::path> trusted_ =
-      hooks_.trusted.empty() ? helpers::home_trusted_folders() : hooks_.trusted;
+  helpers::NoFollowOpener opener_{hooks_.trusted.empty() ? helpers::home_trusted_folders()
+                                                         : hooks_.trusted};
   deletion::DeletionCheck check_;
   ProgressThrottle throttle_;
   CleanOutcome outcome_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "deletion/path_components.h"
 #include "deletion/user_data_folders.h"
 #include "helpers/home_folders.h"
+#include "helpers/no_follow_open.h"
 #include "helpers/path_text.h"
 
 namespace zt::deletion {
@@ -27,18 +27,10 @@ constexpr std::array<std::string_view, 27> kProtectedRoots{
 
 constexpr std::string_view kOwnNameFragment = "zelmor";
 
-std::optional<std::string> real_path(const std::string& path) {
-  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
-  if (!resolved) {
-    return std::nullopt;
-  }
-  return std::string(resolved.get());
-}
-
 // The path as written, then its real path when it has one.
 std::vector<PathComponents> path_forms(const std::string& path) {
   std::vector<PathComponents> forms{split_components(path)};
-  if (auto real = real_path(path)) {
+  if (auto real = helpers::real_path(path)) {
     forms.push_back(split_components(*real));
   }
   return forms;
@@ -129,6 +121,11 @@ const std::vector<PathComponents>& DeletionCheck::forms_of(const std::string& pa
     places_->lastPath = path;
   }
   return places_->lastForms;
+}
+
+void DeletionCheck::take_real_path(const std::string& path, const std::string& realPath) {
+  places_->lastForms = {split_components(path), split_components(realPath)};
+  places_->lastPath = path;
 }
 
 const std::vector<PathComponents>& DeletionCheck::homes() const {

@@ -62,6 +62,10 @@ class DeletionCheck {
   bool may_search_folder(const std::filesystem::path& path) const;
   std::optional<std::string> refusal_code(const std::filesystem::path& path) const;
 
+  // The checks of `path` that follow judge it by `realPath`, its real path as the caller just
+  // found it (from the folder it opened), rather than resolving it again.
+  void take_real_path(const std::string& path, const std::string& realPath);
+
  private:
   struct Places;
   const std::vector<PathComponents>& forms_of(const std::string& path) const;

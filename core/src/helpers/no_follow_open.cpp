@@ -1,12 +1,17 @@
 #include "helpers/no_follow_open.h"
 
+#include <limits.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "helpers/home_folders.h"
@@ -95,25 +100,56 @@ std::optional<Result<UniqueFd, int>> open_by_kernel(int startFd, const Parts& pa
   return Result<UniqueFd, int>(error);
 }
 
-Result<UniqueFd, int> open_parts(const Parts& parts, std::span<const fs::path> trusted, int flags,
-                                 NoFollowResolver resolver) {
-  const auto depth = trusted_depth(parts, trusted);
+// The trusted folder itself is opened as named, following links.
+Result<UniqueFd, int> open_anchor(const Parts& parts, std::size_t depth) {
   const auto anchor = "/" + joined(parts, 0, depth);
-  // The trusted folder itself is opened as named, following links.
   UniqueFd start(::open(anchor.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!start.valid()) return errno;
+  return start;
+}
+
+// The components of `parts` past the first `depth`, below the trusted folder open at `startFd`.
+Result<UniqueFd, int> open_below(int startFd, const Parts& parts, std::size_t depth, int flags,
+                                 NoFollowResolver resolver) {
   const int lastFlags = flags | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
   if (depth == parts.size()) {
-    UniqueFd same(::openat(start.get(), ".", lastFlags & ~O_NOFOLLOW));
+    UniqueFd same(::openat(startFd, ".", lastFlags & ~O_NOFOLLOW));
     if (!same.valid()) return errno;
     return same;
   }
   if (resolver == NoFollowResolver::Kernel) {
-    if (auto opened = open_by_kernel(start.get(), parts, depth, lastFlags)) {
+    if (auto opened = open_by_kernel(startFd, parts, depth, lastFlags)) {
       return std::move(*opened);
     }
   }
-  return open_by_components(start.get(), parts, depth, lastFlags);
+  return open_by_components(startFd, parts, depth, lastFlags);
+}
+
+Result<UniqueFd, int> open_parts(const Parts& parts, std::span<const fs::path> trusted, int flags,
+                                 NoFollowResolver resolver) {
+  const auto depth = trusted_depth(parts, trusted);
+  auto start = open_anchor(parts, depth);
+  if (!start) return start.error();
+  return open_below(start.value().get(), parts, depth, flags, resolver);
+}
+
+Result<OpenedParent, int> parent_of(
+    Parts parts, const std::function<Result<UniqueFd, int>(const Parts&)>& open) {
+  std::string name = std::move(parts.back());
+  parts.pop_back();
+  auto folder = open(parts);
+  if (!folder) return folder.error();
+  return OpenedParent{std::move(folder.value()), fs::path("/" + joined(parts, 0, parts.size())),
+                      std::move(name)};
+}
+
+constexpr std::string_view kRemovedMark = " (deleted)";
+
+std::optional<std::string> real_path_by_components(const std::string& path) {
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                             &std::free);
+  if (!resolved) return std::nullopt;
+  return std::string(resolved.get());
 }
 
 }  // namespace
@@ -137,12 +173,37 @@ Result<OpenedParent, int> open_parent_no_follow(std::string_view path,
                                                 NoFollowResolver resolver) {
   auto parts = absolute_parts(fs::path(path));
   if (!parts || parts->empty()) return EINVAL;
-  std::string name = std::move(parts->back());
-  parts->pop_back();
-  auto folder = open_parts(*parts, trusted, O_PATH, resolver);
-  if (!folder) return folder.error();
-  return OpenedParent{std::move(folder.value()), fs::path("/" + joined(*parts, 0, parts->size())),
-                      std::move(name)};
+  return parent_of(std::move(*parts), [&](const Parts& folder) {
+    return open_parts(folder, trusted, O_PATH, resolver);
+  });
+}
+
+NoFollowOpener::NoFollowOpener(std::vector<fs::path> trusted) : trusted_(std::move(trusted)) {}
+
+NoFollowOpener::~NoFollowOpener() = default;
+
+Result<UniqueFd, int> NoFollowOpener::open_folder(const fs::path& folder, int flags) {
+  const auto parts = absolute_parts(folder);
+  if (!parts) return EINVAL;
+  return open_parts(*parts, flags);
+}
+
+Result<OpenedParent, int> NoFollowOpener::open_parent(std::string_view path) {
+  auto parts = absolute_parts(fs::path(path));
+  if (!parts || parts->empty()) return EINVAL;
+  return parent_of(std::move(*parts),
+                   [this](const Parts& folder) { return open_parts(folder, O_PATH); });
+}
+
+Result<UniqueFd, int> NoFollowOpener::open_parts(const std::vector<std::string>& parts, int flags) {
+  const auto depth = trusted_depth(parts, trusted_);
+  auto anchor = anchors_.find(joined(parts, 0, depth));
+  if (anchor == anchors_.end()) {
+    auto opened = open_anchor(parts, depth);
+    if (!opened) return opened.error();
+    anchor = anchors_.emplace(joined(parts, 0, depth), std::move(opened.value())).first;
+  }
+  return open_below(anchor->second.get(), parts, depth, flags, NoFollowResolver::Kernel);
 }
 
 bool runs_through_link(const fs::path& path, std::span<const fs::path> trusted) {
@@ -153,6 +214,26 @@ bool runs_through_link(const fs::path& path, std::span<const fs::path> trusted) 
   struct stat status {};
   return ::fstatat(opened->folder.get(), opened->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
          S_ISLNK(status.st_mode);
+}
+
+std::optional<std::string> real_path_of_open(int fd) {
+  std::array<char, PATH_MAX> buffer{};
+  const auto link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t length = ::readlink(link.c_str(), buffer.data(), buffer.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return std::nullopt;
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(length));
+  // Anything but an absolute path ("pipe:[…]") or a removed file's path is no place.
+  if (!text.starts_with('/') || text.ends_with(kRemovedMark)) return std::nullopt;
+  return std::string(text);
+}
+
+std::optional<std::string> real_path(const std::string& path) {
+  // Opening the path as a location follows every link as realpath does, without opening the
+  // file itself; where the system cannot name the descriptor, realpath walks the components.
+  const UniqueFd location(::open(path.c_str(), O_PATH | O_CLOEXEC));
+  if (!location.valid()) return std::nullopt;
+  if (auto real = real_path_of_open(location.get())) return real;
+  return real_path_by_components(path);
 }
 
 }  // namespace zt::helpers

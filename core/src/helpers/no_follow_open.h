@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +56,25 @@ Result<OpenedParent, int> open_parent_no_follow(
     std::string_view path, std::span<const std::filesystem::path> trusted,
     NoFollowResolver resolver = NoFollowResolver::Kernel);
 
+// Opens many paths as the two functions above do, each trusted folder (or "/") opened once,
+// when a path first needs it, and kept for the opener's life: one clean or one batch of moves.
+class NoFollowOpener {
+ public:
+  explicit NoFollowOpener(std::vector<std::filesystem::path> trusted);
+  ~NoFollowOpener();
+  NoFollowOpener(const NoFollowOpener&) = delete;
+  NoFollowOpener& operator=(const NoFollowOpener&) = delete;
+
+  Result<UniqueFd, int> open_folder(const std::filesystem::path& folder, int flags = O_PATH);
+  Result<OpenedParent, int> open_parent(std::string_view path);
+
+ private:
+  Result<UniqueFd, int> open_parts(const std::vector<std::string>& parts, int flags);
+
+  std::vector<std::filesystem::path> trusted_;
+  std::map<std::string, UniqueFd> anchors_;  // the trusted folders opened so far, by path
+};
+
 // True when a component of the path below its trusted folder, the last one included, is a
 // symbolic link. A path that cannot be reached for another reason (missing, unreadable) is
 // not judged to run through a link.
@@ -63,5 +84,13 @@ bool runs_through_link(const std::filesystem::path& path,
 // The failure text of a path that runs through a link.
 inline constexpr std::string_view kThroughLinkText =
     "refused: a folder on its way is a symbolic link";
+
+// The path the system gives for an open descriptor (its /proc/self/fd entry), links resolved;
+// nothing when it gives none or names no reachable place (a file removed since it was opened).
+std::optional<std::string> real_path_of_open(int fd);
+
+// realpath(3)'s answer, every link on the way and at the end resolved, found with one look-up
+// of the whole path rather than one per component; nothing when the path cannot be resolved.
+std::optional<std::string> real_path(const std::string& path);
 
 }  // namespace zt::helpers

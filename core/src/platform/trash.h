@@ -18,11 +18,13 @@ struct TrashError {
 using TrashResult = helpers::Result<std::filesystem::path, TrashError>;
 
 // An entry to move: the folder that holds it, opened without following a link on the way,
-// that folder's real path, and the entry's name in it.
+// that folder's path, and the entry's name in it.
 struct TrashEntry {
   int folderFd = -1;
   std::filesystem::path folder;
   std::string name;
+  // The open folder's real path, when the caller has just read it; read again when empty.
+  std::filesystem::path realFolder = {};
 
   std::filesystem::path path() const { return folder / name; }
 };

@@ -63,9 +63,8 @@ helpers::Result<helpers::UniqueFd, std::string> private_folder_at(int parentFd,
 
 // The real path of an open folder, links resolved; empty when the system does not say.
 fs::path real_path_of(int folderFd) {
-  std::error_code error;
-  auto path = fs::read_symlink("/proc/self/fd/" + std::to_string(folderFd), error);
-  return error || !path.is_absolute() ? fs::path() : path;
+  auto path = helpers::real_path_of_open(folderFd);
+  return path ? fs::path(std::move(*path)) : fs::path();
 }
 
 // renameat(2) that never replaces an entry at the target. Where the file system has no such
@@ -238,7 +237,7 @@ class FreedesktopBatch final : public TrashBatch {
       : options_(options),
         mounts_(options.mounts != nullptr ? *options.mounts : system_mount_table()),
         homeTrash_(options.homeTrash ? options.homeTrash : home_trash_folder()),
-        trusted_(helpers::home_trusted_folders()) {}
+        opener_(helpers::home_trusted_folders()) {}
 
   std::optional<TrashError> stage(const TrashEntry& entry) override {
     const auto path = entry.path();
@@ -249,7 +248,8 @@ class FreedesktopBatch final : public TrashBatch {
     auto destination = destination_for(entry);
     if (!destination) return destination.error();
     auto& trash = *destination.value();
-    const auto realFolder = real_path_of(entry.folderFd);
+    const auto realFolder =
+        entry.realFolder.empty() ? real_path_of(entry.folderFd) : entry.realFolder;
     const auto realPath = realFolder.empty() ? path : realFolder / entry.name;
     const std::vector<deletion::PathComponents> forms{
         deletion::split_components(path.native()), deletion::split_components(realPath.native())};
@@ -379,7 +379,7 @@ class FreedesktopBatch final : public TrashBatch {
   // The folder opened again for a move; entries of one folder share one opening.
   int held_folder(const fs::path& folder) {
     if (!heldFolder_.valid() || heldFolderPath_ != folder) {
-      auto opened = helpers::open_folder_no_follow(folder, trusted_);
+      auto opened = opener_.open_folder(folder);
       heldFolder_ = opened ? std::move(opened.value()) : helpers::UniqueFd();
       heldFolderPath_ = folder;
       if (!opened) errno = opened.error();
@@ -390,8 +390,8 @@ class FreedesktopBatch final : public TrashBatch {
   const FreedesktopTrash::Options options_;
   const MountTable& mounts_;
   std::optional<fs::path> homeTrash_;
-  // Folders on an entry's way are opened again without following a link below these.
-  std::vector<fs::path> trusted_;
+  // Opens the folders on an entry's way again without following a link below the home folder.
+  helpers::NoFollowOpener opener_;
   std::optional<std::uint64_t> homeMount_;
   std::map<std::uint64_t, DestinationResult> destinations_;
   std::vector<Staged> staged_;
