@@ -3,7 +3,8 @@
 // Deterministic bench data: a tree of about 100,000 files and 3 GiB in nested folders with
 // about 10 % exact copies, near-copies that differ only in the last byte, hidden folders,
 // symbolic links and empty files; a 1 GiB file; and, on request, a second tree of a few hundred
-// files of 1 to 200 MiB where large files dominate.
+// files of 1 to 200 MiB where large files dominate, and the disk map's tree of 30,000 sparse
+// files.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -23,7 +24,8 @@ struct Data {
   std::filesystem::path tree;
   std::filesystem::path scratch;
   std::filesystem::path bigFile;
-  std::filesystem::path largeTree;  // see generate_large_files
+  std::filesystem::path largeTree;    // see generate_large_files
+  std::filesystem::path diskMapTree;  // see generate_disk_map_tree
   std::size_t fileCount = 0;
   std::uint64_t totalBytes = 0;
 };
@@ -110,6 +112,7 @@ inline Data generate(const std::filesystem::path& reuse = {}, std::size_t files 
   data.scratch = data.root / "scratch";
   data.bigFile = data.scratch / "big-1gib.bin";
   data.largeTree = data.root / "large-tree";
+  data.diskMapTree = data.root / "disk-map-tree";
   const auto complete = data.root / "complete";
   if (fs::exists(complete)) return counted(data);
   std::error_code ignored;
@@ -207,6 +210,41 @@ inline void generate_large_files(const Data& data, std::size_t files = 200) {
     }
     write_pattern_file(path, file.size, file.seed, change);
     if (change == Change::None) made.push_back(file);
+  }
+  write_pattern_file(complete.string(), 0, 0);
+}
+
+// The disk map's tree in data.diskMapTree: `files` files in folders six levels deep
+// (tree/dA/sB/tC/uD/vE, a seventh of them a level higher), so most of it lies below the four
+// levels the map lists folder by folder; every 97th file has a second name in another folder
+// and every 211th a link beside it. Sizes up to 64 KiB are set without writing the bytes
+// (sparse files), so the tree costs the disk next to nothing. Kept when an earlier run
+// completed it.
+inline void generate_disk_map_tree(const Data& data, std::size_t files = 30'000) {
+  namespace fs = std::filesystem;
+  const auto complete = data.root / "disk-map-complete";
+  if (fs::exists(complete)) return;
+  std::error_code ignored;
+  fs::remove_all(data.diskMapTree, ignored);
+  const auto& tree = data.diskMapTree;
+  SplitMix rng{75};
+  for (std::size_t i = 0; i < files; ++i) {
+    auto folder = tree / ("d" + std::to_string(i % 20)) / ("s" + std::to_string((i / 20) % 10)) /
+                  ("t" + std::to_string((i / 200) % 5));
+    if (i % 7 != 0) {
+      folder = folder / ("u" + std::to_string((i / 1000) % 3)) / ("v" + std::to_string(i % 2));
+    }
+    fs::create_directories(folder);
+    const auto path = folder / ("f" + std::to_string(i) + (i % 3 == 0 ? ".txt" : ".bin"));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) continue;
+    [[maybe_unused]] const int sized =
+        ::ftruncate(fd, static_cast<off_t>(rng.next() % (64 * 1024)));
+    ::close(fd);
+    if (i % 97 == 0) {
+      fs::create_hard_link(path, tree / "d0" / ("second" + std::to_string(i)), ignored);
+    }
+    if (i % 211 == 0) fs::create_symlink(path, folder / ("link" + std::to_string(i)), ignored);
   }
   write_pattern_file(complete.string(), 0, 0);
 }

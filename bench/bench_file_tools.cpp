@@ -25,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 using zt::bench::kMiB;
 using zt::bench::median;
 constexpr double kDuplicatesGoal = 2.0;
+constexpr double kDiskMapGoal = 5.0;
 
 struct Timings {
   std::vector<double> peer;
@@ -62,6 +63,7 @@ const zt::bench::Data& data() {
   static zt::bench::Data generated = [] {
     auto made = zt::bench::generate(reused_data_folder());
     zt::bench::generate_large_files(made);
+    zt::bench::generate_disk_map_tree(made);
     return made;
   }();
   return generated;
@@ -97,10 +99,17 @@ std::vector<Comparison> comparisons() {
   std::vector<Comparison> all;
   add_duplicate_comparisons(all, "bench tree", tree);
   add_duplicate_comparisons(all, "large files", d.largeTree.string());
+  const std::string diskMapTree = d.diskMapTree.string();
   std::vector<Comparison> others = {
       {"scan_disk_usage vs gdu -n",
        {"gdu", "-n", "--no-progress", tree},
        [tree] { benchmark::DoNotOptimize(zt::files::build_disk_usage_tree(tree)); }},
+      {"scan_disk_usage 30,000 files vs gdu -n -p -a",
+       {"gdu", "-n", "-p", "-a", diskMapTree},
+       [diskMapTree] { benchmark::DoNotOptimize(zt::files::build_disk_usage_tree(diskMapTree)); },
+       [] {},
+       15,
+       kDiskMapGoal},
       {"scan_large_files vs find -size",
        {"find", tree, "-type", "f", "-size", "+1048575c"},
        [tree] { benchmark::DoNotOptimize(zt::files::find_large_files(tree, kMiB, 500)); }},
@@ -157,7 +166,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::printf(
       "generating the bench data (about 100,000 files, 3 GiB; a 1 GiB file; about 200 files of "
-      "1-200 MiB, 2.3 GiB)...\n");
+      "1-200 MiB, 2.3 GiB; the disk map's tree of 30,000 sparse files)...\n");
   const auto& d = data();
   std::printf("data in %s: %zu files, %.2f GiB\n", d.root.c_str(), d.fileCount,
               static_cast<double>(d.totalBytes) / (1024.0 * kMiB));

@@ -1,11 +1,11 @@
 // Moving many files to the Trash through the clean executor, side by side with `gio trash`
 // (GLib's command-line client) on the same files: 3,000 and 30,000 files, one per folder, with
-// names of their own or all sharing one name. The goal is at most 1.5x gio's time in each set,
-// and same-named files costing at most 1.5x distinct ones. The two tools take turns, the first
-// alternating from round to round, each moving a fresh copy of the set into an empty Trash;
-// making the files, flushing them to disk and emptying the Trash are not timed. Both run in a
-// fresh temporary home (HOME and XDG_DATA_HOME point there); the user's own Trash is never
-// touched. The executor saves the records of its moves to disk before it reports them done;
+// names of their own or all sharing one name. The goal is at most gio's time for 3,000 files
+// and 1.5x it for 30,000, and same-named files costing at most 1.5x distinct ones. The two tools
+// take turns, the first alternating from round to round, each moving a fresh copy of the set into
+// an empty Trash; making the files, flushing them to disk and emptying the Trash are not timed.
+// Both run in a fresh temporary home (HOME and XDG_DATA_HOME point there); the user's own Trash is
+// never touched. The executor saves the records of its moves to disk before it reports them done;
 // gio leaves that to the system. A gio run past a minute is stopped (see kPeerLimitSeconds).
 // Options: --files=N (both sizes when absent), --rounds=N (5).
 
@@ -31,6 +31,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr double kGoalRatio = 1.5;
+
+// The most time the executor may take against gio's for a set of that many files.
+double goal_against_gio(std::size_t files) { return files <= 3000 ? 1.0 : kGoalRatio; }
 // gio finds a free name for a same-named file by counting up from 2, so its time grows with
 // the square of the files: a run past this limit is stopped, and its time is a lower bound.
 constexpr double kPeerLimitSeconds = 60;
@@ -209,9 +212,10 @@ int main(int argc, char** argv) {
     }
     print_line(set.gio);
     const double ratio = zt::bench::median(set.ours.seconds) / zt::bench::median(set.gio.seconds);
-    std::printf("  Zelmor Tarvo / gio trash: %s%.2fx, goal at most %.1fx: %s\n",
-                set.gio.stopped ? "less than " : "", ratio, kGoalRatio,
-                ratio <= kGoalRatio ? "met" : "missed");
+    const double goal = goal_against_gio(set.files);
+    std::printf("  Zelmor Tarvo / gio trash, %zu files %s: %s%.2fx, goal at most %.1fx: %s\n",
+                set.files, set.sameName ? "sharing one name" : "with names of their own",
+                set.gio.stopped ? "less than " : "", ratio, goal, ratio <= goal ? "met" : "missed");
   }
   for (std::size_t i = 0; i + 1 < sets.size(); i += 2) {
     const double ratio =
