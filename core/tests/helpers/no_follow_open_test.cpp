@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -49,11 +52,17 @@ TEST_F(NoFollowOpen, EveryComponentBelowTheTrustedFolderIsOpenedWithoutFollowing
       {"home-link/file/x", ENOTDIR, ""},
       {"home-link/missing/x", ENOENT, ""},
   };
-  for (const auto resolver : {NoFollowResolver::Kernel, NoFollowResolver::Components}) {
+  // One opener for every case, as one clean uses it: its trusted folder opened once.
+  zt::helpers::NoFollowOpener opener(trusted_);
+  for (const auto how : {"kernel", "components", "opener"}) {
+    const auto resolver =
+        how == std::string("components") ? NoFollowResolver::Components : NoFollowResolver::Kernel;
     for (const auto& c : cases) {
-      SCOPED_TRACE(c.folder + (resolver == NoFollowResolver::Kernel ? " kernel" : " components"));
+      SCOPED_TRACE(c.folder + " " + how);
       const auto opened =
-          zt::helpers::open_folder_no_follow(at(c.folder), trusted_, O_PATH, resolver);
+          how == std::string("opener")
+              ? opener.open_folder(at(c.folder))
+              : zt::helpers::open_folder_no_follow(at(c.folder), trusted_, O_PATH, resolver);
       if (c.error != 0) {
         ASSERT_FALSE(opened.ok());
         EXPECT_EQ(opened.error(), c.error) << std::strerror(opened.error());
@@ -81,6 +90,45 @@ TEST_F(NoFollowOpen, TheLastComponentIsNamedNeverResolved) {
   EXPECT_EQ(zt::helpers::open_parent_no_follow("/", trusted_).error(), EINVAL);
   EXPECT_EQ(zt::helpers::open_parent_no_follow(at("home/link-out/x").string(), trusted_).error(),
             ELOOP);
+}
+
+// A folder that becomes a link after the opener has opened its trusted folder is refused as
+// any link is; the trusted folder stays the one it opened.
+TEST_F(NoFollowOpen, AnOpenerRefusesALinkPutInPlaceAfterItsFirstOpen) {
+  zt::helpers::NoFollowOpener opener(trusted_);
+  ASSERT_TRUE(opener.open_parent(at("home-link/a/b").string()).ok());
+  fs::rename(at("home/a"), at("home/a-moved"));
+  fs::create_directory_symlink(at("outside"), at("home/a"));
+  EXPECT_EQ(opener.open_parent(at("home-link/a/x").string()).error(), ELOOP);
+  const auto parent = opener.open_parent(at("home-link/a-moved/b").string());
+  ASSERT_TRUE(parent.ok());
+  EXPECT_EQ(parent->name, "b");
+  EXPECT_EQ(parent->folderPath, at("home-link/a-moved"));
+  EXPECT_EQ(opener.open_parent("/").error(), EINVAL);
+}
+
+// The real path is realpath(3)'s answer: links on the way and at the end resolved, ".."
+// taken after the link before it; nothing for a path that leads nowhere.
+TEST_F(NoFollowOpen, ARealPathIsWhatRealpathAnswers) {
+  fs::create_symlink(at("gone"), at("home/dangling"));
+  const std::string paths[] = {"home-link/a/b",      "home-link/link-out/x", "home-link/link-in/..",
+                               "home/file",          "home-link/link-out",   "home-link/missing",
+                               "home-link/dangling", "home/file/x"};
+  for (const auto& relative : paths) {
+    const auto path = at(relative).string();
+    char* expected = ::realpath(path.c_str(), nullptr);
+    const auto real = zt::helpers::real_path(path);
+    if (expected == nullptr) {
+      EXPECT_FALSE(real) << relative;
+    } else {
+      EXPECT_EQ(real, std::optional<std::string>(expected)) << relative;
+    }
+    std::free(expected);
+  }
+  const auto folder = zt::helpers::open_folder_no_follow(at("home-link/a"), trusted_);
+  ASSERT_TRUE(folder.ok());
+  EXPECT_EQ(zt::helpers::real_path_of_open(folder->get()),
+            std::optional<std::string>(fs::canonical(at("home/a")).string()));
 }
 
 TEST_F(NoFollowOpen, RunsThroughLinkJudgesTheWholePathBelowTheTrustedFolder) {
