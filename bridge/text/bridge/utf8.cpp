@@ -75,6 +75,10 @@ std::string to_lossy_utf8(std::string_view bytes) {
 }
 
 std::string to_escaped_utf8(std::string_view bytes) {
+  // Most names are well-formed and hold no backslash: their text is their bytes.
+  if (bytes.find('\\') == std::string_view::npos && is_valid_utf8(bytes)) {
+    return std::string(bytes);
+  }
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text;
   text.reserve(bytes.size());
