@@ -65,6 +65,7 @@ LinuxHost::LinuxHost(QString executablePath) : parts_(std::make_unique<Parts>())
           QProcessEnvironment::systemEnvironment(), executablePath)));
 }
 
-LinuxHost::~LinuxHost() = default;
+// The tools still running for the host's channels end with it.
+LinuxHost::~LinuxHost() { endRunningPrograms(); }
 
 }  // namespace zt::host

@@ -1,5 +1,6 @@
 #include "channels/result_map.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace zt::host {
@@ -38,6 +39,12 @@ QVariantMap notAvailableResult() {
                    QStringLiteral("Not available on this platform"));
 }
 
+QVariantMap commandNotFoundResult(const QString& tool) {
+  return withArg(resultMap(false, QStringLiteral("commandNotFound"),
+                           tool + QStringLiteral(" is not installed")),
+                 tool);
+}
+
 QVariantMap noResponseResult() {
   static const QVariantMap kAnswer =
       resultMap(false, QStringLiteral("noResponse"), QStringLiteral("Delegate unavailable"));
@@ -55,7 +62,18 @@ QString trimmedUtf8(const QByteArray& bytes) {
   return text.trimmed();
 }
 
+QVariantMap timedOutResult(const QString& program, std::chrono::seconds deadline) {
+  const QString tool = QFileInfo(program).fileName();
+  return withNumber(withArg(resultMap(false, QStringLiteral("timedOut"),
+                                      tool + QStringLiteral(" gave no answer within ") +
+                                          QString::number(deadline.count()) +
+                                          QStringLiteral(" seconds and was stopped")),
+                            tool),
+                    deadline.count());
+}
+
 QVariantMap resultFromCommand(const CommandOutput& output) {
+  if (output.timedOut) return timedOutResult(output.program, output.deadline);
   if (!output.started) {
     return resultMap(false, QStringLiteral("failed"), output.launchError,
                      output.launchError.trimmed());

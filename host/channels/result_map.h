@@ -18,6 +18,8 @@ QVariantMap withNumber(QVariantMap result, qint64 number);
 QVariantMap invalidArgumentsResult(const QString& message);
 QVariantMap unknownActionResult(const QString& actionId);
 QVariantMap notAvailableResult();
+// A tool that is not installed: "commandNotFound" with its name as `arg`.
+QVariantMap commandNotFoundResult(const QString& tool);
 // Disk actions and the benchmark when the host's services are gone.
 QVariantMap noResponseResult();
 // Maintenance actions when the host's services are gone.
@@ -27,8 +29,12 @@ QVariantMap maintenanceUnavailableResult();
 // valid UTF-8 counts as none.
 QString trimmedUtf8(const QByteArray& bytes);
 
+// A tool that was stopped at its deadline: "timedOut", the tool's name as `arg` and the
+// deadline's seconds as `number`.
+QVariantMap timedOutResult(const QString& program, std::chrono::seconds deadline);
+
 // The answer of a plain tool run: "done" with the output on exit status 0, "failed" with
-// standard error, or "failedWithExitCode" when the tool failed without a word.
+// standard error, "failedWithExitCode" when the tool failed without a word, or "timedOut".
 QVariantMap resultFromCommand(const CommandOutput& output);
 
 }  // namespace zt::host

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 
 namespace zt::host {
@@ -13,9 +14,16 @@ struct CommandOutput {
   QString launchError;   // the system's description when it could not start
   int exitCode = -1;     // the exit status when it ended by itself
   bool crashed = false;  // ended by a signal instead of an exit
+  // Still running at its deadline: it and everything it started were killed.
+  bool timedOut = false;
+  std::chrono::seconds deadline{0};  // the deadline it was given, when it timed out
+  QString program;                   // the program as it was asked for
   QByteArray standardOutput;
   QByteArray standardError;
 };
+
+// No deadline: the program runs as long as it takes.
+inline constexpr std::chrono::milliseconds kNoDeadline{0};
 
 // The one way the host runs outside programs: a program by absolute path with a list of
 // arguments handed over one by one (never a shell, never text spliced into a command
@@ -25,17 +33,25 @@ class CommandRunner {
   virtual ~CommandRunner() = default;
 
   // `input` absent: the program keeps the host's own standard input. Present (also when
-  // empty): the program reads exactly these bytes and then end of input.
+  // empty): the program reads exactly these bytes and then end of input. With a `deadline`,
+  // the program runs in a process group of its own, and the whole group (the program and
+  // whatever it started) is killed when the program is still running at the deadline.
   virtual CommandOutput run(const QString& program, const QStringList& arguments,
-                            const std::optional<QByteArray>& input = std::nullopt) = 0;
+                            const std::optional<QByteArray>& input = std::nullopt,
+                            std::chrono::milliseconds deadline = kNoDeadline) = 0;
 };
 
 // QProcess-based runner; drains both output streams while the program runs.
 class ProcessCommandRunner final : public CommandRunner {
  public:
   CommandOutput run(const QString& program, const QStringList& arguments,
-                    const std::optional<QByteArray>& input = std::nullopt) override;
+                    const std::optional<QByteArray>& input = std::nullopt,
+                    std::chrono::milliseconds deadline = kNoDeadline) override;
 };
+
+// Kills the process group of every program that a ProcessCommandRunner runs with a deadline
+// at this moment: what the host started does not outlive it.
+void endRunningPrograms();
 
 // The absolute path of a system tool, looked up only in the system's own program folders
 // (never the user's PATH or the working folder); empty when it is not installed.

@@ -11,9 +11,7 @@ QVariantMap PrivilegedRunner::run(const QString& program, const QStringList& arg
   const kit::PrivilegedLaunch launch =
       kit::privilegedLaunch(program, arguments, kit::runsAsRoot(), pkexecPath_);
   if (!launch.possible()) {
-    return withArg(resultMap(false, QStringLiteral("commandNotFound"),
-                             launch.missing + QStringLiteral(" is not installed")),
-                   launch.missing);
+    return commandNotFoundResult(launch.missing);
   }
   const CommandOutput output = runner_.run(launch.program, launch.arguments);
   const QString err = trimmedUtf8(output.standardError);

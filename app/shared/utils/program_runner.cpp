@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "shared/utils/process_group.h"
+#include "services/process_group.h"
 
 namespace zt::app {
 
@@ -65,9 +65,9 @@ QFuture<ProgramOutcome> ProcessProgramRunner::execute(const QString& program,
     QTimer::singleShot(timeLimitMs, process, [process, timedOut] {
       if (process->state() == QProcess::NotRunning) return;
       *timedOut = true;
-      killProcessGroup(*process);
+      kit::killProcessGroup(*process);
     });
-    leadOwnProcessGroup(*process);
+    kit::leadOwnProcessGroup(*process);
   }
   process->setProgram(program);
   process->setArguments(arguments);

@@ -26,8 +26,8 @@ using zt::app::testing::settle;
 // Answers every lsblk listing with one recorded answer.
 struct RecordedLsblk : host::CommandRunner {
   QByteArray answer;
-  host::CommandOutput run(const QString&, const QStringList&,
-                          const std::optional<QByteArray>&) override {
+  host::CommandOutput run(const QString&, const QStringList&, const std::optional<QByteArray>&,
+                          std::chrono::milliseconds) override {
     host::CommandOutput output;
     output.started = true;
     output.exitCode = 0;

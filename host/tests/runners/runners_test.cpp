@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <thread>
 
 #include "channels/result_map.h"
@@ -8,6 +9,7 @@
 #include "platform/privileged_runner.h"
 #include "services/privileged_launch.h"
 #include "support/host_test_support.h"
+#include "support/hung_tool.h"
 
 namespace zt::host {
 namespace {
@@ -74,6 +76,47 @@ TEST(ProcessCommandRunner, LargeOutputOnBothStreamsDoesNotStall) {
   EXPECT_EQ(output.exitCode, 0);
   EXPECT_EQ(output.standardOutput.size(), 1000000);
   EXPECT_EQ(output.standardError.size(), 300000);
+}
+
+// At its deadline a program is killed with everything it started, and the run says so; a
+// program that ends in time is not touched.
+TEST(ProcessCommandRunner, ADeadlineEndsTheProgramsWholeProcessGroup) {
+  test::HungTool tool(QStringLiteral("hung-tool"));
+  ProcessCommandRunner runner;
+  QElapsedTimer clock;
+  clock.start();
+  const CommandOutput output =
+      runner.run(tool.path(), {}, std::nullopt, std::chrono::milliseconds(500));
+  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_TRUE(output.timedOut);
+  EXPECT_EQ(output.deadline, std::chrono::seconds(1)) << "half a second, in whole seconds";
+  ASSERT_GT(tool.toolPid(), 0);
+  EXPECT_TRUE(test::processEnds(tool.toolPid()));
+  EXPECT_TRUE(test::processEnds(tool.childPid()));
+  EXPECT_EQ(resultFromCommand(output).value("code"), "timedOut");
+  EXPECT_EQ(resultFromCommand(output).value("arg"), "hung-tool");
+
+  const CommandOutput quick =
+      runner.run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo fine")},
+                 std::nullopt, std::chrono::milliseconds(5000));
+  EXPECT_FALSE(quick.timedOut);
+  EXPECT_EQ(quick.exitCode, 0);
+  EXPECT_EQ(quick.standardOutput, "fine\n");
+}
+
+// What the host started is ended with it: the tools still running with a deadline are killed
+// with their children when the host goes.
+TEST(ProcessCommandRunner, RunningProgramsEndWithTheHost) {
+  test::HungTool tool(QStringLiteral("hung-tool"));
+  std::thread running([&tool] {
+    ProcessCommandRunner runner;
+    runner.run(tool.path(), {}, std::nullopt, std::chrono::minutes(5));
+  });
+  ASSERT_TRUE(test::waitUntil([&tool] { return tool.childPid() > 0; }));
+  endRunningPrograms();
+  running.join();
+  EXPECT_TRUE(test::processEnds(tool.toolPid()));
+  EXPECT_TRUE(test::processEnds(tool.childPid()));
 }
 
 TEST(ProcessCommandRunner, ArgumentsAreNotInterpretedByAShell) {

@@ -58,9 +58,10 @@ QByteArray readFixture(const QString& name) {
 }
 
 CommandOutput FakeCommandRunner::run(const QString& program, const QStringList& arguments,
-                                     const std::optional<QByteArray>& input) {
+                                     const std::optional<QByteArray>& input,
+                                     std::chrono::milliseconds deadline) {
   std::lock_guard lock(mutex_);
-  calls_.append({program, arguments, input});
+  calls_.append({program, arguments, input, deadline});
   const QStringList key = QStringList{program} + arguments;
   for (const auto& [expected, output] : exact_) {
     if (expected == key) return output;

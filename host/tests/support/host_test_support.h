@@ -32,10 +32,12 @@ class FakeCommandRunner final : public CommandRunner {
     QString program;
     QStringList arguments;
     std::optional<QByteArray> input;
+    std::chrono::milliseconds deadline = kNoDeadline;
   };
 
   CommandOutput run(const QString& program, const QStringList& arguments,
-                    const std::optional<QByteArray>& input = std::nullopt) override;
+                    const std::optional<QByteArray>& input = std::nullopt,
+                    std::chrono::milliseconds deadline = kNoDeadline) override;
 
   void answer(const QString& program, const QStringList& arguments, CommandOutput output);
   void answerAny(const QString& program, CommandOutput output);

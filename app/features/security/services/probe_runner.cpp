@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "services/process_group.h"
 #include "shared/utils/loop_task.h"
-#include "shared/utils/process_group.h"
 
 namespace zt::app::security {
 
@@ -62,14 +62,14 @@ QFuture<ProbeResult> ProcessProbeRunner::run(const QString& program, const QStri
   });
   QObject::connect(limit, &QTimer::timeout, process, [settle, process] {
     settle(resultOf(ProbeResult::Outcome::timedOut));
-    killProcessGroup(*process);
+    kit::killProcessGroup(*process);
   });
   // Parsers read the tools' own English wording.
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
   process->setProcessEnvironment(environment);
   process->setStandardInputFile(QProcess::nullDevice());
-  leadOwnProcessGroup(*process);
+  kit::leadOwnProcessGroup(*process);
   process->start(path, arguments);
   limit->start(limit_);
   return promise->future();

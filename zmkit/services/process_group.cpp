@@ -1,11 +1,11 @@
-#include "shared/utils/process_group.h"
+#include "services/process_group.h"
 
 #include <unistd.h>
 
 #include <QProcess>
 #include <csignal>
 
-namespace zt::app {
+namespace zt::kit {
 
 void leadOwnProcessGroup(QProcess& process) {
   process.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -17,4 +17,4 @@ void killProcessGroup(QProcess& process) {
   process.kill();
 }
 
-}  // namespace zt::app
+}  // namespace zt::kit

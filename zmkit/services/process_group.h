@@ -2,7 +2,7 @@
 
 class QProcess;
 
-namespace zt::app {
+namespace zt::kit {
 
 // Starts the process as the leader of a process group of its own, so that whatever it starts
 // can be ended with it. Call before QProcess::start.
@@ -12,4 +12,4 @@ void leadOwnProcessGroup(QProcess& process);
 // process itself should it have left the group.
 void killProcessGroup(QProcess& process);
 
-}  // namespace zt::app
+}  // namespace zt::kit
