@@ -128,8 +128,9 @@ QFuture<UninstallResultData> BridgeService::uninstallApp(const QString& appName,
       appName.isEmpty() ? QStringLiteral("Uninstall") : QStringLiteral("Uninstall ") + appName;
   return afterSuccess(coreApi().uninstallApp(appName, appPath, leftoverPaths, toTrash),
                       [action](const UninstallResultData& r) {
-                        DeletionLog::record(action, r.failures(), r.removedPaths(),
-                                            QStringLiteral("Apps"), r.movedToTrash());
+                        DeletionLog::recordUninstall(action, r.failures(), r.removedPaths(),
+                                                     r.movedToTrash(), r.removedPackage(),
+                                                     r.removalCommand());
                       });
 }
 

@@ -53,6 +53,15 @@ QString commandFailureLine(const QString& label, const QString& command, const Q
   return line;
 }
 
+// The tool a removal command ran: its first program past the administrator prompt, by name.
+QString toolOf(const QString& command) {
+  for (const QString& word : command.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString name = word.section(QLatin1Char('/'), -1);
+    if (name != QLatin1String("pkexec") && name != QLatin1String("sudo")) return name;
+  }
+  return QStringLiteral("its package tool");
+}
+
 }  // namespace
 
 void DeletionLog::setSinks(Sink infoLines, Sink warningLines) {
@@ -63,12 +72,32 @@ void DeletionLog::setSinks(Sink infoLines, Sink warningLines) {
 void DeletionLog::record(const QString& action, const QStringList& failures,
                          const QStringList& removedPaths, const QString& source, bool movedToTrash,
                          const std::optional<QString>& stoppedPath) {
-  QString summary = action + QStringLiteral(": ") + QString::number(removedPaths.size()) +
+  recordRemoval(action, failures, removedPaths, source, movedToTrash, stoppedPath, {}, {});
+}
+
+void DeletionLog::recordUninstall(const QString& action, const QStringList& failures,
+                                  const QStringList& removedPaths, bool movedToTrash,
+                                  const QString& removedPackage, const QString& removalCommand) {
+  recordRemoval(action, failures, removedPaths, QStringLiteral("Apps"), movedToTrash, std::nullopt,
+                removedPackage, removalCommand);
+}
+
+void DeletionLog::recordRemoval(const QString& action, const QStringList& failures,
+                                const QStringList& removedPaths, const QString& source,
+                                bool movedToTrash, const std::optional<QString>& stoppedPath,
+                                const QString& removedPackage, const QString& removalCommand) {
+  const qsizetype removed = removedPaths.size() + (removedPackage.isEmpty() ? 0 : 1);
+  QString summary = action + QStringLiteral(": ") + QString::number(removed) +
                     QStringLiteral(" removed (") + destination(movedToTrash) +
                     QStringLiteral("), ") + QString::number(failures.size()) +
                     QStringLiteral(" failed");
   if (stoppedPath) summary += QStringLiteral(", stopped part way");
   info(summary, source);
+  if (!removedPackage.isEmpty()) {
+    info(QStringLiteral("Removed package ") + removedPackage + QStringLiteral(" with ") +
+             toolOf(removalCommand) + QStringLiteral(": ") + removalCommand,
+         source);
+  }
   const QString verb =
       movedToTrash ? QStringLiteral("Moved to Trash: ") : QStringLiteral("Deleted permanently: ");
   for (const QString& path : removedPaths) info(verb + path, source);

@@ -24,6 +24,13 @@ class DeletionLog {
                      const QStringList& removedPaths, const QString& source, bool movedToTrash,
                      const std::optional<QString>& stoppedPath = std::nullopt);
 
+  // An uninstall: as `record`, and when a package tool removed the application, the package
+  // and the command that removed it, counted among the removed; the application's own entry
+  // is not a path that was moved or deleted then.
+  static void recordUninstall(const QString& action, const QStringList& failures,
+                              const QStringList& removedPaths, bool movedToTrash,
+                              const QString& removedPackage, const QString& removalCommand);
+
   // A removal done by running a tool: the command and what it returned, then one line per
   // path the command removes. A present `failureText` marks a failed command. Tag
   // "Cleaner".
@@ -36,6 +43,12 @@ class DeletionLog {
   // last reported and the error. Written under `source` as tag.
   static void recordFailedClean(const QString& action, const QString& source, bool toTrash,
                                 quint32 itemsDone, qint64 bytesFreed, const QString& error);
+
+ private:
+  static void recordRemoval(const QString& action, const QStringList& failures,
+                            const QStringList& removedPaths, const QString& source,
+                            bool movedToTrash, const std::optional<QString>& stoppedPath,
+                            const QString& removedPackage, const QString& removalCommand);
 };
 
 }  // namespace zt::app

@@ -315,7 +315,7 @@ TEST_F(AppsPage, InstalledListAndTheWideSheet) {
       {"\tBlocked: /a (protected)", "\tBlocked: /b (protected)", "\tBlocked: /c (protected)",
        "\tBlocked: /d (protected)", "\tBlocked: /e (protected)", "\tBlocked: /f (protected)",
        "\tBlocked: /g (protected)"},
-      {studioPath + "/"}, true));
+      {studioPath + "/"}, true, QString(), QString()));
   core->uninstall->finish();
   ASSERT_TRUE(pumpUntil([&] { return uninstall->state().status == UninstallStatus::complete; }));
   pump(20);
@@ -591,8 +591,8 @@ TEST_F(LinuxAppsPage, TheSheetShowsTheCommandAndSaysHowTheRemovalEnded) {
   ASSERT_NE(find(QStringLiteral("apps.sheet.command")), nullptr);
   lookAt(QStringLiteral("sheet-linux-plan"));
 
-  answerUninstall(
-      UninstallResultData(0, 0, 1, {"The administrator prompt was dismissed"}, {}, true));
+  answerUninstall(UninstallResultData(0, 0, 1, {"The administrator prompt was dismissed"}, {}, true,
+                                      QString(), QString()));
   EXPECT_EQ(AppsScope::shared().sheet().completeTitle, "Not uninstalled");
   EXPECT_EQ(AppsScope::shared().sheet().errorText, "The administrator prompt was dismissed");
   EXPECT_EQ(AppsScope::shared().sheet().freedText, "");
@@ -600,13 +600,16 @@ TEST_F(LinuxAppsPage, TheSheetShowsTheCommandAndSaysHowTheRemovalEnded) {
   click(QStringLiteral("apps.sheet.done"));
 
   startUninstall(gallery);
-  answerUninstall(UninstallResultData(0, 0, 1, {"pkexec is not installed"}, {}, true));
+  answerUninstall(
+      UninstallResultData(0, 0, 1, {"pkexec is not installed"}, {}, true, QString(), QString()));
   EXPECT_EQ(AppsScope::shared().sheet().errorText, "pkexec is not installed");
   lookAt(QStringLiteral("sheet-linux-missing-tool"));
   click(QStringLiteral("apps.sheet.done"));
 
   startUninstall(gallery);
-  answerUninstall(UninstallResultData(524288, 1, 0, {}, {gallery}, true));
+  // The package tool removed it: the entry is not a path the uninstall moved.
+  answerUninstall(UninstallResultData(524288, 1, 0, {}, {}, true, "image-gallery",
+                                      "pkexec /usr/bin/apt-get remove --yes -- image-gallery"));
   EXPECT_EQ(AppsScope::shared().sheet().completeTitle, "Uninstall complete");
   lookAt(QStringLiteral("sheet-linux-complete"));
   click(QStringLiteral("apps.sheet.done"));

@@ -211,8 +211,8 @@ TEST_F(UninstallTest, ConfirmRecordsAndRescans) {
   QFuture<void> done = notifier.confirmUninstall();
   EXPECT_EQ(notifier.state().status, UninstallStatus::uninstalling);
   EXPECT_EQ(core->calls.last(), "uninstall Tool /Applications/Tool.app [/c/tool] delete");
-  core->uninstall.answer(
-      UninstallResultData(4196, 2, 0, {}, {"/Applications/Tool.app/", "/c/tool"}, false));
+  core->uninstall.answer(UninstallResultData(4196, 2, 0, {}, {"/Applications/Tool.app/", "/c/tool"},
+                                             false, QString(), QString()));
   ASSERT_TRUE(settle(done));
   EXPECT_EQ(notifier.state().status, UninstallStatus::complete);
   EXPECT_TRUE(notifier.state().appRemoved());
@@ -226,8 +226,8 @@ TEST_F(UninstallTest, ResultWithoutTheBundleIsNotRemoved) {
   UninstallNotifier& notifier = make();
   open(notifier, tool, {});
   QFuture<void> done = notifier.confirmUninstall();
-  core->uninstall.answer(
-      UninstallResultData(0, 0, 1, {"\tBlocked: /Applications/Tool.app (protected)"}, {}, true));
+  core->uninstall.answer(UninstallResultData(
+      0, 0, 1, {"\tBlocked: /Applications/Tool.app (protected)"}, {}, true, QString(), QString()));
   ASSERT_TRUE(settle(done));
   EXPECT_FALSE(notifier.state().appRemoved());
   EXPECT_EQ(feedback->events, QStringList{"activity Tool 0 warning"});
@@ -287,10 +287,17 @@ TEST(UninstallState, ButtonWaitsForTheRunningApp) {
 TEST(UninstallState, TrailingSeparatorsAndEmptyAppPath) {
   UninstallState state;
   state.appPath = "/Applications/Tool.app";
-  state.result = UninstallResultData(0, 1, 0, {}, {"/Applications/Tool.app//"}, true);
+  state.result =
+      UninstallResultData(0, 1, 0, {}, {"/Applications/Tool.app//"}, true, QString(), QString());
   EXPECT_TRUE(state.appRemoved());
-  state.result = UninstallResultData(0, 1, 0, {}, {"/Applications/Tool.app.old"}, true);
+  state.result =
+      UninstallResultData(0, 1, 0, {}, {"/Applications/Tool.app.old"}, true, QString(), QString());
   EXPECT_FALSE(state.appRemoved());
+  // A package tool removed the application; its entry (a -common package's) may stay.
+  state.appPath = "/usr/share/applications/zta-vi.desktop";
+  state.result = UninstallResultData(0, 1, 0, {}, {}, true, "zta-vi",
+                                     "pkexec /usr/bin/apt-get remove --yes -- zta-vi");
+  EXPECT_TRUE(state.appRemoved());
   state.appPath.clear();
   EXPECT_TRUE(state.appRemoved());
 }

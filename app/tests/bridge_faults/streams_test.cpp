@@ -271,8 +271,9 @@ TEST_F(StreamsTest, EmptyingTheTrashIsLogged) {
 
 TEST_F(StreamsTest, UninstallAndToolCommandsAreLogged) {
   LogCapture log;
-  fake.setReply(op::UninstallApp::kId,
-                replyBytes(0, UninstallResultData(5, 1, 0, {}, {"/Applications/X.app"}, true)));
+  fake.setReply(
+      op::UninstallApp::kId,
+      replyBytes(0, UninstallResultData(5, 1, 0, {}, {"/Applications/X.app"}, true, {}, {})));
   const auto uninstall =
       valueOf(BridgeService::uninstallApp(QString(), "/Applications/X.app", {}, true));
   EXPECT_EQ(uninstall.removedCount(), 1u);

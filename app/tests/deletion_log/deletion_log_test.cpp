@@ -30,6 +30,39 @@ TEST(DeletionLog, AnEmptyRecordStillSaysWhatHappened) {
   EXPECT_EQ(log.lines, QStringList{"INFO [Cleaner] Clean: 0 removed (to the Trash), 0 failed"});
 }
 
+// An uninstall says what was done: the package its tool removed, and the leftovers moved;
+// the application's entry (here a -common package's, still there) is never "moved".
+TEST(DeletionLog, AnUninstallNamesThePackageAndTheToolThatRemovedIt) {
+  struct Case {
+    const char* package;
+    const char* command;
+    QStringList lines;
+  } cases[] = {
+      {"zta-vi",
+       "pkexec /usr/bin/apt-get remove --yes -- zta-vi",
+       {"INFO [Apps] Uninstall ZTA Vi: 2 removed (to the Trash), 0 failed",
+        "INFO [Apps] Removed package zta-vi with apt-get: pkexec /usr/bin/apt-get remove --yes -- "
+        "zta-vi",
+        "INFO [Apps] Moved to Trash: /home/u/.config/zta-vi"}},
+      {"org.example.Paint",
+       "/usr/bin/flatpak uninstall --user --assumeyes -- org.example.Paint",
+       {"INFO [Apps] Uninstall ZTA Vi: 2 removed (to the Trash), 0 failed",
+        "INFO [Apps] Removed package org.example.Paint with flatpak: /usr/bin/flatpak uninstall "
+        "--user --assumeyes -- org.example.Paint",
+        "INFO [Apps] Moved to Trash: /home/u/.config/zta-vi"}},
+      {"",
+       "",
+       {"INFO [Apps] Uninstall ZTA Vi: 1 removed (to the Trash), 0 failed",
+        "INFO [Apps] Moved to Trash: /home/u/.config/zta-vi"}},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    DeletionLog::recordUninstall("Uninstall ZTA Vi", {}, {"/home/u/.config/zta-vi"}, true,
+                                 c.package, c.command);
+    EXPECT_EQ(log.lines, c.lines) << c.package;
+  }
+}
+
 TEST(DeletionLog, ASuccessfulCommandNamesEveryPathItRemoves) {
   LogCapture log;
   DeletionLog::recordCommand("Go cache", "go clean -modcache", "ignored", 0, std::nullopt, 1048576,

@@ -78,7 +78,8 @@ TEST(RecordsRoundTrip, ApplicationRecords) {
   ROUND_TRIP(InstalledAppData, {"X", "com.x", kText, "1.0", kMax, kMax, 200, ""});
   ROUND_TRIP(InstalledAppData, {"", "", "", "", 0, std::nullopt, 0, ""});
   ROUND_TRIP(LeftoverFileData, {leftover()});
-  ROUND_TRIP(UninstallResultData, {kMax, 1, 2, kTexts, kTexts, true});
+  ROUND_TRIP(UninstallResultData, {kMax, 1, 2, kTexts, kTexts, true, kText, kText});
+  ROUND_TRIP(UninstallResultData, {0, 0, 0, {}, {}, false, "", ""});
   ROUND_TRIP(StartupItemData, {"id", "Name", kText, 7, true, 4, "a | b", true});
   ROUND_TRIP(OrphanedAppData, {"com.gone", "Gone", {leftover()}, kMax});
   ROUND_TRIP(PrivacyPermissionData, {"kTCCServiceCamera", "Camera", {{"com.x", "X", true}}});

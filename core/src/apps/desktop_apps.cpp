@@ -68,8 +68,13 @@ bool regular_file(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
+bool try_exec_missing(const helpers::DesktopEntry& entry);
+
+// Desktops show an application entry that is neither NoDisplay nor Hidden and whose TryExec
+// program, when it names one, is installed.
 bool shown_application(const helpers::DesktopEntry& entry) {
-  return entry.value("Type") == "Application" && !entry.flag("NoDisplay") && !entry.flag("Hidden");
+  return entry.value("Type") == "Application" && !entry.flag("NoDisplay") &&
+         !entry.flag("Hidden") && !try_exec_missing(entry);
 }
 
 // The user's own entry takes from the entry it overrides who installed the application: the
@@ -102,6 +107,38 @@ std::optional<fs::path> program_place(const std::string& program) {
     if (fs::exists(place, error)) return place;
   }
   return std::nullopt;
+}
+
+bool executable_file(const fs::path& path) {
+  std::error_code error;
+  const auto status = fs::status(path, error);
+  constexpr auto kAnyExecute =
+      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  return !error && fs::is_regular_file(status) &&
+         (status.permissions() & kAnyExecute) != fs::perms::none;
+}
+
+// Where a program that an entry names without a path is looked up: the folders of PATH, as
+// desktops look, and the system's program folders, which the desktop session's PATH holds
+// even where this program was started with a shorter one.
+std::vector<fs::path> search_folders() {
+  std::vector<fs::path> folders;
+  for (const auto& folder : split(platform::environment().variable("PATH").value_or(""), ":")) {
+    if (folder.starts_with('/')) folders.push_back(system_place(folder));
+  }
+  for (const auto folder : kProgramFolders) folders.push_back(system_place(folder));
+  return folders;
+}
+
+// The entry names a TryExec program that is not there as an executable file.
+bool try_exec_missing(const helpers::DesktopEntry& entry) {
+  const auto program = entry.value("TryExec");
+  if (!program || program->empty()) return false;
+  if (program->starts_with('/')) return !executable_file(system_place(*program));
+  if (program->find('/') != std::string::npos) return true;
+  const auto folders = search_folders();
+  return std::none_of(folders.begin(), folders.end(),
+                      [&](const fs::path& folder) { return executable_file(folder / *program); });
 }
 
 // The file names below an applications folder that a desktop-file id may stand for: a "-" of
@@ -218,6 +255,7 @@ DesktopApp describe_desktop_app(const fs::path& path, const helpers::DesktopEntr
   const auto flatpak = entry.value("X-Flatpak").value_or("");
   const auto snap = entry.value("X-SnapInstanceName").value_or("");
   app.program = helpers::launched_program(helpers::exec_words(entry.value("Exec").value_or("")));
+  app.tryExecMissing = try_exec_missing(entry);
   const auto& program = app.program;
   if (!flatpak.empty() || folder.origin == EntryOrigin::Flatpak) {
     app.origin = EntryOrigin::Flatpak;

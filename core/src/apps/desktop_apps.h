@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "helpers/desktop_entry.h"
+#include "desktop_entry/desktop_entry.h"
 
 namespace zt::apps {
 
@@ -51,6 +51,9 @@ struct DesktopApp {
   // The user's own entry hides the application (NoDisplay or Hidden): it is still installed,
   // so it stays listed when an installed package, Flatpak or snap owns it.
   bool hidden = false;
+  // The entry's TryExec program is not installed (its package was removed while the entry's
+  // package stays): desktops hide it, and it launches nothing that could be removed.
+  bool tryExecMissing = false;
 };
 
 // What `entry` at `path`, found in `folder`, describes.
@@ -59,7 +62,8 @@ DesktopApp describe_desktop_app(const std::filesystem::path& path,
                                 std::string id);
 
 // The applications of every folder: one per desktop-file id, the first folder's entry of an id
-// counting alone; kept when it is of Type=Application and neither NoDisplay nor Hidden, except
+// counting alone; kept when it is of Type=Application, neither NoDisplay nor Hidden, and its
+// TryExec program (where it names one, looked up as desktops do) is installed, except
 // that the user's own entry that hides a shown entry of another folder is kept as `hidden`.
 std::vector<DesktopApp> scan_desktop_apps();
 

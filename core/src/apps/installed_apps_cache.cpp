@@ -2,8 +2,8 @@
 
 #include "apps/installed_apps.h"
 #include "apps/name_rules.h"
+#include "desktop_entry/desktop_entry.h"
 #include "engines/apps_engine.h"
-#include "helpers/desktop_entry.h"
 
 namespace zt::apps {
 namespace {

@@ -306,6 +306,7 @@ LinuxRemoval remove_linux_application(const std::string& appPath, const LinuxRem
     return removal;
   }
   const auto tool = *removal_command(plan);
+  removal.command = shown_removal(tool);
   const auto bytes = linux_application_size(appPath, plan.target);
   const auto run =
       tool.administrator ? command::run_as_administrator(tool.command) : run_as_user(tool.command);

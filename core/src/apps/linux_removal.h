@@ -49,6 +49,11 @@ struct RemovalCommand {
 };
 std::optional<RemovalCommand> removal_command(const LinuxRemovalPlan& plan);
 
+// The command as it will run: its program resolved, and through pkexec unless this process
+// already is the administrator. A missing tool is named when the removal runs; until then
+// the line shows its bare name.
+std::string shown_removal(const RemovalCommand& removal);
+
 // True when the plan would remove this program itself: the package that owns its executable,
 // the Flatpak or snap it runs as, or the AppImage it was started from.
 bool is_own_linux_application(const LinuxRemovalPlan& plan);
@@ -60,6 +65,8 @@ struct LinuxRemoval {
   bool removed = false;
   std::uint64_t freedBytes = 0;
   std::vector<std::string> lines;
+  // The package tool's removal that ran (shown_removal), empty when none ran.
+  std::string command;
 };
 
 // The packages besides `package` that apt would remove with it, from its simulated removal;

@@ -11,7 +11,7 @@
 #include "apps/name_rules.h"
 #include "apps/startup_items.h"
 #include "command/command_runner.h"
-#include "helpers/desktop_entry.h"
+#include "desktop_entry/desktop_entry.h"
 #include "helpers/dir_entries.h"
 #include "helpers/home_folders.h"
 #include "helpers/path_text.h"

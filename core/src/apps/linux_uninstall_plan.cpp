@@ -116,7 +116,9 @@ bool user_flatpak(const DesktopApp& app) {
 
 std::optional<LinuxRemovalPlan> entry_plan(const fs::path& path) {
   const auto app = read_desktop_app(path);
-  if (!app) return std::nullopt;
+  // An entry whose TryExec program is gone stands for nothing installed: its own package
+  // (a -common package that ships it beside the program's) is not the application.
+  if (!app || app->tryExecMissing) return std::nullopt;
   switch (app->origin) {
     case EntryOrigin::Flatpak:
       // The id is checked before flatpak is asked about it.
@@ -140,9 +142,13 @@ bool fits(const LinuxRemovalPlan& plan) {
   return plausible_package_name(plan.target);
 }
 
-// The command as it will run: its program resolved, and through pkexec unless this process
-// already is the administrator. A missing tool is named when the removal runs; until then
-// the line shows its bare name.
+bool name_character(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("._+-:@~").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
 std::string shown_removal(const RemovalCommand& removal) {
   auto shown = removal.command;
   if (removal.administrator) {
@@ -159,13 +165,6 @@ std::string shown_removal(const RemovalCommand& removal) {
     shown.program = program.value().native();
   return command::shown_command(shown);
 }
-
-bool name_character(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         std::string_view("._+-:@~").find(c) != std::string_view::npos;
-}
-
-}  // namespace
 
 bool plausible_package_name(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameBytes || name.front() == '-' || name.front() == '.') {

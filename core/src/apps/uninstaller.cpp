@@ -270,11 +270,19 @@ bool record_linux_removal(const std::string& appPath, bridge::UninstallResultDat
   auto removal = remove_linux_application(appPath, *plan);
   for (auto& line : removal.lines) fail(std::move(line));
   if (!removal.removed) return false;
-  result.removedPaths.push_back(appPath);
   ++result.removedCount;
-  if (plan->kind == RemovalKind::AppImage && plan->target != appPath) {
-    result.removedPaths.push_back(plan->target);
-    ++result.removedCount;
+  if (plan->kind == RemovalKind::AppImage) {
+    // The AppImage and its launcher went to the Trash.
+    result.removedPaths.push_back(appPath);
+    if (plan->target != appPath) {
+      result.removedPaths.push_back(plan->target);
+      ++result.removedCount;
+    }
+  } else {
+    // The package tool removed the application, its entry with it or not (an entry that a
+    // -common package ships stays): what was done is the package's removal, not the entry's.
+    result.removedPackage = helpers::lossy_utf8(plan->target);
+    result.removalCommand = helpers::lossy_utf8(removal.command);
   }
   result.freedBytes += removal.freedBytes;
   return true;

@@ -80,7 +80,12 @@ TEST_F(LinuxRemovalTest, APackageIsRemovedThroughThePromptAndCheckedBeforeItsLef
 
   const auto result = uninstall_application("Image Viewer", gallery(), {config}, true);
   EXPECT_EQ(result.failures, std::vector<std::string>{});
-  EXPECT_EQ(result.removedPaths, (std::vector<std::string>{gallery(), config}));
+  // The package's tool removed the application, its entry with it: the entry is no path the
+  // uninstall moved.
+  EXPECT_EQ(result.removedPackage, kTarget);
+  EXPECT_EQ(result.removalCommand, removal());
+  EXPECT_EQ(result.removedCount, 2u);
+  EXPECT_EQ(result.removedPaths, (std::vector<std::string>{config}));
   EXPECT_EQ(result.freedBytes, 512u * 1024 + 10);
   EXPECT_EQ(trash_.moved, std::vector<std::string>{config}) << "the entry is the package's";
   const auto lines = callLines();
@@ -164,7 +169,10 @@ TEST_F(LinuxRemovalTest, HowThePromptAndTheToolEndedIsSaidInPlainWords) {
     const auto result = uninstall_application("Image Viewer", gallery(), {config}, true);
     EXPECT_EQ(result.failures, failures) << label;
     EXPECT_EQ(result.failedCount, failures.size()) << label;
-    EXPECT_EQ(!result.removedPaths.empty() && result.removedPaths.front() == gallery(), removed)
+    EXPECT_EQ(result.removedPackage, removed ? kTarget : "") << label;
+    EXPECT_EQ(result.removalCommand, removed ? removal() : "") << label;
+    EXPECT_EQ(result.removedPaths,
+              removed ? std::vector<std::string>{config} : std::vector<std::string>{})
         << label;
     EXPECT_EQ(result.freedBytes, removed ? 512u * 1024 + 10 : 0u) << label;
     EXPECT_EQ(fs::exists(config), !removed) << label << ": leftovers wait for the removal";
@@ -181,6 +189,7 @@ TEST_F(LinuxRemovalTest, APackageThatWouldTakeOthersWithItIsNotRemoved) {
             std::vector<std::string>{"Removing image-gallery:amd64 would also remove photo-suite, "
                                      "gallery-plugins"});
   EXPECT_TRUE(result.removedPaths.empty());
+  EXPECT_EQ(result.removedPackage, "");
   EXPECT_FALSE(called(removal())) << "no prompt is shown";
 
   runner_.answer(kSimulate, "", kExit100, "E: Unable to locate package image-gallery:amd64\n");
@@ -207,7 +216,9 @@ TEST_F(LinuxRemovalTest, AsTheAdministratorTheToolRunsWithoutThePrompt) {
   runner_.answer(tool("apt-get") + " remove --yes -- " + kTarget, "");
   runner_.answer(kPresence, "", kExit1, "dpkg-query: no packages found matching " + kTarget + "\n");
   const auto result = uninstall_application("Image Viewer", gallery(), {}, true);
-  EXPECT_EQ(result.removedPaths, std::vector<std::string>{gallery()});
+  EXPECT_EQ(result.removedPackage, kTarget);
+  EXPECT_EQ(result.removalCommand, tool("apt-get") + " remove --yes -- " + kTarget);
+  EXPECT_TRUE(result.removedPaths.empty());
   EXPECT_FALSE(called(removal()));
 }
 
@@ -255,7 +266,8 @@ TEST_F(LinuxRemovalTest, EachKindRunsItsOwnRemovalAndAsksItsOwnTool) {
     runner_.answer(removal, "");
     const auto result = uninstall_application(label, entry, {}, true);
     EXPECT_EQ(result.failures, std::vector<std::string>{}) << label;
-    EXPECT_EQ(result.removedPaths, std::vector<std::string>{entry}) << label;
+    EXPECT_TRUE(result.removedPaths.empty()) << label;
+    EXPECT_EQ(result.removalCommand, removal) << label;
     EXPECT_TRUE(called(removal)) << label;
   }
 }
@@ -291,7 +303,8 @@ TEST_F(LinuxRemovalTest, DataTheToolTookAlongIsNeitherRemovedAgainNorMissing) {
 
   const auto result = uninstall_application("Chat", entry, {snapData, config}, true);
   EXPECT_EQ(result.failures, std::vector<std::string>{});
-  EXPECT_EQ(result.removedPaths, (std::vector<std::string>{entry, config}));
+  EXPECT_EQ(result.removedPaths, (std::vector<std::string>{config}));
+  EXPECT_EQ(result.removedPackage, "chat-app");
   EXPECT_EQ(result.freedBytes, 3000u + 10);
 }
 
@@ -325,7 +338,9 @@ TEST_F(LinuxRemovalTest, AUserFlatpakIsLeftToFlatpakAndItsDataGoesAfterwards) {
                  "error: org.example.Notes/*unspecified*/*unspecified* not installed\n");
 
   const auto result = uninstall_application("Notes", entry.string(), {dataFolder, inside}, true);
-  EXPECT_EQ(result.removedPaths, (std::vector<std::string>{entry.string(), dataFolder}));
+  EXPECT_EQ(result.removedPaths, (std::vector<std::string>{dataFolder}));
+  EXPECT_EQ(result.removedPackage, "org.example.Notes");
+  EXPECT_EQ(result.removalCommand, uninstall);
   EXPECT_EQ(result.failures,
             std::vector<std::string>{"\tBlocked: " + inside + " (managed by Flatpak)"});
   EXPECT_EQ(result.freedBytes, 2'000'000u + 10);

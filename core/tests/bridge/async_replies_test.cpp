@@ -70,7 +70,7 @@ TEST_F(AsyncReplies, ApplicationOperationsAnswerOnTheirPorts) {
   const Bytes nothing = concat({textBytes("Foo"), textBytes(""), Bytes{0, 0, 0, 0}, Bytes{1}});
   core.callAsync(kUninstallApp, 508, nothing);
   const Bytes empty = concat({u64Bytes(0), Bytes{0, 0, 0, 0}, Bytes{0, 0, 0, 0}, Bytes{0, 0, 0, 0},
-                              Bytes{0, 0, 0, 0}, Bytes{1}});
+                              Bytes{0, 0, 0, 0}, Bytes{1}, textBytes(""), textBytes("")});
   EXPECT_EQ(recorder.waitFor(508, 1), std::vector<Bytes>{reply(0, empty)});
 }
 

@@ -1,4 +1,4 @@
-#include "helpers/desktop_entry.h"
+#include "desktop_entry/desktop_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,12 @@
 #include <QStringList>
 #include <optional>
 
+#include "desktop_entry/desktop_entry.h"
+
+// The reading of desktop entries and the rules of their Exec lines are the core's
+// (desktop_entry/desktop_entry.h, shared by both): this is the application page's view of
+// them in Qt's types, and the field codes of a launch, which only the page needs.
+
 namespace zt::app::apps {
 
 // What the applications page reads of a desktop entry's main group.
@@ -19,6 +25,7 @@ struct DesktopEntryFields {
 
 // The fields of the "[Desktop Entry]" group; localised keys and other groups are passed over.
 DesktopEntryFields parseDesktopEntryFields(const QString& text);
+DesktopEntryFields desktopEntryFieldsOf(const helpers::DesktopEntry& entry);
 
 // The fields of the entry at `path`; empty when it cannot be read or is far too large to be
 // an entry.

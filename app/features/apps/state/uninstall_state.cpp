@@ -35,7 +35,7 @@ int UninstallState::removalCount() const {
 
 bool UninstallState::appRemoved() const {
   if (!result) return false;
-  if (appPath.isEmpty()) return true;
+  if (appPath.isEmpty() || !result->removedPackage().isEmpty()) return true;
   const QString app = withoutTrailingSeparators(appPath);
   for (const QString& removed : result->removedPaths()) {
     if (withoutTrailingSeparators(removed) == app) return true;

@@ -9,6 +9,9 @@
 
 namespace zt::helpers {
 
+// Desktop entries as the freedesktop.org rules read them, in plain C++: the one reader of
+// the core's launcher scans and of App's launcher, icon and running check.
+
 // The [Desktop Entry] group of a desktop-entry file. Keys keep their full names, so a
 // localised key ("Name[de]") is its own key; the first of repeated keys counts.
 class DesktopEntry {
@@ -39,5 +42,8 @@ std::vector<std::string> exec_words(std::string_view exec);
 // is handed. Empty when the words name no more than a shell or an interpreter (its "-c" or
 // "-m" code, a field code in place of the script), never the shell or interpreter itself.
 std::string launched_program(const std::vector<std::string>& words);
+
+// Whether a program's file name is that of a shell or of a script interpreter.
+bool is_shell_or_interpreter(std::string_view name);
 
 }  // namespace zt::helpers

@@ -1,4 +1,4 @@
-#include "helpers/desktop_entry.h"
+#include "desktop_entry/desktop_entry.h"
 
 #include <algorithm>
 #include <array>
@@ -272,5 +272,9 @@ std::string program_of(const std::vector<std::string>& words, int depth) {
 }  // namespace
 
 std::string launched_program(const std::vector<std::string>& words) { return program_of(words, 0); }
+
+bool is_shell_or_interpreter(std::string_view name) {
+  return is_shell(name) || is_interpreter(name);
+}
 
 }  // namespace zt::helpers
