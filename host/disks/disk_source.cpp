@@ -27,6 +27,7 @@ void applyUsage(QVariantMap& volume, const UsageReader& usage) {
   const QString mountPoint = volume.value(QStringLiteral("mountPoint")).toString();
   if (mountPoint.isEmpty()) return;
   const auto figures = usage ? usage(mountPoint) : std::nullopt;
+  volume.insert(QStringLiteral("usageKnown"), figures.has_value());
   if (figures) volume.insert(QStringLiteral("totalSize"), figures->total);
   volume.insert(QStringLiteral("usedSize"), figures ? figures->used : qint64(0));
   volume.insert(QStringLiteral("freeSize"), figures ? figures->free : qint64(0));

@@ -8,12 +8,25 @@
 
 namespace zt::host {
 
+// A listing of the disks, or the result map that says why there is none.
+struct DiskListing {
+  QVariantList disks;
+  QVariantMap failure;  // empty when the listing was read
+
+  bool failed() const { return !failure.isEmpty(); }
+  static DiskListing failed(QVariantMap why) { return {{}, std::move(why)}; }
+};
+
 // Disks and volumes of the machine. Called on background threads.
 class DiskSource {
  public:
   virtual ~DiskSource() = default;
-  // Disk maps {deviceNode, name, size, type, protocol, volumes: [volume maps]}.
+  // Disk maps {deviceNode, name, size, type, protocol, volumes: [volume maps]}; empty when
+  // they cannot be read.
   virtual QVariantList listDisks() = 0;
+  // The listing with the reason when it could not be read; a source that cannot tell has
+  // only its list.
+  virtual DiskListing readDisks() { return {listDisks(), {}}; }
   // The platform tool's raw information about one device node; empty on failure.
   virtual QVariantMap volumeInfo(const QString& deviceNode) = 0;
   virtual QVariantMap mount(const QString& deviceNode) = 0;
@@ -36,7 +49,8 @@ std::optional<VolumeUsage> statVolumeUsage(const QString& mountPoint);
 VolumeUsage volumeUsageOf(qint64 fragmentSize, qint64 blocks, qint64 freeBlocks,
                           qint64 availableBlocks);
 
-// Applies the usage of a mounted volume to its map (totalSize, usedSize, freeSize).
+// Applies the usage of a mounted volume to its map (totalSize, usedSize, freeSize), and
+// whether it could be read (usageKnown; used and free stay 0 when not).
 void applyUsage(QVariantMap& volume, const UsageReader& usage);
 
 // Every device node (disks and volumes) and every mount point of a listing.

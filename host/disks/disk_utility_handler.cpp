@@ -92,8 +92,22 @@ void DiskUtilityHandler::route(const zmkit::MethodCall& call, const zmkit::Metho
 }
 
 void DiskUtilityHandler::handleListDisks(const zmkit::MethodResult& result) {
-  answerOnBackground(weak_from_this(), result, QVariantList(),
-                     [](DiskUtilityHandler& self) { return self.source_->listDisks(); });
+  // A listing that could not be read is an error with its reason, never an empty list.
+  std::weak_ptr<DiskUtilityHandler> weak = weak_from_this();
+  hostPool().start([weak, result] {
+    const auto self = weak.lock();
+    if (!self) {
+      result.success(QVariantList());
+      return;
+    }
+    const DiskListing listing = self->source_->readDisks();
+    if (listing.failed()) {
+      result.error(listing.failure.value(QStringLiteral("code")).toString(),
+                   listing.failure.value(QStringLiteral("message")).toString(), listing.failure);
+    } else {
+      result.success(listing.disks);
+    }
+  });
 }
 
 void DiskUtilityHandler::handleGetVolumeInfo(const QString& deviceNode,
@@ -110,11 +124,12 @@ void DiskUtilityHandler::runVolumeAction(const QString& deviceNode, VolumeAction
   answerOnBackground(weak_from_this(), result, noResponseResult(),
                      [deviceNode, action, successCode](DiskUtilityHandler& self) {
                        // Only a device of the current listing reaches the tool.
-                       const QVariantList disks = self.source_->listDisks();
-                       if (!listedDeviceNodes(disks).contains(deviceNode))
+                       const DiskListing listing = self.source_->readDisks();
+                       if (listing.failed()) return listing.failure;
+                       if (!listedDeviceNodes(listing.disks).contains(deviceNode))
                          return unknownDeviceResult();
                        return namedSuccess(((*self.source_).*action)(deviceNode), successCode,
-                                           listedName(disks, deviceNode));
+                                           listedName(listing.disks, deviceNode));
                      });
 }
 

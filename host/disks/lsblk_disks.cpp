@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 #include "channels/result_map.h"
 
@@ -30,36 +31,84 @@ QString text(const QJsonObject& device, const char* key) {
   return device.value(QLatin1String(key)).toString().trimmed();
 }
 
-// The mount point a volume is shown with. lsblk lists every place a file system is mounted
-// (bind mounts of the root file system too: ["/run/netns", "/"]); the root wins, so the
-// system's own volume reads as itself. Swap shows as "[SWAP]": not a place in the file tree.
-QString mountPointOf(const QJsonObject& device) {
+// The places in the file tree where lsblk lists the device mounted, in lsblk's order.
+QStringList placesOf(const QJsonObject& device) {
   QStringList places;
   for (const QJsonValue& value : device.value(QLatin1String("mountpoints")).toArray()) {
     places.append(value.toString());
   }
   places.append(device.value(QLatin1String("mountpoint")).toString());
+  return places;
+}
+
+// The mount point a volume is shown with: the one the user knows. lsblk lists every place a
+// file system is mounted, bind mounts included, in no telling order (["/run/netns", "/"]).
+// The root wins, so the system's own volume reads as itself; otherwise the place where the file
+// system itself was mounted first (the mount table's earliest place that shows the whole file
+// system), not a later bind mount of it or of one of its folders. Swap shows as "[SWAP]": not a
+// place in the file tree.
+QString mountPointOf(const QJsonObject& device, const QList<MountEntry>& mounts) {
+  QStringList places = placesOf(device);
+  places.erase(std::remove_if(places.begin(), places.end(),
+                              [](const QString& place) { return !place.startsWith(u'/'); }),
+               places.end());
+  if (places.isEmpty()) return QString();
   if (places.contains(QStringLiteral("/"))) return QStringLiteral("/");
-  for (const QString& place : places) {
-    if (place.startsWith(QLatin1Char('/'))) return place;
+  QString firstMounted;
+  for (const MountEntry& mount : mounts) {
+    if (!places.contains(mount.mountPoint)) continue;
+    if (mount.root == QLatin1String("/")) return mount.mountPoint;
+    if (firstMounted.isEmpty()) firstMounted = mount.mountPoint;
   }
-  return QString();
+  return firstMounted.isEmpty() ? places.first() : firstMounted;
+}
+
+// The partition type of an EFI system partition: its GPT type and its MBR type.
+constexpr QLatin1StringView kEspGptType("c12a7328-f81f-11d2-ba4b-00a0c93ec93b");
+constexpr QLatin1StringView kEspMbrType("0xef");
+
+// The firmware's boot partition: by its partition type, or, where lsblk cannot read that (no
+// device database), a FAT file system at one of the places the ESP is mounted at.
+bool isEfiSystemPartition(const QJsonObject& device, const QString& fsType,
+                          const QString& mountPoint) {
+  const QString type = text(device, "parttype").toLower();
+  if (type == kEspGptType || type == kEspMbrType) return true;
+  static const QStringList kEspPlaces{QStringLiteral("/boot/efi"), QStringLiteral("/efi"),
+                                      QStringLiteral("/boot")};
+  return type.isEmpty() && fsType == QLatin1String("vfat") && kEspPlaces.contains(mountPoint);
 }
 
 // What every volume of one disk shares.
 struct DiskContext {
   const UsageReader& usage;
-  const QHash<QString, QString>& mounted;
+  const QList<MountEntry>& mounts;
   bool ejectable = false;
 };
 
+// The role a volume plays for the system, and what follows from it: the ESP ("EFI") and swap
+// ("Swap") are the system's to manage, never offered for unmounting. Swap holds no file system:
+// it is never mounted, and while the system uses it, it is "in use as swap".
+void applyRole(QVariantMap& volume, const QJsonObject& device, const QString& fsType) {
+  const QString mountPoint = volume.value(QStringLiteral("mountPoint")).toString();
+  const bool activeSwap = placesOf(device).contains(QStringLiteral("[SWAP]"));
+  QString role;
+  if (isEfiSystemPartition(device, fsType, mountPoint)) {
+    role = QStringLiteral("EFI");
+  } else if (activeSwap || fsType == QLatin1String("swap")) {
+    role = QStringLiteral("Swap");
+  }
+  volume.insert(QStringLiteral("role"), role);
+  volume.insert(QStringLiteral("isSystemVolume"), !role.isEmpty());
+  volume.insert(QStringLiteral("swapActive"), activeSwap);
+}
+
 QVariantMap volumeMap(const QJsonObject& device, const DiskContext& disk) {
-  const QString mountPoint = mountPointOf(device);
+  const QString mountPoint = mountPointOf(device, disk.mounts);
   QString name = text(device, "label");
   if (name.isEmpty()) name = text(device, "partlabel");
   if (name.isEmpty()) name = text(device, "name");
   QString fsType = text(device, "fstype");
-  if (fsType.isEmpty() && !mountPoint.isEmpty()) fsType = disk.mounted.value(mountPoint);
+  if (fsType.isEmpty() && !mountPoint.isEmpty()) fsType = mountedType(disk.mounts, mountPoint);
   QVariantMap volume{
       {QStringLiteral("deviceNode"), text(device, "path")},
       {QStringLiteral("name"), name},
@@ -77,8 +126,8 @@ QVariantMap volumeMap(const QJsonObject& device, const DiskContext& disk) {
       {QStringLiteral("uuid"), text(device, "uuid")},
       {QStringLiteral("ejectable"), disk.ejectable},
       // Linux has no free-space wipe of its own: the page says so before offering one.
-      {QStringLiteral("canWipeFreeSpace"), false},
-      {QStringLiteral("role"), QString()}};
+      {QStringLiteral("canWipeFreeSpace"), false}};
+  applyRole(volume, device, fsType);
   applyUsage(volume, disk.usage);
   return volume;
 }
@@ -134,16 +183,16 @@ bool isListedDisk(const QJsonObject& device) {
 }  // namespace
 
 QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage,
-                             const QHash<QString, QString>& mounted) {
+                             const QList<MountEntry>& mounts) {
   const QJsonArray devices =
       QJsonDocument::fromJson(json).object().value(QLatin1String("blockdevices")).toArray();
   QVariantList disks;
   for (const QJsonValue& entry : devices) {
     const QJsonObject device = entry.toObject();
     if (!isListedDisk(device)) continue;
-    const DiskContext disk{usage, mounted, removable(device)};
+    const DiskContext disk{usage, mounts, removable(device)};
     QVariantList volumes;
-    if (!text(device, "fstype").isEmpty() || !mountPointOf(device).isEmpty()) {
+    if (!text(device, "fstype").isEmpty() || !mountPointOf(device, mounts).isEmpty()) {
       volumes.append(volumeMap(device, disk));
     }
     collectVolumes(device.value(QLatin1String("children")).toArray(), disk, volumes);
@@ -159,18 +208,27 @@ QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage,
   return disks;
 }
 
-QHash<QString, QString> mountedFileSystems(const QByteArray& mountTable) {
-  QHash<QString, QString> types;
-  for (const QByteArray& line : mountTable.split('\n')) {
+QList<MountEntry> parseMountInfo(const QByteArray& mountInfo) {
+  QList<MountEntry> mounts;
+  for (const QByteArray& line : mountInfo.split('\n')) {
     const QList<QByteArray> fields = line.simplified().split(' ');
-    if (fields.size() < 3) continue;
-    types.insert(unescapedMountField(fields.at(1)), QString::fromUtf8(fields.at(2)));
+    const qsizetype separator = fields.indexOf("-");
+    if (separator < 6 || separator + 1 >= fields.size()) continue;
+    mounts.append({unescapedMountField(fields.at(3)), unescapedMountField(fields.at(4)),
+                   QString::fromUtf8(fields.at(separator + 1))});
   }
-  return types;
+  return mounts;
+}
+
+QString mountedType(const QList<MountEntry>& mounts, const QString& mountPoint) {
+  for (auto mount = mounts.crbegin(); mount != mounts.crend(); ++mount) {
+    if (mount->mountPoint == mountPoint) return mount->fsType;
+  }
+  return QString();
 }
 
 QByteArray readMountTable() {
-  QFile table(QStringLiteral("/proc/self/mounts"));
+  QFile table(QStringLiteral("/proc/self/mountinfo"));
   if (!table.open(QIODevice::ReadOnly)) return {};
   return table.readAll();
 }
@@ -184,20 +242,28 @@ QVariantMap parseLsblkDeviceInfo(const QByteArray& json) {
   return info;
 }
 
-QVariantList LinuxDiskSource::listDisks() {
-  if (lsblk_.isEmpty()) return {};
+DiskListing LinuxDiskSource::readDisks() {
+  if (lsblk_.isEmpty()) return DiskListing::failed(commandNotFoundResult(QStringLiteral("lsblk")));
   const CommandOutput output =
-      runner_.run(lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-o"),
-                           QString::fromLatin1(kLsblkColumns)});
-  if (!output.started || output.exitCode != 0) return {};
-  return parseLsblkDisks(output.standardOutput, usage_,
-                         mountedFileSystems(mountTable_ ? mountTable_() : QByteArray()));
+      runner_.run(lsblk_,
+                  {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-o"),
+                   QString::fromLatin1(kLsblkColumns)},
+                  std::nullopt, lsblkDeadline_);
+  if (output.timedOut || !output.started || output.crashed || output.exitCode != 0) {
+    return DiskListing::failed(resultFromCommand(output));
+  }
+  return {parseLsblkDisks(output.standardOutput, usage_,
+                          parseMountInfo(mountTable_ ? mountTable_() : QByteArray())),
+          {}};
 }
+
+QVariantList LinuxDiskSource::listDisks() { return readDisks().disks; }
 
 QVariantMap LinuxDiskSource::volumeInfo(const QString& deviceNode) {
   if (lsblk_.isEmpty()) return {};
   const CommandOutput output = runner_.run(
-      lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-O"), deviceNode});
+      lsblk_, {QStringLiteral("-J"), QStringLiteral("-b"), QStringLiteral("-O"), deviceNode},
+      std::nullopt, lsblkDeadline_);
   if (!output.started || output.exitCode != 0) return {};
   return parseLsblkDeviceInfo(output.standardOutput);
 }

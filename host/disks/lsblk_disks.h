@@ -1,13 +1,30 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
+#include <QList>
+#include <chrono>
 #include <functional>
 
 #include "disks/disk_source.h"
 #include "platform/command_runner.h"
 
 namespace zt::host {
+
+// One mount of the mount table (/proc/self/mountinfo), in the table's order: the folder of
+// the file system that it shows ("/" for the whole file system, a folder for a bind mount of
+// it), where it shows it, and the file system's type.
+struct MountEntry {
+  QString root;
+  QString mountPoint;
+  QString fsType;
+};
+
+// The mounts of a mount table in /proc/self/mountinfo's form (blanks in paths written as octal
+// escapes); lines of another form are passed over.
+QList<MountEntry> parseMountInfo(const QByteArray& mountInfo);
+// The type of the file system mounted at `mountPoint`: a place mounted over keeps the last,
+// visible, type. Empty when nothing is mounted there.
+QString mountedType(const QList<MountEntry>& mounts, const QString& mountPoint);
 
 // Turns `lsblk -J -b -o <kLsblkColumns>` into disk maps. Top-level block devices become
 // disks (loop, zram and ram devices and devices of size 0 are left out); every device
@@ -18,20 +35,21 @@ namespace zt::host {
 // media, "hdd" for rotational media, else "ssd". Protocol: the transport as lsblk names
 // it ("sata", "usb", "nvme"), empty when unknown. The volumes of USB, removable and
 // hot-plug disks are ejectable. A volume mounted in several places (bind mounts) is shown at
-// "/" when that is one of them, and is then the boot volume; else at its first place. A
-// mounted volume whose type lsblk does not know (it reads the device database, which a
-// container or a missing udev leaves empty) takes the type of its mount point in `mounted`
-// (mount point → file-system type).
+// "/" when that is one of them, and is then the boot volume; else where the mount table shows
+// it mounted whole first. A mounted volume whose type lsblk does not know (it reads the device
+// database, which a container or a missing udev leaves empty) takes the type of its mount
+// point in `mounts`. The EFI system partition has the role "EFI", a swap area "Swap" (and
+// "swapActive" while the system uses it); both are system volumes. A mounted volume whose
+// usage cannot be read has "usageKnown" false.
 QVariantList parseLsblkDisks(const QByteArray& json, const UsageReader& usage,
-                             const QHash<QString, QString>& mounted = {});
+                             const QList<MountEntry>& mounts = {});
 inline constexpr const char* kLsblkColumns =
-    "NAME,PATH,TYPE,SIZE,MODEL,ROTA,TRAN,RM,RO,HOTPLUG,FSTYPE,LABEL,PARTLABEL,UUID,MOUNTPOINTS";
+    "NAME,PATH,TYPE,SIZE,MODEL,ROTA,TRAN,RM,RO,HOTPLUG,FSTYPE,LABEL,PARTLABEL,PARTTYPE,UUID,"
+    "MOUNTPOINTS";
+// lsblk answers at once; one that hangs (a device that does not answer) is stopped then.
+inline constexpr std::chrono::seconds kLsblkDeadline{15};
 
-// The file-system type of every mount point of a mount table (/proc/self/mounts: device,
-// mount point, type, ...; blanks in the mount point written as octal escapes). A mount
-// point mounted over keeps the last, visible, type.
-QHash<QString, QString> mountedFileSystems(const QByteArray& mountTable);
-// This system's mount table; empty when it cannot be read.
+// This system's mount table (/proc/self/mountinfo); empty when it cannot be read.
 QByteArray readMountTable();
 
 // The entry of one device of `lsblk -J -b -O <node>`, without its children.
@@ -47,14 +65,19 @@ class LinuxDiskSource final : public DiskSource {
                            QString lsblk = locateSystemTool(QStringLiteral("lsblk")),
                            QString udisksctl = locateSystemTool(QStringLiteral("udisksctl")),
                            UsageReader usage = statVolumeUsage,
-                           std::function<QByteArray()> mountTable = readMountTable)
+                           std::function<QByteArray()> mountTable = readMountTable,
+                           std::chrono::milliseconds lsblkDeadline = kLsblkDeadline)
       : runner_(runner),
         lsblk_(std::move(lsblk)),
         udisksctl_(std::move(udisksctl)),
         usage_(std::move(usage)),
-        mountTable_(std::move(mountTable)) {}
+        mountTable_(std::move(mountTable)),
+        lsblkDeadline_(lsblkDeadline) {}
 
   QVariantList listDisks() override;
+  // The listing, or why there is none: lsblk missing ("commandNotFound"), failing, or stopped
+  // at its deadline ("timedOut").
+  DiskListing readDisks() override;
   QVariantMap volumeInfo(const QString& deviceNode) override;
   QVariantMap mount(const QString& deviceNode) override;
   QVariantMap unmount(const QString& deviceNode) override;
@@ -69,6 +92,7 @@ class LinuxDiskSource final : public DiskSource {
   QString udisksctl_;
   UsageReader usage_;
   std::function<QByteArray()> mountTable_;
+  std::chrono::milliseconds lsblkDeadline_;
 };
 
 }  // namespace zt::host

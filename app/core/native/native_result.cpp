@@ -19,7 +19,7 @@ constexpr std::array<const char*, kNativeResultCodeCount> kNames{
     "diskEjected", "volumeMounted", "mountNeedsDiskManagement", "benchmarkComplete",
     "benchmarkCancelled", "benchmarkNeedsAdmin", "benchmarkFileFailed", "outOfMemory",
     "benchmarkWriteFailed", "freeSpaceUnknown", "notEnoughFreeSpace", "freeSpaceWiped",
-    "restorePointNotCreated", "restorePointsUnreadable",
+    "restorePointNotCreated", "restorePointsUnreadable", "timedOut",
 };
 // clang-format on
 
@@ -98,6 +98,8 @@ QString codedText(NativeResultCode code, const NativeResult& result, const AppLo
       return l10n.restoreResult_notCreated();
     case C::restorePointsUnreadable:
       return l10n.restoreResult_unreadable();
+    case C::timedOut:
+      return l10n.maintResult_timedOut(arg, number);
   }
   return {};
 }
@@ -135,6 +137,10 @@ NativeResult NativeResult::exception(const PlatformError& error) {
   if (error.code() == QStringLiteral("INVALID_ARGS")) known = NativeResultCode::invalidArguments;
   if (!known) return exception(error.text());
   NativeResult result;
+  if (error.details().typeId() == QMetaType::QVariantMap) {
+    result = fromMap(error.details().toMap()).value_or(NativeResult());
+    result.success = false;
+  }
   result.code = nativeResultCodeName(*known);
   result.message = error.message().isEmpty() ? error.code() : error.message();
   return result;

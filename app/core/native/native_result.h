@@ -50,9 +50,10 @@ enum class NativeResultCode {
   freeSpaceWiped,
   restorePointNotCreated,
   restorePointsUnreadable,
+  timedOut,
 };
 
-inline constexpr int kNativeResultCodeCount = 35;
+inline constexpr int kNativeResultCodeCount = 36;
 
 // The code whose name is exactly `name`; nullopt for an absent or unknown name.
 std::optional<NativeResultCode> parseNativeResultCode(const std::optional<QString>& name);
@@ -74,8 +75,9 @@ struct NativeResult {
 
   // A failed result for an error a channel call raised. A platform error whose code names
   // a result code (or is "INVALID_ARGS", taken as invalidArguments) keeps that code and its
-  // message (the code when the message is empty); any other error becomes "failed" with
-  // the error's text as message and detail.
+  // message (the code when the message is empty), and the arg, number and detail of a result
+  // map carried as its details; any other error becomes "failed" with the error's text as
+  // message and detail.
   static NativeResult exception(const PlatformError& error);
   static NativeResult exception(const QString& errorText);
 

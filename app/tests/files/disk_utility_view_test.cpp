@@ -62,5 +62,138 @@ TEST(VolumePanel, ShowsWhatTheLinuxHostReads) {
   }
 }
 
+// A finished speed test's figures and failure are shown on the card of the volume it measured;
+// a run under way shows on whichever mounted volume is selected.
+TEST(VolumePanel, ASpeedTestsOutcomeBelongsToItsVolume) {
+  const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(QStringLiteral("en"));
+  const auto mountedAt = [](const char* mountPoint) {
+    return Volume::fromMap(
+        {{"deviceNode", QStringLiteral("/dev/") + QString::fromLatin1(mountPoint + 1)},
+         {"mountPoint", QString::fromLatin1(mountPoint)},
+         {"isMounted", true},
+         {"totalSize", 100 * kGiB},
+         {"usedSize", 10 * kGiB},
+         {"freeSize", 90 * kGiB}});
+  };
+  const native::NativeResult failure =
+      native::NativeResult::exception(QStringLiteral("Bad state: noDirectory"));
+  const struct {
+    const char* what;
+    BenchmarkState bench;
+    const char* selected;
+    bool error, result, running;
+  } cases[] = {
+      {"failure, its volume",
+       {BenchmarkPhase::idle, std::nullopt, failure, "/vault"},
+       "/vault",
+       true,
+       false,
+       false},
+      {"failure, another volume",
+       {BenchmarkPhase::idle, std::nullopt, failure, "/vault"},
+       "/backup",
+       false,
+       false,
+       false},
+      {"figures, its volume",
+       {BenchmarkPhase::complete, BenchmarkResult{1, 2, 3, 4}, std::nullopt, "/vault"},
+       "/vault",
+       false,
+       true,
+       false},
+      {"figures, another volume",
+       {BenchmarkPhase::complete, BenchmarkResult{1, 2, 3, 4}, std::nullopt, "/vault"},
+       "/backup",
+       false,
+       false,
+       false},
+      {"running, another volume",
+       {BenchmarkPhase::sequentialRead, std::nullopt, std::nullopt, "/vault"},
+       "/backup",
+       false,
+       false,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DiskUtilityState state;
+    state.benchmark = c.bench;
+    state.selectedVolume = mountedAt(c.selected);
+    const DiskUtilityView view = diskUtilityView(state, false, *l);
+    EXPECT_EQ(!view.benchErrorText.isEmpty(), c.error);
+    EXPECT_EQ(view.benchHasResult, c.result);
+    EXPECT_EQ(view.benchRunning, c.running);
+  }
+}
+
+// What a volume of each role offers: the ESP and swap are the system's; swap in use says so;
+// usage that cannot be read is said, never shown as 0 B used of 0 B.
+TEST(VolumePanel, EachRoleOffersWhatItAllows) {
+  const std::unique_ptr<AppLocalizations> l = lookupAppLocalizations(QStringLiteral("en"));
+  const struct {
+    const char* what;
+    QVariantMap host;
+    const char* mountPoint;
+    bool unmount, mount, speedTest, usage;
+    const char* usageUnknown;
+  } cases[] = {
+      {"ESP",
+       {{"role", "EFI"},
+        {"isSystemVolume", true},
+        {"mountPoint", "/boot/efi"},
+        {"isMounted", true}},
+       "/boot/efi",
+       false,
+       false,
+       false,
+       true,
+       ""},
+      {"swap in use",
+       {{"role", "Swap"}, {"isSystemVolume", true}, {"swapActive", true}},
+       "In use as swap",
+       false,
+       false,
+       false,
+       false,
+       ""},
+      {"swap unused",
+       {{"role", "Swap"}, {"isSystemVolume", true}},
+       "Not mounted",
+       false,
+       false,
+       false,
+       false,
+       ""},
+      {"usage unreadable",
+       {{"mountPoint", "/mnt/vault"}, {"isMounted", true}, {"usageKnown", false}},
+       "/mnt/vault",
+       true,
+       false,
+       true,
+       false,
+       "Used and free space could not be read"},
+      {"not mounted", {}, "Not mounted", false, true, false, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QVariantMap host = c.host;
+    host.insert("deviceNode", "/dev/sda9");
+    host.insert("totalSize", 100 * kGiB);
+    if (host.value("isMounted").toBool() && host.value("usageKnown", true).toBool()) {
+      host.insert("usedSize", 10 * kGiB);
+      host.insert("freeSize", 90 * kGiB);
+    }
+    DiskUtilityState state;
+    state.selectedVolume = Volume::fromMap(host);
+    const DiskUtilityView view = diskUtilityView(state, true, *l);
+    EXPECT_EQ(detail(view, l->files_volMountPoint()), QString::fromUtf8(c.mountPoint));
+    EXPECT_EQ(view.showUnmount, c.unmount);
+    EXPECT_EQ(view.showMount, c.mount);
+    EXPECT_EQ(view.showBenchmark, c.speedTest);
+    EXPECT_EQ(view.showUsage, c.usage);
+    EXPECT_EQ(view.usageUnknownText, QString::fromUtf8(c.usageUnknown));
+  }
+}
+
 }  // namespace
 }  // namespace zt::app::files

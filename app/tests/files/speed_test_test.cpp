@@ -194,9 +194,11 @@ TEST_F(SpeedTest, AVolumeWithoutRoomForTheTestFileIsNeverWritten) {
     EXPECT_EQ(bench->state().error == tools::BenchError::notEnoughSpace, !c.runs);
     // The workshop's tool says it in the same words.
     EXPECT_EQ(bench->state().errorText(*l).value_or(QString()), c.text);
+    EXPECT_EQ(state.volumePath, folder.path());
     DiskUtilityState shown;
     shown.selectedVolume = Volume{};
     shown.selectedVolume->isMounted = true;
+    shown.selectedVolume->mountPoint = folder.path();  // the volume measured
     shown.benchmark = state;
     EXPECT_EQ(diskUtilityView(shown, false, *l).benchErrorText, c.text);
     bench.reset();
@@ -209,6 +211,7 @@ TEST(SpeedTestCard, ShowsTheStartTheRunOrTheRoundedFigures) {
   DiskUtilityState state;
   state.selectedVolume = Volume{};
   state.selectedVolume->isMounted = true;
+  state.selectedVolume->mountPoint = QStringLiteral("/mnt/x");
   struct Case {
     BenchmarkState bench;
     bool running, hasResult;
@@ -234,6 +237,7 @@ TEST(SpeedTestCard, ShowsTheStartTheRunOrTheRoundedFigures) {
   };
   for (const Case& c : cases) {
     state.benchmark = c.bench;
+    state.benchmark.volumePath = QStringLiteral("/mnt/x");  // the selected volume's
     const DiskUtilityView view = diskUtilityView(state, false, *l);
     SCOPED_TRACE(static_cast<int>(c.bench.phase));
     EXPECT_TRUE(view.showBenchmark);

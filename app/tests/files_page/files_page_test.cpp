@@ -665,11 +665,12 @@ TEST_F(FilesPage, TheSpeedTestRunsOnTheSelectedVolumeAndShowsItsFigures) {
   ASSERT_NE(find("diskUtility.benchStart"), nullptr);
   EXPECT_EQ(find("diskUtility.benchResult"), nullptr);
 
-  const QFuture<void> failing = diskUtility.runBenchmark(mounted.filePath("absent"));
-  ASSERT_TRUE(pumpUntil([&] { return failing.isFinished(); }));
-  ASSERT_NE(find("diskUtility.benchError"), nullptr);
+  // The volume's folder gone (a failure is told on the card of the volume it concerns).
+  ASSERT_TRUE(QDir(mounted.path()).removeRecursively());
+  click("diskUtility.benchStart");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.benchError") != nullptr; }));
   EXPECT_EQ(find("diskUtility.benchError")->property("message").toString(),
-            "Failed: Bad state: " + mounted.filePath("absent"));
+            "Failed: Bad state: " + mounted.path());
   EXPECT_EQ(log.lines.filter("benchmark").size(), 2) << log.lines.join('\n').toStdString();
   shot("disk-utility-speed-test-error");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();

@@ -55,7 +55,7 @@ TEST(Lsblk, LaptopDisksVolumesAndKinds) {
 TEST(Lsblk, VolumeMaps) {
   const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage);
   const QVariantMap root = volumeOf(disks, "/dev/mapper/nvme0n1p2_crypt");
-  EXPECT_EQ(root.size(), 15);
+  EXPECT_EQ(root.size(), 18);
   EXPECT_EQ(root.value("canWipeFreeSpace"), false) << "Linux has no free-space wipe";
   EXPECT_EQ(root.value("isBootVolume"), true);
   EXPECT_EQ(root.value("uuid"), "c0a8e3f2-71d4-4b9e-8a5c-0e9f3b6d2a71");
@@ -114,19 +114,19 @@ TEST(Lsblk, VolumesOfRemovableDisksAreEjectable) {
 
 TEST(Lsblk, TypeFromTheMountTableWhereLsblkKnowsNone) {
   // This machine: lsblk reads no types (no device database), the mount table has them.
-  const QByteArray mounts =
-      "proc /proc proc rw,relatime 0 0\n"
-      "/dev/vda / ext4 rw,relatime,discard 0 0\n"
-      "/dev/sdc1 /media/ana/My\\040Disk btrfs rw 0 0\n"
-      "tmpfs / tmpfs rw 0 0\n"
-      "/dev/vda / ext4 rw,relatime 0 0\n";
-  const QHash<QString, QString> mounted = mountedFileSystems(mounts);
-  EXPECT_EQ(mounted.value("/"), "ext4") << "the last mount over a point is the visible one";
-  EXPECT_EQ(mounted.value("/media/ana/My Disk"), "btrfs");
-  EXPECT_TRUE(mountedFileSystems("garbage\n").isEmpty());
+  const QByteArray mountInfo =
+      "21 27 0:20 / /proc rw,relatime - proc proc rw\n"
+      "27 1 253:0 / / rw,relatime,discard - ext4 /dev/vda rw\n"
+      "40 27 8:33 / /media/ana/My\\040Disk rw shared:5 - btrfs /dev/sdc1 rw\n"
+      "41 27 0:50 / / rw - tmpfs tmpfs rw\n"
+      "42 41 253:0 / / rw,relatime - ext4 /dev/vda rw\n";
+  const QList<MountEntry> mounts = parseMountInfo(mountInfo);
+  EXPECT_EQ(mountedType(mounts, "/"), "ext4") << "the last mount over a point is the visible one";
+  EXPECT_EQ(mountedType(mounts, "/media/ana/My Disk"), "btrfs");
+  EXPECT_TRUE(parseMountInfo("garbage\n").isEmpty());
 
   const QVariantList disks =
-      parseLsblkDisks(test::readFixture("lsblk_this_machine.json"), fakeUsage, mounted);
+      parseLsblkDisks(test::readFixture("lsblk_this_machine.json"), fakeUsage, mounts);
   const QVariantMap whole = disks.value(0).toMap().value("volumes").toList().value(0).toMap();
   EXPECT_EQ(whole.value("format"), "ext4");
   EXPECT_EQ(parseLsblkDisks(test::readFixture("lsblk_this_machine.json"), fakeUsage)
@@ -141,7 +141,7 @@ TEST(Lsblk, TypeFromTheMountTableWhereLsblkKnowsNone) {
       << "without a mount table the type stays unknown";
   // lsblk's own type wins over the table.
   const QVariantList laptop = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage,
-                                              {{"/mnt/archive", "fuseblk"}});
+                                              {{"/", "/mnt/archive", "fuseblk"}});
   EXPECT_EQ(volumeOf(laptop, "/dev/sda1").value("format"), "ext4");
 }
 

@@ -69,8 +69,12 @@ int wipeLevelNumber(WipeLevel level) { return static_cast<int>(level); }
 
 bool Volume::isSystemRole() const {
   return roleIn(role, {QStringLiteral("preboot"), QStringLiteral("recovery"), QStringLiteral("vm"),
-                       QStringLiteral("efi")});
+                       QStringLiteral("efi"), QStringLiteral("swap")});
 }
+
+bool Volume::isSwap() const { return roleIn(role, {QStringLiteral("swap")}); }
+
+bool Volume::isEfi() const { return roleIn(role, {QStringLiteral("efi")}); }
 
 VolumeFormat volumeFormatOf(const QString& format, bool encrypted) {
   const QString lower = format.toLower();
@@ -110,6 +114,8 @@ Volume Volume::fromMap(const QVariantMap& map) {
                                   QStringLiteral("vm"), QStringLiteral("system")}));
   volume.ejectable = boolOr(map, QStringLiteral("ejectable"), false);
   volume.canWipeFreeSpace = boolOr(map, QStringLiteral("canWipeFreeSpace"), true);
+  volume.swapActive = boolOr(map, QStringLiteral("swapActive"), false);
+  volume.usageKnown = boolOr(map, QStringLiteral("usageKnown"), true);
   return volume;
 }
 

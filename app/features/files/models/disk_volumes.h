@@ -38,9 +38,21 @@ struct Volume {
   bool ejectable = false;
   // The host can overwrite the volume's free space (a platform without such a wipe says so).
   bool canWipeFreeSpace = true;
+  // A swap area the system uses now (it is never mounted).
+  bool swapActive = false;
+  // The host could read the used and free space of the mounted volume.
+  bool usageKnown = true;
 
-  // Preboot, recovery, VM and EFI volumes: hidden by default, never picked by itself.
+  // Preboot, recovery, VM, EFI and swap volumes: hidden by default, never picked by itself.
   bool isSystemRole() const;
+  // A swap area holds no file system: it is never mounted.
+  bool isSwap() const;
+  // The firmware's boot partition: small and read at every start, never written to by a
+  // speed test.
+  bool isEfi() const;
+  bool offersMount() const { return !isMounted && !isSwap(); }
+  bool offersUnmount() const { return isMounted && !isBootVolume && !isSystemVolume; }
+  bool offersSpeedTest() const { return isMounted && !isEfi(); }
   // Reads the host's map; throws ChannelTypeError for a value of the wrong type.
   static Volume fromMap(const QVariantMap& map);
   friend bool operator==(const Volume&, const Volume&) = default;

@@ -37,7 +37,8 @@ QList<VolumeTreeRow> treeRows(const DiskUtilityState& state, bool showSystem,
       row.selected = state.selectedVolume && state.selectedVolume->deviceNode == volume.deviceNode;
       row.systemRole = volume.isSystemRole();
       row.hint = volumeRoleHint(l, volume.role).value_or(QString());
-      if (volume.totalSize > 0 && volume.isMounted) row.detail = formatBytes(volume.usedSize);
+      if (volume.totalSize > 0 && volume.isMounted && volume.usageKnown)
+        row.detail = formatBytes(volume.usedSize);
       volumes.append(row);
     }
     if (volumes.isEmpty()) continue;
@@ -57,7 +58,18 @@ QString wholeRate(double value, const QString& unit) {
   return QString::number(qRound64(value)) + QLatin1Char(' ') + unit;
 }
 
-void addBenchmark(DiskUtilityView& view, const BenchmarkState& bench, const AppLocalizations& l) {
+// The folder a speed test of the volume measures.
+QString speedTestPath(const Volume& volume) {
+  return volume.mountPoint.value_or(QStringLiteral("/"));
+}
+
+// The figures and the failure of a finished speed test belong to the volume it measured: the
+// card of another volume shows its start view.
+void addBenchmark(DiskUtilityView& view, BenchmarkState bench, const std::optional<Volume>& volume,
+                  const AppLocalizations& l) {
+  if (!bench.isRunning() && (!volume || bench.volumePath != speedTestPath(*volume))) {
+    bench = BenchmarkState{};
+  }
   view.benchTitle = l.files_benchmark();
   view.benchDescription = l.files_benchmarkDesc();
   view.benchStartLabel = l.files_benchmarkStart();
@@ -85,13 +97,15 @@ void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizati
   view.details.append(
       {l.files_volFormat(), volume.otherFormat.value_or(volumeFormatName(l, volume.format))});
   if (volume.isEncrypted) view.details.append({l.files_volEncryption(), l.files_volEncrypted()});
-  view.details.append(
-      {l.files_volMountPoint(), volume.mountPoint.value_or(l.files_volNotMounted())});
+  view.details.append({l.files_volMountPoint(),
+                       volume.swapActive ? l.files_volInSwapUse()
+                                         : volume.mountPoint.value_or(l.files_volNotMounted())});
   view.details.append({l.files_volDevice(), volume.deviceNode});
   if (volume.role) view.details.append({l.files_volRole(), volumeRoleText(l, *volume.role)});
   if (volume.uuid && !volume.uuid->isEmpty())
     view.details.append({l.files_volUuid(), *volume.uuid});
-  view.showUsage = volume.totalSize > 0 && volume.isMounted;
+  view.showUsage = volume.totalSize > 0 && volume.isMounted && volume.usageKnown;
+  if (volume.isMounted && !volume.usageKnown) view.usageUnknownText = l.files_volUsageUnknown();
   if (view.showUsage) {
     const double percent = diskPercentUsed(volume.usedSize, volume.freeSize).value_or(0);
     view.usedFraction = std::clamp(percent / 100.0, 0.0, 1.0);
@@ -100,10 +114,10 @@ void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizati
     view.percentText = formatDecimal(percent, 1) + QLatin1Char('%');
     view.usageLevel = usageLevelOf(percent);
   }
-  view.showUnmount = volume.isMounted && !volume.isBootVolume && !volume.isSystemVolume;
-  view.showMount = !volume.isMounted;
+  view.showUnmount = volume.offersUnmount();
+  view.showMount = volume.offersMount();
   view.showEject = volume.ejectable;
-  view.showBenchmark = volume.isMounted;
+  view.showBenchmark = volume.offersSpeedTest();
   view.showWipe = volume.isMounted;
   view.wipeAvailable = volume.canWipeFreeSpace;
   view.wipeDialogText = l.files_wipeDialogContent(volume.name.value_or(volume.deviceNode),
@@ -122,6 +136,8 @@ DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVo
                                 const AppLocalizations& l) {
   DiskUtilityView view;
   view.loadingOnly = state.isLoadingDisks && state.disks.isEmpty();
+  view.refreshing = state.isLoadingDisks && !state.disks.isEmpty();
+  view.loadingText = l.common_loading();
   view.title = l.files_diskUtilityTitle();
   const int systemCount = systemRoleCount(state.disks);
   view.showToggle = systemCount > 0 || showSystemVolumes;
@@ -130,6 +146,8 @@ DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVo
   view.refreshLabel = l.common_refresh();
   view.rows = treeRows(state, showSystemVolumes, l);
   view.noVolumes = l.files_noUserVolumes();
+  const bool listingFailed = state.error && state.errorDeviceNode.isEmpty();
+  view.showNoVolumes = view.rows.isEmpty() && !(listingFailed && state.disks.isEmpty());
   view.selectHint = l.files_selectVolumeForDetails();
   view.mountLabel = l.files_volMount();
   view.unmountLabel = l.files_volUnmount();
@@ -156,7 +174,7 @@ DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVo
   if (view.showError) view.errorText = state.error->errorText(l);
   view.showNotice = state.notice && (!view.hasSelection || state.notice->deviceNode == selected);
   if (view.showNotice) view.noticeText = state.notice->result.text(l).value_or(l.common_done());
-  addBenchmark(view, state.benchmark, l);
+  addBenchmark(view, state.benchmark, state.selectedVolume, l);
   view.wiping = state.wipe.isRunning;
   view.wipeDone = !state.wipe.isRunning && state.wipe.isDone;
   if (state.wipe.error) view.wipeErrorText = state.wipe.error->errorText(l);

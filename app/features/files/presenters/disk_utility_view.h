@@ -64,12 +64,15 @@ struct DiskUtilityView {
   Q_GADGET
   QML_VALUE_TYPE(diskUtilityView)
   Q_PROPERTY(bool loadingOnly MEMBER loadingOnly)
+  Q_PROPERTY(bool refreshing MEMBER refreshing)
+  Q_PROPERTY(QString loadingText MEMBER loadingText)
   Q_PROPERTY(QString title MEMBER title)
   Q_PROPERTY(bool showToggle MEMBER showToggle)
   Q_PROPERTY(QString toggleLabel MEMBER toggleLabel)
   Q_PROPERTY(QString refreshLabel MEMBER refreshLabel)
   Q_PROPERTY(QList<zt::app::files::VolumeTreeRow> rows MEMBER rows)
   Q_PROPERTY(QString noVolumes MEMBER noVolumes)
+  Q_PROPERTY(bool showNoVolumes MEMBER showNoVolumes)
   Q_PROPERTY(bool hasSelection MEMBER hasSelection)
   Q_PROPERTY(QString selectHint MEMBER selectHint)
   Q_PROPERTY(QString volumeTitle MEMBER volumeTitle)
@@ -80,6 +83,7 @@ struct DiskUtilityView {
   Q_PROPERTY(QString freeText MEMBER freeText)
   Q_PROPERTY(QString percentText MEMBER percentText)
   Q_PROPERTY(int usageLevel MEMBER usageLevel)
+  Q_PROPERTY(QString usageUnknownText MEMBER usageUnknownText)
   Q_PROPERTY(bool showUnmount MEMBER showUnmount)
   Q_PROPERTY(bool showMount MEMBER showMount)
   Q_PROPERTY(bool showEject MEMBER showEject)
@@ -121,11 +125,16 @@ struct DiskUtilityView {
 
  public:
   bool loadingOnly = false;
+  // A new listing is on its way while the last one shows.
+  bool refreshing = false;
+  QString loadingText;
   QString title;
   bool showToggle = false;
   QString toggleLabel, refreshLabel;
   QList<VolumeTreeRow> rows;
   QString noVolumes;
+  // Nothing to list, and the listing did not fail: a failed one is no empty machine.
+  bool showNoVolumes = false;
   bool hasSelection = false;
   QString selectHint, volumeTitle;
   QList<VolumeDetailRow> details;
@@ -133,6 +142,8 @@ struct DiskUtilityView {
   double usedFraction = 0;
   QString usedText, freeText, percentText;
   int usageLevel = 0;  // 0 plain, 1 above 70 %, 2 above 90 %
+  // Said in place of the usage of a mounted volume whose figures the host could not read.
+  QString usageUnknownText;
   bool showUnmount = false, showMount = false, showEject = false;
   QString mountLabel, unmountLabel, ejectLabel;
   // The last volume action's failure or success, shown with the volume it concerns (a list

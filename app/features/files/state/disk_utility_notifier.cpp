@@ -236,7 +236,9 @@ void DiskUtilityNotifier::resetWipe() {
 
 QFuture<void> DiskUtilityNotifier::runBenchmark(const QString& volumePath) {
   if (state_.benchmark.isRunning()) return QtFuture::makeReadyFuture();
-  publishBenchmark(BenchmarkState{BenchmarkPhase::sequentialWrite, std::nullopt, std::nullopt});
+  benchmarkPath_ = volumePath;
+  publishBenchmark(
+      BenchmarkState{BenchmarkPhase::sequentialWrite, std::nullopt, std::nullopt, volumePath});
   return benchmarkFlow(volumePath, ++benchmarkRuns_).future();
 }
 
@@ -261,7 +263,7 @@ LoopTask<> DiskUtilityNotifier::benchmarkFlow(QString volumePath, int run) {
   if (failure) {
     failure->log(label);
     if (!*alive || run != benchmarkRuns_) co_return;
-    publishBenchmark(BenchmarkState{BenchmarkPhase::idle, std::nullopt, failure});
+    publishBenchmark(BenchmarkState{BenchmarkPhase::idle, std::nullopt, failure, benchmarkPath_});
     co_return;
   }
   finishBenchmark(bench->state(), label, run);
@@ -272,7 +274,7 @@ void DiskUtilityNotifier::followBench(const tools::BenchState& bench, int run) {
   const BenchmarkPhase phase = bench.phase == tools::BenchPhase::seqWrite
                                    ? BenchmarkPhase::sequentialWrite
                                    : BenchmarkPhase::sequentialRead;
-  publishBenchmark(BenchmarkState{phase, std::nullopt, std::nullopt});
+  publishBenchmark(BenchmarkState{phase, std::nullopt, std::nullopt, benchmarkPath_});
 }
 
 void DiskUtilityNotifier::finishBenchmark(const tools::BenchState& bench, const QString& label,
@@ -287,10 +289,10 @@ void DiskUtilityNotifier::finishBenchmark(const tools::BenchState& bench, const 
   }
   if (run != benchmarkRuns_) return;
   if (bench.result) {
-    publishBenchmark(
-        BenchmarkState{BenchmarkPhase::complete, benchmarkResultOf(*bench.result), std::nullopt});
+    publishBenchmark(BenchmarkState{BenchmarkPhase::complete, benchmarkResultOf(*bench.result),
+                                    std::nullopt, benchmarkPath_});
   } else {
-    BenchmarkState stopped{BenchmarkPhase::idle, std::nullopt, error};
+    BenchmarkState stopped{BenchmarkPhase::idle, std::nullopt, error, benchmarkPath_};
     stopped.refusedForSpace = bench.error == tools::BenchError::notEnoughSpace;
     stopped.shortage = bench.shortage;
     publishBenchmark(stopped);

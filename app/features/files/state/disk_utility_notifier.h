@@ -71,6 +71,7 @@ class DiskUtilityNotifier : public QObject {
   // Counts the speed tests started: a run that is no longer the latest leaves the state
   // alone (a run cancelled just before a new start ends after that start).
   int benchmarkRuns_ = 0;
+  QString benchmarkPath_;  // the folder of the latest speed test
   DiskUtilityState state_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

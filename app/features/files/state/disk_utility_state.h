@@ -36,6 +36,8 @@ struct BenchmarkState {
   BenchmarkPhase phase = BenchmarkPhase::idle;
   std::optional<BenchmarkResult> result;      // set in phase complete
   std::optional<native::NativeResult> error;  // the failure of the last run
+  // The folder the run measures or measured: its figures and its failure belong to that volume.
+  QString volumePath = {};
   // The last run found no room for its file on the volume (with the error); the shortage is
   // absent when the free space could not be read.
   bool refusedForSpace = false;

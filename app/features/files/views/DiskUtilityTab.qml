@@ -43,9 +43,22 @@ Item {
             }
             TarvoIconButton {
                 objectName: "diskUtility.refresh"
+                visible: !root.view.refreshing
                 icon: ZmGlyph.RefreshCw
                 tooltip: root.view.refreshLabel
                 onClicked: Files.refreshDisks()
+            }
+            // While a new listing is on its way, in the refresh button's place.
+            Item {
+                width: 28
+                height: 28
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.view.refreshing
+                TarvoSpinner {
+                    objectName: "diskUtility.refreshing"
+                    anchors.centerIn: parent
+                    accessibleName: root.view.loadingText
+                }
             }
         }
         AppCard {
@@ -66,6 +79,21 @@ Item {
         width: Math.min(right.width, 420)
         visible: !root.view.loadingOnly && !root.view.hasSelection
         spacing: 16
+        // A listing that failed, with nothing selected to show it beside.
+        AppAlert {
+            objectName: "diskUtility.listError"
+            width: parent.width
+            visible: root.view.showError
+            tone: "error"
+            message: root.view.errorText
+            actions: [
+                TarvoButton {
+                    kind: "text"
+                    text: root.view.closeLabel
+                    onClicked: Files.clearDiskError()
+                }
+            ]
+        }
         // What an eject did, once its volume is gone from the list.
         AppAlert {
             objectName: "diskUtility.looseNotice"

@@ -83,6 +83,15 @@ Flickable {
                     visible: root.view.showUsage
                     view: root.view
                 }
+                ZmLabel {
+                    objectName: "diskUtility.usageUnknown"
+                    width: parent.width
+                    visible: root.view.usageUnknownText !== ""
+                    text: root.view.usageUnknownText
+                    textStyle: Zm.theme.bodyMedium
+                    color: Zm.theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
                 Flow {
                     width: parent.width
                     spacing: 8

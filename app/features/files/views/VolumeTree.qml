@@ -12,7 +12,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width - 16
         horizontalAlignment: Text.AlignHCenter
-        visible: root.view.rows.length === 0
+        visible: root.view.showNoVolumes
         text: root.view.noVolumes
         textStyle: Zm.theme.bodyMedium
         color: Zm.theme.textSecondary
