@@ -42,6 +42,9 @@ class ProcessTree {
     return line;
   }
   bool descendsFrom(qint64 pid, qint64 ancestor) const { return lineOf(pid).contains(ancestor); }
+  bool descendsFromAny(qint64 pid, const QSet<qint64>& ancestors) const {
+    return lineOf(pid).intersects(ancestors);
+  }
 
  private:
   QHash<qint64, qint64> parents_;
@@ -121,6 +124,10 @@ AppListing selectBackgroundApps(const QList<ProcessInfo>& processes,
   if (!owners) return AppListing::none(Unlisted::windowList);
   const ProcessTree tree(processes);
   const QSet<qint64> ownLine = tree.lineOf(ownPid);
+  QSet<qint64> portals;
+  for (const ProcessInfo& process : processes) {
+    if (isPortal(process)) portals.insert(process.pid);
+  }
   QSet<qint64> candidates;
   for (const ProcessInfo& process : processes) {
     if (process.uid != uid || !session->holds(process) || process.hasTerminal) continue;
@@ -129,6 +136,7 @@ AppListing selectBackgroundApps(const QList<ProcessInfo>& processes,
       continue;
     if (ownLine.contains(process.pid) || tree.descendsFrom(process.pid, ownPid)) continue;
     if (owners->windowManager.contains(process.pid)) continue;
+    if (tree.descendsFromAny(process.pid, portals)) continue;  // a portal or its helper
     if (!isSessionProgram(process)) candidates.insert(process.pid);
   }
   QList<BackgroundApp> apps;
@@ -176,10 +184,12 @@ double cpuShareBetween(const QList<ProcessInfo>& before, const ProcessInfo& proc
   });
   if (earlier != before.cend()) {
     spent -= earlier->cpuSeconds;
-    over = seconds;
+    const bool stamped = earlier->readAtSeconds > 0 && process.readAtSeconds > 0;
+    over = stamped ? process.readAtSeconds - earlier->readAtSeconds : seconds;
   }
   if (over <= 0 || spent <= 0) return 0;
-  return 100.0 * spent / over;
+  // Each thread runs on one processor at a time: a share above that is the clock's rounding.
+  return std::min(100.0 * spent / over, 100.0 * std::max(process.threads, 1));
 }
 
 double SleepingInterval::wait() {

@@ -22,9 +22,10 @@ AppListing selectBackgroundApps(const QList<ProcessInfo>& processes,
                                 const std::optional<QList<WindowInfo>>& windows, uint uid,
                                 qint64 ownPid);
 
-// The CPU share of `process` between two readings `seconds` apart, 100 for one processor
-// kept busy, as top shows it: from its reading in `before` when that is the same process, else
-// since it started (within the interval).
+// The CPU share of `process` between two readings, 100 for one processor kept busy, as top
+// shows it: from its reading in `before` when that is the same process, over the time between
+// its two readings (`seconds`, the interval between the two walks, where they carry no time),
+// else since it started (within the interval). Never more than 100 for each of its threads.
 double cpuShareBetween(const QList<ProcessInfo>& before, const ProcessInfo& process,
                        double seconds);
 

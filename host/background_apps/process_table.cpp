@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <optional>
 
 namespace zt::host {
@@ -84,11 +85,16 @@ QString wholeProgramName(const QByteArray& kernelName, const QString& executable
 }  // namespace
 
 ProcFsProcessTable::ProcFsProcessTable(QString root, long clockTicks,
-                                       std::function<double()> nowSeconds)
+                                       std::function<double()> nowSeconds,
+                                       std::function<double()> steadySeconds)
     : root_(std::move(root)),
       clockTicks_(clockTicks > 0 ? clockTicks : sysconf(_SC_CLK_TCK)),
       nowSeconds_(nowSeconds ? std::move(nowSeconds)
-                             : [] { return QDateTime::currentMSecsSinceEpoch() / 1000.0; }) {}
+                             : [] { return QDateTime::currentMSecsSinceEpoch() / 1000.0; }),
+      steadySeconds_(steadySeconds ? std::move(steadySeconds) : [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+      }) {}
 
 QList<ProcessInfo> ProcFsProcessTable::processes() {
   const double bootTime = bootTimeSeconds(root_);
@@ -109,6 +115,7 @@ QList<ProcessInfo> ProcFsProcessTable::processes() {
 std::optional<ProcessInfo> ProcFsProcessTable::readProcess(const QString& pidText, double bootTime,
                                                            double now) {
   const QString folder = root_ + QLatin1Char('/') + pidText;
+  const double readAt = steadySeconds_();
   const auto stat = readAll(folder + QStringLiteral("/stat"));
   const auto status = readAll(folder + QStringLiteral("/status"));
   if (!stat || !status) return std::nullopt;
@@ -135,6 +142,8 @@ std::optional<ProcessInfo> ProcFsProcessTable::readProcess(const QString& pidTex
   info.startTicks = fields.at(19).toULongLong();
 
   info.cpuSeconds = (fields.at(11).toDouble() + fields.at(12).toDouble()) / clockTicks_;
+  info.threads = fields.at(17).toInt();
+  info.readAtSeconds = readAt;
   const double started = bootTime + fields.at(19).toDouble() / clockTicks_;
   if (bootTime > 0 && now > started) info.uptimeSeconds = now - started;
   return info;

@@ -25,6 +25,10 @@ struct ProcessInfo {
   qint64 residentBytes = 0;
   double cpuSeconds = 0;  // CPU time used since it started
   double uptimeSeconds = 0;
+  int threads = 0;  // its threads when read (0: not known)
+  // When its CPU time was read, in seconds of a steady clock (0: not known): two readings of
+  // one process are this far apart, however long the walk of the other processes took.
+  double readAtSeconds = 0;
 };
 
 class ProcessTable {
@@ -37,8 +41,11 @@ class ProcessTable {
 // while the table is walked are skipped.
 class ProcFsProcessTable final : public ProcessTable {
  public:
+  // `nowSeconds` is the wall clock (for the uptime), `steadySeconds` the clock each process's
+  // reading is stamped with.
   explicit ProcFsProcessTable(QString root = QStringLiteral("/proc"), long clockTicks = 0,
-                              std::function<double()> nowSeconds = {});
+                              std::function<double()> nowSeconds = {},
+                              std::function<double()> steadySeconds = {});
   QList<ProcessInfo> processes() override;
 
  private:
@@ -47,6 +54,7 @@ class ProcFsProcessTable final : public ProcessTable {
   QString root_;
   long clockTicks_;
   std::function<double()> nowSeconds_;
+  std::function<double()> steadySeconds_;
 };
 
 }  // namespace zt::host

@@ -67,8 +67,17 @@ const QSet<QString>& sessionProgramNames() {
       QStringLiteral("xdg-desktop-portal-wlr"), QStringLiteral("xdg-document-portal"),
       QStringLiteral("xdg-permission-store"), QStringLiteral("lxpolkit"),
       QStringLiteral("polkit-gnome-authentication-agent-1"),
-      QStringLiteral("polkit-kde-authentication-agent-1")};
+      QStringLiteral("polkit-kde-authentication-agent-1"), QStringLiteral("xfce-polkit"),
+      QStringLiteral("lxqt-policykit-agent"), QStringLiteral("gcr-ssh-agent"),
+      // FUSE mount helpers: the document portal's (and any other) file system goes with them
+      QStringLiteral("fusermount"), QStringLiteral("fusermount3")};
   return kNames;
+}
+
+// The program's whole name: the executable's file name, else the process name.
+QString programName(const ProcessInfo& process) {
+  const QString file = QFileInfo(process.executablePath).fileName();
+  return file.isEmpty() ? process.name : file;
 }
 
 // The user's service manager keeps the units essential to the graphical session in its
@@ -83,12 +92,24 @@ bool inSessionUnits(const QString& cgroup) {
 
 }  // namespace
 
+bool isPortal(const ProcessInfo& process) {
+  // Every desktop's flavour of the portal ("xdg-desktop-portal-hyprland"), the document
+  // portal and the permission store the portals keep.
+  for (const QString& name : {programName(process), process.name}) {
+    if (name.startsWith(QLatin1String("xdg-desktop-portal")) ||
+        name == QLatin1String("xdg-document-portal") ||
+        name == QLatin1String("xdg-permission-store"))
+      return true;
+  }
+  return false;
+}
+
 bool isSessionProgram(const ProcessInfo& process) {
   // The executable's name is whole; the process name is cut at 15 characters but is the
   // script's name for a program run by an interpreter.
   const QString program = QFileInfo(process.executablePath).fileName();
   return sessionProgramNames().contains(program) || sessionProgramNames().contains(process.name) ||
-         inSessionUnits(process.cgroup);
+         isPortal(process) || inSessionUnits(process.cgroup);
 }
 
 }  // namespace zt::host

@@ -66,6 +66,20 @@ void ProcTree::removeProcess(qint64 pid) {
   QDir(root_.filePath(QString::number(pid))).removeRecursively();
 }
 
+void ProcTree::setCpu(qint64 pid, qint64 cpuTicks, int threads) {
+  const QString path = root_.filePath(QString::number(pid) + QStringLiteral("/stat"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  const QByteArray stat = file.readAll();
+  file.close();
+  const qsizetype close = stat.lastIndexOf(')');
+  QList<QByteArray> fields = stat.mid(close + 2).trimmed().split(' ');
+  fields[11] = QByteArray::number(cpuTicks);
+  fields[17] = QByteArray::number(threads);
+  write(QString::number(pid) + QStringLiteral("/stat"),
+        stat.left(close + 2) + fields.join(' ') + '\n');
+}
+
 void ProcTree::addRecorded(const QString& name) {
   const QString text = QString::fromUtf8(
       readFixture(QStringLiteral("background_apps/") + name + QStringLiteral(".proc")));

@@ -23,6 +23,8 @@ class ProcTree {
                   const QByteArray& environ, const QString& exe, qint64 rssKiB, qint64 cpuTicks,
                   qint64 startTicks, const QString& cgroup = QString());
   void removeProcess(qint64 pid);
+  // Sets the CPU time (in clock ticks) and the thread count a process's stat shows.
+  void setCpu(qint64 pid, qint64 cpuTicks, int threads);
   // Adds the processes of a recorded table (fixtures/background_apps/<name>.proc): one per
   // line, "pid | ppid | uid | tty | display | exe | comm | cgroup | rss KiB | start ticks",
   // display x11 (DISPLAY :0), wayland (DISPLAY and WAYLAND_DISPLAY), another X display
