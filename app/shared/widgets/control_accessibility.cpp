@@ -1,23 +1,15 @@
 #include "shared/widgets/control_accessibility.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
-#include <QPointer>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <algorithm>
 #include <array>
 
+#include "shared/widgets/item_accessible.h"
+#include "shared/widgets/password_field_accessible.h"
+
 namespace zt::app {
 namespace {
-
-// The object behind an item's `Accessible` attached properties; Qt parents it to the item.
-QObject* attachedOf(const QQuickItem* item) {
-  for (QObject* child : item->children()) {
-    if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) return child;
-  }
-  return nullptr;
-}
 
 // The shared controls a user acts on, by QML type. A declaration that adds properties to one
 // makes a type of its own (TarvoButton_QML_12) whose base is the control's (TarvoButton_QMLTYPE_4).
@@ -33,27 +25,10 @@ bool isSharedControl(const QString& className) {
                      [&](QLatin1StringView control) { return className.startsWith(control); });
 }
 
-bool attachedFlag(const QObject* attached, const char* name) {
-  return attached && attached->property(name).toBool();
-}
-
-// The accessible items below `item`, as Qt Quick gathers them: an item that is not
-// accessible, or is ignored, hands its place to its own children.
-void accessibleChildren(QQuickItem* item, QList<QQuickItem*>& out) {
-  for (QQuickItem* child : item->childItems()) {
-    const bool ignored = attachedFlag(attachedOf(child), "ignored");
-    if (!ignored && QAccessible::queryAccessibleInterface(child)) {
-      out << child;
-    } else {
-      accessibleChildren(child, out);
-    }
-  }
-}
-
 // An actionable control as Qt Quick presents it, with the disabled state added.
-class ControlInterface : public QAccessibleObject, public QAccessibleActionInterface {
+class ControlInterface : public QuickItemAccessible, public QAccessibleActionInterface {
  public:
-  explicit ControlInterface(QQuickItem* item) : QAccessibleObject(item), m_item(item) {
+  explicit ControlInterface(QQuickItem* item) : QuickItemAccessible(item) {
     QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
       QAccessible::State changed;
       changed.disabled = true;
@@ -63,82 +38,34 @@ class ControlInterface : public QAccessibleObject, public QAccessibleActionInter
     });
   }
 
-  bool isValid() const override { return !m_item.isNull(); }
-  QWindow* window() const override { return m_item ? m_item->window() : nullptr; }
-
-  QRect rect() const override {
-    if (!m_item || !m_item->window()) return {};
-    const QRectF scene = m_item->mapRectToScene(m_item->boundingRect());
-    return QRect(m_item->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
-  }
-
-  QAccessibleInterface* parent() const override {
-    if (!m_item) return nullptr;
-    for (QQuickItem* up = m_item->parentItem(); up; up = up->parentItem()) {
-      if (m_item->window() && up == m_item->window()->contentItem()) {
-        return QAccessible::queryAccessibleInterface(m_item->window());
-      }
-      if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(up)) return node;
-    }
-    return m_item->window() ? QAccessible::queryAccessibleInterface(m_item->window()) : nullptr;
-  }
-
-  int childCount() const override { return children().size(); }
-  QAccessibleInterface* child(int index) const override {
-    const QList<QQuickItem*> items = children();
-    if (index < 0 || index >= items.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(items.at(index));
-  }
-  int indexOfChild(const QAccessibleInterface* node) const override {
-    return node ? children().indexOf(qobject_cast<QQuickItem*>(node->object())) : -1;
-  }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    const QList<QQuickItem*> items = children();
-    for (auto it = items.crbegin(); it != items.crend(); ++it) {
-      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*it);
-      if (node && node->rect().contains(x, y)) return node;
-    }
-    return nullptr;
-  }
-
-  QString text(QAccessible::Text kind) const override {
-    const QObject* attached = attachedOrNull();
-    if (!attached) return {};
-    if (kind == QAccessible::Name) return attached->property("name").toString();
-    if (kind == QAccessible::Description) return attached->property("description").toString();
-    return {};
-  }
-  void setText(QAccessible::Text, const QString&) override {}
-
   QAccessible::Role role() const override {
-    const QObject* attached = attachedOrNull();
-    return attached ? QAccessible::Role(attached->property("role").toInt()) : QAccessible::NoRole;
+    const QObject* properties = attached();
+    return properties ? QAccessible::Role(properties->property("role").toInt())
+                      : QAccessible::NoRole;
   }
 
   QAccessible::State state() const override {
     QAccessible::State st;
-    if (!m_item) return st;
-    const QObject* attached = attachedOrNull();
-    st.checkable = attachedFlag(attached, "checkable");
-    st.checked = attachedFlag(attached, "checked");
-    st.checkStateMixed = attachedFlag(attached, "checkStateMixed");
-    st.pressed = attachedFlag(attached, "pressed");
-    st.selected = attachedFlag(attached, "selected");
-    st.selectable = attachedFlag(attached, "selectable");
-    st.defaultButton = attachedFlag(attached, "defaultButton");
-    const QQuickWindow* shown = m_item->window();
-    st.invisible =
-        !shown || !shown->isVisible() || !m_item->isVisible() || qFuzzyIsNull(m_item->opacity());
-    st.disabled = !m_item->isEnabled();
-    st.focusable =
-        !st.disabled && (m_item->activeFocusOnTab() || attachedFlag(attached, "focusable"));
-    st.focused = m_item->hasActiveFocus();
+    if (!item()) return st;
+    const QObject* properties = attached();
+    st.checkable = accessibleAttachedFlag(properties, "checkable");
+    st.checked = accessibleAttachedFlag(properties, "checked");
+    st.checkStateMixed = accessibleAttachedFlag(properties, "checkStateMixed");
+    st.pressed = accessibleAttachedFlag(properties, "pressed");
+    st.selected = accessibleAttachedFlag(properties, "selected");
+    st.selectable = accessibleAttachedFlag(properties, "selectable");
+    st.defaultButton = accessibleAttachedFlag(properties, "defaultButton");
+    st.invisible = hidden();
+    st.disabled = !item()->isEnabled();
+    st.focusable = !st.disabled &&
+                   (item()->activeFocusOnTab() || accessibleAttachedFlag(properties, "focusable"));
+    st.focused = item()->hasActiveFocus();
     return st;
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-    return QAccessibleObject::interface_cast(type);
+    return QuickItemAccessible::interface_cast(type);
   }
 
   QStringList actionNames() const override {
@@ -151,37 +78,29 @@ class ControlInterface : public QAccessibleObject, public QAccessibleActionInter
   }
 
   void doAction(const QString& name) override {
-    if (!m_item || !m_item->isEnabled()) return;
+    if (!item() || !item()->isEnabled()) return;
     if (name == setFocusAction()) {
-      m_item->forceActiveFocus();
+      item()->forceActiveFocus();
       return;
     }
-    QObject* attached = attachedOrNull();
-    if (!attached) return;
+    QObject* properties = attached();
+    if (!properties) return;
     // A check box, radio button or switch toggles by being pressed: its toggle action, which
     // screen readers offer first, does what the press does.
     if (name == pressAction() || name == toggleAction()) {
-      QMetaObject::invokeMethod(attached, "pressAction");
+      QMetaObject::invokeMethod(properties, "pressAction");
     }
   }
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
- private:
-  QObject* attachedOrNull() const { return m_item ? attachedOf(m_item) : nullptr; }
-  QList<QQuickItem*> children() const {
-    QList<QQuickItem*> items;
-    if (m_item) accessibleChildren(m_item, items);
-    return items;
-  }
-
-  QPointer<QQuickItem> m_item;
 };
 
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
-  if (!isSharedControl(className)) return nullptr;
   auto* item = qobject_cast<QQuickItem*>(object);
-  return item ? new ControlInterface(item) : nullptr;
+  if (!item) return nullptr;
+  if (isSharedControl(className)) return new ControlInterface(item);
+  if (isPasswordField(className)) return new PasswordFieldInterface(item);
+  return nullptr;
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ void finish(QFuture<T> future) {
 }
 
 PortScanResultData portResult() {
-  return PortScanResultData(
-      {PortResultData(22, 0, QStringLiteral("ssh"), std::nullopt, std::nullopt)}, 12, 1, 1);
+  return PortScanResultData({PortResultData(22, 0, QStringLiteral("ssh"), std::nullopt,
+                                            std::nullopt, {QStringLiteral("127.0.0.1")})},
+                            12, 1, 1, std::nullopt);
 }
 
 // --- port scan -------------------------------------------------------------------------

@@ -83,11 +83,13 @@ struct FakeWorld {
         device("192.168.1.77", "shelly-plug", nullptr, nullptr, 5, false),
         device("192.168.1.90", nullptr, nullptr, nullptr, 0)};
     core->portResult.value = PortScanResultData(
-        {PortResultData(22, 0, QStringLiteral("ssh"), QStringLiteral("sshd"), 812),
-         PortResultData(80, 1, QStringLiteral("http"), std::nullopt, std::nullopt),
-         PortResultData(443, 2, QStringLiteral("https"), std::nullopt, std::nullopt),
-         PortResultData(631, 0, QStringLiteral("ipp"), QStringLiteral("cupsd"), std::nullopt)},
-        1234, 2, 4);
+        {PortResultData(22, 0, QStringLiteral("ssh"), QStringLiteral("sshd"), 812,
+                        {QStringLiteral("127.0.0.1"), QStringLiteral("::1")}),
+         PortResultData(80, 1, QStringLiteral("http"), std::nullopt, std::nullopt, {}),
+         PortResultData(443, 2, QStringLiteral("https"), std::nullopt, std::nullopt, {}),
+         PortResultData(631, 0, QStringLiteral("ipp"), QStringLiteral("cupsd"), std::nullopt,
+                        {QStringLiteral("::1")})},
+        1234, 2, 4, std::nullopt);
     core->connections.value = {
         connection("firefox", 4120, "TCP", "192.168.1.23", 50412, "192.168.1.1", 53, "ESTABLISHED"),
         connection("sshd", 812, "TCP", "0.0.0.0", 22, "*", 0, "LISTEN"),
@@ -357,6 +359,29 @@ TEST_F(NetworkPage, AFinishedScanThatFoundNothingSaysSo) {
   click(QStringLiteral("network.devices.discover"));
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.devices.list")); }));
   EXPECT_EQ(scope().devices().devices.at(1).status, QStringLiteral("Offline"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Open ports of this machine with neither lsof nor ss: the note names the tool to install
+// above the table, whose address column says where each port answered.
+TEST_F(NetworkPage, APortScanWithoutItsProcessToolNamesTheTool) {
+  world.core->portResult.value = PortScanResultData(
+      {PortResultData(631, 0, QStringLiteral("IPP"), std::nullopt, std::nullopt,
+                      {QStringLiteral("127.0.0.1"), QStringLiteral("::1")}),
+       PortResultData(8080, 0, QStringLiteral("HTTP-Proxy"), std::nullopt, std::nullopt,
+                      {QStringLiteral("::1")}),
+       PortResultData(8443, 1, QStringLiteral("HTTPS-Alt"), std::nullopt, std::nullopt, {})},
+      87, 2, 3, QStringLiteral("lsof"));
+  open();
+  showTab(QStringLiteral("network.tab.ports"));
+  click(QStringLiteral("network.ports.scan"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.ports.ownerNote")); }));
+  EXPECT_EQ(find(QStringLiteral("network.ports.ownerNote"))->property("message").toString(),
+            QStringLiteral("Processes are not named: lsof is not installed. Install it with: "
+                           "sudo apt install lsof"));
+  ASSERT_EQ(scope().portRows()->rows().size(), 3);
+  EXPECT_EQ(scope().portRows()->rows()[1].address, QStringLiteral("::1"));
+  pictureSizes(QStringLiteral("ports-no-process-tool"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -2,13 +2,18 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHostAddress>
+#include <QSemaphore>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include "test_certificates.h"
@@ -164,6 +169,86 @@ class PacedHttpsReceiver : public QTcpServer {
   }
 
   QSslConfiguration configuration_;
+};
+
+// An HTTPS receiver of POST bodies on 127.0.0.1 that runs on a thread of its own, reading
+// each body as fast as it arrives and answering 200 at its end: it works on while the test's
+// own thread is held.
+class ThreadedHttpsReceiver {
+ public:
+  explicit ThreadedHttpsReceiver(const TestCertificates::Pair& pair) {
+    QSemaphore listening;
+    thread_.reset(QThread::create([this, pair, &listening] {
+      Server server(pair, bodyBytes_);
+      port_ = server.serverPort();
+      listening.release();
+      QEventLoop loop;
+      loop.exec();
+    }));
+    thread_->start();
+    listening.acquire();
+  }
+  ~ThreadedHttpsReceiver() {
+    thread_->quit();
+    thread_->wait();
+  }
+  QUrl base() const { return QUrl(QStringLiteral("https://localhost:%1").arg(port_.load())); }
+  // The length of the last body received whole.
+  qint64 bodyBytes() const { return bodyBytes_.load(); }
+
+ private:
+  class Server : public QTcpServer {
+   public:
+    Server(const TestCertificates::Pair& pair, std::atomic<qint64>& bodyBytes)
+        : bodyBytes_(bodyBytes) {
+      configuration_ = QSslConfiguration::defaultConfiguration();
+      configuration_.setLocalCertificate(pair.certificate);
+      configuration_.setPrivateKey(pair.key);
+      configuration_.setPeerVerifyMode(QSslSocket::VerifyNone);
+      listen(QHostAddress::LocalHost, 0);
+    }
+
+   protected:
+    void incomingConnection(qintptr descriptor) override {
+      auto* socket = new QSslSocket(this);
+      socket->setSocketDescriptor(descriptor);
+      socket->setSslConfiguration(configuration_);
+      QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+      auto head = std::make_shared<QByteArray>();
+      auto remaining = std::make_shared<qint64>(-1);  // -1 while the head is read
+      auto length = std::make_shared<qint64>(0);
+      QObject::connect(socket, &QSslSocket::readyRead, socket, [=, this] {
+        QByteArray bytes = socket->readAll();
+        if (*remaining < 0) {
+          head->append(bytes);
+          const qsizetype end = head->indexOf("\r\n\r\n");
+          if (end < 0) return;
+          *length = 0;
+          for (const QByteArray& line : head->left(end).split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+              *length = line.mid(15).trimmed().toLongLong();
+          }
+          *remaining = *length - (head->size() - end - 4);
+          head->clear();
+        } else {
+          *remaining -= bytes.size();
+        }
+        if (*remaining > 0) return;
+        bodyBytes_.store(*length);
+        *remaining = -1;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+      });
+      socket->startServerEncryption();
+    }
+
+   private:
+    QSslConfiguration configuration_;
+    std::atomic<qint64>& bodyBytes_;
+  };
+
+  std::unique_ptr<QThread> thread_;
+  std::atomic<quint16> port_{0};
+  std::atomic<qint64> bodyBytes_{0};
 };
 
 }  // namespace zt::app::tools::testing

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QThread>
 
 #include "features/tools/presenters/speed_tool_view.h"
 #include "features/tools/state/speed_test_notifier.h"
@@ -327,6 +329,32 @@ TEST(SpeedLive, TheUploadIsTimedAsTheReceiverTimesIt) {
   const double there = speedMbps(kSpeedUploadBytes, std::max<qint64>(*receiver.bodyMs, 1));
   EXPECT_GT(here, there * 0.7) << here << " Mbps sent, " << there << " Mbps received";
   EXPECT_LT(here, there * 1.3) << here << " Mbps sent, " << there << " Mbps received";
+}
+
+// The upload is sent and timed off the interface thread: while this (the interface) thread
+// is held and handles no event at all, the body reaches a receiver on a thread of its own and
+// the upload's time is taken. An upload that needed this thread would still be waiting when
+// the hold ends, and a time taken here would include the hold.
+TEST(SpeedLive, TheUploadIsSentAndTimedWhileTheInterfaceThreadIsHeld) {
+  zt::test::ensureQtApp();
+  if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+  if (!testing::TestCertificates::available()) GTEST_SKIP() << "openssl is not installed";
+  testing::TestCertificates certificates;
+  ASSERT_TRUE(certificates.ok());
+  testing::ThreadedHttpsReceiver receiver(certificates.pair("server"));
+  QtSpeedTestHttp http({certificates.authority()});
+  QFuture<SpeedExchange> sent = http.upload(receiver.base().resolved(QUrl("/__up")),
+                                            QByteArray(kSpeedUploadBytes, 'x'), 30000);
+  QElapsedTimer held;
+  held.start();
+  while (!sent.isFinished() && held.elapsed() < 30000) QThread::msleep(5);
+  const qint64 heldMs = held.elapsed();
+  ASSERT_TRUE(sent.isFinished()) << "the upload waited for the interface thread";
+  const SpeedExchange exchange = sent.result();
+  ASSERT_TRUE(exchange.answered) << exchange.untrusted.value_or(QString()).toStdString();
+  ASSERT_TRUE(exchange.transferMs);
+  EXPECT_LE(*exchange.transferMs, heldMs);
+  EXPECT_EQ(receiver.bodyBytes(), kSpeedUploadBytes);
 }
 
 // A service whose certificate the system does not trust: the run names verification's

@@ -4,18 +4,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/router/shell_settings.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
 #include "l10n/localization_scope.h"
+#include "support/accessibility_tree.h"
 #include "support/page_view_test.h"
 #include "support/text_fit.h"
 #include "support/warning_collector.h"
@@ -239,6 +242,65 @@ TEST_F(ToolsPage, TheFileEncryptorAsksBeforeTheOutputTakesTheInputsPlace) {
   ASSERT_TRUE(pumpUntil([&] { return !core->calls.isEmpty(); }));
   EXPECT_EQ(core->calls.at(0).at(1), QStringLiteral("/docs/report.pdf"));
   EXPECT_EQ(core->calls.at(0).at(2), QStringLiteral("/docs/report.pdf"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Assistive technology reads the encryptor's password field as dots alone, as many as the
+// password has characters, whether the password is hidden or shown on screen; the button
+// beside it says what pressing it does.
+TEST_F(ToolsPage, TheEncryptorsPasswordReachesAssistiveTechnologyAsDotsAlone) {
+  openTool(QStringLiteral("fileEncryptor"));
+  chooser.file = QStringLiteral("/docs/report.pdf");
+  click(QStringLiteral("tools.file.choose"));
+  QQuickItem* field = find(QStringLiteral("tools.encryptor.password"));
+  ASSERT_NE(field, nullptr);
+  field->forceActiveFocus();
+  const QString password = QStringLiteral("Tr0ub4dor&3x");
+  for (const QChar character : password) QTest::keyClick(page.view.get(), character.toLatin1());
+  pump();
+  ASSERT_EQ(field->property("text").toString(), password);
+  const QString dots(password.size(), QChar(0x2022));
+
+  QAccessibleInterface* node = zt::test::accessibleNodeOf(*page.view, field);
+  ASSERT_NE(node, nullptr) << "the field is in the accessibility tree";
+  ASSERT_NE(node->textInterface(), nullptr);
+  QAccessibleTextInterface* text = node->textInterface();
+  struct Mode {
+    bool shown;
+    const char* button;  // the visibility button's name in this mode
+  };
+  for (const Mode mode : {Mode{false, "Show password"}, Mode{true, "Hide password"}}) {
+    SCOPED_TRACE(mode.shown ? "shown" : "hidden");
+    EXPECT_EQ(field->property("echoMode").toInt(), mode.shown ? 0 : 2);  // Normal, Password
+    EXPECT_EQ(node->role(), QAccessible::EditableText);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Password"));
+    EXPECT_EQ(node->text(QAccessible::Value), dots);
+    EXPECT_TRUE(node->state().passwordEdit);
+    EXPECT_TRUE(node->state().focused);
+    EXPECT_EQ(text->characterCount(), password.size());
+    EXPECT_EQ(text->text(0, static_cast<int>(password.size())), dots);
+    EXPECT_EQ(text->text(3, 7), dots.left(4));
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), dots);
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end), dots);
+    EXPECT_EQ(text->cursorPosition(), password.size());
+    EXPECT_FALSE(text->characterRect(0).isEmpty());
+    QAccessibleInterface* reveal =
+        zt::test::accessibleNodeOf(*page.view, find(QStringLiteral("tools.encryptor.reveal")));
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->text(QAccessible::Name), QString::fromUtf8(mode.button));
+    if (!mode.shown) {
+      picture(QStringLiteral("tools"), QStringLiteral("encryptor-password-hidden"));
+      reveal->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      pump();
+      field->forceActiveFocus();
+    }
+  }
+  picture(QStringLiteral("tools"), QStringLiteral("encryptor-password-shown"));
+  text->setSelection(0, 2, 5);
+  EXPECT_EQ(field->property("selectedText").toString(), QStringLiteral("0ub"));
+  EXPECT_EQ(text->selectionCount(), 1);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -206,11 +206,15 @@ std::optional<std::vector<bridge::ActiveConnectionData>> read_socket_table() {
   return parse_ss_connections(ss->stdoutBytes);
 }
 
-std::optional<std::vector<bridge::ActiveConnectionData>> read_ss_listeners() {
+helpers::Result<std::vector<bridge::ActiveConnectionData>, SsFailure> read_ss_listeners() {
   // Both tables, so the listing has its Netid column as the full one does.
-  const auto listing = system_info::successful_output("ss", {"-t", "-u", "-l", "-n", "-p"});
-  if (!listing) return std::nullopt;
-  return parse_ss_connections(*listing);
+  const auto run = system_info::run_tool_checked("ss", {"-t", "-u", "-l", "-n", "-p"});
+  if (!run) {
+    return run.error().kind == command::CommandError::Kind::NotFound ? SsFailure::Missing
+                                                                     : SsFailure::Failed;
+  }
+  if (!run->success()) return SsFailure::Failed;
+  return parse_ss_connections(run->stdoutBytes);
 }
 
 helpers::Result<std::vector<bridge::ActiveConnectionData>, bridge::MissingToolData>

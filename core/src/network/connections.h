@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "helpers/result.h"
 #include "zt_bridge/core_records.h"
 
 namespace zt::network {
@@ -25,7 +26,9 @@ std::vector<bridge::ActiveConnectionData> parse_ss_connections(std::string_view 
 
 // The sockets through lsof, else through ss (iproute2); nothing when neither can be run.
 std::optional<std::vector<bridge::ActiveConnectionData>> read_socket_table();
+// Why ss gave no listing: it is not installed, or it ran and failed.
+enum class SsFailure { Missing, Failed };
 // The listening sockets through ss, for when lsof is not installed.
-std::optional<std::vector<bridge::ActiveConnectionData>> read_ss_listeners();
+helpers::Result<std::vector<bridge::ActiveConnectionData>, SsFailure> read_ss_listeners();
 
 }  // namespace zt::network

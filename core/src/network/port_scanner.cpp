@@ -96,27 +96,33 @@ constexpr std::pair<std::uint16_t, const char*> kServices[] = {
     {50000, "SAP"},
 };
 
-// The address that the probes of one scan connect to: a numeric address as given (a
-// bracketed IPv6 address included), else the first answer of the system resolver.
-std::optional<sockaddr_storage> resolve_target(const std::string& target) {
-  std::string host = target;
-  int flags = 0;
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
-    host = host.substr(1, host.size() - 2);
-    flags = AI_NUMERICHOST;
+// The numeric text of an address, an IPv6 one with its zone where it has one.
+std::string numeric_text(const sockaddr* address, socklen_t length) {
+  char text[NI_MAXHOST] = {};
+  if (getnameinfo(address, length, text, sizeof text, nullptr, 0, NI_NUMERICHOST) != 0) return {};
+  return text;
+}
+
+ScanAddress loopback(int family) {
+  ScanAddress address;
+  if (family == AF_INET6) {
+    auto& v6 = reinterpret_cast<sockaddr_in6&>(address.address);
+    v6.sin6_family = AF_INET6;
+    v6.sin6_addr = in6addr_loopback;
+    address.text = "::1";
+  } else {
+    auto& v4 = reinterpret_cast<sockaddr_in&>(address.address);
+    v4.sin_family = AF_INET;
+    v4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.text = "127.0.0.1";
   }
-  addrinfo hints{};
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_flags = flags;
-  addrinfo* answers = nullptr;
-  if (getaddrinfo(host.c_str(), nullptr, &hints, &answers) != 0 || answers == nullptr) {
-    return std::nullopt;
-  }
-  sockaddr_storage address{};
-  std::memcpy(&address, answers->ai_addr,
-              std::min<std::size_t>(answers->ai_addrlen, sizeof address));
-  freeaddrinfo(answers);
   return address;
+}
+
+void add_once(std::vector<ScanAddress>& addresses, ScanAddress address) {
+  const bool known = std::any_of(addresses.begin(), addresses.end(),
+                                 [&](const auto& seen) { return seen.text == address.text; });
+  if (!known && !address.text.empty()) addresses.push_back(std::move(address));
 }
 
 socklen_t address_length(const sockaddr_storage& address) {
@@ -143,24 +149,21 @@ struct PendingProbe {
   Clock::time_point deadline;
 };
 
-// Connects to every port with non-blocking sockets, at most `concurrency` at once, each
-// attempt bounded by `timeout`. The states come back in request order.
-std::vector<PortState> probe_ports(const std::optional<sockaddr_storage>& target,
-                                   const std::vector<std::uint16_t>& ports,
-                                   std::chrono::milliseconds timeout, std::size_t concurrency) {
-  std::vector<PortState> states(ports.size(), PortState::Filtered);
-  if (!target) return states;
+// Connects to every endpoint with non-blocking sockets, at most `concurrency` at once, each
+// attempt bounded by `timeout`. The states come back in the endpoints' order.
+std::vector<PortState> probe_endpoints(const std::vector<sockaddr_storage>& endpoints,
+                                       std::chrono::milliseconds timeout, std::size_t concurrency) {
+  std::vector<PortState> states(endpoints.size(), PortState::Filtered);
   std::vector<PendingProbe> pending;
   std::size_t next = 0;
-  while (next < ports.size() || !pending.empty()) {
-    while (next < ports.size() && pending.size() < concurrency) {
+  while (next < endpoints.size() || !pending.empty()) {
+    while (next < endpoints.size() && pending.size() < concurrency) {
       const auto index = next++;
-      sockaddr_storage address = *target;
-      set_port(address, ports[index]);
+      const sockaddr_storage& address = endpoints[index];
       helpers::UniqueFd socket(
           ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
       if (!socket.valid()) {
-        // Out of descriptors: try this port again once a running probe has ended.
+        // Out of descriptors: try this endpoint again once a running probe has ended.
         if ((errno == EMFILE || errno == ENFILE) && !pending.empty()) {
           --next;
           break;
@@ -245,10 +248,15 @@ namespace {
 // The first process that ss lists on a listening TCP socket of the port.
 PortOwner ss_port_owner(std::uint16_t port) {
   const auto listeners = read_ss_listeners();
-  if (!listeners) return {};
-  for (const auto& socket : *listeners) {
+  if (!listeners) {
+    PortOwner unknown;
+    // Connections name lsof as the tool to install; so does the scan.
+    if (listeners.error() == SsFailure::Missing) unknown.missingTool = "lsof";
+    return unknown;
+  }
+  for (const auto& socket : listeners.value()) {
     if (socket.protocol == "TCP" && socket.localPort == port && socket.state == "LISTEN") {
-      return {socket.process, socket.pid};
+      return {socket.process, socket.pid, std::nullopt};
     }
   }
   return {};
@@ -270,34 +278,87 @@ PortOwner listening_port_owner(std::uint16_t port) {
   if (!pid) return {};
   const auto command =
       system_info::successful_output("ps", {"-p", std::to_string(*pid), "-o", "comm="});
-  if (!command) return {std::nullopt, pid};
+  if (!command) return {std::nullopt, pid, std::nullopt};
   const auto decoded = helpers::lossy_utf8(*command);
   const auto path = system_info::trim(decoded);
-  return {std::string(path.substr(path.rfind('/') + 1)), pid};
+  return {std::string(path.substr(path.rfind('/') + 1)), pid, std::nullopt};
 }
 
-bridge::PortScanResultData scan_ports(const std::string& target,
-                                      const std::vector<std::uint16_t>& ports,
-                                      std::uint32_t timeoutMs, std::uint32_t concurrency) {
+PortState combined_port_state(const std::vector<PortState>& states) {
+  const auto has = [&](PortState state) {
+    return std::find(states.begin(), states.end(), state) != states.end();
+  };
+  if (has(PortState::Open)) return PortState::Open;
+  if (has(PortState::Closed)) return PortState::Closed;
+  return PortState::Filtered;
+}
+
+std::vector<ScanAddress> scan_target_addresses(const std::string& target) {
+  std::vector<ScanAddress> addresses;
+  std::string host = target;
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+    host = host.substr(1, host.size() - 2);
+    hints.ai_flags = AI_NUMERICHOST;
+  }
+  addrinfo* answers = nullptr;
+  if (getaddrinfo(host.c_str(), nullptr, &hints, &answers) == 0) {
+    for (const addrinfo* answer = answers; answer; answer = answer->ai_next) {
+      if (answer->ai_family != AF_INET && answer->ai_family != AF_INET6) continue;
+      ScanAddress address;
+      std::memcpy(&address.address, answer->ai_addr,
+                  std::min<std::size_t>(answer->ai_addrlen, sizeof address.address));
+      address.text = numeric_text(answer->ai_addr, answer->ai_addrlen);
+      add_once(addresses, std::move(address));
+    }
+    freeaddrinfo(answers);
+  }
+  if (system_info::to_lower_ascii(target) == "localhost") {
+    add_once(addresses, loopback(AF_INET6));
+    add_once(addresses, loopback(AF_INET));
+  }
+  return addresses;
+}
+
+bridge::PortScanResultData scan_addresses(const std::vector<ScanAddress>& addresses, bool local,
+                                          const std::vector<std::uint16_t>& ports,
+                                          std::uint32_t timeoutMs, std::uint32_t concurrency) {
   const operations::ElapsedTimer timer;
   const auto services = well_known_port_services();
-  const bool local = is_localhost_target(target);
-  const auto states =
-      probe_ports(resolve_target(target), ports, std::chrono::milliseconds(timeoutMs),
-                  std::max<std::uint32_t>(concurrency, 1));
+  // Every address of a port follows the port's own, so a port's states lie side by side.
+  std::vector<sockaddr_storage> endpoints;
+  endpoints.reserve(ports.size() * addresses.size());
+  for (const auto port : ports) {
+    for (const auto& address : addresses) {
+      sockaddr_storage endpoint = address.address;
+      set_port(endpoint, port);
+      endpoints.push_back(endpoint);
+    }
+  }
+  const auto states = probe_endpoints(endpoints, std::chrono::milliseconds(timeoutMs),
+                                      std::max<std::uint32_t>(concurrency, 1));
 
   bridge::PortScanResultData result;
   for (std::size_t i = 0; i < ports.size(); ++i) {
+    const auto first = states.begin() + static_cast<std::ptrdiff_t>(i * addresses.size());
+    const std::vector<PortState> perAddress(first,
+                                            first + static_cast<std::ptrdiff_t>(addresses.size()));
+    const PortState state = combined_port_state(perAddress);
     bridge::PortResultData entry;
     entry.port = ports[i];
-    entry.state = static_cast<std::uint8_t>(states[i]);
+    entry.state = static_cast<std::uint8_t>(state);
     if (const auto service = services.find(ports[i]); service != services.end()) {
       entry.service = service->second;
     }
-    if (local && states[i] == PortState::Open) {
+    for (std::size_t a = 0; a < addresses.size(); ++a) {
+      if (perAddress[a] == PortState::Open) entry.addresses.push_back(addresses[a].text);
+    }
+    if (local && state == PortState::Open) {
       auto owner = listening_port_owner(ports[i]);
       entry.process = std::move(owner.processName);
       entry.pid = owner.pid;
+      if (owner.missingTool) result.missingTool = std::move(owner.missingTool);
     }
     result.results.push_back(std::move(entry));
   }
@@ -307,6 +368,16 @@ bridge::PortScanResultData scan_ports(const std::string& target,
       result.results.begin(), result.results.end(),
       [](const auto& r) { return r.state == static_cast<std::uint8_t>(PortState::Open); }));
   result.scannedCount = static_cast<std::uint32_t>(result.results.size());
+  result.durationMs = timer.millis();
+  return result;
+}
+
+bridge::PortScanResultData scan_ports(const std::string& target,
+                                      const std::vector<std::uint16_t>& ports,
+                                      std::uint32_t timeoutMs, std::uint32_t concurrency) {
+  const operations::ElapsedTimer timer;  // the name's lookup counts too
+  auto result = scan_addresses(scan_target_addresses(target), is_localhost_target(target), ports,
+                               timeoutMs, concurrency);
   result.durationMs = timer.millis();
   return result;
 }

@@ -19,15 +19,16 @@ namespace {
 using testing::FakeCommandRunner;
 using testing::network_fixture;
 
-// A TCP listener on a loopback address, on a port the system chooses.
+// A TCP listener on a loopback address, on `wanted` or on a port the system chooses.
 struct Listener {
   helpers::UniqueFd socket;
   std::uint16_t port = 0;
 
-  explicit Listener(const char* address)
+  explicit Listener(const char* address, std::uint16_t wanted = 0)
       : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in local{};
     local.sin_family = AF_INET;
+    local.sin_port = htons(wanted);
     inet_pton(AF_INET, address, &local.sin_addr);
     if (::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
         ::listen(socket.get(), 16) != 0) {
@@ -46,10 +47,12 @@ struct Ipv6Listener {
   helpers::UniqueFd socket{::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0)};
   std::uint16_t port = 0;
 
-  Ipv6Listener() {
+  // On `wanted`, or on a port the system chooses.
+  explicit Ipv6Listener(std::uint16_t wanted = 0) {
     sockaddr_in6 local{};
     local.sin6_family = AF_INET6;
     local.sin6_addr = in6addr_loopback;
+    local.sin6_port = htons(wanted);
     if (!socket.valid() ||
         ::bind(socket.get(), reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
         ::listen(socket.get(), 4) != 0) {
@@ -116,7 +119,9 @@ TEST(PortScannerTest, NamesTheListeningProcessOfALocalTarget) {
 TEST(PortScannerTest, WithoutLsofTheOwnerComesFromSs) {
   FakeCommandRunner runner;
   const command::ScopedCommandRunner scoped(runner);
-  EXPECT_FALSE(listening_port_owner(8443).pid) << "neither tool: no owner";
+  const auto neither = listening_port_owner(8443);
+  EXPECT_FALSE(neither.pid) << "neither tool: no owner";
+  EXPECT_EQ(neither.missingTool, "lsof") << "and the tool to install is named";
   runner.answer("ss -t -u -l -n -p", network_fixture("ss_listeners.txt"));
   struct Case {
     std::uint16_t port;
@@ -130,6 +135,7 @@ TEST(PortScannerTest, WithoutLsofTheOwnerComesFromSs) {
     const auto owner = listening_port_owner(c.port);
     EXPECT_EQ(owner.processName, c.name) << c.port;
     EXPECT_EQ(owner.pid, c.pid) << c.port;
+    EXPECT_FALSE(owner.missingTool) << c.port;
   }
   for (const auto& call : runner.calls) EXPECT_NE(call.program, "ps") << "ss names the process";
 }
@@ -152,10 +158,11 @@ TEST(PortScannerTest, TheRealSsListingNamesThisProcessOnItsIpv6Listener) {
   if (listener.port == 0) GTEST_SKIP() << "no IPv6 loopback here";
   const auto listeners = read_ss_listeners();
   ASSERT_TRUE(listeners);
-  const auto mine = std::find_if(listeners->begin(), listeners->end(), [&](const auto& s) {
+  const auto& sockets = listeners.value();
+  const auto mine = std::find_if(sockets.begin(), sockets.end(), [&](const auto& s) {
     return s.localPort == listener.port && s.protocol == "TCP";
   });
-  ASSERT_NE(mine, listeners->end());
+  ASSERT_NE(mine, sockets.end());
   EXPECT_EQ(mine->localAddress, "::1");
   EXPECT_EQ(mine->state, "LISTEN");
   EXPECT_EQ(mine->pid, static_cast<std::uint32_t>(getpid()));
@@ -226,6 +233,103 @@ TEST(PortScannerTest, NamesTheOwnerOfAnIpv6ListenerWrittenInFull) {
   EXPECT_EQ(result.results[0].state, 0);
   EXPECT_EQ(result.results[0].process, "zt-test");
   EXPECT_EQ(result.results[0].pid, 4242U);
+}
+
+std::vector<std::string> texts(const std::vector<ScanAddress>& addresses) {
+  std::vector<std::string> out;
+  for (const auto& address : addresses) out.push_back(address.text);
+  return out;
+}
+
+ScanAddress numeric(const char* text) {
+  const auto found = scan_target_addresses(text);
+  EXPECT_EQ(found.size(), 1U) << text;
+  return found.empty() ? ScanAddress{} : found.front();
+}
+
+TEST(PortScannerTest, ATargetStandsForEveryAddressOfItsName) {
+  using Texts = std::vector<std::string>;
+  struct Case {
+    const char* target;
+    Texts addresses;
+  };
+  for (const auto& c : std::vector<Case>{{"127.0.0.1", Texts{"127.0.0.1"}},
+                                         {"::1", Texts{"::1"}},
+                                         {"[::1]", Texts{"::1"}},
+                                         {"0:0:0:0:0:0:0:1", Texts{"::1"}},
+                                         {"[no address]", Texts{}}}) {
+    EXPECT_EQ(texts(scan_target_addresses(c.target)), c.addresses) << c.target;
+  }
+  // localhost is both loopback addresses, each once, whether or not the hosts file lists
+  // the IPv6 one.
+  for (const char* name : {"localhost", "LocalHost"}) {
+    auto found = texts(scan_target_addresses(name));
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (Texts{"127.0.0.1", "::1"})) << name;
+  }
+}
+
+TEST(PortScannerTest, APortIsOpenWhereAnyAddressAcceptsAndClosedWhereAnyRefuses) {
+  using enum PortState;
+  struct Case {
+    std::vector<PortState> perAddress;
+    PortState state;
+  };
+  for (const auto& c : std::vector<Case>{{{Closed, Open}, Open},
+                                         {{Filtered, Open, Closed}, Open},
+                                         {{Filtered, Closed}, Closed},
+                                         {{Filtered, Filtered}, Filtered},
+                                         {{}, Filtered}}) {
+    EXPECT_EQ(combined_port_state(c.perAddress), c.state);
+  }
+}
+
+// Two addresses of one name, on one port: the result names each address that accepted.
+TEST(PortScannerTest, SaysWhichAddressesAnswered) {
+  const Ipv6Listener v6;
+  if (v6.port == 0) GTEST_SKIP() << "no IPv6 loopback here";
+  const Listener v4("127.31.41.61", v6.port);
+  ASSERT_EQ(v4.port, v6.port);
+  const ScanAddress silent = numeric("127.31.41.62");  // nothing listens there: refused
+  struct Case {
+    std::vector<ScanAddress> addresses;
+    std::uint8_t state;
+    std::vector<std::string> answered;
+  };
+  const std::vector<Case> cases{
+      {{silent, numeric("::1")}, 0, {"::1"}},
+      {{numeric("127.31.41.61"), numeric("::1")}, 0, {"127.31.41.61", "::1"}},
+      {{silent}, 1, {}},
+  };
+  for (const auto& c : cases) {
+    const auto result = scan_addresses(c.addresses, false, {v6.port}, 2000, 4);
+    ASSERT_EQ(result.results.size(), 1U);
+    EXPECT_EQ(result.results[0].state, c.state) << c.addresses.size();
+    EXPECT_EQ(result.results[0].addresses, c.answered);
+    EXPECT_EQ(result.openCount, c.state == 0 ? 1U : 0U);
+  }
+}
+
+// A service on ::1 alone, scanned by the default target: open on ::1. Without lsof and ss the
+// result names the tool that would have named its process.
+TEST(PortScannerTest, FindsAServiceOnTheIpv6LoopbackOfLocalhost) {
+  const Ipv6Listener listener;
+  if (listener.port == 0) GTEST_SKIP() << "no IPv6 loopback here";
+  FakeCommandRunner runner;  // neither lsof nor ss
+  const command::ScopedCommandRunner scoped(runner);
+  const auto result = scan_ports("localhost", {listener.port}, 2000, 100);
+  ASSERT_EQ(result.results.size(), 1U);
+  const auto& entry = result.results[0];
+  EXPECT_EQ(entry.state, 0);
+  EXPECT_EQ(entry.addresses, std::vector<std::string>{"::1"});
+  EXPECT_FALSE(entry.process);
+  EXPECT_EQ(result.missingTool, "lsof");
+
+  runner.answer("lsof -i :" + std::to_string(listener.port) + " -t -sTCP:LISTEN", "4321\n");
+  runner.answer("ps -p 4321 -o comm=", "server\n");
+  const auto named = scan_ports("localhost", {listener.port}, 2000, 100);
+  EXPECT_EQ(named.results[0].process, "server");
+  EXPECT_FALSE(named.missingTool);
 }
 
 }  // namespace

@@ -55,18 +55,38 @@ TEST(LinuxSystemReaderTest, ReadsProcessesWithParenthesesInTheirNames) {
   EXPECT_EQ(app->uid, 1000U);
   EXPECT_EQ(app->cpuTime, 200U);
   EXPECT_EQ(app->threads, 7U);
-  EXPECT_EQ(app->residentBytes, 2500U * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
 
   const auto kworker = reader.process(77);
   ASSERT_TRUE(kworker);
   EXPECT_EQ(kworker->state, ProcessState::Idle);
-  EXPECT_EQ(reader.processes().size(), 3U);
+  EXPECT_EQ(reader.processes().size(), 4U);
   EXPECT_FALSE(reader.process(5));
 
   // The kernel cut this name at 15 bytes; the command line has it whole.
   const auto session = reader.process(5151);
   ASSERT_TRUE(session);
   EXPECT_EQ(session->name, "dbus-run-session");
+}
+
+// The memory ps and top show for a process: VmRSS, else statm's resident pages, never the
+// figure in stat. 16544 is a recorded sleep: stat says 406 pages, ps and top 1796 kB.
+TEST(LinuxSystemReaderTest, ProcessMemoryIsTheResidentFigurePsShows) {
+  const LinuxSystemReader reader(kRoot);
+  const auto page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+  struct Case {
+    std::uint32_t pid;
+    std::uint64_t residentBytes;
+  };
+  for (const auto& c : std::vector<Case>{{16544, 1796U * 1024},  // VmRSS
+                                         {4242, 2500U * page},   // no VmRSS: statm
+                                         {77, 0U}}) {            // a kernel thread
+    const auto reading = reader.process(c.pid);
+    ASSERT_TRUE(reading) << c.pid;
+    EXPECT_EQ(reading->residentBytes, c.residentBytes) << c.pid;
+  }
+  EXPECT_FALSE(vm_rss_bytes("Name:\tx\nVmRSS:\t12 MB\n")) << "only kB is a unit the kernel writes";
+  EXPECT_FALSE(vm_rss_bytes("VmRSS:\n"));
+  EXPECT_FALSE(statm_resident_bytes("730", 4096));
 }
 
 TEST(LinuxSystemReaderTest, AProcessNameCutByTheKernelIsTakenFromItsCommandLine) {
@@ -97,8 +117,8 @@ TEST(LinuxSystemReaderTest, AProcessNameCutByTheKernelIsTakenFromItsCommandLine)
 }
 
 TEST(LinuxSystemReaderTest, ParsesStatesAndRejectsBrokenStatLines) {
-  EXPECT_FALSE(parse_process_stat("garbage", "", 4096));
-  EXPECT_FALSE(parse_process_stat("12 (short) R 1 2", "", 4096));
+  EXPECT_FALSE(parse_process_stat("garbage", ""));
+  EXPECT_FALSE(parse_process_stat("12 (short) R 1 2", ""));
   const std::string tail = " 1 1 1 0 -1 0 0 0 0 0 0 0 0 0 20 0 0 0 1 1 0";
   for (const auto& [letter, state] :
        std::vector<std::pair<char, ProcessState>>{{'R', ProcessState::Running},
@@ -107,7 +127,7 @@ TEST(LinuxSystemReaderTest, ParsesStatesAndRejectsBrokenStatLines) {
                                                   {'Z', ProcessState::Zombie},
                                                   {'D', ProcessState::Other},
                                                   {'X', ProcessState::Other}}) {
-    const auto reading = parse_process_stat(std::string("9 (x) ") + letter + tail, "", 4096);
+    const auto reading = parse_process_stat(std::string("9 (x) ") + letter + tail, "");
     ASSERT_TRUE(reading) << letter;
     EXPECT_EQ(reading->state, state) << letter;
     EXPECT_FALSE(reading->threads) << "a thread count of 0 is unknown";

@@ -165,7 +165,7 @@ DevicesView NetworkScope::devices() {
 }
 
 PortScanView NetworkScope::portScan() {
-  return portScanView(portScanNotifier().state(), portOrder_, texts());
+  return portScanView(portScanNotifier().state(), portOrder_, texts(), services_.platform);
 }
 
 ConnectionsView NetworkScope::connections() const {

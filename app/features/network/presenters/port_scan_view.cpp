@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/install_command.h"
 
 namespace zt::app::network {
 namespace {
@@ -44,7 +45,7 @@ QString portScanErrorText(const AppLocalizations& l10n, const QString& error) {
 }
 
 PortScanView portScanView(const PortScanState& state, const PortTableOrder& order,
-                          const AppLocalizations& l10n) {
+                          const AppLocalizations& l10n, TarvoPlatform platform) {
   PortScanView view;
   view.target = state.target;
   view.customPorts = state.customPorts;
@@ -64,6 +65,10 @@ PortScanView portScanView(const PortScanState& state, const PortTableOrder& orde
   view.hasResult = state.result.has_value();
   if (!state.result) return view;
   const auto& result = *state.result;
+  if (result.missingTool()) {
+    view.ownerNote =
+        l10n.network_portProcessesUnknown(missingToolText(l10n, platform, *result.missingTool()));
+  }
   view.summary = {
       {l10n.network_summaryScanned(), QString::number(result.scannedCount())},
       {l10n.network_summaryOpen(), QString::number(result.openCount())},
@@ -76,9 +81,10 @@ PortScanView portScanView(const PortScanState& state, const PortTableOrder& orde
       {QStringLiteral("closed"), l10n.network_filterClosedCount(countState(results, 1))},
       {QStringLiteral("filtered"), l10n.network_filterFilteredCount(countState(results, 2))}};
   for (auto& chip : view.filters) chip.selected = chip.value == order.filter;
-  view.headers = columnHeaders(
-      {l10n.network_port(), l10n.network_state(), l10n.network_service(), l10n.network_process()},
-      order.column, order.ascending);
+  view.headers =
+      columnHeaders({l10n.network_port(), l10n.network_state(), l10n.network_portAddress(),
+                     l10n.network_service(), l10n.network_process()},
+                    order.column, order.ascending);
   view.noRows = orderedPortResults(results, order).isEmpty();
   return view;
 }

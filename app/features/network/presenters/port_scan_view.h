@@ -10,7 +10,9 @@
 
 namespace zt::app {
 class AppLocalizations;
-}
+// Without its values: moc reads this header (see features/tools/models/platform_kind.h).
+enum class TarvoPlatform;
+}  // namespace zt::app
 
 namespace zt::app::network {
 
@@ -30,6 +32,7 @@ struct PortScanView {
   Q_PROPERTY(bool scanning MEMBER scanning)
   Q_PROPERTY(QString scanLabel MEMBER scanLabel)
   Q_PROPERTY(QString error MEMBER error)
+  Q_PROPERTY(QString ownerNote MEMBER ownerNote)
   Q_PROPERTY(bool hasResult MEMBER hasResult)
   Q_PROPERTY(QList<zt::app::network::NetworkValueRow> summary MEMBER summary)
   Q_PROPERTY(QList<zt::app::network::NetworkChoice> filters MEMBER filters)
@@ -49,6 +52,8 @@ struct PortScanView {
   bool scanning = false;
   QString scanLabel;
   QString error;
+  // Why open ports of this machine name no process (the missing tool), or empty.
+  QString ownerNote;
   bool hasResult = false;
   QList<NetworkValueRow> summary;
   QList<NetworkChoice> filters;
@@ -58,7 +63,7 @@ struct PortScanView {
 };
 
 PortScanView portScanView(const PortScanState& state, const PortTableOrder& order,
-                          const AppLocalizations& l10n);
+                          const AppLocalizations& l10n, TarvoPlatform platform);
 
 // A stored error in the user's language: the three target checks are worded, any other
 // text shows as it is.

@@ -18,6 +18,10 @@ bool keptBy(const QString& filter, quint8 state) {
   return true;
 }
 
+QString addressesText(const PortResultData& result) {
+  return result.addresses().join(QStringLiteral(", "));
+}
+
 int compareBy(int column, const PortResultData& a, const PortResultData& b) {
   switch (column) {
     case 0:
@@ -25,8 +29,10 @@ int compareBy(int column, const PortResultData& a, const PortResultData& b) {
     case 1:
       return int(a.state()) - int(b.state());
     case 2:
-      return QString::compare(a.service().value_or(QString()), b.service().value_or(QString()));
+      return QString::compare(addressesText(a), addressesText(b));
     case 3:
+      return QString::compare(a.service().value_or(QString()), b.service().value_or(QString()));
+    case 4:
       return QString::compare(a.process().value_or(QString()), b.process().value_or(QString()));
     default:
       return 0;
@@ -75,6 +81,7 @@ PortRow portRow(const PortResultData& result, const AppLocalizations& l10n) {
       row.state = l10n.network_portFiltered();
       break;
   }
+  row.address = result.addresses().isEmpty() ? QStringLiteral("-") : addressesText(result);
   row.service = result.service().value_or(QStringLiteral("-"));
   row.process = result.process()
                     ? *result.process() + QStringLiteral(" (PID: ") +
@@ -98,6 +105,8 @@ QVariant PortRowsModel::data(const QModelIndex& index, int role) const {
       return row->state;
     case StateToneRole:
       return row->stateTone;
+    case AddressRole:
+      return row->address;
     case ServiceRole:
       return row->service;
     case ProcessRole:
@@ -108,11 +117,8 @@ QVariant PortRowsModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> PortRowsModel::roleNames() const {
-  return {{PortRole, "port"},
-          {StateRole, "state"},
-          {StateToneRole, "stateTone"},
-          {ServiceRole, "service"},
-          {ProcessRole, "process"}};
+  return {{PortRole, "port"},       {StateRole, "state"},     {StateToneRole, "stateTone"},
+          {AddressRole, "address"}, {ServiceRole, "service"}, {ProcessRole, "process"}};
 }
 
 void PortRowsModel::setRows(QList<PortRow> rows) {

@@ -15,7 +15,7 @@ class AppLocalizations;
 namespace zt::app::network {
 
 // The results table's filter ("all", "open", "closed", "filtered") and sort (0 port,
-// 1 state, 2 service, 3 process).
+// 1 state, 2 the addresses that answered, 3 service, 4 process).
 struct PortTableOrder {
   QString filter = QStringLiteral("all");
   int column = 0;
@@ -34,6 +34,7 @@ struct PortRow {
   QString port;
   QString state;
   QString stateTone = QStringLiteral("neutral");  // the badge tone
+  QString address;  // the target's addresses that accepted, "-" for none
   QString service;
   QString process;
 };
@@ -48,7 +49,14 @@ class PortRowsModel : public KeyedListModel {
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
-  enum Role { PortRole = Qt::UserRole + 1, StateRole, StateToneRole, ServiceRole, ProcessRole };
+  enum Role {
+    PortRole = Qt::UserRole + 1,
+    StateRole,
+    StateToneRole,
+    AddressRole,
+    ServiceRole,
+    ProcessRole
+  };
 
   using KeyedListModel::KeyedListModel;
   int rowCount(const QModelIndex& parent = {}) const override;

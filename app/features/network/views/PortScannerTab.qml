@@ -9,7 +9,9 @@ Item {
     id: root
     objectName: "network.ports"
     readonly property portScanView view: Network.portScan
-    readonly property var widths: [80, 100, 140]
+    // Port, state, the addresses that answered and service; the process takes the rest.
+    readonly property var widths: [76, 100, 140, 120]
+    readonly property real fixedWidth: widths[0] + widths[1] + widths[2] + widths[3]
 
     Item {
         id: controls
@@ -101,11 +103,22 @@ Item {
         tone: "error"
         message: root.view.error
     }
+    AppAlert {
+        id: ownerNote
+        objectName: "network.ports.ownerNote"
+        visible: root.view.ownerNote !== ""
+        anchors.top: alert.bottom
+        anchors.topMargin: visible ? 12 : 0
+        width: parent.width
+        height: visible ? implicitHeight : 0
+        tone: "warning"
+        message: root.view.ownerNote
+    }
     Item {
         id: summary
         objectName: "network.ports.summary"
         visible: root.view.hasResult
-        anchors.top: alert.bottom
+        anchors.top: ownerNote.bottom
         anchors.topMargin: visible ? 12 : 0
         width: parent.width
         height: visible ? 44 : 0
@@ -193,7 +206,7 @@ Item {
                                 required property networkColumnHeader modelData
                                 required property int index
                                 header: modelData
-                                width: index < 3 ? root.widths[index] : parent.width - 320
+                                width: index < 4 ? root.widths[index] : parent.width - root.fixedWidth
                                 height: parent.height
                                 onSort: (column) => Network.sortPorts(column)
                             }
@@ -206,13 +219,14 @@ Item {
                     required property string port
                     required property string state
                     required property string stateTone
+                    required property string address
                     required property string service
                     required property string process
                     required property int index
                     width: table.width
                     height: 32
                     Accessible.role: Accessible.Row
-                    Accessible.name: port + " " + state + " " + service + " " + process
+                    Accessible.name: port + " " + state + " " + address + " " + service + " " + process
                     Row {
                         x: 8
                         width: parent.width - 16
@@ -229,9 +243,16 @@ Item {
                                 boxed: false
                             }
                         }
-                        ZmLabel { width: root.widths[2]; text: rowItem.service; textStyle: Zm.theme.bodySmall; elide: Text.ElideRight }
                         ZmLabel {
-                            width: parent.width - 320
+                            width: root.widths[2]
+                            text: rowItem.address
+                            font.family: ZmFonts.mono
+                            font.pixelSize: 12
+                            elide: Text.ElideRight
+                        }
+                        ZmLabel { width: root.widths[3]; text: rowItem.service; textStyle: Zm.theme.bodySmall; elide: Text.ElideRight }
+                        ZmLabel {
+                            width: parent.width - root.fixedWidth
                             text: rowItem.process
                             textStyle: Zm.theme.bodySmall
                             color: Zm.theme.textSecondary

@@ -87,6 +87,8 @@ EncryptorToolView encryptorToolView(const EncryptorState& state, const AppLocali
   view.passwordHint =
       encrypting ? l10n.toolEncrypt_passwordHintEncrypt() : l10n.toolEncrypt_passwordHintDecrypt();
   view.passwordVisible = state.passwordVisible;
+  view.revealLabel =
+      state.passwordVisible ? l10n.toolEncrypt_hidePassword() : l10n.toolEncrypt_showPassword();
   if (encrypting) describeStrength(state.passwordStrength, l10n, view);
   view.outputLabel = l10n.toolEncrypt_outputPath();
   view.outputHint = l10n.toolEncrypt_outputHint();

@@ -49,6 +49,7 @@ struct EncryptorToolView {
   Q_PROPERTY(QString passwordLabel MEMBER passwordLabel)
   Q_PROPERTY(QString passwordHint MEMBER passwordHint)
   Q_PROPERTY(bool passwordVisible MEMBER passwordVisible)
+  Q_PROPERTY(QString revealLabel MEMBER revealLabel)
   Q_PROPERTY(int strengthSegments MEMBER strengthSegments)
   Q_PROPERTY(QString strengthLabel MEMBER strengthLabel)
   Q_PROPERTY(QString strengthMark MEMBER strengthMark)
@@ -85,6 +86,7 @@ struct EncryptorToolView {
   QString passwordLabel;
   QString passwordHint;
   bool passwordVisible = false;
+  QString revealLabel;       // the visibility button: what pressing it does
   int strengthSegments = 0;  // 0 shows no indicator
   QString strengthLabel;
   QString strengthMark;  // "critical", "warning" or "" for no mark

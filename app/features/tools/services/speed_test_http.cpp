@@ -6,6 +6,7 @@
 #include <QPromise>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -112,29 +113,74 @@ QFuture<SpeedExchange> QtSpeedTestHttp::download(const QUrl& url, int headTimeou
   return promise->future();
 }
 
+// One upload on a thread of its own: its client, request, time limit and stopwatch live
+// there, so a busy interface thread neither holds the body back nor counts in its time.
+class UploadThread final : public QThread {
+ public:
+  UploadThread(QNetworkRequest request, QByteArray body, int timeoutMs,
+               std::shared_ptr<QPromise<SpeedExchange>> promise)
+      : request_(std::move(request)),
+        body_(std::move(body)),
+        timeoutMs_(timeoutMs),
+        promise_(std::move(promise)) {}
+
+ protected:
+  void run() override {
+    Exchange exchange;  // made here, so its client and reply belong to this thread
+    exchange.start(exchange.manager->post(request_, body_));
+    exchange.limit(timeoutMs_);
+    // The link's time starts once the connection and its handshake are made, when the
+    // request begins to leave (its first bytes, for a service without TLS), and ends with
+    // the service's answer to the body's last bytes.
+    QElapsedTimer onLink;
+    bool settled = false;
+    QObject::connect(exchange.reply, &QNetworkReply::encrypted, exchange.manager, [&onLink] {
+      if (!onLink.isValid()) onLink.start();
+    });
+    QObject::connect(exchange.reply, &QNetworkReply::uploadProgress, exchange.manager,
+                     [&onLink](qint64 sent, qint64) {
+                       if (sent > 0 && !onLink.isValid()) onLink.start();
+                     });
+    QObject::connect(exchange.reply, &QNetworkReply::finished, exchange.manager, [&] {
+      SpeedExchange outcome = exchange.outcome();
+      if (outcome.answered && onLink.isValid()) outcome.transferMs = onLink.elapsed();
+      settle(promise_, std::move(outcome));
+      settled = true;
+      quit();
+    });
+    exec();
+    if (!settled) settle(promise_, SpeedExchange{});  // stopped before an answer
+    QObject::disconnect(exchange.reply, nullptr, nullptr, nullptr);
+    delete exchange.manager;  // with its reply, in the thread they belong to
+    body_.clear();
+  }
+
+ private:
+  QNetworkRequest request_;
+  QByteArray body_;
+  int timeoutMs_;
+  std::shared_ptr<QPromise<SpeedExchange>> promise_;
+};
+
+QtSpeedTestHttp::~QtSpeedTestHttp() {
+  for (const QPointer<QThread>& upload : uploads_) {
+    if (!upload) continue;
+    upload->quit();
+    upload->wait();
+    delete upload.data();
+  }
+}
+
 QFuture<SpeedExchange> QtSpeedTestHttp::upload(const QUrl& url, const QByteArray& body,
                                                int timeoutMs) {
   auto promise = startedPromise();
-  auto exchange = std::make_shared<Exchange>();
   QNetworkRequest post = request(url);
   post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-  exchange->start(exchange->manager->post(post, body));
-  exchange->limit(timeoutMs);
-  // The link's time starts when the body's first bytes leave, after the connection and its
-  // handshake are made, and ends with the service's answer to the last of them.
-  auto onLink = std::make_shared<QElapsedTimer>();
-  QObject::connect(exchange->reply, &QNetworkReply::uploadProgress, exchange->manager,
-                   [onLink](qint64 sent, qint64) {
-                     if (sent > 0 && !onLink->isValid()) onLink->start();
-                   });
-  QObject::connect(exchange->reply, &QNetworkReply::finished, exchange->manager,
-                   [exchange, promise, onLink] {
-                     SpeedExchange outcome = exchange->outcome();
-                     if (outcome.answered && onLink->isValid())
-                       outcome.transferMs = onLink->elapsed();
-                     settle(promise, std::move(outcome));
-                     exchange->close();
-                   });
+  uploads_.removeAll(nullptr);
+  auto* thread = new UploadThread(std::move(post), body, timeoutMs, promise);
+  QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  uploads_.append(thread);
+  thread->start();
   return promise->future();
 }
 

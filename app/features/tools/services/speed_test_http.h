@@ -4,8 +4,10 @@
 #include <QFuture>
 #include <QList>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QString>
+#include <QThread>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -18,8 +20,8 @@ struct SpeedExchange {
   bool answered = false;
   // The connection was refused because the service's certificate is not trusted: why.
   std::optional<QString> untrusted;
-  // An upload's time on the link: from its body's first bytes leaving to the service's
-  // answer, so that connecting and the TLS handshake do not count; none when unknown.
+  // An upload's time on the link: from the request's start, once connected and past the TLS
+  // handshake, to the service's answer, so that neither counts; none when unknown.
   std::optional<qint64> transferMs;
 };
 
@@ -35,7 +37,8 @@ class SpeedTestHttp {
   // Completes when the body has ended, failed or been abandoned; waiting for the answer's
   // head is limited, reading the body is not.
   virtual QFuture<SpeedExchange> download(const QUrl& url, int headTimeoutMs, ChunkSink sink) = 0;
-  // Completes when the request completed or the limit passed.
+  // Completes when the request completed or the limit passed. The body is sent and timed
+  // off the interface thread, and the future may complete on another thread.
   virtual QFuture<SpeedExchange> upload(const QUrl& url, const QByteArray& body, int timeoutMs) = 0;
 };
 
@@ -43,6 +46,10 @@ class QtSpeedTestHttp final : public SpeedTestHttp {
  public:
   // `roots` replaces the system's trusted roots when given (tests bring their own).
   explicit QtSpeedTestHttp(QList<QSslCertificate> roots = {}) : roots_(std::move(roots)) {}
+  // Stops the uploads still under way and waits for their threads.
+  ~QtSpeedTestHttp() override;
+  QtSpeedTestHttp(const QtSpeedTestHttp&) = delete;
+  QtSpeedTestHttp& operator=(const QtSpeedTestHttp&) = delete;
   QFuture<SpeedExchange> head(const QUrl& url, int timeoutMs) override;
   QFuture<SpeedExchange> download(const QUrl& url, int headTimeoutMs, ChunkSink sink) override;
   QFuture<SpeedExchange> upload(const QUrl& url, const QByteArray& body, int timeoutMs) override;
@@ -50,6 +57,7 @@ class QtSpeedTestHttp final : public SpeedTestHttp {
  private:
   QNetworkRequest request(const QUrl& url) const;
   QList<QSslCertificate> roots_;
+  QList<QPointer<QThread>> uploads_;  // each deletes itself when it has ended
 };
 
 }  // namespace zt::app::tools

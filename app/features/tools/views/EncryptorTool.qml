@@ -95,7 +95,7 @@ Item {
                     size: 16
                     color: Zm.theme.textSecondary
                 }
-                TarvoTextField {
+                TarvoPasswordField {
                     id: password
                     objectName: "tools.encryptor.password"
                     anchors.left: key.right
@@ -103,10 +103,7 @@ Item {
                     anchors.right: reveal.left
                     anchors.rightMargin: 4
                     placeholderText: root.view.passwordHint
-                    echoMode: root.view.passwordVisible ? TextInput.Normal : TextInput.Password
-                    passwordCharacter: "•"
-                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                    font.family: ZmFonts.mono
+                    revealed: root.view.passwordVisible
                     Accessible.name: root.view.passwordLabel
                     onTextChanged: if (root.tool) root.tool.setPassword(text)
                 }
@@ -116,7 +113,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     icon: root.view.passwordVisible ? ZmGlyph.EyeOff : ZmGlyph.Eye
-                    tooltip: root.view.passwordLabel
+                    tooltip: root.view.revealLabel
                     onClicked: root.tool.togglePasswordVisibility()
                 }
             }

@@ -125,8 +125,7 @@ std::vector<InterfaceCounters> parse_net_dev(std::string_view text) {
 }
 
 std::optional<ProcessReading> parse_process_stat(std::string_view statText,
-                                                 std::string_view statusText,
-                                                 std::uint64_t pageSize) {
+                                                 std::string_view statusText) {
   const auto open = statText.find('(');
   const auto close = statText.rfind(')');
   if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
@@ -142,7 +141,8 @@ std::optional<ProcessReading> parse_process_stat(std::string_view statText,
   reading.cpuTime = field_or_zero(fields, 11) + field_or_zero(fields, 12);  // utime + stime
   const auto threads = field_or_zero(fields, 17);
   if (threads > 0 && threads <= UINT32_MAX) reading.threads = static_cast<std::uint32_t>(threads);
-  reading.residentBytes = field_or_zero(fields, 21) * pageSize;
+  // The resident figure ps and top show; the one in stat lags behind it.
+  reading.residentBytes = vm_rss_bytes(statusText).value_or(0);
   for (const auto& line : system_info::output_lines(statusText)) {
     auto kv = system_info::key_value(line);
     if (!kv || kv->first != "Uid") continue;
@@ -151,6 +151,28 @@ std::optional<ProcessReading> parse_process_stat(std::string_view statText,
     break;
   }
   return reading;
+}
+
+std::optional<std::uint64_t> vm_rss_bytes(std::string_view statusText) {
+  for (const auto& line : system_info::output_lines(statusText)) {
+    auto kv = system_info::key_value(line);
+    if (!kv || kv->first != "VmRSS") continue;
+    const auto words = system_info::split_whitespace(kv->second);
+    if (words.size() != 2 || words[1] != "kB") return std::nullopt;
+    const auto kib = system_info::parse_u64(words[0]);
+    if (!kib) return std::nullopt;
+    return *kib * 1024;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint64_t> statm_resident_bytes(std::string_view statmText,
+                                                  std::uint64_t pageSize) {
+  const auto fields = system_info::split_whitespace(statmText);
+  if (fields.size() < 2) return std::nullopt;
+  const auto pages = system_info::parse_u64(fields[1]);
+  if (!pages) return std::nullopt;
+  return *pages * pageSize;
 }
 
 std::string full_process_name(std::string_view shortName, std::string_view commandLine) {
@@ -243,7 +265,12 @@ std::optional<ProcessReading> LinuxSystemReader::process(std::uint32_t pid) cons
   auto stat = read_file(dir / "stat");
   if (!stat) return std::nullopt;
   static const auto pageSize = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-  auto reading = parse_process_stat(*stat, read_file(dir / "status").value_or(""), pageSize);
+  const auto status = read_file(dir / "status").value_or("");
+  auto reading = parse_process_stat(*stat, status);
+  if (reading && !vm_rss_bytes(status)) {
+    reading->residentBytes =
+        statm_resident_bytes(read_file(dir / "statm").value_or(""), pageSize).value_or(0);
+  }
   if (reading && reading->name.size() == kKernelProcessNameLength) {
     reading->name = full_process_name(reading->name, read_file(dir / "cmdline").value_or(""));
   }

@@ -35,9 +35,15 @@ std::vector<ProcessorTicks> parse_proc_stat_processors(std::string_view statText
                                                        std::string_view cpuinfoText);
 std::optional<MemoryReading> parse_meminfo(std::string_view text);
 std::vector<InterfaceCounters> parse_net_dev(std::string_view text);
+// A process's stat line with its status text; the resident memory is status's VmRSS (0 when
+// it has none).
 std::optional<ProcessReading> parse_process_stat(std::string_view statText,
-                                                 std::string_view statusText,
-                                                 std::uint64_t pageSize);
+                                                 std::string_view statusText);
+// The resident memory ps and top show: VmRSS of /proc/<pid>/status, in bytes.
+std::optional<std::uint64_t> vm_rss_bytes(std::string_view statusText);
+// The same figure from /proc/<pid>/statm (its second field, in pages), for a status without it.
+std::optional<std::uint64_t> statm_resident_bytes(std::string_view statmText,
+                                                  std::uint64_t pageSize);
 // TASK_COMM_LEN less its terminating zero.
 inline constexpr std::size_t kKernelProcessNameLength = 15;
 
