@@ -1,7 +1,11 @@
 #include "apps/package_owners.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "command/command_runner.h"
 #include "helpers/path_text.h"
@@ -73,6 +77,33 @@ std::vector<std::string> package_names(const Map& byPath, bool withoutArch) {
   return names;
 }
 
+// What the files a package lists hold on disk: its regular files, each counted once however
+// many of its names the list holds; folders, links and files no longer there add nothing.
+std::uint64_t listed_bytes(std::string_view listing) {
+  std::set<std::pair<dev_t, ino_t>> counted;
+  std::uint64_t bytes = 0;
+  for (const auto& path : parse_dpkg_listing(listing)) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+    if (counted.emplace(status.st_dev, status.st_ino).second) {
+      bytes += static_cast<std::uint64_t>(status.st_size);
+    }
+  }
+  return bytes;
+}
+
+// Installed-Size is optional (a package built by hand often has none): such a package gets
+// the size of the files it lists, the figure its contents show.
+void size_packages_without_a_size(std::map<std::string, PackageRecord>& details) {
+  for (auto& [name, record] : details) {
+    if (record.bytes != 0) continue;
+    if (const auto listing =
+            output_of(command::Command("dpkg-query", {"-L", "--", record.name}))) {
+      record.bytes = listed_bytes(*listing);
+    }
+  }
+}
+
 PackageOwners dpkg_owners(const std::map<std::string, std::string>& found, bool withDetails) {
   PackageOwners owners{PackageTool::Dpkg, {}};
   std::map<std::string, PackageRecord> details;
@@ -81,6 +112,7 @@ PackageOwners dpkg_owners(const std::map<std::string, std::string>& found, bool 
         output_of(command::Command("dpkg-query", with_args({"-W", "-f=" + std::string(kDpkgFormat)},
                                                            package_names(found, false))));
     if (status) details = parse_dpkg_status(*status);
+    size_packages_without_a_size(details);
   }
   for (const auto& [path, package] : found) {
     auto record = details.count(package_without_arch(package))
@@ -153,6 +185,15 @@ std::map<std::string, PackageRecord> parse_dpkg_status(std::string_view output) 
                                          kib ? *kib * 1024 : 0});
   }
   return packages;
+}
+
+std::vector<std::string> parse_dpkg_listing(std::string_view output) {
+  std::vector<std::string> paths;
+  for (auto& line : system_info::output_lines(output)) {
+    // "/." stands for the root; "diverted by …" and "locally diverted to: …" are notes.
+    if (line.starts_with('/') && line != "/.") paths.push_back(std::move(line));
+  }
+  return paths;
 }
 
 std::map<std::string, PackageRecord> parse_rpm_owners(std::string_view output,

@@ -29,13 +29,15 @@ struct PackageOwners {
 
 // Asks the system's package tool (dpkg-query, else rpm, else pacman) which packages own the
 // files: one query for all the files and, with `withDetails`, one more for all the packages
-// found. A tool that cannot be started is passed over for the next; files no package owns
-// are left out.
+// found (and, for a dpkg package without an Installed-Size, one listing of its files). A tool
+// that cannot be started is passed over for the next; files no package owns are left out.
 PackageOwners package_owners(const std::vector<std::string>& paths, bool withDetails);
 
 // The parsers of the tools' answers, by path or by package name.
 std::map<std::string, std::string> parse_dpkg_search(std::string_view output);
 std::map<std::string, PackageRecord> parse_dpkg_status(std::string_view output);
+// dpkg-query -L: the paths a package installed, without dpkg's "/." and its diversion notes.
+std::vector<std::string> parse_dpkg_listing(std::string_view output);
 // rpm answers one line per file, in the order asked; nothing when the lines do not line up.
 std::map<std::string, PackageRecord> parse_rpm_owners(std::string_view output,
                                                       const std::vector<std::string>& paths);

@@ -346,6 +346,32 @@ TEST_F(LinuxAppsTest, ThePlanRemovesThePackageThatHoldsTheLaunchersProgram) {
             "deb:vim\n" + tool("pkexec") + " " + tool("apt-get") + " remove --yes -- vim");
 }
 
+// A package built by hand often has no Installed-Size: the list gives it what its files hold,
+// each file once (a second name of one adds nothing), never a folder, a link or a file gone.
+TEST_F(LinuxAppsTest, APackageWithoutAnInstalledSizeIsAsLargeAsTheFilesItLists) {
+  answerDebian();
+  const auto program = dir_.write("root/usr/bin/image-gallery", std::string(3000, 'g'));
+  const auto data = dir_.write("root/usr/share/image-gallery/data.bin", std::string(700, 'd'));
+  fs::create_hard_link(program, dir_.path() / "root/usr/bin/gallery-again");
+  fs::create_symlink(program, dir_.path() / "root/usr/bin/gallery");
+  runner_.answer(kDpkgStatus + "image-gallery:amd64 example-editor",
+                 "example-editor\t3.2.1-1\tExample Editor Team <team@example.org>\t2048\n"
+                 "image-gallery\t1.0~beta-2\tAnn Example <ann@example.org>\t\n");
+  runner_.answer("dpkg-query -L -- image-gallery",
+                 "/.\n" + system("usr") + "\n" + program.string() + "\n" +
+                     system("usr/bin/gallery-again") + "\n" + system("usr/bin/gallery") + "\n" +
+                     data.string() + "\n" + system("usr/share/image-gallery/gone.png") + "\n" +
+                     "diverted by other to: " + system("usr/share/x.distrib") + "\n");
+  const auto found = scan_linux_applications();
+  const auto gallery = std::find_if(found.begin(), found.end(),
+                                    [](const auto& app) { return app.bundleId == "gallery"; });
+  ASSERT_NE(gallery, found.end());
+  EXPECT_EQ(gallery->size, 3000u + 700u);
+  const auto calls = callLines();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "dpkg-query -L -- image-gallery"), 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "dpkg-query -L -- example-editor"), 0);
+}
+
 TEST(PackageToolOutput, DpkgSearchKeepsTheFirstOwnerAndSkipsDiversions) {
   const auto owners = parse_dpkg_search(
       "diversion by a from: /usr/bin/x\n"
