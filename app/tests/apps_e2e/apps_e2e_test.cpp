@@ -1,9 +1,10 @@
 // The applications page's calls against the real core library on a temporary home: the
 // scans answer, and an uninstall of an application folder in the home moves it and its
-// ticked cache to the temporary home's Trash and is reported as removed. On this system the
-// installed list holds the home's own desktop entry beside the system's, a package's entry
-// has a removal plan, and the installed tab with the system's entries is pictured in dark and
-// light (build/artifacts/apps). No uninstall of a system application is ever confirmed.
+// ticked cache to the temporary home's Trash and is reported as removed. On Linux the
+// installed list holds the home's own desktop entry beside a package's, whose size is what its
+// files hold where its package tells none, and which has a removal plan; the installed tab is
+// pictured in dark and light (build/artifacts/apps). The packages are the test's own, answered
+// from recorded dpkg output; no uninstall of a system application is ever confirmed.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "apps_e2e/recorded_packages.h"
 #include "apps_services/fake_runner.h"
 #include "apps_state/fakes.h"
 #include "core/bridge/bridge_service.h"
@@ -62,14 +64,6 @@ void writeText(const QString& path, const QByteArray& text) {
 
 const QByteArray kHomeEntry =
     "[Desktop Entry]\nType=Application\nName=Fixture Notes\nExec=/bin/true\n";
-
-// The first application a package owns (the "System package" source), or none.
-std::optional<InstalledAppData> packaged(const QList<InstalledAppData>& apps) {
-  for (const InstalledAppData& app : apps) {
-    if (app.source() == 5) return app;
-  }
-  return std::nullopt;
-}
 
 // Scans through the notifier and answers the application at `path`, if the core lists it.
 std::optional<InstalledAppData> scannedAt(InstalledAppsNotifier& installed, const QString& path) {
@@ -289,14 +283,12 @@ TEST(AppsEndToEnd, AnAppImageAndItsLauncherGoToTheHomesTrash) {
   EXPECT_FALSE(QFileInfo::exists(settings));
 }
 
-TEST(AppsEndToEnd, TheHomesEntrySitsBesideTheSystemsAndAPackagesEntryHasItsPlan) {
-  if (QStandardPaths::findExecutable(QStringLiteral("dpkg-query")).isEmpty()) {
-    GTEST_SKIP() << "not a dpkg system";
-  }
+TEST(AppsEndToEnd, TheHomesEntrySitsBesideAPackagesEntryWithItsSizeAndPlan) {
   zt::test::ensureQtApp();
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
   const QString root = useHome(home);
+  const testing::RecordedPackages packages;
   const QString entry = root + "/.local/share/applications/fixture-notes.desktop";
   writeText(entry, kHomeEntry);
   ASSERT_EQ(failureOf(BridgeService::initialize()), nullptr) << "the core did not start";
@@ -305,20 +297,21 @@ TEST(AppsEndToEnd, TheHomesEntrySitsBesideTheSystemsAndAPackagesEntryHasItsPlan)
   InstalledAppsNotifier installed(core);
   const std::optional<InstalledAppData> own = scannedAt(installed, entry);
   ASSERT_TRUE(own.has_value());
-  const QList<InstalledAppData> apps = installed.state().apps;
   EXPECT_EQ(own->name(), "Fixture Notes");
   EXPECT_EQ(own->bundleId(), "fixture-notes");
   EXPECT_EQ(own->source(), 2);
-  const std::optional<InstalledAppData> system = packaged(apps);
-  ASSERT_TRUE(system.has_value()) << "no desktop entry of a package on this system";
-  EXPECT_FALSE(system->path().startsWith(root));
-  EXPECT_FALSE(system->version().isEmpty());
-  EXPECT_GT(system->size(), 0u);
+  const std::optional<InstalledAppData> packaged = scannedAt(installed, packages.entry);
+  ASSERT_TRUE(packaged.has_value());
+  EXPECT_EQ(packaged->source(), 5);
+  EXPECT_EQ(packaged->version(), "1.4-1");
+  EXPECT_EQ(packaged->size(), testing::RecordedPackages::kProgramBytes +
+                                  testing::RecordedPackages::kDataBytes +
+                                  QFileInfo(packages.entry).size());
 
-  QFuture<std::optional<QString>> plan = core->linuxUninstallPlan(system->path());
+  QFuture<std::optional<QString>> plan = core->linuxUninstallPlan(packages.entry);
   ASSERT_TRUE(settle(plan));
   ASSERT_TRUE(plan.result().has_value());
-  EXPECT_TRUE(plan.result()->startsWith("deb:")) << plan.result()->toStdString();
+  EXPECT_TRUE(plan.result()->startsWith("deb:fixture-sketchpad\n")) << plan.result()->toStdString();
   QFuture<std::optional<QString>> ownPlan = core->linuxUninstallPlan(entry);
   ASSERT_TRUE(settle(ownPlan));
   EXPECT_EQ(ownPlan.result(), std::nullopt);
@@ -326,13 +319,13 @@ TEST(AppsEndToEnd, TheHomesEntrySitsBesideTheSystemsAndAPackagesEntryHasItsPlan)
   // The sheet of the package's entry carries the plan; the test never confirms it.
   auto feedback = std::make_shared<testing::FakeAppsFeedback>();
   UninstallNotifier uninstall(core, installed, feedback, onLinux(core));
-  QFuture<void> started = uninstall.startUninstall(*system);
+  QFuture<void> started = uninstall.startUninstall(*packaged);
   ASSERT_TRUE(settle(started));
   EXPECT_EQ(uninstall.state().linuxPlan, plan.result());
   uninstall.reset();
 }
 
-// The installed tab as this system fills it, through the real core.
+// The installed tab as the real core fills it with the test's own applications.
 class AppsOnThisSystem : public zt::test::PageViewTest {
  protected:
   static void SetUpTestSuite() {
@@ -376,6 +369,7 @@ class AppsOnThisSystem : public zt::test::PageViewTest {
 
   QTemporaryDir home;
   QTemporaryDir cache;
+  testing::RecordedPackages packages;
   QString root;
   std::shared_ptr<BridgeAppsCore> core = std::make_shared<BridgeAppsCore>();
   std::shared_ptr<testing::FakeAppsFeedback> feedback =
@@ -392,18 +386,19 @@ class AppsOnThisSystem : public zt::test::PageViewTest {
   std::unique_ptr<BrowserExtensionsNotifier> extensions;
 };
 
-TEST_F(AppsOnThisSystem, TheInstalledTabShowsTheSystemsApplications) {
+TEST_F(AppsOnThisSystem, TheInstalledTabShowsTheHomesAndAPackagesApplications) {
   openRoot(QSize(1600, 900));
   ShellScope::shared().router()->go(QStringLiteral("/apps"));
+  // The machine's own entries are listed too; the search keeps the test's in view.
+  AppsScope::shared().setSearch(QStringLiteral("Fixture"));
   ASSERT_TRUE(zt::test::pumpUntil([&] {
-    return !installed->state().isLoading && !installed->state().apps.isEmpty() &&
-           find(QStringLiteral("apps.installed.row.Fixture Notes")) != nullptr;
+    return !installed->state().isLoading &&
+           find(QStringLiteral("apps.installed.row.Fixture Notes")) != nullptr &&
+           find(QStringLiteral("apps.installed.row.Fixture Sketchpad")) != nullptr;
   })) << zt::test::warningText();
   picture(QStringLiteral("apps"), QStringLiteral("installed-this-system"));
 
-  const std::optional<InstalledAppData> system = packaged(installed->state().apps);
-  if (!system) return;
-  AppsScope::shared().appAction(system->path(), 4);  // Uninstall: opens the sheet only
+  AppsScope::shared().appAction(packages.entry, 4);  // Uninstall: opens the sheet only
   ASSERT_TRUE(zt::test::pumpUntil(
       [&] { return uninstall->state().status == UninstallStatus::confirming; }));
   zt::test::pump(20);
