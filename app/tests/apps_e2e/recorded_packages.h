@@ -52,24 +52,27 @@ class RecordedPackages {
 
   // dpkg-query's answers to -S (owners), -W (details) and -L (files) for the package.
   QByteArray dpkgQuery(const QString& root) const {
-    return "#!/bin/sh\n"
-           "entry='" + QFile::encodeName(entry) + "'\n"
-           "program='" + QFile::encodeName(program) + "'\n"
-           "case \"$1\" in\n"
-           "-S) shift; status=0\n"
-           "    for path in \"$@\"; do\n"
-           "      if [ \"$path\" = \"$entry\" ] || [ \"$path\" = \"$program\" ]; then\n"
-           "        echo \"fixture-sketchpad: $path\"\n"
-           "      else\n"
-           "        echo \"dpkg-query: no path found matching pattern $path\" >&2; status=1\n"
-           "      fi\n"
-           "    done\n"
-           "    exit $status ;;\n"
-           "-W) printf 'fixture-sketchpad\\t1.4-1\\tAnn Example <ann@example.org>\\t\\n' ;;\n"
-           "-L) printf '/.\\n%s\\n%s\\n%s\\n%s\\n' '" + QFile::encodeName(root + "/usr") +
-           "' \"$program\" '" + QFile::encodeName(data) + "' \"$entry\" ;;\n"
-           "*) exit 2 ;;\n"
-           "esac\n";
+    QByteArray script = R"(#!/bin/sh
+case "$1" in
+-S) shift; status=0
+    for path in "$@"; do
+      if [ "$path" = '@ENTRY@' ] || [ "$path" = '@PROGRAM@' ]; then
+        echo "fixture-sketchpad: $path"
+      else
+        echo "dpkg-query: no path found matching pattern $path" >&2; status=1
+      fi
+    done
+    exit $status ;;
+-W) printf 'fixture-sketchpad\t1.4-1\tAnn Example <ann@example.org>\t\n' ;;
+-L) printf '/.\n%s\n%s\n%s\n%s\n' '@ROOT@/usr' '@PROGRAM@' '@DATA@' '@ENTRY@' ;;
+*) exit 2 ;;
+esac
+)";
+    script.replace("@ENTRY@", QFile::encodeName(entry));
+    script.replace("@PROGRAM@", QFile::encodeName(program));
+    script.replace("@DATA@", QFile::encodeName(data));
+    script.replace("@ROOT@", QFile::encodeName(root));
+    return script;
   }
 
   QTemporaryDir dir_;

@@ -2,12 +2,17 @@
 // Portuguese, pictured in dark and light (build/artifacts/locales): every tab can be reached
 // and shows whole once chosen, no text is cut without an ellipsis or runs out of the window,
 // no control is out of the window, cut or over another, and a toast finds a place clear of
-// every control.
+// every control. The pages that list what the machine runs, installs and connects (the
+// monitor, the applications, the network) show the fixture machines of their own view
+// tests, and the others a temporary home, so what this machine holds cannot change a look.
 #include <gtest/gtest.h>
 
 #include <QFuture>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
+
+#include "apps_page/apps_world.h"
 
 #include "core/bridge/bridge_service.h"
 #include "core/preferences/preference_store.h"
@@ -15,8 +20,13 @@
 #include "core/router/nav_item.h"
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
+#include "features/monitor/presenters/monitor_scope.h"
+#include "features/network/presenters/network_scope.h"
 #include "l10n/localization_scope.h"
 #include "main/app_entry.h"
+#include "monitor/monitor_machine.h"
+#include "network/fake_geo_service.h"
+#include "network/network_world.h"
 #include "support/control_fit.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
@@ -63,9 +73,27 @@ void expectReachable(QQuickItem* bar, QQuickItem* tab) {
   }
 }
 
+// The suite's home: the core and the pages read and keep what they find there.
+QTemporaryDir& home() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+void useTemporaryHome() {
+  const QString root = QDir(home().path()).canonicalPath();
+  qputenv("HOME", QFile::encodeName(root));
+  for (const auto& [name, folder] : {std::pair{"XDG_DATA_HOME", "/.local/share"},
+                                     std::pair{"XDG_CONFIG_HOME", "/.config"},
+                                     std::pair{"XDG_CACHE_HOME", "/.cache"},
+                                     std::pair{"XDG_STATE_HOME", "/.local/state"}}) {
+    qputenv(name, QFile::encodeName(root + QString::fromLatin1(folder)));
+  }
+}
+
 class LocaleLayouts : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    useTemporaryHome();
     ensureQtApp();
     static app::MemoryPreferenceStore store;
     app::sharedProviderScope().overrideWithValue<app::PreferenceStore>(
@@ -80,6 +108,7 @@ class LocaleLayouts : public ::testing::Test {
 
   void SetUp() override {
     startCollectingWarnings();
+    useFixtureMachines();
     app::prepareEngine(*view.engine());
     view.setSource(QUrl(QString::fromLatin1(app::kRootQmlUrl)));
     view.resize(900, 600);
@@ -88,7 +117,25 @@ class LocaleLayouts : public ::testing::Test {
   }
   void TearDown() override {
     app::LocalizationScope::shared().setExplicitLanguage(QString());
+    view.setSource(QUrl());
+    pump();
+    app::monitor::MonitorScope::setShared(nullptr);
+    app::network::NetworkScope::setShared(nullptr);
+    app::apps::AppsScope::setShared(nullptr);
     stopCollectingWarnings();
+  }
+
+  void useFixtureMachines() {
+    app::monitor::testing::offerMachine(monitorMachine);
+    app::monitor::MonitorServices monitor =
+        monitorMachine.take(home().path() + QStringLiteral("/Documents"));
+    monitor.clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(14, 30, 5)); };
+    app::monitor::MonitorScope::setShared(
+        std::make_unique<app::monitor::MonitorScope>(std::move(monitor)));
+    app::network::NetworkScope::setShared(std::make_unique<app::network::NetworkScope>(
+        networkMachine.take(geo.options().base)));
+    apps.fillFixtures();
+    apps.share();
   }
 
   QQuickItem* root() { return view.contentItem(); }
@@ -106,6 +153,10 @@ class LocaleLayouts : public ::testing::Test {
     lookWithAToast(view, QStringLiteral("locales"), shown);
   }
 
+  app::monitor::testing::FakeServices monitorMachine;
+  app::network::testing::FakeWorld networkMachine;
+  app::network::testing::FakeGeoService geo;
+  app::apps::testing::AppsWorld apps;
   QQuickView view;
   QString language;
 };
