@@ -8,11 +8,10 @@
 #include <memory>
 
 #include "disks/disk_utility_handler.h"
-#include "disks/lsblk_disks.h"
 #include "features/files/presenters/disk_utility_view.h"
 #include "features/files/state/disk_utility_notifier.h"
+#include "files_host/recorded_lsblk.h"
 #include "l10n/app_localizations.h"
-#include "platform/command_runner.h"
 #include "support/bridge_test_support.h"
 
 namespace zt::app::files {
@@ -23,19 +22,6 @@ using zmkit::MethodMessenger;
 using zmkit::MethodResult;
 using zt::app::testing::settle;
 
-// Answers every lsblk listing with one recorded answer.
-struct RecordedLsblk : host::CommandRunner {
-  QByteArray answer;
-  host::CommandOutput run(const QString&, const QStringList&, const std::optional<QByteArray>&,
-                          std::chrono::milliseconds) override {
-    host::CommandOutput output;
-    output.started = true;
-    output.exitCode = 0;
-    output.standardOutput = answer;
-    return output;
-  }
-};
-
 // One disk whose only partition lsblk lists with the given mount points.
 QByteArray lsblkWithMountPoints(const char* mountPoints) {
   return QByteArrayLiteral(R"({"blockdevices": [{"name":"vda", "path":"/dev/vda", "type":"disk",
@@ -43,10 +29,6 @@ QByteArray lsblkWithMountPoints(const char* mountPoints) {
       "mountpoints":[null], "children": [{"name":"vda1", "path":"/dev/vda1", "type":"part",
       "size":274876858368, "fstype":"ext4", "mountpoints":)") +
          QByteArray(mountPoints) + QByteArrayLiteral("}]}]}");
-}
-
-std::optional<host::VolumeUsage> halfUsed(const QString&) {
-  return host::VolumeUsage{1000, 500, 500};
 }
 
 TEST(RootVolumeFromLsblk, TheRootFileSystemIsTheBootVolumeWhereverElseItIsMounted) {
@@ -66,10 +48,9 @@ TEST(RootVolumeFromLsblk, TheRootFileSystemIsTheBootVolumeWhereverElseItIsMounte
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mountPoints);
-    RecordedLsblk lsblk;
+    testing::RecordedLsblk lsblk;
     lsblk.answer = lsblkWithMountPoints(c.mountPoints);
-    auto source = std::make_shared<host::LinuxDiskSource>(
-        lsblk, QStringLiteral("/usr/bin/lsblk"), QString(), halfUsed, [] { return QByteArray(); });
+    const auto source = testing::recordedSource(lsblk);
     auto handler = std::make_shared<host::DiskUtilityHandler>(source);
     MethodMessenger messenger;
     messenger.setHandler(native::kDiskUtilityChannel,

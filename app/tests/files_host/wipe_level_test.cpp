@@ -1,17 +1,15 @@
 // The disk utility's client and the host's handler on one messenger: the wipe level the
-// user picks is the level the host's disk source receives, and this machine's disks are
-// listed through lsblk (read only; nothing is mounted or wiped).
+// user picks is the level the host's disk source receives, and the disks a recorded lsblk
+// lists reach the page with their volumes (nothing is mounted or wiped).
 
 #include <gtest/gtest.h>
 
 #include <QMutex>
-#include <iostream>
 
 #include "channels/channel_names.h"
 #include "disks/disk_utility_handler.h"
-#include "disks/lsblk_disks.h"
 #include "features/files/state/disk_utility_notifier.h"
-#include "platform/command_runner.h"
+#include "files_host/recorded_lsblk.h"
 #include "support/bridge_test_support.h"
 
 namespace zt::app::files {
@@ -62,10 +60,11 @@ TEST(WipeLevelThroughTheChannel, EveryLevelReachesTheSourceAsChosen) {
   EXPECT_EQ(disks->levels, (QList<qint64>{0, 1, 2, 3}));
 }
 
-TEST(WipeLevelThroughTheChannel, TheDisksOfThisMachineAreListed) {
-  auto runner = std::make_shared<host::ProcessCommandRunner>();
-  auto handler =
-      std::make_shared<host::DiskUtilityHandler>(std::make_shared<host::LinuxDiskSource>(*runner));
+TEST(WipeLevelThroughTheChannel, TheDisksLsblkListsReachThePageWithTheirVolumes) {
+  testing::RecordedLsblk lsblk;
+  lsblk.answer = testing::hostFixture(QStringLiteral("lsblk_laptop.json"));
+  ASSERT_FALSE(lsblk.answer.isEmpty());
+  auto handler = std::make_shared<host::DiskUtilityHandler>(testing::recordedSource(lsblk));
   MethodMessenger messenger;
   messenger.setHandler(native::kDiskUtilityChannel,
                        [handler](const MethodCall& call, const MethodResult& result) {
@@ -74,14 +73,20 @@ TEST(WipeLevelThroughTheChannel, TheDisksOfThisMachineAreListed) {
   DiskUtilityNotifier notifier{native::DiskUtilityChannel(messenger)};
   ASSERT_TRUE(settle(notifier.loadDisks()));
   EXPECT_FALSE(notifier.state().error.has_value());
+  QStringList listed;
   for (const PhysicalDisk& disk : notifier.state().disks) {
-    std::cout << disk.deviceNode.toStdString() << " " << disk.name.toStdString() << " " << disk.size
-              << " bytes\n";
+    QStringList volumes;
     for (const Volume& volume : disk.volumes) {
-      std::cout << "  " << volume.deviceNode.toStdString() << " "
-                << volume.mountPoint.value_or(QStringLiteral("-")).toStdString() << "\n";
+      volumes << volume.deviceNode + QLatin1Char('@') + volume.mountPoint.value_or(QString());
     }
+    listed << disk.deviceNode + QStringLiteral(": ") + volumes.join(QLatin1Char(' '));
   }
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("/dev/sda: /dev/sda1@/mnt/archive"),
+                                 QStringLiteral("/dev/sdb: /dev/sdb1@"),
+                                 QStringLiteral("/dev/nvme0n1: /dev/nvme0n1p1@/boot/efi "
+                                                "/dev/nvme0n1p2@ /dev/mapper/nvme0n1p2_crypt@/ "
+                                                "/dev/mapper/swap@")}))
+      << listed.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
