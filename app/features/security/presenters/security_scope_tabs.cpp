@@ -163,7 +163,10 @@ void SecurityScope::deleteThreat(const QString& path) {
     self->setBusy(path, false);
     if (done) {
       self->services_.quarantine->ignoreThreat(path);
-      if (self->services_.toast) self->services_.toast(true, texts().securityTabs_deleted());
+      if (self->services_.toast) {
+        self->services_.toast(
+            true, texts().securityTabs_movedToTrash(platformName(self->services_.platform)));
+      }
       return;
     }
     const QuarantineState& state = self->services_.quarantine->state();
