@@ -24,6 +24,7 @@
 #include "shared/utils/path_links.h"
 #include "shared/utils/platform_utils.h"
 #include "shared/utils/readings.h"
+#include "shared/utils/text_pieces.h"
 #include "support/qt_app.h"
 
 namespace zt::app {
@@ -189,6 +190,29 @@ TEST(OneLine, ControlCharactersAreWrittenAsEscapes) {
       {QString(), QString()},
   };
   for (const auto& c : cases) EXPECT_EQ(oneLine(c.text), c.shown) << c.text.toStdString();
+}
+
+// A folder laid out on lines of so many characters: each line ends after a "/" (or a blank),
+// never inside a name; a name wider than a line alone is cut, where the line is full.
+TEST(OnLinesAfterSlashes, BreaksAfterASlashOnly) {
+  const struct {
+    QString text;
+    int columns;
+    QString lines;
+  } cases[] = {
+      {"/tmp/tmp.6BZPQk3H24/zelmor_tarvo/app_logs", 16,
+       "/tmp/\ntmp.6BZPQk3H24/\nzelmor_tarvo/\napp_logs"},
+      {"/tmp/tmp.6BZPQk3H24/zelmor_tarvo/app_logs", 40,
+       "/tmp/tmp.6BZPQk3H24/zelmor_tarvo/\napp_logs"},
+      {"/home/augusta-ada-king/.local", 12, "/home/\naugusta-ada-\nking/.local"},
+      {"/a/My Documents/logs", 12, "/a/My \nDocuments/\nlogs"},
+      {"/short/enough", 40, "/short/enough"},
+      {"none collected", 9, "none \ncollected"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(onLinesAfterSlashes(c.text, c.columns), c.lines) << c.text.toStdString();
+    EXPECT_EQ(onLinesAfterSlashes(c.text, c.columns).remove(u'\n'), c.text);
+  }
 }
 
 TEST(Readings, DriveHealth) {
