@@ -12,6 +12,7 @@
 
 #include "core/shell/mission_clock_ticker.h"
 #include "core/shell/services/tarvo_platform.h"
+#include "core/shell/shell_scope.h"
 #include "features/security/presenters/security_scope.h"
 #include "l10n/localization_scope.h"
 #include "security_audit/fakes.h"
@@ -600,6 +601,17 @@ TEST_F(SecurityTabs, APendingRequestOpensThePageOnMalware) {
   SecurityScope::shared().setSelectedTab(1);
   world.tabRequest.request();
   EXPECT_EQ(SecurityScope::shared().selectedTab(), 3);
+  // Asked for from another page, as a flagged download's "Show" does: the page opens on it.
+  SecurityScope::shared().setSelectedTab(0);
+  ShellScope::shared().router()->go(QStringLiteral("/settings"));
+  pump();
+  ASSERT_EQ(find("security.malware"), nullptr);
+  world.tabRequest.request();
+  ShellScope::shared().router()->go(QStringLiteral("/security"));
+  pump();
+  EXPECT_EQ(SecurityScope::shared().selectedTab(), 3);
+  EXPECT_NE(find("security.malware"), nullptr);
+  EXPECT_FALSE(world.tabRequest.pending().has_value());
   expectNoWarnings();
 }
 
