@@ -100,7 +100,7 @@ void AppUpdateController::check(bool userInitiated) {
 void AppUpdateController::finishCheck(const AppUpdateState& old, bool userInitiated,
                                       const UpdateResult<std::optional<AppVersion>>& answer) {
   if (!answer.ok()) {
-    failCheck(old, userInitiated, describeFailure(answer.failure()));
+    failCheck(old, userInitiated, answer.failure());
     return;
   }
   const QDateTime checkedAt = clock_();
@@ -148,25 +148,25 @@ void AppUpdateController::publishUpToDateOrKeepInstaller(const AppUpdateState& o
 }
 
 void AppUpdateController::failCheck(const AppUpdateState& old, bool userInitiated,
-                                    const QString& text) {
-  log(UpdateLogLevel::warning, QStringLiteral("Update check failed: ") + text);
+                                    const AppUpdateException& failure) {
+  log(UpdateLogLevel::warning, QStringLiteral("Update check failed: ") + describeFailure(failure));
   if (!userInitiated) {
-    set(old.copyWith({.errorMessage = text}));
+    set(old.copyWith({.error = failure}));
     return;
   }
   lastFailure_ = UpdateFailure::check;
   const bool releaseShown = old.availableUpdate && (old.status == UpdateStatus::updateAvailable ||
                                                     old.status == UpdateStatus::downloaded);
   if (releaseShown) {
-    set(old.copyWith({.errorMessage = text}));
+    set(old.copyWith({.error = failure}));
   } else {
-    set(state_.copyWith({.status = UpdateStatus::error, .errorMessage = text}));
+    set(state_.copyWith({.status = UpdateStatus::error, .error = failure}));
   }
 }
 
 bool AppUpdateController::checkFailed() const {
   return lastFailure_ == UpdateFailure::check && state_.status != UpdateStatus::checking &&
-         state_.errorMessage && !state_.errorMessage->isEmpty();
+         state_.error.has_value();
 }
 
 DownloadChoice AppUpdateController::downloadChoice() {
@@ -218,11 +218,12 @@ void AppUpdateController::runDownload(int generation, const DownloadInfo& info,
                                       const QString& folder) {
   if (!backend_->folderIsWritable(folder)) {
     if (stale(generation)) return;
-    const QString message = QStringLiteral("Cannot save in %1").arg(folder);
-    log(UpdateLogLevel::error, message);
+    const AppUpdateException failure(QStringLiteral("Cannot save in %1").arg(folder),
+                                     update_codes::folderNotWritable, {folder});
+    log(UpdateLogLevel::error, failure.message());
     lastFailure_ = UpdateFailure::folderNotWritable;
     set(state_.copyWith(
-        {.status = UpdateStatus::error, .downloadProgress = 0.0, .errorMessage = message}));
+        {.status = UpdateStatus::error, .downloadProgress = 0.0, .error = failure}));
     return;
   }
   preferences_->writeDownloadFormat(info.platform);
@@ -265,7 +266,7 @@ void AppUpdateController::finishDownload(int generation, const UpdateResult<QStr
                          ? UpdateFailure::folderNotWritable
                          : UpdateFailure::download;
       set(state_.copyWith(
-          {.status = UpdateStatus::error, .downloadProgress = 0.0, .errorMessage = text}));
+          {.status = UpdateStatus::error, .downloadProgress = 0.0, .error = result.failure()}));
     }
   }
   endActiveDownload();

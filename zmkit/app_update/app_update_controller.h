@@ -81,7 +81,7 @@ class AppUpdateController : public QObject {
   void finishCheck(const AppUpdateState& old, bool userInitiated,
                    const UpdateResult<std::optional<AppVersion>>& answer);
   void publishUpToDateOrKeepInstaller(const AppUpdateState& old, const QDateTime& checkedAt);
-  void failCheck(const AppUpdateState& old, bool userInitiated, const QString& text);
+  void failCheck(const AppUpdateState& old, bool userInitiated, const AppUpdateException& failure);
   void runDownload(int generation, const DownloadInfo& info, const QString& folder);
   void finishDownload(int generation, const UpdateResult<QString>& result);
   bool stale(int generation) const { return disposed_ || generation != downloadGeneration_; }

@@ -105,8 +105,8 @@ void AppUpdateService::checkForUpdates(bool includePreRelease,
   }
   if (disposed_) {
     answerLater<std::optional<AppVersion>>(
-        std::move(done), AppUpdateException(QStringLiteral("Network error: the client is closed"),
-                                            update_codes::networkError));
+        std::move(done), networkError(NetworkFailure{NetworkReason::closed, QString()},
+                                      QStringLiteral("Network error: ")));
     return;
   }
   QNetworkRequest request =
@@ -125,9 +125,10 @@ void AppUpdateService::finishCheck(QNetworkReply* reply, ReplyGuard* guard,
                                    const Done<std::optional<AppVersion>>& done) {
   const int status = guard->status();
   if (status == 0) {
-    const QString error = guard->failureText();
-    log(UpdateLogLevel::error, QStringLiteral("Network error checking for updates: ") + error);
-    done(AppUpdateException(QStringLiteral("Network error: ") + error, update_codes::networkError));
+    const NetworkFailure failure = guard->failure();
+    log(UpdateLogLevel::error,
+        QStringLiteral("Network error checking for updates: ") + failure.text());
+    done(networkError(failure, QStringLiteral("Network error: ")));
     return;
   }
   if (status == 204) {
@@ -136,7 +137,7 @@ void AppUpdateService::finishCheck(QNetworkReply* reply, ReplyGuard* guard,
   }
   if (status != 200) {
     done(AppUpdateException(QStringLiteral("Failed to check for updates: %1").arg(status),
-                            update_codes::checkFailed));
+                            update_codes::checkFailed, {QString::number(status)}));
     return;
   }
   try {
@@ -180,7 +181,7 @@ void AppUpdateService::downloadInstaller(const DownloadInfo& info, const QString
     const QString message = QStringLiteral("Cannot save in %1").arg(folder);
     log(UpdateLogLevel::error, message);
     answerLater<QString>(std::move(done),
-                         AppUpdateException(message, update_codes::folderNotWritable));
+                         AppUpdateException(message, update_codes::folderNotWritable, {folder}));
     return;
   }
   InstallerDownload::Plan plan{info, folder, name.value(), config_.extraAuthorities,

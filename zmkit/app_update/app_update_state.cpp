@@ -30,7 +30,7 @@ AppUpdateState AppUpdateState::copyWith(const Changes& changes) const {
   takeNullable(next.availableUpdate, changes.availableUpdate, changes.clearUpdate);
   takeNullable(next.downloadedInstallerPath, changes.downloadedInstallerPath,
                changes.clearDownload);
-  takeNullable(next.errorMessage, changes.errorMessage, changes.clearError);
+  takeNullable(next.error, changes.error, changes.clearError);
   return next;
 }
 

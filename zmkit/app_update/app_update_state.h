@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "app_update/app_update_exception.h"
 #include "app_update/app_version.h"
 
 namespace zt::kit {
@@ -30,7 +31,8 @@ struct AppUpdateState {
   std::optional<QDateTime> lastCheckedAt;
   double downloadProgress = 0.0;
   std::optional<QString> downloadedInstallerPath;
-  std::optional<QString> errorMessage;
+  // The last failure, worded for the screens by updateFailureText.
+  std::optional<AppUpdateException> error;
   bool updatesManagedBySystem = false;
 
   // The fields to change; a clear flag wins over a value given for the same field.
@@ -42,7 +44,7 @@ struct AppUpdateState {
     std::optional<QDateTime> lastCheckedAt = std::nullopt;
     std::optional<double> downloadProgress = std::nullopt;
     std::optional<QString> downloadedInstallerPath = std::nullopt;
-    std::optional<QString> errorMessage = std::nullopt;
+    std::optional<AppUpdateException> error = std::nullopt;
     std::optional<bool> updatesManagedBySystem = std::nullopt;
     bool clearUpdate = false;
     bool clearDownload = false;

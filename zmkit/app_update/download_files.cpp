@@ -38,7 +38,8 @@ bool entryExists(const QString& path) {
 
 AppUpdateException noFreeName(const QString& folder, const QString& name) {
   return {QStringLiteral("No free name for %1 in %2").arg(name, folder),
-          update_codes::folderNotWritable};
+          update_codes::folderNotWritable,
+          {folder, name}};
 }
 
 #ifdef Q_OS_UNIX
@@ -174,7 +175,7 @@ UpdateResult<QString> moveToFreeName(const QString& partial, const QString& fold
     if (failure == EEXIST) continue;
     return AppUpdateException(QStringLiteral("Cannot save in %1: %2")
                                   .arg(folder, QString::fromLocal8Bit(std::strerror(failure))),
-                              update_codes::folderNotWritable);
+                              update_codes::folderNotWritable, {folder});
 #else
     if (QFile::rename(partial, candidate)) return candidate;
 #endif

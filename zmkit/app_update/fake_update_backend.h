@@ -56,8 +56,11 @@ class FakeUpdateBackend : public AppUpdateServiceBackend {
     done(std::move(release));
   }
   void fail(const QString& message, const QString& code) {
+    fail(AppUpdateException(message, code));
+  }
+  void fail(const AppUpdateException& failure) {
     auto done = take(checks);
-    done(AppUpdateException(message, code));
+    done(failure);
   }
   void progress(double fraction) { downloads.front().progress(fraction); }
   void saved(const QString& path) {
@@ -65,8 +68,11 @@ class FakeUpdateBackend : public AppUpdateServiceBackend {
     pending.done(path);
   }
   void downloadFails(const QString& message, const QString& code) {
+    downloadFails(AppUpdateException(message, code));
+  }
+  void downloadFails(const AppUpdateException& failure) {
     PendingDownload pending = take(downloads);
-    pending.done(AppUpdateException(message, code));
+    pending.done(failure);
   }
 
   QString version = QStringLiteral("1.1.0");

@@ -63,7 +63,7 @@ void InstallerDownload::onHeaders() {
   if (status != 200) {
     log_(UpdateLogLevel::error, QStringLiteral("Download failed: %1").arg(status), kUpdateLogTag);
     fail(AppUpdateException(QStringLiteral("Download failed: %1").arg(status),
-                            update_codes::downloadFailed));
+                            update_codes::downloadFailed, {QString::number(status)}));
     return;
   }
   const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
@@ -74,7 +74,7 @@ void InstallerDownload::onHeaders() {
     log_(UpdateLogLevel::error, QStringLiteral("Cannot save in %1").arg(plan_.folder),
          kUpdateLogTag);
     fail(AppUpdateException(QStringLiteral("Cannot save in %1").arg(plan_.folder),
-                            update_codes::folderNotWritable));
+                            update_codes::folderNotWritable, {plan_.folder}));
   }
 }
 
@@ -89,11 +89,11 @@ void InstallerDownload::onData() {
 
 bool InstallerDownload::writeChunk(const QByteArray& chunk) {
   if (total_ > 0 && received_ + chunk.size() > total_) {
-    failOnNetwork(QStringLiteral("more data than the announced %1 bytes").arg(total_));
+    failOnNetwork({NetworkReason::tooMuchData, QString::number(total_)});
     return false;
   }
   if (file_->write(chunk) != chunk.size()) {
-    failOnNetwork(file_->errorString());
+    failOnNetwork({NetworkReason::system, file_->errorString()});
     return false;
   }
   hash_.addData(chunk);
@@ -109,7 +109,7 @@ void InstallerDownload::onFinished() {
     return;
   }
   if (reply_->error() != QNetworkReply::NoError || status == 0) {
-    failOnNetwork(guard_->failureText());
+    failOnNetwork(guard_->failure());
     return;
   }
   onHeaders();  // a body-less answer has had no headers signal
@@ -142,11 +142,10 @@ void InstallerDownload::complete() {
   finish(saved.value());
 }
 
-void InstallerDownload::failOnNetwork(const QString& error) {
-  log_(UpdateLogLevel::error, QStringLiteral("Network error during download: %1").arg(error),
-       kUpdateLogTag);
-  fail(AppUpdateException(QStringLiteral("Network error during download: %1").arg(error),
-                          update_codes::networkError));
+void InstallerDownload::failOnNetwork(const NetworkFailure& failure) {
+  const QString lead = QStringLiteral("Network error during download: ");
+  log_(UpdateLogLevel::error, lead + failure.text(), kUpdateLogTag);
+  fail(networkError(failure, lead));
 }
 
 void InstallerDownload::fail(const AppUpdateException& failure) {

@@ -47,7 +47,7 @@ class InstallerDownload : public QObject {
   bool writeChunk(const QByteArray& chunk);
   void complete();
   void fail(const AppUpdateException& failure);
-  void failOnNetwork(const QString& error);
+  void failOnNetwork(const NetworkFailure& failure);
   void discardPartial();
   void finish(UpdateResult<QString> result);
   void deliver(UpdateResult<QString> result);

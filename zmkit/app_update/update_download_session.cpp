@@ -88,7 +88,8 @@ void UpdateDownloadSession::load() {
   try {
     choice_ = controller_->downloadChoice();
   } catch (const std::exception& error) {
-    loadError_ = describeFailure(AppUpdateException::foreign(QString::fromUtf8(error.what())));
+    loadError_ =
+        updateFailureText(AppUpdateException::foreign(QString::fromUtf8(error.what())), labels_);
   }
   QList<UpdateFormatModel::Row> rows;
   for (const DownloadInfo& info : choice_.downloads) {

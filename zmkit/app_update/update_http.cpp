@@ -7,6 +7,26 @@
 
 namespace zt::kit {
 
+QString NetworkFailure::text() const {
+  switch (reason) {
+    case NetworkReason::timedOut:
+      return QStringLiteral("timed out");
+    case NetworkReason::redirectRefused:
+      return QStringLiteral("redirect to %1 refused").arg(value);
+    case NetworkReason::tooMuchData:
+      return QStringLiteral("more data than the announced %1 bytes").arg(value);
+    case NetworkReason::closed:
+      return QStringLiteral("the client is closed");
+    case NetworkReason::system:
+      break;
+  }
+  return value;
+}
+
+AppUpdateException networkError(const NetworkFailure& failure, const QString& lead) {
+  return {lead + failure.text(), update_codes::networkError, {failure.value}, failure.reason};
+}
+
 QNetworkRequest updateRequest(const QUrl& url, const QList<QSslCertificate>& extraAuthorities) {
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -47,23 +67,23 @@ ReplyGuard::ReplyGuard(QNetworkReply* reply, const NetworkLimits& limits)
       emit reply_->redirectAllowed();
       return;
     }
-    refusal_ = QStringLiteral("redirect to %1 refused").arg(target.toString());
+    refusal_ = NetworkFailure{NetworkReason::redirectRefused, target.toString()};
     reply_->abort();
   });
   connectTimer_.start();
 }
 
 void ReplyGuard::expire() {
-  refusal_ = QStringLiteral("timed out");
+  refusal_ = NetworkFailure{NetworkReason::timedOut, QString()};
   reply_->abort();
 }
 
-QString ReplyGuard::failureText() const {
-  return refusal_.isEmpty() ? reply_->errorString() : refusal_;
+NetworkFailure ReplyGuard::failure() const {
+  return refusal_.value_or(NetworkFailure{NetworkReason::system, reply_->errorString()});
 }
 
 int ReplyGuard::status() const {
-  if (!refusal_.isEmpty()) return 0;
+  if (refusal_) return 0;
   return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 

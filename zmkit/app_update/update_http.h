@@ -6,6 +6,9 @@
 #include <QSslCertificate>
 #include <QTimer>
 #include <chrono>
+#include <optional>
+
+#include "app_update/app_update_exception.h"
 
 class QNetworkReply;
 
@@ -22,6 +25,19 @@ struct NetworkLimits {
 // given (none in production), redirects only after `ReplyGuard` approved them.
 QNetworkRequest updateRequest(const QUrl& url, const QList<QSslCertificate>& extraAuthorities);
 
+// Why a reply ended without an answer.
+struct NetworkFailure {
+  NetworkReason reason = NetworkReason::system;
+  QString value;  // the network's own words, the address refused, the announced byte count
+
+  // In English, for the log and the error's message: "timed out", "redirect to ... refused",
+  // "more data than the announced ... bytes" or the network's words.
+  QString text() const;
+};
+
+// The NETWORK_ERROR of a failure; `lead` begins its message ("Network error: ").
+AppUpdateException networkError(const NetworkFailure& failure, const QString& lead);
+
 // Watches one reply: aborts it when the headers take longer than the connect limit or the
 // body stalls longer than the stall limit, and follows a redirect only to an https address
 // (or http on the loopback host). Lives as a child of the reply.
@@ -30,9 +46,8 @@ class ReplyGuard : public QObject {
  public:
   static ReplyGuard* attach(QNetworkReply* reply, const NetworkLimits& limits);
 
-  // Why the reply failed without an answer: "timed out", "redirect to ... refused" or the
-  // network's own error text.
-  QString failureText() const;
+  // Why the reply failed without an answer.
+  NetworkFailure failure() const;
   // The HTTP status of the answer, 0 when none came.
   int status() const;
 
@@ -43,7 +58,7 @@ class ReplyGuard : public QObject {
   QNetworkReply* reply_;
   QTimer connectTimer_;
   QTimer stallTimer_;
-  QString refusal_;
+  std::optional<NetworkFailure> refusal_;  // the guard's own reason to abort
 };
 
 }  // namespace zt::kit

@@ -89,6 +89,22 @@ struct UpdateLabels {
   QString downloadAnotherFormat;          // "Download another format"
   QString installerZip;                   // "Portable copy (ZIP)"
   Size fileSize;                          // "48.3 MB", as the application words every size
+  // What went wrong, for the failures of the update code (updateFailureText).
+  Count errorCheckFailed;          // "Failed to check for updates: {status}"
+  Text1 errorNetwork;              // "Network error: {error}"
+  QString errorTimedOut;           // "the server did not answer in time"
+  Text1 errorRedirectRefused;      // "redirect to {address} refused"
+  Text1 errorTooMuchData;          // "more data than the announced {size}"
+  QString errorClosed;             // "the application is closing"
+  QString errorInvalidResponse;    // "The update service's answer could not be read"
+  QString errorManagedBySystem;    // "The system updates this copy; ..."
+  Text2 errorNoFreeName;           // "No free name for {name} in {folder}"
+  QString errorInvalidFileName;    // "Invalid file name from the portal"
+  Count errorDownloadFailed;       // "Download failed: {status}"
+  QString errorInsecureAddress;    // "Download failed: the address is not https"
+  QString errorDownloadCancelled;  // "Download cancelled"
+  QString errorChecksum;           // "Checksum verification failed"
+  QString errorUnexpected;         // "Something unexpected went wrong"
 };
 
 }  // namespace zt::kit

@@ -22,7 +22,7 @@ UpdatePrompt resolveUpdatePrompt(const AppUpdateState& state,
   switch (state.status) {
     case UpdateStatus::error:
       prompt.kind = UpdatePromptKind::failed;
-      prompt.errorMessage = state.errorMessage;
+      prompt.error = state.error;
       break;
     case UpdateStatus::downloading:
       prompt.kind = UpdatePromptKind::downloading;

@@ -15,8 +15,8 @@ struct UpdatePrompt {
   UpdatePromptKind kind = UpdatePromptKind::none;
   std::optional<AppVersion> release;
   double progress = 0.0;
-  std::optional<QString> errorMessage;   // for `failed`
-  std::optional<QString> installerPath;  // for `downloaded`
+  std::optional<AppUpdateException> error;  // for `failed`
+  std::optional<QString> installerPath;     // for `downloaded`
 
   // An offered or failed release that is not critical may be skipped.
   bool canSkip() const;

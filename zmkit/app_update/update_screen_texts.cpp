@@ -95,6 +95,50 @@ QString savedMessage(const QString& version, const std::optional<QString>& path,
          installInstruction(savedFileFormatOf(*path), labels);
 }
 
+namespace {
+
+QString networkReasonText(const AppUpdateException& failure, const UpdateLabels& labels) {
+  const QString value = failure.values().value(0);
+  switch (failure.reason()) {
+    case NetworkReason::timedOut:
+      return labels.errorTimedOut;
+    case NetworkReason::redirectRefused:
+      return labels.errorRedirectRefused(value);
+    case NetworkReason::tooMuchData:
+      return labels.errorTooMuchData(labels.fileSize(value.toLongLong()));
+    case NetworkReason::closed:
+      return labels.errorClosed;
+    case NetworkReason::system:
+      break;
+  }
+  return value;  // the system's own words
+}
+
+}  // namespace
+
+QString updateFailureText(const AppUpdateException& failure, const UpdateLabels& labels) {
+  const QString& code = failure.code();
+  const QStringList& values = failure.values();
+  const auto number = [&values] { return values.value(0).toInt(); };
+  if (code == update_codes::checkFailed) return labels.errorCheckFailed(number());
+  if (code == update_codes::networkError) {
+    return labels.errorNetwork(networkReasonText(failure, labels));
+  }
+  if (code == update_codes::parseError) return labels.errorInvalidResponse;
+  if (code == update_codes::managedBySystem) return labels.errorManagedBySystem;
+  if (code == update_codes::folderNotWritable) {
+    if (values.size() >= 2) return labels.errorNoFreeName(values[1], values[0]);
+    return labels.folderNotWritable(values.value(0));
+  }
+  if (code == update_codes::invalidFilename) return labels.errorInvalidFileName;
+  if (code == update_codes::downloadFailed) {
+    return values.isEmpty() ? labels.errorInsecureAddress : labels.errorDownloadFailed(number());
+  }
+  if (code == update_codes::downloadCancelled) return labels.errorDownloadCancelled;
+  if (code == update_codes::checksumFailed) return labels.errorChecksum;
+  return labels.errorUnexpected;
+}
+
 QString managedBySystemTitle() {
   return KitTexts::instance()->text(QStringLiteral("updatesManagedBySystemTitle"));
 }

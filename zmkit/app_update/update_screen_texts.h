@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "app_update/app_update_exception.h"
 #include "app_update/app_version.h"
 #include "app_update/saved_file.h"
 #include "app_update/update_labels.h"
@@ -35,6 +36,10 @@ QString installInstruction(SavedFileFormat format, const UpdateLabels& labels);
 // alone without a path.
 QString savedMessage(const QString& version, const std::optional<QString>& path,
                      const UpdateLabels& labels);
+
+// A failure of the update code in the user's language, by its code and the values it names;
+// a folder that cannot take the file reads "Cannot save in {folder}. Choose another folder.".
+QString updateFailureText(const AppUpdateException& failure, const UpdateLabels& labels);
 
 // The managed-by-system notice in the kit's texts of the language in force.
 QString managedBySystemTitle();

@@ -69,7 +69,7 @@ QList<UpdateAction> barActions(const UpdatePrompt& prompt, bool hasInstaller,
 QString failedBarMessage(const UpdatePrompt& prompt, bool hasInstaller,
                          const UpdateLabels& labels) {
   if (!hasInstaller) return labels.noInstallerForPlatform;
-  if (prompt.errorMessage && !prompt.errorMessage->isEmpty()) return *prompt.errorMessage;
+  if (prompt.error) return updateFailureText(*prompt.error, labels);
   return labels.versionLabel(prompt.release->version);
 }
 
@@ -233,7 +233,7 @@ UpdateCheckView updateCheckView(const UpdateScreenInput& input, const UpdateLabe
       view.icon = ZmGlyph::AlertTriangle;
       view.alarming = true;
       view.heading = labels.failedTitle;
-      view.message = state.errorMessage.value_or(QString());
+      view.message = state.error ? updateFailureText(*state.error, labels) : QString();
       view.actions = {closeAction(labels),
                       {QStringLiteral("update-dialog-retry"), labels.retry, true}};
       break;
@@ -292,10 +292,9 @@ UpdateDetailsView updateDetailsView(const UpdateScreenInput& input, const Update
   view.criticalBadge = labels.criticalBadge;
   view.criticalTitle = labels.criticalSecurityHeaderTitle;
   view.criticalMessage = labels.criticalSecurityHeaderMessage;
-  view.failed =
-      state.status == UpdateStatus::error && state.errorMessage && !state.errorMessage->isEmpty();
+  view.failed = state.status == UpdateStatus::error && state.error.has_value();
   view.failedTitle = labels.failedTitle;
-  view.failedText = state.errorMessage.value_or(QString());
+  view.failedText = state.error ? updateFailureText(*state.error, labels) : QString();
   view.downloadSection = hasInstaller;
   view.downloadSectionTitle = labels.download;
   view.downloading = hasInstaller && state.status == UpdateStatus::downloading;
@@ -344,8 +343,8 @@ UpdateSettingsCardView updateSettingsCardView(const UpdateScreenInput& input,
       view.updateButton ? labels.settingsUpdateTo(state.availableUpdate->version) : QString();
   view.upToDate = state.status == UpdateStatus::upToDate;
   view.upToDateText = labels.settingsUpToDate;
-  view.hasError = state.errorMessage && !state.errorMessage->isEmpty();
-  view.errorText = state.errorMessage.value_or(QString());
+  view.hasError = state.error.has_value();
+  view.errorText = state.error ? updateFailureText(*state.error, labels) : QString();
   return view;
 }
 

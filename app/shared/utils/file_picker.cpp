@@ -4,8 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 #include "shared/utils/portal_file_chooser.h"
 
@@ -35,12 +41,43 @@ std::unique_ptr<FileChooser>& slot() {
   return chooser;
 }
 
+}  // namespace
+
+namespace file_picker {
+
+void showWholeColumns(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view) return;  // the desktop's own dialog, which lays itself out
+  QHeaderView* header = view->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column) {
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  // The places on the left ("Computer", the home folder) as wide as their names, up to a
+  // third of the dialog, once it is laid out: Qt gives them what the columns leave.
+  auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+  auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+  if (!splitter || !places || splitter->count() != 2) return;
+  QTimer::singleShot(0, splitter, [splitter, places] {
+    const int total = splitter->width() - splitter->handleWidth();
+    const int wanted = places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                       places->verticalScrollBar()->sizeHint().width();
+    const int side = std::min(wanted, total / 3);
+    if (side > splitter->sizes().value(0)) splitter->setSizes({side, total - side});
+  });
+}
+
+}  // namespace file_picker
+
+namespace {
+
 // Opens in the home folder: the working folder of the process is wherever it was started
 // from, which means nothing to the user.
 QFileDialog* makeDialog(const QString& prompt, QFileDialog::FileMode mode) {
   auto* dialog = new QFileDialog(nullptr, prompt, QDir::homePath());
   dialog->setFileMode(mode);
-  // Qt's own size cuts the detail view's Size and Type columns (more so in German).
+  file_picker::showWholeColumns(*dialog);
   QSize size = dialog->sizeHint().expandedTo(kChooserSize);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableSize());

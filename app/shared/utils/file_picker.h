@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
+
 namespace zt::app {
 
 // The native choosers for a file, a folder or several files. Each takes the prompt (already
@@ -53,6 +55,10 @@ class DialogFileChooser : public FileChooser {
 };
 
 namespace file_picker {
+// Qt's dialog in its detail view shows every column whole: Size, Type and Date as wide as
+// what they hold in the language in force (Qt sizes them for short English texts), the name
+// in the room that is left.
+void showWholeColumns(QFileDialog& dialog);
 // A chosen folder without its trailing '/', except the root folder itself.
 QString normalizeFolder(const QString& path);
 // Trims and drops empty entries.

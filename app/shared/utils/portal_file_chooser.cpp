@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <atomic>
+#include <limits>
 #include <utility>
 
 namespace zt::app {
@@ -69,6 +70,9 @@ const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request
 // How long the chooser's version may take to come: the first chooser of the run waits that
 // long at most for a portal that hangs.
 constexpr int kPortalProbeMilliseconds = 1500;
+// Not a code of the portal's: the request itself failed (no chooser behind the portal, the
+// portal gone), so the application's own chooser serves instead.
+constexpr uint kUnreachable = std::numeric_limits<uint>::max();
 
 void registerPortalTypes() {
   static const bool registered = [] {
@@ -154,12 +158,14 @@ void PortalFileChooser::ask(const QString& method, const QString& prompt, QVaria
   waiter->setAnswer([alive, chosen, failed, done](uint code, const QVariantMap& results) mutable {
     done();
     if (alive.expired()) return;
+    if (code == kUnreachable) return failed();
     if (code == 0) {
       return chosen(
           portal_chooser::localPaths(results.value(QStringLiteral("uris")).toStringList()));
     }
-    if (code == 1) return chosen({});  // cancelled by the user
-    failed();
+    // 1: the user cancelled; 2: the chooser was closed another way (Escape, its window
+    // closed). Either is the user's answer: no second chooser opens after it.
+    chosen({});
   });
   bus_.connect(kPortalService, expected, kRequestInterface, QStringLiteral("Response"), waiter,
                SLOT(response(uint, QVariantMap)));
@@ -174,7 +180,7 @@ void PortalFileChooser::ask(const QString& method, const QString& prompt, QVaria
         watcher->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
         if (reply.isError()) {
-          waiter->response(2, {});
+          waiter->response(kUnreachable, {});
           return;
         }
         // Older portals answer on a path of their own choosing.

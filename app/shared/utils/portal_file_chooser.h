@@ -13,9 +13,9 @@ namespace zt::app {
 
 // The desktop's own chooser, through the file-chooser portal of the session bus
 // (org.freedesktop.portal.FileChooser): it shows in the desktop's look and language. It
-// answers as every chooser does; where the portal fails (no chooser behind it, an error,
-// no answer), the request goes to `fallback` instead, so the user is never left without
-// one.
+// answers as every chooser does. Closing the portal's chooser, however it is closed, is a
+// cancel; only a request the portal cannot take (no chooser behind it, an error reply) goes
+// to `fallback` instead, so the user is never left without one.
 class PortalFileChooser : public FileChooser {
  public:
   // `parentWindow` names the window the chooser belongs to ("x11:1a00003"), or "".

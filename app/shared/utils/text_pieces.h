@@ -11,4 +11,9 @@ namespace zt::app {
 // without breaking inside one of its groups.
 QStringList piecesAfter(const QString& text, QChar separator);
 
+// A value (a folder) on lines of at most `columns` characters, joined by line feeds: a line
+// ends after a "/" or a blank, never inside a name; only a name longer than a whole line is
+// cut, where the line is full. For monospaced type, whose characters are all one wide.
+QString onLinesAfterSlashes(const QString& text, int columns);
+
 }  // namespace zt::app

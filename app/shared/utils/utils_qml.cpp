@@ -8,6 +8,7 @@
 #include "shared/utils/formatters.h"
 #include "shared/utils/platform_utils.h"
 #include "shared/utils/readings.h"
+#include "shared/utils/text_pieces.h"
 
 namespace zt::app {
 
@@ -75,6 +76,10 @@ QString TarvoFormat::batteryStatusTone(const QString& status) {
 QVariantMap TarvoFormat::sizeSplit(double bytes) {
   const ByteParts parts = app::splitBytes(static_cast<qint64>(bytes));
   return {{QStringLiteral("number"), parts.number}, {QStringLiteral("unit"), parts.unit}};
+}
+
+QString TarvoFormat::onLinesAfterSlashes(const QString& text, int columns) {
+  return app::onLinesAfterSlashes(text, columns);
 }
 
 void PlatformUtils::revealInFileManager(const QString& path) {

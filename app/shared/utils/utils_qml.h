@@ -36,6 +36,8 @@ class TarvoFormat : public QObject {
   Q_INVOKABLE static QString batteryStatusTone(const QString& status);
   // "12.5 MB" split at its last blank into {number, unit}.
   Q_INVOKABLE static QVariantMap sizeSplit(double bytes);
+  // A folder on lines of at most `columns` monospaced characters, each ending after a "/".
+  Q_INVOKABLE static QString onLinesAfterSlashes(const QString& text, int columns);
 };
 
 // Reveal and open for QML.

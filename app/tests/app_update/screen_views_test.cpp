@@ -124,7 +124,8 @@ TEST_F(ScreenViews, TheBarByPromptKind) {
   for (const Case& c : cases) {
     UpdateScreenInput in = input(c.status, c.update);
     in.state.downloadedInstallerPath = QStringLiteral("/home/ada/Downloads/z.deb");
-    in.state.errorMessage = QStringLiteral("Download failed: 404");
+    in.state.error = AppUpdateException(QStringLiteral("Download failed: 404"),
+                                        QStringLiteral("DOWNLOAD_FAILED"), {QStringLiteral("404")});
     in.state.downloadProgress = 0.426;
     in.prompt = resolveUpdatePrompt(in.state);
     const UpdateBarView bar = updateBarView(in, labels);
@@ -201,7 +202,9 @@ TEST_F(ScreenViews, TheCheckDialogByStage) {
     UpdateScreenInput in = input(c.status, c.update);
     in.checkFailed = c.checkFailed;
     in.skippedVersion = QStringLiteral("1.1.5");
-    in.state.errorMessage = QStringLiteral("Network error: timed out");
+    in.state.error =
+        AppUpdateException(QStringLiteral("Network error: timed out"),
+                           QStringLiteral("NETWORK_ERROR"), {}, NetworkReason::timedOut);
     const UpdateCheckView view = updateCheckView(in, labels);
     EXPECT_EQ(view.stage, QString::fromLatin1(c.stage)) << c.label;
     EXPECT_EQ(keys(view.actions), c.actions) << c.label;
@@ -256,7 +259,8 @@ TEST_F(ScreenViews, TheDetailsDialog) {
   EXPECT_EQ(savedView.savedFile.instruction, QStringLiteral("Run this command in a terminal:"));
 
   UpdateScreenInput failed = input(UpdateStatus::error, release());
-  failed.state.errorMessage = QStringLiteral("Checksum verification failed");
+  failed.state.error = AppUpdateException(QStringLiteral("Checksum verification failed"),
+                                          QStringLiteral("CHECKSUM_FAILED"));
   const UpdateDetailsView failedView = updateDetailsView(failed, labels);
   EXPECT_TRUE(failedView.failed);
   EXPECT_EQ(failedView.failedText, QStringLiteral("Checksum verification failed"));
@@ -270,7 +274,9 @@ TEST_F(ScreenViews, TheDetailsDialog) {
 TEST_F(ScreenViews, TheSettingsCard) {
   UpdateScreenInput offered = input(UpdateStatus::downloading, release());
   offered.state.lastCheckedAt = kNow.addSecs(-90);
-  offered.state.errorMessage = QStringLiteral("Network error: timed out");
+  offered.state.error =
+      AppUpdateException(QStringLiteral("Network error: timed out"),
+                         QStringLiteral("NETWORK_ERROR"), {}, NetworkReason::timedOut);
   const UpdateSettingsCardView card = updateSettingsCardView(offered, labels);
   EXPECT_EQ(card.versionText, QStringLiteral("1.1.0 (build 42)"));
   EXPECT_EQ(card.lastCheckedText, QStringLiteral("1 min ago"));
@@ -286,6 +292,77 @@ TEST_F(ScreenViews, TheSettingsCard) {
   EXPECT_TRUE(fresh.checkNowEnabled);
   EXPECT_TRUE(fresh.upToDate);
   EXPECT_FALSE(fresh.updateButton);
+}
+
+// Every failure of the update code reads in the user's language, by its code and the values
+// its message names; in English it reads as its message does, where the message is for a
+// person (a parser's own words and a file system's reason stay in the log).
+TEST_F(ScreenViews, FailuresAreWordedInTheLanguage) {
+  using R = NetworkReason;
+  const UpdateLabels german = zt::app::buildTarvoUpdateLabels(QStringLiteral("de"));
+  struct Case {
+    AppUpdateException failure;
+    const char* english;
+    const char* german;
+  };
+  const Case cases[] = {
+      {{"Failed to check for updates: 500", "CHECK_FAILED", {"500"}},
+       "Failed to check for updates: 500",
+       "Suche nach Updates fehlgeschlagen: 500"},
+      {{"Network error: timed out", "NETWORK_ERROR", {""}, R::timedOut},
+       "Network error: the server did not answer in time",
+       "Netzwerkfehler: der Server hat nicht rechtzeitig geantwortet"},
+      {{"Network error: redirect to http://x/ refused",
+        "NETWORK_ERROR",
+        {"http://x/"},
+        R::redirectRefused},
+       "Network error: redirect to http://x/ refused",
+       "Netzwerkfehler: Weiterleitung zu http://x/ abgelehnt"},
+      {{"Network error during download: more data than the announced 2048 bytes",
+        "NETWORK_ERROR",
+        {"2048"},
+        R::tooMuchData},
+       "Network error: more data than the announced 2.0 KB",
+       "Netzwerkfehler: mehr Daten als die angekündigten 2,0 KB"},
+      {{"Network error: Connection refused", "NETWORK_ERROR", {"Connection refused"}},
+       "Network error: Connection refused",
+       "Netzwerkfehler: Connection refused"},
+      {{"Invalid response format: parse error at 1", "PARSE_ERROR"},
+       "The update service's answer could not be read",
+       "Die Antwort des Update-Dienstes konnte nicht gelesen werden"},
+      {{"Cannot save in /mnt/cdrom: Read-only file system", "FOLDER_NOT_WRITABLE", {"/mnt/cdrom"}},
+       "Cannot save in /mnt/cdrom. Choose another folder.",
+       "Speichern in /mnt/cdrom nicht möglich. Wählen Sie einen anderen Ordner."},
+      {{"No free name for z.deb in /tmp", "FOLDER_NOT_WRITABLE", {"/tmp", "z.deb"}},
+       "No free name for z.deb in /tmp",
+       "Kein freier Name für z.deb in /tmp"},
+      {{"Download failed: 404", "DOWNLOAD_FAILED", {"404"}},
+       "Download failed: 404",
+       "Herunterladen fehlgeschlagen: 404"},
+      {{"Download failed: the address is not https", "DOWNLOAD_FAILED"},
+       "Download failed: the address is not https",
+       "Herunterladen fehlgeschlagen: Die Adresse ist nicht https"},
+      {{"Checksum verification failed", "CHECKSUM_FAILED"},
+       "Checksum verification failed",
+       "Überprüfung der Prüfsumme fehlgeschlagen"},
+      {{"Download cancelled", "DOWNLOAD_CANCELLED"},
+       "Download cancelled",
+       "Herunterladen abgebrochen"},
+      {{"Invalid file name from the portal", "INVALID_FILENAME"},
+       "Invalid file name from the portal",
+       "Ungültiger Dateiname vom Portal"},
+      {{"The system updates this copy; nothing is downloaded", "MANAGED_BY_SYSTEM"},
+       "The system updates this copy; nothing is downloaded",
+       "Das System aktualisiert diese Kopie; es wird nichts heruntergeladen"},
+      {AppUpdateException::foreign("type_error.302: type must be string"),
+       "Something unexpected went wrong", "Ein unerwarteter Fehler ist aufgetreten"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(updateFailureText(c.failure, labels), QString::fromUtf8(c.english))
+        << c.failure.message().toStdString();
+    EXPECT_EQ(updateFailureText(c.failure, german), QString::fromUtf8(c.german))
+        << c.failure.message().toStdString();
+  }
 }
 
 TEST_F(ScreenViews, RelativeTimes) {

@@ -282,8 +282,9 @@ TEST_F(UpdateViews, TheCriticalDetailsHaveNoSkipAndShowTheFailure) {
   offer(release(true));
   controller->download(controller->state().availableUpdate->downloads[0].second,
                        QStringLiteral("/home/ada/Downloads"));
-  backend->downloadFails(QStringLiteral("Network error during download: timed out"),
-                         QStringLiteral("NETWORK_ERROR"));
+  backend->downloadFails(
+      kit::AppUpdateException(QStringLiteral("Network error during download: timed out"),
+                              QStringLiteral("NETWORK_ERROR"), {}, kit::NetworkReason::timedOut));
   AppUpdateScope::shared().openDetails();
   pump();
   ASSERT_NE(find(QStringLiteral("update-details-critical")), nullptr);
@@ -312,7 +313,9 @@ TEST_F(UpdateViews, TheCheckDialogAndTheSettingsCard) {
   EXPECT_EQ(textOf(QStringLiteral("update-check-heading")),
             QStringLiteral("Checking for updates…"));
   picture(QStringLiteral("check-checking"));
-  backend->fail(QStringLiteral("Network error: timed out"), QStringLiteral("NETWORK_ERROR"));
+  backend->fail(kit::AppUpdateException(QStringLiteral("Network error: timed out"),
+                                        QStringLiteral("NETWORK_ERROR"), {},
+                                        kit::NetworkReason::timedOut));
   pump();
   EXPECT_EQ(textOf(QStringLiteral("update-check-heading")), QStringLiteral("Update failed"));
   EXPECT_NE(find(QStringLiteral("update-card-error")), nullptr);
@@ -351,6 +354,54 @@ TEST_F(UpdateViews, TheCheckDialogAndTheSettingsCard) {
   pump();
   EXPECT_FALSE(controller->autoCheck());
   EXPECT_FALSE(autoCheck->property("value").toBool());
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A failed check and a failed download read in the language in force, as every other text
+// of the screens does: German here, at the smallest window.
+TEST_F(UpdateViews, FailuresReadInTheUsersLanguage) {
+  LocalizationScope& localization = LocalizationScope::shared();
+  const QString language = localization.explicitLanguage();
+  labelsLanguage = QStringLiteral("de");
+  localization.setExplicitLanguage(labelsLanguage);
+  view->resize(900, 600);
+  pump();
+  AppUpdateScope::shared().openCheck();
+  pump();
+  backend->fail(kit::AppUpdateException(QStringLiteral("Failed to check for updates: 500"),
+                                        QStringLiteral("CHECK_FAILED"), {QStringLiteral("500")}));
+  pump();
+  EXPECT_EQ(textOf(QStringLiteral("update-check-heading")),
+            QStringLiteral("Update fehlgeschlagen"));
+  EXPECT_EQ(textOf(QStringLiteral("update-check-message")),
+            QStringLiteral("Suche nach Updates fehlgeschlagen: 500"));
+  zt::test::pictureInBothThemes(*view, QStringLiteral("app_update"),
+                                QStringLiteral("check-failed-900x600-de"));
+  click(QStringLiteral("update-dialog-retry"));
+  backend->fail(kit::AppUpdateException(QStringLiteral("Network error: timed out"),
+                                        QStringLiteral("NETWORK_ERROR"), {},
+                                        kit::NetworkReason::timedOut));
+  pump();
+  EXPECT_EQ(textOf(QStringLiteral("update-check-message")),
+            QStringLiteral("Netzwerkfehler: der Server hat nicht rechtzeitig geantwortet"));
+  closeDialog();
+
+  offer(release());
+  startDownload();
+  backend->downloadFails(kit::AppUpdateException(QStringLiteral("Checksum verification failed"),
+                                                 QStringLiteral("CHECKSUM_FAILED")));
+  pump();
+  EXPECT_EQ(textOf(QStringLiteral("update-bar-message")),
+            QStringLiteral("Überprüfung der Prüfsumme fehlgeschlagen"));
+  const QStringList cut = zt::test::cutTexts(view->contentItem(), view->width());
+  EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+  zt::test::pictureInBothThemes(*view, QStringLiteral("app_update"),
+                                QStringLiteral("bar-failed-900x600-de"));
+
+  labelsLanguage = QStringLiteral("en");
+  localization.setExplicitLanguage(language);
+  view->resize(1280, 820);
+  pump();
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -1,7 +1,7 @@
 // The desktop's chooser through the file-chooser portal, against a portal of the test's own
 // on a private session bus: what each chooser asks the portal, how its answer (chosen,
-// cancelled, failed) reaches the caller, and that a portal that cannot serve hands the
-// request to Qt's dialogs.
+// cancelled, closed) reaches the caller, and that only a portal that cannot take the request
+// hands it to Qt's dialogs.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -141,10 +141,10 @@ class PortalChooser : public ::testing::Test {
     return PortalFileChooser(*client, std::move(fallback), [] { return QStringLiteral("x11:2a"); });
   }
   template <typename Done>
-  static void waitFor(Done done) {
+  static void waitFor(Done done, int limitMs = 5000) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents();
+    while (!done() && timer.elapsed() < limitMs) QCoreApplication::processEvents();
   }
 
   QProcess daemon;
@@ -235,42 +235,52 @@ TEST_F(PortalChooser, FoldersFilesAndTypesAskWhatTheyNeed) {
   EXPECT_TRUE(qt->asked.isEmpty());
 }
 
-TEST_F(PortalChooser, CancelledIsNothingAndAFailureOpensQtsChooser) {
+// The portal's answers: 0 is the chosen file, 1 (cancelled) and 2 (closed another way, as
+// Escape does) are the user's "no", with no second chooser after it; only a request the
+// portal cannot take opens Qt's chooser in its place, with the same request.
+TEST_F(PortalChooser, ClosingIsACancelAndOnlyAFailedCallFallsBack) {
   servePortal();
-  portal.code = 1;  // the user closed the chooser
+  portal.uris = {QStringLiteral("file:///home/ada/s.json")};
+  struct Case {
+    const char* what;
+    uint code;
+    bool broken;
+    std::optional<QString> answer;
+    QStringList qtAsked;
+  };
+  const Case cases[] = {
+      {"chosen", 0, false, QStringLiteral("/home/ada/s.json"), {}},
+      {"cancelled", 1, false, std::nullopt, {}},
+      {"closed another way", 2, false, std::nullopt, {}},
+      {"the call failed", 0, true, QStringLiteral("/from/qt"), {"save Export as s.json"}},
+  };
+  for (const Case& c : cases) {
+    PortalFileChooser portalChooser = chooser();
+    portal.code = c.code;
+    portal.broken = c.broken;
+    bool answered = false;
+    std::optional<QString> answer = QStringLiteral("unanswered");
+    portalChooser.pickSaveFile(QStringLiteral("Export"), QStringLiteral("s.json"),
+                               [&](std::optional<QString> path) {
+                                 answer = path;
+                                 answered = true;
+                               });
+    waitFor([&] { return answered; });
+    // A late second answer would show here.
+    waitFor([] { return false; }, 200);
+    EXPECT_TRUE(answered) << c.what;
+    EXPECT_EQ(answer, c.answer) << c.what;
+    EXPECT_EQ(qt->asked, c.qtAsked) << c.what;
+  }
+
+  // Every kind of request falls back alike: a folder in its start folder.
+  portal.broken = true;
   PortalFileChooser portalChooser = chooser();
   bool answered = false;
-  std::optional<QString> answer = QStringLiteral("unanswered");
-  portalChooser.pickFile(QStringLiteral("Open"), [&](std::optional<QString> path) {
-    answer = path;
-    answered = true;
-  });
-  waitFor([&] { return answered; });
-  EXPECT_EQ(answer, std::nullopt);
-  EXPECT_TRUE(qt->asked.isEmpty());
-
-  // The portal failed to show a chooser: Qt's opens in its place with the same request.
-  portal.code = 2;
-  answered = false;
-  portalChooser.pickSaveFile(QStringLiteral("Export"), QStringLiteral("s.json"),
-                             [&](std::optional<QString> path) {
-                               answer = path;
-                               answered = true;
-                             });
-  waitFor([&] { return answered; });
-  EXPECT_EQ(answer, std::optional<QString>(QStringLiteral("/from/qt")));
-  EXPECT_EQ(qt->asked, QStringList{"save Export as s.json"});
-
-  // A portal with nothing behind its chooser answers an error: the same.
-  portal.broken = true;
-  answered = false;
   portalChooser.pickFolderIn(QStringLiteral("Folder"), QStringLiteral("/srv"),
-                             [&](std::optional<QString> path) {
-                               answer = path;
-                               answered = true;
-                             });
+                             [&](std::optional<QString>) { answered = true; });
   waitFor([&] { return answered; });
-  EXPECT_EQ(qt->asked.last(), QStringLiteral("folder Folder in /srv"));
+  EXPECT_EQ(qt->asked, QStringList{"folder Folder in /srv"});
 }
 
 }  // namespace

@@ -561,8 +561,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "daemon:x:1:1::/:/usr/sbin/nologin\n",
                                exited(0, "root P\n"),
                                {1, "rootLoginPossible", "Run: sudo passwd -l root"}},
-                      // The password status needs root; a refusal is no answer.
-                      RootCase{"statusNotAllowed", kBashRoot, exited(1, ""), {1, "unavailable"}},
+                      // The password status needs root: passwd's refusal (1) says so, any
+                      // other failure is no answer.
+                      RootCase{
+                          "statusNotAllowed", kBashRoot, exited(1, ""), {1, "needsAdministrator"}},
+                      RootCase{"statusFailed", kBashRoot, exited(3, ""), {1, "unavailable"}},
                       RootCase{"statusToolMissing", kBashRoot, std::nullopt, {1, "unavailable"}},
                       RootCase{"noPasswdFile", nullptr, exited(0, "root L\n"), {1, "unavailable"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -44,19 +44,33 @@ TEST(ThreatText, NamesAndDescriptionsFallBackToTheCoresTexts) {
        "Script sets world-writable permissions (chmod 777) which can create security "
        "vulnerabilities"},
       {"Unknown thing", "Something odd", "Unknown thing", "Something odd"},
-      // Values may hold quotes and line breaks.
+      // Values may hold quotes and line breaks; a break reads as the path line writes it.
       {"Hidden executable file",
        "Hidden executable file 'a'\nb' found in user-accessible location. Hidden executables "
        "may indicate concealed malware.",
        "Hidden executable file",
-       "Hidden executable file 'a'\nb' found in user-accessible location. Hidden executables "
+       "Hidden executable file 'a'\\nb' found in user-accessible location. Hidden executables "
        "may indicate concealed malware."},
+      {"Executable in temporary directory",
+       "Executable file found in temporary directory. Malware often stages payloads in /tmp. "
+       "File: new\nline\t.sh",
+       "Executable in temporary directory",
+       "Executable file found in temporary directory. Malware often stages payloads in /tmp. "
+       "File: new\\nline\\t.sh"},
+      {"Unknown thing", "Odd file\nhere", "Unknown thing", "Odd file\\nhere"},
   };
   for (const Case& c : cases) {
     const ThreatData t = threat(c.name, c.description);
     EXPECT_EQ(threatNameText(english(), t.name()), c.shownName);
     EXPECT_EQ(threatDescriptionText(english(), t), c.shownDescription);
   }
+  // In another language the name is escaped all the same.
+  const ThreatData temp = threat("Executable in temporary directory",
+                                 "Executable file found in temporary directory. Malware often "
+                                 "stages payloads in /tmp. File: new\nline.sh");
+  const QString german = threatDescriptionText(*lookupAppLocalizations(QStringLiteral("de")), temp);
+  EXPECT_TRUE(german.endsWith(QStringLiteral("new\\nline.sh"))) << german.toStdString();
+  EXPECT_FALSE(german.contains(u'\n'));
 }
 
 TEST(ThreatText, DoubleExtensionValuesComeOutInOrderAndAreLocalised) {

@@ -213,6 +213,58 @@ TEST_F(SecurityE2e, ARenamedDownloadIsScannedOnceFlaggedShownAndQuarantined) {
   EXPECT_FALSE(watch.watching());
 }
 
+// A flagged download shown, then its folder added under three names (as typed, through a
+// link, with a trailing "/."): "Scan again" finds each file once and counts each once. The
+// file quarantined and restored is back where it was: its card shows after the next scan.
+TEST_F(SecurityE2e, OverlappingFoldersFindEachFileOnceAndARestoredThreatShowsAgain) {
+  const QString setup = downloads + "/setup.sh";
+  writeFile(setup, kScriptText);
+  writeFile(downloads + "/notes.txt", "words");
+  const QByteArray newline = QFile::encodeName(downloads) + "/new\nline.sh";
+  writeRaw(newline, kScriptText);
+  ASSERT_TRUE(QFile::link(downloads, temp.filePath("dl")));
+
+  MalwareScanNotifier malware(
+      core, [](int) {}, [] { return MalwareScanPlaces(); });
+  malware.showFinding(setup, settled(core.scanMalware({setup}, 0)));
+  malware.setCustomPaths(malware.state().customPaths +
+                         QStringList{downloads, temp.filePath("dl"), downloads + "/."});
+  settled(malware.runScan());
+  ASSERT_EQ(malware.state().status, MalwareScanStatus::complete);
+  const MalwareScanResultData& result = *malware.state().result;
+  QStringList paths;
+  for (const ThreatData& threat : result.threats()) paths << threat.path();
+  paths.sort();
+  EXPECT_EQ(paths, (QStringList{pathText(newline), setup}));
+  EXPECT_EQ(result.filesScanned(), 3u);
+  const auto view = [&](const QuarantineState& quarantine) {
+    return malwareTabView(malware.state(), quarantine, {},
+                          {heldLocalizations("en"), QLocale(QStringLiteral("en")), std::nullopt});
+  };
+  MalwareTabView shown = view(QuarantineState());
+  EXPECT_EQ(shown.stats.value(0).value, "3");
+  EXPECT_EQ(shown.stats.value(1).value, "2");
+  ASSERT_EQ(shown.threats.size(), 2);
+  for (const ThreatRowView& row : shown.threats) {
+    EXPECT_FALSE(row.description.contains(u'\n')) << row.description.toStdString();
+    EXPECT_FALSE(row.shownPath.contains(u'\n')) << row.shownPath.toStdString();
+  }
+
+  // Quarantined from its card (which then ignores it), restored from the Quarantine tab.
+  auto store = quarantine();
+  ASSERT_TRUE(settled(store->quarantineFile(setup, "Suspicious download-and-execute script", 2)));
+  store->ignoreThreat(setup);
+  EXPECT_EQ(view(store->state()).threats.size(), 1);
+  const QuarantinedFile file = store->state().quarantinedFiles.first();
+  ASSERT_TRUE(settled(store->restoreFile(file.quarantinePath, file.originalPath)));
+  settled(malware.runScan());
+  shown = view(store->state());
+  EXPECT_EQ(shown.stats.value(1).value, "2");
+  ASSERT_EQ(shown.threats.size(), 2);
+  EXPECT_TRUE(std::any_of(shown.threats.begin(), shown.threats.end(),
+                          [&](const ThreatRowView& row) { return row.path == setup; }));
+}
+
 // The quick scan on a Linux home whose user-dirs.dirs moves the download folder to
 // ~/Transfers: it walks that folder, the user's own entries of the temporary folder and the
 // user's autostart and systemd folders, and flags a planted autostart entry that pipes a

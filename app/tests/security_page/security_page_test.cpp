@@ -63,7 +63,7 @@ SecurityAuditData sampleAudit() {
       check("fail2ban", 1, 1, "notInstalled",
             "Run: sudo apt install fail2ban && sudo systemctl enable --now fail2ban"),
       check("mac", 1, 0, "apparmorProfiles", std::nullopt, {"31", "2"}),
-      check("root_login", 1, 1, "unavailable"),
+      check("root_login", 1, 1, "needsAdministrator"),
       check("pending_updates", 1, 1, "securityUpdatesAvailable", "Run: sudo apt upgrade", {"3"}),
   });
 }

@@ -1,6 +1,7 @@
 // Export, import and reset of the settings against a store in memory.
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -208,11 +209,8 @@ TEST_F(SettingsTransfer, ResetWritesTheDefaultsButKeepsLanguageAndOnboarding) {
   QObject::connect(&preferences, &PreferencesService::changed,
                    [&](const QString& key) { announced << key; });
   transfer().resetAll();
-  // Then the login item, switched off, writes the state it reached.
-  EXPECT_EQ(announced.mid(0, PreferencesService::resetKeys().size()),
-            PreferencesService::resetKeys());
-  EXPECT_EQ(announced.mid(PreferencesService::resetKeys().size()),
-            QStringList{QStringLiteral("launch_at_login")});
+  // Nothing more: the login item is left as it is.
+  EXPECT_EQ(announced, PreferencesService::resetKeys());
   EXPECT_EQ(preferences.portScanTimeout(), 5);
   EXPECT_EQ(themeMode.state(), QStringLiteral("dark"));
   EXPECT_EQ(reduceMotion.state(), QStringLiteral("system"));
@@ -367,17 +365,26 @@ TEST(SettingsFeedbackOfTheShell, ErrorsShowEvenWhileNotificationsAreOff) {
   notifications.setEnabled(wasOn);
 }
 
-TEST_F(SettingsTransfer, ResetSwitchesTheLoginItemOff) {
+// The login item is the system's, not a setting: a reset leaves the autostart entry where it
+// is, and the switch, which reads the system, still shows it on.
+TEST_F(SettingsTransfer, ResetKeepsTheLoginItem) {
   launchAtLoginNotifier.set(true);
   ASSERT_TRUE(::zt::app::testing::spinUntil(
       [&] { return launchAtLoginNotifier.state() == login_item::LoginItemState::on; }));
-  ASSERT_TRUE(QFile::exists(launchAtLogin.autostartFile()));
+  const QString entry = launchAtLogin.autostartFile();
+  ASSERT_TRUE(QFile::exists(entry));
+  QFile file(entry);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
   transfer().resetAll();
-  ASSERT_TRUE(::zt::app::testing::spinUntil(
-      [&] { return launchAtLoginNotifier.state() == login_item::LoginItemState::off; }));
-  EXPECT_FALSE(QFile::exists(launchAtLogin.autostartFile()));
-  EXPECT_FALSE(preferences.launchAtLogin());
-  EXPECT_FALSE(notifier().values().loginItem == login_item::LoginItemState::on);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();  // where a switch-off lands
+  ASSERT_TRUE(QFile::exists(entry));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  EXPECT_EQ(launchAtLoginNotifier.state(), login_item::LoginItemState::on);
+  EXPECT_EQ(notifier().values().loginItem, login_item::LoginItemState::on);
+  EXPECT_FALSE(store.contains(QStringLiteral("launch_at_login")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The settings page inside the shell over a store in memory: every section, the reset
 // question, the About dialog and a legal document, each pictured in dark and light
 // (build/artifacts/settings and build/artifacts/legal); fails on any QML warning.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
@@ -125,16 +127,35 @@ TEST_F(SettingsPage, TheControlsStoreWhatTheUserSets) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
-// A log folder deeper than the value's width goes on over more lines, never cut.
+// A log folder deeper than the value's width goes on over more lines, never cut, each line
+// ending after a "/": a name with a dot, a digit or a hyphen in it stays whole.
 TEST_F(SettingsPage, ALongLogFolderShowsWhole) {
-  logFolder = QStringLiteral("/home/augusta-ada-king/.local/share/zelmor_tarvo/app_logs");
+  logFolder = QStringLiteral(
+      "/tmp/tmp.6BZPQk3H24/home/augusta-ada-king/.local/share/zelmor_tarvo/app_logs");
   click("settings.section.advanced");
   QQuickItem* value = find("settings.advanced.logsFolder.value");
   ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->property("text").toString(), logFolder);
-  EXPECT_LE(value->width(), 320);
-  EXPECT_GT(value->property("lineCount").toInt(), 1);
-  EXPECT_LE(value->property("contentWidth").toReal(), value->width());
+  const auto expectLinesEndAfterSlashes = [&] {
+    QQuickItem* shown = find("settings.advanced.logsFolder.value");
+    ASSERT_NE(shown, nullptr);
+    const QStringList lines = shown->property("text").toString().split('\n');
+    EXPECT_EQ(lines.join(QString()), logFolder);
+    EXPECT_GT(lines.size(), 1);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+      EXPECT_TRUE(lines[i].endsWith('/')) << lines.join(" | ").toStdString();
+    }
+    // What shows: as many lines as given, none wider than the value.
+    EXPECT_EQ(shown->property("lineCount").toInt(), lines.size());
+    EXPECT_LE(shown->property("contentWidth").toReal(), shown->width() + 0.5);
+    EXPECT_LE(shown->width(), 320);
+  };
+  expectLinesEndAfterSlashes();
+  // Copied, the folder reads as it is, without the breaks of its lines.
+  value->forceActiveFocus();
+  QMetaObject::invokeMethod(value, "selectAll");
+  QTest::keyClick(page.view.get(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), logFolder);
+  QMetaObject::invokeMethod(value, "deselect");
   // Looked at with the folder in view: the small window's check sees only what shows.
   const auto scrollToTheFolder = [&] {
     QQuickItem* rows = find("settings.rows");
@@ -149,8 +170,10 @@ TEST_F(SettingsPage, ALongLogFolderShowsWhole) {
   };
   scrollToTheFolder();
   zt::test::pictureInBothThemes(*page.view, "settings", "advanced-long-log-folder");
-  zt::test::lookInSmallWindow(*page.view, "settings", "advanced-long-log-folder",
-                              scrollToTheFolder);
+  zt::test::lookInSmallWindow(*page.view, "settings", "advanced-long-log-folder", [&] {
+    scrollToTheFolder();
+    expectLinesEndAfterSlashes();
+  });
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

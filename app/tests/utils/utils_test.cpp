@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <limits>
 
 #include "core/shell/services/tarvo_platform.h"
@@ -24,6 +27,7 @@
 #include "shared/utils/path_links.h"
 #include "shared/utils/platform_utils.h"
 #include "shared/utils/readings.h"
+#include "shared/utils/text_pieces.h"
 #include "support/qt_app.h"
 
 namespace zt::app {
@@ -189,6 +193,29 @@ TEST(OneLine, ControlCharactersAreWrittenAsEscapes) {
       {QString(), QString()},
   };
   for (const auto& c : cases) EXPECT_EQ(oneLine(c.text), c.shown) << c.text.toStdString();
+}
+
+// A folder laid out on lines of so many characters: each line ends after a "/" (or a blank),
+// never inside a name; a name wider than a line alone is cut, where the line is full.
+TEST(OnLinesAfterSlashes, BreaksAfterASlashOnly) {
+  const struct {
+    QString text;
+    int columns;
+    QString lines;
+  } cases[] = {
+      {"/tmp/tmp.6BZPQk3H24/zelmor_tarvo/app_logs", 16,
+       "/tmp/\ntmp.6BZPQk3H24/\nzelmor_tarvo/\napp_logs"},
+      {"/tmp/tmp.6BZPQk3H24/zelmor_tarvo/app_logs", 40,
+       "/tmp/tmp.6BZPQk3H24/zelmor_tarvo/\napp_logs"},
+      {"/home/augusta-ada-king/.local", 12, "/home/\naugusta-ada-\nking/.local"},
+      {"/a/My Documents/logs", 12, "/a/My \nDocuments/\nlogs"},
+      {"/short/enough", 40, "/short/enough"},
+      {"none collected", 9, "none \ncollected"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(onLinesAfterSlashes(c.text, c.columns), c.lines) << c.text.toStdString();
+    EXPECT_EQ(onLinesAfterSlashes(c.text, c.columns).remove(u'\n'), c.text);
+  }
 }
 
 TEST(Readings, DriveHealth) {
@@ -359,6 +386,85 @@ TEST(FilePicker, QtsChooserSpeaksTheLanguageInForce) {
   EXPECT_EQ(QtTranslations::catalogues(QStringLiteral("en")), QStringList());
   EXPECT_EQ(QtTranslations::catalogues(QStringLiteral("nl")),
             (QStringList{"qtbase_nl", "qtdeclarative_nl"}));
+}
+
+// Qt's chooser as it opens on a 900 × 600 screen, in German and Portuguese: Size, Type and
+// Date show whole, headings and every row, and the name takes the room that is left, with
+// none left empty; the places beside them read whole. Pictured under
+// build/artifacts/file_chooser.
+TEST(FilePicker, QtsChooserShowsEveryColumnWhole) {
+  test::ensureQtApp();
+  QTemporaryDir home;
+  const QByteArray realHome = qgetenv("HOME");
+  qputenv("HOME", home.path().toUtf8());
+  const QDir folder(home.path());
+  folder.mkdir(QStringLiteral("Projekte"));
+  const QDateTime modified(QDate(2026, 12, 24), QTime(23, 59));
+  const struct {
+    const char* name;
+    qint64 size;
+  } files[] = {{"zelmor-tarvo-einstellungen.json", 311},
+               {"Bericht über das Jahr 2026.odt", 48 * 1024},
+               {"Sommerurlaub.tar.gz", qint64(3) << 30},  // sparse: takes no room
+               {"notizen.txt", 2048}};
+  for (const auto& f : files) {
+    QFile file(folder.filePath(QString::fromUtf8(f.name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(f.size));
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+  }
+  const QLocale locale;
+  for (const char* language : {"de", "pt"}) {
+    SCOPED_TRACE(language);
+    QtTranslations qt(QtTranslations::systemFolder());
+    ASSERT_GT(qt.use(QString::fromLatin1(language)), 0);
+    QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+    DialogFileChooser chooser;
+    chooser.pickFile(QStringLiteral("Datei"), [](std::optional<QString>) {});
+    QFileDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* shown = qobject_cast<QFileDialog*>(widget); shown && shown->isVisible())
+        dialog = shown;
+    }
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    const auto listed = [&] {
+      const QModelIndex root = view->rootIndex();
+      return view->model()->rowCount(root) == 5 &&
+             !view->model()->index(0, 2, root).data().toString().isEmpty();
+    };
+    while (!listed() && waited.elapsed() < 5000) QCoreApplication::processEvents();
+    ASSERT_TRUE(listed());
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    const QString out = QStringLiteral(ZT_BINARY_DIR) + QStringLiteral("/artifacts/file_chooser");
+    QDir().mkpath(out);
+    dialog->grab().save(out + QStringLiteral("/qt-chooser-900x600-%1.png").arg(language));
+
+    QHeaderView* header = view->header();
+    int used = 0;
+    for (int column = 0; column < header->count(); ++column) {
+      if (header->isSectionHidden(column)) continue;
+      used += header->sectionSize(column);
+      if (column == 0) continue;
+      EXPECT_GE(header->sectionSize(column),
+                static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
+          << "rows cut in column " << column;
+      EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column))
+          << "heading cut in column " << column;
+    }
+    EXPECT_GE(used, view->viewport()->width() - 1) << "room left empty";
+    EXPECT_GE(header->sectionSize(0), 150) << "no room left for the names";
+    // The places beside it read whole too.
+    auto* places = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(places, nullptr);
+    EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0)) << "places cut";
+    dialog->reject();
+  }
+  QLocale::setDefault(locale);
+  qputenv("HOME", realHome);
 }
 
 TEST(FilePicker, AnswersAndScripts) {

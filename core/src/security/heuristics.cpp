@@ -11,6 +11,7 @@
 #include "files/file_reading.h"
 #include "files/walker.h"
 #include "helpers/path_text.h"
+#include "security/scan_roots.h"
 #include "system_info/tool_text.h"
 #include "zt_bridge/core_records.h"
 
@@ -300,18 +301,23 @@ MalwareScanOutcome run_heuristic_scan(const std::vector<std::string>& paths, std
   MalwareScanOutcome outcome;
   files::WalkOptions options;
   options.maxDepth = kWalkDepth;
-  for (const auto& root : paths) {
-    const bool finished = files::walk_tree(root, options, [&](const files::WalkEntry& entry) {
-      if (entry.is_directory()) return files::WalkControl::Continue;
-      outcome.filesScanned += 1;
-      if (token != 0 && outcome.filesScanned % kCancelPollInterval == 0 && isCancelled(token)) {
-        return files::WalkControl::Stop;
-      }
-      const std::string path = helpers::lossy_utf8(entry.path());
-      Examined file{path, files::last_component(path), entry, std::nullopt};
-      if (auto finding = examine(file)) outcome.threats.push_back(std::move(*finding));
-      return files::WalkControl::Continue;
-    });
+  ScanRoots roots(paths);
+  std::uint64_t met = 0;  // files met, a file below two roots twice
+  for (std::size_t index = 0; index < paths.size(); ++index) {
+    const bool finished =
+        files::walk_tree(paths[index], options, [&](const files::WalkEntry& entry) {
+          if (entry.is_directory()) return files::WalkControl::Continue;
+          const bool again = roots.seen_before(index, entry.path());
+          if (!again) outcome.filesScanned += 1;
+          if (token != 0 && ++met % kCancelPollInterval == 0 && isCancelled(token)) {
+            return files::WalkControl::Stop;
+          }
+          if (again) return files::WalkControl::Continue;
+          const std::string path = helpers::lossy_utf8(entry.path());
+          Examined file{path, files::last_component(path), entry, std::nullopt};
+          if (auto finding = examine(file)) outcome.threats.push_back(std::move(*finding));
+          return files::WalkControl::Continue;
+        });
     if (!finished) break;
   }
   return outcome;

@@ -12,10 +12,11 @@
 
 namespace zt::security {
 
-// Whether the scan with this token was cancelled; asked at every 64th counted entry.
+// Whether the scan with this token was cancelled; asked at every 64th file the walks meet.
 using CancelCheck = std::function<bool(std::uint64_t token)>;
 
-// The walk and the five rules. Token 0 is never cancelled.
+// The walk and the five rules. A file reached from two roots (one inside the other, or one
+// folder under two names) is examined and counted once. Token 0 is never cancelled.
 MalwareScanOutcome run_heuristic_scan(const std::vector<std::string>& paths, std::uint64_t token,
                                       const CancelCheck& isCancelled);
 

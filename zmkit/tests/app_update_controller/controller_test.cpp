@@ -132,7 +132,8 @@ TEST_F(ControllerTest, AFailedCheckInTheBackgroundOnlyRecordsItsText) {
   controller->check();
   backend->fail(QStringLiteral("Network error: timed out"), QStringLiteral("NETWORK_ERROR"));
   EXPECT_EQ(controller->state().status, UpdateStatus::unknown);
-  EXPECT_EQ(controller->state().errorMessage, QStringLiteral("Network error: timed out"));
+  ASSERT_TRUE(controller->state().error.has_value());
+  EXPECT_EQ(controller->state().error->message(), QStringLiteral("Network error: timed out"));
   EXPECT_FALSE(controller->checkFailed());
   EXPECT_FALSE(store->values.contains(UpdatePreferences::kLastCheck));
   EXPECT_TRUE(log.contains("AppUpdate: Update check failed: Network error: timed out"));
@@ -143,7 +144,7 @@ TEST_F(ControllerTest, AFailedCheckInTheBackgroundOnlyRecordsItsText) {
   EXPECT_TRUE(controller->checkFailed());
   controller->retry();
   EXPECT_EQ(controller->state().status, UpdateStatus::checking);
-  EXPECT_FALSE(controller->state().errorMessage.has_value());
+  EXPECT_FALSE(controller->state().error.has_value());
   backend->answer(std::nullopt);
   EXPECT_EQ(controller->state().status, UpdateStatus::upToDate);
   EXPECT_FALSE(controller->checkFailed());
@@ -154,7 +155,8 @@ TEST_F(ControllerTest, AFailedManualCheckKeepsAnOfferedRelease) {
   controller->check(true);
   backend->fail(QStringLiteral("Failed to check for updates: 500"), QStringLiteral("CHECK_FAILED"));
   EXPECT_EQ(controller->state().status, UpdateStatus::updateAvailable);
-  EXPECT_EQ(controller->state().errorMessage, QStringLiteral("Failed to check for updates: 500"));
+  ASSERT_TRUE(controller->state().error.has_value());
+  EXPECT_EQ(controller->state().error->code(), QStringLiteral("CHECK_FAILED"));
   EXPECT_TRUE(controller->checkFailed());
 }
 
@@ -240,7 +242,9 @@ TEST_F(ControllerTest, RetryRepeatsTheFailedDownloadIntoTheSameFolder) {
   backend->readOnlyFolders = {QStringLiteral("/mnt/cdrom")};
   controller->download(deb, QStringLiteral("/mnt/cdrom"));
   EXPECT_EQ(controller->state().status, UpdateStatus::error);
-  EXPECT_EQ(controller->state().errorMessage, QStringLiteral("Cannot save in /mnt/cdrom"));
+  ASSERT_TRUE(controller->state().error.has_value());
+  EXPECT_EQ(controller->state().error->message(), QStringLiteral("Cannot save in /mnt/cdrom"));
+  EXPECT_EQ(controller->state().error->values(), QStringList{QStringLiteral("/mnt/cdrom")});
   EXPECT_EQ(controller->lastFailure(), UpdateFailure::folderNotWritable);
   EXPECT_EQ(controller->prompt().kind, UpdatePromptKind::failed);
   EXPECT_TRUE(backend->downloads.empty());

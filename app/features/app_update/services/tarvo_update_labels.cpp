@@ -98,6 +98,23 @@ kit::UpdateLabels buildTarvoUpdateLabels(const QString& languageCode) {
   labels.fileSize = [numbers = numberLocaleOf(languageCode)](qint64 bytes) {
     return formatBytes(bytes, numbers);
   };
+  labels.errorCheckFailed = count(&AppLocalizations::updateErrorCheckFailed);
+  labels.errorNetwork = text1(&AppLocalizations::updateErrorNetwork);
+  labels.errorTimedOut = t->updateErrorTimedOut();
+  labels.errorRedirectRefused = text1(&AppLocalizations::updateErrorRedirectRefused);
+  labels.errorTooMuchData = text1(&AppLocalizations::updateErrorTooMuchData);
+  labels.errorClosed = t->updateErrorClosed();
+  labels.errorInvalidResponse = t->updateErrorInvalidResponse();
+  labels.errorManagedBySystem = t->updateErrorManagedBySystem();
+  labels.errorNoFreeName = [t](const QString& name, const QString& folder) {
+    return t->updateErrorNoFreeName(name, folder);
+  };
+  labels.errorInvalidFileName = t->updateErrorInvalidFileName();
+  labels.errorDownloadFailed = count(&AppLocalizations::updateErrorDownloadFailed);
+  labels.errorInsecureAddress = t->updateErrorInsecureAddress();
+  labels.errorDownloadCancelled = t->updateErrorDownloadCancelled();
+  labels.errorChecksum = t->updateErrorChecksum();
+  labels.errorUnexpected = t->updateErrorUnexpected();
   return labels;
 }
 

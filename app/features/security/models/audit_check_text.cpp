@@ -181,6 +181,7 @@ const QHash<QString, ValueRule>& valueRules() {
       {QStringLiteral("noMac"), ZT_VALUE(audit_valueNoMac)},
       {QStringLiteral("rootLoginRestricted"), ZT_VALUE(audit_valueRootLoginRestricted)},
       {QStringLiteral("rootLoginPossible"), ZT_VALUE(audit_valueRootLoginPossible)},
+      {QStringLiteral("needsAdministrator"), ZT_VALUE(audit_valueNeedsAdministrator)},
       {QStringLiteral("upToDate"), ZT_VALUE(audit_valueUpToDate)},
       {QStringLiteral("securityUpdatesAvailable"), ZT_COUNT(audit_valueSecurityUpdatesAvailable)},
       {QStringLiteral("updatesAvailable"), ZT_COUNT(audit_valueUpdatesAvailable)},

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::security {
 
@@ -128,10 +129,15 @@ QString threatNameText(const AppLocalizations& l, const QString& coreName) {
 }
 
 QString threatDescriptionText(const AppLocalizations& l, const ThreatData& threat) {
+  // A file name filled in may hold a line break or another control character: it is escaped
+  // as the path line under it is, so the text stays one and no two names read alike.
+  const QString core = oneLine(threat.description());
   const std::optional<ThreatKind> kind = threatKindOf(threat.name());
-  if (!kind) return threat.description();
-  const std::optional<QStringList> values = threatValuesIn(*kind, threat.description());
-  return values ? threatKindDescription(l, *kind, *values) : threat.description();
+  if (!kind) return core;
+  std::optional<QStringList> values = threatValuesIn(*kind, threat.description());
+  if (!values) return core;
+  for (QString& value : *values) value = oneLine(value);
+  return threatKindDescription(l, *kind, *values);
 }
 
 QString threatSeverityLabel(const AppLocalizations& l, int severity) {

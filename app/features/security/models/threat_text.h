@@ -39,7 +39,8 @@ QString threatKindDescription(const AppLocalizations& l, ThreatKind kind,
                               const QStringList& values);
 
 // A threat's name and description in the user's language; the core's English texts when
-// the kind is unknown or the description has an unexpected shape.
+// the kind is unknown or the description has an unexpected shape. Control characters in
+// the description (a file name's line break) are escaped, as every shown name is.
 QString threatNameText(const AppLocalizations& l, const QString& coreName);
 QString threatDescriptionText(const AppLocalizations& l, const ThreatData& threat);
 

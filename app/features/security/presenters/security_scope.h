@@ -107,6 +107,8 @@ class SecurityScope : public QObject {
 
   // The page opened: it starts on a pending tab request (cleared then), else on Audit.
   Q_INVOKABLE void pageOpened();
+  // The page went; a tab asked for meanwhile waits for it to open again.
+  Q_INVOKABLE void pageClosed();
 
   PrivacyTabView privacy() const;
   Q_INVOKABLE void loadPermissions();
@@ -164,6 +166,7 @@ class SecurityScope : public QObject {
 
   SecurityServices services_;
   int selectedTab_ = kAuditTab;
+  bool pageShown_ = false;
   AuditFixDialogView fix_;
   ThreatDeleteDialogView threatDelete_;
   QSet<QString> busyThreats_;

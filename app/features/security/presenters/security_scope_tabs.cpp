@@ -46,16 +46,21 @@ void SecurityScope::connectTabs() {
 
 void SecurityScope::applyTabRequest() {
   const std::optional<int> tab = services_.tabRequest->pending();
-  if (!tab) return;
+  // Asked for while the page is not shown (a flagged download's "Show" from another page):
+  // the page takes it when it opens, which would otherwise open on the audit.
+  if (!tab || !pageShown_) return;
   setSelectedTab(*tab);
   services_.tabRequest->clear();
 }
 
 void SecurityScope::pageOpened() {
+  pageShown_ = true;
   selectedTab_ = -1;
   setSelectedTab(services_.tabRequest->pending().value_or(kAuditTab));
   services_.tabRequest->clear();
 }
+
+void SecurityScope::pageClosed() { pageShown_ = false; }
 
 void SecurityScope::toastError(const std::function<QString(const AppLocalizations&)>& text) {
   if (services_.toast) services_.toast(false, text(texts()));
@@ -163,7 +168,10 @@ void SecurityScope::deleteThreat(const QString& path) {
     self->setBusy(path, false);
     if (done) {
       self->services_.quarantine->ignoreThreat(path);
-      if (self->services_.toast) self->services_.toast(true, texts().securityTabs_deleted());
+      if (self->services_.toast) {
+        self->services_.toast(
+            true, texts().securityTabs_movedToTrash(platformName(self->services_.platform)));
+      }
       return;
     }
     const QuarantineState& state = self->services_.quarantine->state();

@@ -55,6 +55,8 @@ const QString kInstallFail2ban = QStringLiteral("Install fail2ban for brute-forc
 const QString kUpgradeApt = QStringLiteral("Run: sudo apt upgrade");
 // dnf check-update: 0 nothing to update, 100 updates listed, anything else an error.
 constexpr int kDnfUpdatesListed = 100;
+// passwd's exit status when the user may not read another account's password status.
+constexpr int kPasswdPermissionDenied = 1;
 // Six or more pending security updates make the check a failure.
 constexpr int kCriticalSecurityUpdates = 6;
 
@@ -473,7 +475,12 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkRootLogin() {
   QFuture<ProbeResult> statusRun =
       runner_.run(QStringLiteral("passwd"), {QStringLiteral("-S"), QStringLiteral("root")});
   const ProbeResult status = co_await awaitFuture(statusRun);
-  // Without the password status (it needs root) the answer is open.
+  // passwd answers 1 (permission denied) to a user who is not root: the check exists but
+  // needs administrator rights. Any other failure leaves it unavailable.
+  if (status.finished() && status.exitCode == kPasswdPermissionDenied) {
+    co_return auditCheck(kRootLogin, 1,
+                         coded("needsAdministrator", "Needs administrator rights to check"));
+  }
   if (!status.usable()) co_return fallbackCheck(kRootLogin);
   if (status.output.contains(QStringLiteral(" L "))) co_return restricted();
   co_return auditCheck(kRootLogin, 1, coded("rootLoginPossible", "Root login may be possible"),

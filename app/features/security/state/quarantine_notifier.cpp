@@ -179,6 +179,8 @@ QFuture<bool> QuarantineNotifier::restoreFile(QString quarantinePath, QString or
   }
   QuarantineState next = state_;
   next.quarantinedFiles = without(next.quarantinedFiles, quarantinePath);
+  // The file is back where the scan found it, so a finding there shows again.
+  next.ignoredPaths.remove(originalPath);
   next.isLoading = false;
   publish(std::move(next));
   Log::info(QStringLiteral("Restored: ") + quarantinePath + QStringLiteral(" -> ") + originalPath,

@@ -21,7 +21,9 @@ enum class QuarantineFailure { load, quarantine, restore, remove, fileMissing, r
 
 struct QuarantineState {
   QList<QuarantinedFile> quarantinedFiles;  // newest first
-  QSet<QString> ignoredPaths;               // this run's ignored, quarantined or deleted threats
+  // This run's ignored, quarantined or deleted threats, by path text; a restore takes its
+  // path out again.
+  QSet<QString> ignoredPaths;
   bool isLoading = false;
   std::optional<QString> error;
   std::optional<QuarantineFailure> failure;

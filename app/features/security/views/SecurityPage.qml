@@ -82,4 +82,5 @@ Item {
         }
     }
     Component.onCompleted: Security.pageOpened()
+    Component.onDestruction: Security.pageClosed()
 }

@@ -2,6 +2,7 @@
 
 #include "core/preferences/setting_readers.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 #include "shared/utils/language_choices.h"
 #include "theme/zm_glyph.h"
 
@@ -240,7 +241,8 @@ QList<SettingsRow> advancedRows(const SettingsValues& v, const AppLocalizations&
       header(QStringLiteral("advanced.diagnostics"), l10n.settings_diagnostics()),
       info(QStringLiteral("advanced.usageData"), l10n.settings_usageData(),
            l10n.settings_usageDataDesc(), l10n.settings_usageDataValue()),
-      info(QStringLiteral("advanced.logsFolder"), l10n.settings_logsFolder(), {}, v.logFolder),
+      info(QStringLiteral("advanced.logsFolder"), l10n.settings_logsFolder(), {},
+           oneLine(v.logFolder)),
       toggle(QStringLiteral("advanced.debugLogging"), l10n.settings_debugLogging(),
              l10n.settings_debugLoggingDesc(), v.debugLogging),
       divider(QStringLiteral("advanced.divider")),

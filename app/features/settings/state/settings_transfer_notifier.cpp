@@ -74,10 +74,8 @@ void SettingsTransferNotifier::importBytes(const SettingsFileRead& bytes) {
 }
 
 void SettingsTransferNotifier::resetAll() {
+  // The login item is the system's and stays: its switch reads the system, not the store.
   services_.preferences->resetAllSettings();
-  // The login item is the system's: it goes off through its service, which stores the
-  // state it reaches, so the switch never reads off while the item stays.
-  if (services_.launchAtLogin) services_.launchAtLogin->set(false);
   followStoredChoices();
   services_.feedback->success(
       [](const AppLocalizations& l10n) { return l10n.notification_settingsReset(); });

@@ -9,7 +9,7 @@ namespace zt::app::settings {
 // Export, import and reset of the settings. Export writes the settings file where the
 // user chooses; import reads a regular file off the event loop and checks it whole (at most
 // 1 MiB) before it writes anything, so a bad file changes nothing and names the key at
-// fault; reset removes the user's settings and switches the login item off.
+// fault; reset removes the user's settings and leaves the login item, which is the system's.
 // Each tells the outcome in a toast; a cancelled file dialog says nothing. Every write
 // goes through the preference service, so what shows or uses a value follows at once.
 class SettingsTransferNotifier : public QObject {

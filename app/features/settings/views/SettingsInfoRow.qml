@@ -5,7 +5,8 @@ import App
 // A settings row that states a value: title and description on the left, the value on the
 // right in monospaced type, selectable, at most 320 wide; a longer value (a deep folder)
 // goes on over more lines rather than being cut, each line ending after a "/" of the path
-// (or a blank), never inside a name.
+// (or a blank), never inside a name. The lines are laid out by character count, which the
+// monospaced face makes exact; a copy of the selection leaves their breaks out.
 Item {
     id: root
     property settingsRow row
@@ -18,22 +19,37 @@ Item {
         title: root.row.title
         description: root.row.description
     }
+    FontMetrics {
+        id: metrics
+        font: value.font
+    }
     TextEdit {
         id: value
         objectName: "settings." + root.row.key + ".value"
+        // The characters one line of the widest value takes.
+        readonly property int columns: Math.max(1, Math.floor(
+            Math.min(320, root.width / 2) / Math.max(1, metrics.advanceWidth("0"))))
         anchors.right: parent.right
-        anchors.verticalCenter: texts.verticalCenter
+        // Level with the texts; a value of several lines starts with the title, inside the row.
+        y: texts.y + Math.max(0, (texts.height - height) / 2)
         width: Math.min(320, Math.max(40, implicitWidth), root.width / 2)
         readOnly: true
         selectByMouse: true
-        wrapMode: TextEdit.Wrap
+        // Only a character wider than the others (a CJK name) can still overrun a line.
+        wrapMode: TextEdit.WrapAnywhere
         horizontalAlignment: TextEdit.AlignRight
-        text: root.row.value
+        text: TarvoFormat.onLinesAfterSlashes(root.row.value, columns)
         color: Zm.theme.textSecondary
         selectionColor: Zm.theme.primaryColor
         font.family: ZmFonts.mono
         font.pixelSize: 12
+        Keys.onPressed: (event) => {
+            if (event.matches(StandardKey.Copy) && selectedText.length > 0) {
+                ZmClipboard.setText(selectedText.split("\n").join(""))
+                event.accepted = true
+            }
+        }
         Accessible.role: Accessible.StaticText
-        Accessible.name: root.row.title + ": " + text
+        Accessible.name: root.row.title + ": " + root.row.value
     }
 }
