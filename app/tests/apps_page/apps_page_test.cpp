@@ -27,11 +27,11 @@
 namespace zt::app::apps {
 namespace {
 
-using zt::test::pump;
-using zt::test::pumpUntil;
 using testing::addon;
 using testing::app;
 using testing::extension;
+using zt::test::pump;
+using zt::test::pumpUntil;
 
 // The shown elements below `item` with the key.
 void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {

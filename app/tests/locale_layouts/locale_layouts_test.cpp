@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include "apps_page/apps_world.h"
-
 #include "core/bridge/bridge_service.h"
 #include "core/preferences/preference_store.h"
 #include "core/providers/app_providers.h"
@@ -82,10 +81,9 @@ QTemporaryDir& home() {
 void useTemporaryHome() {
   const QString root = QDir(home().path()).canonicalPath();
   qputenv("HOME", QFile::encodeName(root));
-  for (const auto& [name, folder] : {std::pair{"XDG_DATA_HOME", "/.local/share"},
-                                     std::pair{"XDG_CONFIG_HOME", "/.config"},
-                                     std::pair{"XDG_CACHE_HOME", "/.cache"},
-                                     std::pair{"XDG_STATE_HOME", "/.local/state"}}) {
+  for (const auto& [name, folder] :
+       {std::pair{"XDG_DATA_HOME", "/.local/share"}, std::pair{"XDG_CONFIG_HOME", "/.config"},
+        std::pair{"XDG_CACHE_HOME", "/.cache"}, std::pair{"XDG_STATE_HOME", "/.local/state"}}) {
     qputenv(name, QFile::encodeName(root + QString::fromLatin1(folder)));
   }
 }
@@ -132,8 +130,8 @@ class LocaleLayouts : public ::testing::Test {
     monitor.clock = [] { return QDateTime(QDate(2026, 12, 16), QTime(14, 30, 5)); };
     app::monitor::MonitorScope::setShared(
         std::make_unique<app::monitor::MonitorScope>(std::move(monitor)));
-    app::network::NetworkScope::setShared(std::make_unique<app::network::NetworkScope>(
-        networkMachine.take(geo.options().base)));
+    app::network::NetworkScope::setShared(
+        std::make_unique<app::network::NetworkScope>(networkMachine.take(geo.options().base)));
     apps.fillFixtures();
     apps.share();
   }

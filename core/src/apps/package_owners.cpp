@@ -97,8 +97,7 @@ std::uint64_t listed_bytes(std::string_view listing) {
 void size_packages_without_a_size(std::map<std::string, PackageRecord>& details) {
   for (auto& [name, record] : details) {
     if (record.bytes != 0) continue;
-    if (const auto listing =
-            output_of(command::Command("dpkg-query", {"-L", "--", record.name}))) {
+    if (const auto listing = output_of(command::Command("dpkg-query", {"-L", "--", record.name}))) {
       record.bytes = listed_bytes(*listing);
     }
   }

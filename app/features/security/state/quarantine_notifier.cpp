@@ -42,7 +42,8 @@ bool QuarantineNotifier::fail(QuarantineFailure failure, const QString& error) {
 }
 
 bool QuarantineNotifier::refuse(const QString& path, const QString& code) {
-  Log::warning(QStringLiteral("Refused to quarantine ") + path + QStringLiteral(": ") + code, kQuarantineTag);
+  Log::warning(QStringLiteral("Refused to quarantine ") + path + QStringLiteral(": ") + code,
+               kQuarantineTag);
   QuarantineState next = state_;
   next.isLoading = false;
   next.error = QStringLiteral("Refused (") + code + QStringLiteral("): ") + path;
@@ -66,7 +67,8 @@ QFuture<bool> QuarantineNotifier::quarantineFile(const QString& path, const QStr
   try {
     if (store.createFolder()) {
       if (const std::optional<QString> reason = services_.restrictToUser(services_.folder())) {
-        Log::warning(QStringLiteral("Failed to harden quarantine directory ACL: ") + *reason, kQuarantineTag);
+        Log::warning(QStringLiteral("Failed to harden quarantine directory ACL: ") + *reason,
+                     kQuarantineTag);
       }
     }
     const QuarantinedFile file = store.quarantine(path, threatName, severity, services_.now());
@@ -201,7 +203,8 @@ QFuture<bool> QuarantineNotifier::deleteQuarantined(QString quarantinePath) {
   next.quarantinedFiles = without(next.quarantinedFiles, quarantinePath);
   next.isLoading = false;
   publish(std::move(next));
-  Log::info(QStringLiteral("Permanently deleted quarantined file: ") + quarantinePath, kQuarantineTag);
+  Log::info(QStringLiteral("Permanently deleted quarantined file: ") + quarantinePath,
+            kQuarantineTag);
   return ready(true);
 }
 
