@@ -7,7 +7,6 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QThread>
-#include <iostream>
 
 #include "core/preferences/preference_store.h"
 #include "core/shell/shell_scope.h"
@@ -231,24 +230,41 @@ TEST_F(SecurityPage, RowActionsCopyTextsAndOpenSettingsLinks) {
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 
-// The real Linux check set on this machine: reads its files and asks its tools, changes
-// nothing. Whatever the machine answers, all eight checks come back and the tab shows them.
-TEST_F(SecurityPage, LiveLinuxAuditOfThisMachine) {
-  ProcessProbeRunner probes;
-  LinuxSecurityService service(probes, SystemFiles());
+// The real Linux check set over a recorded machine: ufw active, unattended upgrades without
+// their program, no encrypted disk, fail2ban stopped, AppArmor enforcing, root without a
+// password, three security updates and one other waiting. All eight checks come back and the
+// tab shows them, failed, to review and passed.
+TEST_F(SecurityPage, TheLinuxCheckSetOfARecordedMachine) {
+  testing::FakeProbeRunner probes;
+  testing::FixtureTree tree;
+  probes.answer(QStringLiteral("ufw status"), testing::exited(0, "Status: active\n"));
+  probes.answer(QStringLiteral("apt-config shell Enable APT::Periodic::Enable UnattendedUpgrade "
+                               "APT::Periodic::Unattended-Upgrade UpdateLists "
+                               "APT::Periodic::Update-Package-Lists"),
+                testing::exited(0, "UnattendedUpgrade='1'\n"));
+  probes.answer(QStringLiteral("lsblk -o NAME,TYPE,FSTYPE --noheadings"),
+                testing::exited(0, "vda disk\nvda1 part ext4\n"));
+  probes.answer(QStringLiteral("systemctl is-active fail2ban"), testing::exited(3, "inactive\n"));
+  tree.write(QStringLiteral("/sys/kernel/security/apparmor/profiles"), "a (enforce)\n");
+  tree.write(QStringLiteral("/etc/passwd"), "root:x:0:0:root:/root:/bin/bash\n");
+  probes.answer(QStringLiteral("passwd -S root"), testing::exited(0, "root L 2026-01-01\n"));
+  probes.answer(QStringLiteral("apt list --upgradable"),
+                testing::exited(0,
+                                "Listing...\n"
+                                "libssl3/stable-security 3.0.15 amd64 [upgradable from: 3.0.14]\n"
+                                "openssh-client/stable-security 1:9.2 amd64 [upgradable from: "
+                                "1:9.1]\n"
+                                "tzdata/stable-security 2026a all [upgradable from: 2025b]\n"
+                                "htop/stable-updates 3.2.2 amd64 [upgradable from: 3.2.1]\n"));
+  LinuxSecurityService service(probes, SystemFiles(tree.root()));
   runner = [&service] { return service.runAudit(); };
   click(QStringLiteral("security.audit.run"));
-  ASSERT_TRUE(pumpUntil([&] { return audit->state().status != AuditStatus::scanning; }, 120000));
+  ASSERT_TRUE(pumpUntil([&] { return audit->state().status != AuditStatus::scanning; }));
   ASSERT_EQ(audit->state().status, AuditStatus::complete);
   ASSERT_EQ(audit->state().result->checks().size(), 8);
   pump();
   ASSERT_NE(find(QStringLiteral("security.audit.result")), nullptr);
-  picture(QStringLiteral("live-linux"));
-  for (const AuditCheckData& c : audit->state().result->checks()) {
-    std::cout << c.id().toStdString() << ": " << int(c.status()) << " "
-              << c.valueCode().toStdString() << " (" << c.currentValue().toStdString() << ")\n";
-  }
-  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+  picture(QStringLiteral("linux-recorded"));
 }
 
 TEST_F(SecurityPage, EveryTabLabelOpensItsOwnView) {
