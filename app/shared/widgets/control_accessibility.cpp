@@ -14,13 +14,13 @@ namespace {
 // The shared controls a user acts on, by QML type. A declaration that adds properties to one
 // makes a type of its own (TarvoButton_QML_12) whose base is the control's (TarvoButton_QMLTYPE_4).
 bool isSharedControl(const QString& className) {
-  static constexpr std::array<QLatin1StringView, 11> kControls{
-      QLatin1StringView("TarvoButton_QML"),    QLatin1StringView("TarvoIconButton_QML"),
-      QLatin1StringView("TarvoChip_QML"),      QLatin1StringView("TarvoCheckbox_QML"),
-      QLatin1StringView("TarvoSwitch_QML"),    QLatin1StringView("TarvoRadio_QML"),
-      QLatin1StringView("TarvoChoice_QML"),    QLatin1StringView("SectionTab_QML"),
-      QLatin1StringView("TarvoNavRow_QML"),    QLatin1StringView("TarvoDropdown_QML"),
-      QLatin1StringView("HoverIconButton_QML")};
+  static constexpr std::array<QLatin1StringView, 12> kControls{
+      QLatin1StringView("TarvoButton_QML"),     QLatin1StringView("TarvoIconButton_QML"),
+      QLatin1StringView("TarvoChip_QML"),       QLatin1StringView("TarvoCheckbox_QML"),
+      QLatin1StringView("TarvoSwitch_QML"),     QLatin1StringView("TarvoRadio_QML"),
+      QLatin1StringView("TarvoChoice_QML"),     QLatin1StringView("SectionTab_QML"),
+      QLatin1StringView("TarvoNavRow_QML"),     QLatin1StringView("TarvoDropdown_QML"),
+      QLatin1StringView("HoverIconButton_QML"), QLatin1StringView("WindowButton_QML")};
   return std::any_of(kControls.begin(), kControls.end(),
                      [&](QLatin1StringView control) { return className.startsWith(control); });
 }

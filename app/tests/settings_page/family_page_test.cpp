@@ -148,7 +148,10 @@ TEST_F(FamilyPage, KeepsTheFocusActsOnEveryCardAndClosesOnEscape) {
     EXPECT_LT(node->rect().left(), shown.right()) << name << " lies off screen";
     EXPECT_GT(node->rect().right(), shown.left()) << name << " lies off screen";
     if (node->role() != QAccessible::Button && node->role() != QAccessible::Link) continue;
-    if (node->object()->objectName() == QStringLiteral("zelmor-family-close")) continue;
+    // The page's close button and the window's own buttons act on the page and the window.
+    const QString key = node->object()->objectName();
+    if (key == QStringLiteral("zelmor-family-close") || key.startsWith(QLatin1String("window-")))
+      continue;
     ++actionable;
     EXPECT_FALSE(node->text(QAccessible::Name).isEmpty());
     ASSERT_NE(node->actionInterface(), nullptr) << name;

@@ -11,6 +11,7 @@
 #include "features/files/presenters/files_scope.h"
 #include "support/accessibility_tree.h"
 #include "support/scene_geometry.h"
+#include "widgets/window_frame.h"
 #include "window/window_fixture.h"
 
 namespace zt::app::window_test {
@@ -368,6 +369,40 @@ TEST_F(Accessibility, TabMovesTheFocusThroughTheShellAndThePageWithItsRing) {
     EXPECT_TRUE(visited.contains(QString::fromLatin1(expected)))
         << expected << " never takes the focus; visited: " << visited.join(", ").toStdString();
   }
+}
+
+// The window's one title bar: a panel named as the title bar (never plain text) holding the
+// name, the uptime as one text and the three window buttons; where the manager decorates the
+// window, the bar is left out and the shell starts at the top.
+TEST_F(Accessibility, TheTitleBarIsAPanelWithTheWindowButtonsOrNothingUnderTheManagersBar) {
+  go(QStringLiteral("/cleaner"));
+  QQuickItem* bar = find(QStringLiteral("custom-title-bar"));
+  ASSERT_NE(bar, nullptr);
+  QAccessibleInterface* node = nodeOf(*view, bar);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->role(), QAccessible::Pane);
+  EXPECT_EQ(node->text(QAccessible::Name), ShellScope::shared().titleBarSemantics());
+  QStringList buttons;
+  for (QAccessibleInterface* below : zt::test::accessibleNodesBelow(*view, bar)) {
+    EXPECT_FALSE(below->text(QAccessible::Name).isEmpty())
+        << below->object()->objectName().toStdString() << " has no name";
+    if (below->role() == QAccessible::Button) buttons << below->text(QAccessible::Name);
+  }
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("Minimize"), QStringLiteral("Maximize"),
+                                  QStringLiteral("Close")}));
+
+  kit::WindowFrame::instance()->frame(*view, false);
+  pump(4);
+  EXPECT_EQ(find(QStringLiteral("custom-title-bar")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("window-buttons")), nullptr);
+  QQuickItem* sidebar = find(QStringLiteral("app-sidebar"));
+  ASSERT_NE(sidebar, nullptr);
+  EXPECT_EQ(sidebar->mapToScene(QPointF(0, 0)).y(), 0) << "room kept for the left-out bar";
+  kit::WindowFrame::instance()->resetForTest();
+  view->setFlag(Qt::FramelessWindowHint, false);
+  pump(4);
+  EXPECT_NE(find(QStringLiteral("custom-title-bar")), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
 }  // namespace
