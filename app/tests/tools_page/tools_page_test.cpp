@@ -120,6 +120,30 @@ TEST_F(ToolsPage, TheDialogFramesTheToolAndFollowsTheWindowSize) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// While a tool's dialog is open the page's cards still show, dimmed behind it, but a screen
+// reader finds only the dialog; closed, the cards are back.
+TEST_F(ToolsPage, WhatTheDialogCoversIsHiddenFromTheTree) {
+  QQuickItem* card = find(QStringLiteral("tools/row/pingTool"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_NE(zt::test::accessibleNodeOf(*page.view, card), nullptr);
+  openTool(QStringLiteral("pingTool"));
+  EXPECT_TRUE(card->isVisible());
+  QStringList covered;
+  for (QAccessibleInterface* node : zt::test::accessibleTree(*page.view)) {
+    auto* item = qobject_cast<QQuickItem*>(node->object());
+    if (item && find(QStringLiteral("page-tools"))->isAncestorOf(item)) {
+      covered << item->objectName();
+    }
+  }
+  EXPECT_TRUE(covered.isEmpty()) << covered.join(QStringLiteral(", ")).toStdString();
+  QQuickItem* title = find(QStringLiteral("tools.dialog.title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_NE(zt::test::accessibleNodeOf(*page.view, title), nullptr) << "the dialog is read out";
+  closeTool();
+  EXPECT_NE(zt::test::accessibleNodeOf(*page.view, card), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(ToolsPage, TheChecksumVerifierComputesComparesAndStartsAfreshWhenReopened) {
   openTool(QStringLiteral("checksumVerifier"));
   EXPECT_NE(find(QStringLiteral("tools.checksum.idle")), nullptr) << zt::test::warningText();
