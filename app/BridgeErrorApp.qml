@@ -13,6 +13,7 @@ Rectangle {
     anchors.fill: parent
     color: Zm.theme.pageBackground
 
+    ZmFocusInView {}
     // The kit's title strip: the shell's would read the core this screen says is missing.
     Kit.CustomTitleBar {
         id: titleBar

@@ -70,6 +70,8 @@ Item {
             }
         }
     }
+    // Whatever takes the keyboard focus is scrolled into view, on every page.
+    ZmFocusInView {}
     // The focus goes back where it was once the last pushed page is closed.
     property Item focusBeforePages: null
     Connections {

@@ -11,6 +11,7 @@
 #include "features/files/presenters/files_scope.h"
 #include "support/accessibility_tree.h"
 #include "support/scene_geometry.h"
+#include "support/tab_walk.h"
 #include "widgets/window_frame.h"
 #include "window/window_fixture.h"
 
@@ -404,6 +405,27 @@ TEST_F(Accessibility, TheTitleBarIsAPanelWithTheWindowButtonsOrNothingUnderTheMa
   EXPECT_NE(find(QStringLiteral("custom-title-bar")), nullptr);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
+
+// At the smallest window every focus a Tab gives lands inside what shows: through the title
+// bar, the sidebar and the page, scrolled into view where the page scrolls.
+class FocusInView : public Accessibility, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FocusInView, TabKeepsEveryFocusInsideItsViewportAtTheSmallestWindow) {
+  view->resize(900, 600);
+  go(QString::fromLatin1(GetParam()));
+  view->requestActivate();
+  pump();
+  const QStringList outOfView = zt::test::focusOutOfView(*view);
+  EXPECT_TRUE(outOfView.isEmpty()) << outOfView.join(QStringLiteral("\n")).toStdString();
+  EXPECT_GT(zt::test::lastTabWalk().size(), nav_item::kCount);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FocusInView, ::testing::Values("/cleaner", "/"),
+                         [](const auto& info) {
+                           return std::string(info.param == std::string("/") ? "dashboard"
+                                                                             : "cleaner");
+                         });
 
 }  // namespace
 }  // namespace zt::app::window_test
