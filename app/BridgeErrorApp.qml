@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import ZmKit
+import ZmKit as Kit
 import App
 
 // Shown instead of the application when the core library could not be started: the
@@ -12,10 +13,20 @@ Rectangle {
     anchors.fill: parent
     color: Zm.theme.pageBackground
 
+    ZmFocusInView {}
+    // The kit's title strip: the shell's would read the core this screen says is missing.
+    Kit.CustomTitleBar {
+        id: titleBar
+        width: parent.width
+        title: root.Window.window ? root.Window.window.title : ""
+    }
     Flickable {
         id: scroller
         objectName: "core-bridge-error-scroll"
-        anchors.fill: parent
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         contentWidth: width
         contentHeight: Math.max(height, column.height + 64)
         boundsBehavior: Flickable.StopAtBounds

@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include "channels/channel_names.h"
+#include "widgets/window_frame.h"
+#include "window/window_decorations.h"
 #include "window/window_geometry.h"
 
 namespace zt::host {
@@ -44,6 +46,9 @@ void MainWindow::styleForLaunch() {
   setResizeMode(QQuickView::SizeRootObjectToView);
   setMinimumSize(
       QSize(static_cast<int>(kMinimumWindowWidth), static_cast<int>(kMinimumWindowHeight)));
+  // Decided before the window is first shown, so the manager never decorates it for a moment.
+  kit::WindowFrame::instance()->frame(
+      *this, drawsOwnFrame(QGuiApplication::platformName(), readX11WindowManagerHints));
   const LaunchGeometry geometry = computeLaunchGeometry(preferences_, desktopScreens());
   setGeometry(geometry.frame.toRect());
 }

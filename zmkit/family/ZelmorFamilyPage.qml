@@ -24,10 +24,12 @@ Rectangle {
     Column {
         anchors.fill: parent
         CustomTitleBar {
+            id: titleBar
             width: parent.width
             title: "Zelmor"
         }
         Rectangle {
+            id: headerBar
             width: parent.width
             height: 48
             color: Zm.theme.chromeColor
@@ -64,7 +66,7 @@ Rectangle {
         }
         Flickable {
             width: parent.width
-            height: parent.height - 32 - 48
+            height: parent.height - titleBar.height - headerBar.height
             contentHeight: bodyColumn.height + 48
             clip: true
             ScrollBar.vertical: ZmScrollBar {}

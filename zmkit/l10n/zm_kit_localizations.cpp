@@ -13,37 +13,61 @@ constexpr ZmKitTexts kDe{u"Schließen",
                          u"Kopiert",
                          u"Schließen",
                          u"Updates kommen von Flathub",
-                         u"Ihr Software-Center hält diese Kopie auf dem neuesten Stand."};
+                         u"Ihr Software-Center hält diese Kopie auf dem neuesten Stand.",
+                         u"Minimieren",
+                         u"Maximieren",
+                         u"Wiederherstellen",
+                         u"Schließen"};
 constexpr ZmKitTexts kEn{u"Close",
                          u"Copy",
                          u"Copied",
                          u"Dismiss",
                          u"Updates come from Flathub",
-                         u"Your software center keeps this copy up to date."};
+                         u"Your software center keeps this copy up to date.",
+                         u"Minimize",
+                         u"Maximize",
+                         u"Restore",
+                         u"Close"};
 constexpr ZmKitTexts kEs{u"Cerrar",
                          u"Copiar",
                          u"Copiado",
                          u"Cerrar",
                          u"Las actualizaciones llegan de Flathub",
-                         u"Su centro de software mantiene esta copia actualizada."};
+                         u"Su centro de software mantiene esta copia actualizada.",
+                         u"Minimizar",
+                         u"Maximizar",
+                         u"Restaurar",
+                         u"Cerrar"};
 constexpr ZmKitTexts kFr{u"Fermer",
                          u"Copier",
                          u"Copié",
                          u"Fermer",
                          u"Les mises à jour viennent de Flathub",
-                         u"Votre centre de logiciels maintient cette copie à jour."};
+                         u"Votre centre de logiciels maintient cette copie à jour.",
+                         u"Réduire",
+                         u"Agrandir",
+                         u"Restaurer",
+                         u"Fermer"};
 constexpr ZmKitTexts kNl{u"Sluiten",
                          u"Kopiëren",
                          u"Gekopieerd",
                          u"Sluiten",
                          u"Updates komen van Flathub",
-                         u"Uw softwarecentrum houdt deze kopie up-to-date."};
+                         u"Uw softwarecentrum houdt deze kopie up-to-date.",
+                         u"Minimaliseren",
+                         u"Maximaliseren",
+                         u"Herstellen",
+                         u"Sluiten"};
 constexpr ZmKitTexts kPt{u"Fechar",
                          u"Copiar",
                          u"Copiado",
                          u"Fechar",
                          u"As atualizações vêm do Flathub",
-                         u"O seu centro de software mantém esta cópia atualizada."};
+                         u"O seu centro de software mantém esta cópia atualizada.",
+                         u"Minimizar",
+                         u"Maximizar",
+                         u"Restaurar",
+                         u"Fechar"};
 
 const ZmKitTexts* textsFor(const QString& code) {
   if (code == u"de") return &kDe;

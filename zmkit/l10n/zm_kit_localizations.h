@@ -16,11 +16,15 @@ struct ZmKitTexts {
   const char16_t* notificationsDismiss;
   const char16_t* updatesManagedBySystemTitle;
   const char16_t* updatesManagedBySystemMessage;
+  const char16_t* windowMinimize;
+  const char16_t* windowMaximize;
+  const char16_t* windowRestore;
+  const char16_t* windowClose;
 };
 
-// The kit's own text table: the tooltips of its dialog and toasts and the notice shown
-// when the system's software centre manages updates. Separate from the application's
-// catalogue so the kit's components work in any application.
+// The kit's own text table: the tooltips of its dialog and toasts, the notice shown when
+// the system's software centre manages updates, and the names of the window buttons. Separate from
+// the application's catalogue so the kit's components work in any application.
 class ZmKitLocalizations : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -37,6 +41,11 @@ class ZmKitLocalizations : public QObject {
   // Title and body of the notice that the system manages updates.
   Q_PROPERTY(QString updatesManagedBySystemTitle READ updatesManagedBySystemTitle CONSTANT)
   Q_PROPERTY(QString updatesManagedBySystemMessage READ updatesManagedBySystemMessage CONSTANT)
+  // Names of a title bar's window buttons (maximise reads restore while maximised).
+  Q_PROPERTY(QString windowMinimize READ windowMinimize CONSTANT)
+  Q_PROPERTY(QString windowMaximize READ windowMaximize CONSTANT)
+  Q_PROPERTY(QString windowRestore READ windowRestore CONSTANT)
+  Q_PROPERTY(QString windowClose READ windowClose CONSTANT)
 
  public:
   ZmKitLocalizations(QString localeName, const ZmKitTexts& texts, QObject* parent = nullptr);
@@ -52,6 +61,10 @@ class ZmKitLocalizations : public QObject {
   QString updatesManagedBySystemMessage() const {
     return QString::fromUtf16(texts_.updatesManagedBySystemMessage);
   }
+  QString windowMinimize() const { return QString::fromUtf16(texts_.windowMinimize); }
+  QString windowMaximize() const { return QString::fromUtf16(texts_.windowMaximize); }
+  QString windowRestore() const { return QString::fromUtf16(texts_.windowRestore); }
+  QString windowClose() const { return QString::fromUtf16(texts_.windowClose); }
 
   // The table installed above `element` (an object created by a QML engine); nullptr
   // when there is none.

@@ -26,6 +26,8 @@ Rectangle {
                 TextInput {
                     id: search
                     objectName: "license-search"
+                    // The notices open ready for a search.
+                    focus: true
                     anchors.left: searchIcon.right
                     anchors.leftMargin: 6
                     anchors.right: clear.visible ? clear.left : parent.right

@@ -15,8 +15,14 @@ Rectangle {
 
     LicenseViewerState { id: viewer }
 
+    CustomTitleBar {
+        id: windowTitleBar
+        width: parent.width
+        title: root.applicationName
+    }
     Rectangle {
         id: titleBar
+        anchors.top: windowTitleBar.bottom
         width: parent.width
         height: 52
         color: Zm.theme.chromeColor

@@ -6,7 +6,8 @@ import ZmKit
 // corner unless a control the user can reach is there; then where `ToastPlacement` finds
 // room. It lives in the window's overlay above every dialog and its dimming, so a toast
 // posted while a dialog is open is seen and can be clicked; it takes input only where a
-// toast is.
+// toast is. It is open only while a toast shows, so assistive technology finds the toasts,
+// each an alert named by its title, and never an empty layer.
 Popup {
     id: root
     objectName: "notification-toast-layer"
@@ -50,9 +51,14 @@ Popup {
         onTriggered: root.place()
     }
     background: Item {}
-    // Open as soon as the overlay of a window is there.
-    visible: parent !== null
-    Component.onCompleted: place()
+    visible: parent !== null && showing
+    onAboutToShow: place()
+    Component.onCompleted: {
+        // The popup's own item would stand in the tree as an empty dialog around the toasts;
+        // the toasts themselves are what is read, each named by its title.
+        root.contentItem.parent.Accessible.ignored = true
+        place()
+    }
 
     Column {
         id: stack

@@ -18,6 +18,10 @@ constexpr double kMargin = 16;
 constexpr double kGap = 8;
 constexpr double kMaxWidth = 400;
 constexpr double kNarrowerWidths[] = {320, 260};
+// How narrow the stack may grow to keep its own place beside a control, and by how much at a
+// time.
+constexpr double kNarrowestInPlace = 240;
+constexpr double kNarrowingStep = 10;
 
 double coveredArea(const QRectF& place, const QList<QRectF>& controls) {
   double area = 0;
@@ -45,6 +49,15 @@ class Search {
     for (const QRectF& control : controls) m_grown << control.adjusted(-kGap, -kGap, kGap, kGap);
   }
 
+  // The stack's own place, at the right edge and `bottomOffset` above the bottom, when it is
+  // clear for a stack of `size`.
+  std::optional<QRectF> ownPlace(QSizeF size) const {
+    const QRectF place(
+        QPointF(m_request.window.width() - kMargin - size.width(), preferredRow(size)), size);
+    if (isClear(place, m_grown)) return place;
+    return std::nullopt;
+  }
+
   // The first clear place for a stack of `size`, column by column from the right edge.
   std::optional<QRectF> clearPlace(QSizeF size) {
     const double right = m_request.window.width() - kMargin - size.width();
@@ -70,12 +83,9 @@ class Search {
     for (const QRectF& control : m_grown) {
       if (control.left() < x + size.width() && control.right() > x) inColumn << control;
     }
-    const double height = m_request.window.height();
     const double highest = kMargin;
-    const double lowest =
-        std::max(highest, height - std::min(m_request.bottomOffset, kMargin) - size.height());
-    const double preferred =
-        std::clamp(height - m_request.bottomOffset - size.height(), highest, lowest);
+    const double lowest = lowestRow(size);
+    const double preferred = preferredRow(size);
     QList<double> rows{preferred, highest, lowest};
     for (const QRectF& control : inColumn) {
       for (double y : {control.top() - size.height(), control.bottom()}) {
@@ -100,6 +110,15 @@ class Search {
     return std::nullopt;
   }
 
+  double lowestRow(QSizeF size) const {
+    return std::max(kMargin, m_request.window.height() - std::min(m_request.bottomOffset, kMargin) -
+                                 size.height());
+  }
+  double preferredRow(QSizeF size) const {
+    return std::clamp(m_request.window.height() - m_request.bottomOffset - size.height(), kMargin,
+                      lowestRow(size));
+  }
+
   const ToastStackRequest& m_request;
   const QList<QRectF>& m_controls;
   QList<QRectF> m_grown;
@@ -110,19 +129,26 @@ class Search {
 }  // namespace
 
 QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& controls) {
-  const double natural = std::min(request.window.width() - 2 * kMargin, kMaxWidth);
-  QList<double> widths{natural};
-  for (double narrower : kNarrowerWidths) {
-    if (narrower < natural) widths << narrower;
-  }
-  Search search(request, controls);
-  for (double width : widths) {
-    // A wider stack is never taller; a narrower one wraps its lines, at worst in proportion.
+  // A wider stack is never taller; a narrower one wraps its lines, at worst in proportion.
+  const auto sizeAt = [&](double width) {
     const double shownWidth = request.stack.width();
     const double height = width >= shownWidth || shownWidth <= 0
                               ? request.stack.height()
                               : std::ceil(request.stack.height() * shownWidth / width);
-    if (auto place = search.clearPlace(QSizeF(width, height))) return *place;
+    return QSizeF(width, height);
+  };
+  const double natural = std::min(request.window.width() - 2 * kMargin, kMaxWidth);
+  Search search(request, controls);
+  for (double width = natural; width >= std::min(natural, kNarrowestInPlace);
+       width -= kNarrowingStep) {
+    if (auto place = search.ownPlace(sizeAt(width))) return *place;
+  }
+  QList<double> widths{natural};
+  for (double narrower : kNarrowerWidths) {
+    if (narrower < natural) widths << narrower;
+  }
+  for (double width : widths) {
+    if (auto place = search.clearPlace(sizeAt(width))) return *place;
   }
   return search.leastCovering();
 }

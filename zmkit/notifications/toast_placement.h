@@ -20,10 +20,11 @@ struct ToastStackRequest {
 };
 
 // The toast stack's place and width: 16 px from the right and `bottomOffset` above the
-// bottom edge, min(window width − 32, 400) wide, when no control lies within 8 px of it.
-// Else the nearest place clear of every control: higher up in that column, then lower, then
-// in columns further left, then narrower (320, then 260 px, taller as its lines wrap). Where
-// no place is clear, the first that covers the least of them.
+// bottom edge, min(window width − 32, 400) wide, when no control lies within 8 px of it; in
+// that place narrower, down to 240 px (taller as its lines wrap), when that leaves a control
+// beside it clear. Else the nearest place clear of every control: higher up in that column,
+// then lower, then in columns further left, then narrower (320, then 260 px). Where no place
+// is clear, the first that covers the least of them.
 QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& controls);
 
 // Places the toast layer's stack in its window, clear of the controls a user can reach.

@@ -18,6 +18,10 @@ const QHash<QString, QString>& englishTable() {
       {QStringLiteral("updatesManagedBySystemTitle"), QStringLiteral("Updates come from Flathub")},
       {QStringLiteral("updatesManagedBySystemMessage"),
        QStringLiteral("Your software center keeps this copy up to date.")},
+      {QStringLiteral("windowMinimize"), QStringLiteral("Minimize")},
+      {QStringLiteral("windowMaximize"), QStringLiteral("Maximize")},
+      {QStringLiteral("windowRestore"), QStringLiteral("Restore")},
+      {QStringLiteral("windowClose"), QStringLiteral("Close")},
   };
   return table;
 }
@@ -50,7 +54,11 @@ const QStringList& KitTexts::keys() {
                                 QStringLiteral("notificationsCopied"),
                                 QStringLiteral("notificationsDismiss"),
                                 QStringLiteral("updatesManagedBySystemTitle"),
-                                QStringLiteral("updatesManagedBySystemMessage")};
+                                QStringLiteral("updatesManagedBySystemMessage"),
+                                QStringLiteral("windowMinimize"),
+                                QStringLiteral("windowMaximize"),
+                                QStringLiteral("windowRestore"),
+                                QStringLiteral("windowClose")};
   return list;
 }
 

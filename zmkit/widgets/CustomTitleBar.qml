@@ -1,33 +1,35 @@
 import QtQuick
 import ZmKit
 
-// The kit's draggable title strip: room for the system's window buttons, a centred title,
-// drag to move, double click to maximise or restore.
+// The kit's title strip of a page over the whole window: the title centred, the window
+// buttons at the end; a drag moves the window and a double click maximises or restores it.
+// Where the window manager draws its own title bar this one would only repeat it: it is left
+// out and takes no room.
 Rectangle {
     id: root
     objectName: "custom-title-bar"
     property string title: ""
-    // Follows the window, however it was maximised or restored.
-    readonly property bool maximized: Window.visibility === Window.Maximized
 
-    implicitHeight: 32
-    height: 32
+    visible: WindowFrame.ownFrame
+    implicitHeight: visible ? 32 : 0
+    height: implicitHeight
     color: Zm.theme.isDark ? "#24272D" : "#F0F1F4"
 
-    Accessible.role: Accessible.TitleBar
+    // A panel named as the window's title bar: AT-SPI has no title bar role, and Qt would
+    // announce its own as plain text.
+    Accessible.role: Accessible.Pane
     Accessible.name: root.title
-    Accessible.onPressAction: root.toggleMaximized()
+    Accessible.onPressAction: WindowFrame.toggleMaximized(root)
 
-    function toggleMaximized() {
-        const w = Window.window
-        if (!w) return
-        if (root.maximized) w.showNormal(); else w.showMaximized()
+    WindowMoveArea {
+        anchors.fill: parent
+        onMoveRequested: WindowFrame.startMove(root)
+        onDoubleTapped: WindowFrame.toggleMaximized(root)
     }
-
     ZmLabel {
         anchors.left: parent.left
-        anchors.leftMargin: 78
-        anchors.right: parent.right
+        anchors.leftMargin: buttons.width
+        anchors.right: buttons.left
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         text: root.title
@@ -38,9 +40,9 @@ Rectangle {
         color: Zm.theme.isDark ? "#DFE1E5" : "#1E1F22"
         elide: Text.ElideRight
     }
-    WindowMoveArea {
-        anchors.fill: parent
-        onMoveRequested: if (Window.window) Window.window.startSystemMove()
-        onDoubleTapped: root.toggleMaximized()
+    WindowButtons {
+        id: buttons
+        anchors.right: parent.right
+        height: parent.height
     }
 }

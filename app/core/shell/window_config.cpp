@@ -1,8 +1,5 @@
 #include "core/shell/window_config.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-
 #include "core/shell/window_manager.h"
 #include "services/method_channel.h"
 
@@ -75,17 +72,6 @@ void WindowConfig::resetForTest() {
   gShown = false;
   gReady = false;
   gShowing = false;
-}
-
-void WindowActions::startDragging(QQuickItem* item) {
-  if (!item || !item->window()) return;
-  QtWindowManager(item->window()).startDragging();
-}
-
-void WindowActions::toggleMaximized(QQuickItem* item) {
-  if (!item || !item->window()) return;
-  QtWindowManager window(item->window());
-  window.setMaximized(!window.isMaximized());
 }
 
 }  // namespace zt::app

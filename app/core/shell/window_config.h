@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
-
 #include <QObject>
 #include <QRect>
 #include <QString>
 #include <functional>
-
-class QQuickItem;
 
 namespace zt::app {
 
@@ -52,18 +48,6 @@ class WindowConfig {
 
   // Tests start from a hidden window again.
   static void resetForTest();
-};
-
-// The title bar's window actions for QML: drag to move, double-click to maximise or restore.
-class WindowActions : public QObject {
-  Q_OBJECT
-  QML_ELEMENT
-  QML_SINGLETON
-
- public:
-  using QObject::QObject;
-  Q_INVOKABLE static void startDragging(QQuickItem* item);
-  Q_INVOKABLE static void toggleMaximized(QQuickItem* item);
 };
 
 }  // namespace zt::app

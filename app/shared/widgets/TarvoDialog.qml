@@ -42,8 +42,8 @@ Popup {
         result = value
         close()
     }
-    onAboutToShow: { reduced = ZmMotion.animationsDisabled; result = undefined }
-    onClosed: finished(result)
+    onAboutToShow: { reduced = ZmMotion.animationsDisabled; result = undefined; OpenDialogs.opened(root) }
+    onClosed: { OpenDialogs.closed(root); finished(result) }
 
     enter: Transition {
         ParallelAnimation {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "shared/widgets/dialog_cover.h"
 #include "shared/widgets/item_accessible.h"
 #include "shared/widgets/password_field_accessible.h"
 
@@ -14,13 +15,20 @@ namespace {
 // The shared controls a user acts on, by QML type. A declaration that adds properties to one
 // makes a type of its own (TarvoButton_QML_12) whose base is the control's (TarvoButton_QMLTYPE_4).
 bool isSharedControl(const QString& className) {
-  static constexpr std::array<QLatin1StringView, 11> kControls{
-      QLatin1StringView("TarvoButton_QML"),    QLatin1StringView("TarvoIconButton_QML"),
-      QLatin1StringView("TarvoChip_QML"),      QLatin1StringView("TarvoCheckbox_QML"),
-      QLatin1StringView("TarvoSwitch_QML"),    QLatin1StringView("TarvoRadio_QML"),
-      QLatin1StringView("TarvoChoice_QML"),    QLatin1StringView("SectionTab_QML"),
-      QLatin1StringView("TarvoNavRow_QML"),    QLatin1StringView("TarvoDropdown_QML"),
-      QLatin1StringView("HoverIconButton_QML")};
+  static constexpr std::array<QLatin1StringView, 13> kControls{
+      QLatin1StringView("TarvoButton_QML"),
+      QLatin1StringView("TarvoIconButton_QML"),
+      QLatin1StringView("TarvoChip_QML"),
+      QLatin1StringView("TarvoCheckbox_QML"),
+      QLatin1StringView("TarvoSwitch_QML"),
+      QLatin1StringView("TarvoRadio_QML"),
+      QLatin1StringView("TarvoChoice_QML"),
+      QLatin1StringView("SectionTab_QML"),
+      QLatin1StringView("TarvoNavRow_QML"),
+      QLatin1StringView("TarvoDropdown_QML"),
+      QLatin1StringView("HoverIconButton_QML"),
+      QLatin1StringView("WindowButton_QML"),
+      QLatin1StringView("NotificationIconButton_QML")};
   return std::any_of(kControls.begin(), kControls.end(),
                      [&](QLatin1StringView control) { return className.startsWith(control); });
 }
@@ -100,6 +108,7 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
   if (!item) return nullptr;
   if (isSharedControl(className)) return new ControlInterface(item);
   if (isPasswordField(className)) return new PasswordFieldInterface(item);
+  if (isCoveredContent(item)) return coveredContentInterface(item);
   return nullptr;
 }
 

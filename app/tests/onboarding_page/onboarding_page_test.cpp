@@ -19,6 +19,7 @@
 #include "main/app_services.h"
 #include "support/accessibility_tree.h"
 #include "support/page_view_test.h"
+#include "support/tab_walk.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
@@ -112,6 +113,29 @@ TEST_F(OnboardingPage, TheTreeHoldsOnlyTheStepShownAndEveryThemeActionChooses) {
     }
     if (step + 1 < steps.size()) click("onboarding.forward");
   }
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// At the smallest window, in the longest language, each focus a Tab gives lands inside what
+// the step shows: the language box and the step's own button scroll into view rather than
+// sitting behind the bottom bar or below the fold.
+TEST_F(OnboardingPage, AtTheSmallestWindowTabKeepsEveryFocusInView) {
+  LocalizationScope::shared().setExplicitLanguage(QStringLiteral("de"));
+  openRoot(QSize(900, 600));
+  ASSERT_NE(find("page-onboarding"), nullptr) << zt::test::warningText();
+  QQuickWindow& window = *page.view;
+  window.requestActivate();
+  const QStringList steps{"welcome", "permissions", "appearance", "preferences", "ready"};
+  for (int step = 0; step < steps.size(); ++step) {
+    SCOPED_TRACE(steps.at(step).toStdString());
+    ASSERT_NE(find(QStringLiteral("onboarding.step.") + steps.at(step)), nullptr);
+    const QStringList outOfView = zt::test::focusOutOfView(window);
+    EXPECT_TRUE(outOfView.isEmpty()) << outOfView.join(QStringLiteral("\n")).toStdString();
+    EXPECT_GT(zt::test::lastTabWalk().size(), 2)
+        << zt::test::lastTabWalk().join(QStringLiteral(", ")).toStdString();
+    if (step + 1 < steps.size()) click("onboarding.forward");
+  }
+  LocalizationScope::shared().setExplicitLanguage(QString());
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -13,6 +13,7 @@
 #include "settings/settings_fixture.h"
 #include "support/accessibility_tree.h"
 #include "support/page_view_test.h"
+#include "support/tab_walk.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
 
@@ -148,7 +149,10 @@ TEST_F(FamilyPage, KeepsTheFocusActsOnEveryCardAndClosesOnEscape) {
     EXPECT_LT(node->rect().left(), shown.right()) << name << " lies off screen";
     EXPECT_GT(node->rect().right(), shown.left()) << name << " lies off screen";
     if (node->role() != QAccessible::Button && node->role() != QAccessible::Link) continue;
-    if (node->object()->objectName() == QStringLiteral("zelmor-family-close")) continue;
+    // The page's close button and the window's own buttons act on the page and the window.
+    const QString key = node->object()->objectName();
+    if (key == QStringLiteral("zelmor-family-close") || key.startsWith(QLatin1String("window-")))
+      continue;
     ++actionable;
     EXPECT_FALSE(node->text(QAccessible::Name).isEmpty());
     ASSERT_NE(node->actionInterface(), nullptr) << name;
@@ -164,6 +168,43 @@ TEST_F(FamilyPage, KeepsTheFocusActsOnEveryCardAndClosesOnEscape) {
   EXPECT_NE(find(QStringLiteral("page-settings")), nullptr);
   EXPECT_EQ(window().activeFocusItem(), find(QStringLiteral("settings.about.family.press")))
       << "the focus goes back to the card";
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// At the smallest window each focus a Tab gives lands inside what shows: through Settings ›
+// About (the links and the family card below the fold), the licence notices (whose search
+// field has the focus as they open) and the family page.
+TEST_F(FamilyPage, AtTheSmallestWindowTabKeepsEveryFocusInView) {
+  page.view->resize(900, 600);
+  pump();
+  window().requestActivate();
+  const auto expectInView = [&](const char* where) {
+    SCOPED_TRACE(where);
+    const QStringList outOfView = zt::test::focusOutOfView(window());
+    EXPECT_TRUE(outOfView.isEmpty()) << outOfView.join(QStringLiteral("\n")).toStdString();
+    EXPECT_GT(zt::test::lastTabWalk().size(), 2)
+        << zt::test::lastTabWalk().join(QStringLiteral(", ")).toStdString();
+  };
+  expectInView("about");
+  for (const char* link : {"settings.about.link.licenses", "settings.about.link.privacyPolicy",
+                           "settings.about.link.termsOfService", "settings.about.family.press"}) {
+    EXPECT_TRUE(zt::test::lastTabWalk().contains(QString::fromLatin1(link))) << link;
+  }
+
+  ShellScope::shared().pages()->push(PushedPage::openSourceLicenses);
+  ASSERT_TRUE(zt::test::pumpUntil([&] { return find(QStringLiteral("license-search")); }));
+  pump();
+  ASSERT_NE(window().activeFocusItem(), nullptr);
+  EXPECT_EQ(window().activeFocusItem()->objectName(), QStringLiteral("license-search"))
+      << "the search field has the focus as the notices open";
+  expectInView("licenses");
+  ShellScope::shared().pages()->pop();
+  pump();
+
+  ShellScope::shared().pages()->push(PushedPage::productFamily);
+  pump();
+  ASSERT_NE(find(QStringLiteral("page-family")), nullptr);
+  expectInView("family");
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -20,6 +20,7 @@
 #include "l10n/localization_scope.h"
 #include "support/accessibility_tree.h"
 #include "support/page_view_test.h"
+#include "support/tab_walk.h"
 #include "support/text_fit.h"
 #include "support/warning_collector.h"
 #include "tools/fake_programs.h"
@@ -117,6 +118,49 @@ TEST_F(ToolsPage, TheDialogFramesTheToolAndFollowsTheWindowSize) {
   EXPECT_NEAR(frame->height(), 800 * 0.85, 1);
   closeTool();
   EXPECT_FALSE(ToolsScope::shared().dialog().open);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// While a tool's dialog is open the page's cards still show, dimmed behind it, but a screen
+// reader finds only the dialog; closed, the cards are back.
+TEST_F(ToolsPage, WhatTheDialogCoversIsHiddenFromTheTree) {
+  QQuickItem* card = find(QStringLiteral("tools/row/pingTool"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_NE(zt::test::accessibleNodeOf(*page.view, card), nullptr);
+  openTool(QStringLiteral("pingTool"));
+  EXPECT_TRUE(card->isVisible());
+  QStringList covered;
+  for (QAccessibleInterface* node : zt::test::accessibleTree(*page.view)) {
+    auto* item = qobject_cast<QQuickItem*>(node->object());
+    if (item && find(QStringLiteral("page-tools"))->isAncestorOf(item)) {
+      covered << item->objectName();
+    }
+  }
+  EXPECT_TRUE(covered.isEmpty()) << covered.join(QStringLiteral(", ")).toStdString();
+  QQuickItem* title = find(QStringLiteral("tools.dialog.title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_NE(zt::test::accessibleNodeOf(*page.view, title), nullptr) << "the dialog is read out";
+  closeTool();
+  EXPECT_NE(zt::test::accessibleNodeOf(*page.view, card), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// At the smallest window every focus a Tab gives lands inside what shows: the cards of the
+// list below the fold scroll into view, and so does what a tool's dialog holds.
+TEST_F(ToolsPage, AtTheSmallestWindowTabKeepsEveryFocusInView) {
+  page.view->resize(900, 600);
+  pump();
+  page.view->requestActivate();
+  QStringList outOfView = zt::test::focusOutOfView(*page.view);
+  EXPECT_TRUE(outOfView.isEmpty()) << outOfView.join(QStringLiteral("\n")).toStdString();
+  EXPECT_TRUE(zt::test::lastTabWalk().contains(QStringLiteral("tools/row/batteryReport")))
+      << zt::test::lastTabWalk().join(QStringLiteral(", ")).toStdString();
+  find(QStringLiteral("tools.list"))->setProperty("contentY", 0);
+  pump();
+  openTool(QStringLiteral("permissionsEditor"));
+  outOfView = zt::test::focusOutOfView(*page.view);
+  EXPECT_TRUE(outOfView.isEmpty()) << outOfView.join(QStringLiteral("\n")).toStdString();
+  closeTool();
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -11,6 +11,8 @@
 #include "features/files/presenters/files_scope.h"
 #include "support/accessibility_tree.h"
 #include "support/scene_geometry.h"
+#include "support/tab_walk.h"
+#include "widgets/window_frame.h"
 #include "window/window_fixture.h"
 
 namespace zt::app::window_test {
@@ -369,6 +371,61 @@ TEST_F(Accessibility, TabMovesTheFocusThroughTheShellAndThePageWithItsRing) {
         << expected << " never takes the focus; visited: " << visited.join(", ").toStdString();
   }
 }
+
+// The window's one title bar: a panel named as the title bar (never plain text) holding the
+// name, the uptime as one text and the three window buttons; where the manager decorates the
+// window, the bar is left out and the shell starts at the top.
+TEST_F(Accessibility, TheTitleBarIsAPanelWithTheWindowButtonsOrNothingUnderTheManagersBar) {
+  go(QStringLiteral("/cleaner"));
+  QQuickItem* bar = find(QStringLiteral("custom-title-bar"));
+  ASSERT_NE(bar, nullptr);
+  QAccessibleInterface* node = nodeOf(*view, bar);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->role(), QAccessible::Pane);
+  EXPECT_EQ(node->text(QAccessible::Name), ShellScope::shared().titleBarSemantics());
+  QStringList buttons;
+  for (QAccessibleInterface* below : zt::test::accessibleNodesBelow(*view, bar)) {
+    EXPECT_FALSE(below->text(QAccessible::Name).isEmpty())
+        << below->object()->objectName().toStdString() << " has no name";
+    if (below->role() == QAccessible::Button) buttons << below->text(QAccessible::Name);
+  }
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("Minimize"), QStringLiteral("Maximize"),
+                                  QStringLiteral("Close")}));
+
+  kit::WindowFrame::instance()->frame(*view, false);
+  pump(4);
+  EXPECT_EQ(find(QStringLiteral("custom-title-bar")), nullptr);
+  EXPECT_EQ(find(QStringLiteral("window-buttons")), nullptr);
+  QQuickItem* sidebar = find(QStringLiteral("app-sidebar"));
+  ASSERT_NE(sidebar, nullptr);
+  EXPECT_EQ(sidebar->mapToScene(QPointF(0, 0)).y(), 0) << "room kept for the left-out bar";
+  kit::WindowFrame::instance()->resetForTest();
+  view->setFlag(Qt::FramelessWindowHint, false);
+  pump(4);
+  EXPECT_NE(find(QStringLiteral("custom-title-bar")), nullptr);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// At the smallest window every focus a Tab gives lands inside what shows: through the title
+// bar, the sidebar and the page, scrolled into view where the page scrolls.
+class FocusInView : public Accessibility, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FocusInView, TabKeepsEveryFocusInsideItsViewportAtTheSmallestWindow) {
+  view->resize(900, 600);
+  go(QString::fromLatin1(GetParam()));
+  view->requestActivate();
+  pump();
+  const QStringList outOfView = zt::test::focusOutOfView(*view);
+  EXPECT_TRUE(outOfView.isEmpty()) << outOfView.join(QStringLiteral("\n")).toStdString();
+  EXPECT_GT(zt::test::lastTabWalk().size(), nav_item::kCount);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FocusInView, ::testing::Values("/cleaner", "/"),
+                         [](const auto& info) {
+                           return std::string(info.param == std::string("/") ? "dashboard"
+                                                                             : "cleaner");
+                         });
 
 }  // namespace
 }  // namespace zt::app::window_test

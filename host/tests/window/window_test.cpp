@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QTemporaryDir>
 
 #include "window/launch_palette.h"
 #include "window/launch_preferences.h"
 #include "window/scene_renderer.h"
+#include "window/window_decorations.h"
 #include "window/window_geometry.h"
 
 namespace zt::host {
@@ -146,6 +148,49 @@ TEST(SceneRenderer, SoftwareWhereOpenGlWouldRunOnTheProcessor) {
     EXPECT_EQ(prefersSoftwareRenderer({c.renderNode, c.softwareOpenGl, c.userChose}), c.software)
         << c.renderNode << c.softwareOpenGl << c.userChose;
   }
+}
+
+TEST(WindowFrameChoice, OwnFrameOnlyWhereTheManagerMovesAndResizesTheWindow) {
+  const WindowManagerHints none;
+  const WindowManagerHints stale{false, true};  // a check property a gone manager left behind
+  const WindowManagerHints plain{true, false};  // a manager that ignores the request
+  const WindowManagerHints full{true, true};
+  const struct {
+    const char* platform;
+    WindowManagerHints hints;
+    bool own;
+  } cases[] = {
+      {"xcb", full, true},        {"xcb", plain, false},    {"xcb", stale, false},
+      {"xcb", none, false},       {"wayland", none, true},  {"wayland-egl", none, true},
+      {"offscreen", full, false}, {"minimal", full, false}, {"eglfs", full, false},
+  };
+  for (const auto& c : cases) {
+    int asked = 0;
+    const bool own = drawsOwnFrame(QString::fromLatin1(c.platform), [&] {
+      ++asked;
+      return c.hints;
+    });
+    EXPECT_EQ(own, c.own) << c.platform << " " << c.hints.running << c.hints.movesAndResizes;
+    EXPECT_EQ(asked, QByteArray(c.platform) == "xcb" ? 1 : 0) << c.platform;
+  }
+}
+
+// Run by test_host_window_xvfb on an X server without a window manager: nothing would move
+// or resize a window without decorations, so the window keeps what decorations there are.
+TEST(WindowFrameChoice, OnABareXServerTheWindowKeepsItsDecorations) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    GTEST_SKIP() << "needs an X server (test_host_window_xvfb)";
+  }
+  const WindowManagerHints hints = readX11WindowManagerHints();
+  EXPECT_FALSE(hints.running);
+  EXPECT_FALSE(drawsOwnFrame(QGuiApplication::platformName(), readX11WindowManagerHints));
+}
+
+TEST(WindowFrameChoice, OffX11NoHintsAreRead) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP();
+  const WindowManagerHints hints = readX11WindowManagerHints();
+  EXPECT_FALSE(hints.running);
+  EXPECT_FALSE(hints.movesAndResizes);
 }
 
 }  // namespace

@@ -12,23 +12,30 @@ namespace {
 
 struct Row {
   const char* language;
-  std::array<const char16_t*, 6> texts;  // close, copy, copied, dismiss, managed title, message
+  // close, copy, copied, dismiss, managed title and message, the four window buttons
+  std::array<const char16_t*, 10> texts;
 };
 
 // clang-format off
 const Row kRows[] = {
     {"en", {u"Close", u"Copy", u"Copied", u"Dismiss", u"Updates come from Flathub",
-            u"Your software center keeps this copy up to date."}},
+            u"Your software center keeps this copy up to date.", u"Minimize", u"Maximize", u"Restore",
+            u"Close"}},
     {"de", {u"Schließen", u"Kopieren", u"Kopiert", u"Schließen", u"Updates kommen von Flathub",
-            u"Ihr Software-Center hält diese Kopie auf dem neuesten Stand."}},
+            u"Ihr Software-Center hält diese Kopie auf dem neuesten Stand.", u"Minimieren",
+            u"Maximieren", u"Wiederherstellen", u"Schließen"}},
     {"es", {u"Cerrar", u"Copiar", u"Copiado", u"Cerrar", u"Las actualizaciones llegan de Flathub",
-            u"Su centro de software mantiene esta copia actualizada."}},
+            u"Su centro de software mantiene esta copia actualizada.", u"Minimizar", u"Maximizar",
+            u"Restaurar", u"Cerrar"}},
     {"fr", {u"Fermer", u"Copier", u"Copié", u"Fermer", u"Les mises à jour viennent de Flathub",
-            u"Votre centre de logiciels maintient cette copie à jour."}},
+            u"Votre centre de logiciels maintient cette copie à jour.", u"Réduire", u"Agrandir",
+            u"Restaurer", u"Fermer"}},
     {"nl", {u"Sluiten", u"Kopiëren", u"Gekopieerd", u"Sluiten", u"Updates komen van Flathub",
-            u"Uw softwarecentrum houdt deze kopie up-to-date."}},
+            u"Uw softwarecentrum houdt deze kopie up-to-date.", u"Minimaliseren", u"Maximaliseren",
+            u"Herstellen", u"Sluiten"}},
     {"pt", {u"Fechar", u"Copiar", u"Copiado", u"Fechar", u"As atualizações vêm do Flathub",
-            u"O seu centro de software mantém esta cópia atualizada."}},
+            u"O seu centro de software mantém esta cópia atualizada.", u"Minimizar", u"Maximizar",
+            u"Restaurar", u"Fechar"}},
 };
 // clang-format on
 
@@ -41,7 +48,11 @@ TEST(KitTexts, EveryKeyInEveryLanguage) {
                               table->notificationsCopied(),
                               table->notificationsDismiss(),
                               table->updatesManagedBySystemTitle(),
-                              table->updatesManagedBySystemMessage()};
+                              table->updatesManagedBySystemMessage(),
+                              table->windowMinimize(),
+                              table->windowMaximize(),
+                              table->windowRestore(),
+                              table->windowClose()};
     for (std::size_t i = 0; i < row.texts.size(); ++i) {
       EXPECT_EQ(actual[i], QString::fromUtf16(row.texts[i])) << row.language << " #" << i;
     }

@@ -25,8 +25,13 @@ Rectangle {
         codeSurface: root.theme.nestedSurface
         monoFamily: ZmFonts.mono
     }
+    CustomTitleBar {
+        id: titleBar
+        width: parent.width
+    }
     Rectangle {
         id: bar
+        anchors.top: titleBar.bottom
         width: parent.width
         height: 52
         color: Zm.theme.chromeColor

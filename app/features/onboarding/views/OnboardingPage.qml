@@ -18,8 +18,14 @@ Rectangle {
         return left < pager.width - 0.5 && left + pager.width > 0.5
     }
 
+    // The window's title bar, outside the shell as well.
+    CustomTitleBar {
+        id: titleBar
+        width: parent.width
+    }
     Item {
         id: topBar
+        anchors.top: titleBar.bottom
         width: parent.width
         height: 64
         Row {

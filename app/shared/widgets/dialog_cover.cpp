@@ -1,0 +1,97 @@
+#include "shared/widgets/dialog_cover.h"
+
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+
+#include "shared/widgets/item_accessible.h"
+
+namespace zt::app {
+
+OpenDialogs* OpenDialogs::instance() {
+  static auto* dialogs = new OpenDialogs();
+  return dialogs;
+}
+
+OpenDialogs* OpenDialogs::create(QQmlEngine*, QJSEngine*) {
+  QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+  return instance();
+}
+
+void OpenDialogs::opened(QObject* dialog) {
+  if (!dialog || m_open.contains(dialog)) return;
+  const bool before = any();
+  m_open.insert(dialog);
+  connect(dialog, &QObject::destroyed, this, [this, dialog] { closed(dialog); });
+  if (any() != before) emit changed();
+}
+
+void OpenDialogs::closed(QObject* dialog) {
+  if (!m_open.remove(dialog)) return;
+  disconnect(dialog, &QObject::destroyed, this, nullptr);
+  if (!any()) emit changed();
+}
+
+CoveredByDialogs::CoveredByDialogs(QQuickItem* parent) : QQuickItem(parent) {
+  connect(OpenDialogs::instance(), &OpenDialogs::changed, this, [this] {
+    emit coveredChanged();
+    tellAssistiveTechnology();
+  });
+}
+
+void CoveredByDialogs::componentComplete() {
+  QQuickItem::componentComplete();
+  QQmlProperty(this, QStringLiteral("Accessible.role"), qmlContext(this))
+      .write(static_cast<int>(QAccessible::Client));
+}
+
+void CoveredByDialogs::tellAssistiveTechnology() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent shown(this, covered() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+  QAccessibleEvent children(this, QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&children);
+}
+
+namespace {
+
+// The content as one node: not shown and childless while covered, else the plain container
+// of the nodes below it.
+class CoveredContentInterface : public QuickItemAccessible {
+ public:
+  explicit CoveredContentInterface(CoveredByDialogs* item)
+      : QuickItemAccessible(item), m_content(item) {}
+
+  QAccessible::Role role() const override { return QAccessible::Client; }
+  QAccessible::State state() const override {
+    QAccessible::State st;
+    st.invisible = hidden() || covered();
+    return st;
+  }
+  int childCount() const override { return covered() ? 0 : QuickItemAccessible::childCount(); }
+  QAccessibleInterface* child(int index) const override {
+    return covered() ? nullptr : QuickItemAccessible::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* node) const override {
+    return covered() ? -1 : QuickItemAccessible::indexOfChild(node);
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return covered() ? nullptr : QuickItemAccessible::childAt(x, y);
+  }
+
+ private:
+  bool covered() const { return m_content && m_content->covered(); }
+  QPointer<CoveredByDialogs> m_content;
+};
+
+}  // namespace
+
+bool isCoveredContent(QObject* object) { return qobject_cast<CoveredByDialogs*>(object); }
+
+QAccessibleInterface* coveredContentInterface(QQuickItem* item) {
+  auto* content = qobject_cast<CoveredByDialogs*>(item);
+  return content ? new CoveredContentInterface(content) : nullptr;
+}
+
+}  // namespace zt::app
