@@ -15,11 +15,13 @@ namespace zt::host {
 
 namespace {
 
-// The process groups of the programs running with a deadline. Never destroyed: a pool thread
-// may still be waiting on its program while the host shuts down.
+// The process groups of the programs running with a deadline, and whether the host has ended
+// them. Never destroyed: a pool thread may still be waiting on its program while the host
+// shuts down.
 struct RunningGroups {
   std::mutex mutex;
   QSet<qint64> groups;
+  bool ended = false;
 };
 
 RunningGroups& runningGroups() {
@@ -27,13 +29,15 @@ RunningGroups& runningGroups() {
   return *groups;
 }
 
-// Keeps the program's group listed while it runs.
+// Keeps the program's group listed while it runs. A program that starts once the host has
+// ended its programs (a pool thread that was already on its way) is ended at once.
 class GroupListing {
  public:
   explicit GroupListing(qint64 group) : group_(group) {
     if (group_ <= 0) return;
     std::lock_guard lock(runningGroups().mutex);
     runningGroups().groups.insert(group_);
+    if (runningGroups().ended) ::kill(static_cast<pid_t>(-group_), SIGKILL);
   }
   ~GroupListing() {
     if (group_ <= 0) return;
@@ -95,6 +99,7 @@ CommandOutput ProcessCommandRunner::run(const QString& program, const QStringLis
 
 void endRunningPrograms() {
   std::lock_guard lock(runningGroups().mutex);
+  runningGroups().ended = true;
   for (const qint64 group : runningGroups().groups) ::kill(static_cast<pid_t>(-group), SIGKILL);
 }
 

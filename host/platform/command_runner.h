@@ -49,8 +49,8 @@ class ProcessCommandRunner final : public CommandRunner {
                     std::chrono::milliseconds deadline = kNoDeadline) override;
 };
 
-// Kills the process group of every program that a ProcessCommandRunner runs with a deadline
-// at this moment: what the host started does not outlive it.
+// Kills the process group of every program that a ProcessCommandRunner runs with a deadline,
+// now and from now on (the host is going): what the host started does not outlive it.
 void endRunningPrograms();
 
 // The absolute path of a system tool, looked up only in the system's own program folders
