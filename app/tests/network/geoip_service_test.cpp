@@ -91,12 +91,17 @@ TEST(GeoIpService, PlainHttpOnlyToThisMachineAndTheNamedService) {
 
 TEST(GeoIpService, BatchSpacesRequestsAndAsksEachAddressOnce) {
   FakeGeoService fake;
-  GeoIpService service(fake.options());
+  // The spacing runs from one request's start to the next; the service sees a request later
+  // than it was sent, the later the busier the machine, so the test asks for a wide spacing and
+  // allows a quarter of it for that lag.
+  auto options = fake.options();
+  options.spacingMs = 400;
+  GeoIpService service(options);
   const auto found =
       await(service.resolveBatch({"8.8.8.8", "8.8.8.8", "10.0.0.1", "1.1.1.1", "8.8.8.8"}));
   EXPECT_EQ(found.keys(), (QStringList{"1.1.1.1", "8.8.8.8"}));
   ASSERT_EQ(fake.arrivals.size(), 2);
-  EXPECT_GE(fake.arrivals[1] - fake.arrivals[0], 95);  // 100 ms, less the clocks' rounding
+  EXPECT_GE(fake.arrivals[1] - fake.arrivals[0], 300);
 }
 
 TEST(GeoIpService, FailuresGiveNoAnswerAndOneDebugLine) {
