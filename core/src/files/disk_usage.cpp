@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <tbb/enumerable_thread_specific.h>
+#include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
 
 #include <algorithm>
@@ -36,10 +37,10 @@ bool is_skipped_name(std::string_view name) {
   return std::find(kSkippedNames.begin(), kSkippedNames.end(), name) != kSkippedNames.end();
 }
 
-bridge::DiskNodeData folder_node(const std::string& path) {
+bridge::DiskNodeData folder_node(std::string path) {
   bridge::DiskNodeData node;
   node.name = helpers::shown_path(files::last_component(path));
-  node.path = path;
+  node.path = std::move(path);
   node.isDirectory = true;
   node.fileClass = kFolderClass;
   return node;
@@ -285,15 +286,20 @@ class DiskTreeBuilder {
     return files;
   }
 
-  static bridge::DiskNodeData node_of(const FolderDraft& folder) {
-    auto node = folder_node(folder.path);
+  // The folder's node, those of the folders below it built on several threads: a large tree
+  // has tens of thousands. The draft gives up its path and, once they are built, its children.
+  static bridge::DiskNodeData node_of(FolderDraft& folder) {
+    auto node = folder_node(std::move(folder.path));
     node.size = folder.foldedBytes.load();
     node.fileCount = folder.foldedFiles.load();
-    for (const auto& child : folder.children) {
-      auto childNode = node_of(*child);
-      node.size += childNode.size;
-      node.fileCount += childNode.fileCount;
-      node.children.push_back(std::move(childNode));
+    node.children.resize(folder.children.size());
+    tbb::parallel_for(std::size_t{0}, folder.children.size(), [&](std::size_t i) {
+      node.children[i] = node_of(*folder.children[i]);
+      folder.children[i].reset();
+    });
+    for (const auto& child : node.children) {
+      node.size += child.size;
+      node.fileCount += child.fileCount;
     }
     for (std::size_t fileClass = 0; fileClass < folder.buckets.size(); ++fileClass) {
       const Bucket& bucket = folder.buckets[fileClass];
