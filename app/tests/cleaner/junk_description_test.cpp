@@ -4,6 +4,7 @@
 
 #include <QSet>
 
+#include "features/cleaner/models/junk_records.h"
 #include "l10n/catalogue_fixture.h"
 
 namespace zt::app::cleaner {
@@ -88,6 +89,30 @@ TEST(JunkDescription, RendersTheKeyOfTheCodeWithItsArguments) {
       junkDescriptionText(*en, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
                           QStringLiteral("simulatorRuntime"), kFallback),
       u"Simulator runtime: a (b), used by c");
+}
+
+// A folder's name is shown as the core escaped it (a byte that is not UTF-8, a backslash), and
+// a line break or a tab in it as an escape too, so each label stays on its one line.
+TEST(JunkDescription, ALabelKeepsItsNameOnOneLine) {
+  const auto en = catalogue("en");
+  struct Case {
+    QString name;
+    QString shown;
+  } cases[] = {
+      {QStringLiteral("caf\\xe9app"), QStringLiteral("Cache: caf\\xe9app")},
+      {QStringLiteral("back\\\\slash"), QStringLiteral("Cache: back\\\\slash")},
+      {QStringLiteral("new\nline"), QStringLiteral("Cache: new\\nline")},
+      {QStringLiteral("tab\there"), QStringLiteral("Cache: tab\\there")},
+  };
+  for (const Case& c : cases) {
+    JunkFile file;
+    file.description = QStringLiteral("Cache: ") + c.name;
+    file.descriptionCode = QStringLiteral("cache");
+    file.descriptionArgs = {c.name};
+    EXPECT_EQ(file.descriptionText(*en), c.shown) << c.name.toStdString();
+    JunkNote note{file.description, std::nullopt, {}};
+    EXPECT_EQ(note.descriptionText(*en), c.shown) << c.name.toStdString();
+  }
 }
 
 TEST(JunkDescription, ClaudeSessionsChoosesItsClauseByTheDaysText) {

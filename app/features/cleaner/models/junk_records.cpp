@@ -1,6 +1,7 @@
 #include "features/cleaner/models/junk_records.h"
 
 #include "features/cleaner/models/junk_description.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::cleaner {
 
@@ -13,12 +14,13 @@ std::optional<QString> presentCode(const QString& code) {
 
 }  // namespace
 
+// A name in a label may hold a line break or a tab: it is shown escaped, on the label's one line.
 QString JunkFile::descriptionText(const AppLocalizations& l10n) const {
-  return junkDescriptionText(l10n, descriptionArgs, descriptionCode, description);
+  return oneLine(junkDescriptionText(l10n, descriptionArgs, descriptionCode, description));
 }
 
 QString JunkNote::descriptionText(const AppLocalizations& l10n) const {
-  return junkDescriptionText(l10n, args, code, text);
+  return oneLine(junkDescriptionText(l10n, args, code, text));
 }
 
 JunkFile junkFileFromEntry(const JunkFileEntry& entry) {
