@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace zt::bridge {
 namespace {
@@ -59,10 +60,24 @@ std::string rewrite(std::string_view bytes, IllFormed&& ill_formed) {
   return text;
 }
 
+// How many bytes from `at` on are ASCII, read eight at a time: most names and texts are.
+std::size_t ascii_run(std::string_view bytes, std::size_t at) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  const std::size_t start = at;
+  while (at + 8 <= bytes.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + at, 8);
+    if ((word & kHighBits) != 0) break;
+    at += 8;
+  }
+  while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) < 0x80) ++at;
+  return at - start;
+}
+
 }  // namespace
 
 bool is_valid_utf8(std::string_view bytes) {
-  for (std::size_t at = 0; at < bytes.size();) {
+  for (std::size_t at = ascii_run(bytes, 0); at < bytes.size(); at += ascii_run(bytes, at)) {
     const Sequence sequence = read_sequence(bytes, at);
     if (!sequence.valid) return false;
     at += sequence.length;
@@ -74,11 +89,13 @@ std::string to_lossy_utf8(std::string_view bytes) {
   return rewrite(bytes, [](std::string& text, std::string_view) { text += "\xEF\xBF\xBD"; });
 }
 
+bool escapes_to_itself(std::string_view bytes) {
+  return (bytes.empty() || std::memchr(bytes.data(), '\\', bytes.size()) == nullptr) &&
+         is_valid_utf8(bytes);
+}
+
 std::string to_escaped_utf8(std::string_view bytes) {
-  // Most names are well-formed and hold no backslash: their text is their bytes.
-  if (bytes.find('\\') == std::string_view::npos && is_valid_utf8(bytes)) {
-    return std::string(bytes);
-  }
+  if (escapes_to_itself(bytes)) return std::string(bytes);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text;
   text.reserve(bytes.size());

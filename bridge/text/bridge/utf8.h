@@ -19,6 +19,10 @@ std::string to_lossy_utf8(std::string_view bytes);
 // kept as it is.
 std::string to_escaped_utf8(std::string_view bytes);
 
+// True when a name's escaped text is its bytes: well-formed and without a backslash, as
+// most names are.
+bool escapes_to_itself(std::string_view bytes);
+
 // The bytes an escaped text stands for, or none when the text is not one that
 // to_escaped_utf8 writes: a backslash not followed by a backslash or by "x" and two
 // lower-case hex digits, an escape of a byte that needs none, or bytes that are not UTF-8.

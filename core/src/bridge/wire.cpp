@@ -73,7 +73,11 @@ void encode(WireWriter& out, const std::string& value) {
 }
 
 void encode_path(WireWriter& out, const std::string& bytes) {
-  out.put_text(to_escaped_utf8(bytes));
+  if (escapes_to_itself(bytes)) {
+    out.put_text(bytes);
+  } else {
+    out.put_text(to_escaped_utf8(bytes));
+  }
 }
 
 void decode_path(WireReader& in, std::string& bytes) {
@@ -131,18 +135,13 @@ WireWriter& WireWriter::operator=(WireWriter&& other) noexcept {
 
 WireWriter::~WireWriter() { std::free(data_); }
 
-void WireWriter::put_bytes(const void* bytes, std::size_t size) {
-  if (size == 0) return;
-  if (capacity_ - size_ < size) {
-    std::size_t capacity = capacity_ < 64 ? 64 : capacity_ * 2;
-    while (capacity - size_ < size) capacity *= 2;
-    auto* grown = static_cast<std::uint8_t*>(std::realloc(data_, capacity));
-    if (grown == nullptr) throw std::bad_alloc();
-    data_ = grown;
-    capacity_ = capacity;
-  }
-  std::memcpy(data_ + size_, bytes, size);
-  size_ += size;
+void WireWriter::grow(std::size_t size) {
+  std::size_t capacity = capacity_ < 64 ? 64 : capacity_ * 2;
+  while (capacity - size_ < size) capacity *= 2;
+  auto* grown = static_cast<std::uint8_t*>(std::realloc(data_, capacity));
+  if (grown == nullptr) throw std::bad_alloc();
+  data_ = grown;
+  capacity_ = capacity;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -75,7 +76,13 @@ class WireWriter {
   void put_f32(float value);
   void put_count(std::size_t count);
   void put_text(std::string_view text);
-  void put_bytes(const void* bytes, std::size_t size);
+  // Inline: a reply of a large tree is made of hundreds of thousands of small fields.
+  void put_bytes(const void* bytes, std::size_t size) {
+    if (size == 0) return;
+    if (capacity_ - size_ < size) grow(size);
+    std::memcpy(data_ + size_, bytes, size);
+    size_ += size;
+  }
 
   const std::uint8_t* data() const { return data_; }
   std::size_t size() const { return size_; }
@@ -84,6 +91,9 @@ class WireWriter {
   std::uint8_t* release();
 
  private:
+  // Makes room for `size` more bytes, at least doubling the block.
+  void grow(std::size_t size);
+
   std::uint8_t* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;

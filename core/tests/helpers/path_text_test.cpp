@@ -53,6 +53,34 @@ TEST(PathEscape, WritesIllFormedBytesAndBackslashesAsEscapes) {
   }
 }
 
+// Long names are read eight bytes at a time while they are ASCII: what follows such a run,
+// wherever it starts, is read as carefully as a short name.
+TEST(PathEscape, AfterALongAsciiRunEverySequenceIsStillRead) {
+  const struct {
+    std::string name;
+    bool valid;
+    std::string text;
+  } cases[] = {
+      {"abcdefghijklmnop", true, "abcdefghijklmnop"},
+      {"/home/ann/Documents/Caf\xC3\xA9", true, "/home/ann/Documents/Caf\xC3\xA9"},
+      {"/home/ann/Documents/a\xFF", false, "/home/ann/Documents/a\\xff"},
+      {"12345678\xC3", false, "12345678\\xc3"},
+      {"1234567\xE2\x82\xAC"
+       "89abcdef",
+       true,
+       "1234567\xE2\x82\xAC"
+       "89abcdef"},
+      {"12345678\xED\xA0\x80tail", false, "12345678\\xed\\xa0\\x80tail"},
+      {"abcdefgh\\ijklmnop", true, "abcdefgh\\\\ijklmnop"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(zt::bridge::is_valid_utf8(c.name), c.valid) << c.text;
+    EXPECT_EQ(zt::bridge::escapes_to_itself(c.name), c.text == c.name) << c.text;
+    EXPECT_EQ(zt::helpers::shown_path(c.name), c.text);
+    EXPECT_EQ(zt::bridge::from_escaped_utf8(c.text), c.name) << c.text;
+  }
+}
+
 TEST(PathEscape, RefusesEveryTextItDoesNotWrite) {
   for (const std::string text : {
            "a\\b",    // a lone backslash
