@@ -15,6 +15,7 @@
 
 #include "bench_data.h"
 #include "bench_peers.h"
+#include "bridge/wire.h"
 #include "engines/security_engine.h"
 #include "zt_bridge/core_records.h"
 
@@ -104,9 +105,14 @@ std::vector<Comparison> comparisons() {
       {"scan_disk_usage vs gdu -n",
        {"gdu", "-n", "--no-progress", tree},
        [tree] { benchmark::DoNotOptimize(zt::files::build_disk_usage_tree(tree)); }},
+      // The whole answer the disk map waits for: the tree, encoded for the bridge.
       {"scan_disk_usage 30,000 files vs gdu -n -p -a",
        {"gdu", "-n", "-p", "-a", diskMapTree},
-       [diskMapTree] { benchmark::DoNotOptimize(zt::files::build_disk_usage_tree(diskMapTree)); },
+       [diskMapTree] {
+         zt::bridge::WireWriter answer;
+         zt::bridge::encode(answer, zt::files::build_disk_usage_tree(diskMapTree));
+         benchmark::DoNotOptimize(answer.data());
+       },
        [] {},
        15,
        kDiskMapGoal},
