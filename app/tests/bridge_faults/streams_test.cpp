@@ -224,7 +224,8 @@ TEST_F(StreamsTest, ACleanWithDefaultsGoesToTheTrashAndIsLogged) {
   EXPECT_EQ(fake.lastArguments().left(kCleanArgumentsBeforeSink),
             wireBytes(QStringList{QStringLiteral("/a")}, true, quint64{0}));
   const CleanResultData result(100, 1, 1, {QStringLiteral("Blocked: /b (protected)")},
-                               {QStringLiteral("/a")}, true, std::nullopt, 1);
+                               {QStringLiteral("/a")}, true, std::nullopt, 1,
+                               {QStringLiteral("/b")});
   const qint64 port = sinkPortOfLastCall(kCleanArgumentsBeforeSink);
   fake.post(port, replyBytes(0, CleanProgressData(100, 1, QStringLiteral("/a"), result)));
   fake.post(port, QByteArray(1, '\x02'));

@@ -27,7 +27,7 @@ QFuture<T> failed(const char* why) {
 }
 
 CleanResultData cleanResult(quint64 freed, quint32 removed, quint32 failedCount) {
-  return CleanResultData(freed, removed, failedCount, {}, {}, true, std::nullopt, removed);
+  return CleanResultData(freed, removed, failedCount, {}, {}, true, std::nullopt, removed, {});
 }
 
 class BrowserFlow : public ::testing::Test {
