@@ -440,7 +440,9 @@ TEST_F(CleanerPage, TheMaintenanceTabRunsActionsWithPicturesOfEveryState) {
   picture(QStringLiteral("maintenance-success"));
   clock->advance(3s);
   pump();
-  EXPECT_EQ(statusText("clear_clipboard"), QStringLiteral("Last: just now"));
+  // The reply stays beside the time of the run.
+  EXPECT_EQ(statusText("clear_clipboard"),
+            QStringLiteral("Last: just now · Clipboard cleared (xsel)"));
 
   // The temporary files are removed for good: the card asks first.
   click(QStringLiteral("cleaner.maintenance.clear_temp_files.run"));
@@ -472,29 +474,37 @@ TEST_F(CleanerPage, TheMaintenanceTabRunsActionsWithPicturesOfEveryState) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
-// Empty Trash reads "Trash emptied" only when every trash folder was emptied; else the card
-// names the ones that stayed and why.
+// Empty Trash reads "Trash emptied" only when every trash folder was emptied, with what it
+// freed; else the card names the ones that stayed and why, in the user's language, whole. The
+// reply stays on the card after the run.
 TEST_F(CleanerPage, EmptyTrashSaysWhetherEveryTrashWasEmptied) {
+  using namespace std::chrono_literals;
   click(QStringLiteral("section-tab-cleaner.tab.maintenance"));
   ASSERT_TRUE(pumpUntil(
       [&] { return find(QStringLiteral("cleaner.maintenance.empty_trash.run")) != nullptr; }));
+  // Read as shown, without the zero-width spaces that let the path break after a '/'.
   auto statusText = [&] {
     QQuickItem* label = find(QStringLiteral("cleaner.maintenance.empty_trash.statusText"));
-    return label ? label->property("text").toString() : QString();
+    return label ? label->property("text").toString().remove(QChar(0x200B)) : QString();
   };
+  const QString stayed =
+      QStringLiteral("/media/ada/Backup-Disk-2024-Photos-and-Documents/.Trash-1000");
   const struct {
     EmptyTrashData emptied;
-    QString text;
+    QString english;
+    QString portuguese;
     QString picture;
   } runs[] = {
-      {EmptyTrashData(4096, {"/home/ada/.local/share/Trash/files/old.txt"}, {}, {}),
-       "Trash emptied", "maintenance-trash-emptied"},
-      {EmptyTrashData(0, {},
-                      {"/media/ada/USB/.Trash-1000/files is a link or not a folder: nothing in "
-                       "it was removed"},
-                      {"/media/ada/USB/.Trash-1000"}),
-       "Not emptied: /media/ada/USB/.Trash-1000 (/media/ada/USB/.Trash-1000/files is a link or "
-       "not a folder: nothing in it was removed)",
+      {EmptyTrashData(4096, {"/home/ada/.local/share/Trash/files/old.txt"}, {}, {}, {}),
+       "Trash emptied: 4.0 KB freed", "Lixo esvaziado: 4,0 KB libertados",
+       "maintenance-trash-emptied"},
+      {EmptyTrashData(1024, {"/home/ada/.local/share/Trash/files/old.txt"},
+                      {stayed + "/files is a link or not a folder: nothing in it was removed"},
+                      {stayed}, {"linkOrNotFolder"}),
+       "Not emptied: " + stayed +
+           " is a link or not a folder, so nothing in it was removed. 1.0 KB freed.",
+       "Não esvaziado: " + stayed +
+           " é uma ligação ou não é uma pasta, por isso nada nele foi removido. 1,0 KB libertados.",
        "maintenance-trash-not-emptied"},
   };
   for (const auto& run : runs) {
@@ -506,8 +516,27 @@ TEST_F(CleanerPage, EmptyTrashSaysWhetherEveryTrashWasEmptied) {
     maintenanceChannel->reply(QStringLiteral("empty_trash"), emptyTrashReply(run.emptied));
     testing::settle();
     pump();
-    EXPECT_EQ(statusText(), run.text);
-    picture(run.picture);
+    EXPECT_EQ(statusText(), run.english);
+    LocalizationScope::shared().setExplicitLanguage(QStringLiteral("pt"));
+    pump();
+    EXPECT_EQ(statusText(), run.portuguese);
+    LocalizationScope::shared().setExplicitLanguage(QString());
+    pump();
+    // In the small window scrolled to the card, as a user there scrolls to it.
+    const auto scrollToTheCard = [&] {
+      QQuickItem* grid = find(QStringLiteral("cleaner.maintenance.grid"));
+      QQuickItem* card = find(QStringLiteral("cleaner.maintenance.empty_trash"));
+      ASSERT_TRUE(grid && card);
+      auto* content = grid->property("contentItem").value<QQuickItem*>();
+      grid->setProperty("contentY", card->mapToItem(content, QPointF()).y());
+      pump();
+    };
+    zt::test::pictureInBothThemes(*view, QStringLiteral("cleaner"), run.picture);
+    zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), run.picture, scrollToTheCard);
+    // What was freed is still there once the moment has passed.
+    clock->advance(3s);
+    pump();
+    EXPECT_TRUE(statusText().contains(run.english)) << statusText().toStdString();
   }
   // The one warning is the log's line of the trash that stayed.
   ASSERT_EQ(zt::test::collectedWarnings().size(), 1) << zt::test::warningText();

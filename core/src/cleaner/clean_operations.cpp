@@ -69,9 +69,10 @@ EmptyTrashData empty_trash() {
       [] {
         auto emptied = cleaner::empty_trash_folders(platform::trash().folders());
         return EmptyTrashData{emptied.freedBytes, std::move(emptied.removedPaths),
-                              std::move(emptied.failures), std::move(emptied.keptTrashes)};
+                              std::move(emptied.failures), std::move(emptied.keptTrashes),
+                              std::move(emptied.keptReasons)};
       },
-      EmptyTrashData{0, {}, {kTaskPanicked}, {}});
+      EmptyTrashData{0, {}, {kTaskPanicked}, {}, {}});
 }
 
 void scan_projects(std::vector<std::string> roots, std::uint32_t idle_days,
