@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 #include "cleaner_flow/fakes.h"
 #include "cleaner_maintenance/fakes.h"
@@ -125,6 +126,7 @@ class CleanerPage : public zt::test::ShellViewTest {
       return CleanableSizes{{MaintenanceActionType::cleanPackageCache, 734003200},
                             {MaintenanceActionType::removeOldSnaps, 0}};
     };
+    services.cloudCaches = [this](int) { return readyFuture(cloudFiles); };
     services.scanBrowserData = [this] { return readyFuture(browserData); };
     services.processNames = [this] { return readyFuture(processes); };
     services.foldersInUse = [] { return QStringList(); };
@@ -225,6 +227,7 @@ class CleanerPage : public zt::test::ShellViewTest {
   std::unique_ptr<records::MissionRecordNotifier> mission;
   QStringList trashOpenedFor;
   testing::FakeMaintenanceChannel* maintenanceChannel = nullptr;
+  QList<JunkFile> cloudFiles;
   BrowserScanResult browserData;
   QStringList processes{QStringLiteral("bash")};
   std::shared_ptr<QPromise<QList<IdleProjectData>>> projectGate;
@@ -739,6 +742,107 @@ TEST_F(CleanerPage, ScannedInTheSmallestWindowTheActionBarHoldsItsButtons) {
   }
   picture(QStringLiteral("results-scanned-at-900x600"));
   LocalizationScope::shared().setExplicitLanguage(QString());
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+JunkFileEntry download(const char* name, quint64 size, const char* kind, const char* code) {
+  return JunkFileEntry(QStringLiteral("/home/ada/Downloads/") + QLatin1String(name), size, 0,
+                       QString(), QLatin1String(code), {QLatin1String(name)}, 1,
+                       QLatin1String(kind), {}, std::nullopt);
+}
+
+// The Downloads panel in the smallest window: its filters, then eight rows, one kind switched
+// off so that "Show all" stands beside the age choice. What lies below the panel's edge is a
+// scroll away, with the wheel too; every row comes into the window; and with every kind off
+// the notice takes the room left.
+TEST_F(CleanerPage, InTheSmallestWindowTheDownloadsPanelScrollsToEveryRow) {
+  core->scans[QStringLiteral("downloads")] = {categoryRecord(
+      QStringLiteral("downloads"),
+      {download("ubuntu-24.04-desktop-amd64.iso", 6114246656, "installer", "installer"),
+       download("zelmor-tarvo_2.1.0_amd64.deb", 48234496, "installer", "installer"),
+       download("photos-2024-holiday.zip", 912261120, "archive", "archive"),
+       download("backup-notes.tar.gz", 5242880, "archive", "archive"),
+       download("report (1).pdf", 2097152, "duplicate", "duplicateDownload"),
+       download("invoice-march.pdf", 1048576, "otherFile", "otherDownload"),
+       download("meeting-recording.mkv", 734003200, "otherFile", "otherDownload"),
+       download("project-assets", 104857600, "folder", "downloadFolder"),
+       download("large-video.mkv.part", 52428800, "incomplete", "incompleteDownload")})};
+  view->resize(QSize(900, 600));
+  pump();
+  click(QStringLiteral("cleaner.junk.scanButton"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("cleaner.junk.downloadFilterBar")) != nullptr; }));
+  scope().junkTab()->downloadFilterBar()->toggle(QStringLiteral("incomplete"));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.downloads.showAll")), nullptr);
+  picture(QStringLiteral("results-downloads-900x600"));
+
+  auto* files = qobject_cast<QQuickItem*>(find(QStringLiteral("cleaner.junk.files")));
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(files->property("count").toInt(), 8);
+  // The wheel over the panel scrolls it.
+  const QPointF over = files->mapToScene(QPointF(files->width() / 2, files->height() - 20));
+  QWheelEvent wheel(over, over, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  const qreal top = files->property("contentY").toReal();
+  QCoreApplication::sendEvent(view.get(), &wheel);
+  ASSERT_TRUE(pumpUntil([&] { return files->property("contentY").toReal() > top; }));
+  QTest::mouseMove(view.get(), QPoint(100, 590));  // the pointer leaves the panel
+  pump();
+  // Each row can be brought inside the window.
+  for (int row = 0; row < 8; ++row) {
+    QMetaObject::invokeMethod(files, "positionViewAtIndex", Q_ARG(int, row),
+                              Q_ARG(int, 2 /* ListView.Contain */));
+    pump();
+    QQuickItem* shown = nullptr;
+    QMetaObject::invokeMethod(files, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown),
+                              Q_ARG(int, row));
+    ASSERT_NE(shown, nullptr) << row;
+    const QRectF rect = sceneRect(shown);
+    EXPECT_TRUE(sceneRect(files).adjusted(-1, -1, 1, 1).contains(rect)) << row;
+    EXPECT_TRUE(QRectF(0, 0, 900, 600).contains(rect)) << row;
+  }
+  picture(QStringLiteral("results-downloads-900x600-scrolled"));
+
+  for (const char* kind : {"installer", "archive", "duplicate", "otherFile", "folder"}) {
+    scope().junkTab()->downloadFilterBar()->toggle(QLatin1String(kind));
+    pump();
+  }
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.allFiltersOff")), nullptr);
+  picture(QStringLiteral("results-downloads-all-filters-off-900x600"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Offered files that one description would name alike, a cloud client's cached files, are
+// told apart by their names.
+TEST_F(CleanerPage, CloudCacheRowsSayWhichFileEachIs) {
+  for (const char* name : {"4f1c2a.tmp", "journal.dat", "thumbs-0012.cache", "upload-queue.bin"}) {
+    JunkFile file;
+    file.path = QStringLiteral("/home/ada/.dropbox/cache/") + QLatin1String(name);
+    file.size = 2097152;
+    file.modified = QDateTime::currentDateTime().addDays(-3);
+    file.description = QStringLiteral("Dropbox cache");
+    file.descriptionCode = QStringLiteral("cloudCache");
+    file.descriptionArgs = {QStringLiteral("Dropbox")};
+    cloudFiles << file;
+  }
+  scope().scanNotifier()->setPreset(ScanPreset::deep);  // cloud storage is looked at deep only
+  scope().runScan();
+  ASSERT_TRUE(pumpUntil([&] { return scope().resultsNotifier()->hasResults(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  scope().junkTab()->categoryList()->activate(QStringLiteral("cloudStorage"));
+  pump();
+  QStringList names;
+  for (QQuickItem* row :
+       zt::test::shownNamed(view->contentItem(), QStringLiteral("cleaner.junk.fileRow.name"))) {
+    names << row->property("text").toString();
+  }
+  names.sort();
+  EXPECT_EQ(names,
+            (QStringList{"Dropbox cache · 4f1c2a.tmp", "Dropbox cache · journal.dat",
+                         "Dropbox cache · thumbs-0012.cache", "Dropbox cache · upload-queue.bin"}));
+  picture(QStringLiteral("results-cloud-caches"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
