@@ -669,6 +669,48 @@ QRectF sceneRect(QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// In the smallest window, ticking the last of several idle projects brings the footer and
+// leaves the list where it was: the row stays under the pointer, the next click lands on it.
+TEST_F(CleanerPage, TickingTheLastProjectKeepsTheListWhereItWas) {
+  view->resize(QSize(900, 600));
+  pump();
+  click(QStringLiteral("section-tab-cleaner.tab.projects"));
+  click(QStringLiteral("cleaner.projects.addFolder"));
+  ASSERT_TRUE(pumpUntil([&] { return projectGate != nullptr; }));
+  const quint64 idle = static_cast<quint64>(QDateTime::currentSecsSinceEpoch() - 40 * 86400);
+  QList<IdleProjectData> projects;
+  for (const char* name : {"engine", "site", "notebook", "api", "mobile", "docs", "cli"}) {
+    const QString path = QStringLiteral("/home/ada/code/") + QLatin1String(name);
+    projects << IdleProjectData(
+        path, {QStringLiteral("node")},
+        {ProjectOutputData(path + QStringLiteral("/node_modules"), 104857600)}, 104857600, idle);
+  }
+  projectGate->addResult(projects);
+  projectGate->finish();
+  ASSERT_TRUE(pumpUntil([&] { return !scope().projectsNotifier()->state().isScanning; }));
+  pump();
+  QQuickItem* list = find(QStringLiteral("cleaner.projects.list"));
+  ASSERT_NE(list, nullptr);
+  // Scrolled to the end as the wheel would: the rows are measured as they come into view.
+  for (int i = 0; i < 3; ++i) {
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    pump();
+  }
+  const qreal scrolled = list->property("contentY").toReal();
+  ASSERT_GT(scrolled, 0);
+  const QString last = QStringLiteral("cleaner.projects.row./home/ada/code/cli");
+  clickWithMouse(last);  // fails when the row leaves the pointer
+  ASSERT_NE(find(QStringLiteral("cleaner.projects.footer")), nullptr);
+  EXPECT_EQ(scope().projectsNotifier()->state().selected,
+            QSet<QString>{QStringLiteral("/home/ada/code/cli")});
+  EXPECT_EQ(list->property("contentY").toReal(), scrolled);
+  clickWithMouse(last);  // the next click lands on the same row: it is ticked off again
+  EXPECT_TRUE(scope().projectsNotifier()->state().selected.isEmpty());
+  clickWithMouse(last);
+  picture(QStringLiteral("projects-last-ticked-900x600"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 // The category list's total stays whole beside or above its buttons at the default window
 // size and larger, and each file's description shows whole.
 TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {

@@ -12,7 +12,7 @@ namespace zt::app::security {
 
 namespace {
 
-const QString kTag = QStringLiteral("Quarantine");
+const QString kQuarantineTag = QStringLiteral("Quarantine");
 const QString kPurgeSince = QStringLiteral("quarantine_purge_since");
 
 QList<QuarantinedFile> without(QList<QuarantinedFile> files, const QString& quarantinePath) {
@@ -42,7 +42,8 @@ bool QuarantineNotifier::fail(QuarantineFailure failure, const QString& error) {
 }
 
 bool QuarantineNotifier::refuse(const QString& path, const QString& code) {
-  Log::warning(QStringLiteral("Refused to quarantine ") + path + QStringLiteral(": ") + code, kTag);
+  Log::warning(QStringLiteral("Refused to quarantine ") + path + QStringLiteral(": ") + code,
+               kQuarantineTag);
   QuarantineState next = state_;
   next.isLoading = false;
   next.error = QStringLiteral("Refused (") + code + QStringLiteral("): ") + path;
@@ -66,7 +67,8 @@ QFuture<bool> QuarantineNotifier::quarantineFile(const QString& path, const QStr
   try {
     if (store.createFolder()) {
       if (const std::optional<QString> reason = services_.restrictToUser(services_.folder())) {
-        Log::warning(QStringLiteral("Failed to harden quarantine directory ACL: ") + *reason, kTag);
+        Log::warning(QStringLiteral("Failed to harden quarantine directory ACL: ") + *reason,
+                     kQuarantineTag);
       }
     }
     const QuarantinedFile file = store.quarantine(path, threatName, severity, services_.now());
@@ -76,7 +78,7 @@ QFuture<bool> QuarantineNotifier::quarantineFile(const QString& path, const QStr
     next.isLoading = false;
     publish(std::move(next));
     Log::info(QStringLiteral("Quarantined: ") + path + QStringLiteral(" -> ") + file.quarantinePath,
-              kTag);
+              kQuarantineTag);
     return ready(true);
   } catch (const QuarantineLink&) {
     return ready(refuse(path, QStringLiteral("link")));
@@ -84,7 +86,7 @@ QFuture<bool> QuarantineNotifier::quarantineFile(const QString& path, const QStr
     return ready(fail(QuarantineFailure::fileMissing, QString::fromStdString(missing.what())));
   } catch (...) {
     const QString error = exceptionText(std::current_exception());
-    Log::error(QStringLiteral("Failed to quarantine file: ") + error, kTag);
+    Log::error(QStringLiteral("Failed to quarantine file: ") + error, kQuarantineTag);
     return ready(
         fail(QuarantineFailure::quarantine, QStringLiteral("Failed to quarantine: ") + error));
   }
@@ -118,7 +120,7 @@ LoopTask<void> QuarantineNotifier::load() {
     publish(std::move(next));
   } catch (...) {
     const QString error = exceptionText(std::current_exception());
-    Log::error(QStringLiteral("Failed to load quarantined files: ") + error, kTag);
+    Log::error(QStringLiteral("Failed to load quarantined files: ") + error, kQuarantineTag);
     fail(QuarantineFailure::load, QStringLiteral("Failed to load quarantine: ") + error);
   }
 }
@@ -154,11 +156,11 @@ QList<QuarantinedFile> QuarantineNotifier::purgeExpired(QList<QuarantinedFile> f
       Log::info(QStringLiteral("Deleted after %1 days in quarantine: %2 (from %3)")
                     .arg(keepDays)
                     .arg(file.quarantinePath, file.originalPath),
-                kTag);
+                kQuarantineTag);
     } catch (...) {
       Log::error(QStringLiteral("Could not delete an expired quarantined file: ") +
                      exceptionText(std::current_exception()),
-                 kTag);
+                 kQuarantineTag);
       kept.append(file);
     }
   }
@@ -174,7 +176,7 @@ QFuture<bool> QuarantineNotifier::restoreFile(QString quarantinePath, QString or
         fail(QuarantineFailure::fileMissing, QStringLiteral("Quarantined file not found")));
   } catch (...) {
     const QString error = exceptionText(std::current_exception());
-    Log::error(QStringLiteral("Failed to restore file: ") + error, kTag);
+    Log::error(QStringLiteral("Failed to restore file: ") + error, kQuarantineTag);
     return ready(fail(QuarantineFailure::restore, QStringLiteral("Failed to restore: ") + error));
   }
   QuarantineState next = state_;
@@ -182,7 +184,7 @@ QFuture<bool> QuarantineNotifier::restoreFile(QString quarantinePath, QString or
   next.isLoading = false;
   publish(std::move(next));
   Log::info(QStringLiteral("Restored: ") + quarantinePath + QStringLiteral(" -> ") + originalPath,
-            kTag);
+            kQuarantineTag);
   return ready(true);
 }
 
@@ -192,14 +194,15 @@ QFuture<bool> QuarantineNotifier::deleteQuarantined(QString quarantinePath) {
     QuarantineStore(services_.folder()).remove(quarantinePath);
   } catch (...) {
     const QString error = exceptionText(std::current_exception());
-    Log::error(QStringLiteral("Failed to delete quarantined file: ") + error, kTag);
+    Log::error(QStringLiteral("Failed to delete quarantined file: ") + error, kQuarantineTag);
     return ready(fail(QuarantineFailure::remove, QStringLiteral("Failed to delete: ") + error));
   }
   QuarantineState next = state_;
   next.quarantinedFiles = without(next.quarantinedFiles, quarantinePath);
   next.isLoading = false;
   publish(std::move(next));
-  Log::info(QStringLiteral("Permanently deleted quarantined file: ") + quarantinePath, kTag);
+  Log::info(QStringLiteral("Permanently deleted quarantined file: ") + quarantinePath,
+            kQuarantineTag);
   return ready(true);
 }
 
@@ -227,7 +230,7 @@ LoopTask<bool> QuarantineNotifier::trash(QString path) {
   }
   Log::warning(
       QStringLiteral("Failed to delete threat file ") + path + QStringLiteral(": ") + *reason,
-      kTag);
+      kQuarantineTag);
   co_return fail(QuarantineFailure::remove, QStringLiteral("Failed to delete: ") + *reason);
 }
 
@@ -235,7 +238,7 @@ void QuarantineNotifier::ignoreThreat(const QString& path) {
   QuarantineState next = state_;
   next.ignoredPaths.insert(path);
   publish(std::move(next));
-  Log::info(QStringLiteral("Ignored threat at: ") + path, kTag);
+  Log::info(QStringLiteral("Ignored threat at: ") + path, kQuarantineTag);
 }
 
 }  // namespace zt::app::security
