@@ -136,6 +136,15 @@ void DeletionLog::recordCommand(const QString& label, const QString& command, co
   }
 }
 
+void DeletionLog::recordCleanTotal(const QString& action, const QString& source, bool movedToTrash,
+                                   qint64 removedItems, qint64 failedItems, qint64 freedBytes) {
+  info(action + QStringLiteral(": ") + QString::number(removedItems) +
+           QStringLiteral(" items removed (") + destination(movedToTrash) + QStringLiteral("), ") +
+           QString::number(failedItems) + QStringLiteral(" not removed, ") +
+           QString::number(freedBytes) + QStringLiteral(" bytes freed"),
+       source);
+}
+
 void DeletionLog::recordFailedClean(const QString& action, const QString& source, bool toTrash,
                                     quint32 itemsDone, qint64 bytesFreed, const QString& error) {
   warning(action + QStringLiteral(": ended with an error after ") + QString::number(itemsDone) +

@@ -39,6 +39,12 @@ class DeletionLog {
                             const std::optional<QString>& failureText, qint64 reclaimedBytes,
                             const QStringList& paths);
 
+  // The end of a clean made of several removals (each logged as it went): what the whole
+  // clean freed and the items it removed and could not remove, as the user picked them.
+  // Written under `source` as tag.
+  static void recordCleanTotal(const QString& action, const QString& source, bool movedToTrash,
+                               qint64 removedItems, qint64 failedItems, qint64 freedBytes);
+
   // A clean that ended with an error after it may have removed paths: what its progress
   // last reported and the error. Written under `source` as tag.
   static void recordFailedClean(const QString& action, const QString& source, bool toTrash,

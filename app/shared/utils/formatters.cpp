@@ -172,6 +172,12 @@ QString oneLine(const QString& text) {
   return escapeControlCharacters(text, ControlEscape::shortest);
 }
 
+QString wrappablePath(const QString& path) {
+  QString text = oneLine(path);
+  text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+  return text;
+}
+
 QString fileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 }  // namespace zt::app

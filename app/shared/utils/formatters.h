@@ -66,6 +66,10 @@ QString fileName(const QString& path);
 // The text on one line, for a name shown in a list: line breaks, tabs and every other
 // control character written as a backslash escape: \n, \t, \x1b, \u2028.
 QString oneLine(const QString& text);
+// A path text for a sentence that wraps: on one line (oneLine), with a zero-width space after
+// each '/', so a line ends after a folder's name (also before a hidden one, "/.Trash"), never
+// inside a name.
+QString wrappablePath(const QString& path);
 // The numeric month-and-day pattern of a locale ("M/d" in English).
 QString monthDayPattern(const QLocale& locale);
 

@@ -224,7 +224,8 @@ TEST_F(StreamsTest, ACleanWithDefaultsGoesToTheTrashAndIsLogged) {
   EXPECT_EQ(fake.lastArguments().left(kCleanArgumentsBeforeSink),
             wireBytes(QStringList{QStringLiteral("/a")}, true, quint64{0}));
   const CleanResultData result(100, 1, 1, {QStringLiteral("Blocked: /b (protected)")},
-                               {QStringLiteral("/a")}, true, std::nullopt, 1);
+                               {QStringLiteral("/a")}, true, std::nullopt, 1,
+                               {QStringLiteral("/b")});
   const qint64 port = sinkPortOfLastCall(kCleanArgumentsBeforeSink);
   fake.post(port, replyBytes(0, CleanProgressData(100, 1, QStringLiteral("/a"), result)));
   fake.post(port, QByteArray(1, '\x02'));
@@ -259,9 +260,10 @@ TEST_F(StreamsTest, EmptyingTheTrashIsLogged) {
                 replyBytes(0, EmptyTrashData(7, {"/h/.local/share/Trash/files/a"},
                                              {"/v/.Trash-1000/files is a link or not a folder: "
                                               "nothing in it was removed"},
-                                             {"/v/.Trash-1000"})));
+                                             {"/v/.Trash-1000"}, {"linkOrNotFolder"})));
   const auto emptied = valueOf(BridgeService::emptyTrash());
   EXPECT_EQ(emptied.keptTrashes(), QStringList{"/v/.Trash-1000"});
+  EXPECT_EQ(emptied.keptReasons(), QStringList{"linkOrNotFolder"});
   EXPECT_EQ(log.lines,
             (QStringList{"INFO [Maintenance] Empty Trash: 1 removed (permanently), 1 failed",
                          "INFO [Maintenance] Deleted permanently: /h/.local/share/Trash/files/a",

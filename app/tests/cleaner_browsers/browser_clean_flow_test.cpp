@@ -4,7 +4,9 @@
 
 #include "cleaner_flow/fakes.h"
 #include "cleaner_maintenance/fakes.h"
+#include "features/cleaner/presenters/browser_views.h"
 #include "features/cleaner/state/browser_clean_notifier.h"
+#include "l10n/app_localizations.h"
 #include "support/qt_test_main.h"
 
 namespace zt::app::cleaner {
@@ -27,7 +29,7 @@ QFuture<T> failed(const char* why) {
 }
 
 CleanResultData cleanResult(quint64 freed, quint32 removed, quint32 failedCount) {
-  return CleanResultData(freed, removed, failedCount, {}, {}, true, std::nullopt, removed);
+  return CleanResultData(freed, removed, failedCount, {}, {}, true, std::nullopt, removed, {});
 }
 
 class BrowserFlow : public ::testing::Test {
@@ -112,6 +114,41 @@ TEST_F(BrowserFlow, ARunningBrowserByProcessOrLockIsLeftUntouched) {
     EXPECT_EQ(state().cleanedCount, 1);
     EXPECT_TRUE(state().openBrowsers.contains(BrowserKind::chrome)) << c.name;
   }
+}
+
+// With a browser open the footer, the clean button and the confirmation tell one figure, what
+// a clean takes, and the footer says whose items it leaves out; nothing to take, no clean.
+TEST_F(BrowserFlow, AnOpenBrowsersItemsAreSkippedInOneFigure) {
+  const auto english = lookupAppLocalizations(QStringLiteral("en"));
+  const ViewContext context{*english, QLocale(QLocale::English), QStringLiteral("linux"),
+                            QDateTime::currentDateTime(), std::nullopt};
+  data = {{BrowserKind::chrome, {item(BrowserKind::chrome, BrowserDataType::cache, 500)}},
+          {BrowserKind::firefox, {item(BrowserKind::firefox, BrowserDataType::cache, 820019)}}};
+  processes = {"bash", "firefox"};
+  scanned();
+  notifier->deselectAll();
+  notifier->toggleItem(QStringLiteral("firefox:cache"));
+  BrowsersTabView view = browsersTabView(state(), context);
+  EXPECT_EQ(view.selectedSummary, QStringLiteral("0 of 1 selected item to clean · 0 B"));
+  EXPECT_EQ(view.skippedText,
+            QStringLiteral("Left out while open: Firefox. Quit a browser to clean its data."));
+  EXPECT_EQ(view.cleanLabel, QStringLiteral("Clean 0 B"));
+  EXPECT_FALSE(view.canClean);
+
+  notifier->toggleItem(QStringLiteral("chrome:cache"));
+  view = browsersTabView(state(), context);
+  EXPECT_EQ(view.selectedSummary, QStringLiteral("1 of 2 selected items to clean · 500 B"));
+  EXPECT_EQ(view.cleanLabel, QStringLiteral("Clean 500 B"));
+  EXPECT_TRUE(view.canClean);
+  EXPECT_TRUE(browsersConfirmView(state(), true, context).body.startsWith("1 item (500 B)"));
+
+  processes = {"bash"};  // Firefox was quit: nothing is left out
+  scanned();
+  notifier->selectAll();
+  view = browsersTabView(state(), context);
+  EXPECT_EQ(view.selectedSummary, QStringLiteral("2 items selected · 801.3 KB"));
+  EXPECT_EQ(view.skippedText, QString());
+  EXPECT_EQ(view.cleanLabel, QStringLiteral("Clean 801.3 KB"));
 }
 
 // A held profile lock keeps only the paths of its own copy: the browser's other copy is

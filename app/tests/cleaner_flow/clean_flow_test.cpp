@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "features/cleaner/presenters/clean_summary_card_view.h"
 #include "features/cleaner/presenters/junk_summary_view.h"
 #include "features/cleaner/state/clean_notifier.h"
 #include "l10n/app_localizations.h"
@@ -78,7 +79,7 @@ TEST_F(CleanFlowTest, SixtyFiveItemsGoInBatchesOfThirtyTwo) {
   EXPECT_EQ(feedback.activities.size(), 1);
   EXPECT_FALSE(feedback.activities[0].warning);
   EXPECT_EQ(feedback.missionCleans, QList<qint64>{650});
-  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 650 B (65 files)"));
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 650 B (65 items)"));
   EXPECT_EQ(feedback.score, 60);
   EXPECT_EQ(feedback.sub(HealthCategory::cleaner).status, HealthStatus::healthy);
   EXPECT_EQ(core.scanned, QStringList{"userCache"});  // the touched category was rescanned
@@ -112,7 +113,7 @@ TEST_F(CleanFlowTest, CommandItemsRunTheirCommandAndAreNeverDeletedByPath) {
   EXPECT_EQ(summary.toolFailures, (QList<ToolFailure>{{"failed", "docker"}}));
   EXPECT_EQ(summary.failedCount, 1);
   EXPECT_EQ(summary.freedBytes, 110);
-  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 110 B; 1 file failed"));
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 110 B; 1 item failed"));
   EXPECT_TRUE(feedback.activities[0].warning);
   EXPECT_EQ(feedback.score, 50);  // a clean with failures leaves the score alone
 }
@@ -154,22 +155,21 @@ TEST_F(CleanFlowTest, AStopDuringTheSecondBatchEndsCancelled) {
   EXPECT_EQ(state.status, CleanStatus::cancelled);
   EXPECT_EQ(state.categoriesDone, 0);
   EXPECT_EQ(feedback.toasts.last().text,
-            QStringLiteral("Stopped after cleaning 64 B across 64 files"));
+            QStringLiteral("Stopped after cleaning 64 B across 64 items"));
   EXPECT_EQ(core.scanned, QStringList{"userCache"});
 }
 
-// A folder is one item but many files: what went is counted in files, whole or stopped
-// part way (then no path counts as removed, yet its files are gone).
-TEST_F(CleanFlowTest, AFolderCountsTheFilesItHeldWholeOrStopped) {
+// A folder is one item, whatever it held: whole, or stopped part way (then it is not
+// removed, yet what went of it is freed).
+TEST_F(CleanFlowTest, AFolderIsOneItemWholeOrStopped) {
   const QString folder = QStringLiteral("/c/thumbnails");
   core.filesIn[folder] = 300000;
   holdResult({CategoryResult{C::userCache, {item(folder, 23278387)}, 0, {}}});
   cleanNow(false);
   const CleanSummary whole = *clean.state().summary;
   EXPECT_EQ(whole.removedCount, 1);
-  EXPECT_EQ(whole.removedFiles, 300000);
-  EXPECT_EQ(whole.removedByCategory, (CategoryTotals{{C::userCache, 300000}}));
-  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 22.2 MB (300000 files)"));
+  EXPECT_EQ(whole.removedByCategory, (CategoryTotals{{C::userCache, 1}}));
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 22.2 MB (1 item)"));
 
   core.stopsInside[folder] = {120000, 9311354};
   holdResult({CategoryResult{C::userCache, {item(folder, 23278387)}, 0, {}}});
@@ -178,9 +178,65 @@ TEST_F(CleanFlowTest, AFolderCountsTheFilesItHeldWholeOrStopped) {
   EXPECT_EQ(clean.state().status, CleanStatus::cancelled);
   const CleanSummary stopped = *clean.state().summary;
   EXPECT_EQ(stopped.removedCount, 0);
-  EXPECT_EQ(stopped.removedFiles, 120000);
+  EXPECT_EQ(stopped.failedCount, 0);
+  EXPECT_EQ(stopped.freedBytes, 9311354);
   EXPECT_EQ(feedback.toasts.last().text,
-            QStringLiteral("Stopped after cleaning 8.9 MB across 120000 files"));
+            QStringLiteral("Stopped after cleaning 8.9 MB across 0 items"));
+}
+
+// One clean that frees less than was selected (a file of the folder keeps another name), with
+// a folder of 175 files and an item spread over two paths of which one could not go: the
+// result, the toast, the deletion log, the activity log and the mission record hold one
+// figure, and every count is of the items as they were picked, to the Trash or for good.
+TEST_F(CleanFlowTest, OneFigureAndOneItemCountEverywhere) {
+  const auto english = lookupAppLocalizations(QStringLiteral("en"));
+  const ViewContext context{*english, QLocale(QLocale::English), QStringLiteral("linux"),
+                            QDateTime::currentDateTime(), std::nullopt};
+  for (const bool toTrash : {true, false}) {
+    SCOPED_TRACE(toTrash ? "to the Trash" : "for good");
+    feedback = RecordingFeedback();
+    QList<JunkFile> logs;
+    for (int i = 0; i < 5; ++i) logs << item(QStringLiteral("/l/%1.log").arg(i), 10 + 2 * i);
+    holdResult(
+        {CategoryResult{C::logs, logs, 0, {}},
+         CategoryResult{
+             C::userCache, {item("/c/viewer", 300), item("/c/pair", 20, {"/c/pair.1"})}, 0, {}}});
+    core.sizes["/c/viewer"] = 290;
+    core.filesIn["/c/viewer"] = 175;
+    core.failingPaths = {"/c/pair.1"};
+    cleanNow(toTrash);
+
+    const CleanSummary& summary = *clean.state().summary;
+    EXPECT_EQ(summary.freedBytes, 380);
+    EXPECT_EQ(summary.removedCount, 6);
+    EXPECT_EQ(summary.failedCount, 1);
+    const JunkSummaryView result = junkSummaryView(clean.state(), std::nullopt, context);
+    EXPECT_EQ(QString::number(result.countTarget, 'f', result.decimals) + QLatin1Char(' ') +
+                  result.unitText,
+              QStringLiteral("380 B returned"));
+    EXPECT_EQ(result.lines,
+              (QStringList{toTrash ? QStringLiteral("In the Trash: 6 items. You can restore any "
+                                                    "of them until you empty it.")
+                                   : QStringLiteral("Deleted for good: 6 items."),
+                           QStringLiteral("1 item could not be removed")}));
+    ASSERT_EQ(result.rows.size(), 2);
+    EXPECT_EQ(result.rows[0].files, QStringLiteral("1 item"));  // the folder, 310 B
+    EXPECT_EQ(result.rows[0].size, QStringLiteral("310 B"));
+    EXPECT_EQ(result.rows[1].files, QStringLiteral("5 items"));
+    const CleanSummaryCardView card = cleanSummaryCardView(clean.state(), context);
+    EXPECT_EQ(card.freedText, QStringLiteral("Freed 380 B"));
+    EXPECT_EQ(card.deletedText, QStringLiteral("6 items removed"));
+    EXPECT_EQ(card.alertText, QStringLiteral("1 item could not be removed"));
+    EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 380 B; 1 item failed"));
+    ASSERT_EQ(feedback.cleanTotals.size(), 1);
+    EXPECT_EQ(feedback.cleanTotals[0].toTrash, toTrash);
+    EXPECT_EQ(feedback.cleanTotals[0].removed, 6);
+    EXPECT_EQ(feedback.cleanTotals[0].failed, 1);
+    EXPECT_EQ(feedback.cleanTotals[0].bytes, 380);
+    ASSERT_EQ(feedback.activities.size(), 1);
+    EXPECT_EQ(feedback.activities[0].bytes, 380);
+    EXPECT_EQ(feedback.missionCleans, QList<qint64>{380});
+  }
 }
 
 // What the clean freed is the one figure of the result, the toast, the activity log and the
@@ -196,7 +252,7 @@ TEST_F(CleanFlowTest, EveryPlaceCreditsWhatWasFreed) {
   EXPECT_EQ(QString::number(result.countTarget, 'f', result.decimals) + QLatin1Char(' ') +
                 result.unitText,
             QStringLiteral("598.3 KB returned"));
-  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 598.3 KB (2 files)"));
+  EXPECT_EQ(feedback.toasts.last().text, QStringLiteral("Cleaned 598.3 KB (2 items)"));
   ASSERT_EQ(feedback.activities.size(), 1);
   EXPECT_EQ(feedback.activities[0].bytes, 612659);
   EXPECT_EQ(feedback.missionCleans, QList<qint64>{612659});

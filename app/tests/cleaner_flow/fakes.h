@@ -104,6 +104,7 @@ class FakeJunkCore : public JunkCore {
     quint32 failed = 0;
     quint64 files = 0;
     QStringList failures;
+    QStringList failedPaths;
     QStringList removedPaths;
     std::optional<QString> stoppedPath;
     for (const QString& path : request.paths) {
@@ -116,6 +117,7 @@ class FakeJunkCore : public JunkCore {
       if (failingPaths.contains(path)) {
         ++failed;
         failures << path + QStringLiteral(": denied");
+        failedPaths << path;
         continue;
       }
       freed += static_cast<quint64>(sizes.value(path, 0));
@@ -127,7 +129,8 @@ class FakeJunkCore : public JunkCore {
       }
     }
     return QtFuture::makeReadyFuture(CleanResultData(freed, removed, failed, failures, removedPaths,
-                                                     request.toTrash, stoppedPath, files));
+                                                     request.toTrash, stoppedPath, files,
+                                                     failedPaths));
   }
 
   QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item, const QString&) override {
@@ -207,6 +210,16 @@ class RecordingFeedback : public CleanerFeedback {
     activities << Activity{bytes, warning};
   }
   void recordMissionClean(qint64 bytes) override { missionCleans << bytes; }
+  struct CleanTotal {
+    bool toTrash;
+    qint64 removed;
+    qint64 failed;
+    qint64 bytes;
+  };
+  QList<CleanTotal> cleanTotals;
+  void logCleanTotal(bool toTrash, qint64 removed, qint64 failed, qint64 bytes) override {
+    cleanTotals << CleanTotal{toTrash, removed, failed, bytes};
+  }
   int healthScore() const override { return score; }
   QList<HealthSubScore> healthSubScores() const override { return subScores; }
   void updateHealthScore(int newScore, const QList<HealthSubScore>& subs) override {

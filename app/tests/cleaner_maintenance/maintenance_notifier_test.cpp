@@ -212,18 +212,27 @@ TEST_F(MaintenanceFlow, TheCoreEmptiesTheTrashAndSaysWhichStayed) {
     QString english;
     QString german;
   } cases[] = {
-      {EmptyTrashData(9, {"/h/Trash/files/a", "/v/.Trash-1000/files/b"}, {}, {}), true,
-       "Trash emptied", "Papierkorb geleert"},
-      {EmptyTrashData(0, {"/h/Trash/files/a"},
+      {EmptyTrashData(9, {"/h/Trash/files/a", "/v/.Trash-1000/files/b"}, {}, {}, {}), true,
+       "Trash emptied: 9 B freed", "Papierkorb geleert: 9 B freigegeben"},
+      {EmptyTrashData(0, {}, {}, {}, {}), true, "Trash already empty", "Papierkorb bereits leer"},
+      {EmptyTrashData(2048, {"/h/Trash/files/a"},
                       {"/v/.Trash-1000/files is a link or not a folder: nothing in it was removed"},
-                      {"/v/.Trash-1000"}),
+                      {"/v/.Trash-1000"}, {"linkOrNotFolder"}),
        false,
-       "Not emptied: /v/.Trash-1000 (/v/.Trash-1000/files is a link or not a folder: nothing in "
-       "it was removed)",
-       "Nicht geleert: /v/.Trash-1000 (/v/.Trash-1000/files is a link or not a folder: nothing "
-       "in it was removed)"},
-      {EmptyTrashData(0, {}, {"Task panicked"}, {}), false, "Failed: Task panicked",
-       "Fehlgeschlagen: Task panicked"},
+       "Not emptied: /v/.Trash-1000 is a link or not a folder, so nothing in it was removed. "
+       "2.0 KB freed.",
+       "Nicht geleert: /v/.Trash-1000 ist eine Verknüpfung oder kein Ordner, daher wurde nichts "
+       "darin entfernt. 2.0 KB freigegeben."},
+      {EmptyTrashData(0, {}, {"/h/Trash/files/a: Device or resource busy"}, {"/h/Trash"},
+                      {"entriesLeft"}),
+       false,
+       "Not emptied entirely: some items in /h/Trash could not be removed. The Tarvo log names "
+       "each.",
+       "Nicht vollständig geleert: Einige Elemente in /h/Trash ließen sich nicht entfernen. Das "
+       "Tarvo-Protokoll nennt jedes."},
+      {EmptyTrashData(0, {}, {"Task panicked"}, {}, {}), false,
+       "The Trash could not be emptied. The Tarvo log has the reason.",
+       "Der Papierkorb ließ sich nicht leeren. Das Tarvo-Protokoll nennt den Grund."},
   };
   for (const auto& c : cases) {
     answer = c.emptied;
@@ -233,10 +242,14 @@ TEST_F(MaintenanceFlow, TheCoreEmptiesTheTrashAndSaysWhichStayed) {
     EXPECT_EQ(map.value("success").toBool(), c.success);
     const auto result = MaintenanceResult::fromMap(map);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->text(*en, QStringLiteral("linux")), c.english);
-    EXPECT_EQ(result->text(*de, QStringLiteral("linux")), c.german);
+    // A path in the sentence may break after each '/' (a zero-width space there).
+    const auto read = [](const std::optional<QString>& text) {
+      return text.value_or(QString()).remove(QChar(0x200B));
+    };
+    EXPECT_EQ(read(result->text(*en, QStringLiteral("linux"))), c.english);
+    EXPECT_EQ(read(result->text(*de, QStringLiteral("linux"))), c.german);
   }
-  EXPECT_EQ(emptied, 3);
+  EXPECT_EQ(emptied, 5);
   EXPECT_EQ(hostChannel.calls, QStringList{"clear_clipboard"});  // the host emptied nothing
 }
 

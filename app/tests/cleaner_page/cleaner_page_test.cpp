@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 #include "cleaner_flow/fakes.h"
 #include "cleaner_maintenance/fakes.h"
@@ -125,6 +126,7 @@ class CleanerPage : public zt::test::ShellViewTest {
       return CleanableSizes{{MaintenanceActionType::cleanPackageCache, 734003200},
                             {MaintenanceActionType::removeOldSnaps, 0}};
     };
+    services.cloudCaches = [this](int) { return readyFuture(cloudFiles); };
     services.scanBrowserData = [this] { return readyFuture(browserData); };
     services.processNames = [this] { return readyFuture(processes); };
     services.foldersInUse = [] { return QStringList(); };
@@ -225,6 +227,7 @@ class CleanerPage : public zt::test::ShellViewTest {
   std::unique_ptr<records::MissionRecordNotifier> mission;
   QStringList trashOpenedFor;
   testing::FakeMaintenanceChannel* maintenanceChannel = nullptr;
+  QList<JunkFile> cloudFiles;
   BrowserScanResult browserData;
   QStringList processes{QStringLiteral("bash")};
   std::shared_ptr<QPromise<QList<IdleProjectData>>> projectGate;
@@ -440,7 +443,9 @@ TEST_F(CleanerPage, TheMaintenanceTabRunsActionsWithPicturesOfEveryState) {
   picture(QStringLiteral("maintenance-success"));
   clock->advance(3s);
   pump();
-  EXPECT_EQ(statusText("clear_clipboard"), QStringLiteral("Last: just now"));
+  // The reply stays beside the time of the run.
+  EXPECT_EQ(statusText("clear_clipboard"),
+            QStringLiteral("Last: just now · Clipboard cleared (xsel)"));
 
   // The temporary files are removed for good: the card asks first.
   click(QStringLiteral("cleaner.maintenance.clear_temp_files.run"));
@@ -472,29 +477,37 @@ TEST_F(CleanerPage, TheMaintenanceTabRunsActionsWithPicturesOfEveryState) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
-// Empty Trash reads "Trash emptied" only when every trash folder was emptied; else the card
-// names the ones that stayed and why.
+// Empty Trash reads "Trash emptied" only when every trash folder was emptied, with what it
+// freed; else the card names the ones that stayed and why, in the user's language, whole. The
+// reply stays on the card after the run.
 TEST_F(CleanerPage, EmptyTrashSaysWhetherEveryTrashWasEmptied) {
+  using namespace std::chrono_literals;
   click(QStringLiteral("section-tab-cleaner.tab.maintenance"));
   ASSERT_TRUE(pumpUntil(
       [&] { return find(QStringLiteral("cleaner.maintenance.empty_trash.run")) != nullptr; }));
+  // Read as shown, without the zero-width spaces that let the path break after a '/'.
   auto statusText = [&] {
     QQuickItem* label = find(QStringLiteral("cleaner.maintenance.empty_trash.statusText"));
-    return label ? label->property("text").toString() : QString();
+    return label ? label->property("text").toString().remove(QChar(0x200B)) : QString();
   };
+  const QString stayed =
+      QStringLiteral("/media/ada/Backup-Disk-2024-Photos-and-Documents/.Trash-1000");
   const struct {
     EmptyTrashData emptied;
-    QString text;
+    QString english;
+    QString portuguese;
     QString picture;
   } runs[] = {
-      {EmptyTrashData(4096, {"/home/ada/.local/share/Trash/files/old.txt"}, {}, {}),
-       "Trash emptied", "maintenance-trash-emptied"},
-      {EmptyTrashData(0, {},
-                      {"/media/ada/USB/.Trash-1000/files is a link or not a folder: nothing in "
-                       "it was removed"},
-                      {"/media/ada/USB/.Trash-1000"}),
-       "Not emptied: /media/ada/USB/.Trash-1000 (/media/ada/USB/.Trash-1000/files is a link or "
-       "not a folder: nothing in it was removed)",
+      {EmptyTrashData(4096, {"/home/ada/.local/share/Trash/files/old.txt"}, {}, {}, {}),
+       "Trash emptied: 4.0 KB freed", "Lixo esvaziado: 4,0 KB libertados",
+       "maintenance-trash-emptied"},
+      {EmptyTrashData(1024, {"/home/ada/.local/share/Trash/files/old.txt"},
+                      {stayed + "/files is a link or not a folder: nothing in it was removed"},
+                      {stayed}, {"linkOrNotFolder"}),
+       "Not emptied: " + stayed +
+           " is a link or not a folder, so nothing in it was removed. 1.0 KB freed.",
+       "Não esvaziado: " + stayed +
+           " é uma ligação ou não é uma pasta, por isso nada nele foi removido. 1,0 KB libertados.",
        "maintenance-trash-not-emptied"},
   };
   for (const auto& run : runs) {
@@ -506,8 +519,27 @@ TEST_F(CleanerPage, EmptyTrashSaysWhetherEveryTrashWasEmptied) {
     maintenanceChannel->reply(QStringLiteral("empty_trash"), emptyTrashReply(run.emptied));
     testing::settle();
     pump();
-    EXPECT_EQ(statusText(), run.text);
-    picture(run.picture);
+    EXPECT_EQ(statusText(), run.english);
+    LocalizationScope::shared().setExplicitLanguage(QStringLiteral("pt"));
+    pump();
+    EXPECT_EQ(statusText(), run.portuguese);
+    LocalizationScope::shared().setExplicitLanguage(QString());
+    pump();
+    // In the small window scrolled to the card, as a user there scrolls to it.
+    const auto scrollToTheCard = [&] {
+      QQuickItem* grid = find(QStringLiteral("cleaner.maintenance.grid"));
+      QQuickItem* card = find(QStringLiteral("cleaner.maintenance.empty_trash"));
+      ASSERT_TRUE(grid && card);
+      auto* content = grid->property("contentItem").value<QQuickItem*>();
+      grid->setProperty("contentY", card->mapToItem(content, QPointF()).y());
+      pump();
+    };
+    zt::test::pictureInBothThemes(*view, QStringLiteral("cleaner"), run.picture);
+    zt::test::lookInSmallWindow(*view, QStringLiteral("cleaner"), run.picture, scrollToTheCard);
+    // What was freed is still there once the moment has passed.
+    clock->advance(3s);
+    pump();
+    EXPECT_TRUE(statusText().contains(run.english)) << statusText().toStdString();
   }
   // The one warning is the log's line of the trash that stayed.
   ASSERT_EQ(zt::test::collectedWarnings().size(), 1) << zt::test::warningText();
@@ -637,6 +669,48 @@ QRectF sceneRect(QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// In the smallest window, ticking the last of several idle projects brings the footer and
+// leaves the list where it was: the row stays under the pointer, the next click lands on it.
+TEST_F(CleanerPage, TickingTheLastProjectKeepsTheListWhereItWas) {
+  view->resize(QSize(900, 600));
+  pump();
+  click(QStringLiteral("section-tab-cleaner.tab.projects"));
+  click(QStringLiteral("cleaner.projects.addFolder"));
+  ASSERT_TRUE(pumpUntil([&] { return projectGate != nullptr; }));
+  const quint64 idle = static_cast<quint64>(QDateTime::currentSecsSinceEpoch() - 40 * 86400);
+  QList<IdleProjectData> projects;
+  for (const char* name : {"engine", "site", "notebook", "api", "mobile", "docs", "cli"}) {
+    const QString path = QStringLiteral("/home/ada/code/") + QLatin1String(name);
+    projects << IdleProjectData(
+        path, {QStringLiteral("node")},
+        {ProjectOutputData(path + QStringLiteral("/node_modules"), 104857600)}, 104857600, idle);
+  }
+  projectGate->addResult(projects);
+  projectGate->finish();
+  ASSERT_TRUE(pumpUntil([&] { return !scope().projectsNotifier()->state().isScanning; }));
+  pump();
+  QQuickItem* list = find(QStringLiteral("cleaner.projects.list"));
+  ASSERT_NE(list, nullptr);
+  // Scrolled to the end as the wheel would: the rows are measured as they come into view.
+  for (int i = 0; i < 3; ++i) {
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    pump();
+  }
+  const qreal scrolled = list->property("contentY").toReal();
+  ASSERT_GT(scrolled, 0);
+  const QString last = QStringLiteral("cleaner.projects.row./home/ada/code/cli");
+  clickWithMouse(last);  // fails when the row leaves the pointer
+  ASSERT_NE(find(QStringLiteral("cleaner.projects.footer")), nullptr);
+  EXPECT_EQ(scope().projectsNotifier()->state().selected,
+            QSet<QString>{QStringLiteral("/home/ada/code/cli")});
+  EXPECT_EQ(list->property("contentY").toReal(), scrolled);
+  clickWithMouse(last);  // the next click lands on the same row: it is ticked off again
+  EXPECT_TRUE(scope().projectsNotifier()->state().selected.isEmpty());
+  clickWithMouse(last);
+  picture(QStringLiteral("projects-last-ticked-900x600"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 // The category list's total stays whole beside or above its buttons at the default window
 // size and larger, and each file's description shows whole.
 TEST_F(CleanerPage, TheCategoryTotalStaysWholeAtEveryWindowSize) {
@@ -710,6 +784,107 @@ TEST_F(CleanerPage, ScannedInTheSmallestWindowTheActionBarHoldsItsButtons) {
   }
   picture(QStringLiteral("results-scanned-at-900x600"));
   LocalizationScope::shared().setExplicitLanguage(QString());
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+JunkFileEntry download(const char* name, quint64 size, const char* kind, const char* code) {
+  return JunkFileEntry(QStringLiteral("/home/ada/Downloads/") + QLatin1String(name), size, 0,
+                       QString(), QLatin1String(code), {QLatin1String(name)}, 1,
+                       QLatin1String(kind), {}, std::nullopt);
+}
+
+// The Downloads panel in the smallest window: its filters, then eight rows, one kind switched
+// off so that "Show all" stands beside the age choice. What lies below the panel's edge is a
+// scroll away, with the wheel too; every row comes into the window; and with every kind off
+// the notice takes the room left.
+TEST_F(CleanerPage, InTheSmallestWindowTheDownloadsPanelScrollsToEveryRow) {
+  core->scans[QStringLiteral("downloads")] = {categoryRecord(
+      QStringLiteral("downloads"),
+      {download("ubuntu-24.04-desktop-amd64.iso", 6114246656, "installer", "installer"),
+       download("zelmor-tarvo_2.1.0_amd64.deb", 48234496, "installer", "installer"),
+       download("photos-2024-holiday.zip", 912261120, "archive", "archive"),
+       download("backup-notes.tar.gz", 5242880, "archive", "archive"),
+       download("report (1).pdf", 2097152, "duplicate", "duplicateDownload"),
+       download("invoice-march.pdf", 1048576, "otherFile", "otherDownload"),
+       download("meeting-recording.mkv", 734003200, "otherFile", "otherDownload"),
+       download("project-assets", 104857600, "folder", "downloadFolder"),
+       download("large-video.mkv.part", 52428800, "incomplete", "incompleteDownload")})};
+  view->resize(QSize(900, 600));
+  pump();
+  click(QStringLiteral("cleaner.junk.scanButton"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("cleaner.junk.downloadFilterBar")) != nullptr; }));
+  scope().junkTab()->downloadFilterBar()->toggle(QStringLiteral("incomplete"));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.downloads.showAll")), nullptr);
+  picture(QStringLiteral("results-downloads-900x600"));
+
+  auto* files = qobject_cast<QQuickItem*>(find(QStringLiteral("cleaner.junk.files")));
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(files->property("count").toInt(), 8);
+  // The wheel over the panel scrolls it.
+  const QPointF over = files->mapToScene(QPointF(files->width() / 2, files->height() - 20));
+  QWheelEvent wheel(over, over, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  const qreal top = files->property("contentY").toReal();
+  QCoreApplication::sendEvent(view.get(), &wheel);
+  ASSERT_TRUE(pumpUntil([&] { return files->property("contentY").toReal() > top; }));
+  QTest::mouseMove(view.get(), QPoint(100, 590));  // the pointer leaves the panel
+  pump();
+  // Each row can be brought inside the window.
+  for (int row = 0; row < 8; ++row) {
+    QMetaObject::invokeMethod(files, "positionViewAtIndex", Q_ARG(int, row),
+                              Q_ARG(int, 2 /* ListView.Contain */));
+    pump();
+    QQuickItem* shown = nullptr;
+    QMetaObject::invokeMethod(files, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shown),
+                              Q_ARG(int, row));
+    ASSERT_NE(shown, nullptr) << row;
+    const QRectF rect = sceneRect(shown);
+    EXPECT_TRUE(sceneRect(files).adjusted(-1, -1, 1, 1).contains(rect)) << row;
+    EXPECT_TRUE(QRectF(0, 0, 900, 600).contains(rect)) << row;
+  }
+  picture(QStringLiteral("results-downloads-900x600-scrolled"));
+
+  for (const char* kind : {"installer", "archive", "duplicate", "otherFile", "folder"}) {
+    scope().junkTab()->downloadFilterBar()->toggle(QLatin1String(kind));
+    pump();
+  }
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.allFiltersOff")), nullptr);
+  picture(QStringLiteral("results-downloads-all-filters-off-900x600"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Offered files that one description would name alike, a cloud client's cached files, are
+// told apart by their names.
+TEST_F(CleanerPage, CloudCacheRowsSayWhichFileEachIs) {
+  for (const char* name : {"4f1c2a.tmp", "journal.dat", "thumbs-0012.cache", "upload-queue.bin"}) {
+    JunkFile file;
+    file.path = QStringLiteral("/home/ada/.dropbox/cache/") + QLatin1String(name);
+    file.size = 2097152;
+    file.modified = QDateTime::currentDateTime().addDays(-3);
+    file.description = QStringLiteral("Dropbox cache");
+    file.descriptionCode = QStringLiteral("cloudCache");
+    file.descriptionArgs = {QStringLiteral("Dropbox")};
+    cloudFiles << file;
+  }
+  scope().scanNotifier()->setPreset(ScanPreset::deep);  // cloud storage is looked at deep only
+  scope().runScan();
+  ASSERT_TRUE(pumpUntil([&] { return scope().resultsNotifier()->hasResults(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  scope().junkTab()->categoryList()->activate(QStringLiteral("cloudStorage"));
+  pump();
+  QStringList names;
+  for (QQuickItem* row :
+       zt::test::shownNamed(view->contentItem(), QStringLiteral("cleaner.junk.fileRow.name"))) {
+    names << row->property("text").toString();
+  }
+  names.sort();
+  EXPECT_EQ(names,
+            (QStringList{"Dropbox cache · 4f1c2a.tmp", "Dropbox cache · journal.dat",
+                         "Dropbox cache · thumbs-0012.cache", "Dropbox cache · upload-queue.bin"}));
+  picture(QStringLiteral("results-cloud-caches"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -134,7 +134,7 @@ TEST_F(ProjectsFlow, ACleanKeepsWhatWasNotRemoved) {
   notifier->selectAll();
   cleanAnswer = readyFuture(CleanResultData(
       350, 3, 1, {"/src/a/.venv: busy"}, {"/src/a/target", "/src/a/build", "/src/b/node_modules"},
-      true, std::nullopt, 3));
+      true, std::nullopt, 3, {"/src/a/.venv"}));
   auto done = notifier->cleanSelected();
   ASSERT_TRUE(waitUntil([&] { return done.isFinished(); }));
   ASSERT_EQ(cleanRequests.size(), 1);

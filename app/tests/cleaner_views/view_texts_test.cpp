@@ -96,7 +96,7 @@ TEST_F(ViewTexts, SummaryCountsUpInTheUnitOfTheFreedSize) {
                         Case{3 * 1073741824LL, 3, 1, "GB returned"}}) {
     CleanState state;
     state.status = CleanStatus::complete;
-    state.summary = CleanSummary{c.freed, 1, 0, {}, {}, 0, {}, 0, {}, {}};
+    state.summary = CleanSummary{c.freed, 1, 0, {}, {}, 0, {}};
     const JunkSummaryView view = junkSummaryView(state, std::nullopt, context);
     EXPECT_DOUBLE_EQ(view.countTarget, c.target) << c.freed;
     EXPECT_EQ(view.decimals, c.decimals) << c.freed;
@@ -118,10 +118,7 @@ TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
                                {{C::devEnvironments, 1}},
                                1,
                                {{QStringLiteral("toolMissing"), QStringLiteral("ollama")},
-                                {QStringLiteral("toolMissing"), QStringLiteral("ollama")}},
-                               0,
-                               {},
-                               {}};
+                                {QStringLiteral("toolMissing"), QStringLiteral("ollama")}}};
   state.freeAfter = 5000;
   records::MissionRecord record;
   record.reclaimedBytes = 4096;
@@ -132,10 +129,10 @@ TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
   EXPECT_EQ(view.lines[0],
             QStringLiteral("Removed by its own tool: 1 item. Its space is free now."));
   EXPECT_TRUE(view.lines[1].startsWith(QStringLiteral("ollama was not found")));
-  EXPECT_EQ(view.lines[2], QStringLiteral("1 file could not be deleted"));
+  EXPECT_EQ(view.lines[2], QStringLiteral("1 item could not be removed"));
   ASSERT_EQ(view.rows.size(), 2);
   EXPECT_EQ(view.rows[0].label, QStringLiteral("Dev Environments"));  // equal bytes keep order
-  EXPECT_EQ(view.rows[1].files, QStringLiteral("0 files"));
+  EXPECT_EQ(view.rows[1].files, QStringLiteral("0 items"));
   ASSERT_EQ(view.tiles.size(), 2);
   EXPECT_EQ(view.tiles[0].note, QString());
   EXPECT_EQ(view.tiles[1].value, QStringLiteral("4.0 KB"));
@@ -203,23 +200,22 @@ TEST_F(ViewTexts, BrowsersConfirmationSaysWhereTheItemsGo) {
   EXPECT_FALSE(browsersConfirmView(browsers, true, context).body.contains(u"Recycle Bin"));
 }
 
-// After the clean the files are counted, those inside folders included.
-TEST_F(ViewTexts, SummaryCountsTheFilesThatWent) {
+// After the clean the items are counted as they were picked: a folder is one, whatever it held.
+TEST_F(ViewTexts, SummaryCountsTheItemsThatWent) {
   CleanState state;
   state.status = CleanStatus::complete;
   state.toTrash = false;
-  state.summary = CleanSummary{
-      23278387, 1, 0, {{C::userCache, 23278387}}, {{C::userCache, 300000}}, 0, {}, 300000, {}, {}};
+  state.summary =
+      CleanSummary{23278387, 1, 0, {{C::userCache, 23278387}}, {{C::userCache, 1}}, 0, {}};
   const JunkSummaryView view = junkSummaryView(state, std::nullopt, context);
   ASSERT_FALSE(view.lines.isEmpty());
-  EXPECT_EQ(view.lines[0], QStringLiteral("Deleted for good: 300000 files."));
+  EXPECT_EQ(view.lines[0], QStringLiteral("Deleted for good: 1 item."));
   ASSERT_EQ(view.rows.size(), 1);
-  EXPECT_EQ(view.rows[0].files, QStringLiteral("300000 files"));
+  EXPECT_EQ(view.rows[0].files, QStringLiteral("1 item"));
 
   state.status = CleanStatus::cancelled;
-  state.summary = CleanSummary{9311354, 0, 0, {{C::userCache, 9311354}}, {}, 0, {}, 120000, {}, {}};
-  EXPECT_EQ(cleanSummaryCardView(state, context).deletedText,
-            QStringLiteral("120000 files deleted"));
+  state.summary = CleanSummary{9311354, 0, 0, {{C::userCache, 9311354}}, {}, 0, {}};
+  EXPECT_EQ(cleanSummaryCardView(state, context).deletedText, QStringLiteral("0 items removed"));
 }
 
 TEST_F(ViewTexts, IdleFootLineNamesTheLastCleanAndWhatTheDepthLeavesOut) {
@@ -338,7 +334,7 @@ TEST_F(ViewTexts, SummaryCardOfAStoppedCleanThatFreedNothing) {
   clean.summary = CleanSummary{};
   CleanSummaryCardView view = cleanSummaryCardView(clean, context);
   EXPECT_EQ(view.freedText, QStringLiteral("Freed 0 B"));
-  EXPECT_EQ(view.deletedText, QStringLiteral("0 files deleted"));
+  EXPECT_EQ(view.deletedText, QStringLiteral("0 items removed"));
   EXPECT_TRUE(view.rows.isEmpty());
   EXPECT_TRUE(view.alertText.isEmpty());
 

@@ -30,6 +30,20 @@ TEST(DeletionLog, AnEmptyRecordStillSaysWhatHappened) {
   EXPECT_EQ(log.lines, QStringList{"INFO [Cleaner] Clean: 0 removed (to the Trash), 0 failed"});
 }
 
+// A clean of several batches closes with what the whole of it freed and the items, as they
+// were picked, that went and that stayed.
+TEST(DeletionLog, ACleanClosesWithItsItemsAndWhatItFreed) {
+  LogCapture log;
+  DeletionLog::recordCleanTotal("Junk clean", "Cleaner", true, 6, 1, 380);
+  DeletionLog::recordCleanTotal("Junk clean", "Cleaner", false, 0, 0, 0);
+  EXPECT_EQ(
+      log.lines,
+      (QStringList{"INFO [Cleaner] Junk clean: 6 items removed (to the Trash), 1 not removed, "
+                   "380 bytes freed",
+                   "INFO [Cleaner] Junk clean: 0 items removed (permanently), 0 not removed, "
+                   "0 bytes freed"}));
+}
+
 // An uninstall says what was done: the package its tool removed, and the leftovers moved;
 // the application's entry (here a -common package's, still there) is never "moved".
 TEST(DeletionLog, AnUninstallNamesThePackageAndTheToolThatRemovedIt) {

@@ -56,7 +56,7 @@ class Pending {
 
 inline CleanResultData cleanResult(quint32 removed, QStringList failures = {}, quint64 freed = 0) {
   return CleanResultData(freed, removed, static_cast<quint32>(failures.size()), failures, {}, true,
-                         std::nullopt, removed);
+                         std::nullopt, removed, {});
 }
 
 struct FakeFilesCore : FilesCore {

@@ -234,6 +234,8 @@ TEST_F(FilesPage, MovingAFolderWithANameOfALinkedFileSaysWhatStaysAndKeepsItCoun
   ASSERT_TRUE(pumpUntil([&] { return find("tarvo-menu-item-2") != nullptr; }));
   click("tarvo-menu-item-2");  // the menu's move to the Trash
   ASSERT_TRUE(pumpUntil([&] { return find("trashConfirmDialog.note") != nullptr; }));
+  // The button names what the dialog asks about: the move to the Trash.
+  EXPECT_EQ(find("largeFileDeleteDialog.confirm")->property("text").toString(), "Move to Trash");
   shot("disk-map-confirm-other-names");
   click("largeFileDeleteDialog.cancel");
   pump();
@@ -513,6 +515,7 @@ TEST_F(FilesPage, AFileWithOtherNamesKeepsItsRowAfterOneNameIsMoved) {
   click("largeFileRow.trash");  // the first row: the film
   ASSERT_TRUE(pumpUntil([&] { return find("trashConfirmDialog.note") != nullptr; }));
   EXPECT_TRUE(find("trashConfirmDialog.note")->isVisible());
+  EXPECT_EQ(find("largeFileDeleteDialog.confirm")->property("text").toString(), "Move to Trash");
   shot("large-files-confirm-other-names");
   click("largeFileDeleteDialog.cancel");
   pump();

@@ -256,10 +256,10 @@ TEST_F(Quarantine, DeletingAFlaggedFileGoesThroughTheCoresTrash) {
     const char* error;
   };
   const Case cases[] = {
-      {CleanResultData(10, 1, 0, {}, {"/x"}, true, std::nullopt, 1), true, nullptr},
-      {CleanResultData(0, 0, 0, {}, {}, true, std::nullopt, 0), false,
+      {CleanResultData(10, 1, 0, {}, {"/x"}, true, std::nullopt, 1, {}), true, nullptr},
+      {CleanResultData(0, 0, 0, {}, {}, true, std::nullopt, 0, {}), false,
        "Failed to delete: nothing was removed"},
-      {CleanResultData(0, 0, 1, {"/x: protected"}, {}, true, std::nullopt, 0), false,
+      {CleanResultData(0, 0, 1, {"/x: protected"}, {}, true, std::nullopt, 0, {"/x"}), false,
        "Failed to delete: /x: protected"},
   };
   for (const Case& c : cases) {

@@ -364,7 +364,7 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
   click("threatRow.delete");
   ASSERT_TRUE(pumpUntil([&] { return find("threatDeleteDialog.confirm") != nullptr; }));
   picture("malware-delete-dialog");
-  world.core.clean = CleanResultData(1, 1, 0, {}, {"/tmp/run.sh"}, true, std::nullopt, 1);
+  world.core.clean = CleanResultData(1, 1, 0, {}, {"/tmp/run.sh"}, true, std::nullopt, 1, {});
   click("threatDeleteDialog.confirm");
   ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 2; }));
   EXPECT_EQ(world.core.trashed, QStringList{"/tmp/run.sh"});

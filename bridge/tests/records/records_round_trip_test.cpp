@@ -48,7 +48,9 @@ core::ToolCommandData toolCommand() { return {"docker", "image rm", kTexts, "", 
 core::JunkFileEntry junkEntry() {
   return {kText, kMax, 0, "Cache", "", kTexts, 7, "", kTexts, toolCommand()};
 }
-core::CleanResultData cleanResult() { return {kMax, 0, 4294967295u, kTexts, {}, true, "", kMax}; }
+core::CleanResultData cleanResult() {
+  return {kMax, 0, 4294967295u, kTexts, {}, true, "", kMax, kTexts};
+}
 core::IdleProjectData idleProject() { return {kText, kTexts, {{kText, kMax}}, kMax, kMax}; }
 core::LeftoverFileData leftover() { return {kText, kMax, "cookies", 255, kText}; }
 
@@ -67,7 +69,7 @@ TEST(RecordsRoundTrip, CleanerRecords) {
   ROUND_TRIP(JunkScanProgressData, {0, "", std::nullopt, 0, 0});
   ROUND_TRIP(CleanProgressData, {kMax, 4294967295u, kText, cleanResult()});
   ROUND_TRIP(CleanProgressData, {0, 0, "", std::nullopt});
-  ROUND_TRIP(CleanResultData, {0, 0, 0, {}, {}, false, std::nullopt, 0});
+  ROUND_TRIP(CleanResultData, {0, 0, 0, {}, {}, false, std::nullopt, 0, {}});
   ROUND_TRIP(ProjectScanProgressData, {kMax, kText, std::vector{idleProject(), idleProject()}});
   ROUND_TRIP(ProjectScanProgressData, {0, "", std::vector<core::IdleProjectData>{}});
   ROUND_TRIP(ProjectScanProgressData, {0, "", std::nullopt});

@@ -105,17 +105,17 @@ class CleanRun {
     // for it; a path that cannot be reached is judged as written (and resolved), then said.
     Reach reached = reach(path);
     if (const auto root = check_.protected_system_root(path)) {
-      add_failure(deletion::protected_root_refusal_line(path, *root));
+      add_failure(path, deletion::protected_root_refusal_line(path, *root));
       return true;
     }
     if (const auto code = check_.refusal_code(path)) {
-      add_failure(deletion::refusal_line(path, *code));
+      add_failure(path, deletion::refusal_line(path, *code));
       return true;
     }
     if (!reached.target) return unreachable(path, reached);
     const auto& target = *reached.target;
     if (const auto code = check_.refusal_code(target.path())) {
-      add_failure(deletion::refusal_line(path, *code));
+      add_failure(path, deletion::refusal_line(path, *code));
       return true;
     }
     const struct stat& own = reached.own;
@@ -132,7 +132,7 @@ class CleanRun {
   }
 
   void fail(const std::string& path, const std::string& error) {
-    add_failure(helpers::shown_path(path) + ": " + error);
+    add_failure(path, helpers::shown_path(path) + ": " + error);
   }
 
   // A path that is not there is passed over; any other error is the path's failure line.
@@ -220,9 +220,10 @@ class CleanRun {
   }
 
   // Lines and removals keep the order of the paths: staged moves are settled first.
-  void add_failure(std::string line) {
+  void add_failure(const std::string& path, std::string line) {
     settle_trash_moves();
     outcome_.failures.push_back(std::move(line));
+    outcome_.failedPaths.push_back(path);
   }
 
   void removed(const std::string& path, Contents held) {

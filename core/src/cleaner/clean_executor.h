@@ -34,6 +34,8 @@ struct CleanOutcome {
   std::uint64_t freedBytes = 0;
   std::vector<std::string> failures;
   std::vector<std::string> removedPaths;
+  // The requested path of each failure line, in the same order.
+  std::vector<std::string> failedPaths;
   bool movedToTrash = false;
   std::optional<std::string> stoppedPath;
   // Entries other than folders that went, those inside removed folders included (also the

@@ -30,7 +30,8 @@ bridge::CleanResultData clean_junk_paths(std::vector<std::string> paths, bool to
                                  std::move(outcome.removedPaths),
                                  outcome.movedToTrash,
                                  std::move(outcome.stoppedPath),
-                                 outcome.removedFiles};
+                                 outcome.removedFiles,
+                                 std::move(outcome.failedPaths)};
 }
 
 std::vector<IdleProject> run_reported_project_scan(std::vector<std::string> roots,
@@ -55,7 +56,7 @@ void clean_junk_files(std::vector<std::string> paths, bool to_trash, std::uint64
         return cleaner::clean_junk_paths(std::move(paths), to_trash, state.cancelToken,
                                          clean_progress_sender(state));
       },
-      CleanResultData{0, 0, 1, {kTaskPanicked}, {}, to_trash, std::nullopt, 0},
+      CleanResultData{0, 0, 1, {kTaskPanicked}, {}, to_trash, std::nullopt, 0, {}},
       [requested](CleanResultData result, std::uint64_t) {
         const auto freed = result.freedBytes;
         return CleanProgressData{freed, requested, "", std::move(result)};
@@ -68,9 +69,10 @@ EmptyTrashData empty_trash() {
       [] {
         auto emptied = cleaner::empty_trash_folders(platform::trash().folders());
         return EmptyTrashData{emptied.freedBytes, std::move(emptied.removedPaths),
-                              std::move(emptied.failures), std::move(emptied.keptTrashes)};
+                              std::move(emptied.failures), std::move(emptied.keptTrashes),
+                              std::move(emptied.keptReasons)};
       },
-      EmptyTrashData{0, {}, {kTaskPanicked}, {}});
+      EmptyTrashData{0, {}, {kTaskPanicked}, {}, {}});
 }
 
 void scan_projects(std::vector<std::string> roots, std::uint32_t idle_days,

@@ -24,9 +24,19 @@ namespace fs = std::filesystem;
 
 constexpr std::array<const char*, 3> kTrashParts{"files", "info", "expunged"};
 
-std::string refusal_of(int error) {
-  if (error == ELOOP || error == ENOTDIR) return "is a link or not a folder";
-  return std::strerror(error);
+// Why a trash folder, or a part of it, is refused: a line for the log and a code for the
+// interface.
+struct Refusal {
+  std::string line;
+  std::string code;
+};
+
+Refusal refusal_of(const fs::path& folder, int error) {
+  const auto shown = helpers::shown_path(folder);
+  if (error == ELOOP || error == ENOTDIR)
+    return {shown + " is a link or not a folder", "linkOrNotFolder"};
+  return {shown + " " + std::strerror(error),
+          error == EACCES || error == EPERM ? "noPermission" : "notOpened"};
 }
 
 // One trash folder and its parts, opened without following a link; a refusal otherwise.
@@ -35,24 +45,23 @@ struct OpenedTrash {
   std::array<helpers::UniqueFd, kTrashParts.size()> parts;  // invalid where a part is missing
 };
 
-std::variant<OpenedTrash, std::string, std::monostate> open_trash(
-    const platform::TrashFolder& trash) {
+std::variant<OpenedTrash, Refusal, std::monostate> open_trash(const platform::TrashFolder& trash) {
   const std::array<fs::path, 1> trusted{trash.trusted};
   auto folder = helpers::open_folder_no_follow(trash.folder, trusted, O_RDONLY);
   if (!folder) {
     if (folder.error() == ENOENT) return std::monostate{};
-    return helpers::shown_path(trash.folder) + " " + refusal_of(folder.error());
+    return refusal_of(trash.folder, folder.error());
   }
   struct stat status {};
   if (::fstat(folder.value().get(), &status) != 0 || status.st_uid != ::getuid()) {
-    return helpers::shown_path(trash.folder) + " does not belong to you";
+    return Refusal{helpers::shown_path(trash.folder) + " does not belong to you", "notYours"};
   }
   OpenedTrash opened{std::move(folder.value()), {}};
   for (std::size_t i = 0; i < kTrashParts.size(); ++i) {
     opened.parts[i] = helpers::UniqueFd(::openat(opened.folder.get(), kTrashParts[i],
                                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!opened.parts[i].valid() && errno != ENOENT) {
-      return helpers::shown_path(trash.folder / kTrashParts[i]) + " " + refusal_of(errno);
+      return refusal_of(trash.folder / kTrashParts[i], errno);
     }
   }
   return opened;
@@ -89,20 +98,24 @@ class Emptying {
   void empty(const platform::TrashFolder& trash) {
     auto opened = open_trash(trash);
     if (std::holds_alternative<std::monostate>(opened)) return;
+    if (const auto* refusal = std::get_if<Refusal>(&opened)) {
+      outcome_.failures.push_back(refusal->line + ": nothing in it was removed");
+      keep(trash, refusal->code);
+      return;
+    }
     const auto failuresBefore = outcome_.failures.size();
-    if (const auto* refusal = std::get_if<std::string>(&opened)) {
-      outcome_.failures.push_back(*refusal + ": nothing in it was removed");
-    } else {
-      empty_opened(trash, std::get<OpenedTrash>(opened));
-    }
-    if (outcome_.failures.size() > failuresBefore) {
-      outcome_.keptTrashes.push_back(trash.folder.string());
-    }
+    empty_opened(trash, std::get<OpenedTrash>(opened));
+    if (outcome_.failures.size() > failuresBefore) keep(trash, "entriesLeft");
   }
 
   TrashEmptying take() { return std::move(outcome_); }
 
  private:
+  void keep(const platform::TrashFolder& trash, std::string reason) {
+    outcome_.keptTrashes.push_back(trash.folder.string());
+    outcome_.keptReasons.push_back(std::move(reason));
+  }
+
   void empty_opened(const platform::TrashFolder& trash, const OpenedTrash& opened) {
     CleanHooks hooks = hooks_;
     hooks.trusted = {trash.trusted};

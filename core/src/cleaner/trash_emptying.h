@@ -15,6 +15,10 @@ struct TrashEmptying {
   std::vector<std::string> removedPaths;  // the entries of files/ that went
   std::vector<std::string> failures;      // one line each, names shown escaped
   std::vector<std::string> keptTrashes;   // the trash folders not emptied entirely
+  // Why each of them stayed, as a code the interface words: "linkOrNotFolder", "notYours",
+  // "noPermission" or "notOpened" (refused whole, nothing in it touched), or "entriesLeft"
+  // (some of its entries could not be removed).
+  std::vector<std::string> keptReasons;
 };
 
 // Empties each trash folder for good: the entries of its files/ folder go as a clean deletes

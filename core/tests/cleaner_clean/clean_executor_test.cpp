@@ -113,6 +113,9 @@ TEST_F(CleanExecutorTest, ProtectedRootsAreRefusedHoweverTheyAreReached) {
   EXPECT_TRUE(outcome.failures[2].starts_with("Blocked: " + path("to-usr") + " ("));
   EXPECT_TRUE(outcome.failures[3].starts_with("Blocked: relative/x ("));
   EXPECT_TRUE(outcome.failures[4].starts_with("Blocked: / ("));
+  // Each line's path, as requested, for a caller that counts what it asked for.
+  EXPECT_EQ(outcome.failedPaths,
+            (std::vector<std::string>{"/usr/share", dotted, path("to-usr"), "relative/x", "/"}));
   EXPECT_TRUE(outcome.removedPaths.empty());
   EXPECT_TRUE(fs::is_symlink(dir_.path() / "to-usr"));
   EXPECT_TRUE(fs::exists("/usr/share"));
@@ -253,8 +256,10 @@ TEST_F(CleanExecutorTest, OnlyAMissingPathIsSilent) {
       EXPECT_TRUE(outcome.removedPaths.empty()) << c.path;
       if (c.error) {
         EXPECT_EQ(outcome.failures, std::vector<std::string>{c.path + ": " + *c.error}) << c.path;
+        EXPECT_EQ(outcome.failedPaths, std::vector<std::string>{c.path});
       } else {
         EXPECT_TRUE(outcome.failures.empty()) << c.path << ": " << joined(outcome.failures);
+        EXPECT_TRUE(outcome.failedPaths.empty());
       }
     }
   }

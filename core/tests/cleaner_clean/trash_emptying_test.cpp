@@ -94,6 +94,7 @@ TEST_F(TrashEmptyingTest, EntriesGoWithTheirRecordsAndWhatStaysIsSaid) {
   EXPECT_EQ(emptied.failures, std::vector<std::string>{(trash / "files/stuck.txt").string() + ": " +
                                                        std::strerror(EBUSY)});
   EXPECT_EQ(emptied.keptTrashes, std::vector<std::string>{trash.string()});
+  EXPECT_EQ(emptied.keptReasons, std::vector<std::string>{"entriesLeft"});
   EXPECT_EQ(names_in(trash / "files"), std::vector<std::string>{"stuck.txt"});
   EXPECT_EQ(names_in(trash / "info"), std::vector<std::string>{"stuck.txt.trashinfo"});
   EXPECT_TRUE(names_in(trash / "expunged").empty());
@@ -118,13 +119,16 @@ TEST_F(TrashEmptyingTest, ATrashThatIsALinkOrSomeoneElsesStaysWhole) {
   std::vector<std::string> failures{linked.string() +
                                     " is a link or not a folder: nothing in it was removed"};
   std::vector<std::string> kept{linked.string()};
+  std::vector<std::string> reasons{"linkOrNotFolder"};
   if (chowned) {
     failures.push_back(others.string() + " does not belong to you: nothing in it was removed");
     kept.push_back(others.string());
+    reasons.push_back("notYours");
     EXPECT_EQ(names_in(others / "files"), std::vector<std::string>{"entry.txt"});
   }
   EXPECT_EQ(emptied.failures, failures);
   EXPECT_EQ(emptied.keptTrashes, kept);
+  EXPECT_EQ(emptied.keptReasons, reasons);
   EXPECT_EQ(digest(dir_.path() / "outside/keep/precious.txt"), precious_);
 }
 
@@ -147,6 +151,7 @@ TEST_F(TrashEmptyingTest, AFilesOrInfoFolderThatIsALinkIsRefusedAndNothingOutsid
               std::vector<std::string>{(trash / part).string() +
                                        " is a link or not a folder: nothing in it was removed"});
     EXPECT_EQ(emptied.keptTrashes, std::vector<std::string>{trash.string()});
+    EXPECT_EQ(emptied.keptReasons, std::vector<std::string>{"linkOrNotFolder"});
     EXPECT_TRUE(emptied.removedPaths.empty());
     EXPECT_EQ(digest(elsewhere), kept);
     EXPECT_EQ(digest(inside), insideDigest);

@@ -5,6 +5,7 @@
 
 #include "core/native/reply_fields.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -56,14 +57,19 @@ QString codedText(MaintenanceResultCode code, const MaintenanceResult& result,
     case C::clipboardHeldByXclip:
       return l10n.maintResult_clipboardHeldByXclip();
     case C::trashEmptied:
-      return l10n.maintResult_trashEmptied(platform);
+      return result.bytes ? l10n.maintResult_trashEmptiedFreed(platform, formatBytes(*result.bytes))
+                          : l10n.maintResult_trashEmptied(platform);
     case C::trashAlreadyEmpty:
       return l10n.maintResult_trashAlreadyEmpty(platform);
-    case C::trashNotEmptied:
-      if (!result.arg) {
-        return result.detail ? l10n.maintResult_failed(*result.detail) : l10n.common_error();
+    case C::trashNotEmptied: {
+      // Without a folder that stayed the whole run failed: no reason to name.
+      const QString reason = result.arg ? result.detail.value_or(QString()) : QString();
+      QString text = l10n.maintResult_trashNotEmptied(wrappablePath(arg), reason);
+      if (result.bytes.value_or(0) > 0) {
+        text += QLatin1Char(' ') + l10n.maintResult_freedAlso(formatBytes(*result.bytes));
       }
-      return l10n.maintResult_trashNotEmptied(arg, result.detail.value_or(QString()));
+      return text;
+    }
     case C::tempFilesCleared:
       return l10n.maintResult_tempFilesCleared();
     case C::tempItemsCleared:
@@ -159,6 +165,7 @@ std::optional<MaintenanceResult> MaintenanceResult::fromMap(const QVariantMap& r
   result.skipped = native::truncatedNumber(reply.value(QStringLiteral("skipped"))).value_or(0);
   result.notRemoved =
       native::truncatedNumber(reply.value(QStringLiteral("notRemoved"))).value_or(0);
+  result.bytes = native::truncatedNumber(reply.value(QStringLiteral("bytes")));
   return result;
 }
 

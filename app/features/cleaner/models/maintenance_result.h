@@ -22,7 +22,8 @@ enum class MaintenanceResultCode {
   clipboardHeldByXclip,
   trashEmptied,
   trashAlreadyEmpty,
-  // Some trash folder stayed full: which ones (arg) and the first reason (detail).
+  // Some trash folder stayed full: which ones (arg) and the first one's reason code (detail:
+  // "linkOrNotFolder", "notYours", "noPermission", "notOpened" or "entriesLeft").
   trashNotEmptied,
   tempFilesCleared,
   tempItemsCleared,
@@ -72,6 +73,8 @@ struct MaintenanceResult {
   std::optional<QString> detail;
   qint64 skipped = 0;
   qint64 notRemoved = 0;
+  // What the run freed on the disk, where it tells ("bytes").
+  std::optional<qint64> bytes;
 
   // Reads a reply map. Code, arg and detail count only when they are texts that are not
   // blank (kept trimmed); numbers are truncated, anything else is absent. A "success"

@@ -98,11 +98,24 @@ BrowsersTabView browsersTabView(const BrowserCleanState& state, const ViewContex
   view.emptyTitle = l10n.cleaner_browsersEmptyTitle();
   view.emptyHint = l10n.cleaner_browsersEmptyHint();
   view.showFooter = !state.selectedItems.isEmpty();
-  view.selectedSummary = l10n.cleaner_browsersSelectedSummary(
-      countArgument(state.selectedItems.size()), formatBytes(state.selectedSize()));
+  // One figure for the footer, the button and the confirmation: what a clean takes, which
+  // leaves out what an open browser holds.
+  const int cleanable = countArgument(state.cleanableCount());
+  const QString cleanableSize = formatBytes(state.cleanableSize());
+  const QList<BrowserKind> skipped = state.skippedBrowsers();
+  if (skipped.isEmpty()) {
+    view.selectedSummary = l10n.cleaner_browsersSelectedSummary(cleanable, cleanableSize);
+  } else {
+    view.selectedSummary = l10n.cleaner_browsersCleanableSummary(
+        cleanable, countArgument(state.selectedItems.size()), cleanableSize);
+    QStringList names;
+    for (BrowserKind browser : skipped) names << browserDisplayName(browser);
+    view.skippedText = l10n.cleaner_browsersSkippedOpen(names.join(QStringLiteral(", ")));
+  }
   view.cleaning = state.isCleaning;
-  view.cleanLabel = state.isCleaning ? l10n.cleaner_cleaningShort()
-                                     : l10n.cleaner_cleanSize(formatBytes(state.cleanableSize()));
+  view.canClean = !state.isCleaning && cleanable > 0;
+  view.cleanLabel =
+      state.isCleaning ? l10n.cleaner_cleaningShort() : l10n.cleaner_cleanSize(cleanableSize);
   return view;
 }
 

@@ -85,8 +85,14 @@ struct BrowsersTabView {
   Q_PROPERTY(QString emptyHint MEMBER emptyHint)
   Q_PROPERTY(QList<zt::app::cleaner::BrowserCardView> cards MEMBER cards)
   Q_PROPERTY(bool showFooter MEMBER showFooter)
+  // What a clean takes of the selection: the same count and size as the button and the
+  // confirmation.
   Q_PROPERTY(QString selectedSummary MEMBER selectedSummary)
+  // The open browsers whose selected items a clean leaves out; "" when none is.
+  Q_PROPERTY(QString skippedText MEMBER skippedText)
   Q_PROPERTY(bool cleaning MEMBER cleaning)
+  // The clean button works while something of the selection can be cleaned.
+  Q_PROPERTY(bool canClean MEMBER canClean)
   Q_PROPERTY(QString cleanLabel MEMBER cleanLabel)
 
  public:
@@ -108,7 +114,9 @@ struct BrowsersTabView {
   QList<BrowserCardView> cards;
   bool showFooter = false;
   QString selectedSummary;
+  QString skippedText;
   bool cleaning = false;
+  bool canClean = false;
   QString cleanLabel;
 };
 

@@ -16,15 +16,13 @@ CleanSummaryCardView cleanSummaryCardView(const CleanState& clean, const ViewCon
   view.failureBody = clean.errorMessage ? l10n.cleaner_cleanFailedDetail(*clean.errorMessage)
                                         : l10n.cleaner_cleanFailed();
   view.freedText = l10n.cleaner_freed(formatBytes(summary.freedBytes));
-  const RemovedTally removed = removedTally(summary);
-  view.deletedText = removed.items ? l10n.cleaner_removedItemCount(countArgument(removed.count))
-                                   : l10n.cleaner_deletedCount(countArgument(removed.count));
+  view.deletedText = l10n.cleaner_removedItemCount(countArgument(summary.itemsRemoved()));
   for (const auto& [category, bytes] : summary.bytesByCategory) {
     view.rows << CleanSummaryCardRow{categoryIcon(category), categoryLabel(category, context),
                                      formatBytes(bytes)};
   }
   if (summary.failedCount > 0) {
-    view.alertText = l10n.cleaner_filesNotDeleted(countArgument(summary.failedCount));
+    view.alertText = l10n.cleaner_itemsNotRemoved(countArgument(summary.failedCount));
   }
   view.doneLabel = l10n.common_done();
   return view;

@@ -69,7 +69,7 @@ CleanerScope::CleanerScope(CleanerServices services, QObject* parent)
     emit cleanChanged();
     emit maintenanceTab_->changed();
     emit browsersTab_->changed();
-    emit projectsTab_->changed();
+    projectsTab_->refresh();
   });
 }
 

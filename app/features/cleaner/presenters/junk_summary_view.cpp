@@ -22,10 +22,9 @@ QStringList summaryLines(const CleanState& clean, const CleanSummary& summary,
   QStringList lines;
   // A clean of command removals alone says nothing about files.
   if (!(summary.removedCount < 1 && summary.toolRemovals != 0)) {
-    // The files that went: a folder counts the files it held.
-    const QString files = l10n.cleaner_fileCount(countArgument(summary.removedFiles));
-    lines << (clean.toTrash ? l10n.cleaner_summaryTrash(context.platform, files)
-                            : l10n.cleaner_summaryDelete(files));
+    const QString items = l10n.cleaner_itemCount(countArgument(summary.removedCount));
+    lines << (clean.toTrash ? l10n.cleaner_summaryTrash(context.platform, items)
+                            : l10n.cleaner_summaryDelete(items));
   }
   if (summary.toolRemovals > 0) {
     lines << l10n.cleaner_summaryToolRemovals(countArgument(summary.toolRemovals));
@@ -36,8 +35,8 @@ QStringList summaryLines(const CleanState& clean, const CleanSummary& summary,
     seen << failure;
     lines << l10n.cleaner_toolFailure(failure.code, failure.tool);
   }
-  const qint64 fileFailures = summary.failedCount - summary.toolFailures.size();
-  if (fileFailures > 0) lines << l10n.cleaner_filesNotDeleted(countArgument(fileFailures));
+  const qint64 itemFailures = summary.failedCount - summary.toolFailures.size();
+  if (itemFailures > 0) lines << l10n.cleaner_itemsNotRemoved(countArgument(itemFailures));
   return lines;
 }
 
@@ -47,12 +46,10 @@ QList<JunkSummaryRow> categoryRows(const CleanSummary& summary, const ViewContex
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   QList<JunkSummaryRow> rows;
   for (const auto& [category, bytes] : sorted) {
-    const RemovedTally removed = removedTallyIn(summary, category);
-    rows << JunkSummaryRow{categoryLabel(category, context),
-                           removed.items
-                               ? context.l10n.cleaner_itemCount(countArgument(removed.count))
-                               : context.l10n.cleaner_fileCount(countArgument(removed.count)),
-                           formatBytes(bytes)};
+    rows << JunkSummaryRow{
+        categoryLabel(category, context),
+        context.l10n.cleaner_itemCount(countArgument(totalIn(summary.removedByCategory, category))),
+        formatBytes(bytes)};
   }
   return rows;
 }

@@ -21,21 +21,28 @@ void describeStatus(MaintenanceCardView& card, MaintenanceActionType action,
       card.statusText = state.resultText(l10n, context.platform).value_or(l10n.common_done());
       card.statusIcon = kit::ZmGlyph::CheckCircle2;
       card.statusTone = static_cast<int>(MaintenanceTone::positive);
-      card.statusTooltip = card.statusText;
       return;
     case ActionStatus::error:
       card.statusText =
           state.errorText(l10n, action, context.platform).value_or(l10n.common_error());
       card.statusIcon = kit::ZmGlyph::AlertOctagon;
       card.statusTone = static_cast<int>(MaintenanceTone::critical);
-      card.statusTooltip = card.statusText;
       return;
-    case ActionStatus::idle:
-      card.statusText = state.lastRun
-                            ? l10n.cleaner_maintLastRun(formatTimeAgo(
-                                  *state.lastRun, ageTextsOf(l10n), context.locale, context.now))
-                            : l10n.cleaner_maintNeverRun();
+    case ActionStatus::idle: {
+      if (!state.lastRun) {
+        card.statusText = l10n.cleaner_maintNeverRun();
+        return;
+      }
+      // The reply of this session's last run stays beside its time: what it did, what it
+      // freed.
+      const QString when =
+          formatTimeAgo(*state.lastRun, ageTextsOf(l10n), context.locale, context.now);
+      const std::optional<QString> kept =
+          state.result ? state.resultText(l10n, context.platform) : std::nullopt;
+      card.statusText =
+          kept ? l10n.cleaner_maintLastRunWith(when, *kept) : l10n.cleaner_maintLastRun(when);
       return;
+    }
   }
 }
 

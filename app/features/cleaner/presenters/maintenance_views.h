@@ -35,8 +35,6 @@ struct MaintenanceCardView {
   Q_PROPERTY(int statusIcon MEMBER statusIcon)
   // MaintenanceTone of the status line.
   Q_PROPERTY(int statusTone MEMBER statusTone)
-  // The whole line as the tooltip when it is a run's reply; "" otherwise.
-  Q_PROPERTY(QString statusTooltip MEMBER statusTooltip)
 
  public:
   int action = 0;
@@ -51,7 +49,6 @@ struct MaintenanceCardView {
   QString statusText;
   int statusIcon = 0;
   int statusTone = 0;
-  QString statusTooltip;
   bool operator==(const MaintenanceCardView&) const = default;
 };
 

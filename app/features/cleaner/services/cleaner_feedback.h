@@ -37,6 +37,10 @@ class CleanerFeedback {
   // An activity entry "clean completed" with the freed bytes; `warning` when some failed.
   virtual void addCleanActivity(qint64 freedBytes, bool warning) = 0;
   virtual void recordMissionClean(qint64 freedBytes) = 0;
+  // The deletion log's closing line of a clean: the items it removed and could not remove
+  // and the bytes it freed.
+  virtual void logCleanTotal(bool toTrash, qint64 removedItems, qint64 failedItems,
+                             qint64 freedBytes) = 0;
   virtual int healthScore() const = 0;
   virtual QList<HealthSubScore> healthSubScores() const = 0;
   virtual void updateHealthScore(int score, const QList<HealthSubScore>& subScores) = 0;

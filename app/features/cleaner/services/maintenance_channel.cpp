@@ -10,11 +10,17 @@ const QString kEmptyTrash = QStringLiteral("empty_trash");
 }  // namespace
 
 QVariantMap emptyTrashReply(const EmptyTrashData& emptied) {
+  const qint64 freed = saturatedToSigned(emptied.freedBytes());
+  const qint64 removed = emptied.removedPaths().size();
   if (emptied.failures().isEmpty()) {
+    const bool nothing = removed == 0;
     return {{QStringLiteral("success"), true},
-            {QStringLiteral("code"), QStringLiteral("trashEmptied")},
-            {QStringLiteral("message"), QStringLiteral("Trash emptied successfully")},
-            {QStringLiteral("number"), static_cast<qint64>(emptied.removedPaths().size())}};
+            {QStringLiteral("code"),
+             nothing ? QStringLiteral("trashAlreadyEmpty") : QStringLiteral("trashEmptied")},
+            {QStringLiteral("message"), nothing ? QStringLiteral("Trash already empty")
+                                                : QStringLiteral("Trash emptied successfully")},
+            {QStringLiteral("number"), removed},
+            {QStringLiteral("bytes"), freed}};
   }
   // A failure of the whole run names no trash folder: it is the reason alone.
   const QString stayed = emptied.keptTrashes().join(QStringLiteral(", "));
@@ -24,9 +30,12 @@ QVariantMap emptyTrashReply(const EmptyTrashData& emptied) {
                     {QStringLiteral("message"), QStringLiteral("Not emptied: ") +
                                                     (stayed.isEmpty() ? reason : stayed) +
                                                     QStringLiteral(" (") + reason + u')'},
-                    {QStringLiteral("detail"), reason},
-                    {QStringLiteral("number"), static_cast<qint64>(emptied.removedPaths().size())}};
+                    {QStringLiteral("number"), removed},
+                    {QStringLiteral("bytes"), freed}};
   if (!stayed.isEmpty()) reply.insert(QStringLiteral("arg"), stayed);
+  if (!emptied.keptReasons().isEmpty()) {
+    reply.insert(QStringLiteral("detail"), emptied.keptReasons().first());
+  }
   return reply;
 }
 

@@ -32,8 +32,10 @@ class NativeMaintenanceChannel final : public MaintenanceChannel {
   native::PrivilegedActionChannel channel_;
 };
 
-// The reply map of an emptied Trash: "trashEmptied" when every trash folder was emptied,
-// else "trashNotEmptied" naming the folders that stayed (arg) and the first reason (detail).
+// The reply map of an emptied Trash, with what it freed (bytes): "trashEmptied" when every
+// trash folder was emptied ("trashAlreadyEmpty" when nothing was in them), else
+// "trashNotEmptied" naming the folders that stayed (arg) and the first one's reason code
+// (detail); the English message is the log's.
 QVariantMap emptyTrashReply(const EmptyTrashData& emptied);
 
 // The maintenance actions with the Trash emptied by the core, which knows every trash folder

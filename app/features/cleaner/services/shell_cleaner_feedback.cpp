@@ -1,5 +1,6 @@
 #include "features/cleaner/services/shell_cleaner_feedback.h"
 
+#include "core/deletion_log/deletion_log.h"
 #include "core/records/activity_notifier.h"
 #include "core/records/health_score.h"
 #include "core/records/mission_record_notifier.h"
@@ -109,6 +110,12 @@ void ShellCleanerFeedback::addCleanActivity(qint64 freedBytes, bool warning) {
 
 void ShellCleanerFeedback::recordMissionClean(qint64 freedBytes) {
   services_.missionRecord.recordClean(freedBytes);
+}
+
+void ShellCleanerFeedback::logCleanTotal(bool toTrash, qint64 removedItems, qint64 failedItems,
+                                         qint64 freedBytes) {
+  DeletionLog::recordCleanTotal(QStringLiteral("Junk clean"), QStringLiteral("Cleaner"), toTrash,
+                                removedItems, failedItems, freedBytes);
 }
 
 int ShellCleanerFeedback::healthScore() const { return services_.healthScore.state().score; }

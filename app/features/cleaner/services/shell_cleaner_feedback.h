@@ -32,6 +32,8 @@ class ShellCleanerFeedback : public CleanerFeedback {
   void notify(ToastSeverity severity, ToastText text) override;
   void addCleanActivity(qint64 freedBytes, bool warning) override;
   void recordMissionClean(qint64 freedBytes) override;
+  void logCleanTotal(bool toTrash, qint64 removedItems, qint64 failedItems,
+                     qint64 freedBytes) override;
   int healthScore() const override;
   QList<HealthSubScore> healthSubScores() const override;
   void updateHealthScore(int score, const QList<HealthSubScore>& subScores) override;

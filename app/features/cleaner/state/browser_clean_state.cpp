@@ -1,5 +1,7 @@
 #include "features/cleaner/state/browser_clean_state.h"
 
+#include <algorithm>
+
 namespace zt::app::cleaner {
 
 qint64 BrowserCleanState::totalSize() const {
@@ -42,6 +44,20 @@ qint64 BrowserCleanState::cleanableSize() const {
   qint64 total = 0;
   for (const BrowserDataItem& item : cleanableItems()) total += item.size;
   return total;
+}
+
+QList<BrowserKind> BrowserCleanState::skippedBrowsers() const {
+  QList<BrowserKind> skipped;
+  if (!data) return skipped;
+  for (const auto& [browser, items] : *data) {
+    const bool leftOut = std::any_of(items.begin(), items.end(), [&](const BrowserDataItem& item) {
+      if (!selectedItems.contains(item.key())) return false;
+      return runningByProcess.contains(browser) ||
+             item.outside(foldersInUse).paths.size() < item.paths.size();
+    });
+    if (leftOut) skipped << browser;
+  }
+  return skipped;
 }
 
 }  // namespace zt::app::cleaner

@@ -31,6 +31,9 @@ struct BrowserCleanState {
   // the data of running browsers. An item with nothing left is not counted.
   int cleanableCount() const;
   qint64 cleanableSize() const;
+  // The browsers, in the order of the data, of which a selected item is left out in whole or
+  // in part because the browser was open at the last scan.
+  QList<BrowserKind> skippedBrowsers() const;
 
  private:
   QList<BrowserDataItem> cleanableItems() const;

@@ -37,20 +37,54 @@ struct CleanNotifier::Run {
   qint64 processedBytes = 0;
   qint64 failures = 0;
   qint64 removed = 0;
-  qint64 removedFiles = 0;
   qint64 toolRemovals = 0;
   CategoryTotals bytesByCategory;
   CategoryTotals removedByCategory;
-  CategoryTotals itemsByCategory;
-  CategoryTotals toolRemovalsByCategory;
   QList<ToolFailure> toolFailures;
 
   CleanSummary summary() const {
-    return CleanSummary{
-        freedBytes,   removed,      failures,     bytesByCategory, removedByCategory,
-        toolRemovals, toolFailures, removedFiles, itemsByCategory, toolRemovalsByCategory};
+    return CleanSummary{freedBytes,        removed,      failures,    bytesByCategory,
+                        removedByCategory, toolRemovals, toolFailures};
   }
 };
+
+namespace {
+
+// What became of a batch's items, each counted once as the user picked it: failed when the
+// core refused or could not remove one of its paths, else removed when one of them went. An
+// item the core did not reach (already gone, or a folder a stop left part way) is neither.
+// Failures the core could not put to a path fail every item of the batch not removed.
+struct BatchItems {
+  qint64 removed = 0;
+  qint64 failed = 0;
+};
+
+BatchItems itemsOf(const QList<JunkFile>& batch, const CleanResultData& result) {
+  const QStringList& removedList = result.removedPaths();
+  const QStringList& failedList = result.failedPaths();
+  const QSet<QString> removedPaths(removedList.begin(), removedList.end());
+  const QSet<QString> failedPaths(failedList.begin(), failedList.end());
+  const bool unplacedFailures = qsizetype(result.failedCount()) > failedList.size();
+  BatchItems items;
+  for (const JunkFile& item : batch) {
+    QStringList paths{item.path};
+    paths += item.paths;
+    const auto in = [&paths](const QSet<QString>& set) {
+      return std::any_of(paths.begin(), paths.end(),
+                         [&set](const QString& path) { return set.contains(path); });
+    };
+    if (in(failedPaths)) {
+      ++items.failed;
+    } else if (in(removedPaths)) {
+      ++items.removed;
+    } else if (unplacedFailures) {
+      ++items.failed;
+    }
+  }
+  return items;
+}
+
+}  // namespace
 
 CleanNotifier::CleanNotifier(JunkCore& core, ScanResultsNotifier& results, ScanNotifier& scan,
                              CleanerFeedback& feedback, QObject* parent)
@@ -169,6 +203,9 @@ LoopTask<> CleanNotifier::cleanFlow(std::shared_ptr<Run> run) {
 
   // A clean that fails part way keeps what it did: the partial summary, an activity
   // entry with a warning, and a rescan of the categories it touched.
+  // One summary for every place that tells of the clean: the result, the deletion log, the
+  // activity log, the mission record and the toast.
+  const CleanSummary summary = run->summary();
   CleanState next = state_;
   if (failure) {
     next.status = CleanStatus::error;
@@ -177,14 +214,16 @@ LoopTask<> CleanNotifier::cleanFlow(std::shared_ptr<Run> run) {
     next.status = stopRequested_ ? CleanStatus::cancelled : CleanStatus::complete;
     next.progress = 1.0;
   }
-  next.summary = run->summary();
+  next.summary = summary;
   next.finishedAt = QDateTime::currentDateTime();
   next.freeAfter = startupDiskFree(core_);
   publish(std::move(next));
 
-  feedback_.addCleanActivity(run->freedBytes, failure.has_value() || run->failures > 0);
-  if (!failure) feedback_.recordMissionClean(run->freedBytes);
-  announce(*run, failure);
+  feedback_.logCleanTotal(run->toTrash, summary.itemsRemoved(), summary.failedCount,
+                          summary.freedBytes);
+  feedback_.addCleanActivity(summary.freedBytes, failure.has_value() || summary.failedCount > 0);
+  if (!failure) feedback_.recordMissionClean(summary.freedBytes);
+  announce(summary, failure);
 
   CategorySet touched;
   for (const auto& [category, bytes] : run->bytesByCategory) touched.insert(category);
@@ -238,16 +277,14 @@ LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<Junk
   const CleanResultData result = co_await awaitFuture(pending);
   if (!*alive) co_return;
   const qint64 freed = saturatedToSigned(result.freedBytes());
+  const BatchItems items = itemsOf(batch, result);
   run.freedBytes += freed;
   run.processedItems += batch.size();
   run.processedBytes += batchBytes;
   addTo(run.bytesByCategory, category, freed);
-  const qint64 files = saturatedToSigned(result.removedFiles());
-  addTo(run.removedByCategory, category, files);
-  addTo(run.itemsByCategory, category, result.removedCount());
-  run.removed += result.removedCount();
-  run.removedFiles += files;
-  run.failures += result.failedCount();
+  addTo(run.removedByCategory, category, items.removed);
+  run.removed += items.removed;
+  run.failures += items.failed;
   publishTotals(run);
 }
 
@@ -264,8 +301,6 @@ LoopTask<> CleanNotifier::runCommand(Run& run, ScanCategory category, JunkFile i
   addTo(run.bytesByCategory, category, reclaimed);
   if (result.succeeded()) {
     addTo(run.removedByCategory, category, 1);
-    addTo(run.itemsByCategory, category, 1);
-    addTo(run.toolRemovalsByCategory, category, 1);
     run.toolRemovals += 1;
   } else {
     run.toolFailures.append(
@@ -277,7 +312,7 @@ LoopTask<> CleanNotifier::runCommand(Run& run, ScanCategory category, JunkFile i
   publishTotals(run);
 }
 
-void CleanNotifier::announce(const Run& run, const std::optional<QString>& failure) {
+void CleanNotifier::announce(const CleanSummary& summary, const std::optional<QString>& failure) {
   if (failure) {
     feedback_.playSound(CleanerSound::attention);
     const QString message = *failure;
@@ -287,24 +322,23 @@ void CleanNotifier::announce(const Run& run, const std::optional<QString>& failu
     return;
   }
   feedback_.playSound(CleanerSound::cleanDone);
-  const QString size = formatBytes(run.freedBytes);
-  const RemovedTally tally = removedTally(run.summary());
-  const int cleaned = saturatedToInt(static_cast<quint64>(std::max<qint64>(tally.count, 0)));
-  const bool items = tally.items;
-  const int failed = static_cast<int>(run.failures);
+  const QString size = formatBytes(summary.freedBytes);
+  const auto asCount = [](qint64 count) {
+    return saturatedToInt(static_cast<quint64>(std::max<qint64>(count, 0)));
+  };
+  const int cleaned = asCount(summary.itemsRemoved());
+  const int failed = asCount(summary.failedCount);
   if (stopRequested_) {
-    feedback_.notify(ToastSeverity::warning, [size, cleaned, items](const AppLocalizations& l10n) {
-      return items ? l10n.cleanerStoppedSummaryItems(size, cleaned)
-                   : l10n.cleanerStoppedSummary(size, cleaned);
+    feedback_.notify(ToastSeverity::warning, [size, cleaned](const AppLocalizations& l10n) {
+      return l10n.cleanerStoppedSummaryItems(size, cleaned);
     });
   } else if (failed == 0) {
-    feedback_.notify(ToastSeverity::success, [size, cleaned, items](const AppLocalizations& l10n) {
-      return items ? l10n.cleaner_toastCleanDoneItems(size, cleaned)
-                   : l10n.cleaner_toastCleanDone(size, cleaned);
+    feedback_.notify(ToastSeverity::success, [size, cleaned](const AppLocalizations& l10n) {
+      return l10n.cleaner_toastCleanDoneItems(size, cleaned);
     });
   } else {
     feedback_.notify(ToastSeverity::warning, [size, failed](const AppLocalizations& l10n) {
-      return l10n.cleaner_toastCleanPartial(size, failed);
+      return l10n.cleaner_toastCleanPartialItems(size, failed);
     });
   }
 }

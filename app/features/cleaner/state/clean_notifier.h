@@ -55,7 +55,7 @@ class CleanNotifier : public QObject {
   double progressOf(qint64 processedBytes, qint64 processedItems) const;
   void publishTotals(const Run& run);
   void publishStep(const Run& run, ScanCategory category, const QString& path);
-  void announce(const Run& run, const std::optional<QString>& failure);
+  void announce(const CleanSummary& summary, const std::optional<QString>& failure);
 
   JunkCore& core_;
   ScanResultsNotifier& results_;

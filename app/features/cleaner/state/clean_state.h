@@ -23,46 +23,29 @@ struct ToolFailure {
 // Per-category totals in the order the categories were first cleaned.
 using CategoryTotals = std::vector<std::pair<ScanCategory, qint64>>;
 
-// What a clean achieved, built once when it ends.
+// What a clean achieved, built once when it ends. Items are counted as the user picked them:
+// a folder, or an item spread over further paths, is one item, whatever it held.
 struct CleanSummary {
   qint64 freedBytes = 0;
-  qint64 removedCount = 0;  // removed paths, so an item with further paths can count more
+  qint64 removedCount = 0;  // items that went by path
+  // Items not removed: one whose path the core refused or could not remove, and each failed
+  // removal command.
   qint64 failedCount = 0;
   CategoryTotals bytesByCategory;
-  // Per category: the files that went (a folder counts the files it held) and one per
-  // successful removal command.
+  // Per category: the items that went, one per successful removal command included.
   CategoryTotals removedByCategory;
   qint64 toolRemovals = 0;
   QList<ToolFailure> toolFailures;
-  // The files that went, those inside removed folders included, also those a stopped
-  // folder deletion took before it ended.
-  qint64 removedFiles = 0;
-  // Per category: the removed paths and successful removal commands, and those commands.
-  CategoryTotals itemsByCategory;
-  CategoryTotals toolRemovalsByCategory;
+
+  // Every item that went, by path or by its own tool.
+  qint64 itemsRemoved() const { return removedCount + toolRemovals; }
 };
 
-// What a clean removed, in the words that fit it: files (a folder counts the files it held)
-// while nothing went by its own tool, whose files nobody counted; else items, a folder, a
-// path or a removal command one each.
-struct RemovedTally {
-  qint64 count = 0;
-  bool items = false;
-};
 inline qint64 totalIn(const CategoryTotals& totals, ScanCategory category) {
   for (const auto& [key, value] : totals) {
     if (key == category) return value;
   }
   return 0;
-}
-inline RemovedTally removedTally(const CleanSummary& summary) {
-  if (summary.toolRemovals == 0) return {summary.removedFiles, false};
-  return {summary.removedCount + summary.toolRemovals, true};
-}
-inline RemovedTally removedTallyIn(const CleanSummary& summary, ScanCategory category) {
-  if (totalIn(summary.toolRemovalsByCategory, category) == 0)
-    return {totalIn(summary.removedByCategory, category), false};
-  return {totalIn(summary.itemsByCategory, category), true};
 }
 
 // The junk clean as the views see it. Immutable: every change makes a new value.

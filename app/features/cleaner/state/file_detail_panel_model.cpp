@@ -4,6 +4,7 @@
 
 #include "features/cleaner/models/download_kind.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::cleaner {
@@ -380,12 +381,21 @@ void FileDetailPanelModel::refresh() {
     releaseLongGroupsBut({});
     QList<JunkFile> flat = shown;
     sortFiles(flat, sort_.mode, sort_.reversed);
+    QHash<QString, int> described;
     for (const JunkFile& file : flat) {
       FileDetailRow row;
       row.key = QStringLiteral("f:") + file.path;
       row.kind = QStringLiteral("file");
       row.file = junkFileRow(file, false, state.isFileSelected(file.path), l10n, now);
+      ++described[row.file.name];
       rows.append(row);
+    }
+    // Rows that one description would name alike (the files of one cloud client's cache)
+    // are told apart by their file names.
+    for (FileDetailRow& row : rows) {
+      if (described.value(row.file.name) > 1) {
+        row.file.name += QStringLiteral(" · ") + oneLine(fileName(row.file.path));
+      }
     }
   }
   for (const JunkNote& note : entry->notes) {

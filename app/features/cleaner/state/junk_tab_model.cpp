@@ -67,10 +67,8 @@ QString JunkTabModel::bannerText() const {
                               : l10n.cleaner_cleanFailed();
   } else if (state.status == CleanStatus::cancelled) {
     const CleanSummary summary = state.summary.value_or(CleanSummary{});
-    const RemovedTally removed = removedTally(summary);
-    const int count = saturatedToInt(quint64(std::max<qint64>(removed.count, 0)));
-    text = removed.items ? l10n.cleanerStoppedSummaryItems(formatBytes(summary.freedBytes), count)
-                         : l10n.cleanerStoppedSummary(formatBytes(summary.freedBytes), count);
+    const int count = saturatedToInt(quint64(std::max<qint64>(summary.itemsRemoved(), 0)));
+    text = l10n.cleanerStoppedSummaryItems(formatBytes(summary.freedBytes), count);
   } else {
     return {};
   }

@@ -12,7 +12,13 @@ ProjectsTabModel::ProjectsTabModel(ProjectsNotifier& projects, FolderChooser cho
       chooseFolder_(std::move(chooseFolder)),
       deleteToTrash_(std::move(deleteToTrash)),
       context_(std::move(context)) {
-  connect(&projects_, &ProjectsNotifier::stateChanged, this, &ProjectsTabModel::changed);
+  connect(&projects_, &ProjectsNotifier::stateChanged, this, &ProjectsTabModel::refresh);
+  refresh();
+}
+
+void ProjectsTabModel::refresh() {
+  rows_.setRows(view().rows);
+  emit changed();
 }
 
 void ProjectsTabModel::setShown(bool shown) {

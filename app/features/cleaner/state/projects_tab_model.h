@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "features/cleaner/presenters/project_views.h"
+#include "features/cleaner/state/project_rows_model.h"
 #include "features/cleaner/state/projects_notifier.h"
 
 namespace zt::app::cleaner {
@@ -18,6 +19,8 @@ class ProjectsTabModel : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("shared by the cleaner page; handed in from C++")
   Q_PROPERTY(zt::app::cleaner::ProjectsTabView view READ view NOTIFY changed)
+  // The rows of `view`, as the list shows them.
+  Q_PROPERTY(zt::app::cleaner::ProjectRowsModel* rows READ rows CONSTANT)
   Q_PROPERTY(
       zt::app::cleaner::TabConfirmView confirmation READ confirmation NOTIFY confirmationChanged)
 
@@ -32,6 +35,9 @@ class ProjectsTabModel : public QObject {
 
   ProjectsTabView view() const { return projectsTabView(projects_.state(), context_()); }
   TabConfirmView confirmation() const { return confirmation_; }
+  ProjectRowsModel* rows() { return &rows_; }
+  // Words the tab anew (a change of language).
+  void refresh();
 
   // The tab appears: a first scan when folders are set and nothing was scanned, failed or
   // started yet. The tab going away drops a chooser's late answer.
@@ -58,6 +64,7 @@ class ProjectsTabModel : public QObject {
   bool shown_ = false;
   int showing_ = 0;  // which showing a chooser's answer belongs to
   TabConfirmView confirmation_;
+  ProjectRowsModel rows_;
 };
 
 }  // namespace zt::app::cleaner

@@ -9,8 +9,10 @@ Item {
     property string text: ""
     property string actionText: ""
     signal showAll()
+    implicitHeight: notice.implicitHeight + 48
 
     Column {
+        id: notice
         anchors.centerIn: parent
         spacing: 10
         ZmIcon {

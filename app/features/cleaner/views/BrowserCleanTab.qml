@@ -114,14 +114,28 @@ Item {
         anchors.bottomMargin: 16
         x: 24
         width: parent.width - 48
-        height: 58
-        JunkMonoLine {
-            objectName: "cleaner.browsers.selectedSummary"
+        height: Math.max(58, footerTexts.implicitHeight + 24)
+        Column {
+            id: footerTexts
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - clean.width - 16
-            size: 12
-            tone: root.s.ink
-            text: root.view.selectedSummary
+            spacing: 4
+            JunkMonoLine {
+                objectName: "cleaner.browsers.selectedSummary"
+                width: parent.width
+                size: 12
+                tone: root.s.ink
+                text: root.view.selectedSummary
+            }
+            ZmLabel {
+                objectName: "cleaner.browsers.skipped"
+                visible: root.view.skippedText !== ""
+                width: parent.width
+                text: root.view.skippedText
+                textStyle: Zm.theme.bodySmall
+                color: Zm.theme.statusWarning
+                wrapMode: Text.Wrap
+            }
         }
         TarvoButton {
             id: clean
@@ -130,7 +144,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             kind: "filled"
             destructive: true
-            enabled: !root.view.cleaning
+            enabled: root.view.canClean
             busy: root.view.cleaning
             icon: ZmGlyph.Trash2
             text: root.view.cleanLabel

@@ -9,12 +9,15 @@ Column {
     property DownloadFilterBarModel bar
     spacing: 8
 
-    // The title and the age controls share a row when both fit, else the controls go below.
+    // The title and the age controls share a row when both fit, else the controls go below,
+    // wrapping where the panel is narrower than they are together.
     Item {
         id: header
-        readonly property bool oneRow: title.implicitWidth + 16 + controls.implicitWidth <= width
+        readonly property real controlsWidth: (showAll.visible ? showAll.implicitWidth + controls.spacing : 0)
+            + olderThan.implicitWidth + controls.spacing + olderThanChoice.implicitWidth + 1
+        readonly property bool oneRow: title.implicitWidth + 16 + controlsWidth <= width
         width: parent.width
-        height: oneRow ? 32 : 32 + controls.implicitHeight
+        height: oneRow ? Math.max(32, controls.height) : 32 + controls.height
         ZmLabel {
             id: title
             height: 32
@@ -23,35 +26,48 @@ Column {
             textStyle: Zm.theme.labelSmall
             font.weight: Font.DemiBold
         }
-        Row {
+        Flow {
             id: controls
             x: header.oneRow ? header.width - width : 0
-            y: header.oneRow ? (32 - height) / 2 : 32
+            y: header.oneRow ? (header.height - height) / 2 : 32
+            width: header.oneRow ? header.controlsWidth : header.width
             spacing: 10
             TarvoButton {
+                id: showAll
                 objectName: "cleaner.junk.downloads.showAll"
-                anchors.verticalCenter: parent.verticalCenter
                 visible: root.bar.showAllVisible
                 kind: "text"
                 text: root.bar.showAllText
                 onClicked: root.bar.showAll()
             }
-            ZmLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.bar.olderThanLabel
-                textStyle: Zm.theme.labelSmall
-            }
-            ZmIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: ZmGlyph.Info
-                size: 12
-                color: Zm.theme.textSecondary
-                HoverHandler { id: hintHover }
-                ZmToolTip { visible: hintHover.hovered; delay: 400; text: root.bar.olderThanHint }
+            // The label and its hint stay together, level with the dropdown.
+            Item {
+                id: olderThan
+                implicitWidth: olderThanRow.implicitWidth
+                width: implicitWidth
+                height: olderThanChoice.height
+                Row {
+                    id: olderThanRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10
+                    ZmLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.bar.olderThanLabel
+                        textStyle: Zm.theme.labelSmall
+                    }
+                    ZmIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: ZmGlyph.Info
+                        size: 12
+                        color: Zm.theme.textSecondary
+                        HoverHandler { id: hintHover }
+                        ZmToolTip { visible: hintHover.hovered; delay: 400; text: root.bar.olderThanHint }
+                    }
+                }
             }
             TarvoDropdown {
+                id: olderThanChoice
                 objectName: "cleaner.junk.downloads.olderThan"
-                anchors.verticalCenter: parent.verticalCenter
                 items: root.bar.olderThanOptions
                 value: root.bar.olderThanValue
                 changeable: root.bar.olderThanEnabled

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import ZmKit
 import App
 
@@ -26,123 +27,131 @@ Item {
             color: root.s.inkMuted
         }
     }
-    Column {
-        id: top
-        visible: root.panel.view === "category"
-        x: 16
-        y: 12
-        width: parent.width - 32
-        spacing: 10
-        // The sort chips beside the heading, or under it where the panel is narrow.
-        Item {
-            readonly property bool chipsBelow: width < 420
-            width: parent.width
-            height: chipsBelow ? heading.height + 8 + chips.height : Math.max(heading.height, chips.height)
-            ZmIcon {
-                id: glyph
-                anchors.verticalCenter: heading.verticalCenter
-                glyph: Cleaner.categoryIcon(root.panel.categoryId)
-                size: 18
-                color: Zm.theme.textSecondary
-            }
-            Column {
-                id: heading
-                x: glyph.width + 10
-                width: parent.width - x - (parent.chipsBelow ? 0 : chips.width + 12)
-                y: parent.chipsBelow ? 0 : (parent.height - height) / 2
-                ZmLabel {
-                    width: parent.width
-                    text: root.panel.categoryLabel
-                    textStyle: Zm.theme.titleMedium
-                    font.weight: Font.DemiBold
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-                ZmLabel {
-                    objectName: "cleaner.junk.fileCounts"
-                    width: parent.width
-                    text: root.panel.countsText
-                    textStyle: Zm.theme.bodySmall
-                    color: root.s.inkMuted
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-            }
-            Row {
-                id: chips
-                x: parent.chipsBelow ? heading.x : parent.width - width
-                y: parent.chipsBelow ? heading.height + 8 : (parent.height - height) / 2
-                spacing: 6
-                TarvoChip {
-                    id: sizeChip
-                    objectName: "cleaner.junk.sortSize"
-                    label: root.panel.sizeChipLabel
-                    selected: root.panel.sortMode === "size"
-                    icon: selected ? root.panel.sortIcon : 0
-                    onTapped: root.panel.tapSortChip("size")
-                    HoverHandler { id: sizeHover }
-                    ZmToolTip {
-                        visible: sizeHover.hovered
-                        delay: 400
-                        text: sizeChip.selected ? root.panel.sortOrderLabel : root.panel.sizeChipTooltip
-                    }
-                }
-                TarvoChip {
-                    id: ageChip
-                    objectName: "cleaner.junk.sortAge"
-                    label: root.panel.ageChipLabel
-                    selected: root.panel.sortMode === "age"
-                    icon: selected ? root.panel.sortIcon : 0
-                    onTapped: root.panel.tapSortChip("age")
-                    HoverHandler { id: ageHover }
-                    ZmToolTip {
-                        visible: ageHover.hovered
-                        delay: 400
-                        text: ageChip.selected ? root.panel.sortOrderLabel : root.panel.ageChipTooltip
-                    }
-                }
-            }
-        }
-        DownloadFilterBar {
-            width: parent.width
-            visible: root.panel.isDownloads
-            bar: Cleaner.junkTab.downloadFilterBar
-        }
-        JunkNoteList {
-            width: parent.width
-            visible: root.panel.notes.length > 0
-            notes: root.panel.notes
-        }
-    }
-    Rectangle {
-        id: divider
-        visible: root.panel.view === "category"
-        anchors.top: top.bottom
-        anchors.topMargin: 10
-        width: parent.width
-        height: 1
-        color: root.s.line
-    }
-    AllFiltersOffNotice {
-        anchors.top: divider.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        visible: root.panel.view === "category" && root.panel.allFiltersOff
-        text: root.panel.hiddenText
-        actionText: root.panel.showAllText
-        onShowAll: root.panel.showAllKinds()
-    }
+    // The heading, the downloads filter bar and the notes scroll with the files: in a small
+    // window they can take the panel's whole height, and nothing of them or of the rows may lie
+    // out of reach below its edge.
     ListView {
         id: files
         objectName: "cleaner.junk.files"
-        anchors.top: divider.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        visible: root.panel.view === "category" && !root.panel.allFiltersOff
+        anchors.fill: parent
+        visible: root.panel.view === "category"
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
         model: root.panel
+        ScrollBar.vertical: ZmScrollBar {}
+        // A panel shown from its top stays at its top when the heading grows or shrinks (a
+        // count that takes another line, "Show all" coming or going).
+        property bool atTop: true
+        onContentYChanged: atTop = contentY <= originY + 0.5
+        onOriginYChanged: if (atTop) contentY = originY
+        header: Item {
+            width: ListView.view.width
+            height: top.y + top.height + 10 + 1
+            Column {
+                id: top
+                x: 16
+                y: 12
+                width: parent.width - 32
+                spacing: 10
+                // The sort chips beside the heading, or under it where the panel is narrow.
+                Item {
+                    readonly property bool chipsBelow: width < 420
+                    width: parent.width
+                    height: chipsBelow ? heading.height + 8 + chips.height : Math.max(heading.height, chips.height)
+                    ZmIcon {
+                        id: glyph
+                        anchors.verticalCenter: heading.verticalCenter
+                        glyph: Cleaner.categoryIcon(root.panel.categoryId)
+                        size: 18
+                        color: Zm.theme.textSecondary
+                    }
+                    Column {
+                        id: heading
+                        x: glyph.width + 10
+                        width: parent.width - x - (parent.chipsBelow ? 0 : chips.width + 12)
+                        y: parent.chipsBelow ? 0 : (parent.height - height) / 2
+                        ZmLabel {
+                            width: parent.width
+                            text: root.panel.categoryLabel
+                            textStyle: Zm.theme.titleMedium
+                            font.weight: Font.DemiBold
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
+                        ZmLabel {
+                            objectName: "cleaner.junk.fileCounts"
+                            width: parent.width
+                            text: root.panel.countsText
+                            textStyle: Zm.theme.bodySmall
+                            color: root.s.inkMuted
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Row {
+                        id: chips
+                        x: parent.chipsBelow ? heading.x : parent.width - width
+                        y: parent.chipsBelow ? heading.height + 8 : (parent.height - height) / 2
+                        spacing: 6
+                        TarvoChip {
+                            id: sizeChip
+                            objectName: "cleaner.junk.sortSize"
+                            label: root.panel.sizeChipLabel
+                            selected: root.panel.sortMode === "size"
+                            icon: selected ? root.panel.sortIcon : 0
+                            onTapped: root.panel.tapSortChip("size")
+                            HoverHandler { id: sizeHover }
+                            ZmToolTip {
+                                visible: sizeHover.hovered
+                                delay: 400
+                                text: sizeChip.selected ? root.panel.sortOrderLabel : root.panel.sizeChipTooltip
+                            }
+                        }
+                        TarvoChip {
+                            id: ageChip
+                            objectName: "cleaner.junk.sortAge"
+                            label: root.panel.ageChipLabel
+                            selected: root.panel.sortMode === "age"
+                            icon: selected ? root.panel.sortIcon : 0
+                            onTapped: root.panel.tapSortChip("age")
+                            HoverHandler { id: ageHover }
+                            ZmToolTip {
+                                visible: ageHover.hovered
+                                delay: 400
+                                text: ageChip.selected ? root.panel.sortOrderLabel : root.panel.ageChipTooltip
+                            }
+                        }
+                    }
+                }
+                DownloadFilterBar {
+                    width: parent.width
+                    visible: root.panel.isDownloads
+                    bar: Cleaner.junkTab.downloadFilterBar
+                }
+                JunkNoteList {
+                    width: parent.width
+                    visible: root.panel.notes.length > 0
+                    notes: root.panel.notes
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: root.s.line
+            }
+        }
+        // Where the filter hides every file: the notice, in the room the panel has left.
+        footer: AllFiltersOffNotice {
+            width: ListView.view.width
+            visible: root.panel.allFiltersOff
+            height: visible ? Math.max(implicitHeight, files.height - (files.headerItem ? files.headerItem.height : 0)) : 0
+            text: root.panel.hiddenText
+            actionText: root.panel.showAllText
+            onShowAll: root.panel.showAllKinds()
+        }
         delegate: Item {
             id: entry
             required property string kind

@@ -70,7 +70,11 @@ Item {
                 maximumLineCount: root.stacked ? 2 : 1
                 elide: Text.ElideRight
                 HoverHandler { id: nameHover }
-                ZmToolTip { visible: nameHover.hovered; delay: 300; text: root.path }
+                ZmToolTip {
+                    visible: nameHover.hovered
+                    delay: 300
+                    text: label.truncated ? root.name + "\n" + root.path : root.path
+                }
             }
             ZmLabel {
                 id: age

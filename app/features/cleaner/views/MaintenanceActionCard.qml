@@ -57,12 +57,12 @@ AppCard {
             }
         }
         ZmLabel {
+            objectName: root.key + ".description"
             width: parent.width
             text: root.card.description
             textStyle: Zm.theme.bodySmall
             color: root.s.inkMuted
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            wrapMode: Text.Wrap
         }
         Flow {
             width: parent.width
@@ -81,44 +81,44 @@ AppCard {
                 tone: "info"
             }
         }
+        // The status line in full: beside the Run button while it fits there on one line,
+        // else across the card with the button under it.
         Item {
+            id: statusArea
+            readonly property real iconWidth: root.card.statusIcon !== 0 ? 20 : 0
+            readonly property real besideWidth: width - (run.visible ? run.width + 8 : 0)
+            readonly property bool stacked: run.visible
+                && statusText.implicitWidth > besideWidth - iconWidth
             width: parent.width
-            height: 30
+            height: stacked ? status.height + 6 + run.height : Math.max(30, status.height)
             Row {
                 id: status
                 objectName: root.key + ".status"
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - (run.visible ? run.width + 8 : 0)
+                y: statusArea.stacked ? 0 : (statusArea.height - height) / 2
+                width: statusArea.stacked ? statusArea.width : statusArea.besideWidth
                 spacing: 6
                 ZmIcon {
                     visible: root.card.statusIcon !== 0
                     glyph: root.card.statusIcon
                     size: 14
                     color: root.toneColor
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: 2
                 }
                 ZmLabel {
                     id: statusText
                     objectName: root.key + ".statusText"
-                    width: parent.width - (root.card.statusIcon !== 0 ? 20 : 0)
-                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - statusArea.iconWidth
                     text: root.card.statusText
                     textStyle: Zm.theme.bodySmall
                     color: root.toneColor
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    HoverHandler { id: statusHover }
-                    ZmToolTip {
-                        visible: statusHover.hovered && root.card.statusTooltip !== ""
-                        text: root.card.statusTooltip
-                    }
+                    wrapMode: Text.Wrap
                 }
             }
             TarvoButton {
                 id: run
                 objectName: root.key + ".run"
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                y: statusArea.stacked ? status.height + 6 : (statusArea.height - height) / 2
                 visible: !root.card.running
                 kind: "secondary"
                 height: 30

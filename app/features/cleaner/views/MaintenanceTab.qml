@@ -9,7 +9,7 @@ Item {
     id: root
     objectName: "cleaner.maintenance"
     readonly property maintenanceTabView view: Cleaner.maintenance.view
-    readonly property int columns: Cleaner.maintenance.columns(grid.width)
+    readonly property int columns: Cleaner.maintenance.columns(grid.width + 10)
 
     Component.onCompleted: Cleaner.maintenance.setShown(true)
     Component.onDestruction: Cleaner.maintenance.setShown(false)
@@ -22,50 +22,58 @@ Item {
         size: 11
         text: root.view.summary
     }
-    GridView {
+    // The cards in rows, each row as high as its tallest card (a description or a reply may
+    // take more lines on one card than on the others), never lower than 2.73 times narrower
+    // than wide. The rows stay as the cards change, so the list keeps its place.
+    Flickable {
         id: grid
         objectName: "cleaner.maintenance.grid"
+        readonly property real cellWidth: (width - (root.columns - 1) * 10) / root.columns
         anchors.top: summary.bottom
         anchors.topMargin: 12
         anchors.bottom: parent.bottom
         x: 24
-        width: parent.width - 48 + 10
+        width: parent.width - 48
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // Cells are 2.73 times as wide as high, but never lower than their card's content.
-        cellWidth: width / root.columns
-        cellHeight: Math.max((cellWidth - 10) / 2.73, probe.item ? probe.item.implicitHeight : 0) + 10
-        footer: Item { width: 1; height: 24 }
-        model: root.view.cards
+        contentHeight: rows.height + 24
         ScrollBar.vertical: ZmScrollBar {}
-        delegate: Item {
-            required property maintenanceCardView modelData
-            width: grid.cellWidth
-            height: grid.cellHeight
-            MaintenanceActionCard {
-                width: parent.width - 10
-                height: parent.height - 10
-                card: parent.modelData
-                runLabel: root.view.runLabel
-                sudoLabel: root.view.sudoLabel
-                onRunPressed: if (Cleaner.maintenance.press(card.action)) confirm.open()
+        Column {
+            id: rows
+            width: grid.width
+            spacing: 10
+            Repeater {
+                model: Math.ceil(root.view.cards.length / root.columns)
+                delegate: Row {
+                    id: cardRow
+                    required property int index
+                    readonly property real tallest: {
+                        let height = 0
+                        for (let i = 0; i < cells.count; ++i) {
+                            const cell = cells.itemAt(i)
+                            if (cell && cell.visible) height = Math.max(height, cell.implicitHeight)
+                        }
+                        return height
+                    }
+                    spacing: 10
+                    height: Math.max(grid.cellWidth / 2.73, tallest)
+                    Repeater {
+                        id: cells
+                        model: root.columns
+                        delegate: MaintenanceActionCard {
+                            required property int index
+                            readonly property int cardIndex: cardRow.index * root.columns + index
+                            visible: cardIndex < root.view.cards.length
+                            width: grid.cellWidth
+                            height: cardRow.height
+                            card: visible ? root.view.cards[cardIndex] : root.view.cards[0]
+                            runLabel: root.view.runLabel
+                            sudoLabel: root.view.sudoLabel
+                            onRunPressed: if (Cleaner.maintenance.press(card.action)) confirm.open()
+                        }
+                    }
+                }
             }
-        }
-    }
-    // Measures the content height of a card at the cell width, laid out unseen with the first
-    // card's texts (a card without them would measure lines it does not have as empty).
-    Loader {
-        id: probe
-        active: root.view.cards.length > 0
-        opacity: 0
-        enabled: false
-        Accessible.ignored: true
-        width: grid.cellWidth - 10
-        sourceComponent: MaintenanceActionCard {
-            key: "cleaner.maintenance.probe"
-            card: root.view.cards[0]
-            runLabel: root.view.runLabel
-            sudoLabel: root.view.sudoLabel
         }
     }
     MaintenanceConfirmDialog {

@@ -41,11 +41,14 @@ Item {
             message: root.view.failedText
         }
     }
+    // While projects are listed the footer's place stays theirs: ticking the first one brings
+    // the footer without moving or covering a row.
     Item {
+        readonly property bool aboveFooter: footer.visible || root.view.content === "list"
         anchors.top: top.bottom
         anchors.topMargin: 12
-        anchors.bottom: footer.visible ? footer.top : parent.bottom
-        anchors.bottomMargin: footer.visible ? 12 : 0
+        anchors.bottom: aboveFooter ? footer.top : parent.bottom
+        anchors.bottomMargin: aboveFooter ? 12 : 0
         x: 24
         width: parent.width - 48
 
@@ -98,13 +101,13 @@ Item {
             clip: true
             spacing: 8
             boundsBehavior: Flickable.StopAtBounds
-            model: root.view.rows
+            model: Cleaner.projects.rows
             footer: Item { width: 1; height: 16 }
             ScrollBar.vertical: ZmScrollBar {}
             delegate: ProjectRow {
-                required property projectRowView modelData
+                required property var model
                 width: ListView.view.width
-                row: modelData
+                row: model.row
             }
         }
     }

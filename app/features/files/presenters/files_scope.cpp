@@ -200,7 +200,7 @@ void FilesScope::prepareCellMenu(const QString& path) {
 
 QString FilesScope::trashTitle() const { return tr().common_moveToTrash(services_.platform); }
 
-QString FilesScope::trashConfirm() const { return tr().common_delete(); }
+QString FilesScope::trashConfirm() const { return tr().common_moveToTrash(services_.platform); }
 
 QString FilesScope::cancelLabel() const { return tr().common_cancel(); }
 
