@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "notifications/pressable_areas.h"
+#include "support/layout_settle.h"
 #include "support/scene_geometry.h"
 
 namespace zt::test {
@@ -179,7 +180,7 @@ bool isControl(const QQuickItem* item) { return kit::isPressable(item) || hasCon
 QStringList misplacedControls(QQuickItem* root) {
   QStringList found;
   if (!root || !root->window()) return found;
-  root->window()->grabWindow();
+  settleLayout(*root->window());
   Shown shown;
   collectShown(root, shown);
   for (const QQuickItem* control : outermostItems(shown.controls) + shown.scrollBars) {

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "support/layout_settle.h"
 #include "support/scene_geometry.h"
 
 namespace zt::test {
@@ -277,9 +278,8 @@ bool laidOutTogether(const QQuickItem* a, const QQuickItem* b) {
 }  // namespace
 
 QStringList cutTexts(QQuickItem* root, double windowWidth) {
-  // Positioners place what they hold when the window polishes before a frame; drawing one
-  // first measures the scene as it is shown, never a model change that arrived half laid out.
-  if (root && root->window()) root->window()->grabWindow();
+  // Measures the scene as it is shown, never a change that arrived half laid out.
+  if (root && root->window()) settleLayout(*root->window());
   QList<ShownText> texts;
   if (root) collect(root, texts);
   QStringList found;
