@@ -56,7 +56,8 @@ class DashboardPage : public zt::test::PageViewTest {
     ASSERT_NE(item, nullptr) << key.toStdString();
     auto* content = scroll->property("contentItem").value<QQuickItem*>();
     const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-    scroll->setProperty("contentY", std::max(0.0, top - 40));
+    const qreal end = scroll->property("contentHeight").toReal() - scroll->height();
+    scroll->setProperty("contentY", std::clamp(top - 40, 0.0, std::max(0.0, end)));
     zt::test::pump();
   }
   QString textOf(const QString& key) const {

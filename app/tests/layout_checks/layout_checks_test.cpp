@@ -1,5 +1,6 @@
 // The checks every view test runs on what it pictures, each shown a small scene with the
 // fault it must catch and the look-alike it must let pass.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -10,6 +11,7 @@
 #include "main/app_entry.h"
 #include "notifications/notification_hub.h"
 #include "support/control_fit.h"
+#include "support/page_view_test.h"
 #include "support/qt_app.h"
 #include "support/text_fit.h"
 #include "support/view_driver.h"
@@ -147,6 +149,34 @@ TEST_F(LayoutChecks, CutTextsAreFoundAndElidedOnesPass) {
        ""},
       {"two texts drawn over each other",
        "Item { ZmLabel { text: 'Daten' } ZmLabel { x: 10; text: 'Sicherheit' } }", "runs into"},
+      {"a text wholly below the window's edge", "Item { ZmLabel { y: 320; text: 'Ordner' } }",
+       "lies past the window's edge"},
+      {"a chip below the edge of a panel that clips and does not scroll",
+       "Item { Item { width: 300; height: 40; clip: true; ZmLabel { y: 60; text: 'Ordner' } } }",
+       "lies outside its box"},
+      {"the rows of a list squeezed to no room under a tall header",
+       "Item { Column { id: head; width: 300; Item { width: 300; height: 320 } }"
+       "  ListView { objectName: 'files'; anchors.top: head.bottom; anchors.bottom: parent.bottom;"
+       "    width: 300; clip: true; model: 1;"
+       "    delegate: ZmLabel { required property int index; text: 'setup-' + index + '.iso' } } }",
+       "lies in files, which has no room"},
+      {"a row beyond what its list scrolls to",
+       "Item { Flickable { objectName: 'list'; width: 300; height: 40; contentHeight: 80;"
+       "  clip: true; ZmLabel { y: 200; text: 'Pastas' } } }",
+       "lies beyond what list scrolls to"},
+      {"a row below a list that does not scroll",
+       "Item { Flickable { objectName: 'list'; width: 300; height: 40; contentHeight: 400;"
+       "  interactive: false; clip: true; ZmLabel { y: 200; text: 'Pastas' } } }",
+       "lies in list, which does not scroll"},
+      {"a row scrolled out of sight in a list that scrolls",
+       "Item { Flickable { width: 300; height: 40; contentHeight: 400; clip: true;"
+       "  ZmLabel { y: 200; text: 'Pastas' } } }",
+       ""},
+      {"a text out of sight in a list, cut with an ellipsis that no tooltip tells",
+       "Item { Flickable { width: 300; height: 40; contentHeight: 400; clip: true;"
+       "  ZmLabel { y: 200; width: 150; elide: Text.ElideRight;"
+       "    text: 'Pacotes transferidos de que o sistema já não precisa' } } }",
+       "no tooltip tells the rest"},
   };
   for (const Scene& scene : scenes) {
     QQuickItem* root = show(scene.qml);
@@ -192,6 +222,14 @@ TEST_F(LayoutChecks, MisplacedControlsAreFound) {
        "Flickable { width: 400; height: 100; contentHeight: 400; contentY: 10; clip: true;"
        "  TarvoButton { objectName: 'first'; text: 'First' } }",
        ""},
+      {"a button below a list's end",
+       "Item { Flickable { objectName: 'list'; width: 300; height: 100; contentHeight: 120;"
+       "  TarvoButton { objectName: 'row'; y: 200; text: 'Row' } } }",
+       "lies beyond what list scrolls to"},
+      {"a button in a list squeezed to no room",
+       "Item { Flickable { objectName: 'list'; y: 10; width: 300; height: -20;"
+       "  contentHeight: 200; TarvoButton { objectName: 'row'; text: 'Row' } } }",
+       "lies in list, which has no room"},
       {"a button inside a clickable row passes",
        "Item { Item { width: 300; height: 40; activeFocusOnTab: true;"
        "  TarvoCheckbox { x: 8; y: 8; label: 'Logs' } } }",
@@ -205,7 +243,39 @@ TEST_F(LayoutChecks, MisplacedControlsAreFound) {
       EXPECT_TRUE(found.isEmpty()) << scene.name << ": " << found.join(';').toStdString();
     } else {
       ASSERT_EQ(found.size(), 1) << scene.name << ": " << found.join(';').toStdString();
-      EXPECT_TRUE(found.first().contains(scene.problem)) << scene.name;
+      EXPECT_TRUE(found.first().contains(scene.problem))
+          << scene.name << ": " << found.first().toStdString();
+    }
+  }
+}
+
+// A click on a row in a list: the list may not jump from under the pointer, while a row that
+// changes on the click (a button that turns into a progress line) may.
+TEST_F(LayoutChecks, AListThatJumpsOnAClickIsFound) {
+  const QString list = QStringLiteral(
+      "Item { Flickable { id: list; width: 300; height: 200; contentHeight: 600; contentY: 300;"
+      "  TarvoButton { objectName: 'row'; y: 380; text: 'Row'; onClicked: %1 } } }");
+  const QList<Scene> scenes = {
+      {"a list thrown back to its top", list.arg("list.contentY = 0").toUtf8(), "its list jumped"},
+      {"a list rebuilt at its top, the row made again",
+       "Item { Flickable { id: list; width: 300; height: 200; contentHeight: 600; contentY: 300;"
+       "  function rebuild() { contentY = 0; rows.model = 0; rows.model = 1 }"
+       "  Repeater { id: rows; model: 1; TarvoButton { objectName: 'row'; y: 380; text: 'Row';"
+       "    onClicked: list.rebuild() } } } }",
+       "went from under the pointer"},
+      {"a row that moves down as it changes", list.arg("y = 450").toUtf8(), ""},
+      {"a list that stays", list.arg("text = 'Rows'").toUtf8(), ""},
+  };
+  for (const Scene& scene : scenes) {
+    QQuickItem* root = show(scene.qml);
+    ASSERT_TRUE(root) << scene.name;
+    QQuickItem* row = findItem(root, QStringLiteral("row"), true);
+    ASSERT_TRUE(row) << scene.name;
+    if (scene.problem.isEmpty()) {
+      clickWithMouse(*view, row, QStringLiteral("row"));
+    } else {
+      EXPECT_NONFATAL_FAILURE(clickWithMouse(*view, row, QStringLiteral("row")),
+                              scene.problem.toStdString());
     }
   }
 }

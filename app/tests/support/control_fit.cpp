@@ -151,6 +151,7 @@ QString placementProblem(const QQuickItem* control) {
       !QRectF(-1, -1, window->width() + 2, window->height() + 2).contains(rect)) {
     return QStringLiteral("runs past the window");
   }
+  if (const QString hidden = unreachable(control); !hidden.isEmpty()) return hidden;
   if (const QQuickItem* box = boxItLeaves(control, rect)) {
     return QStringLiteral("runs out of its box (%1)").arg(describe(box));
   }

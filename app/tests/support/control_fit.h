@@ -13,7 +13,8 @@ bool isControl(const QQuickItem* item);
 
 // The shown controls under `root` that a user cannot use whole: one (or a scroll bar) running
 // past the window's edge outside any scrolling area, cut by a box that clips and does not
-// scroll, or drawn out of a box that holds it (a button below its bar), two reachable
+// scroll, out of reach in a scrolling area (see unreachable() of scene_geometry.h), or drawn
+// out of a box that holds it (a button below its bar), two reachable
 // controls drawn over each other, and a scroll bar over the letters of a text or an icon.
 // One line each.
 QStringList misplacedControls(QQuickItem* root);

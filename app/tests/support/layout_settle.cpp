@@ -13,8 +13,8 @@ namespace {
 size_t geometryOf(const QQuickItem* item, size_t seed = 0) {
   if (!item->isVisible()) return seed;
   const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  for (const qreal value : {rect.x(), rect.y(), rect.width(), rect.height(),
-                            item->implicitWidth(), item->implicitHeight()}) {
+  for (const qreal value : {rect.x(), rect.y(), rect.width(), rect.height(), item->implicitWidth(),
+                            item->implicitHeight()}) {
     seed = qHashMulti(seed, value);
   }
   for (const QQuickItem* child : item->childItems()) seed = geometryOf(child, seed);

@@ -10,6 +10,7 @@
 #include "notifications/notification_hub.h"
 #include "support/control_fit.h"
 #include "support/qt_app.h"
+#include "support/scene_geometry.h"
 #include "support/text_fit.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
@@ -70,8 +71,33 @@ void clickWithMouse(QQuickWindow& window, QQuickItem* item, const QString& name)
     return resting;
   });
   ASSERT_FALSE(target.isNull()) << name.toStdString();
-  QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+  // A row that a click selects stays under the pointer: a list that jumps (back to its top,
+  // say, rebuilding its rows) throws the next click onto another row.
+  QPointer<QQuickItem> list;
+  for (QQuickItem* up = target->parentItem(); up && !list; up = up->parentItem()) {
+    if (up->inherits("QQuickFlickable")) list = up;
+  }
+  const qreal listY = list ? list->property("contentY").toReal() : 0;
+  const QString key = target->objectName();
+  const QPoint at = centre.toPoint();
+  QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
   pump();
+  // A row that changes on the click (a button that becomes a progress line) may leave the
+  // pointer; a list that scrolls of itself may not.
+  const bool jumped = list && !qFuzzyCompare(list->property("contentY").toReal() + 1, listY + 1);
+  if (!jumped) return;
+  if (target) {
+    if (target->isVisible()) {
+      EXPECT_TRUE(seenPartOf(target).contains(at))
+          << name.toStdString() << " moved from under the pointer: its list jumped from " << listY
+          << " to " << list->property("contentY").toReal();
+    }
+  } else if (!key.isEmpty()) {
+    QQuickItem* again = findItem(list, key, true);
+    EXPECT_TRUE(again && seenPartOf(again).contains(at))
+        << name.toStdString() << " went from under the pointer: its list jumped from " << listY
+        << " to " << list->property("contentY").toReal();
+  }
 }
 
 namespace {

@@ -35,7 +35,8 @@ void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QStrin
                        const std::function<void()>& after = {});
 
 // A left click with the mouse in the middle of `item` once it has come to rest; `name` only
-// labels a failure.
+// labels a failure. An item in a scrolling area must still be under the pointer after the
+// click: a list that jumps on a selection fails.
 void clickWithMouse(QQuickWindow& window, QQuickItem* item, const QString& name);
 
 // The application's root view offscreen, driven as a user would: finds elements by key,

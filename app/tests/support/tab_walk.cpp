@@ -21,12 +21,6 @@ QString describe(const QRectF& rect) {
       .arg(rect.height(), 0, 'f', 0);
 }
 
-QString keyOf(const QQuickItem* item) {
-  QString key = item->objectName();
-  if (key.isEmpty()) key = QString::fromLatin1(item->metaObject()->className());
-  return key;
-}
-
 }  // namespace
 
 QRectF visibleViewport(const QQuickItem* item) {

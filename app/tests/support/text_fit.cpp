@@ -42,27 +42,17 @@ struct ShownText {
   const QQuickItem* item;
   QString text;
   QRectF rect;
+  bool seen;  // some of it is on screen now
 };
 
-// The part of `item` that can be seen: inside the window and every box that clips it.
-QRectF seenPart(const QQuickItem* item) {
-  QRectF seen = sceneRectOf(item);
-  if (const QQuickWindow* window = item->window()) {
-    seen = seen.intersected(QRectF(0, 0, window->width(), window->height()));
-  }
-  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-    if (up->clip()) seen = seen.intersected(sceneRectOf(up));
-  }
-  return seen;
-}
-
-// Only what is on screen now: a text scrolled out of sight is looked at when it is shown.
+// Every text that is shown, on screen now or not: one out of sight must be reachable, and
+// its words must fit wherever it is scrolled to.
 void collect(const QQuickItem* item, QList<ShownText>& out) {
   if (!item->isVisible() || qFuzzyIsNull(item->opacity())) return;
   if (isText(item)) {
     const QString text = item->property("text").toString().simplified();
-    if (!text.isEmpty() && !isIcon(text) && item->width() > 0 && !seenPart(item).isEmpty()) {
-      out.append({item, text, sceneRectOf(item)});
+    if (!text.isEmpty() && !isIcon(text) && item->width() > 0) {
+      out.append({item, text, sceneRectOf(item), !seenPartOf(item).isEmpty()});
     }
     return;
   }
@@ -230,6 +220,7 @@ bool namesATab(const QQuickItem* item) {
 
 QString problemOf(const ShownText& shown, double windowWidth) {
   const QQuickItem* item = shown.item;
+  if (const QString hidden = unreachable(item); !hidden.isEmpty()) return hidden;
   const bool oneLine = item->property("wrapMode").toInt() == 0;
   const QVariant elide = item->property("elide");
   const bool elides = elide.isValid() && elide.toInt() != Qt::ElideNone;
@@ -240,6 +231,8 @@ QString problemOf(const ShownText& shown, double windowWidth) {
     return elision;
   }
   if (const QString broken = brokenWord(item); !broken.isEmpty()) return broken;
+  // Out of sight now but a scroll away: its box is looked at when it is shown.
+  if (!shown.seen) return {};
   if (const QQuickItem* clipper = clipperOf(item)) {
     const QRectF box = sceneRectOf(clipper);
     const bool sideways = !scrollsSideways(clipper) && (shown.rect.right() > box.right() + 1 ||
@@ -247,7 +240,7 @@ QString problemOf(const ShownText& shown, double windowWidth) {
     const bool upDown = !scrollsUpAndDown(clipper) && (shown.rect.bottom() > box.bottom() + 1 ||
                                                        shown.rect.top() < box.top() - 1);
     if (sideways || upDown) return QStringLiteral("cut by its box (%1)").arg(clipper->objectName());
-    const QRectF seen = seenPart(item);
+    const QRectF seen = seenPartOf(item);
     if (scrollsSideways(clipper) && seen.width() < shown.rect.width() - 1 && namesATab(item)) {
       return QStringLiteral("is a tab shown in part at the edge of its strip");
     }
@@ -289,7 +282,9 @@ QStringList cutTexts(QQuickItem* root, double windowWidth) {
     }
   }
   for (int i = 0; i < texts.size(); ++i) {
+    if (!texts[i].seen) continue;
     for (int j = i + 1; j < texts.size(); ++j) {
+      if (!texts[j].seen) continue;
       const QRectF both = texts[i].rect.intersected(texts[j].rect);
       if (both.width() > 0.5 && both.height() > 2 &&
           laidOutTogether(texts[i].item, texts[j].item)) {

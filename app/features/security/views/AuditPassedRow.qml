@@ -2,14 +2,19 @@ import QtQuick
 import ZmKit
 import App
 
-// A passed check: a quiet line with its name, description and value.
+// A passed check: a quiet line with its name, description and value. A narrow row cuts the
+// line; its tooltip and its accessible name tell it whole.
 Item {
     id: root
     required property auditPassedRowView row
     readonly property color muted: Zm.theme.surfaces.inkMuted
+    readonly property string wholeText: row.name + "  ·  " + row.description + "  ·  " + row.value
     height: Math.max(48, nameText.implicitHeight + 16)
     Accessible.role: Accessible.ListItem
-    Accessible.name: row.name
+    Accessible.name: wholeText
+
+    HoverHandler { id: hover }
+    ZmToolTip { visible: hover.hovered; delay: 400; text: root.wholeText }
 
     Rectangle {
         width: parent.width
