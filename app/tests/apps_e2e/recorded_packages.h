@@ -1,10 +1,10 @@
 #pragma once
 
 // A packaged application of the test's own, so that no test reads the machine's packages: its
-// launcher in a data folder that XDG_DATA_DIRS names, its program, and a dpkg-query first on
-// PATH that answers from what dpkg records for such a package. The package was built by hand
-// and has no Installed-Size, so its size is what its files hold. Every other file the scan asks
-// about is owned by no package.
+// launcher in a data folder that XDG_DATA_DIRS names, its program, and a dpkg-query, alone on
+// PATH, that answers from what dpkg records for such a package; the machine's own flatpak and
+// snap are never asked. The package was built by hand and has no Installed-Size, so its size is
+// what its files hold. Every other file the scan asks about is owned by no package.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -29,7 +29,7 @@ class RecordedPackages {
     write(entry, "[Desktop Entry]\nType=Application\nName=Fixture Sketchpad\nExec=" +
                      QFile::encodeName(program) + " %F\n");
     write(root + "/bin/dpkg-query", dpkgQuery(root), true);
-    qputenv("PATH", QFile::encodeName(root + "/bin:/usr/bin:/bin"));
+    qputenv("PATH", QFile::encodeName(root + "/bin"));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(root + "/share"));
   }
   ~RecordedPackages() {
