@@ -218,8 +218,7 @@ void AppUpdateController::runDownload(int generation, const DownloadInfo& info,
                                       const QString& folder) {
   if (!backend_->folderIsWritable(folder)) {
     if (stale(generation)) return;
-    const AppUpdateException failure(QStringLiteral("Cannot save in %1").arg(folder),
-                                     update_codes::folderNotWritable, {folder});
+    const AppUpdateException failure = AppUpdateException::cannotSaveIn(folder);
     log(UpdateLogLevel::error, failure.message());
     lastFailure_ = UpdateFailure::folderNotWritable;
     set(state_.copyWith(

@@ -6,6 +6,11 @@ QString AppUpdateException::toString() const {
   return QStringLiteral("AppUpdateException: %1 (code: %2)").arg(message_, code_);
 }
 
+AppUpdateException AppUpdateException::cannotSaveIn(const QString& folder) {
+  return {
+      QStringLiteral("Cannot save in %1").arg(folder), update_codes::folderNotWritable, {folder}};
+}
+
 QString describeFailure(const AppUpdateException& failure) {
   static const QString prefix = QStringLiteral("Exception: ");
   const QString& text = failure.message();

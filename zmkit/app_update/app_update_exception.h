@@ -28,6 +28,8 @@ class AppUpdateException {
         reason_(reason) {}
 
   static AppUpdateException foreign(const QString& text) { return {text, QString()}; }
+  // The download's folder cannot take the file.
+  static AppUpdateException cannotSaveIn(const QString& folder);
 
   const QString& message() const { return message_; }
   const QString& code() const { return code_; }

@@ -178,10 +178,9 @@ void AppUpdateService::downloadInstaller(const DownloadInfo& info, const QString
     return;
   }
   if (!download_files::folderIsWritable(folder)) {
-    const QString message = QStringLiteral("Cannot save in %1").arg(folder);
-    log(UpdateLogLevel::error, message);
-    answerLater<QString>(std::move(done),
-                         AppUpdateException(message, update_codes::folderNotWritable, {folder}));
+    const AppUpdateException failure = AppUpdateException::cannotSaveIn(folder);
+    log(UpdateLogLevel::error, failure.message());
+    answerLater<QString>(std::move(done), failure);
     return;
   }
   InstallerDownload::Plan plan{info, folder, name.value(), config_.extraAuthorities,

@@ -71,10 +71,9 @@ void InstallerDownload::onHeaders() {
   QString error;
   file_ = download_files::createPartialFile(partialPath(), &error);
   if (!file_) {
-    log_(UpdateLogLevel::error, QStringLiteral("Cannot save in %1").arg(plan_.folder),
-         kUpdateLogTag);
-    fail(AppUpdateException(QStringLiteral("Cannot save in %1").arg(plan_.folder),
-                            update_codes::folderNotWritable, {plan_.folder}));
+    const AppUpdateException failure = AppUpdateException::cannotSaveIn(plan_.folder);
+    log_(UpdateLogLevel::error, failure.message(), kUpdateLogTag);
+    fail(failure);
   }
 }
 

@@ -47,7 +47,7 @@ Popup {
         objectName: "notification-toast-replace"
         interval: 250
         repeat: true
-        running: root.showing && root.visible
+        running: root.visible
         onTriggered: root.place()
     }
     background: Item {}

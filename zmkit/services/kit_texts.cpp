@@ -1,32 +1,11 @@
 #include "services/kit_texts.h"
 
-#include <QHash>
 #include <QQmlEngine>
 
 #include "l10n/kit_text_scope.h"
+#include "l10n/zm_kit_localizations.h"
 
 namespace zt::kit {
-
-namespace {
-
-const QHash<QString, QString>& englishTable() {
-  static const QHash<QString, QString> table{
-      {QStringLiteral("dialogClose"), QStringLiteral("Close")},
-      {QStringLiteral("notificationsCopy"), QStringLiteral("Copy")},
-      {QStringLiteral("notificationsCopied"), QStringLiteral("Copied")},
-      {QStringLiteral("notificationsDismiss"), QStringLiteral("Dismiss")},
-      {QStringLiteral("updatesManagedBySystemTitle"), QStringLiteral("Updates come from Flathub")},
-      {QStringLiteral("updatesManagedBySystemMessage"),
-       QStringLiteral("Your software center keeps this copy up to date.")},
-      {QStringLiteral("windowMinimize"), QStringLiteral("Minimize")},
-      {QStringLiteral("windowMaximize"), QStringLiteral("Maximize")},
-      {QStringLiteral("windowRestore"), QStringLiteral("Restore")},
-      {QStringLiteral("windowClose"), QStringLiteral("Close")},
-  };
-  return table;
-}
-
-}  // namespace
 
 KitTexts* KitTexts::instance() {
   static KitTexts* texts = [] {
@@ -62,7 +41,10 @@ const QStringList& KitTexts::keys() {
   return list;
 }
 
-QString KitTexts::english(const QString& key) { return englishTable().value(key); }
+// The kit's own English table, the one toasts fall back to outside the kit's scope.
+QString KitTexts::english(const QString& key) {
+  return zmkit::notificationStrings(nullptr).property(key.toLatin1().constData()).toString();
+}
 
 void KitTexts::install(Lookup lookup) {
   m_lookup = std::move(lookup);

@@ -11,7 +11,7 @@ Rectangle {
     property string title: ""
 
     visible: WindowFrame.ownFrame
-    implicitHeight: visible ? 32 : 0
+    implicitHeight: WindowFrame.ownFrame ? 32 : 0
     height: implicitHeight
     color: Zm.theme.isDark ? "#24272D" : "#F0F1F4"
 

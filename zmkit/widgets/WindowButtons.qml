@@ -10,7 +10,7 @@ Row {
     readonly property bool maximized: Window.visibility === Window.Maximized
 
     visible: WindowFrame.ownFrame
-    width: visible ? implicitWidth : 0
+    width: WindowFrame.ownFrame ? implicitWidth : 0
     WindowButton {
         objectName: "window-minimize"
         height: root.height

@@ -47,8 +47,4 @@ void QtWindowManager::setMaximized(bool maximized) {
 
 QRect QtWindowManager::bounds() const { return m_window ? m_window->geometry() : QRect(); }
 
-void QtWindowManager::startDragging() {
-  if (m_window) m_window->startSystemMove();
-}
-
 }  // namespace zt::app

@@ -21,7 +21,6 @@ class WindowManager {
   virtual void setMaximized(bool maximized) = 0;
   // Size and position of the window's frame-less geometry.
   virtual QRect bounds() const = 0;
-  virtual void startDragging() = 0;
 };
 
 // The operations on one Qt window.
@@ -36,7 +35,6 @@ class QtWindowManager : public WindowManager {
   bool isMaximized() const override;
   void setMaximized(bool maximized) override;
   QRect bounds() const override;
-  void startDragging() override;
 
  private:
   QWindow* m_window;

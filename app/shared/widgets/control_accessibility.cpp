@@ -108,8 +108,7 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
   if (!item) return nullptr;
   if (isSharedControl(className)) return new ControlInterface(item);
   if (isPasswordField(className)) return new PasswordFieldInterface(item);
-  if (isCoveredContent(item)) return coveredContentInterface(item);
-  return nullptr;
+  return coveredContentInterface(item);
 }
 
 }  // namespace

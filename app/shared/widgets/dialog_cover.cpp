@@ -60,8 +60,7 @@ namespace {
 // of the nodes below it.
 class CoveredContentInterface : public QuickItemAccessible {
  public:
-  explicit CoveredContentInterface(CoveredByDialogs* item)
-      : QuickItemAccessible(item), m_content(item) {}
+  explicit CoveredContentInterface(CoveredByDialogs* item) : QuickItemAccessible(item) {}
 
   QAccessible::Role role() const override { return QAccessible::Client; }
   QAccessible::State state() const override {
@@ -81,13 +80,13 @@ class CoveredContentInterface : public QuickItemAccessible {
   }
 
  private:
-  bool covered() const { return m_content && m_content->covered(); }
-  QPointer<CoveredByDialogs> m_content;
+  bool covered() const {
+    const auto* content = static_cast<const CoveredByDialogs*>(item());
+    return content && content->covered();
+  }
 };
 
 }  // namespace
-
-bool isCoveredContent(QObject* object) { return qobject_cast<CoveredByDialogs*>(object); }
 
 QAccessibleInterface* coveredContentInterface(QQuickItem* item) {
   auto* content = qobject_cast<CoveredByDialogs*>(item);

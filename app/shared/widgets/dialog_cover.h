@@ -63,9 +63,7 @@ class CoveredByDialogs : public QQuickItem {
   void tellAssistiveTechnology();
 };
 
-// Whether a QML type is the covered content.
-bool isCoveredContent(QObject* object);
-// Its node in the accessibility tree.
+// The node of the covered content in the accessibility tree; none for any other item.
 QAccessibleInterface* coveredContentInterface(QQuickItem* item);
 
 }  // namespace zt::app

@@ -32,7 +32,6 @@ struct StillWindow : WindowManager {
   bool isMaximized() const override { return maximized; }
   void setMaximized(bool m) override { maximized = m; }
   QRect bounds() const override { return geometry; }
-  void startDragging() override {}
 };
 
 // The preference file as a new process parses it: a copy that no settings object of this

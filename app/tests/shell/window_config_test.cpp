@@ -35,7 +35,6 @@ class FakeWindow : public WindowManager {
   bool isMaximized() const override { return maximized; }
   void setMaximized(bool m) override { maximized = m; }
   QRect bounds() const override { return geometry; }
-  void startDragging() override {}
 
  private:
   bool record(const QString& call) {

@@ -41,9 +41,7 @@ QString describe(const QQuickItem* item) {
     name = accessible->text(QAccessible::Name).simplified();
   }
   if (name.isEmpty()) name = item->property("text").toString().simplified();
-  const QString key = item->objectName().isEmpty()
-                          ? QString::fromLatin1(item->metaObject()->className())
-                          : item->objectName();
+  const QString key = keyOf(item);
   return name.isEmpty() ? key : QStringLiteral("%1 \"%2\"").arg(key, name);
 }
 

@@ -73,10 +73,7 @@ void clickWithMouse(QQuickWindow& window, QQuickItem* item, const QString& name)
   ASSERT_FALSE(target.isNull()) << name.toStdString();
   // A row that a click selects stays under the pointer: a list that jumps (back to its top,
   // say, rebuilding its rows) throws the next click onto another row.
-  QPointer<QQuickItem> list;
-  for (QQuickItem* up = target->parentItem(); up && !list; up = up->parentItem()) {
-    if (up->inherits("QQuickFlickable")) list = up;
-  }
+  const QPointer<QQuickItem> list = scrollerOf(target);
   const qreal listY = list ? list->property("contentY").toReal() : 0;
   const QString key = target->objectName();
   const QPoint at = centre.toPoint();

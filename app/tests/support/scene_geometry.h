@@ -13,13 +13,16 @@ inline QRectF sceneRectOf(const QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-// Whether a scrolling area holds the item, so that it can be brought into view.
-inline bool insideScroller(const QQuickItem* item) {
-  for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
-    if (up->inherits("QQuickFlickable")) return true;
+// The nearest scrolling area (a Flickable, a list) that holds the item, or null.
+inline QQuickItem* scrollerOf(const QQuickItem* item) {
+  for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+    if (up->inherits("QQuickFlickable")) return up;
   }
-  return false;
+  return nullptr;
 }
+
+// Whether a scrolling area holds the item, so that it can be brought into view.
+inline bool insideScroller(const QQuickItem* item) { return scrollerOf(item) != nullptr; }
 
 // The nearest ancestor that clips what it holds, or null.
 inline const QQuickItem* clipperOf(const QQuickItem* item) {

@@ -7,24 +7,26 @@
 
 namespace zt::security {
 
-bool lies_in(std::string_view path, std::string_view folder) {
-  if (!path.starts_with(folder)) return false;
-  return path.size() == folder.size() || folder.ends_with('/') || path[folder.size()] == '/';
-}
+using deletion::split_components;
+using deletion::starts_with_components;
 
 ScanRoots::ScanRoots(const std::vector<std::string>& roots) {
   roots_.reserve(roots.size());
-  for (const std::string& root : roots) roots_.push_back({root, helpers::real_path(root), {}});
+  for (const std::string& root : roots) {
+    auto real = helpers::real_path(root);
+    auto parts = real ? split_components(*real) : deletion::PathComponents{};
+    roots_.push_back({root, std::move(real), std::move(parts), {}});
+  }
   for (Root& root : roots_) {
     if (!root.real) continue;
     for (const Root& other : roots_) {
       if (&other == &root || !other.real) continue;
       // The deeper of two nested folders is where both walks go.
-      if (lies_in(*root.real, *other.real)) {
-        root.shared = {*root.real};
+      if (starts_with_components(root.parts, other.parts)) {
+        root.shared = {root.parts};
         break;
       }
-      if (lies_in(*other.real, *root.real)) root.shared.push_back(*other.real);
+      if (starts_with_components(other.parts, root.parts)) root.shared.push_back(other.parts);
     }
   }
 }
@@ -35,8 +37,11 @@ bool ScanRoots::seen_before(std::size_t index, std::string_view walked) {
   std::string_view below = walked.substr(root.given.size());
   while (below.starts_with('/')) below.remove_prefix(1);
   const std::string real = below.empty() ? *root.real : files::join_path(*root.real, below);
+  const auto parts = split_components(real);
   const bool shared = std::any_of(root.shared.begin(), root.shared.end(),
-                                  [&](const std::string& folder) { return lies_in(real, folder); });
+                                  [&](const deletion::PathComponents& folder) {
+                                    return starts_with_components(parts, folder);
+                                  });
   return shared && !seen_.insert(real).second;
 }
 

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "deletion/path_components.h"
+
 namespace zt::security {
 
 // The roots of one malware scan and where they meet: a file inside a listed folder that is
@@ -26,14 +28,12 @@ class ScanRoots {
   struct Root {
     std::string given;
     std::optional<std::string> real;  // none when it cannot be resolved (the walk finds nothing)
-    std::vector<std::string> shared;  // the folders below which another root walks as well
+    deletion::PathComponents parts;   // of the real path
+    std::vector<deletion::PathComponents> shared;  // folders below which another root walks too
   };
 
   std::vector<Root> roots_;
   std::unordered_set<std::string> seen_;
 };
-
-// Whether `path` is `folder` or lies below it (by whole components).
-bool lies_in(std::string_view path, std::string_view folder);
 
 }  // namespace zt::security

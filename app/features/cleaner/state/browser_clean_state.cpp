@@ -1,7 +1,5 @@
 #include "features/cleaner/state/browser_clean_state.h"
 
-#include <algorithm>
-
 namespace zt::app::cleaner {
 
 qint64 BrowserCleanState::totalSize() const {
@@ -24,40 +22,34 @@ qint64 BrowserCleanState::selectedSize() const {
   return total;
 }
 
-QList<BrowserDataItem> BrowserCleanState::cleanableItems() const {
-  QList<BrowserDataItem> cleanable;
-  if (!data) return cleanable;
+BrowserCleanState::Cleanable BrowserCleanState::cleanable() const {
+  Cleanable out;
+  if (!data) return out;
   for (const auto& [browser, items] : *data) {
-    if (runningByProcess.contains(browser)) continue;
+    bool leftOut = false;
     for (const BrowserDataItem& item : items) {
       if (!selectedItems.contains(item.key())) continue;
+      if (runningByProcess.contains(browser)) {
+        leftOut = true;
+        continue;
+      }
       BrowserDataItem left = item.outside(foldersInUse);
-      if (!left.paths.isEmpty()) cleanable << std::move(left);
+      leftOut = leftOut || left.paths.size() < item.paths.size();
+      if (!left.paths.isEmpty()) out.items << std::move(left);
     }
+    if (leftOut) out.skipped << browser;
   }
-  return cleanable;
+  return out;
 }
 
-int BrowserCleanState::cleanableCount() const { return int(cleanableItems().size()); }
+int BrowserCleanState::cleanableCount() const { return int(cleanable().items.size()); }
 
 qint64 BrowserCleanState::cleanableSize() const {
   qint64 total = 0;
-  for (const BrowserDataItem& item : cleanableItems()) total += item.size;
+  for (const BrowserDataItem& item : cleanable().items) total += item.size;
   return total;
 }
 
-QList<BrowserKind> BrowserCleanState::skippedBrowsers() const {
-  QList<BrowserKind> skipped;
-  if (!data) return skipped;
-  for (const auto& [browser, items] : *data) {
-    const bool leftOut = std::any_of(items.begin(), items.end(), [&](const BrowserDataItem& item) {
-      if (!selectedItems.contains(item.key())) return false;
-      return runningByProcess.contains(browser) ||
-             item.outside(foldersInUse).paths.size() < item.paths.size();
-    });
-    if (leftOut) skipped << browser;
-  }
-  return skipped;
-}
+QList<BrowserKind> BrowserCleanState::skippedBrowsers() const { return cleanable().skipped; }
 
 }  // namespace zt::app::cleaner

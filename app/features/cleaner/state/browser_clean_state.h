@@ -36,7 +36,12 @@ struct BrowserCleanState {
   QList<BrowserKind> skippedBrowsers() const;
 
  private:
-  QList<BrowserDataItem> cleanableItems() const;
+  // What a clean takes, and the browsers it leaves something of, in one pass.
+  struct Cleanable {
+    QList<BrowserDataItem> items;
+    QList<BrowserKind> skipped;
+  };
+  Cleanable cleanable() const;
 };
 
 }  // namespace zt::app::cleaner

@@ -22,6 +22,11 @@ void addTo(CategoryTotals& totals, ScanCategory category, qint64 amount) {
   totals.emplace_back(category, amount);
 }
 
+// A count as a text argument: never below zero, at most what an int holds.
+int asCount(qint64 count) {
+  return saturatedToInt(static_cast<quint64>(std::max<qint64>(count, 0)));
+}
+
 QString actionLabel(ScanCategory category) {
   return QStringLiteral("Junk clean (") + categoryIdentifier(category) + QLatin1Char(')');
 }
@@ -32,20 +37,9 @@ QString actionLabel(ScanCategory category) {
 struct CleanNotifier::Run {
   std::vector<std::pair<ScanCategory, QList<JunkFile>>> work;
   bool toTrash = true;
-  qint64 freedBytes = 0;
   qint64 processedItems = 0;
   qint64 processedBytes = 0;
-  qint64 failures = 0;
-  qint64 removed = 0;
-  qint64 toolRemovals = 0;
-  CategoryTotals bytesByCategory;
-  CategoryTotals removedByCategory;
-  QList<ToolFailure> toolFailures;
-
-  CleanSummary summary() const {
-    return CleanSummary{freedBytes,        removed,      failures,    bytesByCategory,
-                        removedByCategory, toolRemovals, toolFailures};
-  }
+  CleanSummary totals;
 };
 
 namespace {
@@ -154,8 +148,8 @@ void CleanNotifier::publishTotals(const Run& run) {
   CleanState next = state_;
   next.progress = progressOf(run.processedBytes, run.processedItems);
   next.processedFiles = run.processedItems;
-  next.freedBytes = run.freedBytes;
-  next.errorCount = run.failures;
+  next.freedBytes = run.totals.freedBytes;
+  next.errorCount = run.totals.failedCount;
   publish(std::move(next));
 }
 
@@ -205,7 +199,7 @@ LoopTask<> CleanNotifier::cleanFlow(std::shared_ptr<Run> run) {
   // entry with a warning, and a rescan of the categories it touched.
   // One summary for every place that tells of the clean: the result, the deletion log, the
   // activity log, the mission record and the toast.
-  const CleanSummary summary = run->summary();
+  const CleanSummary summary = run->totals;
   CleanState next = state_;
   if (failure) {
     next.status = CleanStatus::error;
@@ -226,14 +220,14 @@ LoopTask<> CleanNotifier::cleanFlow(std::shared_ptr<Run> run) {
   announce(summary, failure);
 
   CategorySet touched;
-  for (const auto& [category, bytes] : run->bytesByCategory) touched.insert(category);
+  for (const auto& [category, bytes] : run->totals.bytesByCategory) touched.insert(category);
   if (!touched.empty()) {
     const QFuture<void> rescan = scan_.rescanCategories(touched, false);
     co_await awaitFuture(rescan);
     if (!*alive) co_return;
   }
   // The health score rises only for a clean that freed something and failed nowhere.
-  if (!failure && run->freedBytes > 0 && run->failures == 0) {
+  if (!failure && run->totals.freedBytes > 0 && run->totals.failedCount == 0) {
     feedback_.updateHealthScore(std::clamp(feedback_.healthScore() + 10, 0, 100),
                                 subScoresAfterClean(feedback_.healthSubScores()));
   }
@@ -254,7 +248,7 @@ LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<Junk
 
   const qint64 itemsBefore = run.processedItems;
   const qint64 bytesBefore = run.processedBytes;
-  const qint64 freedBefore = run.freedBytes;
+  const qint64 freedBefore = run.totals.freedBytes;
   CleanRequest request;
   request.paths = paths;
   request.toTrash = run.toTrash;
@@ -278,13 +272,13 @@ LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<Junk
   if (!*alive) co_return;
   const qint64 freed = saturatedToSigned(result.freedBytes());
   const BatchItems items = itemsOf(batch, result);
-  run.freedBytes += freed;
+  run.totals.freedBytes += freed;
   run.processedItems += batch.size();
   run.processedBytes += batchBytes;
-  addTo(run.bytesByCategory, category, freed);
-  addTo(run.removedByCategory, category, items.removed);
-  run.removed += items.removed;
-  run.failures += items.failed;
+  addTo(run.totals.bytesByCategory, category, freed);
+  addTo(run.totals.removedByCategory, category, items.removed);
+  run.totals.removedCount += items.removed;
+  run.totals.failedCount += items.failed;
   publishTotals(run);
 }
 
@@ -297,15 +291,15 @@ LoopTask<> CleanNotifier::runCommand(Run& run, ScanCategory category, JunkFile i
   const ToolCommandResultData result = co_await awaitFuture(pending);
   if (!*alive) co_return;
   const qint64 reclaimed = saturatedToSigned(result.reclaimedBytes());
-  run.freedBytes += reclaimed;
-  addTo(run.bytesByCategory, category, reclaimed);
+  run.totals.freedBytes += reclaimed;
+  addTo(run.totals.bytesByCategory, category, reclaimed);
   if (result.succeeded()) {
-    addTo(run.removedByCategory, category, 1);
-    run.toolRemovals += 1;
+    addTo(run.totals.removedByCategory, category, 1);
+    run.totals.toolRemovals += 1;
   } else {
-    run.toolFailures.append(
+    run.totals.toolFailures.append(
         ToolFailure{result.failureCode().value_or(QStringLiteral("failed")), result.tool()});
-    run.failures += 1;
+    run.totals.failedCount += 1;
   }
   run.processedItems += 1;
   run.processedBytes += item.size;
@@ -323,14 +317,11 @@ void CleanNotifier::announce(const CleanSummary& summary, const std::optional<QS
   }
   feedback_.playSound(CleanerSound::cleanDone);
   const QString size = formatBytes(summary.freedBytes);
-  const auto asCount = [](qint64 count) {
-    return saturatedToInt(static_cast<quint64>(std::max<qint64>(count, 0)));
-  };
   const int cleaned = asCount(summary.itemsRemoved());
   const int failed = asCount(summary.failedCount);
   if (stopRequested_) {
-    feedback_.notify(ToastSeverity::warning, [size, cleaned](const AppLocalizations& l10n) {
-      return l10n.cleanerStoppedSummaryItems(size, cleaned);
+    feedback_.notify(ToastSeverity::warning, [summary](const AppLocalizations& l10n) {
+      return stoppedSummaryText(summary, l10n);
     });
   } else if (failed == 0) {
     feedback_.notify(ToastSeverity::success, [size, cleaned](const AppLocalizations& l10n) {
@@ -341,6 +332,11 @@ void CleanNotifier::announce(const CleanSummary& summary, const std::optional<QS
       return l10n.cleaner_toastCleanPartialItems(size, failed);
     });
   }
+}
+
+QString stoppedSummaryText(const CleanSummary& summary, const AppLocalizations& l10n) {
+  return l10n.cleanerStoppedSummaryItems(formatBytes(summary.freedBytes),
+                                         asCount(summary.itemsRemoved()));
 }
 
 }  // namespace zt::app::cleaner

@@ -67,4 +67,7 @@ class CleanNotifier : public QObject {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// What a stopped clean freed and removed, as its toast and the tab's banner both say it.
+QString stoppedSummaryText(const CleanSummary& summary, const AppLocalizations& l10n);
+
 }  // namespace zt::app::cleaner

@@ -66,9 +66,7 @@ QString JunkTabModel::bannerText() const {
     text = state.errorMessage ? l10n.cleaner_cleanFailedDetail(*state.errorMessage)
                               : l10n.cleaner_cleanFailed();
   } else if (state.status == CleanStatus::cancelled) {
-    const CleanSummary summary = state.summary.value_or(CleanSummary{});
-    const int count = saturatedToInt(quint64(std::max<qint64>(summary.itemsRemoved(), 0)));
-    text = l10n.cleanerStoppedSummaryItems(formatBytes(summary.freedBytes), count);
+    text = stoppedSummaryText(state.summary.value_or(CleanSummary{}), l10n);
   } else {
     return {};
   }

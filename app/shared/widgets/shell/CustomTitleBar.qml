@@ -10,7 +10,7 @@ Rectangle {
     id: root
     objectName: "custom-title-bar"
     visible: WindowFrame.ownFrame
-    height: visible ? 36 : 0
+    height: WindowFrame.ownFrame ? 36 : 0
     color: Zm.theme.chromeColor
     // A panel named as the window's title bar: AT-SPI has no title bar role, and Qt would
     // announce its own as plain text.
