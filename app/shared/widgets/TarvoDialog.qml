@@ -44,6 +44,9 @@ Popup {
     }
     onAboutToShow: { reduced = ZmMotion.animationsDisabled; result = undefined; OpenDialogs.opened(root) }
     onClosed: { OpenDialogs.closed(root); finished(result) }
+    // The popup's own item would stand in the tree as an unnamed dialog around the content,
+    // which is the dialog a screen reader announces, by its title.
+    Component.onCompleted: root.contentItem.parent.Accessible.ignored = true
 
     enter: Transition {
         ParallelAnimation {
