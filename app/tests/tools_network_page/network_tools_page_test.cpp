@@ -59,6 +59,38 @@ class NetworkTools : public testing::ToolsViewTest {
     pump();
   }
 
+  // The middle of each bar of the speed history is painted in its bar's colour, not left
+  // as the card behind it.
+  void expectBarsFilled() {
+    QQuickItem* chart = find(QStringLiteral("tools.speed.chart.bars"));
+    ASSERT_NE(chart, nullptr);
+    const QImage shot = page.view->grabWindow();
+    const QColor colours[2] = {chart->property("downloadColor").value<QColor>(),
+                               chart->property("uploadColor").value<QColor>()};
+    const int bars = 2 * int(chart->property("downloads").value<QList<double>>().size());
+    int looked = 0;
+    for (int bar = 0; bar < bars; ++bar) {
+      QRectF box;
+      QMetaObject::invokeMethod(chart, "barBounds", Q_RETURN_ARG(QRectF, box), Q_ARG(int, bar));
+      if (box.height() < 8) continue;  // too low a rate to show more than its cap
+      ++looked;
+      const double ratio = shot.devicePixelRatio();
+      const QColor seen = shot.pixelColor((chart->mapToScene(box.center()) * ratio).toPoint());
+      const QColor behind = shot.pixelColor(
+          (chart->mapToScene(QPointF(box.center().x(), box.top() - 3)) * ratio).toPoint());
+      const QColor& drawn = colours[bar % 2];
+      const auto over = [&](int paint, int under) {
+        return paint * drawn.alphaF() + under * (1 - drawn.alphaF());
+      };
+      const double off = std::abs(seen.red() - over(drawn.red(), behind.red())) +
+                         std::abs(seen.green() - over(drawn.green(), behind.green())) +
+                         std::abs(seen.blue() - over(drawn.blue(), behind.blue()));
+      EXPECT_LT(off, 24) << "bar " << bar << " shows " << seen.name().toStdString()
+                         << " over " << behind.name().toStdString();
+    }
+    EXPECT_GE(looked, 2);
+  }
+
   std::shared_ptr<testing::RecordingDesktop> desktop;
   testing::FakeProcesses processes;
   std::shared_ptr<testing::FakeWolSender> sender = std::make_shared<testing::FakeWolSender>();
@@ -197,6 +229,7 @@ TEST_F(NetworkTools, SpeedTestGoesThroughItsPhasesToTheResults) {
   EXPECT_EQ(find(QStringLiteral("tools.speed.badge"))->property("label").toString(),
             QStringLiteral("2 tests"));
   pictureBoth(QStringLiteral("speed-results"));
+  expectBarsFilled();
 
   // A service whose certificate is not trusted: the alert names the trust failure.
   click(QStringLiteral("tools.speed.runAgain"));

@@ -199,6 +199,7 @@ Item {
                     }
                     SpeedHistoryChart {
                         id: chart
+                        objectName: "tools.speed.chart.bars"
                         width: parent.width
                         height: 160
                         downloads: root.view.chart.downloads

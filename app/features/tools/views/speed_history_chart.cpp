@@ -12,6 +12,17 @@ constexpr double kBottom = 20;
 constexpr double kTopInset = 6;
 constexpr double kBar = 12;
 
+// A bar with its top corners rounded: the rounded rectangle united with a square-cornered
+// lower part (filled together as one path, the overlap would cancel under the odd-even rule).
+QPainterPath roundedTop(const QRectF& bar) {
+  const double r = std::min(3.0, bar.height() / 2);
+  QPainterPath rounded;
+  rounded.addRoundedRect(bar, r, r);
+  QPainterPath lower;
+  lower.addRect(bar.adjusted(0, r, 0, 0));
+  return rounded.united(lower);
+}
+
 }  // namespace
 
 SpeedHistoryChart::SpeedHistoryChart(QQuickItem* parent) : QQuickPaintedItem(parent) {
@@ -23,6 +34,8 @@ double SpeedHistoryChart::yOf(double value) const {
   const double plot = std::max(1.0, height() - kBottom - kTopInset);
   return kTopInset + plot - std::clamp(value / std::max(m_top, 1e-9), 0.0, 1.0) * plot;
 }
+
+QRectF SpeedHistoryChart::barBounds(int bar) const { return barRect(bar / 2, bar % 2); }
 
 QRectF SpeedHistoryChart::barRect(int group, int which) const {
   const double slot = (width() - kLeft) / std::max<qsizetype>(1, m_downloads.size());
@@ -61,11 +74,7 @@ void SpeedHistoryChart::paint(QPainter* p) {
     for (int which = 0; which < 2; ++which) {
       const QRectF bar = barRect(group, which);
       if (bar.height() > 0) {
-        QPainterPath path;
-        const double r = std::min(3.0, bar.height());
-        path.addRoundedRect(bar, r, r);
-        path.addRect(bar.adjusted(0, r, 0, 0));
-        p->fillPath(path.simplified(), which == 0 ? m_download : m_upload);
+        p->fillPath(roundedTop(bar), which == 0 ? m_download : m_upload);
       }
     }
     p->setPen(m_label);

@@ -33,6 +33,8 @@ class SpeedHistoryChart : public QQuickPaintedItem {
   void paint(QPainter* painter) override;
   // The bar under a point: 2 × group, plus 1 for the upload bar; -1 for none.
   Q_INVOKABLE int barAt(double x, double y) const;
+  // Where a bar (numbered as barAt numbers them) is drawn, in the chart's coordinates.
+  Q_INVOKABLE QRectF barBounds(int bar) const;
 
  signals:
   void changed();
