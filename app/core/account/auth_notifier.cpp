@@ -20,9 +20,10 @@ AuthNotifier::AuthNotifier(AuthService& service, deep_link::DeepLinkService& lin
   abandoned_.setInterval(stateLifetime);
   // The browser never called back: once the state has expired no callback can succeed.
   connect(&abandoned_, &QTimer::timeout, this, [this] {
-    if (!state_.isLoading) return;
+    if (!state_.awaitingBrowser) return;
     AuthState next = state_;
     next.isLoading = false;
+    next.awaitingBrowser = false;
     publish(next);
   });
 }
@@ -113,17 +114,26 @@ bool AuthNotifier::startLogin() {
     failed.isLoading = false;
     failed.error = noKeyring ? kAuthNoKeyring : kAuthBrowserFailed;
     failed.needsKeyring = noKeyring;
+    failed.awaitingBrowser = false;
     publish(failed);
     return false;
   }
+  AuthState waiting = state_;
+  waiting.awaitingBrowser = true;
+  publish(waiting);
   abandoned_.start();
   return true;
 }
 
+// A callback that does not belong to the sign-in in progress ends it: the stored state was
+// used up by the check, so no later callback of that attempt can succeed either.
 void AuthNotifier::rejectState(const QString& line) {
   Log::warning(line, kTag);
+  abandoned_.stop();
   AuthState next = state_;
   next.error = kAuthStateMismatch;
+  next.isLoading = false;
+  next.awaitingBrowser = false;
   publish(next);
 }
 
@@ -135,6 +145,7 @@ void AuthNotifier::onCode(const QString& code, const std::optional<QString>& sta
   abandoned_.stop();
   AuthState loading = state_;
   loading.isLoading = true;
+  loading.awaitingBrowser = false;
   loading.error.reset();
   publish(loading);
   QPointer<AuthNotifier> self(this);
@@ -165,6 +176,7 @@ void AuthNotifier::onToken(const QString& token, const std::optional<QString>& s
 void AuthNotifier::handleAuthCallback(const QString& token, std::function<void(bool)> done) {
   AuthState loading = state_;
   loading.isLoading = true;
+  loading.awaitingBrowser = false;
   loading.error.reset();
   publish(loading);
   QPointer<AuthNotifier> self(this);

@@ -37,6 +37,9 @@ struct AuthState {
   std::optional<QString> error;
   // The last sign-in did not start: it needs a keyring (Secret Service) and none answered.
   bool needsKeyring = false;
+  // The sign-in page is open in the browser and no callback came yet: a user who left the
+  // browser may sign in again, which opens a fresh page.
+  bool awaitingBrowser = false;
   bool operator==(const AuthState&) const = default;
 };
 

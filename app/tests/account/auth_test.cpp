@@ -10,6 +10,7 @@
 #include <QUrlQuery>
 
 #include "account/loopback_server.h"
+#include "core/account/auth_errors.h"
 #include "core/account/auth_notifier.h"
 #include "core/account/auth_service.h"
 #include "core/deep_link/deep_link_service.h"
@@ -266,6 +267,70 @@ TEST_F(Auth, AnAbandonedSignInStopsLoadingWhenItsStateExpires) {
   ASSERT_TRUE(notifier.startLogin());
   EXPECT_TRUE(notifier.state().isLoading);
   EXPECT_TRUE(waitFor([&] { return !notifier.state().isLoading; }));
+}
+
+// However an attempt ends (a callback of another attempt, a state that expired, a refused
+// exchange, a browser left alone until the state ran out), the sign-in is free again and the
+// next one opens the browser.
+TEST_F(Auth, EveryFailedAttemptFreesTheSignInForARetry) {
+  server.answer("/api/v1/auth/exchange", 400, "{}");
+  enum class Ending { mismatched, expired, rejected, abandoned };
+  const struct {
+    Ending ending;
+    std::optional<QString> error;
+  } cases[] = {
+      {Ending::mismatched, kAuthStateMismatch},
+      {Ending::expired, kAuthStateMismatch},
+      {Ending::rejected, kAuthExchangeRejected},
+      {Ending::abandoned, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    opened.clear();
+    auto auth = service();
+    deep_link::DeepLinkService links;
+    AuthNotifier notifier(*auth, links, std::chrono::milliseconds(200));
+    notifier.initialize();
+    ASSERT_TRUE(notifier.startLogin());
+    EXPECT_TRUE(notifier.state().awaitingBrowser);
+    const QString state = stateOf(opened.first());
+    switch (c.ending) {
+      case Ending::mismatched:
+        links.handleLink(callback("code=abc&state=" + state + "x"));
+        break;
+      case Ending::expired:
+        now = now.addSecs(601);
+        links.handleLink(callback("code=abc&state=" + state));
+        now = now.addSecs(-601);
+        break;
+      case Ending::rejected:
+        links.handleLink(callback("code=abc&state=" + state));
+        break;
+      case Ending::abandoned:
+        break;
+    }
+    ASSERT_TRUE(waitFor([&] { return !notifier.state().isLoading; })) << int(c.ending);
+    EXPECT_FALSE(notifier.state().awaitingBrowser) << int(c.ending);
+    EXPECT_EQ(notifier.state().error, c.error) << int(c.ending);
+    ASSERT_TRUE(notifier.startLogin()) << int(c.ending);
+    EXPECT_EQ(opened.size(), 2) << int(c.ending);
+    EXPECT_NE(stateOf(opened.last()), state);
+    EXPECT_FALSE(notifier.state().error) << int(c.ending);
+  }
+}
+
+// A user who closed the browser signs in again at once: a fresh page opens, and a late
+// callback of the first page no longer counts.
+TEST_F(Auth, SigningInAgainWhileThePageWaitsOpensAFreshOne) {
+  auto auth = service();
+  deep_link::DeepLinkService links;
+  AuthNotifier notifier(*auth, links);
+  notifier.initialize();
+  ASSERT_TRUE(notifier.startLogin());
+  ASSERT_TRUE(notifier.startLogin());
+  ASSERT_EQ(opened.size(), 2);
+  links.handleLink(callback("code=abc&state=" + stateOf(opened.first())));
+  EXPECT_EQ(notifier.state().error, kAuthStateMismatch);
+  EXPECT_FALSE(notifier.state().isLoading);
 }
 
 TEST_F(Auth, ABrowserThatDoesNotOpenEndsTheSignIn) {

@@ -26,7 +26,8 @@ AccountView accountView(const account::AuthState& state, const AppLocalizations&
   AccountView view;
   view.header = l10n.settings_account();
   view.signedIn = state.isAuthenticated;
-  view.loading = state.isLoading;
+  view.loading = state.isLoading && !state.awaitingBrowser;
+  if (state.awaitingBrowser) view.waitingHint = l10n.account_waitingForBrowser();
   view.title = l10n.account_signInTitle();
   view.subtitle = l10n.account_signInSubtitle();
   view.signInLabel = l10n.account_signIn();

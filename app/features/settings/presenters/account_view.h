@@ -20,8 +20,11 @@ struct AccountView {
   QML_VALUE_TYPE(accountView)
   Q_PROPERTY(QString header MEMBER header)
   Q_PROPERTY(bool signedIn MEMBER signedIn)
-  // While a sign-in runs the button is disabled and turns its glyph into a progress ring.
+  // While a sign-in runs the button is disabled and turns its glyph into a progress ring; not
+  // while the page waits in the browser, where signing in again opens a fresh page.
   Q_PROPERTY(bool loading MEMBER loading)
+  // What to do while the sign-in page is open in the browser; empty otherwise.
+  Q_PROPERTY(QString waitingHint MEMBER waitingHint)
   Q_PROPERTY(QString title MEMBER title)
   Q_PROPERTY(QString subtitle MEMBER subtitle)
   Q_PROPERTY(QString signInLabel MEMBER signInLabel)
@@ -36,6 +39,7 @@ struct AccountView {
   QString header;
   bool signedIn = false;
   bool loading = false;
+  QString waitingHint;
   QString title;
   QString subtitle;
   QString signInLabel;

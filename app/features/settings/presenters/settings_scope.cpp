@@ -129,7 +129,10 @@ void SettingsScope::activateLink(const QString& key) {
 }
 
 void SettingsScope::signIn() {
-  if (services_.auth && !services_.auth->state().isLoading) services_.auth->startLogin();
+  if (!services_.auth) return;
+  const account::AuthState& state = services_.auth->state();
+  // While the page waits in the browser a new attempt may start; an exchange under way ends first.
+  if (!state.isLoading || state.awaitingBrowser) services_.auth->startLogin();
 }
 
 void SettingsScope::signOut() {

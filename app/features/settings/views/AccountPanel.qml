@@ -56,6 +56,17 @@ SettingsScroll {
                     onClicked: Settings.createAccount()
                 }
             }
+            ZmLabel {
+                objectName: "settings.account.waiting"
+                visible: root.view.waitingHint !== ""
+                width: parent.width
+                text: root.view.waitingHint
+                textStyle: Zm.theme.bodySmall
+                color: Zm.theme.textSecondary
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
             AppAlert {
                 objectName: "settings.account.error"
                 visible: root.view.error !== ""
