@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -127,6 +128,43 @@ TEST_F(SettingsTransfer, ExportThenImportRoundTripsEveryPreference) {
   EXPECT_EQ(reduceMotion.state(), QStringLiteral("on"));
   EXPECT_EQ(feedback->toasts, false);
   EXPECT_EQ(feedback->sounds, true);
+}
+
+// The export writes the login item as the system has it, whatever the store says after a
+// reset, so importing the file keeps the autostart entry; one written while it was off
+// removes it.
+TEST_F(SettingsTransfer, TheExportCarriesTheLoginItemAsTheSystemHasIt) {
+  const QString entry = launchAtLogin.autostartFile();
+  const auto settle = [this] { ::zt::app::testing::drainEvents(); };
+  launchAtLoginNotifier.set(true);
+  settle();
+  ASSERT_TRUE(QFileInfo::exists(entry)) << entry.toStdString();
+  transfer().resetAll();
+  EXPECT_FALSE(preferences.launchAtLogin());
+  EXPECT_TRUE(QFileInfo::exists(entry)) << "a reset leaves the system's login item";
+
+  files->exportTarget = kTarget;
+  transfer().exportSettings();
+  const QJsonObject exported = QJsonDocument::fromJson(files->disk.value(kTarget)).object();
+  EXPECT_EQ(exported.value(QStringLiteral("launch_at_login")), QJsonValue(true));
+  importText(files->disk.value(kTarget));
+  settle();
+  EXPECT_TRUE(QFileInfo::exists(entry));
+  EXPECT_EQ(launchAtLoginNotifier.state(), login_item::LoginItemState::on);
+
+  launchAtLoginNotifier.set(false);
+  settle();
+  ASSERT_FALSE(QFileInfo::exists(entry));
+  preferences.setLaunchAtLogin(true);  // a store that says otherwise does not count
+  transfer().exportSettings();
+  const QByteArray off = files->disk.value(kTarget);
+  EXPECT_EQ(QJsonDocument::fromJson(off).object().value(QStringLiteral("launch_at_login")),
+            QJsonValue(false));
+  launchAtLoginNotifier.set(true);
+  settle();
+  importText(off);
+  settle();
+  EXPECT_FALSE(QFileInfo::exists(entry));
 }
 
 TEST_F(SettingsTransfer, ABadFileChangesNothingAndNamesTheKeyAtFault) {

@@ -5,13 +5,23 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QUrlQuery>
 #include <algorithm>
 
+#include "account/loopback_server.h"
+#include "core/account/auth_notifier.h"
+#include "core/account/auth_service.h"
+#include "core/deep_link/deep_link_service.h"
 #include "core/router/page_routes.h"
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/legal/presenters/legal_scope.h"
 #include "settings/settings_fixture.h"
+#include "records/memory_store.h"
+#include "services/desktop_opener.h"
+#include "services/secure_store_backend.h"
+#include "support/accessibility_tree.h"
+#include "support/bridge_test_support.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
 #include "theme/zm_motion.h"
@@ -156,6 +166,32 @@ TEST_F(SettingsPage, ALongLogFolderShowsWhole) {
   QTest::keyClick(page.view.get(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), logFolder);
   QMetaObject::invokeMethod(value, "deselect");
+  // The screen reader reads the folder in one piece, and not the lines it is drawn on.
+  QAccessibleInterface* spoken =
+      zt::test::accessibleNodeOf(*page.view, find("settings.advanced.logsFolder.valueText"));
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_TRUE(spoken->text(QAccessible::Name).endsWith(": " + logFolder))
+      << spoken->text(QAccessible::Name).toStdString();
+  if (QAccessibleTextInterface* text = spoken->textInterface()) {
+    EXPECT_FALSE(text->text(0, text->characterCount()).contains(QChar(QChar::ParagraphSeparator)));
+  }
+  EXPECT_EQ(zt::test::accessibleNodeOf(*page.view, value), nullptr);
+  // Selected with the mouse, the primary selection (what a middle click pastes into a
+  // terminal) holds the folder whole. Only a platform with a primary selection has one.
+  if (QGuiApplication::clipboard()->supportsSelection()) {
+    const QPointF first = value->mapToScene(QPointF(value->width() - 1, 2));
+    const QPointF last = value->mapToScene(QPointF(value->width() - 1, value->height() - 2));
+    const QRectF box = value->mapRectToScene(QRectF(0, 0, value->width(), value->height()));
+    QTest::mousePress(page.view.get(), Qt::LeftButton, {}, QPoint(box.left() + 1, first.y()));
+    QTest::mouseMove(page.view.get(), QPoint(box.center().x(), box.center().y()));
+    QTest::mouseMove(page.view.get(), last.toPoint());
+    QTest::mouseRelease(page.view.get(), Qt::LeftButton, {}, QPoint(box.right() - 1, last.y()));
+    pumpUntil([&] {
+      return QGuiApplication::clipboard()->text(QClipboard::Selection) == logFolder;
+    }, 2000);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), logFolder);
+    QMetaObject::invokeMethod(value, "deselect");
+  }
   // Looked at with the folder in view: the small window's check sees only what shows.
   const auto scrollToTheFolder = [&] {
     QQuickItem* rows = find("settings.rows");
@@ -256,6 +292,111 @@ TEST_F(SettingsPage, TheApplicationMenusAboutAndF1OpenTheDialogAgainAfterItWasCl
   ASSERT_TRUE(pumpUntil([&] { return find("about.dialog.version") != nullptr; }));
   QTest::keyClick(page.view.get(), Qt::Key_Escape);  // and Escape closes it
   EXPECT_TRUE(pumpUntil([&] { return find("about.dialog.version") == nullptr; }));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// The Account section over a sign-in against a loopback account service; the browser only
+// records the pages it was asked to open.
+class SettingsSignIn : public SettingsPage {
+ protected:
+  class RecordingBrowser : public kit::DesktopOpener {
+   public:
+    explicit RecordingBrowser(QList<QUrl>* opened) : opened_(opened) {}
+    bool openUrl(const QUrl& url) override {
+      opened_->append(url);
+      return true;
+    }
+    bool revealInFileManager(const QString&) override { return false; }
+
+   private:
+    QList<QUrl>* opened_;
+  };
+
+  void SetUp() override {
+    ASSERT_TRUE(service.setPlatformUrl(server.base()));
+    server.answer("/api/v1/auth/exchange", 400, "{}");
+    kit::DesktopOpener::install(std::make_unique<RecordingBrowser>(&browser));
+    auth.initialize();
+    SettingsPage::SetUp();
+    click("settings.section.account");
+  }
+  void TearDown() override {
+    SettingsPage::TearDown();
+    kit::DesktopOpener::install(std::make_unique<kit::LinuxDesktopOpener>());
+  }
+  void adjust(SettingsServices& services) override {
+    SettingsPage::adjust(services);
+    services.auth = &auth;
+  }
+  void callBack(const QString& state) {
+    links.handleLink(QUrl(QStringLiteral("zelmortarvo://auth-callback?code=abc&state=") + state));
+  }
+  QString lastState() const {
+    return QUrlQuery(browser.last()).queryItemValue(QStringLiteral("state"));
+  }
+  bool signInFree() const {
+    QQuickItem* button = find("settings.account.signIn");
+    return button && button->isEnabled() && !button->property("busy").toBool();
+  }
+
+  app::testing::LoopbackServer server;
+  app::testing::MemoryStore prefs;
+  QDateTime now = QDateTime(QDate(2026, 12, 16), QTime(9, 30));
+  account::AuthService service{prefs, std::make_shared<kit::FakeSecureStoreBackend>(),
+                               [this] { return now; }};
+  deep_link::DeepLinkService links;
+  account::AuthNotifier auth{service, links, std::chrono::milliseconds(4000)};
+  QList<QUrl> browser;
+};
+
+// However an attempt ends, the button is free again and the next click opens the browser:
+// a callback of another attempt, one whose state expired, a refused exchange, a page left in
+// the browser (signed in again while it waits, and left until its state runs out).
+TEST_F(SettingsSignIn, EveryFailedAttemptLeavesTheButtonFreeAndARetryOpensTheBrowser) {
+  app::testing::LogCapture log;  // each failed attempt is logged
+  ASSERT_TRUE(signInFree()) << zt::test::warningText();
+  click("settings.account.signIn");
+  ASSERT_EQ(browser.size(), 1);
+  // While the page waits in the browser, the button stays free and says what to do.
+  EXPECT_TRUE(signInFree());
+  ASSERT_NE(find("settings.account.waiting"), nullptr);
+  page.picture("settings", "account-waiting-for-browser");
+
+  callBack(lastState() + QStringLiteral("x"));
+  pump();
+  EXPECT_TRUE(signInFree());
+  EXPECT_EQ(find("settings.account.waiting"), nullptr);
+  ASSERT_NE(find("settings.account.error"), nullptr);
+  page.picture("settings", "account-state-mismatch");
+
+  click("settings.account.signIn");
+  ASSERT_EQ(browser.size(), 2);
+  now = now.addSecs(601);
+  callBack(lastState());
+  now = now.addSecs(-601);
+  pump();
+  EXPECT_TRUE(signInFree());
+  EXPECT_EQ(find("settings.account.error")->property("message").toString(),
+            QStringLiteral("Sign-in failed: state mismatch (possible CSRF attempt). Please retry."));
+
+  click("settings.account.signIn");
+  ASSERT_EQ(browser.size(), 3);
+  callBack(lastState());
+  ASSERT_TRUE(pumpUntil([&] { return signInFree(); }));
+  EXPECT_EQ(find("settings.account.error")->property("message").toString(),
+            QStringLiteral("Sign-in failed: code exchange rejected. Please retry."));
+  page.picture("settings", "account-exchange-rejected");
+
+  click("settings.account.signIn");
+  ASSERT_EQ(browser.size(), 4);
+  EXPECT_EQ(find("settings.account.error"), nullptr);
+  click("settings.account.signIn");  // the user closed the browser and tries again
+  ASSERT_EQ(browser.size(), 5);
+  EXPECT_NE(lastState(), QUrlQuery(browser[3]).queryItemValue(QStringLiteral("state")));
+  ASSERT_TRUE(pumpUntil([&] { return find("settings.account.waiting") == nullptr; }, 10000));
+  EXPECT_TRUE(signInFree());
+  click("settings.account.signIn");
+  EXPECT_EQ(browser.size(), 6);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

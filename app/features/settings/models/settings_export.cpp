@@ -30,11 +30,12 @@ QByteArray valueJson(const QJsonValue& value) {
 
 }  // namespace
 
-QList<SettingsExportEntry> buildSettingsExport(const PreferencesService& p, const QDateTime& now) {
+QList<SettingsExportEntry> buildSettingsExport(const PreferencesService& p, const QDateTime& now,
+                                               std::optional<bool> loginItem) {
   return {
       {QStringLiteral("theme_mode"), PreferencesService::themeModeName(p.themeMode())},
       {QStringLiteral("sidebar_expanded"), p.sidebarExpanded()},
-      {QStringLiteral("launch_at_login"), p.launchAtLogin()},
+      {QStringLiteral("launch_at_login"), loginItem.value_or(p.launchAtLogin())},
       {QStringLiteral("notifications"), p.notifications()},
       {QStringLiteral("sound_effects"), p.soundEffects()},
       {QStringLiteral("scan_depth"), p.scanDepth()},

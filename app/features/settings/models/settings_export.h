@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace zt::app {
 class PreferencesService;
@@ -23,9 +24,12 @@ struct SettingsExportEntry {
 
 // The export's members in their fixed order: the 19 preferences that travel (each its
 // default when unset), then `exported_at` (local time, milliseconds, no zone), `app` and
-// `version`. Reads the store only.
+// `version`. `loginItem` is the start-at-login item as the system has it, which stands for
+// `launch_at_login` (the store's value may say otherwise, e.g. after a reset); none when the
+// system has not been read, and the store's value goes.
 QList<SettingsExportEntry> buildSettingsExport(const PreferencesService& preferences,
-                                               const QDateTime& now);
+                                               const QDateTime& now,
+                                               std::optional<bool> loginItem = std::nullopt);
 // The entries as a UTF-8 JSON object in their order, indented by two spaces.
 QByteArray settingsExportJson(const QList<SettingsExportEntry>& entries);
 

@@ -27,7 +27,8 @@ void SettingsTransferNotifier::exportSettings() {
 
 void SettingsTransferNotifier::exportTo(const QString& path) {
   const QDateTime now = services_.clock ? services_.clock() : QDateTime::currentDateTime();
-  const QByteArray json = settingsExportJson(buildSettingsExport(*services_.preferences, now));
+  const QByteArray json =
+      settingsExportJson(buildSettingsExport(*services_.preferences, now, loginItemAsTheSystemHasIt()));
   const QString error = services_.files->write(path, json);
   if (!error.isEmpty()) {
     services_.feedback->error(
@@ -36,6 +37,20 @@ void SettingsTransferNotifier::exportTo(const QString& path) {
   }
   services_.feedback->success(
       [](const AppLocalizations& l10n) { return l10n.settings_exportDone(); });
+}
+
+std::optional<bool> SettingsTransferNotifier::loginItemAsTheSystemHasIt() const {
+  if (!services_.launchAtLogin || !services_.launchAtLogin->state()) return std::nullopt;
+  switch (*services_.launchAtLogin->state()) {
+    case login_item::LoginItemState::on:
+    case login_item::LoginItemState::needsApproval:
+      return true;
+    case login_item::LoginItemState::off:
+      return false;
+    case login_item::LoginItemState::unavailable:
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 void SettingsTransferNotifier::importSettings() {

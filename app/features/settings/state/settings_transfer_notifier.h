@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 #include "features/settings/presenters/settings_services.h"
 
@@ -28,6 +29,9 @@ class SettingsTransferNotifier : public QObject {
   void importFrom(const QString& path);
 
  private:
+  // The start-at-login item as the system has it; none before it was read or where there is
+  // none.
+  std::optional<bool> loginItemAsTheSystemHasIt() const;
   void importBytes(const SettingsFileRead& bytes);
   void followStoredChoices();
 

@@ -6,7 +6,8 @@ import App
 // right in monospaced type, selectable, at most 320 wide; a longer value (a deep folder)
 // goes on over more lines rather than being cut, each line ending after a "/" of the path
 // (or a blank), never inside a name. The lines are laid out by character count, which the
-// monospaced face makes exact; a copy of the selection leaves their breaks out.
+// monospaced face makes exact; the breaks are the drawing's only: a copy, the primary
+// selection and the screen reader's text hold the value in one piece.
 Item {
     id: root
     property settingsRow row
@@ -44,11 +45,19 @@ Item {
         font.family: ZmFonts.mono
         font.pixelSize: 12
         Keys.onPressed: (event) => {
-            if (event.matches(StandardKey.Copy) && selectedText.length > 0) {
-                ZmClipboard.setText(selectedText.split("\n").join(""))
+            if (event.matches(StandardKey.Copy) && whole.copy())
                 event.accepted = true
-            }
         }
+        // The item below speaks for it: this text holds the breaks of its lines.
+        Accessible.ignored: true
+        UnbrokenSelection {
+            id: whole
+            target: value
+        }
+    }
+    Item {
+        objectName: "settings." + root.row.key + ".valueText"
+        anchors.fill: value
         Accessible.role: Accessible.StaticText
         Accessible.name: root.row.title + ": " + root.row.value
     }
