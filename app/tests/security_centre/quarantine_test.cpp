@@ -142,7 +142,7 @@ TEST_F(Quarantine, RestoreMovesBackIntoARecreatedFolderButNeverReplaces) {
   file = quarantined(source);
   writeFile(source, "a new file took its place");
   EXPECT_FALSE(wait(notifier->restoreFile(file.quarantinePath, file.originalPath)));
-  EXPECT_EQ(notifier->state().failure, QuarantineFailure::restore);
+  EXPECT_EQ(notifier->state().failure, QuarantineFailure::occupied);
   EXPECT_EQ(readFile(source), "a new file took its place");
   EXPECT_TRUE(QFileInfo::exists(file.quarantinePath));
   EXPECT_EQ(notifier->state().quarantinedFiles.size(), 1);

@@ -71,24 +71,34 @@ TEST(SecurityViewRecords, QuarantineNamesAreCutAtSlashesAloneOnOneLine) {
 
 TEST(SecurityViewRecords, ThreatFailureTextsFollowTheRefusalCode) {
   struct Case {
+    ThreatAction action;
     std::optional<QuarantineFailure> failure;
     std::optional<QString> refusal;
     const char* text;
   };
+  const ThreatAction quarantine = ThreatAction::quarantine;
+  const ThreatAction remove = ThreatAction::remove;
   const Case cases[] = {
-      {QuarantineFailure::fileMissing, std::nullopt, "The file no longer exists"},
-      {QuarantineFailure::refused, "protected",
+      {quarantine, QuarantineFailure::fileMissing, std::nullopt, "The file no longer exists"},
+      {quarantine, QuarantineFailure::refused, "protected",
        "In a system folder: Tarvo never moves it into the quarantine"},
-      {QuarantineFailure::refused, "dataRoot", "Tarvo does not move this file into the quarantine"},
-      {QuarantineFailure::refused, std::nullopt,
+      {quarantine, QuarantineFailure::refused, "dataRoot",
        "Tarvo does not move this file into the quarantine"},
-      {QuarantineFailure::quarantine, std::nullopt, "fallback"},
+      {quarantine, QuarantineFailure::refused, std::nullopt,
+       "Tarvo does not move this file into the quarantine"},
+      {quarantine, QuarantineFailure::quarantine, std::nullopt, "Failed to quarantine file"},
+      {remove, QuarantineFailure::fileMissing, std::nullopt, "The file no longer exists"},
+      {remove, QuarantineFailure::refused, "protected", "In a system folder: Tarvo never deletes it"},
+      {remove, QuarantineFailure::refused, "zelmorData",
+       "A Zelmor app's data: uninstall that app to remove it"},
+      {remove, QuarantineFailure::refused, "unavailable", "Tarvo does not delete this file"},
+      {remove, QuarantineFailure::remove, std::nullopt, "Failed to delete file"},
   };
   for (const Case& c : cases) {
     QuarantineState state;
     state.failure = c.failure;
     state.refusal = c.refusal;
-    EXPECT_EQ(threatFailureText(state, "fallback", lang("en")), c.text);
+    EXPECT_EQ(threatFailureText(state, c.action, lang("en")), c.text);
   }
   EXPECT_EQ(threatDeleteDialogView("/x", "windows", lang("en")).question,
             "Move this file to the Recycle Bin? You can restore it from there.");

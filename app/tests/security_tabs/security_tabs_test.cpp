@@ -361,6 +361,16 @@ TEST_F(SecurityTabs, MalwareScanThroughItsStatesAndThreatActions) {
 
   click("threatRow.ignore");
   EXPECT_EQ(count("security.malware.threatRow"), 3);
+  // A file in a protected place: nothing is asked of the core, and the toast says why.
+  world.core.refusal = QStringLiteral("protected");
+  click("threatRow.delete");
+  ASSERT_TRUE(pumpUntil([&] { return find("threatDeleteDialog.confirm") != nullptr; }));
+  click("threatDeleteDialog.confirm");
+  ASSERT_TRUE(pumpUntil([&] { return world.toasts.size() == 3; }));
+  EXPECT_EQ(world.toasts.last(), "error: In a system folder: Tarvo never deletes it");
+  EXPECT_TRUE(world.core.trashed.isEmpty());
+  EXPECT_EQ(count("security.malware.threatRow"), 3);
+  world.core.refusal.reset();
   click("threatRow.delete");
   ASSERT_TRUE(pumpUntil([&] { return find("threatDeleteDialog.confirm") != nullptr; }));
   picture("malware-delete-dialog");
@@ -588,6 +598,57 @@ TEST_F(SecurityTabs, QuarantineEmptyPointsToMalwareThenListsRestoresAndDeletes) 
   click("quarantineConfirmDialog.confirm");
   ASSERT_TRUE(pumpUntil([&] { return find("security.quarantine.empty") != nullptr; }));
   EXPECT_TRUE(QDir(world.quarantineFolder()).entryList(QDir::Files).isEmpty());
+  expectNoWarnings();
+}
+
+// A restore onto a place that is taken again, and a delete that fails, say so; the summary
+// names the keep period the preference holds.
+TEST_F(SecurityTabs, TheQuarantineSaysWhyARestoreFailed) {
+  LogCapture log;
+  world.keepDays = 7;
+  open(TarvoPlatform::linux, 4);
+  const QString downloads = world.temp.filePath("home/Downloads");
+  QDir().mkpath(downloads);
+  const QString original = downloads + "/a.pkg";
+  const auto write = [](const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  };
+  write(original, QByteArray(1024, 'x'));
+  ASSERT_TRUE(pumpUntil([&] {
+    return world.quarantine->quarantineFile(original, "Hidden executable file", 2).isFinished();
+  }));
+  SecurityScope::shared().loadQuarantine();
+  ASSERT_TRUE(pumpUntil([&] { return count("security.quarantine.row") == 1; }))
+      << zt::test::warningText();
+  EXPECT_EQ(textOf(find("security.quarantine.summary")),
+            "1 file · 1.0 KB · deleted for good 7 days after they arrive");
+
+  write(original, "a new file of the same name");
+  click("quarantineRow.restore");
+  ASSERT_TRUE(pumpUntil([&] { return !world.toasts.isEmpty(); }));
+  EXPECT_EQ(world.toasts.last().remove(QChar(0x200B)),
+            "error: Not restored: something is already at " + original +
+                ". Move or rename it, then restore again.");
+  EXPECT_EQ(count("security.quarantine.row"), 1);
+  QFile kept(original);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "a new file of the same name");
+  EXPECT_TRUE(log.lines.contains("ERROR [Quarantine] Failed to restore file: Something already "
+                                 "exists at " + original))
+      << log.lines.join('\n').toStdString();
+  picture("quarantine-restore-occupied");
+
+  // In German the summary's days and the reason read in German.
+  LocalizationScope::shared().setExplicitLanguage(QStringLiteral("de"));
+  pump();
+  EXPECT_TRUE(textOf(find("security.quarantine.summary")).endsWith("7 Tage nach Eingang endgültig gelöscht"));
+  click("quarantineRow.restore");
+  ASSERT_TRUE(pumpUntil([&] { return world.toasts.size() == 2; }));
+  EXPECT_TRUE(world.toasts.last().startsWith("error: Nicht wiederhergestellt: Unter "));
+  LocalizationScope::shared().setExplicitLanguage(QString());
+  pump();
   expectNoWarnings();
 }
 

@@ -23,6 +23,20 @@ QString confirmDeleteText(const QString& name, const AppLocalizations& l) {
   return l.quarantine_confirmDelete(name);
 }
 
+QString quarantineFailureText(const QuarantineState& state, const QString& originalPath,
+                              const AppLocalizations& l) {
+  switch (state.failure.value_or(QuarantineFailure::remove)) {
+    case QuarantineFailure::occupied:
+      return l.quarantine_restoreOccupied(wrappablePath(originalPath));
+    case QuarantineFailure::fileMissing:
+      return l.securityTabs_fileMissing();
+    case QuarantineFailure::restore:
+      return l.quarantine_restoreFailed();
+    default:
+      return l.securityTabs_deleteFailed();
+  }
+}
+
 QString confirmDeleteAllText(int count, const AppLocalizations& l) {
   return l.quarantine_confirmDeleteAll(l.cleaner_fileCount(count));
 }

@@ -84,6 +84,10 @@ QString quarantineFileName(const QString& path);
 // has none.
 QString quarantineFromText(const QString& path, const std::optional<QString>& home);
 QString confirmDeleteText(const QString& name, const AppLocalizations& l);
+// Why a restore or a delete in the tab failed: something at the file's former place
+// (`originalPath`), the file gone from the quarantine, else the action's own failure text.
+QString quarantineFailureText(const QuarantineState& state, const QString& originalPath,
+                              const AppLocalizations& l);
 QString confirmDeleteAllText(int count, const AppLocalizations& l);
 
 }  // namespace zt::app::security

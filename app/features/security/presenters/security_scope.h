@@ -162,7 +162,7 @@ class SecurityScope : public QObject {
   std::optional<ThreatData> threatAt(const QString& path) const;
   void setBusy(const QString& path, bool busy);
   // Deletes the first of the list, then the rest, each after the previous has finished.
-  void deleteNextQuarantined(const std::shared_ptr<QStringList>& remaining);
+  void deleteNextQuarantined(const std::shared_ptr<QStringList>& remaining, int failed = 0);
 
   SecurityServices services_;
   int selectedTab_ = kAuditTab;

@@ -148,7 +148,7 @@ void SecurityScope::quarantineThreat(const QString& path) {
         }
         const QuarantineState& state = self->services_.quarantine->state();
         self->toastError([&state](const AppLocalizations& l) {
-          return threatFailureText(state, l.securityTabs_quarantineFailed(), l);
+          return threatFailureText(state, ThreatAction::quarantine, l);
         });
       });
 }
@@ -176,7 +176,7 @@ void SecurityScope::deleteThreat(const QString& path) {
     }
     const QuarantineState& state = self->services_.quarantine->state();
     self->toastError([&state](const AppLocalizations& l) {
-      return threatFailureText(state, l.securityTabs_deleteFailed(), l);
+      return threatFailureText(state, ThreatAction::remove, l);
     });
   });
 }
@@ -194,15 +194,29 @@ void SecurityScope::loadQuarantine() { services_.quarantine->loadQuarantined(); 
 
 void SecurityScope::restoreQuarantined(const QString& quarantinePath) {
   for (const QuarantinedFile& file : services_.quarantine->state().quarantinedFiles) {
-    if (file.quarantinePath == quarantinePath) {
-      services_.quarantine->restoreFile(file.quarantinePath, file.originalPath);
-      return;
-    }
+    if (file.quarantinePath != quarantinePath) continue;
+    QPointer<SecurityScope> self(this);
+    const QString originalPath = file.originalPath;
+    services_.quarantine->restoreFile(file.quarantinePath, originalPath)
+        .then(this, [self, originalPath](bool done) {
+          if (!self || done) return;
+          const QuarantineState& state = self->services_.quarantine->state();
+          self->toastError([&](const AppLocalizations& l) {
+            return quarantineFailureText(state, originalPath, l);
+          });
+        });
+    return;
   }
 }
 
 void SecurityScope::deleteQuarantined(const QString& quarantinePath) {
-  services_.quarantine->deleteQuarantined(quarantinePath);
+  QPointer<SecurityScope> self(this);
+  services_.quarantine->deleteQuarantined(quarantinePath).then(this, [self](bool done) {
+    if (!self || done) return;
+    const QuarantineState& state = self->services_.quarantine->state();
+    self->toastError(
+        [&](const AppLocalizations& l) { return quarantineFailureText(state, QString(), l); });
+  });
 }
 
 void SecurityScope::deleteAllQuarantined() {
@@ -213,10 +227,20 @@ void SecurityScope::deleteAllQuarantined() {
   deleteNextQuarantined(remaining);
 }
 
-void SecurityScope::deleteNextQuarantined(const std::shared_ptr<QStringList>& remaining) {
-  if (remaining->isEmpty()) return;
+void SecurityScope::deleteNextQuarantined(const std::shared_ptr<QStringList>& remaining,
+                                          int failed) {
+  if (remaining->isEmpty()) {
+    if (failed > 0) {
+      toastError([failed](const AppLocalizations& l) {
+        return l.quarantine_deleteSomeFailed(failed);
+      });
+    }
+    return;
+  }
   services_.quarantine->deleteQuarantined(remaining->takeFirst())
-      .then(this, [this, remaining](bool) { deleteNextQuarantined(remaining); });
+      .then(this, [this, remaining, failed](bool done) {
+        deleteNextQuarantined(remaining, failed + (done ? 0 : 1));
+      });
 }
 
 QString SecurityScope::confirmDeleteQuestion(const QString& quarantinePath) const {

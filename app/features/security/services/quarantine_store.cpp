@@ -151,7 +151,7 @@ void moveWithoutReplacing(const QString& from, const QString& to) {
   }
   const int error = errno;
   if (error == EEXIST) {
-    throw QuarantineError(("Something already exists at " + oneLine(to)).toStdString());
+    throw QuarantineOccupied(("Something already exists at " + oneLine(to)).toStdString());
   }
   if (error != EXDEV && error != EINVAL && error != ENOSYS) {
     throw QuarantineError(systemError(QStringLiteral("Could not move"), from, error).toStdString());
@@ -243,7 +243,7 @@ void QuarantineStore::restore(const QString& quarantinePath, const QString& orig
     throw QuarantineError(("Not an absolute path: " + oneLine(originalPath)).toStdString());
   }
   if (exists(originalPath)) {
-    throw QuarantineError(("Something already exists at " + oneLine(originalPath)).toStdString());
+    throw QuarantineOccupied(("Something already exists at " + oneLine(originalPath)).toStdString());
   }
   const QString parent = parentOf(originalPath);
   if (!parent.isEmpty()) makeFolders(parent);

@@ -18,6 +18,11 @@ struct QuarantineMissing : QuarantineError {
   using QuarantineError::QuarantineError;
 };
 
+// Something is already at the place a file would move to: it is never replaced.
+struct QuarantineOccupied : QuarantineError {
+  using QuarantineError::QuarantineError;
+};
+
 // A link where a file was expected: never followed, never moved.
 struct QuarantineLink : QuarantineError {
   using QuarantineError::QuarantineError;

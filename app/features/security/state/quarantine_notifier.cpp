@@ -174,6 +174,10 @@ QFuture<bool> QuarantineNotifier::restoreFile(QString quarantinePath, QString or
   } catch (const QuarantineMissing&) {
     return ready(
         fail(QuarantineFailure::fileMissing, QStringLiteral("Quarantined file not found")));
+  } catch (const QuarantineOccupied& occupied) {
+    const QString error = QString::fromStdString(occupied.what());
+    Log::error(QStringLiteral("Failed to restore file: ") + error, kQuarantineTag);
+    return ready(fail(QuarantineFailure::occupied, QStringLiteral("Failed to restore: ") + error));
   } catch (...) {
     const QString error = exceptionText(std::current_exception());
     Log::error(QStringLiteral("Failed to restore file: ") + error, kQuarantineTag);
@@ -212,6 +216,26 @@ QFuture<bool> QuarantineNotifier::deleteFile(const QString& path) { return trash
 
 LoopTask<bool> QuarantineNotifier::trash(QString path) {
   publish(state_.started());
+  // A protected place is named by its refusal code before the core is asked to delete, so
+  // the reason reads in words, as a refused quarantine's does.
+  std::optional<QString> refusal;
+  try {
+    refusal = services_.refusal(path);
+  } catch (...) {
+    refusal = QStringLiteral("unavailable");
+  }
+  if (refusal) {
+    Log::warning(QStringLiteral("Refused to delete threat file ") + path + QStringLiteral(": ") +
+                     *refusal,
+                 kQuarantineTag);
+    QuarantineState next = state_;
+    next.isLoading = false;
+    next.error = QStringLiteral("Refused (") + *refusal + QStringLiteral("): ") + path;
+    next.failure = QuarantineFailure::refused;
+    next.refusal = refusal;
+    publish(std::move(next));
+    co_return false;
+  }
   QPointer<QuarantineNotifier> self(this);
   std::optional<QString> reason;
   try {

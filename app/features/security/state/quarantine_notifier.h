@@ -17,7 +17,8 @@ class PreferenceStore;
 
 namespace zt::app::security {
 
-enum class QuarantineFailure { load, quarantine, restore, remove, fileMissing, refused };
+// `occupied`: a restore found something at the file's former place and left both alone.
+enum class QuarantineFailure { load, quarantine, restore, remove, fileMissing, refused, occupied };
 
 struct QuarantineState {
   QList<QuarantinedFile> quarantinedFiles;  // newest first
