@@ -100,12 +100,23 @@ TEST_F(CleanFlowTest, CommandItemsRunTheirCommandAndAreNeverDeletedByPath) {
                        item("docker://image/def", 50, {}, dockerCommand()), item("/dev/cache", 10)},
                       0,
                       {}}});
+  // Each step tells whether it is a removal by the item's own tool.
+  QList<std::pair<QString, bool>> steps;
+  QObject::connect(&clean, &CleanNotifier::stateChanged, [&] {
+    const CleanState& state = clean.state();
+    if (state.status != CleanStatus::cleaning || !state.currentPath) return;
+    const std::pair<QString, bool> step{*state.currentPath, state.currentIsCommand};
+    if (steps.isEmpty() || steps.last() != step) steps << step;
+  });
   core.commandResult = [](const JunkFile& file) {
     const bool ok = file.path.endsWith("abc");
     return ToolCommandResultData("docker rmi", "docker", ok, std::nullopt, ok ? 0 : 1, ok ? 100 : 0,
                                  QString());
   };
   cleanNow();
+  EXPECT_EQ(steps, (QList<std::pair<QString, bool>>{{"/dev/cache", false},
+                                                     {"docker://image/abc", true},
+                                                     {"docker://image/def", true}}));
   EXPECT_EQ(core.cleanBatches, QList<QStringList>{QStringList{"/dev/cache"}});
   EXPECT_EQ(core.commandsRun, (QStringList{"docker://image/abc", "docker://image/def"}));
   const CleanSummary& summary = *clean.state().summary;

@@ -68,6 +68,20 @@ class GatedCore : public FakeJunkCore {
     return cleanGate->future();
   }
 
+  // While set, a removal command answers only when released.
+  bool holdCommands = false;
+  QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item,
+                                                const QString& action) override {
+    QFuture<ToolCommandResultData> answer = FakeJunkCore::runToolCommand(item, action);
+    if (!holdCommands) return answer;
+    heldCommand = answer;
+    commandGate = std::make_unique<QPromise<ToolCommandResultData>>();
+    commandGate->start();
+    return commandGate->future();
+  }
+  bool commandHeld() const { return commandGate != nullptr; }
+  void releaseCommand() { release(commandGate, heldCommand); }
+
   bool scanHeld() const { return scanGate != nullptr; }
   bool cleanHeld() const { return cleanGate != nullptr; }
   void releaseScan() { release(scanGate, heldScan); }
@@ -85,6 +99,8 @@ class GatedCore : public FakeJunkCore {
 
   QFuture<ScanResultData> heldScan;
   QFuture<CleanResultData> heldClean;
+  QFuture<ToolCommandResultData> heldCommand;
+  std::unique_ptr<QPromise<ToolCommandResultData>> commandGate;
   std::unique_ptr<QPromise<ScanResultData>> scanGate;
   std::unique_ptr<QPromise<CleanResultData>> cleanGate;
 };
@@ -312,6 +328,76 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   click(QStringLiteral("cleaner.junk.summary.done"));
   EXPECT_EQ(scope().cleanNotifier()->state().status, CleanStatus::idle);
   EXPECT_EQ(feedback->activities.size(), 1);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Files that go to the Trash and images their own tool removes, cleaned together: the button,
+// the progress line and the summary each say what happens to which, in German, Dutch and
+// Portuguese as well.
+TEST_F(CleanerPage, AMixedCleanSaysWhatHappensToEachKind) {
+  const ToolCommandData docker(QStringLiteral("docker"), QStringLiteral("rmi"),
+                               {QStringLiteral("abc")}, std::nullopt, 0);
+  core->scans[QStringLiteral("logs")] = {categoryRecord(
+      QStringLiteral("logs"), {entry(QStringLiteral("/home/ada/.local/state/app/old.log"), 40960),
+                               entry(QStringLiteral("/home/ada/.local/state/app/b.log"), 8192)})};
+  core->scans[QStringLiteral("devTools")] = {categoryRecord(
+      QStringLiteral("devTools"),
+      {entry(QStringLiteral("docker://image/abc"), 734003200, 0, std::nullopt, {}, docker),
+       entry(QStringLiteral("docker://image/def"), 52428800, 0, std::nullopt, {}, docker)})};
+  for (const auto& [key, records] : core->scans) {
+    for (const auto& record : records) {
+      for (const auto& file : record.files())
+        core->sizes[file.path()] = static_cast<qint64>(file.size());
+    }
+  }
+  core->commandResult = [](const JunkFile& file) {
+    return ToolCommandResultData(QStringLiteral("docker rmi"), QStringLiteral("docker"), true,
+                                 std::nullopt, 0, file.size, QString());
+  };
+  click(QStringLiteral("cleaner.junk.scanButton"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("cleaner.junk.results")) != nullptr; }))
+      << zt::test::warningText();
+  click(QStringLiteral("cleaner.junk.selectAll"));
+  ASSERT_TRUE(preferences->trash);
+  click(QStringLiteral("cleaner.junk.clean"));
+  QQuickItem* ok = find(QStringLiteral("cleaner.junk.confirm.ok"));
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->property("text").toString(),
+            QStringLiteral("Move 2 items to the Trash, remove 2 by their tools"));
+  pictureConfirmation(QStringLiteral("cleaner.junk"), QStringLiteral("confirmation-mixed"));
+  const auto reopen = [&] {
+    click(QStringLiteral("cleaner.junk.confirm.cancel"));
+    pump();
+    click(QStringLiteral("cleaner.junk.clean"));
+    pump();
+  };
+  zt::test::lookInSmallWindowIn(*view, QStringLiteral("cleaner"),
+                                QStringLiteral("confirmation-mixed"), {QStringLiteral("nl")},
+                                reopen);
+  reopen();
+
+  core->holdCommands = true;
+  click(QStringLiteral("cleaner.junk.confirm.ok"));
+  ASSERT_TRUE(pumpUntil([&] { return core->commandHeld(); }));
+  pump();
+  QQuickItem* caption = find(QStringLiteral("cleaner.junk.cleaning.caption"));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->property("text").toString().toLower(),
+            QStringLiteral("removing with its own tool"));
+  picture(QStringLiteral("cleaning-by-tool"));
+  zt::test::lookInSmallWindowIn(*view, QStringLiteral("cleaner"),
+                                QStringLiteral("cleaning-by-tool"), {QStringLiteral("nl")});
+  core->holdCommands = false;
+  core->releaseCommand();
+  ASSERT_TRUE(pumpUntil([&] { return core->commandsRun.size() == 2; }));
+  ASSERT_TRUE(
+      pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::complete; }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.summary")), nullptr);
+  EXPECT_NE(find(QStringLiteral("cleaner.junk.openTrash")), nullptr);  // the logs went there
+  picture(QStringLiteral("summary-mixed"));
+  zt::test::lookInSmallWindowIn(*view, QStringLiteral("cleaner"), QStringLiteral("summary-mixed"),
+                                {QStringLiteral("nl")});
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -159,7 +159,7 @@ TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {
   EXPECT_EQ(preview.totalBytes, 3222);
   view = cleanConfirmationView(preview, false, context);
   EXPECT_EQ(view.title, QStringLiteral("Clean 3.1 KB of junk?"));
-  EXPECT_EQ(view.okLabel, QStringLiteral("Delete 3 items"));
+  EXPECT_EQ(view.okLabel, QStringLiteral("Delete 3 items, remove 2 by their tools"));
   EXPECT_TRUE(view.body.startsWith(QStringLiteral("Tarvo deletes 3 items for good.")));
   EXPECT_EQ(view.whereText, QStringLiteral("Deleted for good: they cannot be restored."));
   EXPECT_TRUE(view.toolsVisible);
@@ -173,6 +173,64 @@ TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {
   view = cleanConfirmationView(previewClean(selection({folder})), true, context);
   EXPECT_EQ(view.okLabel, QStringLiteral("Move 1 item to the Trash"));
   EXPECT_TRUE(view.body.startsWith(QStringLiteral("Tarvo moves 1 item to the Trash.")));
+}
+
+// A clean of files and of items their own tool removes says what happens to each kind: on the
+// button, in the progress line while each runs, and in the summary (no Trash to open where
+// nothing went there), in every language.
+TEST_F(ViewTexts, TrashWordsOnlyForWhatGoesToTheTrash) {
+  const CategoryResult docker{C::devEnvironments,
+                              {junk("docker://a", 100, true), junk("docker://b", 50, true)},
+                              150,
+                              {}};
+  const CategoryResult caches{C::userCache, {junk("/c/1", 1024), junk("/c/2", 1024)}, 2048, {}};
+  const CleanPreview mixed = previewClean(selection({caches, docker}));
+  const struct {
+    const char* language;
+    const char* trashButton;
+    const char* deleteButton;
+    const char* byTool;
+  } cases[] = {
+      {"en", "Move 2 items to the Trash, remove 2 by their tools",
+       "Delete 2 items, remove 2 by their tools", "Removing with its own tool"},
+      {"de", "2 Elemente in den Papierkorb, 2 per Werkzeug entfernen",
+       "2 Elemente löschen, 2 per Werkzeug entfernen", "Wird mit dem eigenen Werkzeug entfernt"},
+      {"nl", "2 items naar de prullenbak, 2 via hun tool verwijderen",
+       "2 items verwijderen, 2 via hun tool verwijderen", "Verwijderen met de eigen tool"},
+      {"pt", "2 itens para o Lixo, remover 2 com as ferramentas",
+       "Eliminar 2 itens, remover 2 com as ferramentas", "A remover com a própria ferramenta"},
+  };
+  for (const auto& c : cases) {
+    const auto l10n = app::testing::catalogue(c.language);
+    ViewContext here{*l10n, QLocale(QString::fromLatin1(c.language)), QStringLiteral("linux"),
+                     kNow, QStringLiteral("/home/ada")};
+    EXPECT_EQ(cleanConfirmationView(mixed, true, here).okLabel, QString::fromUtf8(c.trashButton));
+    EXPECT_EQ(cleanConfirmationView(mixed, false, here).okLabel,
+              QString::fromUtf8(c.deleteButton));
+
+    CleanState cleaning;
+    cleaning.status = CleanStatus::cleaning;
+    cleaning.toTrash = true;
+    cleaning.currentIsCommand = true;
+    EXPECT_EQ(junkCleaningView(cleaning, here).caption, QString::fromUtf8(c.byTool));
+    cleaning.currentIsCommand = false;
+    EXPECT_EQ(junkCleaningView(cleaning, here).caption, l10n->cleaner_movingTo(QStringLiteral("linux")));
+  }
+
+  CleanState done;
+  done.status = CleanStatus::complete;
+  done.toTrash = true;
+  done.summary = CleanSummary{150, 0, 0, {{C::devEnvironments, 150}}, {{C::devEnvironments, 2}},
+                              2, {}};
+  JunkSummaryView summary = junkSummaryView(done, std::nullopt, context);
+  EXPECT_FALSE(summary.showOpenTrash) << "nothing went to the Trash";
+  ASSERT_EQ(summary.lines.size(), 1);
+  EXPECT_FALSE(summary.lines[0].contains(u"Trash"));
+  done.summary->removedCount = 2;
+  summary = junkSummaryView(done, std::nullopt, context);
+  EXPECT_TRUE(summary.showOpenTrash);
+  EXPECT_TRUE(summary.lines[0].startsWith(u"In the Trash: 2 items"));
+  EXPECT_TRUE(summary.lines[1].startsWith(u"Removed by their own tool: 2 items"));
 }
 
 // The Browsers tab's confirmation says which will happen, in the words of this platform.

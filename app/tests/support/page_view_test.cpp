@@ -163,12 +163,19 @@ void pictureInBothThemes(QQuickWindow& window, const QString& folder, const QStr
 
 void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QString& name,
                        const std::function<void()>& before, const std::function<void()>& after) {
+  lookInSmallWindowIn(window, folder, name, {QStringLiteral("de"), QStringLiteral("pt")}, before,
+                      after);
+}
+
+void lookInSmallWindowIn(QQuickWindow& window, const QString& folder, const QString& name,
+                         const QStringList& languages, const std::function<void()>& before,
+                         const std::function<void()>& after) {
   const QSize size = window.size();
   app::LocalizationScope& localization = app::LocalizationScope::shared();
   const QString language = localization.explicitLanguage();
   window.resize(900, 600);
   // Each language is pictured first in the theme the last one ended in: one switch each.
-  for (const QString& code : {QStringLiteral("de"), QStringLiteral("pt")}) {
+  for (const QString& code : languages) {
     localization.setExplicitLanguage(code);
     pump();
     if (before) before();

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSize>
+#include <QStringList>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -33,6 +34,10 @@ void lookWithAToast(QQuickWindow& window, const QString& folder, const QString& 
 void lookInSmallWindow(QQuickWindow& window, const QString& folder, const QString& name,
                        const std::function<void()>& before = {},
                        const std::function<void()>& after = {});
+// The same look in the languages given (codes such as "nl").
+void lookInSmallWindowIn(QQuickWindow& window, const QString& folder, const QString& name,
+                         const QStringList& languages, const std::function<void()>& before = {},
+                         const std::function<void()>& after = {});
 
 // A left click with the mouse in the middle of `item` once it has come to rest; `name` only
 // labels a failure. An item in a scrolling area must still be under the pointer after the

@@ -52,9 +52,17 @@ CleanConfirmationView cleanConfirmationView(const CleanPreview& preview, bool to
   view.toolsVisible = plain && commands > 0;
   view.toolsText = l10n.cleaner_confirmToolRemovals(commands);
   view.cancelLabel = l10n.common_cancel();
-  view.okLabel = !plain    ? l10n.cleaner_confirmOkTools(commands)
-                 : toTrash ? l10n.cleaner_confirmOkTrash(context.platform, files)
+  // The button names what happens to each kind: the Trash (or deletion) for the files, their
+  // own tools for the rest.
+  if (!plain) {
+    view.okLabel = l10n.cleaner_confirmOkTools(commands);
+  } else if (commands > 0) {
+    view.okLabel = toTrash ? l10n.cleaner_confirmOkTrashAndTools(context.platform, files, commands)
+                           : l10n.cleaner_confirmOkDeleteAndTools(files, commands);
+  } else {
+    view.okLabel = toTrash ? l10n.cleaner_confirmOkTrash(context.platform, files)
                            : l10n.cleaner_confirmOkDelete(files);
+  }
   view.toTrash = toTrash;
   return view;
 }

@@ -248,9 +248,6 @@ int CleanerScope::downloadKindIcon(const QString& kindId) const {
   return cleaner::downloadKindIcon(kindId);
 }
 
-QString CleanerScope::stopCleaningLabel(bool stopping) const {
-  return cleaner::stopCleaningLabel(stopping, *LocalizationScope::shared().tr());
-}
 
 QString CleanerScope::figure(double value, int decimals) const {
   return formatDecimal(value, decimals);

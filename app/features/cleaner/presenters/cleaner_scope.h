@@ -114,8 +114,6 @@ class CleanerScope : public QObject {
   // The glyph of a category by its identifier, of a download kind by its id.
   Q_INVOKABLE int categoryIcon(const QString& categoryId) const;
   Q_INVOKABLE int downloadKindIcon(const QString& kindId) const;
-  // The label of the cleaning view's stop button before and after it was pressed.
-  Q_INVOKABLE QString stopCleaningLabel(bool stopping) const;
   // A counted-up figure with a fixed number of decimals in the language in force.
   Q_INVOKABLE QString figure(double value, int decimals) const;
 

@@ -15,8 +15,10 @@ JunkCleaningView junkCleaningView(const CleanState& clean, const ViewContext& co
   const double progress = std::clamp(clean.progress, 0.0, 1.0);
 
   JunkCleaningView view;
-  view.caption =
-      clean.toTrash ? l10n.cleaner_movingTo(context.platform) : l10n.cleaner_deletingForGood();
+  // What happens to the item under way: a removal by its own tool never goes to the Trash.
+  view.caption = clean.currentIsCommand ? l10n.cleaner_removingByTool()
+                 : clean.toTrash        ? l10n.cleaner_movingTo(context.platform)
+                                        : l10n.cleaner_deletingForGood();
   view.title = clean.currentCategory ? categoryLabel(*clean.currentCategory, context)
                                      : l10n.cleaner_cleanPreparing();
   view.startedAt = clean.startedAt.value_or(QDateTime());
@@ -42,6 +44,8 @@ JunkCleaningView junkCleaningView(const CleanState& clean, const ViewContext& co
   view.percentText = QString::number(static_cast<int>(progress * 100)) + QLatin1Char('%');
   view.currentPath = tildePath(clean.currentPath.value_or(QString()), context.home);
   view.stopNote = l10n.cleaner_stopNote();
+  view.stopLabel = stopCleaningLabel(false, l10n);
+  view.stoppingLabel = stopCleaningLabel(true, l10n);
   return view;
 }
 

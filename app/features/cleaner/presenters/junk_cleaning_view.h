@@ -33,6 +33,9 @@ struct JunkCleaningView {
   Q_PROPERTY(QString percentText MEMBER percentText)
   Q_PROPERTY(QString currentPath MEMBER currentPath)
   Q_PROPERTY(QString stopNote MEMBER stopNote)
+  // The stop button's label before and after it was pressed, in the language in force.
+  Q_PROPERTY(QString stopLabel MEMBER stopLabel)
+  Q_PROPERTY(QString stoppingLabel MEMBER stoppingLabel)
 
  public:
   QString caption;
@@ -46,6 +49,8 @@ struct JunkCleaningView {
   QString percentText;
   QString currentPath;
   QString stopNote;
+  QString stopLabel;
+  QString stoppingLabel;
 };
 
 JunkCleaningView junkCleaningView(const CleanState& clean, const ViewContext& context);

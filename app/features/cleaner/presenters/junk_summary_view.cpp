@@ -90,7 +90,8 @@ JunkSummaryView junkSummaryView(const CleanState& clean,
   view.lines = summaryLines(clean, summary, context);
   view.rows = categoryRows(summary, context);
   view.tiles = spaceTiles(clean, record, l10n);
-  view.showOpenTrash = clean.toTrash;
+  // Only a clean that put something there offers the Trash.
+  view.showOpenTrash = clean.toTrash && summary.removedCount > 0;
   view.openTrashLabel = l10n.cleaner_openTrash(context.platform);
   view.doneLabel = l10n.common_done();
   return view;

@@ -1,5 +1,6 @@
 #include "features/cleaner/presenters/scan_preset_items.h"
 
+#include "features/cleaner/models/junk_categories.h"
 #include "l10n/app_localizations.h"
 #include "theme/zm_glyph.h"
 
@@ -13,7 +14,10 @@ QString presetDescription(ScanPreset preset, const AppLocalizations& l10n) {
     case ScanPreset::quick:
       return l10n.cleaner_presetQuickDesc();
     case ScanPreset::standard:
-      return l10n.cleaner_presetStandardDesc();
+      // Mail is left out by name only where there is mail to scan.
+      return l10n.cleaner_presetStandardDesc(
+          currentHostPlatform() == HostPlatform::linuxDesktop ? QStringLiteral("linux")
+                                                               : QStringLiteral("other"));
     case ScanPreset::deep:
       return l10n.cleaner_presetDeepDesc();
   }

@@ -115,12 +115,14 @@ QFuture<void> CleanNotifier::cleanSelected(bool toTrash) {
   run->toTrash = toTrash;
   const QSet<QString> wanted(paths.begin(), paths.end());
   qint64 selectedBytes = 0;
+  qint64 commands = 0;
   for (const CategoryResult& category : selection.result->categories) {
     QList<JunkFile> items;
     for (const JunkFile& file : category.files) {
       if (!wanted.contains(file.path)) continue;
       items.append(file);
       selectedBytes += file.size;
+      if (file.toolCommand) ++commands;
     }
     if (!items.isEmpty()) run->work.emplace_back(category.category, items);
   }
@@ -130,6 +132,8 @@ QFuture<void> CleanNotifier::cleanSelected(bool toTrash) {
   next.totalBytes = selectedBytes;
   next.startedAt = QDateTime::currentDateTime();
   next.toTrash = toTrash;
+  next.totalCommands = commands;
+  next.currentIsCommand = commands == next.totalFiles;
   next.totalCategories = static_cast<qint64>(run->work.size());
   next.freeBefore = startupDiskFree(core_);
   publish(std::move(next));
@@ -153,11 +157,13 @@ void CleanNotifier::publishTotals(const Run& run) {
   publish(std::move(next));
 }
 
-void CleanNotifier::publishStep(const Run& run, ScanCategory category, const QString& path) {
+void CleanNotifier::publishStep(const Run& run, ScanCategory category, const QString& path,
+                                bool command) {
   publishTotals(run);
   CleanState next = state_;
   next.currentCategory = category;
   next.currentPath = path;
+  next.currentIsCommand = command;
   publish(std::move(next));
 }
 
@@ -242,7 +248,7 @@ LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<Junk
     paths.append(item.paths);
     batchBytes += item.size;
   }
-  publishStep(run, category, batch.first().path);
+  publishStep(run, category, batch.first().path, false);
   co_await yieldToEventLoop();
   if (!*alive) co_return;
 
@@ -284,7 +290,7 @@ LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<Junk
 
 LoopTask<> CleanNotifier::runCommand(Run& run, ScanCategory category, JunkFile item) {
   const std::shared_ptr<bool> alive = alive_;
-  publishStep(run, category, item.path);
+  publishStep(run, category, item.path, true);
   co_await yieldToEventLoop();
   if (!*alive) co_return;
   const QFuture<ToolCommandResultData> pending = core_.runToolCommand(item, actionLabel(category));

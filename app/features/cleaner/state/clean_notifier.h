@@ -54,7 +54,7 @@ class CleanNotifier : public QObject {
   void publish(CleanState state);
   double progressOf(qint64 processedBytes, qint64 processedItems) const;
   void publishTotals(const Run& run);
-  void publishStep(const Run& run, ScanCategory category, const QString& path);
+  void publishStep(const Run& run, ScanCategory category, const QString& path, bool command);
   void announce(const CleanSummary& summary, const std::optional<QString>& failure);
 
   JunkCore& core_;

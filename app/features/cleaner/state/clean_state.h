@@ -64,6 +64,10 @@ struct CleanState {
   std::optional<QDateTime> startedAt;
   std::optional<QDateTime> finishedAt;
   bool toTrash = true;
+  // Items of the selection that their own tool removes (no path goes to the Trash), and
+  // whether the step under way is such a removal.
+  qint64 totalCommands = 0;
+  bool currentIsCommand = false;
   qint64 totalCategories = 0;
   qint64 categoriesDone = 0;
   std::optional<qint64> freeBefore;

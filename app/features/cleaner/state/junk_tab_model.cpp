@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "core/shell/services/tarvo_platform.h"
 #include "l10n/app_localizations.h"
 
 namespace zt::app::cleaner {
@@ -104,7 +105,7 @@ void JunkTabModel::setMoveToTrash(bool toTrash) {
 }
 
 QString JunkTabModel::moveToTrashText() const {
-  return catalogue_().common_moveToTrash(QStringLiteral("macos"));
+  return catalogue_().common_moveToTrash(platformName());
 }
 
 void JunkTabModel::summaryDone() {

@@ -110,16 +110,21 @@ TarvoDialog {
                     wrapMode: Text.Wrap
                 }
             }
-            Row {
+            // At the end of the line when both fit, the confirming button on a line of its own
+            // when its words are longer.
+            Flow {
                 anchors.right: parent.right
+                width: Math.min(parent.width, cancel.implicitWidth + spacing + ok.implicitWidth)
                 spacing: 8
                 TarvoButton {
+                    id: cancel
                     objectName: "cleaner.junk.confirm.cancel"
                     kind: "secondary"
                     text: root.view.cancelLabel
                     onClicked: root.finish(false)
                 }
                 TarvoButton {
+                    id: ok
                     objectName: "cleaner.junk.confirm.ok"
                     kind: "filled"
                     destructive: true

@@ -26,7 +26,11 @@ Item {
                     id: heading
                     width: parent.width - clock.width - 16
                     spacing: 4
-                    JunkCap { width: parent.width; text: root.view.caption }
+                    JunkCap {
+                        objectName: "cleaner.junk.cleaning.caption"
+                        width: parent.width
+                        text: root.view.caption
+                    }
                     ZmLabel {
                         objectName: "cleaner.junk.cleaning.category"
                         width: parent.width
@@ -94,7 +98,7 @@ Item {
                     objectName: "cleaner.junk.stopCleaning"
                     kind: "secondary"
                     icon: ZmGlyph.Square
-                    text: Cleaner.stopCleaningLabel(root.stopping)
+                    text: root.stopping ? root.view.stoppingLabel : root.view.stopLabel
                     enabled: !root.stopping
                     onClicked: {
                         root.stopping = true
