@@ -205,6 +205,9 @@ class RecordingFeedback : public MonitorFeedback {
   void processTerminated(qint64 pid) override { terminated << pid; }
   void metricsExported(const QString& path) override { exported << path; }
   void exportFailed(const QString& error) override { failures << error; }
+  void exportFolderFailed(const QString& folder) override {
+    failures << QStringLiteral("folder: ") + folder;
+  }
   void addActivity(const records::ActivityEntry& entry) override { activity << entry; }
   void copyText(const QString& text) override { copied << text; }
   void activationFailed(const QString& name, const QString& missingTool) override {

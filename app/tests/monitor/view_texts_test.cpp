@@ -14,6 +14,7 @@
 #include "features/monitor/presenters/overview_view.h"
 #include "features/monitor/presenters/process_tab_view.h"
 #include "l10n/catalogue_fixture.h"
+#include "shared/utils/formatters.h"
 #include "shared/utils/readings.h"
 
 namespace zt::app::monitor {
@@ -199,6 +200,31 @@ TEST_F(ViewTexts, EachSystemNamesMemoryAndHiddenWindowsInItsOwnWords) {
   }
 }
 
+// A German window writes every figure with its comma: percentages, gibibytes and sizes
+// alike, never a point beside a comma.
+TEST_F(ViewTexts, GermanFiguresTakeOneDecimalMark) {
+  setNumberLanguage(QStringLiteral("de"));
+  const auto de = app::testing::catalogue("de");
+  MetricsSnapshot sample;
+  sample.cpuUsage = 125.4;
+  sample.memoryUsed = qint64(1.4 * (1ll << 30));
+  sample.memoryTotal = qint64(23.5 * (1ll << 30));
+  sample.memoryFree = qint64(0.6645 * (1ll << 30));
+  const OverviewView overview = overviewView(withSample({}, sample), {}, *de, QStringLiteral("linux"));
+  EXPECT_EQ(overview.cpu.value, QStringLiteral("125,4%"));
+  EXPECT_EQ(overview.memory.caption, QStringLiteral("Belegt: 1,4 GB  ·  Frei: 0,7 GB"));
+  BackgroundApp app;
+  app.name = QStringLiteral("Sync");
+  app.memoryBytes = qint64(10.1 * (1 << 20));
+  BackgroundAppsState apps;
+  apps.apps = {app};
+  EXPECT_EQ(backgroundAppsView(apps, QStringLiteral("linux"), *de).cards.value(0).figures,
+            QStringLiteral("10,1 MB RAM  ·  0,0% CPU"));
+  EXPECT_EQ(metricChartView({74}, 100, QStringLiteral("%"), *de).tooltips.back(),
+            QStringLiteral("74,0%"));
+  setNumberLanguage(QStringLiteral("en"));
+}
+
 TEST_F(ViewTexts, ChartsShowTheNewestSixtyAndScaleTheirTop) {
   QList<double> history;
   for (int i = 0; i < 75; ++i) history << i;
@@ -292,6 +318,13 @@ TEST_F(ViewTexts, DiskCapacitiesVerdictsAndKinds) {
   EXPECT_EQ(view.disks[0].chips[3].status, statusCode(S::Critical));
   EXPECT_EQ(view.disks[0].note, QString()) << "a known verdict needs no reason";
   EXPECT_FALSE(view.showWritten);
+  // A model the reader could not tell reads in the window's language, as the health does.
+  disk.model = QStringLiteral("Unknown");
+  state.entries = {disk};
+  const auto de = app::testing::catalogue("de");
+  const DiskHealthView german = diskHealthView(state, {}, *de, TarvoPlatform::linux);
+  EXPECT_EQ(german.disks[0].model, de->common_unknown());
+  EXPECT_NE(german.disks[0].model, QStringLiteral("Unknown"));
 }
 
 // An unknown verdict says why: smartctl missing (with its package), not allowed to open

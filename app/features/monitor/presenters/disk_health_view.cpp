@@ -28,7 +28,9 @@ DiskCardView diskCard(const DiskHealthEntry& disk, const AppLocalizations& l10n,
   DiskCardView card;
   card.glyph = diskKindGlyph(disk.kind);
   card.name = disk.name;
-  card.model = disk.model;
+  // The reader's "Unknown" (or nothing) is a word of this window's language, as the kind is.
+  card.model = disk.model.isEmpty() || disk.model == QLatin1String("Unknown") ? l10n.common_unknown()
+                                                                              : disk.model;
   card.health = diskHealthLabel(disk.health, l10n);
   card.tone = badgeToneName(driveHealthTone(disk.health));
   const QString kind = disk.kind == QLatin1String("Unknown") ? l10n.common_unknown() : disk.kind;

@@ -314,6 +314,7 @@ LoopTask<> MonitorScope::exportFlow() {
   const std::weak_ptr<MonitorPageSession> page = page_;
   std::optional<QString> path;
   std::optional<QString> failure;
+  std::optional<QString> folderFailure;
   try {
     // Let the button show that it works before the file is written.
     co_await yieldToEventLoop();
@@ -324,6 +325,8 @@ LoopTask<> MonitorScope::exportFlow() {
     co_await awaitFuture(sources);
     if (!*alive) co_return;
     path = services_.exporter->exportSnapshot(exportInput(), services_.clock());
+  } catch (const MetricsFolderError& error) {
+    folderFailure = error.folder;
   } catch (...) {
     failure = exceptionText(std::current_exception());
   }
@@ -333,6 +336,7 @@ LoopTask<> MonitorScope::exportFlow() {
   if (page.expired()) co_return;
   if (path) services_.feedback->metricsExported(*path);
   if (failure) services_.feedback->exportFailed(*failure);
+  if (folderFailure) services_.feedback->exportFolderFailed(*folderFailure);
 }
 
 std::shared_ptr<MonitorPageSession> MonitorScope::openPage() {

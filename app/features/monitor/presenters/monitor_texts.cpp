@@ -5,10 +5,12 @@
 #include "core/shell/shell_texts.h"
 #include "features/monitor/models/disk_health_entry.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::monitor {
 
-QString decimals(double value, int count) { return QLocale::c().toString(value, 'f', count); }
+// In the application language's decimal mark, as every size beside these figures is.
+QString decimals(double value, int count) { return formatDecimal(value, count); }
 
 QString percentText(double value, int count) { return decimals(value, count) + QLatin1Char('%'); }
 

@@ -13,7 +13,7 @@ namespace zt::app::monitor {
 
 // The wordings several monitor views share, in the language of `l10n`.
 
-// A figure with a fixed count of decimals, always with a point ("12.3").
+// A figure with a fixed count of decimals in the language's mark ("12.3", "12,3").
 QString decimals(double value, int count);
 // "12.3%".
 QString percentText(double value, int count);

@@ -148,7 +148,7 @@ QString MetricsExportService::exportSnapshot(const MetricsExportInput& input,
                                              const QDateTime& now) {
   const QString directory = exportDirectory();
   if (!QDir().mkpath(directory)) {
-    throw std::runtime_error("cannot create the folder " + directory.toStdString());
+    throw MetricsFolderError(directory);
   }
   const QString path = directory + QLatin1Char('/') + metricsExportFileName(now);
   QSaveFile file(path);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <stdexcept>
 
 #include "features/monitor/models/disk_health_entry.h"
 #include "features/monitor/models/process_entry.h"
@@ -40,6 +41,13 @@ QString exportBytes(qint64 bytes);
 // A number with a fixed count of decimals: ties away from zero, "NaN" for not a number,
 // exponential notation from 1e21 on.
 QString fixedDecimals(double value, int decimals);
+
+// The export folder could not be made; `folder` names it.
+struct MetricsFolderError : std::runtime_error {
+  explicit MetricsFolderError(const QString& folder)
+      : std::runtime_error("cannot create the folder " + folder.toStdString()), folder(folder) {}
+  QString folder;
+};
 
 // Writes exports into `<documents>/ZelmorTarvo/exports`, creating the folders.
 class MetricsExportService {

@@ -17,6 +17,8 @@ class MonitorFeedback {
   virtual void metricsExported(const QString& path) = 0;
   // "Export failed: …".
   virtual void exportFailed(const QString& error) = 0;
+  // "Export failed: the folder … could not be created".
+  virtual void exportFolderFailed(const QString& folder) = 0;
   virtual void addActivity(const records::ActivityEntry& entry) = 0;
   // "… could not be brought to the front", with the program it needs when that is missing
   // (`missingTool` "" otherwise).

@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "notifications/zm_clipboard.h"
+#include "shared/utils/formatters.h"
 #include "shared/utils/platform_utils.h"
 
 namespace zt::app::monitor {
@@ -20,13 +21,21 @@ void ShellMonitorFeedback::metricsExported(const QString& path) {
       [] { return LocalizationScope::shared().tr()->files_revealInFileManager(platformName()); },
       [path] { platform_utils::revealInFileManager(path); }};
   notifications_.successOf(
-      [path](const AppLocalizations& l10n) { return l10n.monitor_metricsExported(path); },
+      [path](const AppLocalizations& l10n) {
+        return l10n.monitor_metricsExported(wrappablePath(path));
+      },
       {reveal});
 }
 
 void ShellMonitorFeedback::exportFailed(const QString& error) {
   notifications_.errorOf(
       [error](const AppLocalizations& l10n) { return l10n.settings_exportFailed(error); });
+}
+
+void ShellMonitorFeedback::exportFolderFailed(const QString& folder) {
+  notifications_.errorOf([folder](const AppLocalizations& l10n) {
+    return l10n.monitor_exportFolderFailed(wrappablePath(folder));
+  });
 }
 
 void ShellMonitorFeedback::addActivity(const records::ActivityEntry& entry) {

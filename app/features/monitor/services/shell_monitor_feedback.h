@@ -19,6 +19,7 @@ class ShellMonitorFeedback : public MonitorFeedback {
   void processTerminated(qint64 pid) override;
   void metricsExported(const QString& path) override;
   void exportFailed(const QString& error) override;
+  void exportFolderFailed(const QString& folder) override;
   void addActivity(const records::ActivityEntry& entry) override;
   void activationFailed(const QString& name, const QString& missingTool) override;
   void copyText(const QString& text) override;
