@@ -122,6 +122,20 @@ TEST_F(DiskMapNotifierTest, RefusalsComeInTheirOrder) {
   EXPECT_EQ(notifier.trashRefusal(docs()), "dataRoot");
   core.refusalFails = true;
   EXPECT_EQ(notifier.trashRefusal(docs()), "protected");
+  // What lies in a Trash is refused in words before the core is asked.
+  core.refusalFails = false;
+  core.refusal.reset();
+  const QByteArray home = qgetenv("HOME");
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("HOME", "/home/u");
+  qunsetenv("XDG_DATA_HOME");
+  for (const char* path : {"/home/u/.local/share/Trash", "/home/u/.local/share/Trash/files/a",
+                           "/media/usb/.Trash-1000", "/media/usb/.Trash/1000/files/b"}) {
+    EXPECT_EQ(notifier.trashRefusal(DiskNodeData("t", path, 4, true, 8, {}, 0)), "trash") << path;
+  }
+  EXPECT_FALSE(notifier.trashRefusal(DiskNodeData("t", "/home/u/Trashy", 4, true, 8, {}, 0)));
+  qputenv("HOME", home);
+  if (dataHome.isEmpty()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", dataHome);
 }
 
 TEST_F(DiskMapNotifierTest, AMoveShrinksTheTreeOnlyWhenTheCoreRemovedThePath) {

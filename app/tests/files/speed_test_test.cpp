@@ -252,6 +252,27 @@ TEST(SpeedTestCard, ShowsTheStartTheRunOrTheRoundedFigures) {
                                                         {"Random 4KB Read", "120001 IOPS"}}));
     }
   }
+  // A run the benchmark stopped says why in words, in the user's language.
+  const std::unique_ptr<AppLocalizations> german = lookupAppLocalizations(QStringLiteral("de"));
+  const struct {
+    tools::BenchError error;
+    QString english;
+    QString german;
+  } stops[] = {
+      {tools::BenchError::noDirectory, "Directory does not exist: /mnt/x",
+       "Ordner existiert nicht: /mnt/x"},
+      {tools::BenchError::permissionDenied, "Cannot write to /mnt/x: permission denied",
+       "/mnt/x"},
+  };
+  for (const auto& stop : stops) {
+    state.benchmark = BenchmarkState{BenchmarkPhase::idle, std::nullopt, failure, "/mnt/x"};
+    state.benchmark.benchError = stop.error;
+    state.benchmark.benchErrorDetail = QStringLiteral("/mnt/x");
+    EXPECT_TRUE(diskUtilityView(state, false, *l).benchErrorText.startsWith(stop.english));
+    const QString shown = diskUtilityView(state, false, *german).benchErrorText;
+    EXPECT_TRUE(shown.contains(stop.german)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Bad state")) << shown.toStdString();
+  }
   state.selectedVolume->isMounted = false;
   EXPECT_FALSE(diskUtilityView(state, false, *l).showBenchmark);
 }

@@ -673,7 +673,7 @@ TEST_F(FilesPage, TheSpeedTestRunsOnTheSelectedVolumeAndShowsItsFigures) {
   click("diskUtility.benchStart");
   ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.benchError") != nullptr; }));
   EXPECT_EQ(find("diskUtility.benchError")->property("message").toString(),
-            "Failed: Bad state: " + mounted.path());
+            "Directory does not exist: " + mounted.path());
   EXPECT_EQ(log.lines.filter("benchmark").size(), 2) << log.lines.join('\n').toStdString();
   shot("disk-utility-speed-test-error");
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();

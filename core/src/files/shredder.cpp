@@ -87,8 +87,13 @@ class Shredder {
     // A path longer than the system takes in one call is reached through its folder.
     const auto at = helpers::path_at(path);
     struct stat followed {};
-    if (!at || ::fstatat(at->folder(), at->name(), &followed, 0) != 0) {
-      return fail("Not found: " + shown);
+    if (!at) {
+      // The folder could not be opened: one the user may not read or enter is named as such.
+      return fail(at.error() == EACCES ? "Its folder cannot be read: " + shown
+                                       : "Not found: " + shown);
+    }
+    if (::fstatat(at->folder(), at->name(), &followed, 0) != 0) {
+      return fail(errno == EACCES ? "Its folder cannot be read: " + shown : "Not found: " + shown);
     }
     if (S_ISDIR(followed.st_mode)) return fail("Cannot shred directory: " + shown);
     struct stat own {};

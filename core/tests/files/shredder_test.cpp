@@ -115,6 +115,20 @@ TEST_F(ShredderTest, EachFailureIsOneLineAndTheOthersGoOn) {
   EXPECT_TRUE(fs::exists(folder));
 }
 
+// A file in a folder the user may not read is there: the line says the folder is closed to
+// the shred, never that the file is not found.
+TEST_F(ShredderTest, AFileInAFolderThatCannotBeReadIsNotCalledMissing) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+  const auto closed = dir_.mkdir("closed");
+  const auto inside = dir_.write("closed/secret", "s");
+  fs::permissions(closed, fs::perms::none);
+  const auto result = shred_paths({inside.string()}, 1);
+  fs::permissions(closed, fs::perms::owner_all);
+  EXPECT_EQ(result.errors,
+            (std::vector<std::string>{"Its folder cannot be read: " + inside.string()}));
+  EXPECT_TRUE(fs::exists(inside));
+}
+
 // A shred runs to its end once started: a count of passes above the largest a page offers
 // (35) is refused for every path before any file is touched, and the largest itself runs.
 TEST_F(ShredderTest, APassCountAboveTheLargestOfferedIsRefusedUntouched) {

@@ -23,6 +23,26 @@ int systemRoleCount(const QList<PhysicalDisk>& disks) {
   return count;
 }
 
+// The kinds of the volumes the toggle hides, each once, in the order they are listed: what
+// this machine has ("EFI, swap" on Linux), never another system's.
+QString hiddenRoleNames(const QList<PhysicalDisk>& disks, const AppLocalizations& l) {
+  QStringList names;
+  for (const PhysicalDisk& disk : disks) {
+    for (const Volume& volume : disk.volumes) {
+      if (!volume.isSystemRole()) continue;
+      const QString role = volume.role->trimmed().toLower();
+      QString name = role == u"swap"       ? l.files_roleSwap()
+                     : role == u"vm"       ? QStringLiteral("VM")
+                     : role == u"efi"      ? QStringLiteral("EFI")
+                     : role == u"preboot"  ? QStringLiteral("Preboot")
+                     : role == u"recovery" ? QStringLiteral("Recovery")
+                                           : oneLine(*volume.role);
+      if (!names.contains(name)) names.append(name);
+    }
+  }
+  return names.join(QStringLiteral(", "));
+}
+
 QList<VolumeTreeRow> treeRows(const DiskUtilityState& state, bool showSystem,
                               const AppLocalizations& l) {
   QList<VolumeTreeRow> rows;
@@ -87,6 +107,11 @@ void addBenchmark(DiskUtilityView& view, BenchmarkState bench, const std::option
   }
   if (bench.refusedForSpace) {
     view.benchErrorText = tools::spaceRefusalText(bench.shortage, l);
+  } else if (bench.error && bench.benchError) {
+    tools::BenchState stopped;
+    stopped.error = bench.benchError;
+    stopped.errorDetail = bench.benchErrorDetail;
+    view.benchErrorText = stopped.errorText(l).value_or(QString());
   } else if (bench.error) {
     view.benchErrorText = bench.error->errorText(l);
   }
@@ -142,7 +167,8 @@ DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVo
   const int systemCount = systemRoleCount(state.disks);
   view.showToggle = systemCount > 0 || showSystemVolumes;
   view.toggleLabel =
-      showSystemVolumes ? l.files_hideSystemVolumes() : l.files_showSystemVolumes(systemCount);
+      showSystemVolumes ? l.files_hideSystemVolumes()
+                        : l.files_showSystemVolumes(systemCount, hiddenRoleNames(state.disks, l));
   view.refreshLabel = l.common_refresh();
   view.rows = treeRows(state, showSystemVolumes, l);
   view.noVolumes = l.files_noUserVolumes();

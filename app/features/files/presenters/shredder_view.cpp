@@ -9,8 +9,17 @@ namespace zt::app::files {
 
 namespace {
 
-const QStringList kExamplePaths{QStringLiteral("/Users/you/file1.txt"),
-                                QStringLiteral("/Users/you/file2.pdf")};
+// Two paths of the form this platform's files have, for the hint of the path field.
+QStringList examplePaths(const QString& platform) {
+  if (platform == u"macos") {
+    return {QStringLiteral("/Users/you/file1.txt"), QStringLiteral("/Users/you/file2.pdf")};
+  }
+  if (platform == u"windows") {
+    return {QStringLiteral("C:\\Users\\you\\file1.txt"),
+            QStringLiteral("C:\\Users\\you\\file2.pdf")};
+  }
+  return {QStringLiteral("/home/you/file1.txt"), QStringLiteral("/home/you/file2.pdf")};
+}
 constexpr int kPassValues[] = {1, 3, 7, 35};
 
 int countOf(qsizetype count) { return static_cast<int>(count); }
@@ -57,7 +66,7 @@ ShredderView shredderView(const ShredderState& state, const AppLocalizations& l,
   view.shreddingTitle = l.files_shredding();
   view.shreddingDetail = l.files_shredOverwriting(state.passes);
   view.addTitle = l.files_shredAddFilesTitle();
-  view.addHint = l.files_shredAddFilesHint(kExamplePaths.join(QLatin1Char('\n')));
+  view.addHint = l.files_shredAddFilesHint(examplePaths(platform).join(QLatin1Char('\n')));
   view.dragHint = l.files_shredDragHint(platform);
   view.addConfirm = l.common_add();
   view.cancelLabel = l.common_cancel();

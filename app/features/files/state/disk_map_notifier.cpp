@@ -11,6 +11,24 @@ namespace {
 const QString kTrashSource = QStringLiteral("DiskMap");
 const QString kTrashAction = QStringLiteral("Move to Trash from the Disk Map");
 
+// The home Trash ($XDG_DATA_HOME/Trash, ~/.local/share/Trash by default), a volume's
+// .Trash-<uid> or shared .Trash, and everything in them: already in a Trash, they cannot
+// move into it.
+bool inATrash(const QString& path) {
+  const QString home = qEnvironmentVariable("HOME");
+  const QString dataHome = qEnvironmentVariableIsEmpty("XDG_DATA_HOME")
+                               ? home + QStringLiteral("/.local/share")
+                               : qEnvironmentVariable("XDG_DATA_HOME");
+  const QString homeTrash = dataHome + QStringLiteral("/Trash");
+  if (!home.isEmpty() && (path == homeTrash || path.startsWith(homeTrash + QLatin1Char('/')))) {
+    return true;
+  }
+  for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    if (part == QLatin1String(".Trash") || part.startsWith(QLatin1String(".Trash-"))) return true;
+  }
+  return false;
+}
+
 bool canOpen(const DiskNodeData& node) { return node.isDirectory() && !node.children().isEmpty(); }
 
 // The opened folders found again, by path, in a rebuilt tree; cut at the first missing.
@@ -143,6 +161,7 @@ std::optional<QString> DiskMapNotifier::trashRefusal(const DiskNodeData& node) c
   if (state_.rootNode && node.path() == state_.rootNode->path()) {
     return QStringLiteral("scanRoot");
   }
+  if (inATrash(node.path())) return QStringLiteral("trash");
   try {
     return core_.deletionRefusal(node.path());
   } catch (...) {

@@ -35,7 +35,8 @@ class DiskMapNotifier : public QObject {
   // Takes the node out of the tree; the bytes of a file it held that has another name in the
   // tree count where that name lies.
   void removeNode(const QString& path);
-  // "bucket", "scanRoot", the core's refusal code, or nothing when the node may move.
+  // "bucket", "scanRoot", "trash" (a Trash or what it holds), the core's refusal code, or
+  // nothing when the node may move.
   std::optional<QString> trashRefusal(const DiskNodeData& node) const;
   // Moves the node to the Trash; yields the reason it was not moved, nothing on success.
   QFuture<std::optional<QString>> moveToTrash(const DiskNodeData& node);

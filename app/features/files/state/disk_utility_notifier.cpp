@@ -295,6 +295,8 @@ void DiskUtilityNotifier::finishBenchmark(const tools::BenchState& bench, const 
     BenchmarkState stopped{BenchmarkPhase::idle, std::nullopt, error, benchmarkPath_};
     stopped.refusedForSpace = bench.error == tools::BenchError::notEnoughSpace;
     stopped.shortage = bench.shortage;
+    stopped.benchError = bench.error;
+    stopped.benchErrorDetail = bench.errorDetail.value_or(QString());
     publishBenchmark(stopped);
   }
 }

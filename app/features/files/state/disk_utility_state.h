@@ -42,6 +42,10 @@ struct BenchmarkState {
   // absent when the free space could not be read.
   bool refusedForSpace = false;
   std::optional<tools::BenchShortage> shortage = std::nullopt;
+  // Why the benchmark stopped (the folder gone, no write access…), with its detail, so the
+  // tab says it in words as the benchmark tool does; none for another failure.
+  std::optional<tools::BenchError> benchError = std::nullopt;
+  QString benchErrorDetail = {};
   bool isRunning() const {
     return phase == BenchmarkPhase::sequentialWrite || phase == BenchmarkPhase::sequentialRead;
   }
