@@ -128,7 +128,11 @@ class Search {
 
 }  // namespace
 
-QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& controls) {
+namespace {
+
+// The first place clear of every obstacle, as placeToastStack looks for it; `search` keeps
+// the place that covers the least of them.
+std::optional<QRectF> firstClearPlace(const ToastStackRequest& request, Search& search) {
   // A wider stack is never taller; a narrower one wraps its lines, at worst in proportion.
   const auto sizeAt = [&](double width) {
     const double shownWidth = request.stack.width();
@@ -138,19 +142,72 @@ QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& co
     return QSizeF(width, height);
   };
   const double natural = std::min(request.window.width() - 2 * kMargin, kMaxWidth);
-  Search search(request, controls);
   for (double width = natural; width >= std::min(natural, kNarrowestInPlace);
        width -= kNarrowingStep) {
-    if (auto place = search.ownPlace(sizeAt(width))) return *place;
+    if (auto place = search.ownPlace(sizeAt(width))) return place;
   }
   QList<double> widths{natural};
   for (double narrower : kNarrowerWidths) {
     if (narrower < natural) widths << narrower;
   }
   for (double width : widths) {
-    if (auto place = search.clearPlace(sizeAt(width))) return *place;
+    if (auto place = search.clearPlace(sizeAt(width))) return place;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QRectF> placeClearOfTexts(const ToastStackRequest& request,
+                                        const QList<QRectF>& controls,
+                                        const QList<QRectF>& texts) {
+  if (texts.isEmpty()) return std::nullopt;
+  const QList<QRectF> obstacles = controls + texts;
+  Search search(request, obstacles);
+  return firstClearPlace(request, search);
+}
+
+QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& controls,
+                       const QList<QRectF>& texts) {
+  if (auto place = placeClearOfTexts(request, controls, texts)) return *place;
+  Search search(request, controls);
+  if (auto place = firstClearPlace(request, search)) return *place;
   return search.leastCovering();
+}
+
+QRectF shownTextArea(const QQuickItem* text) {
+  const double width = text->width();
+  const double height = text->height();
+  const double contentWidth = std::min(width, text->property("contentWidth").toReal());
+  const double contentHeight = std::min(height, text->property("contentHeight").toReal());
+  const int horizontal = text->property("effectiveHorizontalAlignment").isValid()
+                             ? text->property("effectiveHorizontalAlignment").toInt()
+                             : text->property("horizontalAlignment").toInt();
+  const int vertical = text->property("verticalAlignment").toInt();
+  const double x = horizontal & Qt::AlignRight     ? width - contentWidth
+                   : horizontal & Qt::AlignHCenter ? (width - contentWidth) / 2
+                                                   : 0;
+  const double y = vertical & Qt::AlignBottom    ? height - contentHeight
+                   : vertical & Qt::AlignVCenter ? (height - contentHeight) / 2
+                                                 : 0;
+  return text->mapRectToScene(QRectF(x, y, contentWidth, contentHeight));
+}
+
+bool isShownText(const QQuickItem* item) {
+  if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit") &&
+      !item->inherits("QQuickTextInput")) {
+    return false;
+  }
+  return !item->property("text").toString().trimmed().isEmpty();
+}
+
+QList<QRectF> shownTextAreas(const QQuickWindow* window, const QQuickItem* except) {
+  QList<QRectF> texts;
+  for (const PressableArea& area : pressableAreas(window, except, isShownText)) {
+    const QRectF seen = area.seen.intersected(shownTextArea(area.item));
+    if (!seen.isEmpty()) texts << seen;
+  }
+  return texts;
 }
 
 QRectF ToastPlacement::place(QQuickItem* stack, double width, double height) const {
@@ -160,7 +217,7 @@ QRectF ToastPlacement::place(QQuickItem* stack, double width, double height) con
                                   NotificationHub::instance()->bottomOffset()};
   QList<QRectF> controls;
   for (const PressableArea& area : pressableAreas(window, stack)) controls << area.seen;
-  return placeToastStack(request, controls);
+  return placeToastStack(request, controls, shownTextAreas(window, stack));
 }
 
 }  // namespace zt::kit

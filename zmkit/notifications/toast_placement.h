@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QRectF>
 #include <QSizeF>
+#include <optional>
 
 namespace zt::kit {
 
@@ -24,8 +25,21 @@ struct ToastStackRequest {
 // that place narrower, down to 240 px (taller as its lines wrap), when that leaves a control
 // beside it clear. Else the nearest place clear of every control: higher up in that column,
 // then lower, then in columns further left, then narrower (320, then 260 px). Where no place
-// is clear, the first that covers the least of them.
-QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& controls);
+// is clear, the first that covers the least of them. A place found so that is clear of the
+// shown `texts` too is taken first: a text the user reads stays in view where the window
+// leaves room for that.
+QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& controls,
+                       const QList<QRectF>& texts = {});
+// The place clear of the controls and the texts, when the window has one.
+std::optional<QRectF> placeClearOfTexts(const ToastStackRequest& request,
+                                        const QList<QRectF>& controls,
+                                        const QList<QRectF>& texts);
+// A text item that shows something, and the part of it that its letters take (its box may be
+// wider), in window coordinates; the shown texts of a window, `except` and what it holds
+// passed over, in the parts that are seen.
+bool isShownText(const QQuickItem* item);
+QRectF shownTextArea(const QQuickItem* text);
+QList<QRectF> shownTextAreas(const QQuickWindow* window, const QQuickItem* except = nullptr);
 
 // Places the toast layer's stack in its window, clear of the controls a user can reach.
 class ToastPlacement : public QObject {

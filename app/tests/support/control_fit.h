@@ -20,7 +20,8 @@ bool isControl(const QQuickItem* item);
 QStringList misplacedControls(QQuickItem* root);
 
 // The shown toasts of the window that cover a control the user can reach, a dialog's buttons
-// included (what lies under a modal dialog's dimming cannot be reached). One line each.
+// included (what lies under a modal dialog's dimming cannot be reached), or a shown text
+// where the window had a place clear of every text and control. One line each.
 QStringList toastsOverControls(const QQuickWindow& window);
 
 }  // namespace zt::test

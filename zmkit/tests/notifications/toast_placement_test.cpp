@@ -81,5 +81,35 @@ TEST(ToastPlacement, TheStackTakesTheNearestPlaceClearOfEveryControl) {
   }
 }
 
+// A text is kept in view where a place clear of the controls leaves it: the stack moves on to
+// a place clear of both, and only where the window has none does it lie over a text.
+TEST(ToastPlacement, TheStackLeavesTextsInViewWhereThereIsRoom) {
+  const struct {
+    const char* name;
+    QList<QRectF> controls;
+    QList<QRectF> texts;
+    QRectF place;
+  } cases[] = {
+      {"a title under the corner: just above it", {}, {QRectF(500, 540, 300, 20)},
+       QRectF(484, 462, 400, 70)},
+      {"a title under the corner and a button above it: above the button",
+       {QRectF(480, 400, 400, 60)},
+       {QRectF(500, 540, 300, 20)},
+       QRectF(484, 322, 400, 70)},
+      {"a title under the corner and a list above it: the column to the left",
+       {QRectF(480, 0, 400, 460)},
+       {QRectF(500, 540, 300, 20)},
+       QRectF(92, 514, 400, 70)},
+      {"text everywhere: clear of the controls only",
+       {QRectF(700, 540, 150, 32)},
+       {QRectF(0, 0, 900, 600)},
+       QRectF(484, 462, 400, 70)},
+  };
+  for (const auto& c : cases) {
+    const ToastStackRequest request{QSizeF(900, 600), QSizeF(400, 70), 16};
+    EXPECT_EQ(placeToastStack(request, c.controls, c.texts), c.place) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace zt::kit
