@@ -159,8 +159,7 @@ std::optional<QRectF> firstClearPlace(const ToastStackRequest& request, Search& 
 }  // namespace
 
 std::optional<QRectF> placeClearOfTexts(const ToastStackRequest& request,
-                                        const QList<QRectF>& controls,
-                                        const QList<QRectF>& texts) {
+                                        const QList<QRectF>& controls, const QList<QRectF>& texts) {
   if (texts.isEmpty()) return std::nullopt;
   const QList<QRectF> obstacles = controls + texts;
   Search search(request, obstacles);

@@ -32,8 +32,7 @@ QRectF placeToastStack(const ToastStackRequest& request, const QList<QRectF>& co
                        const QList<QRectF>& texts = {});
 // The place clear of the controls and the texts, when the window has one.
 std::optional<QRectF> placeClearOfTexts(const ToastStackRequest& request,
-                                        const QList<QRectF>& controls,
-                                        const QList<QRectF>& texts);
+                                        const QList<QRectF>& controls, const QList<QRectF>& texts);
 // A text item that shows something, and the part of it that its letters take (its box may be
 // wider), in window coordinates; the shown texts of a window, `except` and what it holds
 // passed over, in the parts that are seen.

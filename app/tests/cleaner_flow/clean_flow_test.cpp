@@ -115,8 +115,8 @@ TEST_F(CleanFlowTest, CommandItemsRunTheirCommandAndAreNeverDeletedByPath) {
   };
   cleanNow();
   EXPECT_EQ(steps, (QList<std::pair<QString, bool>>{{"/dev/cache", false},
-                                                     {"docker://image/abc", true},
-                                                     {"docker://image/def", true}}));
+                                                    {"docker://image/abc", true},
+                                                    {"docker://image/def", true}}));
   EXPECT_EQ(core.cleanBatches, QList<QStringList>{QStringList{"/dev/cache"}});
   EXPECT_EQ(core.commandsRun, (QStringList{"docker://image/abc", "docker://image/def"}));
   const CleanSummary& summary = *clean.state().summary;

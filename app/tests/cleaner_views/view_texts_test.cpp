@@ -179,10 +179,8 @@ TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {
 // button, in the progress line while each runs, and in the summary (no Trash to open where
 // nothing went there), in every language.
 TEST_F(ViewTexts, TrashWordsOnlyForWhatGoesToTheTrash) {
-  const CategoryResult docker{C::devEnvironments,
-                              {junk("docker://a", 100, true), junk("docker://b", 50, true)},
-                              150,
-                              {}};
+  const CategoryResult docker{
+      C::devEnvironments, {junk("docker://a", 100, true), junk("docker://b", 50, true)}, 150, {}};
   const CategoryResult caches{C::userCache, {junk("/c/1", 1024), junk("/c/2", 1024)}, 2048, {}};
   const CleanPreview mixed = previewClean(selection({caches, docker}));
   const struct {
@@ -202,11 +200,10 @@ TEST_F(ViewTexts, TrashWordsOnlyForWhatGoesToTheTrash) {
   };
   for (const auto& c : cases) {
     const auto l10n = app::testing::catalogue(c.language);
-    ViewContext here{*l10n, QLocale(QString::fromLatin1(c.language)), QStringLiteral("linux"),
-                     kNow, QStringLiteral("/home/ada")};
+    ViewContext here{*l10n, QLocale(QString::fromLatin1(c.language)), QStringLiteral("linux"), kNow,
+                     QStringLiteral("/home/ada")};
     EXPECT_EQ(cleanConfirmationView(mixed, true, here).okLabel, QString::fromUtf8(c.trashButton));
-    EXPECT_EQ(cleanConfirmationView(mixed, false, here).okLabel,
-              QString::fromUtf8(c.deleteButton));
+    EXPECT_EQ(cleanConfirmationView(mixed, false, here).okLabel, QString::fromUtf8(c.deleteButton));
 
     CleanState cleaning;
     cleaning.status = CleanStatus::cleaning;
@@ -214,14 +211,15 @@ TEST_F(ViewTexts, TrashWordsOnlyForWhatGoesToTheTrash) {
     cleaning.currentIsCommand = true;
     EXPECT_EQ(junkCleaningView(cleaning, here).caption, QString::fromUtf8(c.byTool));
     cleaning.currentIsCommand = false;
-    EXPECT_EQ(junkCleaningView(cleaning, here).caption, l10n->cleaner_movingTo(QStringLiteral("linux")));
+    EXPECT_EQ(junkCleaningView(cleaning, here).caption,
+              l10n->cleaner_movingTo(QStringLiteral("linux")));
   }
 
   CleanState done;
   done.status = CleanStatus::complete;
   done.toTrash = true;
-  done.summary = CleanSummary{150, 0, 0, {{C::devEnvironments, 150}}, {{C::devEnvironments, 2}},
-                              2, {}};
+  done.summary =
+      CleanSummary{150, 0, 0, {{C::devEnvironments, 150}}, {{C::devEnvironments, 2}}, 2, {}};
   JunkSummaryView summary = junkSummaryView(done, std::nullopt, context);
   EXPECT_FALSE(summary.showOpenTrash) << "nothing went to the Trash";
   ASSERT_EQ(summary.lines.size(), 1);

@@ -135,7 +135,10 @@ TEST_F(DiskMapNotifierTest, RefusalsComeInTheirOrder) {
   }
   EXPECT_FALSE(notifier.trashRefusal(DiskNodeData("t", "/home/u/Trashy", 4, true, 8, {}, 0)));
   qputenv("HOME", home);
-  if (dataHome.isEmpty()) qunsetenv("XDG_DATA_HOME"); else qputenv("XDG_DATA_HOME", dataHome);
+  if (dataHome.isEmpty())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", dataHome);
 }
 
 TEST_F(DiskMapNotifierTest, AMoveShrinksTheTreeOnlyWhenTheCoreRemovedThePath) {

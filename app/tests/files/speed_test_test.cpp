@@ -261,8 +261,7 @@ TEST(SpeedTestCard, ShowsTheStartTheRunOrTheRoundedFigures) {
   } stops[] = {
       {tools::BenchError::noDirectory, "Directory does not exist: /mnt/x",
        "Ordner existiert nicht: /mnt/x"},
-      {tools::BenchError::permissionDenied, "Cannot write to /mnt/x: permission denied",
-       "/mnt/x"},
+      {tools::BenchError::permissionDenied, "Cannot write to /mnt/x: permission denied", "/mnt/x"},
   };
   for (const auto& stop : stops) {
     state.benchmark = BenchmarkState{BenchmarkPhase::idle, std::nullopt, failure, "/mnt/x"};

@@ -210,7 +210,8 @@ TEST_F(ViewTexts, GermanFiguresTakeOneDecimalMark) {
   sample.memoryUsed = qint64(1.4 * (1ll << 30));
   sample.memoryTotal = qint64(23.5 * (1ll << 30));
   sample.memoryFree = qint64(0.6645 * (1ll << 30));
-  const OverviewView overview = overviewView(withSample({}, sample), {}, *de, QStringLiteral("linux"));
+  const OverviewView overview =
+      overviewView(withSample({}, sample), {}, *de, QStringLiteral("linux"));
   EXPECT_EQ(overview.cpu.value, QStringLiteral("125,4%"));
   EXPECT_EQ(overview.memory.caption, QStringLiteral("Belegt: 1,4 GB  ·  Frei: 0,7 GB"));
   BackgroundApp app;

@@ -635,15 +635,18 @@ TEST_F(SecurityTabs, TheQuarantineSaysWhyARestoreFailed) {
   QFile kept(original);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "a new file of the same name");
-  EXPECT_TRUE(log.lines.contains("ERROR [Quarantine] Failed to restore file: Something already "
-                                 "exists at " + original))
+  EXPECT_TRUE(
+      log.lines.contains("ERROR [Quarantine] Failed to restore file: Something already "
+                         "exists at " +
+                         original))
       << log.lines.join('\n').toStdString();
   picture("quarantine-restore-occupied");
 
   // In German the summary's days and the reason read in German.
   LocalizationScope::shared().setExplicitLanguage(QStringLiteral("de"));
   pump();
-  EXPECT_TRUE(textOf(find("security.quarantine.summary")).endsWith("7 Tage nach Eingang endgültig gelöscht"));
+  EXPECT_TRUE(textOf(find("security.quarantine.summary"))
+                  .endsWith("7 Tage nach Eingang endgültig gelöscht"));
   click("quarantineRow.restore");
   ASSERT_TRUE(pumpUntil([&] { return world.toasts.size() == 2; }));
   EXPECT_TRUE(world.toasts.last().startsWith("error: Nicht wiederhergestellt: Unter "));

@@ -16,10 +16,10 @@
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "features/legal/presenters/legal_scope.h"
-#include "settings/settings_fixture.h"
 #include "records/memory_store.h"
 #include "services/desktop_opener.h"
 #include "services/secure_store_backend.h"
+#include "settings/settings_fixture.h"
 #include "support/accessibility_tree.h"
 #include "support/bridge_test_support.h"
 #include "support/page_view_test.h"
@@ -186,9 +186,9 @@ TEST_F(SettingsPage, ALongLogFolderShowsWhole) {
     QTest::mouseMove(page.view.get(), QPoint(box.center().x(), box.center().y()));
     QTest::mouseMove(page.view.get(), last.toPoint());
     QTest::mouseRelease(page.view.get(), Qt::LeftButton, {}, QPoint(box.right() - 1, last.y()));
-    pumpUntil([&] {
-      return QGuiApplication::clipboard()->text(QClipboard::Selection) == logFolder;
-    }, 2000);
+    pumpUntil(
+        [&] { return QGuiApplication::clipboard()->text(QClipboard::Selection) == logFolder; },
+        2000);
     EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), logFolder);
     QMetaObject::invokeMethod(value, "deselect");
   }
@@ -376,8 +376,9 @@ TEST_F(SettingsSignIn, EveryFailedAttemptLeavesTheButtonFreeAndARetryOpensTheBro
   now = now.addSecs(-601);
   pump();
   EXPECT_TRUE(signInFree());
-  EXPECT_EQ(find("settings.account.error")->property("message").toString(),
-            QStringLiteral("Sign-in failed: state mismatch (possible CSRF attempt). Please retry."));
+  EXPECT_EQ(
+      find("settings.account.error")->property("message").toString(),
+      QStringLiteral("Sign-in failed: state mismatch (possible CSRF attempt). Please retry."));
 
   click("settings.account.signIn");
   ASSERT_EQ(browser.size(), 3);

@@ -85,8 +85,8 @@ class NetworkTools : public testing::ToolsViewTest {
       const double off = std::abs(seen.red() - over(drawn.red(), behind.red())) +
                          std::abs(seen.green() - over(drawn.green(), behind.green())) +
                          std::abs(seen.blue() - over(drawn.blue(), behind.blue()));
-      EXPECT_LT(off, 24) << "bar " << bar << " shows " << seen.name().toStdString()
-                         << " over " << behind.name().toStdString();
+      EXPECT_LT(off, 24) << "bar " << bar << " shows " << seen.name().toStdString() << " over "
+                         << behind.name().toStdString();
     }
     EXPECT_GE(looked, 2);
   }

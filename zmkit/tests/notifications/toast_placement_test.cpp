@@ -90,7 +90,9 @@ TEST(ToastPlacement, TheStackLeavesTextsInViewWhereThereIsRoom) {
     QList<QRectF> texts;
     QRectF place;
   } cases[] = {
-      {"a title under the corner: just above it", {}, {QRectF(500, 540, 300, 20)},
+      {"a title under the corner: just above it",
+       {},
+       {QRectF(500, 540, 300, 20)},
        QRectF(484, 462, 400, 70)},
       {"a title under the corner and a button above it: above the button",
        {QRectF(480, 400, 400, 60)},

@@ -248,7 +248,6 @@ int CleanerScope::downloadKindIcon(const QString& kindId) const {
   return cleaner::downloadKindIcon(kindId);
 }
 
-
 QString CleanerScope::figure(double value, int decimals) const {
   return formatDecimal(value, decimals);
 }

@@ -15,9 +15,9 @@ QString presetDescription(ScanPreset preset, const AppLocalizations& l10n) {
       return l10n.cleaner_presetQuickDesc();
     case ScanPreset::standard:
       // Mail is left out by name only where there is mail to scan.
-      return l10n.cleaner_presetStandardDesc(
-          currentHostPlatform() == HostPlatform::linuxDesktop ? QStringLiteral("linux")
-                                                               : QStringLiteral("other"));
+      return l10n.cleaner_presetStandardDesc(currentHostPlatform() == HostPlatform::linuxDesktop
+                                                 ? QStringLiteral("linux")
+                                                 : QStringLiteral("other"));
     case ScanPreset::deep:
       return l10n.cleaner_presetDeepDesc();
   }

@@ -166,9 +166,9 @@ DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVo
   view.title = l.files_diskUtilityTitle();
   const int systemCount = systemRoleCount(state.disks);
   view.showToggle = systemCount > 0 || showSystemVolumes;
-  view.toggleLabel =
-      showSystemVolumes ? l.files_hideSystemVolumes()
-                        : l.files_showSystemVolumes(systemCount, hiddenRoleNames(state.disks, l));
+  view.toggleLabel = showSystemVolumes
+                         ? l.files_hideSystemVolumes()
+                         : l.files_showSystemVolumes(systemCount, hiddenRoleNames(state.disks, l));
   view.refreshLabel = l.common_refresh();
   view.rows = treeRows(state, showSystemVolumes, l);
   view.noVolumes = l.files_noUserVolumes();

@@ -29,8 +29,9 @@ DiskCardView diskCard(const DiskHealthEntry& disk, const AppLocalizations& l10n,
   card.glyph = diskKindGlyph(disk.kind);
   card.name = disk.name;
   // The reader's "Unknown" (or nothing) is a word of this window's language, as the kind is.
-  card.model = disk.model.isEmpty() || disk.model == QLatin1String("Unknown") ? l10n.common_unknown()
-                                                                              : disk.model;
+  card.model = disk.model.isEmpty() || disk.model == QLatin1String("Unknown")
+                   ? l10n.common_unknown()
+                   : disk.model;
   card.health = diskHealthLabel(disk.health, l10n);
   card.tone = badgeToneName(driveHealthTone(disk.health));
   const QString kind = disk.kind == QLatin1String("Unknown") ? l10n.common_unknown() : disk.kind;

@@ -231,9 +231,8 @@ void SecurityScope::deleteNextQuarantined(const std::shared_ptr<QStringList>& re
                                           int failed) {
   if (remaining->isEmpty()) {
     if (failed > 0) {
-      toastError([failed](const AppLocalizations& l) {
-        return l.quarantine_deleteSomeFailed(failed);
-      });
+      toastError(
+          [failed](const AppLocalizations& l) { return l.quarantine_deleteSomeFailed(failed); });
     }
     return;
   }

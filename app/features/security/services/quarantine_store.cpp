@@ -243,7 +243,8 @@ void QuarantineStore::restore(const QString& quarantinePath, const QString& orig
     throw QuarantineError(("Not an absolute path: " + oneLine(originalPath)).toStdString());
   }
   if (exists(originalPath)) {
-    throw QuarantineOccupied(("Something already exists at " + oneLine(originalPath)).toStdString());
+    throw QuarantineOccupied(
+        ("Something already exists at " + oneLine(originalPath)).toStdString());
   }
   const QString parent = parentOf(originalPath);
   if (!parent.isEmpty()) makeFolders(parent);

@@ -225,9 +225,9 @@ LoopTask<bool> QuarantineNotifier::trash(QString path) {
     refusal = QStringLiteral("unavailable");
   }
   if (refusal) {
-    Log::warning(QStringLiteral("Refused to delete threat file ") + path + QStringLiteral(": ") +
-                     *refusal,
-                 kQuarantineTag);
+    Log::warning(
+        QStringLiteral("Refused to delete threat file ") + path + QStringLiteral(": ") + *refusal,
+        kQuarantineTag);
     QuarantineState next = state_;
     next.isLoading = false;
     next.error = QStringLiteral("Refused (") + *refusal + QStringLiteral("): ") + path;

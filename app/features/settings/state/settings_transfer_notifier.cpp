@@ -27,8 +27,8 @@ void SettingsTransferNotifier::exportSettings() {
 
 void SettingsTransferNotifier::exportTo(const QString& path) {
   const QDateTime now = services_.clock ? services_.clock() : QDateTime::currentDateTime();
-  const QByteArray json =
-      settingsExportJson(buildSettingsExport(*services_.preferences, now, loginItemAsTheSystemHasIt()));
+  const QByteArray json = settingsExportJson(
+      buildSettingsExport(*services_.preferences, now, loginItemAsTheSystemHasIt()));
   const QString error = services_.files->write(path, json);
   if (!error.isEmpty()) {
     services_.feedback->error(
