@@ -43,7 +43,7 @@ class ToastsInTheWindow : public WindowTest {
   }
 };
 
-TEST_F(ToastsInTheWindow, AToastStandsEightyPixelsAboveTheBottomAfterAJunkScan) {
+TEST_F(ToastsInTheWindow, AToastStandsAtLeastEightyPixelsAboveTheBottomAfterAJunkScan) {
   view->resize(900, 600);
   go(QStringLiteral("/cleaner"));
   QQuickItem* scan = find(QStringLiteral("cleaner.junk.scanButton"));
@@ -55,7 +55,9 @@ TEST_F(ToastsInTheWindow, AToastStandsEightyPixelsAboveTheBottomAfterAJunkScan) 
   QQuickItem* card = find(QStringLiteral("zm-toast-card"));
   ASSERT_NE(card, nullptr);
   const QRectF shown = zt::test::sceneRectOf(card);
-  EXPECT_DOUBLE_EQ(view->height() - shown.bottom(), 80) << "the card ends at " << shown.bottom();
+  // Never lower than 80 pixels above the bottom, where the action bar is; higher up where the
+  // rows of the results would be under it.
+  EXPECT_GE(view->height() - shown.bottom(), 80) << "the card ends at " << shown.bottom();
   EXPECT_DOUBLE_EQ(view->width() - shown.right(), 16);
   EXPECT_TRUE(zt::test::toastsOverControls(*view).isEmpty())
       << zt::test::toastsOverControls(*view).join(QStringLiteral("; ")).toStdString();
