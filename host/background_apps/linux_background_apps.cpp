@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "background_apps/display_session.h"
-#include "cpu_share/cpu_share.h"
 #include "background_apps/session_programs.h"
+#include "cpu_share/cpu_share.h"
 
 namespace zt::host {
 

@@ -253,8 +253,10 @@ TEST(HostsFile, LineEndingsOfEachLineAndOfTheLastOne) {
     QByteArray read;
     QByteArray added;  // written back with "a.example" added
   } cases[] = {
-      {"1.1.1.1 a\r\n2.2.2.2 b\n3.3.3.3 c\n", "1.1.1.1 a\r\n2.2.2.2 b\n3.3.3.3 c\n0.0.0.0\ta.example\n"},
-      {"1.1.1.1 a\r\n2.2.2.2 b\r\n3.3.3.3 c", "1.1.1.1 a\r\n2.2.2.2 b\r\n3.3.3.3 c\r\n0.0.0.0\ta.example"},
+      {"1.1.1.1 a\r\n2.2.2.2 b\n3.3.3.3 c\n",
+       "1.1.1.1 a\r\n2.2.2.2 b\n3.3.3.3 c\n0.0.0.0\ta.example\n"},
+      {"1.1.1.1 a\r\n2.2.2.2 b\r\n3.3.3.3 c",
+       "1.1.1.1 a\r\n2.2.2.2 b\r\n3.3.3.3 c\r\n0.0.0.0\ta.example"},
       {"1.1.1.1 a\r2.2.2.2 b\r", "1.1.1.1 a\r2.2.2.2 b\r0.0.0.0\ta.example\r"},
       {"", "0.0.0.0\ta.example"},
   };

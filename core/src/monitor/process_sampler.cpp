@@ -65,8 +65,8 @@ std::vector<bridge::ProcessInfoData> ProcessSampler::list() {
   // Stands for a process's own interval only where its readings carry no time.
   const double sinceLast = std::chrono::duration<double>(now - lastListing_).count();
   lastListing_ = now;
-  const auto unitsPerSecond = static_cast<double>(std::max<std::uint64_t>(
-      reader_.cpu_time_units_per_second(), 1));
+  const auto unitsPerSecond =
+      static_cast<double>(std::max<std::uint64_t>(reader_.cpu_time_units_per_second(), 1));
 
   const auto accounts = owner_accounts(reader_.user_accounts());
   std::map<std::uint32_t, Seen> nowSeen;

@@ -54,8 +54,12 @@ TEST(LinuxSystemReaderTest, OsReleaseValuesAsAShellReadsThem) {
   struct Case {
     const char* key;
     std::optional<std::string> value;
-  } cases[] = {{"NAME", "Debian GNU/Linux"}, {"VERSION_ID", "12"}, {"ID", "debian"},
-               {"VARIANT", "Say \"hi\""},    {"BUILD_ID", std::nullopt}, {"VERSION", std::nullopt},
+  } cases[] = {{"NAME", "Debian GNU/Linux"},
+               {"VERSION_ID", "12"},
+               {"ID", "debian"},
+               {"VARIANT", "Say \"hi\""},
+               {"BUILD_ID", std::nullopt},
+               {"VERSION", std::nullopt},
                {"PRETTY_NAME", "Debian GNU/Linux 12 (bookworm)"}};
   for (const Case& c : cases) EXPECT_EQ(os_release_value(text, c.key), c.value) << c.key;
 }

@@ -254,9 +254,10 @@ TEST(RecordedSessions, AListedAppCarriesItsFiguresAndItsHelpersFoldIntoIt) {
   EXPECT_DOUBLE_EQ(cloud->uptimeSeconds, 100000 - 43.0);
   EXPECT_EQ(cloud->startTicks, 4300u);
   // Firefox's content and extension processes fold into it (its window keeps it off the list).
-  EXPECT_EQ(std::count_if(apps->begin(), apps->end(),
-                          [](const BackgroundApp& app) { return app.pid == 2060 || app.pid == 2061; }),
-            0);
+  EXPECT_EQ(
+      std::count_if(apps->begin(), apps->end(),
+                    [](const BackgroundApp& app) { return app.pid == 2060 || app.pid == 2061; }),
+      0);
 }
 
 // One process of the user's graphical session (display :0, login session 2), alone with
@@ -367,10 +368,9 @@ TEST(RecordedSessions, WithoutAServiceManagerTheDesktopsOwnProgramsAreToldByKind
   auto signaller = std::make_shared<RecordingSignaller>();
   auto windows = std::make_shared<FixedWindows>();
   windows->list = QList<WindowInfo>();
-  LinuxBackgroundApps source(
-      std::make_shared<ProcFsProcessTable>(tree.path(), 100,
-                                           [] { return ProcTree::kBootTime + 100000; }),
-      windows, signaller, 1000, 1500, test::instantInterval());
+  LinuxBackgroundApps source(std::make_shared<ProcFsProcessTable>(
+                                 tree.path(), 100, [] { return ProcTree::kBootTime + 100000; }),
+                             windows, signaller, 1000, 1500, test::instantInterval());
   for (const qint64 pid : {1150, 1160, 1170, 1180, 1190, 1191, 1200, 1210, 1220, 1230}) {
     const auto process = std::find_if(processes.cbegin(), processes.cend(),
                                       [pid](const ProcessInfo& p) { return p.pid == pid; });

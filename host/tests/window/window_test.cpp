@@ -67,11 +67,13 @@ TEST(LaunchPreferences, TypedAndTextValues) {
   // Not finite, as text or as a stored double: absent, so the window still gets a frame.
   const double inf = std::numeric_limits<double>::infinity();
   for (const QVariant& value :
-       {QVariant("nan"), QVariant("inf"), QVariant("-inf"), QVariant(std::nan("")),
-        QVariant(inf), QVariant(static_cast<float>(-inf))}) {
+       {QVariant("nan"), QVariant("inf"), QVariant("-inf"), QVariant(std::nan("")), QVariant(inf),
+        QVariant(static_cast<float>(-inf))}) {
     MapReader broken;
-    broken.values = {{"window_width", value}, {"window_height", value},
-                     {"window_x", value},     {"window_y", value}};
+    broken.values = {{"window_width", value},
+                     {"window_height", value},
+                     {"window_x", value},
+                     {"window_y", value}};
     const LaunchPreferences read = readLaunchPreferences(broken);
     EXPECT_FALSE(read.windowWidth || read.windowHeight || read.windowX || read.windowY)
         << value.toString().toStdString();
@@ -101,8 +103,7 @@ TEST(LaunchPreferences, ReadFromAppsPreferenceFileUnderItsPrefix) {
   EXPECT_TRUE(preferences.windowMaximized);
   EXPECT_FALSE(preferences.windowHeight.has_value());
   EXPECT_FALSE(preferences.windowX || preferences.windowY) << "nan and inf count as absent";
-  const QRectF frame =
-      computeLaunchGeometry(preferences, {screen(0, 0, 1920, 1080)}).frame;
+  const QRectF frame = computeLaunchGeometry(preferences, {screen(0, 0, 1920, 1080)}).frame;
   EXPECT_EQ(frame, QRectF(210, 150, 1500, 780)) << "centred, as with no saved position";
 }
 

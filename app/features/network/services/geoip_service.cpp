@@ -89,7 +89,8 @@ bool GeoIpService::isHeldAsFailed(const QString& address) {
 void GeoIpService::rememberFailure(const QString& address) {
   if (failedAt_.size() >= options_.cacheLimit) {
     const qint64 now = nowMs();
-    failedAt_.removeIf([&](const auto& entry) { return now - entry.value() >= options_.failureHoldMs; });
+    failedAt_.removeIf(
+        [&](const auto& entry) { return now - entry.value() >= options_.failureHoldMs; });
   }
   while (failedAt_.size() >= options_.cacheLimit && !failedAt_.isEmpty()) {
     // The oldest failure leaves first.

@@ -81,10 +81,10 @@ HostsText parseHostsText(const QString& text) {
     start = found.capturedEnd();
   }
   parsed.finalLineBreak = !parsed.entries.isEmpty() && start == text.size();
-  if (start < text.size())
-    parsed.entries.append(parseHostsLine(text.mid(start), lineNumber));
+  if (start < text.size()) parsed.entries.append(parseHostsLine(text.mid(start), lineNumber));
   int most = 0;
-  for (const QString& lineBreak : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
+  for (const QString& lineBreak :
+       {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
     if (breakCounts.value(lineBreak) > most) {
       most = breakCounts.value(lineBreak);
       parsed.lineBreak = lineBreak;

@@ -189,10 +189,10 @@ namespace {
 // `labels` that it holds; empty when none.
 QString smartctlField(const QString& output, std::initializer_list<const char*> labels) {
   for (const char* label : labels) {
-    const QRegularExpression pattern(
-        QStringLiteral("^") + QRegularExpression::escape(QLatin1String(label)) +
-            QStringLiteral(":[ \\t]*(\\S.*?)\\s*$"),
-        QRegularExpression::MultilineOption);
+    const QRegularExpression pattern(QStringLiteral("^") +
+                                         QRegularExpression::escape(QLatin1String(label)) +
+                                         QStringLiteral(":[ \\t]*(\\S.*?)\\s*$"),
+                                     QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = pattern.match(output);
     if (match.hasMatch()) return match.captured(1);
   }
