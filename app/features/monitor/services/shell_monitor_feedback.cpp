@@ -8,6 +8,7 @@
 #include "notifications/zm_clipboard.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/platform_utils.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::monitor {
 
@@ -22,7 +23,7 @@ void ShellMonitorFeedback::metricsExported(const QString& path) {
       [path] { platform_utils::revealInFileManager(path); }};
   notifications_.successOf(
       [path](const AppLocalizations& l10n) {
-        return l10n.monitor_metricsExported(wrappablePath(path));
+        return l10n.monitor_metricsExported(breaksAfterSlashes(plainNameInSentence(path)));
       },
       {reveal});
 }
@@ -34,7 +35,7 @@ void ShellMonitorFeedback::exportFailed(const QString& error) {
 
 void ShellMonitorFeedback::exportFolderFailed(const QString& folder) {
   notifications_.errorOf([folder](const AppLocalizations& l10n) {
-    return l10n.monitor_exportFolderFailed(wrappablePath(folder));
+    return l10n.monitor_exportFolderFailed(breaksAfterSlashes(plainNameInSentence(folder)));
   });
 }
 
@@ -44,8 +45,9 @@ void ShellMonitorFeedback::addActivity(const records::ActivityEntry& entry) {
 
 void ShellMonitorFeedback::activationFailed(const QString& name, const QString& missingTool) {
   notifications_.errorOf([name, missingTool](const AppLocalizations& l10n) {
-    return missingTool.isEmpty() ? l10n.monitor_activateFailed(name)
-                                 : l10n.monitor_activateNeedsTool(name, missingTool);
+    const QString shown = plainNameInSentence(name);
+    return missingTool.isEmpty() ? l10n.monitor_activateFailed(shown)
+                                 : l10n.monitor_activateNeedsTool(shown, missingTool);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/local_dates.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::security {
 
@@ -20,14 +21,14 @@ QString quarantineFromText(const QString& path, const std::optional<QString>& ho
 }
 
 QString confirmDeleteText(const QString& name, const AppLocalizations& l) {
-  return l.quarantine_confirmDelete(name);
+  return l.quarantine_confirmDelete(nameInSentence(name));
 }
 
 QString quarantineFailureText(const QuarantineState& state, const QString& originalPath,
                               const AppLocalizations& l) {
   switch (state.failure.value_or(QuarantineFailure::remove)) {
     case QuarantineFailure::occupied:
-      return l.quarantine_restoreOccupied(wrappablePath(originalPath));
+      return l.quarantine_restoreOccupied(breaksAfterSlashes(nameInSentence(originalPath)));
     case QuarantineFailure::fileMissing:
       return l.securityTabs_fileMissing();
     case QuarantineFailure::restore:
