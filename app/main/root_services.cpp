@@ -143,7 +143,9 @@ void registerStartResources(const RootApplication::Environment& environment) {
     registerCoreLicenses(kit::LicenseRegistry::instance());
     registerFontLicenses(kit::LicenseRegistry::instance());
   }
-  deep_link::UrlSchemeRegistrar(currentPlatform(), environment.process, environment.program)
+  // The icon is the installed one, named by the desktop id the host gave the application.
+  deep_link::UrlSchemeRegistrar(currentPlatform(), environment.process, environment.program,
+                                QGuiApplication::desktopFileName())
       .registerScheme();
 }
 
