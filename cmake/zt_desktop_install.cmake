@@ -56,7 +56,17 @@ add_custom_command(OUTPUT ${changelog}
   COMMENT "Compressing the package's changelog")
 install(FILES ${copyright} ${changelog} DESTINATION share/doc/${ZT_PACKAGE_NAME})
 
-add_custom_target(zt_desktop_files ALL DEPENDS ${renderings} ${copyright} ${changelog})
+# The manual page, compressed as Debian's are.
+string(TOUPPER ${ZT_EXECUTABLE} ZT_EXECUTABLE_UPPER)
+configure_file(${desktop_source}/zelmor-tarvo.1.in ${doc_output}/${ZT_EXECUTABLE}.1 @ONLY)
+set(manual ${doc_output}/${ZT_EXECUTABLE}.1.gz)
+add_custom_command(OUTPUT ${manual}
+  COMMAND gzip -9 -n -c ${doc_output}/${ZT_EXECUTABLE}.1 > ${manual}
+  DEPENDS ${doc_output}/${ZT_EXECUTABLE}.1
+  COMMENT "Compressing the manual page")
+install(FILES ${manual} DESTINATION share/man/man1)
+
+add_custom_target(zt_desktop_files ALL DEPENDS ${renderings} ${copyright} ${changelog} ${manual})
 
 if(ZT_BUILD_TESTS)
   # The installed tree holds what a desktop and a package manager need, the desktop entry

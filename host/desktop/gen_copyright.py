@@ -43,6 +43,19 @@ def indented(text):
     return "\n".join(" " + line if line else " ." for line in lines)
 
 
+# Licences whose whole text Debian keeps in /usr/share/common-licenses: the file's notice
+# (its first paragraph) and a pointer there take the place of the text.
+COMMON_LICENCES = {"Apache-2.0"}
+
+
+def licence_text(licence, text):
+    if licence not in COMMON_LICENCES:
+        return text
+    notice = text.strip("\n").split("\n\n")[0].replace(" (full text below)", "")
+    return (f"{notice}\n\nOn Debian systems, the complete text of the licence can be found in\n"
+            f"/usr/share/common-licenses/{licence}.")
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -52,7 +65,7 @@ def main(argv):
     for files, holders, licence, path in COVERED:
         text = (source / path).read_text(encoding="utf-8")
         paragraphs.append(f"Files: {files}\nCopyright: {holders}\nLicense: {licence}\n"
-                          f"{indented(text)}\n")
+                          f"{indented(licence_text(licence, text))}\n")
     output.write_text("\n".join(paragraphs), encoding="utf-8")
     return 0
 
