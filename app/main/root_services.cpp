@@ -143,7 +143,7 @@ void registerStartResources(const RootApplication::Environment& environment) {
     registerCoreLicenses(kit::LicenseRegistry::instance());
     registerFontLicenses(kit::LicenseRegistry::instance());
   }
-  // The icon is the installed one, named by the desktop id the host gave the application.
+  // The desktop id the host gave the application names an installed copy's entry and icon.
   deep_link::UrlSchemeRegistrar(currentPlatform(), environment.process, environment.program,
                                 QGuiApplication::desktopFileName())
       .registerScheme();

@@ -54,11 +54,11 @@ QString schemeHandlerDesktopEntry(const QString& program, const QString& icon) {
 }
 
 UrlSchemeRegistrar::UrlSchemeRegistrar(TarvoPlatform platform, QProcessEnvironment environment,
-                                       QString program, QString icon)
+                                       QString program, QString desktopId)
     : platform_(platform),
       environment_(std::move(environment)),
       program_(std::move(program)),
-      icon_(std::move(icon)) {}
+      desktopId_(std::move(desktopId)) {}
 
 QString UrlSchemeRegistrar::xdgFolder(const char* variable,
                                       const QString& fallbackBelowHome) const {
@@ -142,6 +142,14 @@ std::optional<QString> UrlSchemeRegistrar::defaultHandler() const {
   return std::nullopt;
 }
 
+bool UrlSchemeRegistrar::ownEntryHandles() const {
+  if (desktopId_.isEmpty()) return false;
+  for (const QString& folder : applicationsFolders()) {
+    if (declaresScheme(QDir(folder).filePath(desktopId_ + QStringLiteral(".desktop")))) return true;
+  }
+  return false;
+}
+
 bool UrlSchemeRegistrar::anotherEntryHandles() const {
   const QString hidden = QDir(applicationsFolder()).filePath(kSchemeHandlerFile);
   for (const QString& folder : applicationsFolders()) {
@@ -165,7 +173,9 @@ bool UrlSchemeRegistrar::registerScheme() const {
   // Another program the user chose, or an installed copy's entry, handles the links.
   if (chosen && *chosen != kSchemeHandlerFile) return true;
   const QString entryPath = QDir(applications).filePath(kSchemeHandlerFile);
-  const QString entry = schemeHandlerDesktopEntry(program_, icon_);
+  // The usual answer of an installed copy, found without reading every entry.
+  if (ownEntryHandles()) return true;
+  const QString entry = schemeHandlerDesktopEntry(program_, desktopId_);
   if (chosen && readText(entryPath) == entry) return true;
   if (anotherEntryHandles()) return true;
 

@@ -27,8 +27,9 @@ class UrlSchemeRegistrar {
  public:
   static inline const QString kMimeType = QStringLiteral("x-scheme-handler/zelmortarvo");
 
+  // `desktopId` is the application's own (that of an installed copy's entry, and its icon's).
   UrlSchemeRegistrar(TarvoPlatform platform, QProcessEnvironment environment, QString program,
-                     QString icon = QString());
+                     QString desktopId = QString());
 
   // False when the entry or the default could not be written.
   bool registerScheme() const;
@@ -48,7 +49,9 @@ class UrlSchemeRegistrar {
   // The desktop id the first mimeapps.list that names an existing entry as the scheme's
   // default names; nothing when none does.
   std::optional<QString> defaultHandler() const;
-  // Whether an entry other than the hidden one declares the scheme.
+  // Whether an installed copy's own entry declares the scheme: looked up by its id alone.
+  bool ownEntryHandles() const;
+  // Whether any entry other than the hidden one declares the scheme.
   bool anotherEntryHandles() const;
 
  private:
@@ -59,7 +62,7 @@ class UrlSchemeRegistrar {
   TarvoPlatform platform_;
   QProcessEnvironment environment_;
   QString program_;
-  QString icon_;
+  QString desktopId_;
 };
 
 // The text of a mimeapps.list with `desktopId` as the default of `mimeType` in its

@@ -16,6 +16,7 @@ namespace {
 
 const QString kEntry = "x-scheme-handler/zelmortarvo=zelmor_tarvo.zelmor_tarvo.desktop";
 const QString kProgram = "/opt/zt/zelmor-tarvo";
+const QString kDesktopId = "com.zelmortarvo.ZelmorTarvo";
 
 QString readText(const QString& path) {
   QFile file(path);
@@ -89,7 +90,7 @@ struct Desktop {
     environment.insert("XDG_CONFIG_DIRS", root.filePath("etc/xdg"));
   }
   UrlSchemeRegistrar registrar(const QString& program = kProgram) const {
-    return UrlSchemeRegistrar(TarvoPlatform::linux, environment, program, "com.example.Icon");
+    return UrlSchemeRegistrar(TarvoPlatform::linux, environment, program, kDesktopId);
   }
   QString hiddenEntry() const {
     return root.filePath("home/.local/share/applications/zelmor_tarvo.zelmor_tarvo.desktop");
@@ -111,7 +112,7 @@ TEST(UrlSchemeRegistrar, OnLinuxTheEntryAndTheDefaultLandInTheUsersFolders) {
   ASSERT_TRUE(registrar.registerScheme());
   const QString entry = readText(desktop.hiddenEntry());
   EXPECT_TRUE(entry.contains("\nExec=/opt/zt/zelmor-tarvo %u\n")) << entry.toStdString();
-  EXPECT_TRUE(entry.contains("\nIcon=com.example.Icon\n")) << entry.toStdString();
+  EXPECT_TRUE(entry.contains("\nIcon=com.zelmortarvo.ZelmorTarvo\n")) << entry.toStdString();
   EXPECT_TRUE(entry.contains("\nNoDisplay=true\n")) << entry.toStdString();
   EXPECT_TRUE(entry.contains("\nMimeType=x-scheme-handler/zelmortarvo;\n")) << entry.toStdString();
   EXPECT_EQ(readText(desktop.userMimeApps()), "[Default Applications]\n" + kEntry + "\n");
@@ -136,11 +137,13 @@ TEST(UrlSchemeRegistrar, NothingIsWrittenWhereTheUserHasAnotherHandler) {
     std::function<void(const Desktop&)> arrange;
   };
   const Case cases[] = {
-      {"an installed entry declares the scheme",
+      {"this program's installed entry declares the scheme",
        [&](const Desktop& d) {
          d.installEntry("com.zelmortarvo.ZelmorTarvo.desktop",
                         "MimeType=text/plain;" + mime + ";\n");
        }},
+      {"another program's entry declares it",
+       [&](const Desktop& d) { d.installEntry("other.desktop", "MimeType=" + mime + ";\n"); }},
       {"in a sub-folder of the applications",
        [&](const Desktop& d) {
          d.installEntry("vendor/tarvo.desktop", "MimeType=" + mime + ";\n");
