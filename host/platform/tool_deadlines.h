@@ -21,16 +21,18 @@ inline constexpr seconds kIw{10};
 inline constexpr seconds kLsblk{15};
 inline constexpr seconds kUdisksctl{30};
 inline constexpr seconds kUdisksctlPowerOff{60};
-// Maintenance. A privileged run gets the time of the administrator prompt on top.
+// Maintenance. A privileged run gets the time of the administrator prompt on top; with it,
+// each stays below the five minutes the maintenance page waits for an answer, so the page
+// tells which tool was stopped.
 inline constexpr seconds kSysctl{30};
 inline constexpr seconds kIp{30};
 inline constexpr seconds kResolvectl{30};
-inline constexpr minutes kJournalctl{5};
-inline constexpr minutes kFstrim{10};
-inline constexpr minutes kFcCache{5};
-inline constexpr minutes kPackageCache{10};
+inline constexpr minutes kJournalctl{2};
+inline constexpr minutes kFstrim{2};
+inline constexpr minutes kFcCache{4};
+inline constexpr minutes kPackageCache{2};
 inline constexpr minutes kSnapList{1};
-inline constexpr minutes kSnapRemove{10};
+inline constexpr minutes kSnapRemove{2};
 // macOS: the disk tool, scripts (which may open the administrator prompt themselves), the
 // Launch Services rebuild and small settings tools.
 inline constexpr seconds kDiskutil{60};
