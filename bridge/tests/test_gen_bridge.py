@@ -172,7 +172,7 @@ class ClientLayerTest(unittest.TestCase):
         offered = {gen_bridge.camel(op.name) for op in schema.operations if op.client_function}
         declared = set(re.findall(r"\b([a-z][A-Za-z]*)\(", header))
         self.assertEqual(declared, offered)
-        self.assertEqual(len(offered), 44)
+        self.assertEqual(len(offered), 45)
         self.assertNotIn("initApp", declared)
         methods = gen_bridge.emit_core_lib_api_h(schema)
         for op in schema.operations:
