@@ -9,6 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const zt::fuzz::FuzzInput input(data, size);
-  static_cast<void>(zt::platform::parse_os_release_version(input.text()));
+  for (const char* key : {"NAME", "VERSION_ID", "PRETTY_NAME"}) {
+    static_cast<void>(zt::platform::os_release_value(input.text(), key));
+  }
   return 0;
 }

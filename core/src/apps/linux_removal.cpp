@@ -16,6 +16,10 @@
 namespace zt::apps {
 namespace {
 
+// How long a removal through the package manager may take, the administrator prompt
+// included.
+constexpr std::chrono::minutes kRemovalTimeLimit{30};
+
 namespace fs = std::filesystem;
 using command::Command;
 using command::PrivilegedEnd;
@@ -305,7 +309,9 @@ LinuxRemoval remove_linux_application(const std::string& appPath, const LinuxRem
     removal.lines.push_back(std::move(*refusal));
     return removal;
   }
-  const auto tool = *removal_command(plan);
+  auto tool = *removal_command(plan);
+  // A package manager may fetch and run scripts; it is never stopped half-way before this.
+  tool.command.within(kRemovalTimeLimit);
   removal.command = shown_removal(tool);
   const auto bytes = linux_application_size(appPath, plan.target);
   const auto run =

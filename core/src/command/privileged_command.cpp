@@ -84,6 +84,8 @@ helpers::Result<Command, CommandError> administrator_command(const Command& comm
   if (!pkexec) return pkexec.error();
   Command elevated(pkexec.value().native(), {resolved.program});
   elevated.args.insert(elevated.args.end(), resolved.args.begin(), resolved.args.end());
+  elevated.timeLimit = resolved.timeLimit;
+  elevated.stopWhen = resolved.stopWhen;
   return elevated;
 }
 
