@@ -87,7 +87,8 @@ TEST_F(BridgeErrorScreen, TheHeadingBodyAndErrorAreInTheTree) {
     EXPECT_EQ(node->role(), expected.role);
     EXPECT_EQ(node->text(QAccessible::Name), item->property("text").toString());
   }
-  QAccessibleInterface* text = accessibleNodeOf(*view, find(QStringLiteral("core-bridge-error-text")));
+  QAccessibleInterface* text =
+      accessibleNodeOf(*view, find(QStringLiteral("core-bridge-error-text")));
   ASSERT_NE(text, nullptr);
   EXPECT_TRUE(text->state().selectableText);
   ASSERT_NE(text->textInterface(), nullptr);
