@@ -110,7 +110,7 @@ const std::vector<Case>& cases() {
       {"check_file_integrity",
        [](const Fixture& f) {
          const std::vector<FileIntegrityEntry> baseline{{nul(f.first), "00", 1, 14}};
-         EXPECT_TRUE(check_file_integrity(baseline, {nul(f.tree)}).changes.empty());
+         EXPECT_TRUE(check_file_integrity(baseline, {nul(f.tree)}, 0).changes.empty());
        }},
       {"scan_malware_heuristics",
        [](const Fixture& f) {
