@@ -15,6 +15,7 @@
 
 #include "background_apps/display_session.h"
 #include "background_apps/session_programs.h"
+#include "cpu_share/cpu_share.h"
 
 namespace zt::host {
 
@@ -128,6 +129,8 @@ AppListing selectBackgroundApps(const QList<ProcessInfo>& processes,
   for (const ProcessInfo& process : processes) {
     if (isPortal(process)) portals.insert(process.pid);
   }
+  QHash<qint64, const ProcessInfo*> byPid;
+  for (const ProcessInfo& process : processes) byPid.insert(process.pid, &process);
   QSet<qint64> candidates;
   for (const ProcessInfo& process : processes) {
     if (process.uid != uid || !session->holds(process) || process.hasTerminal) continue;
@@ -137,7 +140,8 @@ AppListing selectBackgroundApps(const QList<ProcessInfo>& processes,
     if (ownLine.contains(process.pid) || tree.descendsFrom(process.pid, ownPid)) continue;
     if (owners->windowManager.contains(process.pid)) continue;
     if (tree.descendsFromAny(process.pid, portals)) continue;  // a portal or its helper
-    if (!isSessionProgram(process)) candidates.insert(process.pid);
+    if (!isSessionProgram(process, byPid.value(process.parentPid, nullptr)))
+      candidates.insert(process.pid);
   }
   QList<BackgroundApp> apps;
   for (const ProcessInfo& process : processes) {
@@ -177,19 +181,19 @@ bool PosixProcessSignaller::signal(qint64 pid, bool force,
 
 double cpuShareBetween(const QList<ProcessInfo>& before, const ProcessInfo& process,
                        double seconds) {
-  double spent = process.cpuSeconds;
-  double over = std::min(process.uptimeSeconds, seconds);
+  const helpers::CpuTimeReading now{process.cpuSeconds, process.readAtSeconds};
   const auto earlier = std::find_if(before.cbegin(), before.cend(), [&](const ProcessInfo& seen) {
     return seen.pid == process.pid && seen.startTicks == process.startTicks;
   });
+  const auto threads = static_cast<std::uint32_t>(std::max(process.threads, 0));
   if (earlier != before.cend()) {
-    spent -= earlier->cpuSeconds;
-    const bool stamped = earlier->readAtSeconds > 0 && process.readAtSeconds > 0;
-    over = stamped ? process.readAtSeconds - earlier->readAtSeconds : seconds;
+    return helpers::cpu_share_percent({earlier->cpuSeconds, earlier->readAtSeconds}, now, seconds,
+                                      threads);
   }
-  if (over <= 0 || spent <= 0) return 0;
-  // Each thread runs on one processor at a time: a share above that is the clock's rounding.
-  return std::min(100.0 * spent / over, 100.0 * std::max(process.threads, 1));
+  // Started within the interval: all it used, over the time since it started.
+  const double since = std::min(process.uptimeSeconds, seconds);
+  const double startedAt = process.readAtSeconds > 0 ? process.readAtSeconds - since : 0;
+  return helpers::cpu_share_percent({0, startedAt}, now, since, threads);
 }
 
 double SleepingInterval::wait() {

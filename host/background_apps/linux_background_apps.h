@@ -11,7 +11,8 @@ namespace zt::host {
 
 // Which processes count as background applications on Linux: the user's own processes of
 // this display's session (DisplaySession: the host's display and login session) without a
-// terminal, that are not system helpers (/usr/libexec), not part of the session itself, not
+// terminal, that are not system helpers (/usr/libexec), not part of the session itself nor the
+// desktop's own programs by their kind (isSessionProgram), not
 // the window manager, not the host, its parents or its children, and not a child of another
 // such application (an application's helper processes fold into it), and that own no visible
 // ordinary window. A process whose windows are all hidden is listed with isHidden true.

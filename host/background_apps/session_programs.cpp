@@ -1,6 +1,7 @@
 #include "background_apps/session_programs.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace zt::host {
@@ -104,12 +105,101 @@ bool isPortal(const ProcessInfo& process) {
   return false;
 }
 
-bool isSessionProgram(const ProcessInfo& process) {
+namespace {
+
+bool isMessageBus(const ProcessInfo& process) {
+  for (const QString& name : {programName(process), process.name}) {
+    if (name == QLatin1String("dbus-daemon") || name.startsWith(QLatin1String("dbus-broker")))
+      return true;
+  }
+  return false;
+}
+
+// Started by the user's service manager as a service of its own: a ".service" unit below
+// user@<uid>.service. The units it runs for the desktop's applications (XDG autostart,
+// launched applications) are named "app-…" and stay applications.
+bool inServiceManagerService(const QString& cgroup) {
+  const qsizetype manager = cgroup.indexOf(QLatin1String("/user@"));
+  if (manager < 0 || cgroup.indexOf(QLatin1Char('/'), manager + 1) < 0) return false;
+  const QString unit = cgroup.section(QLatin1Char('/'), -1);
+  return unit.endsWith(QLatin1String(".service")) && !unit.startsWith(QLatin1String("app-"));
+}
+
+bool startedByTheSession(const ProcessInfo& process, const ProcessInfo* parent) {
+  if (inServiceManagerService(process.cgroup)) return true;
+  // Without the service manager's groups, the parent tells: the bus starts what it
+  // activates as its own child. The user's service manager is no witness here: it adopts
+  // every orphan of the session.
+  return parent && isMessageBus(*parent);
+}
+
+bool isAgentOrSecretKeeper(const QString& name) {
+  static const QRegularExpression kinds(
+      QStringLiteral("polkit|policykit|authentication-agent|keyring|^kwalletd|"
+                     "(^|[-_])agent([-_]?\\d+)?$"),
+      QRegularExpression::CaseInsensitiveOption);
+  return kinds.match(name).hasMatch();
+}
+
+bool isProxy(const QString& name) {
+  return name.endsWith(QLatin1String("proxy"), Qt::CaseInsensitive);
+}
+
+// The distribution's folders for programs that only other programs start.
+bool inLibraryFolder(const QString& path) {
+  static const QRegularExpression library(
+      QStringLiteral("^/(?:usr/(?:local/)?)?(?:lib|lib32|lib64|libexec)/"));
+  return library.match(path).hasMatch();
+}
+
+// A daemon by its name: "…d" ("gvfsd", "xfconfd", "kded5"), "…d-<part>" ("gvfsd-fuse"),
+// "…-daemon" or "…-service".
+bool hasDaemonName(const QString& name) {
+  static const QRegularExpression daemon(
+      QStringLiteral("^[a-z0-9._-]*[a-z0-9]d\\d*(?:-[a-z0-9]+)*$|-(?:daemon|service)$"),
+      QRegularExpression::CaseInsensitiveOption);
+  return daemon.match(name).hasMatch();
+}
+
+// An application's own folder is named after it: /usr/lib/firefox-esr/firefox-esr,
+// /usr/lib/thunderbird/thunderbird-bin.
+bool isOwnFolderOf(const QString& folder, const QString& file) {
+  if (!file.startsWith(folder, Qt::CaseInsensitive)) return false;
+  return file.size() == folder.size() || QStringLiteral("-_.").contains(file.at(folder.size()));
+}
+
+// A helper in the desktop's library folders: directly in one (as /usr/lib/gsd-xsettings or
+// /usr/lib/x86_64-linux-gnu/dconf-service), or a daemon in a package's folder there
+// (/usr/lib/gvfs/gvfsd, /usr/lib/…/tumbler-1/tumblerd). An application that lives in a
+// folder of its own name there (/usr/lib/firefox-esr/firefox-esr) is none.
+bool isLibraryDaemon(const ProcessInfo& process) {
+  const QString& path = process.executablePath;
+  if (!inLibraryFolder(path)) return false;
+  const QString file = QFileInfo(path).fileName();
+  const QString folder = path.section(QLatin1Char('/'), -2, -2);
+  static const QRegularExpression libraryRoot(
+      QStringLiteral("^(?:lib|lib32|lib64|libexec|[a-z0-9_]+-linux-gnu[a-z0-9_]*)$"));
+  if (libraryRoot.match(folder).hasMatch()) return true;
+  return !isOwnFolderOf(folder, file) && hasDaemonName(file);
+}
+
+}  // namespace
+
+bool isDesktopsOwnProgram(const ProcessInfo& process, const ProcessInfo* parent) {
+  if (startedByTheSession(process, parent) || isLibraryDaemon(process)) return true;
+  for (const QString& name : {programName(process), process.name}) {
+    if (isAgentOrSecretKeeper(name) || isProxy(name)) return true;
+  }
+  return false;
+}
+
+bool isSessionProgram(const ProcessInfo& process, const ProcessInfo* parent) {
   // The executable's name is whole; the process name is cut at 15 characters but is the
   // script's name for a program run by an interpreter.
   const QString program = QFileInfo(process.executablePath).fileName();
   return sessionProgramNames().contains(program) || sessionProgramNames().contains(process.name) ||
-         isPortal(process) || inSessionUnits(process.cgroup);
+         isPortal(process) || inSessionUnits(process.cgroup) ||
+         isDesktopsOwnProgram(process, parent);
 }
 
 }  // namespace zt::host

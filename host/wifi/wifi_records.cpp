@@ -47,6 +47,8 @@ QVariantList buildScanList(const QList<WifiNetworkRecord>& networks,
   const QString current = currentBssid ? currentBssid->toLower() : QString();
   QVariantList list;
   for (const WifiNetworkRecord& network : networks) {
+    // A hidden network has no name to show or to join by: it is not one of the list.
+    if (!network.ssid || network.ssid->isEmpty()) continue;
     const bool isCurrent = !current.isEmpty() && network.bssid && !network.bssid->isEmpty() &&
                            network.bssid->toLower() == current;
     list.append(

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QSettings>
+#include <cmath>
 
 #include "services/preference_store_location.h"
 
@@ -14,7 +15,7 @@ std::optional<QString> textValue(const QVariant& value) {
   return value.toString();
 }
 
-std::optional<double> numberValue(const QVariant& value) {
+std::optional<double> anyNumberValue(const QVariant& value) {
   switch (value.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -32,6 +33,14 @@ std::optional<double> numberValue(const QVariant& value) {
     default:
       return std::nullopt;
   }
+}
+
+// A size or position that is no finite number (nan, inf, a stored double gone wrong) would
+// place the window nowhere: it counts as absent.
+std::optional<double> numberValue(const QVariant& value) {
+  const std::optional<double> number = anyNumberValue(value);
+  if (!number || !std::isfinite(*number)) return std::nullopt;
+  return number;
 }
 
 bool boolValue(const QVariant& value) {

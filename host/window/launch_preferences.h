@@ -32,7 +32,7 @@ class SettingsPreferenceReader final : public PreferenceReader {
 
 // Reads the seven launch keys. The store may hand numbers and booleans back as texts (the
 // INI format keeps no types): a text that reads wholly as a number counts as a number,
-// "true"/"false" as a boolean; anything else counts as absent.
+// "true"/"false" as a boolean; anything else, and a number that is not finite, counts as absent.
 LaunchPreferences readLaunchPreferences(PreferenceReader& reader);
 
 }  // namespace zt::host

@@ -159,9 +159,45 @@ TEST(GeoIpService, TheThousandAndFirstAnswerEvictsTheFirst) {
   EXPECT_TRUE(service.isCached(addresses.last()));
 }
 
+// A failed lookup is held as an answer is kept: two refreshes of the connections send it once;
+// once the hold has passed it is asked again.
+TEST(GeoIpService, AFailureIsHeldForAWhile) {
+  FakeGeoService fake;
+  fake.respond = [](const QString&) { return FakeGeoService::Reply{503, "{}"}; };
+  qint64 now = 0;
+  auto options = fake.options();
+  options.spacingMs = 0;
+  options.failureHoldMs = 60000;
+  options.steadyMs = [&now] { return now; };
+  GeoIpService service(options);
+  LogLines log;
+  EXPECT_FALSE(await(service.resolve(QStringLiteral("8.8.8.8"))));
+  now += 98;
+  EXPECT_FALSE(await(service.resolve(QStringLiteral("8.8.8.8"))));
+  EXPECT_TRUE(await(service.resolveBatch({"8.8.8.8"})).isEmpty());
+  EXPECT_EQ(fake.paths.size(), 1) << "held: not asked again";
+  EXPECT_TRUE(service.isHeldAsFailed(QStringLiteral("8.8.8.8")));
+  EXPECT_EQ(log.lines.size(), 1);
+
+  now += 60000;
+  EXPECT_FALSE(service.isHeldAsFailed(QStringLiteral("8.8.8.8")));
+  EXPECT_FALSE(await(service.resolve(QStringLiteral("8.8.8.8"))));
+  EXPECT_EQ(fake.paths.size(), 2) << "the hold has passed: asked again";
+
+  // An answer after the hold ends the failure.
+  fake.respond = FakeGeoService().respond;
+  now += 60000;
+  EXPECT_TRUE(await(service.resolve(QStringLiteral("8.8.8.8"))));
+  EXPECT_FALSE(service.isHeldAsFailed(QStringLiteral("8.8.8.8")));
+  EXPECT_TRUE(service.isCached(QStringLiteral("8.8.8.8")));
+}
+
 TEST(GeoIpNotifier, PublishesNewAnswersAndFailedLookups) {
   FakeGeoService fake;
-  GeoIpService service(fake.options());
+  qint64 now = 0;
+  auto options = fake.options();
+  options.steadyMs = [&now] { return now; };
+  GeoIpService service(options);
   GeoIpNotifier notifier(service);
   int changes = 0;
   QObject::connect(&notifier, &GeoIpNotifier::stateChanged, [&] { ++changes; });
@@ -178,11 +214,12 @@ TEST(GeoIpNotifier, PublishesNewAnswersAndFailedLookups) {
   await(notifier.resolveIps({"9.9.9.9"}));
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(notifier.state().failed, QSet<QString>{"9.9.9.9"});
-  await(notifier.resolveIps({"9.9.9.9"}));  // asked again; still failing changes nothing
-  EXPECT_EQ(fake.paths.size(), 3);
+  await(notifier.resolveIps({"9.9.9.9"}));  // held as failed: not asked, nothing changes
+  EXPECT_EQ(fake.paths.size(), 2);
   EXPECT_EQ(changes, 2);
 
   fake.respond = working;
+  now += GeoIpService::Options().failureHoldMs;
   await(notifier.resolveIps({"9.9.9.9"}));
   EXPECT_EQ(changes, 3);
   EXPECT_TRUE(notifier.state().failed.isEmpty());

@@ -221,6 +221,59 @@ TEST_F(Hosts, SavesThroughTheAdministratorPromptFromAPrivateCopy) {
   EXPECT_FALSE(notifier->state().isSaving);
 }
 
+// A file edited on two systems: one line ended by CRLF among eight ended by LF. A save gives
+// every line its own ending back; switched lines change their text, not their ending, and an
+// added line ends as most of the file's lines do.
+TEST_F(Hosts, MixedLineEndingsComeBackByteForByte) {
+  const QByteArray mixed =
+      "# hosts\n127.0.0.1\tlocalhost\r\n::1 localhost\n\n10.0.0.5 printer\n"
+      "#10.0.0.6 scanner\n192.168.0.2 nas\n# end\n10.0.0.7 box\n";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(mixed);
+  file.close();
+  notifier->loadHosts();
+  ASSERT_EQ(notifier->state().entries.size(), 9);
+  notifier->save();
+  settle();
+  EXPECT_EQ(elevation->copied, mixed) << "a save without edits changes nothing";
+
+  notifier->toggleEntry(1);  // the CRLF line
+  notifier->toggleEntry(4);  // 10.0.0.5 printer
+  notifier->addEntry(QStringLiteral("0.0.0.0"), QStringLiteral("ads.example"), QString());
+  notifier->save();
+  settle();
+  EXPECT_EQ(elevation->copied,
+            "# hosts\n# 127.0.0.1\tlocalhost\r\n::1 localhost\n\n# 10.0.0.5\tprinter\n"
+            "#10.0.0.6 scanner\n192.168.0.2 nas\n# end\n10.0.0.7 box\n0.0.0.0\tads.example\n");
+}
+
+TEST(HostsFile, LineEndingsOfEachLineAndOfTheLastOne) {
+  struct Case {
+    QByteArray read;
+    QByteArray added;  // written back with "a.example" added
+  } cases[] = {
+      {"1.1.1.1 a\r\n2.2.2.2 b\n3.3.3.3 c\n",
+       "1.1.1.1 a\r\n2.2.2.2 b\n3.3.3.3 c\n0.0.0.0\ta.example\n"},
+      {"1.1.1.1 a\r\n2.2.2.2 b\r\n3.3.3.3 c",
+       "1.1.1.1 a\r\n2.2.2.2 b\r\n3.3.3.3 c\r\n0.0.0.0\ta.example"},
+      {"1.1.1.1 a\r2.2.2.2 b\r", "1.1.1.1 a\r2.2.2.2 b\r0.0.0.0\ta.example\r"},
+      {"", "0.0.0.0\ta.example"},
+  };
+  for (const Case& c : cases) {
+    HostsText parsed = parseHostsText(QString::fromUtf8(c.read));
+    EXPECT_EQ(serializeHosts(parsed.entries, parsed.lineBreak, parsed.finalLineBreak).toUtf8(),
+              c.read);
+    HostsEntry added;
+    added.ip = QStringLiteral("0.0.0.0");
+    added.hostname = QStringLiteral("a.example");
+    parsed.entries.append(added);
+    EXPECT_EQ(serializeHosts(parsed.entries, parsed.lineBreak, parsed.finalLineBreak).toUtf8(),
+              c.added)
+        << c.read.toStdString();
+  }
+}
+
 TEST_F(Hosts, AnEditMadeDuringASaveStaysUnsaved) {
   elevation->hold = true;
   notifier->toggleEntry(6);

@@ -95,6 +95,30 @@ TEST(SmartModel, SmartctlReport) {
   EXPECT_EQ(failed.health, SmartHealth::critical);
 }
 
+// The drive names itself in smartctl's information section, where lsblk may know nothing
+// (a disk behind a USB bridge, a virtual machine's disk): ATA, NVMe and SCSI spell it apart.
+TEST(SmartModel, SmartctlNamesTheDrive) {
+  struct Case {
+    const char* report;
+    QString model, serial, firmware;
+  } cases[] = {
+      {"smartctl_sata.txt", "WDC WD10EZEX-08WN4A0", "WD-WCC6Y1234567", "01.01A01"},
+      {"smartctl_nvme.txt", "Samsung SSD 970 EVO Plus 500GB", "S4EVNX0R654321", "2B2QEXM7"},
+      {"smartctl_scsi.txt", "SEAGATE ST4000NM0023", "Z1Z0ABCD0000C4261234", "GS0F"},
+  };
+  for (const Case& c : cases) {
+    const SmartDriveInfo drive = parseSmartctlOutput(sataDrive(), fixture(c.report));
+    EXPECT_EQ(drive.model, c.model) << c.report;
+    EXPECT_EQ(drive.serial, c.serial) << c.report;
+    EXPECT_EQ(drive.firmware, c.firmware) << c.report;
+  }
+  SmartDriveInfo listed = sataDrive();
+  listed.model = QStringLiteral("From lsblk");
+  EXPECT_EQ(parseSmartctlOutput(listed, QStringLiteral("Device Model:   \n")).model,
+            QStringLiteral("From lsblk"))
+      << "a report that names nothing keeps what the listing said";
+}
+
 TEST(SmartModel, ADiskThatSaysItIsFailingIsCritical) {
   struct Case {
     int status;
@@ -131,6 +155,13 @@ TEST(SmartModel, LsblkListsTheWholeDisks) {
   EXPECT_EQ(drives.at(1).capacityBytes, 1000204886016);
   EXPECT_EQ(drives.at(2).interfaceName, QString());
   EXPECT_THROW(parseLsblkDrives(QStringLiteral("lsblk: unknown column")), std::exception);
+  // A size no 64-bit integer holds reads as unknown, not as a negative capacity.
+  EXPECT_EQ(
+      parseLsblkDrives(
+          QStringLiteral(R"({"blockdevices": [{"name": "sda", "type": "disk", "size": -1e300}]})"))
+          .at(0)
+          .capacityBytes,
+      0);
 }
 
 class SmartScan : public ::testing::Test {
@@ -211,7 +242,12 @@ TEST_F(SmartScan, LinuxListsWithLsblkAndReadsSmartctlWhenInstalled) {
   answer(QStringLiteral("which|smartctl"), exited(0, QStringLiteral("/usr/sbin/smartctl")));
   answer(QStringLiteral("/usr/sbin/smartctl|-a|/dev/sda"), exited(8, fixture("smartctl_sata.txt")));
   answer(QStringLiteral("/usr/sbin/smartctl|-a|/dev/nvme0n1"), exited(2, {}));
+  answer(QStringLiteral("/usr/sbin/smartctl|-a|/dev/vda"), exited(0, fixture("smartctl_nvme.txt")));
   const SmartState& read = scanned(notifier);
+  EXPECT_EQ(read.drives.at(2).model, QStringLiteral("Samsung SSD 970 EVO Plus 500GB"))
+      << "lsblk named nothing; smartctl does";
+  EXPECT_EQ(read.drives.at(2).serial, QStringLiteral("S4EVNX0R654321"));
+  EXPECT_EQ(read.drives.at(2).firmware, QStringLiteral("2B2QEXM7"));
   EXPECT_EQ(read.drives.at(1).health, SmartHealth::critical);
   EXPECT_EQ(read.drives.at(1).attributes.size(), 6);
   EXPECT_EQ(read.drives.at(0).health, SmartHealth::unknown)

@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 
+#include "cpu_share/cpu_share.h"
 #include "engines/probes_engine.h"
 #include "helpers/path_text.h"
 
@@ -61,26 +62,32 @@ ProcessSampler::ProcessSampler(const platform::SystemReader& reader, std::uint32
 std::vector<bridge::ProcessInfoData> ProcessSampler::list() {
   const std::lock_guard guard(lock_);
   const auto now = std::chrono::steady_clock::now();
-  const std::chrono::duration<double> sinceLast = now - lastListing_;
-  const double unitsElapsed =
-      sinceLast.count() * static_cast<double>(reader_.cpu_time_units_per_second());
+  // Stands for a process's own interval only where its readings carry no time.
+  const double sinceLast = std::chrono::duration<double>(now - lastListing_).count();
   lastListing_ = now;
+  const auto unitsPerSecond =
+      static_cast<double>(std::max<std::uint64_t>(reader_.cpu_time_units_per_second(), 1));
 
   const auto accounts = owner_accounts(reader_.user_accounts());
   std::map<std::uint32_t, Seen> nowSeen;
   std::vector<bridge::ProcessInfoData> list;
   for (auto& reading : reader_.processes()) {
-    Seen seen{reading.cpuTime, reading.uid};
+    Seen seen{reading.cpuTime, reading.readAtSeconds, reading.uid};
     // Only a process seen at the previous listing has a share measured over an interval;
     // a new one (every process at the first listing) has none yet.
     std::optional<float> cpuPercent;
     if (const auto earlier = seen_.find(reading.pid); earlier != seen_.end()) {
       if (!seen.uid) seen.uid = earlier->second.uid;
-      cpuPercent = 0.0F;
-      if (unitsElapsed > 0 && reading.cpuTime > earlier->second.cpuTime) {
-        cpuPercent = static_cast<float>(
-            static_cast<double>(reading.cpuTime - earlier->second.cpuTime) / unitsElapsed * 100.0);
-      }
+      const helpers::CpuTimeReading before{
+          static_cast<double>(earlier->second.cpuTime) / unitsPerSecond,
+          earlier->second.readAtSeconds};
+      const helpers::CpuTimeReading after{static_cast<double>(reading.cpuTime) / unitsPerSecond,
+                                          reading.readAtSeconds};
+      // A process whose threads could not be counted is held to no thread limit.
+      const std::uint32_t threads =
+          reading.threads.value_or(std::numeric_limits<std::uint32_t>::max());
+      cpuPercent =
+          static_cast<float>(helpers::cpu_share_percent(before, after, sinceLast, threads));
     }
     bridge::ProcessInfoData info;
     info.pid = reading.pid;

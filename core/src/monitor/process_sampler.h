@@ -14,7 +14,8 @@
 namespace zt::monitor {
 
 // The running processes with their processor share since the previous listing (none for a
-// process that listing did not see), and ending a process. Both calls hold the sampler's
+// process that listing did not see), over each process's own interval and at most 100 % a
+// thread, and ending a process. Both calls hold the sampler's
 // lock for their whole run.
 class ProcessSampler {
  public:
@@ -28,6 +29,7 @@ class ProcessSampler {
  private:
   struct Seen {
     std::uint64_t cpuTime = 0;
+    double readAtSeconds = 0;
     std::optional<std::uint32_t> uid;
   };
 

@@ -30,7 +30,10 @@ struct InterfaceCounters {
 };
 
 struct HostTexts {
-  std::optional<std::string> osType;
+  std::optional<std::string> osType;  // the kernel's ("Linux")
+  // The system as its maker names it, where that is not the kernel: a distribution's NAME
+  // ("Debian GNU/Linux"), whose version osVersion then is.
+  std::optional<std::string> distribution;
   std::optional<std::string> osVersion;
   std::optional<std::string> kernelRelease;
   std::optional<std::string> hostName;
@@ -47,6 +50,9 @@ struct ProcessReading {
   // Processor time used so far, in units of `SystemReader::cpu_time_units_per_second`.
   std::uint64_t cpuTime = 0;
   std::optional<std::uint32_t> threads;
+  // When cpuTime was read, in seconds of a steady clock (0: not known): two readings of one
+  // process are this far apart, however long the walk of the other processes took.
+  double readAtSeconds = 0;
 };
 
 struct UserAccount {

@@ -30,7 +30,7 @@ bridge::SystemInfo describe_system(const platform::SystemReader& reader, std::ui
     info.diskAvailable = disk->availableBytes;
   }
   const auto host = reader.host_texts();
-  info.osName = or_unknown(host.osType);
+  info.osName = or_unknown(host.distribution ? host.distribution : host.osType);
   info.osVersion = or_unknown(host.osVersion);
   info.kernelVersion = or_unknown(host.kernelRelease);
   info.hostName = or_unknown(host.hostName);

@@ -6,7 +6,9 @@
 #include <climits>
 #include <string>
 
+#include "engines/probes_engine.h"
 #include "loaded_core.h"
+#include "zt_bridge/core_records.h"
 
 using namespace zt::testing;
 
@@ -140,9 +142,10 @@ TEST(SyncReplies, SystemInfoAnswersThisMachineOnTheCallersThread) {
   const Bytes answer = LoadedCore::shared().callSync(kGetSystemInfo, {});
   ASSERT_FALSE(answer.empty());
   EXPECT_EQ(answer[0], 0);
-  // The record opens with the operating system's name.
-  const Bytes linux = textBytes("Linux");
-  EXPECT_TRUE(std::equal(linux.begin(), linux.end(), answer.begin() + 1));
+  // The record opens with the operating system's name, as the system reader gives it.
+  const Bytes name = textBytes(zt::system_info::get_system_info().osName);
+  ASSERT_GE(answer.size(), name.size() + 1);
+  EXPECT_TRUE(std::equal(name.begin(), name.end(), answer.begin() + 1));
 }
 
 TEST(SyncReplies, SetCleanerProjectRootsAnswersEmptySuccess) {

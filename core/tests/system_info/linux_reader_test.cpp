@@ -40,10 +40,28 @@ TEST(LinuxSystemReaderTest, ReadsProcessorsMemoryInterfacesAndHostFromTheTree) {
 
   const auto host = reader.host_texts();
   EXPECT_EQ(host.osType, "Linux");
+  EXPECT_EQ(host.distribution, "Debian GNU/Linux");
   EXPECT_EQ(host.osVersion, "12");
   EXPECT_EQ(host.kernelRelease, "6.1.0-18-amd64");
   EXPECT_EQ(host.hostName, "fixture-host");
   EXPECT_EQ(reader.uptime_seconds(), 12345U);
+}
+
+TEST(LinuxSystemReaderTest, OsReleaseValuesAsAShellReadsThem) {
+  const std::string_view text =
+      "# a comment\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n"
+      "VERSION_ID=12\nID='debian'\nVARIANT=\"Say \\\"hi\\\"\"\nBUILD_ID=\"\"\nNAMED=x\n";
+  struct Case {
+    const char* key;
+    std::optional<std::string> value;
+  } cases[] = {{"NAME", "Debian GNU/Linux"},
+               {"VERSION_ID", "12"},
+               {"ID", "debian"},
+               {"VARIANT", "Say \"hi\""},
+               {"BUILD_ID", std::nullopt},
+               {"VERSION", std::nullopt},
+               {"PRETTY_NAME", "Debian GNU/Linux 12 (bookworm)"}};
+  for (const Case& c : cases) EXPECT_EQ(os_release_value(text, c.key), c.value) << c.key;
 }
 
 TEST(LinuxSystemReaderTest, ReadsProcessesWithParenthesesInTheirNames) {
@@ -162,7 +180,7 @@ TEST(LinuxSystemReaderTest, ReportsThisMachine) {
   EXPECT_LE(info.memoryUsed, info.memoryTotal);
   EXPECT_GT(info.diskTotal, 0U);
   EXPECT_LE(info.diskUsed + info.diskAvailable, info.diskTotal);
-  EXPECT_EQ(info.osName, "Linux");
+  EXPECT_NE(info.osName, "Unknown");
   EXPECT_NE(info.kernelVersion, "Unknown");
   std::ifstream uptimeFile("/proc/uptime");
   double uptime = 0;

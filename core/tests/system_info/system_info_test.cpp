@@ -11,6 +11,7 @@
 #include "engines/probes_engine.h"
 #include "monitor/metrics_sampler.h"
 #include "monitor/process_sampler.h"
+#include "platform/linux/linux_system_reader.h"
 #include "support/fake_command_runner.h"
 #include "support/fixture_text.h"
 #include "system_info/fake_system_reader.h"
@@ -95,6 +96,11 @@ TEST(DescribeSystemTest, FillsFallbacksForMissingReadings) {
   EXPECT_EQ(info.gpuCores, 8U);
   EXPECT_EQ(info.osName, "Linux");
   EXPECT_EQ(info.osVersion, "Unknown");
+  reader.host.distribution = "Debian GNU/Linux";
+  reader.host.osVersion = "12";
+  const auto distribution = describe_system(reader, 0);
+  EXPECT_EQ(distribution.osName + " " + distribution.osVersion, "Debian GNU/Linux 12")
+      << "the system is named by its distribution, not by its kernel";
   EXPECT_EQ(info.memoryTotal, 1000U);
   EXPECT_EQ(info.memoryUsed, 400U);
   EXPECT_EQ(info.diskTotal, 5000U);
@@ -196,6 +202,34 @@ TEST(ProcessSamplerTest, MeasuresProcessorShareBetweenListings) {
   EXPECT_EQ(second[1].user, "") << "the first user id seen is kept";
   EXPECT_EQ(second[2].user, "daemon");
   EXPECT_FALSE(second[2].cpuPercent.has_value()) << "a new process has no interval yet";
+}
+
+// A one-thread busy loop, its /proc stat read twice 5.016 s apart (499 ticks of 100 a
+// second). Its share is over its own two readings, as top shows it, however long the walks of
+// the table took; where the ticks' rounding puts it past its one thread, it reads 100.
+TEST(ProcessSamplerTest, AShareIsOverTheProcesssOwnIntervalAndAtMostAThread) {
+  const std::string status = fixture("spin_loop/status");
+  struct Case {
+    double firstReadAt, secondReadAt;
+    float percent;
+  } cases[] = {{1000.0, 1005.016, 99.48F}, {1000.0, 1004.92, 100.0F}};
+  for (const Case& c : cases) {
+    auto first = platform::parse_process_stat(fixture("spin_loop/stat_1"), status);
+    auto second = platform::parse_process_stat(fixture("spin_loop/stat_2"), status);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(second->threads, 1U);
+    first->readAtSeconds = c.firstReadAt;
+    second->readAtSeconds = c.secondReadAt;
+    FakeSystemReader reader;
+    reader.unitsPerSecond = 100;
+    reader.processReadings = {{*first}, {*second}};
+    monitor::ProcessSampler sampler(reader, 999);
+    sampler.list();
+    const auto listed = sampler.list();  // at once: the listings' interval is no measure
+    ASSERT_EQ(listed.size(), 1U);
+    ASSERT_TRUE(listed[0].cpuPercent.has_value());
+    EXPECT_NEAR(*listed[0].cpuPercent, c.percent, 0.01F) << c.secondReadAt;
+  }
 }
 
 TEST(ProcessSamplerTest, StatusTexts) {

@@ -187,14 +187,15 @@ TEST(RecordedSessions, BackgroundAppsWithAndWithoutAReadableWindowList) {
     qint64 ownPid;
     std::optional<QStringList> listed;  // in pid order; "(hidden)" for only hidden windows
   } cases[] = {
+      // syncthing runs as a service of the user's service manager: the desktop's own.
       {"gnome_x11", "gnome_x11", "x11", 2601,
-       QStringList{"gnome-software", "nextcloud", "syncthing", "keepassxc (hidden)"}},
+       QStringList{"gnome-software", "nextcloud", "keepassxc (hidden)"}},
       {"xfce_x11", "xfce_x11", "x11", 1400,
        QStringList{"Thunar", "nm-applet", "blueman-applet", "mousepad (hidden)"}},
       // Left out there: herbstluftwm (the window manager), xeyes (its window names no pid),
       // transmission-gtk (an earlier login's), and everything on :1, the second copy of the
       // application, jwm, xclock and the xstartup shell among them.
-      {"two_displays", "two_displays", "x11", 1300, QStringList{"nextcloud", "syncthing"}},
+      {"two_displays", "two_displays", "x11", 1300, QStringList{"nextcloud"}},
       {"gnome_wayland", "gnome_wayland", "wayland", 2601, std::nullopt},
       {"gnome_wayland", "gnome_wayland", "xwayland", 2601, std::nullopt},
       {"gnome_x11", "gnome_x11", "none", 2601, std::nullopt},
@@ -245,16 +246,18 @@ TEST(RecordedSessions, AListedAppCarriesItsFiguresAndItsHelpersFoldIntoIt) {
       X11WindowList(runner, test::sessionEnvironment("x11"), "/usr/bin/xprop", QString()).windows(),
       1000, 2601);
   ASSERT_TRUE(apps);
-  const auto sync = std::find_if(apps->begin(), apps->end(),
-                                 [](const BackgroundApp& app) { return app.pid == 1600; });
-  ASSERT_NE(sync, apps->end());
-  EXPECT_EQ(sync->memoryBytes, 24000 * 1024);
-  EXPECT_EQ(sync->bundlePath, "/usr/bin/syncthing");
-  EXPECT_DOUBLE_EQ(sync->uptimeSeconds, 100000 - 44.0);
-  EXPECT_EQ(sync->startTicks, 4400u);
-  EXPECT_EQ(std::count_if(apps->begin(), apps->end(),
-                          [](const BackgroundApp& app) { return app.pid == 1610; }),
-            0);
+  const auto cloud = std::find_if(apps->begin(), apps->end(),
+                                  [](const BackgroundApp& app) { return app.pid == 1530; });
+  ASSERT_NE(cloud, apps->end());
+  EXPECT_EQ(cloud->memoryBytes, 161000 * 1024);
+  EXPECT_EQ(cloud->bundlePath, "/usr/bin/nextcloud");
+  EXPECT_DOUBLE_EQ(cloud->uptimeSeconds, 100000 - 43.0);
+  EXPECT_EQ(cloud->startTicks, 4300u);
+  // Firefox's content and extension processes fold into it (its window keeps it off the list).
+  EXPECT_EQ(
+      std::count_if(apps->begin(), apps->end(),
+                    [](const BackgroundApp& app) { return app.pid == 2060 || app.pid == 2061; }),
+      0);
 }
 
 // One process of the user's graphical session (display :0, login session 2), alone with
@@ -312,7 +315,27 @@ TEST(SessionPrograms, AreNeverOfferedEvenWithoutWindows) {
       {sessionProcess(30, "/usr/bin/odd-manager", "odd-manager", user + "/init.scope"), false},
       // applications
       {sessionProcess(40, "/usr/bin/nextcloud", "nextcloud"), true},
+      // the desktop's own by their kind, whatever their names
       {sessionProcess(41, "/usr/bin/syncthing", "syncthing", user + "/app.slice/syncthing.service"),
+       false},
+      {sessionProcess(44, "/usr/bin/kded5", "kded5",
+                      user + "/app.slice/dbus-:1.2-org.kde.kded5@0.service"),
+       false},
+      {sessionProcess(45, "/usr/bin/some-agent", "lxqt-policykit-agent"), false},
+      {sessionProcess(46, "/usr/bin/gcr-ssh-agent", "gcr-ssh-agent"), false},
+      {sessionProcess(47, "/usr/bin/kwalletd6", "kwalletd6"), false},
+      {sessionProcess(48, "/usr/bin/xembedsniproxy", "xembedsniproxy"), false},
+      {sessionProcess(49, "/usr/lib64/gsd-color", "gsd-color"), false},
+      {sessionProcess(50, "/usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd", "xfconfd"), false},
+      // applications the desktop's service manager runs for the user, or kept in /usr/lib
+      {sessionProcess(60, "/usr/bin/nextcloud", "nextcloud",
+                      user + "/app.slice/app-gnome-com.nextcloud.desktopclient.nextcloud@autostart"
+                             ".service"),
+       true},
+      {sessionProcess(61, "/usr/lib/thunderbird/thunderbird", "thunderbird"), true},
+      {sessionProcess(62, "/usr/lib/thunderbird/thunderbird-bin", "thunderbird-bin"), true},
+      {sessionProcess(63, "/usr/bin/keepassxc", "keepassxc",
+                      user + "/app.slice/app-gnome-org.keepassxc.KeePassXC-2300.scope"),
        true},
       {sessionProcess(42, "/usr/bin/pipewire-viewer", "pipewire-viewer"), true},
       {sessionProcess(43, "/usr/bin/tray", "tray", "/user.slice/user-1000.slice/session-2.scope"),
@@ -324,6 +347,40 @@ TEST(SessionPrograms, AreNeverOfferedEvenWithoutWindows) {
     ASSERT_TRUE(apps);
     EXPECT_EQ(apps->size(), c.offered ? 1 : 0) << c.process.executablePath.toStdString();
   }
+}
+
+// A recorded session without a systemd user manager: only the login session's id and the
+// display tell the session's programs, and nothing but their kind tells the desktop's own
+// (activated by the session's bus, an authentication agent, a proxy, a daemon of the library
+// folders) from the applications. None is listed, so none is offered with Quit or in Quit All,
+// and quitting one by its pid is refused.
+TEST(RecordedSessions, WithoutAServiceManagerTheDesktopsOwnProgramsAreToldByKind) {
+  ProcTree tree;
+  tree.addRecorded("no_systemd");
+  ProcFsProcessTable table(tree.path(), 100, [] { return ProcTree::kBootTime + 100000; });
+  const QList<ProcessInfo> processes = table.processes();
+  const AppListing apps = selectBackgroundApps(processes, QList<WindowInfo>(), 1000, 1500);
+  ASSERT_TRUE(apps) << "the session is told by its id and display";
+  QStringList names;
+  for (const BackgroundApp& app : *apps) names << app.name;
+  EXPECT_EQ(names, (QStringList{"nextcloud", "keepassxc", "firefox-esr", "thunderbird"}));
+
+  auto signaller = std::make_shared<RecordingSignaller>();
+  auto windows = std::make_shared<FixedWindows>();
+  windows->list = QList<WindowInfo>();
+  LinuxBackgroundApps source(std::make_shared<ProcFsProcessTable>(
+                                 tree.path(), 100, [] { return ProcTree::kBootTime + 100000; }),
+                             windows, signaller, 1000, 1500, test::instantInterval());
+  for (const qint64 pid : {1150, 1160, 1170, 1180, 1190, 1191, 1200, 1210, 1220, 1230}) {
+    const auto process = std::find_if(processes.cbegin(), processes.cend(),
+                                      [pid](const ProcessInfo& p) { return p.pid == pid; });
+    ASSERT_NE(process, processes.cend()) << pid;
+    BackgroundApp app;
+    app.pid = pid;
+    app.startTicks = process->startTicks;
+    EXPECT_FALSE(source.quit(app, false)) << process->name.toStdString();
+  }
+  EXPECT_TRUE(signaller->sent.isEmpty());
 }
 
 // Two readings of the processes, 2 s apart: the share is what each used in between, as top
@@ -414,7 +471,9 @@ TEST(SessionPrograms, ThisApplicationItsParentsAndItsChildrenAreNeverOffered) {
 // session 4 of user 1000.
 TEST(DisplaySessions, OnlyProgramsOfThisDisplaysLoginSessionAreOffered) {
   const QString scope = "/user.slice/user-1000.slice/session-4.scope";
-  const QString manager = "/user.slice/user-1000.slice/user@1000.service/app.slice/sync.service";
+  // An application the user's service manager started for the session (an XDG autostart).
+  const QString manager =
+      "/user.slice/user-1000.slice/user@1000.service/app.slice/app-gnome-tray@autostart.service";
   ProcessInfo own = sessionProcess(4242, "/opt/zt/zelmor-tarvo", "zelmor-tarvo", scope);
   own.sessionId = "4";
   struct Case {

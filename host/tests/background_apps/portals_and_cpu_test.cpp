@@ -64,7 +64,7 @@ TEST(Portals, NeitherThePortalsNorTheirHelpersAreOffered) {
   ASSERT_TRUE(apps);
   QStringList names;
   for (const BackgroundApp& app : *apps) names << app.name;
-  EXPECT_EQ(names, (QStringList{"gnome-software", "nextcloud", "syncthing", "keepassxc"}));
+  EXPECT_EQ(names, (QStringList{"gnome-software", "nextcloud", "keepassxc"}));
 
   const struct {
     qint64 pid;
@@ -88,7 +88,7 @@ TEST(Portals, NeitherThePortalsNorTheirHelpersAreOffered) {
 // walks of the process table take time of their own, so the interval between them is not it.
 // No share exceeds 100 % for each of the process's threads.
 TEST(CpuShare, IsTheProcessesOwnTimeBetweenItsReadingsAndAtMostAThreadsWorth) {
-  constexpr qint64 kSyncthing = 1600;
+  constexpr qint64 kNextcloud = 1530;
   const struct {
     const char* what;
     double apart;  // seconds between the two readings of the process
@@ -105,17 +105,17 @@ TEST(CpuShare, IsTheProcessesOwnTimeBetweenItsReadingsAndAtMostAThreadsWorth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PortalSession session;
-    session.tree.setCpu(kSyncthing, 5000, c.threads);
+    session.tree.setCpu(kNextcloud, 5000, c.threads);
     auto interval = std::make_shared<MovingInterval>();
     interval->said = c.said;
     interval->between = [&] {
       session.steadyNow += c.apart;
-      session.tree.setCpu(kSyncthing, 5000 + c.ticks, c.threads);
+      session.tree.setCpu(kNextcloud, 5000 + c.ticks, c.threads);
     };
     const AppListing apps = session.source(interval, std::make_shared<CountingSignaller>()).list();
     ASSERT_TRUE(apps);
     const auto sync = std::find_if(apps->begin(), apps->end(),
-                                   [](const BackgroundApp& app) { return app.pid == kSyncthing; });
+                                   [](const BackgroundApp& app) { return app.pid == kNextcloud; });
     ASSERT_NE(sync, apps->end());
     EXPECT_NEAR(sync->cpuPercent, c.percent, 0.05);
   }

@@ -19,10 +19,13 @@ QByteArray environFor(const QString& display, const QString& cgroup) {
     entries.append(QStringLiteral("DISPLAY=") + display);
   if (display == QLatin1String("wayland"))
     entries.append(QStringLiteral("WAYLAND_DISPLAY=wayland-0"));
-  // pam_systemd names the login session in the environment of the programs it starts.
+  // pam_systemd names the login session in the environment of the programs it starts;
+  // without systemd's groups ("-") elogind does, as "c2".
   static const QRegularExpression scope(QStringLiteral("/session-([^/]+)\\.scope$"));
   if (const QRegularExpressionMatch match = scope.match(cgroup); match.hasMatch())
     entries.append(QStringLiteral("XDG_SESSION_ID=") + match.captured(1));
+  else if (cgroup == QLatin1String("-") && display != QLatin1String("-"))
+    entries.append(QStringLiteral("XDG_SESSION_ID=c2"));
   return environOf(entries);
 }
 
@@ -92,8 +95,9 @@ void ProcTree::addRecorded(const QString& name) {
       continue;
     }
     const QString exe = f[5] == QLatin1String("-") ? QString() : f[5];
+    const QString cgroup = f[7] == QLatin1String("-") ? QString() : f[7];
     addProcess(f[0].toLongLong(), f[6], f[1].toLongLong(), f[3].toInt(), f[2].toUInt(),
-               environFor(f[4], f[7]), exe, f[8].toLongLong(), 100, f[9].toLongLong(), f[7]);
+               environFor(f[4], f[7]), exe, f[8].toLongLong(), 100, f[9].toLongLong(), cgroup);
   }
 }
 

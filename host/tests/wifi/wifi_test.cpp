@@ -92,8 +92,8 @@ TEST_F(NmcliSource, ScanListsEveryNetworkStrongestFirst) {
   const QVariantList list = scanNetworks(wifi);
   QStringList order;
   for (const QVariant& entry : list) order.append(entry.toMap().value("ssid").toString());
-  EXPECT_EQ(order, (QStringList{"Home:Net", "Office", "Corp", "Lab6E", "", "Cafe", "Old\\Lab"}))
-      << "a hidden network is listed with an empty name";
+  EXPECT_EQ(order, (QStringList{"Home:Net", "Office", "Corp", "Lab6E", "Cafe", "Old\\Lab"}))
+      << "hidden networks (an empty SSID, or nmcli's \"--\") are neither listed nor counted";
   const QVariantMap home = list[0].toMap();
   EXPECT_EQ(home.value("bssid"), "AA:BB:CC:DD:EE:01");
   EXPECT_EQ(home.value("channel"), 36);
@@ -104,8 +104,7 @@ TEST_F(NmcliSource, ScanListsEveryNetworkStrongestFirst) {
   EXPECT_EQ(list[1].toMap().value("is_current"), true);
   EXPECT_EQ(list[1].toMap().value("bssid"), "aa:bb:cc:dd:ee:02");
   EXPECT_EQ(list[3].toMap().value("band"), 2);
-  EXPECT_EQ(list[5].toMap().value("security"), "Open");
-  EXPECT_EQ(list[4].toMap().value("bssid"), "AA:BB:CC:DD:EE:03");
+  EXPECT_EQ(list[4].toMap().value("security"), "Open");
   EXPECT_EQ(list[2].toMap().value("security"), "WPA2 Enterprise");
 }
 
@@ -124,7 +123,7 @@ TEST_F(NmcliSource, InfoOfTheCurrentAssociation) {
 }
 
 // WEP is weak wherever it is: the current WEP network and a dynamic-WEP one read "WEP", and
-// the strongest network here, a hidden one, is listed. Noise that no driver measured and the
+// the strongest network here, a hidden one, is left out. Noise that no driver measured and the
 // rate in use that iw cannot tell read 0, "not measured"; iw's tx bitrate is the rate.
 TEST(NmcliSourceEdges, WepAHiddenNetworkAndWhatIsNotMeasured) {
   FakeCommandRunner runner;
@@ -142,8 +141,7 @@ TEST(NmcliSourceEdges, WepAHiddenNetworkAndWhatIsNotMeasured) {
     QString ssid, security;
     bool current;
   };
-  const QList<Row> expected = {
-      {"", "WPA2 Personal", false}, {"Attic", "WEP", true}, {"Cellar", "WEP", false}};
+  const QList<Row> expected = {{"Attic", "WEP", true}, {"Cellar", "WEP", false}};
   const QVariantList scan = scanNetworks(wifi);
   ASSERT_EQ(scan.size(), expected.size());
   for (qsizetype i = 0; i < scan.size(); ++i) {

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QTemporaryDir>
+#include <cmath>
+#include <limits>
 
 #include "window/launch_palette.h"
 #include "window/launch_preferences.h"
@@ -62,10 +64,26 @@ TEST(LaunchPreferences, TypedAndTextValues) {
   EXPECT_EQ(preferences.windowX, std::nullopt) << "a value that is no number counts as absent";
   EXPECT_EQ(preferences.windowY, 20.0);
   EXPECT_TRUE(preferences.windowMaximized);
+  // Not finite, as text or as a stored double: absent, so the window still gets a frame.
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const QVariant& value :
+       {QVariant("nan"), QVariant("inf"), QVariant("-inf"), QVariant(std::nan("")), QVariant(inf),
+        QVariant(static_cast<float>(-inf))}) {
+    MapReader broken;
+    broken.values = {{"window_width", value},
+                     {"window_height", value},
+                     {"window_x", value},
+                     {"window_y", value}};
+    const LaunchPreferences read = readLaunchPreferences(broken);
+    EXPECT_FALSE(read.windowWidth || read.windowHeight || read.windowX || read.windowY)
+        << value.toString().toStdString();
+  }
   MapReader empty;
   const LaunchPreferences none = readLaunchPreferences(empty);
   EXPECT_FALSE(none.themeMode || none.windowWidth || none.windowMaximized);
 }
+
+ScreenArea screen(double x, double y, double w, double h, double panel = 0);
 
 TEST(LaunchPreferences, ReadFromAppsPreferenceFileUnderItsPrefix) {
   // QSettings fixes its folders on first use: this is the executable's only QSettings user.
@@ -76,7 +94,7 @@ TEST(LaunchPreferences, ReadFromAppsPreferenceFileUnderItsPrefix) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(
       "[General]\nzt.theme_mode=system\nzt.window_width=1500\nzt.window_maximized=true\ntheme_mode="
-      "light\n");
+      "light\nzt.window_x=nan\nzt.window_y=inf\n");
   file.close();
   SettingsPreferenceReader reader;
   const LaunchPreferences preferences = readLaunchPreferences(reader);
@@ -84,9 +102,12 @@ TEST(LaunchPreferences, ReadFromAppsPreferenceFileUnderItsPrefix) {
   EXPECT_EQ(preferences.windowWidth, 1500.0);
   EXPECT_TRUE(preferences.windowMaximized);
   EXPECT_FALSE(preferences.windowHeight.has_value());
+  EXPECT_FALSE(preferences.windowX || preferences.windowY) << "nan and inf count as absent";
+  const QRectF frame = computeLaunchGeometry(preferences, {screen(0, 0, 1920, 1080)}).frame;
+  EXPECT_EQ(frame, QRectF(210, 150, 1500, 780)) << "centred, as with no saved position";
 }
 
-ScreenArea screen(double x, double y, double w, double h, double panel = 0) {
+ScreenArea screen(double x, double y, double w, double h, double panel) {
   return {QRectF(x, y, w, h), QRectF(x, y + panel, w, h - panel)};
 }
 

@@ -6,6 +6,7 @@
 #include <QPromise>
 #include <QTimer>
 #include <QUrlQuery>
+#include <algorithm>
 
 #include "core/log/log.h"
 #include "services/safe_url.h"
@@ -69,7 +70,35 @@ bool isAllowedGeoIpBase(const QUrl& base) {
 }
 
 GeoIpService::GeoIpService(Options options)
-    : options_(std::move(options)), network_(std::make_unique<QNetworkAccessManager>()) {}
+    : options_(std::move(options)), network_(std::make_unique<QNetworkAccessManager>()) {
+  clock_.start();
+}
+
+qint64 GeoIpService::nowMs() const {
+  return options_.steadyMs ? options_.steadyMs() : clock_.elapsed();
+}
+
+bool GeoIpService::isHeldAsFailed(const QString& address) {
+  const auto failed = failedAt_.constFind(address);
+  if (failed == failedAt_.constEnd()) return false;
+  if (nowMs() - *failed < options_.failureHoldMs) return true;
+  failedAt_.erase(failed);
+  return false;
+}
+
+void GeoIpService::rememberFailure(const QString& address) {
+  if (failedAt_.size() >= options_.cacheLimit) {
+    const qint64 now = nowMs();
+    failedAt_.removeIf(
+        [&](const auto& entry) { return now - entry.value() >= options_.failureHoldMs; });
+  }
+  while (failedAt_.size() >= options_.cacheLimit && !failedAt_.isEmpty()) {
+    // The oldest failure leaves first.
+    const auto oldest = std::min_element(failedAt_.constBegin(), failedAt_.constEnd());
+    failedAt_.erase(oldest);
+  }
+  failedAt_.insert(address, nowMs());
+}
 
 GeoIpService::~GeoIpService() { *alive_ = false; }
 
@@ -94,6 +123,7 @@ QFuture<std::optional<GeoIpInfo>> GeoIpService::resolve(const QString& address) 
   if (isPrivateIp(address)) return readyFuture<Answer>(std::nullopt);
   if (const auto hit = cache_.constFind(address); hit != cache_.constEnd())
     return readyFuture<Answer>(*hit);
+  if (isHeldAsFailed(address)) return readyFuture<Answer>(std::nullopt);
   const auto canonical = canonicalAddress(address);
   if (!canonical || !isAllowedGeoIpBase(options_.base)) {
     Log::debug(QStringLiteral("GeoIP lookup failed for ") + address +
@@ -117,13 +147,17 @@ QFuture<std::optional<GeoIpInfo>> GeoIpService::resolve(const QString& address) 
                            self->options_.maxAnswerBytes);
     const HttpAnswer answer = co_await awaitFuture(request);
     if (!*alive) co_return std::nullopt;
+    // Whatever fails from here on is held, as an answer is kept.
+    const auto failed = [self, &address] { self->rememberFailure(address); };
     if (!answer.failure.isEmpty()) {
+      failed();
       Log::debug(QStringLiteral("GeoIP lookup failed for ") + address + QStringLiteral(": ") +
                      answer.failure,
                  kTag);
       co_return std::nullopt;
     }
     if (answer.status != 200) {
+      failed();
       Log::debug(QStringLiteral("GeoIP HTTP ") + QString::number(answer.status) +
                      QStringLiteral(" for ") + address,
                  kTag);
@@ -132,6 +166,7 @@ QFuture<std::optional<GeoIpInfo>> GeoIpService::resolve(const QString& address) 
     try {
       const GeoIpAnswer parsed = parseGeoIpAnswer(answer.body);
       if (const auto* refusal = std::get_if<GeoIpRefusal>(&parsed)) {
+        failed();
         Log::debug(QStringLiteral("GeoIP API returned non-success status for ") + address +
                        QStringLiteral(": ") + refusal->reason,
                    kTag);
@@ -141,6 +176,7 @@ QFuture<std::optional<GeoIpInfo>> GeoIpService::resolve(const QString& address) 
       self->putInCache(address, info);
       co_return info;
     } catch (const std::exception& error) {
+      failed();
       Log::debug(QStringLiteral("GeoIP lookup failed for ") + address + QStringLiteral(": ") +
                      QString::fromUtf8(error.what()),
                  kTag);

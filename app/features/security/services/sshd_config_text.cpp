@@ -9,6 +9,9 @@ namespace {
 
 // The server refuses deeper nesting; a loop of includes ends here too.
 constexpr int kMaxIncludeDepth = 16;
+// Files read for one configuration at most: a file that includes its own folder reads every
+// file there again at each level, exponentially many times before the depth ends it.
+constexpr int kMaxFilesRead = 1024;
 
 QStringList includedPaths(const SystemFiles& files, const QString& pattern) {
   const QString path =
@@ -41,7 +44,9 @@ std::optional<bool> matchLineAppliesToAll(const QString& line) {
 
 // The lines of one file that apply to every connection, its includes read in place. A Match
 // block in an included file ends with that file.
-std::optional<QStringList> globalLines(const SystemFiles& files, const QString& path, int depth) {
+std::optional<QStringList> globalLines(const SystemFiles& files, const QString& path, int depth,
+                                       int& filesRead) {
+  if (++filesRead > kMaxFilesRead) return std::nullopt;
   const std::optional<QString> text = files.read(path);
   if (!text) return std::nullopt;
   static const QRegularExpression include(QStringLiteral("^\\s*Include(?:\\s*=\\s*|\\s+)(.+)$"),
@@ -63,7 +68,7 @@ std::optional<QStringList> globalLines(const SystemFiles& files, const QString& 
     for (const QString& pattern :
          found.captured(1).trimmed().split(QRegularExpression(QStringLiteral("\\s+")))) {
       for (const QString& included : includedPaths(files, pattern)) {
-        const std::optional<QStringList> part = globalLines(files, included, depth + 1);
+        const std::optional<QStringList> part = globalLines(files, included, depth + 1, filesRead);
         if (!part) return std::nullopt;
         lines.append(*part);
       }
@@ -75,7 +80,8 @@ std::optional<QStringList> globalLines(const SystemFiles& files, const QString& 
 }  // namespace
 
 std::optional<QString> sshdConfigText(const SystemFiles& files, const QString& path) {
-  const std::optional<QStringList> lines = globalLines(files, path, 0);
+  int filesRead = 0;
+  const std::optional<QStringList> lines = globalLines(files, path, 0, filesRead);
   if (!lines) return std::nullopt;
   return lines->join(u'\n');
 }

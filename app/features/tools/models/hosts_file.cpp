@@ -1,5 +1,6 @@
 #include "features/tools/models/hosts_file.h"
 
+#include <QHash>
 #include <QHostAddress>
 #include <QRegularExpression>
 
@@ -67,25 +68,45 @@ HostsEntry parseHostsLine(const QString& line, int lineNumber) {
 
 HostsText parseHostsText(const QString& text) {
   HostsText parsed;
-  if (text.contains(QStringLiteral("\r\n"))) {
-    parsed.lineBreak = QStringLiteral("\r\n");
-  } else if (text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
-    parsed.lineBreak = QStringLiteral("\r");
-  }
   static const QRegularExpression kBreaks(QStringLiteral("\\r\\n|\\n|\\r"));
-  QStringList lines = text.split(kBreaks);
-  parsed.finalLineBreak = lines.size() > 1 && lines.last().isEmpty();
-  if (parsed.finalLineBreak) lines.removeLast();
-  for (int i = 0; i < lines.size(); ++i) parsed.entries.append(parseHostsLine(lines.at(i), i));
+  QHash<QString, int> breakCounts;
+  qsizetype start = 0;
+  int lineNumber = 0;
+  for (QRegularExpressionMatchIterator it = kBreaks.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch found = it.next();
+    HostsEntry entry = parseHostsLine(text.mid(start, found.capturedStart() - start), lineNumber++);
+    entry.lineEnding = found.captured();
+    ++breakCounts[entry.lineEnding];
+    parsed.entries.append(std::move(entry));
+    start = found.capturedEnd();
+  }
+  parsed.finalLineBreak = !parsed.entries.isEmpty() && start == text.size();
+  if (start < text.size()) parsed.entries.append(parseHostsLine(text.mid(start), lineNumber));
+  int most = 0;
+  for (const QString& lineBreak :
+       {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
+    if (breakCounts.value(lineBreak) > most) {
+      most = breakCounts.value(lineBreak);
+      parsed.lineBreak = lineBreak;
+    }
+  }
   return parsed;
 }
 
 QString serializeHosts(const QList<HostsEntry>& entries, const QString& lineBreak,
                        bool finalLineBreak) {
-  QStringList lines;
-  for (const HostsEntry& entry : entries) lines << entry.toLine();
-  QString text = lines.join(lineBreak);
-  if (finalLineBreak && !entries.isEmpty()) text += lineBreak;
+  QString text;
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const HostsEntry& entry = entries.at(i);
+    text += entry.toLine();
+    if (i + 1 < entries.size()) {
+      text += entry.lineEnding.isEmpty() ? lineBreak : entry.lineEnding;
+    } else if (entry.rawLine) {
+      text += entry.lineEnding;  // the file's last line ends as it was read
+    } else if (finalLineBreak) {
+      text += lineBreak;
+    }
+  }
   return text;
 }
 

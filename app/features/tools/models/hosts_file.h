@@ -19,6 +19,9 @@ struct HostsEntry {
   bool isBlank = false;
   std::optional<QString> rawLine;  // absent for added entries
   bool enabledAsRead = true;
+  // The break that ended the line as read ("\r\n", "\n" or "\r"; empty for a last line
+  // without one and for added entries): a line keeps its own ending when written back.
+  QString lineEnding;
 
   bool isAddressLine() const { return !ip.isEmpty() || !hostname.isEmpty(); }
   // Loopback and the names every system needs: never removed, though they can be switched.
@@ -29,10 +32,12 @@ struct HostsEntry {
   bool operator==(const HostsEntry&) const = default;
 };
 
-// The lines of a hosts file and how they were ended, so that a save without edits gives
-// the same bytes back.
+// The lines of a hosts file and how they were ended, so that a save gives back the same bytes
+// for every line it did not change.
 struct HostsText {
   QList<HostsEntry> entries;
+  // The file's most common line break: the one an added line, or a line that was last and
+  // is no longer, ends with.
   QString lineBreak = QStringLiteral("\n");
   bool finalLineBreak = false;
 };

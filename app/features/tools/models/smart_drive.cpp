@@ -183,9 +183,44 @@ bool smartctlReportUsable(int exitCode) {
   return exitCode == 0 || exitCode == 4 || (exitCode > 0 && (exitCode & kDiskFailing) != 0);
 }
 
+namespace {
+
+// One field of smartctl's information section ("Serial Number:    WD-123"), the first of
+// `labels` that it holds; empty when none.
+QString smartctlField(const QString& output, std::initializer_list<const char*> labels) {
+  for (const char* label : labels) {
+    const QRegularExpression pattern(QStringLiteral("^") +
+                                         QRegularExpression::escape(QLatin1String(label)) +
+                                         QStringLiteral(":[ \\t]*(\\S.*?)\\s*$"),
+                                     QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pattern.match(output);
+    if (match.hasMatch()) return match.captured(1);
+  }
+  return {};
+}
+
+// The drive's own answer for its model, serial number and firmware: an ATA, NVMe or SCSI
+// drive names them in its information section, where the block layer may know none.
+void readSmartctlIdentity(const QString& output, SmartDriveInfo& drive) {
+  QString model = smartctlField(output, {"Device Model", "Model Number"});
+  if (model.isEmpty()) {
+    const QString product = smartctlField(output, {"Product"});
+    const QString vendor = smartctlField(output, {"Vendor"});
+    model = vendor.isEmpty() || product.isEmpty() ? product : vendor + QLatin1Char(' ') + product;
+  }
+  const QString serial = smartctlField(output, {"Serial Number", "Serial number"});
+  const QString firmware = smartctlField(output, {"Firmware Version", "Revision"});
+  if (!model.isEmpty()) drive.model = model;
+  if (!serial.isEmpty()) drive.serial = serial;
+  if (!firmware.isEmpty()) drive.firmware = firmware;
+}
+
+}  // namespace
+
 SmartDriveInfo parseSmartctlOutput(const SmartDriveInfo& drive, const QString& output,
                                    int exitCode) {
   SmartDriveInfo result = drive;
+  readSmartctlIdentity(output, result);
   static const QRegularExpression overall(QStringLiteral("SMART overall-health.*?:\\s*(\\S+)"));
   const QRegularExpressionMatch verdict = overall.match(output);
   if (verdict.hasMatch()) {
@@ -282,8 +317,7 @@ QList<SmartDriveInfo> parseLsblkDrives(const QString& json) {
     drive.firmware = lsblkText(entry, "rev");
     drive.interfaceName = lsblkInterface(lsblkText(entry, "tran"), name);
     const QJsonValue size = entry.value(QLatin1String("size"));
-    drive.capacityBytes =
-        size.isString() ? size.toString().toLongLong() : static_cast<qint64>(size.toDouble());
+    drive.capacityBytes = size.isString() ? size.toString().toLongLong() : size.toInteger();
     drive.devicePath = QStringLiteral("/dev/") + name;
     // lsblk judges nothing: only smartctl's report can say how the drive is.
     drive.health = SmartHealth::unknown;

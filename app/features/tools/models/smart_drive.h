@@ -76,8 +76,9 @@ void enrichWithIoreg(QList<SmartDriveInfo>& drives, const QString& listing);
 // Whether smartctl's exit status leaves its report worth reading: 0, 4 (a command to the
 // disk failed) and any status that says the disk is failing.
 bool smartctlReportUsable(int exitCode);
-// The drive after smartctl's report; a status that says the disk is failing makes it
-// critical whatever the report holds.
+// The drive after smartctl's report: the model, serial number and firmware it names, its
+// health and attributes; a status that says the disk is failing makes it critical whatever
+// the report holds.
 SmartDriveInfo parseSmartctlOutput(const SmartDriveInfo& drive, const QString& output,
                                    int exitCode = 0);
 SmartDriveInfo enrichWithDiskutil(const SmartDriveInfo& drive, const QString& output);

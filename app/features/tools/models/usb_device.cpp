@@ -52,7 +52,7 @@ std::optional<qint64> digitsOf(const QString& text) {
 std::optional<qint64> busPower(const QJsonObject& entry) {
   QJsonValue value = entry.value(QLatin1String("bus_power_used"));
   if (value.isUndefined() || value.isNull()) value = entry.value(QLatin1String("bus_power"));
-  if (value.isDouble()) return static_cast<qint64>(value.toDouble());
+  if (value.isDouble()) return value.toInteger();
   if (value.isString()) return digitsOf(value.toString());
   return std::nullopt;
 }

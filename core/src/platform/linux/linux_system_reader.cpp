@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -202,16 +203,25 @@ std::vector<UserAccount> parse_passwd(std::string_view text) {
   return accounts;
 }
 
-std::optional<std::string> parse_os_release_version(std::string_view text) {
+std::optional<std::string> os_release_value(std::string_view text, std::string_view key) {
   for (const auto& line : system_info::output_lines(text)) {
-    const std::string_view view(line);
-    if (!view.starts_with("VERSION_ID=")) continue;
-    auto value = system_info::trim(view.substr(11));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-      value = value.substr(1, value.size() - 2);
+    std::string_view view = system_info::trim(line);
+    if (!view.starts_with(key) || view.substr(key.size(), 1) != "=") continue;
+    view = view.substr(key.size() + 1);
+    std::string value;
+    if (!view.empty() && (view.front() == '"' || view.front() == '\'')) {
+      // A quoted value as a shell reads it: a backslash in double quotes escapes the next
+      // character; single quotes hold everything as it stands.
+      const char quote = view.front();
+      for (std::size_t i = 1; i < view.size() && view[i] != quote; ++i) {
+        if (quote == '"' && view[i] == '\\' && i + 1 < view.size()) ++i;
+        value += view[i];
+      }
+    } else {
+      value = std::string(view);
     }
-    if (!value.empty()) return std::string(value);
+    if (!value.empty()) return value;
+    return std::nullopt;
   }
   return std::nullopt;
 }
@@ -243,7 +253,8 @@ HostTexts LinuxSystemReader::host_texts() const {
   texts.hostName = read_trimmed(proc("sys/kernel/hostname"));
   for (const char* file : {"etc/os-release", "usr/lib/os-release"}) {
     if (auto text = read_file(root_ / file)) {
-      texts.osVersion = parse_os_release_version(*text);
+      texts.distribution = os_release_value(*text, "NAME");
+      texts.osVersion = os_release_value(*text, "VERSION_ID");
       break;
     }
   }
@@ -262,6 +273,8 @@ std::optional<std::uint64_t> LinuxSystemReader::uptime_seconds() const {
 
 std::optional<ProcessReading> LinuxSystemReader::process(std::uint32_t pid) const {
   const auto dir = proc(std::to_string(pid));
+  const double readAt =
+      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
   auto stat = read_file(dir / "stat");
   if (!stat) return std::nullopt;
   static const auto pageSize = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
@@ -274,6 +287,7 @@ std::optional<ProcessReading> LinuxSystemReader::process(std::uint32_t pid) cons
   if (reading && reading->name.size() == kKernelProcessNameLength) {
     reading->name = full_process_name(reading->name, read_file(dir / "cmdline").value_or(""));
   }
+  if (reading) reading->readAtSeconds = readAt;
   return reading;
 }
 

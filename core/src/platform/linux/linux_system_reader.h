@@ -52,7 +52,8 @@ inline constexpr std::size_t kKernelProcessNameLength = 15;
 // when its file name begins with the short one; otherwise the short name stays.
 std::string full_process_name(std::string_view shortName, std::string_view commandLine);
 std::vector<UserAccount> parse_passwd(std::string_view text);
-std::optional<std::string> parse_os_release_version(std::string_view text);
+// One field of os-release ("NAME", "VERSION_ID"), its quotes taken off; none when absent or empty.
+std::optional<std::string> os_release_value(std::string_view text, std::string_view key);
 // The figures of a statvfs answer (fragment size, blocks, free blocks, blocks available to
 // unprivileged users).
 DiskSpace disk_space_of(std::uint64_t fragmentSize, std::uint64_t blocks, std::uint64_t freeBlocks,

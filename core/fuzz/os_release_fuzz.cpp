@@ -1,0 +1,14 @@
+// libFuzzer entry for /etc/os-release, a file of shell-style assignments that the
+// distribution, or whoever can write /etc, writes.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/linux/linux_system_reader.h"
+#include "support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const zt::fuzz::FuzzInput input(data, size);
+  static_cast<void>(zt::platform::parse_os_release_version(input.text()));
+  return 0;
+}
