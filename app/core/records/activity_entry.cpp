@@ -16,10 +16,9 @@ namespace {
 constexpr std::array<const char*, 5> kTypeNames{"scan", "clean", "security", "network", "system"};
 constexpr std::array<const char*, 4> kStatusNames{"info", "success", "warning", "error"};
 constexpr std::array<const char*, 10> kCodeNames{
-    "cleanCompleted", "smartScanCompleted", "maintenanceCompleted",
-    "appUninstalled", "backgroundAppQuit",  "backgroundAppsQuit",
-    "auditCompleted", "duplicatesRemoved",  "milestone",
-    "appNotUninstalled"};
+    "cleanCompleted",    "smartScanCompleted", "maintenanceCompleted", "appUninstalled",
+    "backgroundAppQuit", "backgroundAppsQuit", "auditCompleted",       "duplicatesRemoved",
+    "milestone",         "appNotUninstalled"};
 
 template <std::size_t N>
 std::optional<std::size_t> indexOf(const std::array<const char*, N>& names, const QString& name) {

@@ -169,8 +169,9 @@ TEST_F(BrowserFlow, ABrowserStartedAfterTheScanIsToldBeforeTheClean) {
   EXPECT_EQ(view.cleanLabel, QStringLiteral("Clean 500 B"));
   EXPECT_EQ(view.skippedText,
             QStringLiteral("Left out while open: Firefox. Quit a browser to clean its data."));
-  EXPECT_TRUE(browsersConfirmView(state(), true, context)
-                  .body.endsWith("Left out while open: Firefox. Quit a browser to clean its data."));
+  EXPECT_TRUE(
+      browsersConfirmView(state(), true, context)
+          .body.endsWith("Left out while open: Firefox. Quit a browser to clean its data."));
   // Processes that cannot be read change nothing.
   processesFail = true;
   auto unknown = notifier->refreshInUse();

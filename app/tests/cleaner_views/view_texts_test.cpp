@@ -159,8 +159,7 @@ TEST_F(ViewTexts, SummaryNamesEachPathThatStayedWithItsReason) {
   EXPECT_EQ(view.lines[1], QStringLiteral("12 items could not be removed"));
   EXPECT_EQ(view.lines[2], QStringLiteral("/home/u/.cache/tmpfsapp: Device or resource busy"));
   EXPECT_EQ(view.lines[3], QStringLiteral("Blocked: /x/0 (protected)"));
-  EXPECT_EQ(view.lines[12],
-            QStringLiteral("and 2 more items not removed (see the log)"));
+  EXPECT_EQ(view.lines[12], QStringLiteral("and 2 more items not removed (see the log)"));
   state.summary = CleanSummary{100, 1, 0, {{C::userCache, 100}}, {{C::userCache, 1}}, 0, {}};
   EXPECT_FALSE(junkSummaryView(state, std::nullopt, context).warning);
   EXPECT_EQ(junkSummaryView(state, std::nullopt, context).header,

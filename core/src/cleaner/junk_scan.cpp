@@ -39,7 +39,8 @@ bool is_trash_folder_name(const std::string& name) {
 }
 
 bool in_or_is_trash(const std::filesystem::path& path) {
-  return std::ranges::any_of(path, [](const auto& part) { return is_trash_folder_name(part.native()); });
+  return std::ranges::any_of(path,
+                             [](const auto& part) { return is_trash_folder_name(part.native()); });
 }
 
 // A mount point is another file system, not a folder of this one: removing it fails as busy,

@@ -113,7 +113,7 @@ struct LinkedName {
   std::uint64_t size = 0;
   WalkPlace place;
   FolderDraft* folder = nullptr;
-  int fileClass = -1;  // -1: counted in the folder's folded files
+  int fileClass = -1;     // -1: counted in the folder's folded files
   bool setAside = false;  // counted in the set-aside bucket of `folder`
 };
 
@@ -147,8 +147,9 @@ class DiskTreeBuilder {
 
   bridge::DiskUsageScanData build(const std::string& root) {
     FolderDraft top(root, {});
-    group_.run(
-        [this, visit = FolderVisit{&top, nullptr, root, {}, 0, false}] { enter(visit, nullptr, 0); });
+    group_.run([this, visit = FolderVisit{&top, nullptr, root, {}, 0, false}] {
+      enter(visit, nullptr, 0);
+    });
     group_.wait();
     auto linkedFiles = place_linked_names();
     return {node_of(top), count_.data(), std::move(linkedFiles)};
@@ -158,10 +159,8 @@ class DiskTreeBuilder {
   // Opens the folder (the root by its path, followed; any other below its parent without
   // following a link), lists it and sends its sub-folders on.
   void enter(const FolderVisit& visit, const HeldFolder* parent, dev_t parentDevice) {
-    helpers::UniqueFd fd(
-        parent != nullptr
-            ? open_sub_folder(parent, visit.name, visit.path)
-            : open_folder_followed(visit.path));
+    helpers::UniqueFd fd(parent != nullptr ? open_sub_folder(parent, visit.name, visit.path)
+                                           : open_folder_followed(visit.path));
     if (!fd.valid()) {
       count_unreadable(walk_);
       return;
@@ -231,8 +230,8 @@ class DiskTreeBuilder {
   // A hidden entry or tool folder of a listed folder: a file counts in the folder's set-aside
   // bucket, a folder is measured whole into it.
   void set_aside(const FolderVisit& visit, int fd, std::string_view name,
-                 std::optional<EntryKind> kind,
-                 std::uint32_t index, std::vector<FolderVisit>& subfolders) {
+                 std::optional<EntryKind> kind, std::uint32_t index,
+                 std::vector<FolderVisit>& subfolders) {
     FolderDraft& folder = *visit.draft;
     if (kind == EntryKind::Regular) {
       struct stat status {};

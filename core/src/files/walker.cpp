@@ -223,8 +223,7 @@ std::optional<struct stat> status_followed(const std::string& path) {
 helpers::UniqueFd open_folder_followed(const std::string& path) {
   const auto at = helpers::path_at(path);
   if (!at) return {};
-  return helpers::UniqueFd(
-      ::openat(at->folder(), at->name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return helpers::UniqueFd(::openat(at->folder(), at->name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 FolderProblem folder_problem(const std::string& path) {

@@ -294,7 +294,8 @@ TEST_F(LinuxLeftoversTest, AHardLinkedLeftoverIsOfferedAtWhatItsRemovalFrees) {
   std::filesystem::create_hard_link(dir_.path() / "home/.cache/zaf-base.log",
                                     dir_.path() / "home/kept.log");
   std::map<std::string, std::uint64_t> sizes;
-  for (const auto& item : find_unclaimed_leftovers(make_leftover_query("zaf-base", "ZAF Base", {}))) {
+  for (const auto& item :
+       find_unclaimed_leftovers(make_leftover_query("zaf-base", "ZAF Base", {}))) {
     sizes[std::filesystem::path(item.path).lexically_relative(dir_.path() / "home").string()] =
         item.size;
   }
@@ -324,8 +325,7 @@ TEST_F(LinuxLeftoversTest, TheUsersOwnLauncherOfTheApplicationIsALeftover) {
   homeFile(".local/share/applications/zaf-note-extra.desktop");
   homeFile(".local/share/applications/other.desktop");
   const auto copy = (dir_.path() / "home/.local/share/applications/zaf-note.desktop").string();
-  EXPECT_EQ(foundInHome("zaf-note", "My Renamed Note",
-                        {{"My Renamed Note", "zaf-note", {}, copy}}),
+  EXPECT_EQ(foundInHome("zaf-note", "My Renamed Note", {{"My Renamed Note", "zaf-note", {}, copy}}),
             (std::vector<std::string>{".local/share/applications/zaf-note.desktop launcher"}));
 }
 

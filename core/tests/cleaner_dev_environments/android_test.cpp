@@ -121,7 +121,8 @@ TEST_F(Android, TheLinuxSdkFolderIsSearchedBesideTheMacOsOne) {
             (Texts{"androidEmulator|Phone", "androidSystemImage|android-29|default|x86_64",
                    "androidSystemImage|android-30|google_apis|x86_64"}));
   EXPECT_EQ(items.back().size, 90u);
-  EXPECT_EQ(items.back().path, f.home() / "Android/Sdk/system-images/android-30/google_apis/x86_64");
+  EXPECT_EQ(items.back().path,
+            f.home() / "Android/Sdk/system-images/android-30/google_apis/x86_64");
 }
 
 TEST_F(Android, VariablesNameTheFoldersWhenAbsoluteAndAllowed) {

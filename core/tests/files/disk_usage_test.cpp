@@ -62,9 +62,9 @@ TEST(DiskUsage, FilesAreFoldedIntoBucketsPerClass) {
 TEST(DiskUsage, HiddenAndToolFoldersCountInTheirFoldersSetAsideBucket) {
   testing::TempDir dir;
   const auto root = dir.path().string();
-  testing::write_sparse(dir.path() / ".cache/c", 10);                    // hidden at the top: a cell
+  testing::write_sparse(dir.path() / ".cache/c", 10);  // hidden at the top: a cell
   testing::write_sparse(dir.path() / "p/.git/objects/pack/p.pack", 30'000'000);
-  testing::write_sparse(dir.path() / "p/node_modules/m/index.js", 40);  // tool folder
+  testing::write_sparse(dir.path() / "p/node_modules/m/index.js", 40);    // tool folder
   testing::write_sparse(dir.path() / "p/src/a/.secret.bin", 20'000'000);  // hidden, three down
   testing::write_sparse(dir.path() / "p/src/main.rs", 1000);
   testing::write_sparse(dir.path() / "build/b", 10);  // a tool folder at the top
@@ -80,9 +80,9 @@ TEST(DiskUsage, HiddenAndToolFoldersCountInTheirFoldersSetAsideBucket) {
   const auto* project = child(tree, "p");
   ASSERT_NE(project, nullptr);
   EXPECT_EQ(project->size, 50'001'040u);
-  EXPECT_EQ(project->children.at(0),
-            (bridge::DiskNodeData{"2 files", root + "/p/__filebucket_9__", 30'000'040, false, 9,
-                                  {}, 2}));
+  EXPECT_EQ(
+      project->children.at(0),
+      (bridge::DiskNodeData{"2 files", root + "/p/__filebucket_9__", 30'000'040, false, 9, {}, 2}));
   const auto* folder = child(*child(*project, "src"), "a");
   ASSERT_NE(folder, nullptr);
   EXPECT_EQ(folder->size, 20'000'000u);
@@ -122,8 +122,8 @@ TEST(DiskUsage, ALinkedFileInAToolFolderCountsOnce) {
     cells.emplace_back(name.folder, name.fileClass, name.folded);
   }
   std::sort(cells.begin(), cells.end());
-  EXPECT_EQ(cells, (std::vector<Cell>{{root + "/a", 9, false}, {root + "/a", 9, false},
-                                      {root + "/z", 8, false}}));
+  EXPECT_EQ(cells, (std::vector<Cell>{
+                       {root + "/a", 9, false}, {root + "/a", 9, false}, {root + "/z", 8, false}}));
   const auto& first = scan.linkedFiles[0].names.front();
   const auto* folder = child(scan.root, first.folder == root + "/a" ? "a" : "z");
   ASSERT_EQ(folder->children.size(), 1u);

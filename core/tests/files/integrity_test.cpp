@@ -196,7 +196,8 @@ TEST(IntegrityCheck, OnlyFoldersAreSearchedForNewFiles) {
   dir.write("later.txt", "now here");
   EXPECT_TRUE(compare_integrity_baseline(baseline, {later.string()}, 0).changes.empty());
   dir.write("folder/x", "x");
-  EXPECT_EQ(compare_integrity_baseline({}, {(dir.path() / "folder").string()}, 0).changes.size(), 1u);
+  EXPECT_EQ(compare_integrity_baseline({}, {(dir.path() / "folder").string()}, 0).changes.size(),
+            1u);
 }
 
 // A file whose name is not UTF-8, planted before or after the baseline, is tracked under its

@@ -131,8 +131,8 @@ TabConfirmView browsersConfirmView(const BrowserCleanState& state, bool toTrash,
   if (!skipped.isEmpty()) {
     QStringList names;
     for (BrowserKind browser : skipped) names << browserDisplayName(browser);
-    body += QStringLiteral("\n\n") +
-            l10n.cleaner_browsersSkippedOpen(names.join(QStringLiteral(", ")));
+    body +=
+        QStringLiteral("\n\n") + l10n.cleaner_browsersSkippedOpen(names.join(QStringLiteral(", ")));
   }
   return {l10n.cleaner_browsersConfirmTitle(), body, l10n.common_cancel(), l10n.cleaner_clean()};
 }

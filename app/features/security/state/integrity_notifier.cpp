@@ -71,9 +71,8 @@ LoopTask<void> IntegrityNotifier::check() {
   QPointer<IntegrityNotifier> self(this);
   try {
     // Always against the baseline's own roots, not the paths listed now.
-    const IntegrityCheckData checked =
-        co_await awaitFuture(core_.checkIntegrity(state_.baseline, state_.baselineRoots,
-                                                  state_.baselineTakenAt));
+    const IntegrityCheckData checked = co_await awaitFuture(
+        core_.checkIntegrity(state_.baseline, state_.baselineRoots, state_.baselineTakenAt));
     if (!self) co_return;
     IntegrityState done = state_;
     done.status = IntegrityStatus::complete;
