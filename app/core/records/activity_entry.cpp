@@ -15,10 +15,10 @@ namespace {
 
 constexpr std::array<const char*, 5> kTypeNames{"scan", "clean", "security", "network", "system"};
 constexpr std::array<const char*, 4> kStatusNames{"info", "success", "warning", "error"};
-constexpr std::array<const char*, 9> kCodeNames{
-    "cleanCompleted", "smartScanCompleted", "maintenanceCompleted",
-    "appUninstalled", "backgroundAppQuit",  "backgroundAppsQuit",
-    "auditCompleted", "duplicatesRemoved",  "milestone"};
+constexpr std::array<const char*, 10> kCodeNames{
+    "cleanCompleted",    "smartScanCompleted", "maintenanceCompleted", "appUninstalled",
+    "backgroundAppQuit", "backgroundAppsQuit", "auditCompleted",       "duplicatesRemoved",
+    "milestone",         "appNotUninstalled"};
 
 template <std::size_t N>
 std::optional<std::size_t> indexOf(const std::array<const char*, N>& names, const QString& name) {
@@ -142,6 +142,11 @@ std::optional<QString> wordActivity(const std::optional<QString>& code, const QV
       return l10n.activity_duplicatesRemoved(asInt(*count), formatBytes(*bytes));
     case ActivityCode::milestone:
       return wordMilestone(args, l10n);
+    case ActivityCode::appNotUninstalled: {
+      const auto reason = textArg(args, "reason");
+      if (!app || !reason) return std::nullopt;
+      return l10n.activity_appNotUninstalled(*app, *reason);
+    }
   }
   return std::nullopt;
 }
@@ -184,6 +189,13 @@ ActivityEntry ActivityEntry::appUninstalled(const QString& app, qint64 bytes, Ac
   return coded(ActivityCode::appUninstalled,
                {{QStringLiteral("app"), app}, {QStringLiteral("bytes"), bytes}}, at, status,
                ActivityType::clean);
+}
+
+ActivityEntry ActivityEntry::appNotUninstalled(const QString& app, const QString& reason,
+                                               const QDateTime& at) {
+  return coded(ActivityCode::appNotUninstalled,
+               {{QStringLiteral("app"), app}, {QStringLiteral("reason"), reason}}, at,
+               ActivityStatus::error, ActivityType::clean);
 }
 
 ActivityEntry ActivityEntry::backgroundAppQuit(const QString& app, qint64 bytes,

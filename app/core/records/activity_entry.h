@@ -27,6 +27,7 @@ enum class ActivityCode {
   auditCompleted,
   duplicatesRemoved,
   milestone,
+  appNotUninstalled,
 };
 
 QString activityTypeName(ActivityType type);
@@ -52,6 +53,8 @@ struct ActivityEntry {
   static ActivityEntry maintenanceCompleted(MaintenanceActionType action, const QDateTime& at);
   static ActivityEntry appUninstalled(const QString& app, qint64 bytes, ActivityStatus status,
                                       const QDateTime& at = {});
+  static ActivityEntry appNotUninstalled(const QString& app, const QString& reason,
+                                         const QDateTime& at = {});
   static ActivityEntry backgroundAppQuit(const QString& app, qint64 bytes,
                                          const QDateTime& at = {});
   static ActivityEntry backgroundAppsQuit(qint64 count, qint64 bytes, const QDateTime& at = {});

@@ -317,6 +317,33 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// A clean that could not remove some items never reads as plainly finished: the summary's
+// header says so and each item that stayed is named with its reason.
+TEST_F(CleanerPage, ASummaryNamesWhatCouldNotBeRemovedAndWhy) {
+  offerJunk();
+  core->failingPaths = {QStringLiteral("/home/ada/.local/state/app/old.log"),
+                        QStringLiteral("/home/ada/.cache/thumbnails/7.png")};
+  scope().runScan();
+  ASSERT_TRUE(pumpUntil([&] { return scope().resultsNotifier()->hasResults(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  ASSERT_TRUE(scope().prepareClean());
+  scope().confirmClean();
+  ASSERT_TRUE(
+      pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::complete; }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.summary")), nullptr);
+  const QString header =
+      find(QStringLiteral("cleaner.junk.summary.header"))->property("text").toString();
+  EXPECT_TRUE(header.startsWith(QStringLiteral("Clean finished, not everything was removed")))
+      << header.toStdString();
+  const QStringList lines = scope().summary().lines;
+  EXPECT_TRUE(lines.contains(QStringLiteral("/home/ada/.local/state/app/old.log: denied")))
+      << lines.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("/home/ada/.cache/thumbnails/7.png: denied")));
+  picture(QStringLiteral("summary-failures"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(CleanerPage, AStoppedCleanWithoutResultsShowsTheSummaryCardAndOpensTheTrash) {
   offerJunk();
   core->scans.erase(QStringLiteral("userCache"));
