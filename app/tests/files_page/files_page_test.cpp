@@ -845,7 +845,8 @@ TEST_F(FilesPage, TheDiskPageAfterUnmountMountAndEject) {
   pump();
   click("diskUtility.eject");
   ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.looseNotice") != nullptr; }));
-  EXPECT_EQ(find("diskUtility.looseNotice")->property("message").toString(), "\u2068USB\u2069 ejected");
+  EXPECT_EQ(find("diskUtility.looseNotice")->property("message").toString(),
+            "\u2068USB\u2069 ejected");
   EXPECT_EQ(find("diskUtility.detail"), nullptr) << "nothing takes the ejected volume's place";
   EXPECT_NE(find("diskUtility.selectHint"), nullptr);
   EXPECT_EQ(find("diskUtility.error"), nullptr);

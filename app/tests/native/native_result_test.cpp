@@ -93,7 +93,8 @@ TEST(NativeResult, ErrorTextFallsBackToTheCommonError) {
 
 TEST(NativeResult, LocalisesDiskAndRestoreTexts) {
   const NativeResult dismount = result({{"code", "dismountFailed"}, {"arg", "E:"}, {"number", 5}});
-  EXPECT_EQ(dismount.text(*catalogue("de")), u"\u2068E:\u2069 konnte nicht ausgehängt werden (Fehler 5)");
+  EXPECT_EQ(dismount.text(*catalogue("de")),
+            u"\u2068E:\u2069 konnte nicht ausgehängt werden (Fehler 5)");
   EXPECT_EQ(dismount.text(*catalogue("fr")), u"Impossible de démonter \u2068E:\u2069 (erreur 5)");
   EXPECT_EQ(result({{"code", "freeSpaceWiped"}, {"number", 10}}).text(*catalogue("fr")),
             u"Espace libre effacé (10 Mio).");
