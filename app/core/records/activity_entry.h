@@ -79,8 +79,9 @@ struct ActivityEntry {
   bool operator==(const ActivityEntry&) const = default;
 };
 
-// The wording of a code and its arguments in a catalogue; nullopt when a requirement is
-// missing or the code is unknown.
+// The wording of a code and its arguments in a catalogue, as it is shown (an application's
+// name isolated in the sentence); nullopt when a requirement is missing or the code is
+// unknown. The stored description keeps the name as it came.
 std::optional<QString> wordActivity(const std::optional<QString>& code, const QVariantMap& args,
                                     const AppLocalizations& l10n);
 
