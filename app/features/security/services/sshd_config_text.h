@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -15,5 +16,13 @@ namespace zt::app::security {
 // end without their carriage returns. Absent when the main file or an included file exists but
 // cannot be read.
 std::optional<QString> sshdConfigText(const SystemFiles& files, const QString& path);
+
+// One of those lines with the file it stands in and its number there (from 1).
+struct SshdConfigLine {
+  QString text;
+  QString file;
+  int number = 0;
+};
+std::optional<QList<SshdConfigLine>> sshdConfigLines(const SystemFiles& files, const QString& path);
 
 }  // namespace zt::app::security
