@@ -2,6 +2,8 @@
 BUILD ?= build
 BENCH_BUILD ?= build-bench
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 20
 JOBS ?= $(shell nproc)
 
 # One ccache for every clone on this machine: paths are made relative to the clone and
@@ -11,7 +13,7 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE ?= 12G
 
-.PHONY: setup configure build run test sanitize bench bench-core bench-app bench-disk bench-configure clean
+.PHONY: setup configure build run test sanitize fuzz bench bench-core bench-app bench-disk bench-configure clean
 
 setup:
 	@bash scripts/setup
@@ -37,6 +39,17 @@ sanitize: setup
 	@start=$$(date +%s); cmake --build $(SANITIZE_BUILD) -j $(JOBS) || exit $$?; \
 	  echo "sanitizer build time: $$(( $$(date +%s) - start )) s"
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Every libFuzzer target of core/fuzz, built with clang under AddressSanitizer,
+# UndefinedBehaviorSanitizer and libFuzzer in a tree of their own, each run on its seed corpus
+# for FUZZ_SECONDS (scripts/fuzz: several at a time, FUZZ_JOBS).
+fuzz: setup
+	@bash scripts/configure $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_COMPILER=/usr/bin/clang-14 -DCMAKE_CXX_COMPILER=/usr/bin/clang++-14 \
+	  -DZT_BUILD_FUZZ=ON -DZT_BUILD_APP=OFF -DZT_BUILD_TESTS=OFF -DZT_BUILD_BENCH=OFF -DZT_SANITIZE=OFF
+	@start=$$(date +%s); cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zt_fuzz || exit $$?; \
+	  echo "fuzz build time: $$(( $$(date +%s) - start )) s"
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz $(FUZZ_BUILD)
 
 # `make bench` runs every comparison; `make bench-core` only the file tools, encryption and
 # treemap (the core alone, built in a minute), `make bench-app` only the application's start-up
@@ -64,4 +77,4 @@ bench-configure: setup
 	@bash scripts/configure $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZT_SANITIZE=OFF -DZT_BUILD_BENCH=ON -DZT_BUILD_TESTS=OFF
 
 clean:
-	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD)
+	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

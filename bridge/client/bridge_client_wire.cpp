@@ -52,7 +52,9 @@ QString WireReader::readText() {
   const qint32 count = readCount();
   if (count <= 0) return {};
   const auto* bytes = reinterpret_cast<const char*>(take(count));
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  // A byte-order mark that begins a text is part of it (a name may begin with one).
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   QString text = decoder.decode(QByteArrayView(bytes, count));
   if (decoder.hasError()) {
     throw WireFormatError("invalid UTF-8 in a text ending at byte " + std::to_string(position_));

@@ -24,7 +24,7 @@ bool flag(const QJsonObject& device, const char* key) {
 qint64 number(const QJsonObject& device, const char* key) {
   const QJsonValue value = device.value(QLatin1String(key));
   if (value.isString()) return value.toString().toLongLong();
-  return static_cast<qint64>(value.toDouble());
+  return value.toInteger();  // 0 for a number no 64-bit integer holds
 }
 
 QString text(const QJsonObject& device, const char* key) {

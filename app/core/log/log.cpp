@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "core/log/log_format.h"
+
 namespace zt::app {
 namespace {
 
@@ -15,7 +17,9 @@ LogState& state() {
   return instance;
 }
 
-void writeToQtOutput(LogLevel level, const QString& tag, const QString& message) {
+// Before the log service starts (and in tests): on the console, escaped as in the log file.
+void writeToQtOutput(LogLevel level, const QString& tag, const QString& raw) {
+  const QString message = escapeControlCharacters(raw);
   const QString line =
       tag.isEmpty() ? message : QLatin1Char('[') + tag + QStringLiteral("] ") + message;
   switch (level) {

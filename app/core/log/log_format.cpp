@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "services/shown_name.h"
+
 namespace zt::app {
 
 QString redactPersonalData(const QString& message) {
@@ -18,39 +20,32 @@ QString redactPersonalData(const QString& message) {
 
 namespace {
 
-bool isControlCharacter(char16_t c) {
-  return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
-}
-
-QString escapeOf(char16_t code, ControlEscape style) {
-  if (style == ControlEscape::shortest && code < 0x100) {
-    return QStringLiteral("\\x") + QString::number(code, 16).rightJustified(2, u'0');
+QString unicodeEscapeOf(uint c) {
+  switch (c) {
+    case u'\n':
+      return QStringLiteral("\\n");
+    case u'\r':
+      return QStringLiteral("\\r");
+    case u'\t':
+      return QStringLiteral("\\t");
+    default:
+      break;
   }
-  return QStringLiteral("\\u") + QString::number(code, 16).rightJustified(4, u'0');
+  if (c <= 0xffff) return QStringLiteral("\\u") + QString::number(c, 16).rightJustified(4, u'0');
+  return QStringLiteral("\\U") + QString::number(c, 16).rightJustified(8, u'0');
 }
 
 }  // namespace
 
 QString escapeControlCharacters(const QString& text, ControlEscape style) {
-  if (std::none_of(text.cbegin(), text.cend(),
-                   [](QChar c) { return isControlCharacter(c.unicode()); })) {
-    return text;
-  }
+  if (style == ControlEscape::shortest) return kit::shownName(text);
+  const QList<uint> codePoints = text.toUcs4();
+  if (std::none_of(codePoints.cbegin(), codePoints.cend(), kit::hidesWhenShown)) return text;
   QString escaped;
   escaped.reserve(text.size() + 8);
-  for (const QChar c : text) {
-    const char16_t code = c.unicode();
-    if (code == u'\n') {
-      escaped += QStringLiteral("\\n");
-    } else if (code == u'\r') {
-      escaped += QStringLiteral("\\r");
-    } else if (code == u'\t') {
-      escaped += QStringLiteral("\\t");
-    } else if (isControlCharacter(code)) {
-      escaped += escapeOf(code, style);
-    } else {
-      escaped += c;
-    }
+  for (const uint c : codePoints) {
+    const char32_t code = c;
+    escaped += kit::hidesWhenShown(code) ? unicodeEscapeOf(c) : QString::fromUcs4(&code, 1);
   }
   return escaped;
 }

@@ -11,12 +11,13 @@ namespace zt::app {
 // JSON Web Tokens and e-mail addresses become "[JWT_REDACTED]" and "[EMAIL_REDACTED]".
 QString redactPersonalData(const QString& message);
 
-// How a control character without a short escape of its own is written: always as "\\u"
-// and four hex digits (log lines), or as "\\x" and two below U+0100 (names in lists).
+// How a hidden character without a short escape of its own is written: always as "\\u"
+// and four hex digits (log lines), or as the display function writes it (names in lists).
 enum class ControlEscape { unicode, shortest };
 
-// Control characters (line breaks, tabs, the other C0 and C1 codes, DEL and the Unicode line
-// and paragraph separators) written as escapes: backslash and "n", "r" or "t", the others as
+// Hidden characters (line breaks, tabs, the other C0 and C1 codes, DEL, the Unicode line and
+// paragraph separators and the direction and format characters, zmkit hidesWhenShown)
+// written as escapes: backslash and "n", "r" or "t", the others as
 // the style says. No text, a crafted file name among them, can break a log line or forge one.
 QString escapeControlCharacters(const QString& text, ControlEscape style = ControlEscape::unicode);
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <limits>
 
-#include "core/log/log_format.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app {
 
@@ -168,9 +168,7 @@ QString formatEpochDate(qint64 seconds, const QString& fallback) {
       .arg(date.day(), 2, 10, QLatin1Char('0'));
 }
 
-QString oneLine(const QString& text) {
-  return escapeControlCharacters(text, ControlEscape::shortest);
-}
+QString oneLine(const QString& text) { return shownName(text); }
 
 QString wrappablePath(const QString& path) {
   QString text = oneLine(path);

@@ -63,8 +63,8 @@ QString formatEpochDate(qint64 secondsSinceEpoch, const QString& fallback = QStr
 // The part of a path text after its last '/'. A backslash is part of a name (doubled in the
 // text), so a name is never cut there.
 QString fileName(const QString& path);
-// The text on one line, for a name shown in a list: line breaks, tabs and every other
-// control character written as a backslash escape: \n, \t, \x1b, \u2028.
+// The display function (shared/utils/shown_name.h) under its older name: a path text on one
+// line, read as its characters.
 QString oneLine(const QString& text);
 // A path text for a sentence that wraps: on one line (oneLine), with a zero-width space after
 // each '/', so a line ends after a folder's name (also before a hidden one, "/.Trash"), never

@@ -1,6 +1,7 @@
 #include "shared/utils/path_text.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <string_view>
 
 #include "bridge/utf8.h"
@@ -9,7 +10,11 @@ namespace zt::app {
 
 QString pathText(const QByteArray& native) {
   const std::string_view bytes(native.constData(), std::size_t(native.size()));
-  return QString::fromStdString(bridge::to_escaped_utf8(bytes));
+  const std::string text = bridge::to_escaped_utf8(bytes);
+  // QString::fromUtf8 drops a byte-order mark at the start: a name that begins with one is
+  // another file's name without it.
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return utf8(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 QString pathTextOf(const QString& qtPath) { return pathText(QFile::encodeName(qtPath)); }

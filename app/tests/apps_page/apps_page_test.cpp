@@ -20,6 +20,7 @@
 #include "l10n/localization_scope.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/loop_task.h"
+#include "support/hostile_names.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
@@ -435,6 +436,59 @@ TEST_F(LinuxAppsPage, TheSheetShowsTheCommandAndSaysHowTheRemovalEnded) {
   EXPECT_EQ(AppsScope::shared().sheet().completeTitle, "Uninstall complete");
   lookAt(QStringLiteral("sheet-linux-complete"));
   click(QStringLiteral("apps.sheet.done"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// Every hostile application name on its tile and in the sheet's sentences, at 900 × 600: the
+// row's name on one line, escaped; the initials whole characters; "{name} has been removed"
+// with the name isolated, so a name that begins right to left keeps the sentence in order.
+TEST_F(LinuxAppsPage, HostileNamesOnTheTileAndInTheRemovalSentence) {
+  const QString entry =
+      write("applications/tool.desktop", "[Desktop Entry]\nType=Application\nName=Tool\n");
+  core->plans.insert(entry, "deb:tool:amd64\n/usr/bin/pkexec /usr/bin/apt-get remove -- tool");
+  core->apps = {app("Tool", entry, 524288, "tool", 5, "1.0", "Ann Example")};
+  openApps(QSize(900, 600));
+  int n = 0;
+  for (const zt::test::HostileName& name : zt::test::hostileNames()) {
+    // Names reach the page as the core's text.
+    const std::optional<QString> text = zt::test::textOf(name);
+    if (!text) continue;
+    SCOPED_TRACE(name.what);
+    core->apps = {app(*text, entry, 524288, "tool", 5, "1.0", "Ann")};
+    installed->loadApps();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return zt::test::textsShowing(page.view->contentItem(), name.shown) > 0; }));
+    pump();
+    EXPECT_EQ(zt::test::checkShownName(page.view->contentItem(), name.shown), QString());
+    const QString initials =
+        AppsScope::shared()
+            .appRows()
+            ->data(AppsScope::shared().appRows()->index(0), AppListModel::InitialsRole)
+            .toString();
+    EXPECT_TRUE(initials.isValidUtf16()) << initials.toStdString();
+    EXPECT_FALSE(initials.contains(QChar::ReplacementCharacter));
+    if (n == 0 || QByteArray(name.what).startsWith("Hebrew") ||
+        QByteArray(name.what).startsWith("emoji first")) {
+      zt::test::pictureInBothThemes(*page.view, QStringLiteral("apps"),
+                                    QStringLiteral("installed-hostile-name-") + QString::number(n) +
+                                        QStringLiteral("-900x600"));
+    }
+
+    startUninstall(entry);
+    answerUninstall(UninstallResultData(524288, 1, 0, {}, {}, true, "tool",
+                                        "pkexec /usr/bin/apt-get remove -- tool"));
+    const QString line = AppsScope::shared().sheet().completeLine;
+    EXPECT_TRUE(line.contains(QChar(0x2068) + name.shown + QChar(0x2069))) << line.toStdString();
+    EXPECT_FALSE(line.isRightToLeft()) << line.toStdString();
+    EXPECT_EQ(zt::test::checkShownName(page.view->contentItem(), name.shown), QString());
+    if (QByteArray(name.what).startsWith("Hebrew") || n == 0) {
+      zt::test::pictureInBothThemes(
+          *page.view, QStringLiteral("apps"),
+          QStringLiteral("sheet-hostile-name-") + QString::number(n) + QStringLiteral("-900x600"));
+    }
+    click(QStringLiteral("apps.sheet.done"));
+    ++n;
+  }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -29,6 +29,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "support/bridge_test_support.h"
+#include "support/hostile_names.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
@@ -586,6 +587,47 @@ TEST_F(FilesPage, TheShredderAsksBeforeItDestroys) {
   shot("shredder-complete");
   click("shredder.done");
   EXPECT_EQ(shredder.state().status, ShredderStatus::idle);
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+// A volume row for every hostile label the host reports, at 900 × 600: one line in its row,
+// escaped ("Line1\nLine2\tTabbed" breaks no row). The host hands labels over as text, so a
+// label that is not UTF-8 never reaches the page as bytes.
+TEST_F(FilesPage, HostileVolumeLabelsReadOnOneLine) {
+  page.view->resize(900, 600);
+  click("section-tab-files.tab.diskUtility");
+  ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.detail") != nullptr; }))
+      << zt::test::warningText();
+  QList<zt::test::HostileName> names = zt::test::hostileNames();
+  names.prepend(
+      {"the odd label", "Line1\nLine2\tTabbed", QStringLiteral("Line1\\nLine2\\tTabbed")});
+  const QVariantMap disk = disks.at(0).toMap();
+  int n = 0;
+  for (const zt::test::HostileName& name : names) {
+    const std::optional<QString> label = zt::test::textOf(name);
+    if (!label) continue;
+    SCOPED_TRACE(name.what);
+    QVariantMap hostile = disk;
+    QVariantList volumes = disk.value("volumes").toList();
+    volumes.prepend(QVariantMap{{"deviceNode", "/dev/sdb1"},
+                                {"name", *label},
+                                {"mountPoint", "/media/u/stick"},
+                                {"isMounted", true},
+                                {"format", "exfat"},
+                                {"totalSize", qint64(64) << 30},
+                                {"usedSize", qint64(1) << 30},
+                                {"freeSize", qint64(63) << 30}});
+    hostile.insert("volumes", volumes);
+    disks = {hostile};
+    click("diskUtility.refresh");
+    ASSERT_TRUE(pumpUntil(
+        [&] { return zt::test::textsShowing(page.view->contentItem(), name.shown) > 0; }));
+    pump();
+    EXPECT_EQ(zt::test::checkShownName(page.view->contentItem(), name.shown), QString());
+    if (n++ == 0) {
+      zt::test::pictureInBothThemes(*page.view, "files", "disk-utility-hostile-label-900x600");
+    }
+  }
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

@@ -367,7 +367,7 @@ TEST_F(ViewTexts, TheEndDialogNamesTheSelectedProcessEvenWhenItIsFilteredOut) {
       endProcessDialogView(state, state.displayList(), true, QStringLiteral("macos"), *en);
   EXPECT_EQ(force.title, QStringLiteral("Force Quit Process?"));
   EXPECT_TRUE(force.body.startsWith(
-      QStringLiteral("Are you sure you want to force quit \"editor\" (PID 300)?")));
+      QStringLiteral("Are you sure you want to force quit \"\u2068editor\u2069\" (PID 300)?")));
   state.searchQuery = QStringLiteral("zzz");
   const EndProcessDialogView plain =
       endProcessDialogView(state, state.displayList(), false, QStringLiteral("macos"), *en);

@@ -15,7 +15,9 @@
 #include "l10n/localization_scope.h"
 #include "monitor/monitor_fakes.h"
 #include "monitor/monitor_machine.h"
+#include "shared/utils/path_text.h"
 #include "support/accessibility_tree.h"
+#include "support/hostile_names.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/shell_view_test.h"
@@ -173,6 +175,38 @@ TEST_F(MonitorPage, EveryTabWithItsFiguresAndPicturesInDarkAndLight) {
 
 // The first listing has measured nothing: no 0.0 % anywhere, a dash until the figures come
 // from the listing a second later.
+// A process row for every hostile name (prctl lets a program call itself anything), at
+// 900 × 600: one line in its 32-pixel row, escaped, and isolated in the end dialog's sentence.
+TEST_F(MonitorPage, HostileProcessNamesReadOnOneLine) {
+  const QList<ProcessInfoData> machine = fakes.core->processes;
+  open();
+  view->resize(900, 600);
+  showTab(QStringLiteral("monitor.tab.processes"));
+  ASSERT_TRUE(
+      pumpUntil([&] { return find(QStringLiteral("monitor.processes.row.812")) != nullptr; }));
+  QList<zt::test::HostileName> names = zt::test::hostileNames();
+  names.prepend({"the odd process", "odd\nna\xffme,x", QStringLiteral("odd\\nna\\xffme,x")});
+  int n = 0;
+  for (const zt::test::HostileName& name : names) {
+    SCOPED_TRACE(name.what);
+    // The core hands a name over as the bridge carries every name.
+    fakes.core->processes = machine;
+    fakes.core->processes.prepend(processRecord(9000 + n, pathText(name.bytes), 99.0, 1 << 20));
+    scope().refreshProcesses();
+    const QString key = QStringLiteral("monitor.processes.row.") + QString::number(9000 + n);
+    ASSERT_TRUE(pumpUntil([&] { return find(key) != nullptr; }));
+    pump();
+    EXPECT_EQ(zt::test::checkShownName(find(key), name.shown), QString());
+    if (n == 0 || QByteArray(name.what).startsWith("Hebrew")) {
+      zt::test::pictureInBothThemes(*view, QStringLiteral("monitor"),
+                                    QStringLiteral("processes-hostile-name-") + QString::number(n) +
+                                        QStringLiteral("-900x600"));
+    }
+    ++n;
+  }
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 TEST_F(MonitorPage, TheFirstProcessListShowsNoFigureUntilItIsMeasured) {
   QList<ProcessInfoData> unmeasured;
   for (const ProcessInfoData& process : fakes.core->processes) {
@@ -298,7 +332,8 @@ TEST_F(MonitorPage, TheEndDialogConfirmsAndTheListIsReadAgain) {
   pump();
   dialog = find(QStringLiteral("monitor.confirm.body"));
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->property("text").toString().contains(QStringLiteral("\"code\" (PID 2451)")));
+  EXPECT_TRUE(dialog->property("text").toString().contains(
+      QStringLiteral("\"\u2068code\u2069\" (PID 2451)")));
   picture(QStringLiteral("end-process-dialog"));
   const int reads = fakes.core->processCalls;
   click(QStringLiteral("monitor.confirm.ok"));

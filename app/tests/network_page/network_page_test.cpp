@@ -4,12 +4,15 @@
 // (build/artifacts/network); fails on any QML warning.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
+#include <functional>
 
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
+#include "features/network/models/topology_geometry.h"
 #include "features/network/presenters/network_scope.h"
 #include "features/network/state/connections_notifier.h"
 #include "features/network/state/dns_notifier.h"
@@ -23,12 +26,15 @@
 #include "network/network_fakes.h"
 #include "network/network_world.h"
 #include "shared/metrics/metrics_stream_provider.h"
+#include "support/accessibility_tree.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/preference_world.h"
+#include "support/qt_app.h"
 #include "support/scan_range_cases.h"
 #include "support/text_fit.h"
 #include "support/warning_collector.h"
+#include "theme/zm_fonts.h"
 
 namespace zt::app::network {
 namespace {
@@ -73,6 +79,70 @@ class NetworkPage : public zt::test::PageViewTest {
   FakeGeoService geo;
   FakeWorld world;
 };
+
+// The map's 440-pixel column, twelve devices with addresses of eleven characters: every
+// label lies inside the map, whole or cut only at its end, so none reads as another address.
+TEST(Topology, LabelsStayInsideTheMapAndAreCutOnlyAtTheirEnd) {
+  zt::test::ensureQtApp();
+  kit::ZmFonts::ensureLoaded();  // the map's face where the fonts are bundled
+  QFont font(kit::ZmFonts::instance()->mono());
+  font.setPixelSize(11);
+  const QFontMetricsF metrics(font);
+  const double width = 440;
+  const auto geometry = topologyGeometry(QSizeF(width, 420), 12);
+  int cut = 0;
+  for (int i = 0; i < geometry.positions.size(); ++i) {
+    const QString address = QStringLiteral("10.77.0.%1").arg(243 + i);
+    const QPointF at = geometry.positions[i];
+    const TopologyLabel label =
+        topologyLabel(metrics, address, at, width, at.x() < geometry.center.x() - 1e-9, false);
+    EXPECT_GE(label.rect.left(), 0) << address.toStdString();
+    EXPECT_LE(label.rect.right(), width) << address.toStdString();
+    if (label.shown == address) continue;
+    ++cut;
+    ASSERT_TRUE(label.shown.endsWith(QChar(0x2026))) << label.shown.toStdString();
+    EXPECT_TRUE(address.startsWith(label.shown.chopped(1))) << label.shown.toStdString();
+  }
+  EXPECT_GT(cut, 0) << "the leftmost labels have less room than their text";
+  const TopologyLabel router = topologyLabel(metrics, QStringLiteral("gateway.example.lan"),
+                                             QPointF(6, 200), width, false, true);
+  EXPECT_GE(router.rect.left(), 0);
+}
+
+// Maximised at 1920 × 1080 the map has its 440-pixel column: devices known only by addresses
+// of eleven characters keep every label inside the map, cut only at its end (the picture),
+// and each target's name tells the whole address.
+TEST_F(NetworkPage, TheMapCutsAddressLabelsOnlyAtTheirEnd) {
+  world.core->devices.value = {device("10.77.0.1", nullptr, nullptr, nullptr, 1)};
+  for (int i = 0; i < 11; ++i) {
+    const QByteArray ip = "10.77.0." + QByteArray::number(i < 6 ? 244 + i : 10 + i);
+    world.core->devices.value.append(device(ip.constData(), nullptr, nullptr, nullptr, 2));
+  }
+  open(QSize(1920, 1080));
+  showTab(QStringLiteral("network.tab.devices"));
+  click(QStringLiteral("network.devices.discover"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("network.devices.map")); }))
+      << zt::test::warningText();
+  pump(4);
+  QQuickItem* map = find(QStringLiteral("network.topology.map"));
+  ASSERT_NE(map, nullptr);
+  EXPECT_LE(map->width(), 460);
+  QStringList names;
+  const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+    if (item->objectName() == QStringLiteral("network.topology.target") && item->isVisible()) {
+      QAccessibleInterface* node = zt::test::accessibleNodeOf(*page.view, item);
+      names << (node ? node->text(QAccessible::Name) : QStringLiteral("<not in the tree>"));
+    }
+    for (QQuickItem* child : item->childItems()) walk(child);
+  };
+  walk(page.view->contentItem());
+  EXPECT_TRUE(names.contains(QStringLiteral("10.77.0.249, Online")))
+      << names.join(u'|').toStdString();
+  EXPECT_TRUE(names.contains(QStringLiteral("10.77.0.20, Online")))
+      << names.join(u'|').toStdString();
+  picture(QStringLiteral("network"), QStringLiteral("devices-map-addresses-1920x1080"));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
 
 TEST_F(NetworkPage, EveryTabWithItsReadingsAndPicturesInDarkAndLight) {
   open();

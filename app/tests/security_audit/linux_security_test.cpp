@@ -363,6 +363,17 @@ TEST_F(LinuxAuditTest, SshMatchBlocksAndIncludes) {
                             "PermitRootLogin no"});
 }
 
+// Files that include their own folder read it again at every level: 3^16 reads before the
+// depth ends them. The audit stops at a thousand files and says it could not tell.
+TEST_F(LinuxAuditTest, SshIncludesOfTheirOwnFolderEndUnavailable) {
+  tree.write(QStringLiteral("/etc/ssh/sshd_config"), "Include /etc/ssh/sshd_config.d/*.conf\n");
+  for (const char* name : {"a.conf", "b.conf", "c.conf"}) {
+    tree.write(QStringLiteral("/etc/ssh/sshd_config.d/") + QLatin1String(name),
+               "Include /etc/ssh/sshd_config.d/*.conf\nPasswordAuthentication no\n");
+  }
+  expectCheck(check(kSsh), {1, "unavailable", std::nullopt, 2});
+}
+
 TEST_F(LinuxAuditTest, SshServerAbsentOrUnreadable) {
   expectCheck(check(kSsh), {0, "sshNotInstalled", std::nullopt, 1});
   tree.makeUnreadable(QStringLiteral("/etc/ssh/sshd_config"));

@@ -21,6 +21,8 @@
 namespace zt::app::security {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 constexpr int kSettle = 60;
 
 // The stream a test drives by hand.
@@ -196,7 +198,7 @@ TEST_F(Watch, TheNotifierFollowsThePreferenceAndReadsStoppedWhenTheStreamFails) 
   write(path("tool.sh"), "echo harmless\n");
   emit stream->changed(path("tool.sh"));
   ASSERT_TRUE(zt::test::pumpUntil([&] { return !flagged.isEmpty(); }));
-  EXPECT_EQ(flagged, QStringList{"tool.sh"});  // the name, never the folder
+  EXPECT_EQ(flagged, QStringList{u"\u2068tool.sh\u2069"_s});  // the name, never the folder
   EXPECT_EQ(shown, QStringList{QFile::decodeName(path("tool.sh"))});
 
   emit stream->failed();
@@ -253,7 +255,7 @@ TEST_F(Watch, ADownloadWhoseNameIsNotUtf8IsScannedAndShownExactly) {
   EXPECT_EQ(nativePath(odd), oddBytes);
   EXPECT_EQ(QSet<QString>(scanned.begin(), scanned.end()),
             (QSet<QString>{odd, QString::fromUtf8(twin)}));
-  EXPECT_EQ(flagged, QStringList{"a\\xff.sh"});
+  EXPECT_EQ(flagged, QStringList{u"\u2068a\\xff.sh\u2069"_s});
   EXPECT_EQ(shownPaths, QStringList{odd});
 }
 

@@ -49,14 +49,15 @@ TEST(ThreatText, NamesAndDescriptionsFallBackToTheCoresTexts) {
        "Hidden executable file 'a'\nb' found in user-accessible location. Hidden executables "
        "may indicate concealed malware.",
        "Hidden executable file",
-       "Hidden executable file 'a'\\nb' found in user-accessible location. Hidden executables "
+       "Hidden executable file '\u2068a'\\nb\u2069' found in user-accessible location. Hidden "
+       "executables "
        "may indicate concealed malware."},
       {"Executable in temporary directory",
        "Executable file found in temporary directory. Malware often stages payloads in /tmp. "
        "File: new\nline\t.sh",
        "Executable in temporary directory",
        "Executable file found in temporary directory. Malware often stages payloads in /tmp. "
-       "File: new\\nline\\t.sh"},
+       "File: \u2068new\\nline\\t.sh\u2069"},
       {"Unknown thing", "Odd file\nhere", "Unknown thing", "Odd file\\nhere"},
   };
   for (const Case& c : cases) {
@@ -69,7 +70,7 @@ TEST(ThreatText, NamesAndDescriptionsFallBackToTheCoresTexts) {
                                  "Executable file found in temporary directory. Malware often "
                                  "stages payloads in /tmp. File: new\nline.sh");
   const QString german = threatDescriptionText(*lookupAppLocalizations(QStringLiteral("de")), temp);
-  EXPECT_TRUE(german.endsWith(QStringLiteral("new\\nline.sh"))) << german.toStdString();
+  EXPECT_TRUE(german.endsWith(QStringLiteral("\u2068new\\nline.sh\u2069"))) << german.toStdString();
   EXPECT_FALSE(german.contains(u'\n'));
 }
 
@@ -81,8 +82,9 @@ TEST(ThreatText, DoubleExtensionValuesComeOutInOrderAndAreLocalised) {
             (QStringList{"invoice.pdf.app", "pdf", "app"}));
   const ThreatData t = threat(QStringLiteral("Double extension file"), description);
   EXPECT_EQ(threatDescriptionText(*lookupAppLocalizations(QStringLiteral("de")), t),
-            QStringLiteral("Die Datei „invoice.pdf.app“ hat eine doppelte Erweiterung (.pdf.app), "
-                           "eine Technik, um ausführbare Dateien als Dokumente zu tarnen"));
+            QStringLiteral(
+                "Die Datei „\u2068invoice.pdf.app\u2069“ hat eine doppelte Erweiterung (.pdf.app), "
+                "eine Technik, um ausführbare Dateien als Dokumente zu tarnen"));
   EXPECT_EQ(threatValuesIn(ThreatKind::logRemoval, threatKindTemplate(ThreatKind::logRemoval)),
             QStringList{});
 }

@@ -38,6 +38,8 @@
 namespace zt::app::security {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 bool pumpUntil(const std::function<bool()>& done, int limitMs = 30000) {
   QElapsedTimer timer;
   timer.start();
@@ -177,7 +179,7 @@ TEST_F(SecurityE2e, ARenamedDownloadIsScannedOnceFlaggedShownAndQuarantined) {
   ASSERT_TRUE(pumpUntil([&] { return !flagged.isEmpty(); }));
   waitMs(4500);  // later events of the same version scan nothing more
   EXPECT_EQ(scanned, QStringList{final});
-  EXPECT_EQ(flagged, QStringList{"setup.sh"});
+  EXPECT_EQ(flagged, QStringList{u"\u2068setup.sh\u2069"_s});
 
   showFlagged();
   EXPECT_EQ(malware.state().status, MalwareScanStatus::complete);
@@ -492,7 +494,7 @@ TEST_F(SecurityE2e, ADownloadFlaggedUnderAnOddNameIsRescannedItselfNeverReadClea
   writeRaw(odd, kScriptText);
   ASSERT_TRUE(pumpUntil([&] { return !flagged.isEmpty(); }));
   waitMs(1500);  // the other file's scan is done too
-  ASSERT_EQ(flagged, QStringList{"evil\\xff.sh"});
+  ASSERT_EQ(flagged, QStringList{u"\u2068evil\\xff.sh\u2069"_s});
   shows.first()();
   ASSERT_EQ(malware.state().customPaths, QStringList{pathText(odd)});
 

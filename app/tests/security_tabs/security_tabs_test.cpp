@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 
@@ -14,13 +16,17 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/security/presenters/security_scope.h"
+#include "features/security/state/download_watch_notifier.h"
+#include "features/security/state/security_providers.h"
 #include "l10n/localization_scope.h"
+#include "notifications/notification_hub.h"
 #include "security_audit/fakes.h"
 #include "security_centre/security_world.h"
 #include "shared/utils/file_picker.h"
 #include "shared/utils/path_text.h"
 #include "support/accessibility_tree.h"
 #include "support/bridge_test_support.h"
+#include "support/hostile_names.h"
 #include "support/page_view_test.h"
 #include "support/shell_view_test.h"
 #include "support/view_driver.h"
@@ -404,7 +410,8 @@ TEST_F(SecurityTabs, ARestoredThreatShowsItsCardAgain) {
       << zt::test::warningText();
   const ThreatRowView odd = SecurityScope::shared().malware().threats.value(1);
   EXPECT_EQ(odd.shownPath, "/tmp/new\\nline.sh");
-  EXPECT_TRUE(odd.description.endsWith("File: new\\nline.sh")) << odd.description.toStdString();
+  EXPECT_TRUE(odd.description.endsWith(u"File: \u2068new\\nline.sh\u2069"))
+      << odd.description.toStdString();
   picture("malware-newline-name");
 
   SecurityScope::shared().quarantineThreat(setup);
@@ -476,6 +483,81 @@ TEST_F(SecurityTabs, TheScanChipsNameThePlacesOfThePlatform) {
 
 // Names that read alike but for the escape, and one with a line break: each row names its
 // file by the part after the last "/" alone, on one line.
+// Every hostile name on a threat card and in the toast of a flagged download, at 900 × 600:
+// one line, escaped, and inside a sentence isolated, so the card and the toast read in their
+// own order and never show the disguise they warn about.
+TEST_F(SecurityTabs, HostileNamesOnTheThreatCardAndTheDownloadToast) {
+  LogCapture log;  // each flagged download's warning
+  open(TarvoPlatform::linux, 3, QSize(900, 600));
+  ASSERT_NE(find("security.malware.start"), nullptr) << zt::test::warningText();
+  QTemporaryDir downloads;
+  ASSERT_TRUE(downloads.isValid());
+  QPointer<FolderEvents> stream;
+  DownloadWatchServices services;
+  services.downloadsFolder = [&] { return std::optional<QString>(downloads.path()); };
+  services.events = [&](const QString&) {
+    auto events = std::make_unique<FolderEvents>();
+    stream = events.get();
+    return events;
+  };
+  services.scan = [](const QString& path) {
+    return QtFuture::makeReadyFuture(
+        MalwareScanResultData(1, {ThreatData(path, "Double extension file", 2, "d")}, 5));
+  };
+  services.notifyFlagged = notifyFlaggedDownload;
+  services.show = [](const QString&, const MalwareScanResultData&) {};
+  services.settleMs = 20;
+  DownloadWatchNotifier watch(services);
+  watch.sync(true);
+  ASSERT_TRUE(pumpUntil([&] { return !stream.isNull(); }));
+
+  int n = 0;
+  for (const zt::test::HostileName& name : zt::test::hostileNames()) {
+    SCOPED_TRACE(name.what);
+    // A file name holds at most 255 bytes.
+    const bool long_ = name.bytes.size() > 240;
+    const QByteArray bytes = (long_ ? name.bytes.left(240) : name.bytes) + ".pdf.app";
+    const QString shown = (long_ ? name.shown.left(240) : name.shown) + ".pdf.app";
+    click(n == 0 ? "security.malware.startScan" : "security.malware.scanAgain");
+    world.core.scans.back().finish(MalwareScanResultData(
+        1,
+        {ThreatData("/home/ann/Downloads/" + pathText(bytes), "Double extension file", 2,
+                    "File '" + shown +
+                        "' has a double extension (.pdf.app), a technique used to disguise "
+                        "executable files as documents")},
+        40));
+    ASSERT_TRUE(pumpUntil([&] { return count("security.malware.threatRow") == 1; }));
+    EXPECT_EQ(zt::test::checkShownName(view->contentItem(), shown), QString());
+    const int onTheCard = zt::test::textsShowing(view->contentItem(), shown);
+    const QByteArray what(name.what);
+    if (what == "direction override" || what.startsWith("Hebrew") || what == "300 characters") {
+      zt::test::pictureInBothThemes(*view, QStringLiteral("security"),
+                                    QStringLiteral("malware-hostile-name-") + QString::number(n) +
+                                        QStringLiteral("-900x600"));
+    }
+
+    const QByteArray download = QFile::encodeName(downloads.path()) + '/' + bytes;
+    const int fd = ::open(download.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "x", 1), 1);
+    ::close(fd);
+    emit stream->changed(download);
+    ASSERT_TRUE(pumpUntil([&] {
+      return zt::test::textsShowing(view->contentItem(), shown) > onTheCard;
+    })) << "no toast for the download";
+    EXPECT_EQ(zt::test::checkShownName(view->contentItem(), shown, onTheCard + 1), QString());
+    if (n == 0) {
+      zt::test::pictureInBothThemes(*view, QStringLiteral("security"),
+                                    QStringLiteral("malware-hostile-name-toast-900x600"));
+    }
+    kit::NotificationHub* hub = kit::NotificationHub::instance();
+    while (!hub->toasts().isEmpty()) hub->dismissToast(hub->toasts().first());
+    pump();
+    ++n;
+  }
+  expectNoWarnings();
+}
+
 TEST_F(SecurityTabs, QuarantineRowsShowOddNamesWholeOnOneLine) {
   open(TarvoPlatform::linux, 4);
   ASSERT_TRUE(pumpUntil([&] { return find("security.quarantine.empty") != nullptr; }))
@@ -574,8 +656,9 @@ TEST_F(SecurityTabs, QuarantineEmptyPointsToMalwareThenListsRestoresAndDeletes) 
 
   click("quarantineRow.delete");
   ASSERT_TRUE(pumpUntil([&] { return find("quarantineConfirmDialog.confirm") != nullptr; }));
-  EXPECT_EQ(textOf(find("quarantineConfirmDialog.message")),
-            "Delete tool.sh for good? It cannot be restored afterwards.");
+  EXPECT_EQ(
+      textOf(find("quarantineConfirmDialog.message")),
+      QStringLiteral("Delete \u2068tool.sh\u2069 for good? It cannot be restored afterwards."));
   picture("quarantine-confirm");
   click("quarantineConfirmDialog.cancel");
   ASSERT_TRUE(pumpUntil([&] { return find("quarantineConfirmDialog.confirm") == nullptr; }));

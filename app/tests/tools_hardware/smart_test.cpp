@@ -155,6 +155,13 @@ TEST(SmartModel, LsblkListsTheWholeDisks) {
   EXPECT_EQ(drives.at(1).capacityBytes, 1000204886016);
   EXPECT_EQ(drives.at(2).interfaceName, QString());
   EXPECT_THROW(parseLsblkDrives(QStringLiteral("lsblk: unknown column")), std::exception);
+  // A size no 64-bit integer holds reads as unknown, not as a negative capacity.
+  EXPECT_EQ(
+      parseLsblkDrives(
+          QStringLiteral(R"({"blockdevices": [{"name": "sda", "type": "disk", "size": -1e300}]})"))
+          .at(0)
+          .capacityBytes,
+      0);
 }
 
 class SmartScan : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
+#include "support/hostile_names.h"
 #include "support/warning_collector.h"
 #include "tools/tools_fakes.h"
 #include "tools/tools_view_test.h"
@@ -197,6 +198,40 @@ TEST_F(HardwareTools, TheBatteryReportShowsNoBatteryThenAReport) {
   EXPECT_EQ(find(QStringLiteral("tools.battery.detail.toEmpty")), nullptr);
   picture(QStringLiteral("tools"), QStringLiteral("battery-report"));
   pictureAtSmallSize(QStringLiteral("battery-report"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A USB row for every hostile product name a device reports, at 900 × 600: its bytes as
+// they are ("\xff" where they are not UTF-8, never "��SanDisk"), on one line, escaped.
+TEST_F(HardwareTools, HostileUsbProductNamesReadAsTheirBytes) {
+  openTool(QStringLiteral("usbInspector"));
+  ASSERT_TRUE(shows("tools.usb.empty")) << zt::test::warningText();
+  page.view->resize(900, 600);
+  pump();
+  QList<zt::test::HostileName> names = zt::test::hostileNames();
+  names.prepend(
+      {"the odd stick", "\xff\xfeSanDisk Cruzer", QStringLiteral("\\xff\\xfeSanDisk Cruzer")});
+  int n = 0;
+  for (const zt::test::HostileName& name : names) {
+    if (name.bytes.trimmed() != name.bytes) continue;  // sysfs values are read trimmed
+    SCOPED_TRACE(name.what);
+    const QString folder = usb.filePath(QStringLiteral("1-1"));
+    writeFolder(folder, {{QStringLiteral("idVendor"), QStringLiteral("0781")},
+                         {QStringLiteral("speed"), QStringLiteral("480")}});
+    QFile product(folder + QStringLiteral("/product"));
+    ASSERT_TRUE(product.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    product.write(name.bytes + '\n');
+    product.close();
+    click(QStringLiteral("tools.usb.refresh"));
+    ASSERT_TRUE(pumpUntil([&] {
+      return zt::test::textsShowing(page.view->contentItem(), name.shown) > 0;
+    })) << zt::test::warningText();
+    EXPECT_EQ(zt::test::checkShownName(page.view->contentItem(), name.shown), QString());
+    if (n++ == 0) {
+      zt::test::pictureInBothThemes(*page.view, QStringLiteral("tools"),
+                                    QStringLiteral("usb-hostile-name-900x600"));
+    }
+  }
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -187,7 +187,7 @@ TEST(OneLine, ControlCharactersAreWrittenAsEscapes) {
       {QStringLiteral("a\r\tb"), QStringLiteral("a\\r\\tb")},
       {QStringLiteral("esc\x1b[31m"), QStringLiteral("esc\\x1b[31m")},
       {QStringLiteral("del\x7f"), QStringLiteral("del\\x7f")},
-      {QStringLiteral("next\u0085line"), QStringLiteral("next\\x85line")},
+      {QStringLiteral("next\u0085line"), QStringLiteral("next\\u0085line")},
       {QStringLiteral("sep\u2028par\u2029"), QStringLiteral("sep\\u2028par\\u2029")},
       {QStringLiteral("Ünïcödé ✓"), QStringLiteral("Ünïcödé ✓")},
       {QString(), QString()},

@@ -190,6 +190,8 @@ TEST(RecordValues, BoundaryValuesReadBackExactly) {
   EXPECT_EQ(wifi.rssiDbm(), kNegative);
   EXPECT_TRUE(std::isnan(wifi.txRateMbps()));
   EXPECT_EQ(QString::fromStdString(kText), ROUND_TRIP(ProjectOutputData, {kText, 1}).path());
+  // A name that begins with a byte-order mark keeps it: without, it is another file's name.
+  EXPECT_EQ(ROUND_TRIP(ProjectOutputData, {"\xEF\xBB\xBFname", 1}).path(), u"\uFEFFname");
 }
 
 TEST(RecordValues, EqualityCoversEveryFieldAndListsByIdentity) {

@@ -132,7 +132,7 @@ class CleanRun {
   }
 
   void fail(const std::string& path, const std::string& error) {
-    add_failure(path, helpers::shown_path(path) + ": " + error);
+    add_failure(path, helpers::shown_name(path) + ": " + error);
   }
 
   // A path that is not there is passed over; any other error is the path's failure line.

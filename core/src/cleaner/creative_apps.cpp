@@ -149,7 +149,7 @@ class Scan {
     std::vector<JunkItem> items;
     for (const auto& folder : folders) {
       append(items, old_folder_items({folder}, [&](const std::string&) {
-               return label("afterEffectsDiskCache", {helpers::shown_path(folder)});
+               return label("afterEffectsDiskCache", {helpers::shown_name(folder)});
              }));
     }
     return items;
@@ -358,7 +358,7 @@ class Scan {
     });
     if (total > 0) {
       findings_.notes.push_back(
-          {label("corelDrawBackups", {helpers::shown_path(c_.documents)}), total});
+          {label("corelDrawBackups", {helpers::shown_name(c_.documents)}), total});
     }
   }
 

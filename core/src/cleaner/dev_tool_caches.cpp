@@ -306,7 +306,7 @@ void scan_conda_archives(const UserFolders& folders, const ScanEnvironment& envi
 }
 
 JunkItem xcode_archive_item(const fs::path& archive, const FolderSize& size) {
-  auto name = helpers::shown_path(archive.stem());
+  auto name = helpers::shown_name(archive.stem());
   std::optional<std::string> version;
   std::optional<double> created;
   if (const auto plist = helpers::read_property_list_file(archive / "Info.plist")) {

@@ -34,9 +34,9 @@ std::vector<fs::path> own_app_folders(const ScanEnvironment& environment) {
   for (const auto* relative : kDefaultBases) {
     if (auto folder = environment.in_home(relative)) bases.push_back(std::move(*folder));
   }
-  std::ranges::sort(bases);
-  const auto repeated = std::ranges::unique(bases);
-  bases.erase(repeated.begin(), repeated.end());
+  // The classic algorithms: clang 14's ranges take a path, itself a range of paths, for none.
+  std::sort(bases.begin(), bases.end());
+  bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
   std::vector<fs::path> found;
   for (const auto& base : bases) add_named_entries(base, found);
   if (environment.appDataFolder && environment.appDataFolder->is_absolute()) {

@@ -79,7 +79,7 @@ bool has_extension(const fs::path& path, std::string_view extension) {
   return equals_ignoring_ascii_case(path.extension().string(), extension);
 }
 
-std::string file_name_text(const fs::path& path) { return helpers::shown_path(path.filename()); }
+std::string file_name_text(const fs::path& path) { return helpers::shown_name(path.filename()); }
 
 coded_text::CodedText label(std::string_view code, std::vector<std::string> args) {
   return coded_text::coded_text_from_parts(code, std::move(args));

@@ -32,7 +32,7 @@ struct Refusal {
 };
 
 Refusal refusal_of(const fs::path& folder, int error) {
-  const auto shown = helpers::shown_path(folder);
+  const auto shown = helpers::shown_name(folder);
   if (error == ELOOP || error == ENOTDIR)
     return {shown + " is a link or not a folder", "linkOrNotFolder"};
   return {shown + " " + std::strerror(error),
@@ -54,7 +54,7 @@ std::variant<OpenedTrash, Refusal, std::monostate> open_trash(const platform::Tr
   }
   struct stat status {};
   if (::fstat(folder.value().get(), &status) != 0 || status.st_uid != ::getuid()) {
-    return Refusal{helpers::shown_path(trash.folder) + " does not belong to you", "notYours"};
+    return Refusal{helpers::shown_name(trash.folder) + " does not belong to you", "notYours"};
   }
   OpenedTrash opened{std::move(folder.value()), {}};
   for (std::size_t i = 0; i < kTrashParts.size(); ++i) {

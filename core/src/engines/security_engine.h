@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -79,6 +80,8 @@ bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::
 
 namespace zt::tools {
 
+class FileKey;
+
 bridge::ChecksumResultData compute_checksums(const std::string& path);
 
 using EncryptOutcome = std::variant<bridge::EncryptResultData, coded_text::CodedFailure>;
@@ -89,6 +92,13 @@ EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
                             std::string password);
 DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
                             std::string password);
+
+// How a file's key comes from the password and the file's salt: Argon2id (derive_file_key)
+// everywhere but in the fuzz target, which reads files by the thousand with a cheap one.
+using KeyDerivation = std::optional<coded_text::CodedFailure> (*)(
+    std::string_view password, std::span<const unsigned char> salt, FileKey& key);
+DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
+                            std::string password, KeyDerivation derive);
 
 // Nothing when input and output are request paths and the password is not empty; otherwise
 // "invalidPath" (input first, then output) or "emptyPassword", without arguments.

@@ -81,7 +81,7 @@ class Shredder {
 
   void shred(const std::string& path) {
     // A failure line names the file as the interface shows every name.
-    const std::string shown = helpers::shown_path(path);
+    const std::string shown = helpers::shown_name(path);
     if (!path.starts_with('/')) return fail("Cannot shred a relative path: " + shown);
     if (const auto line = refusal(path)) return fail(*line);
     // A path longer than the system takes in one call is reached through its folder.
@@ -173,16 +173,16 @@ class Shredder {
   bool remove(const std::string& path, const helpers::PathAt& at, const struct stat& opened) {
     struct stat current {};
     if (::fstatat(at.folder(), at.name(), &current, AT_SYMLINK_NOFOLLOW) != 0) {
-      fail(helpers::shown_path(path) + ": removal failed: " + os_error_text(errno));
+      fail(helpers::shown_name(path) + ": removal failed: " + os_error_text(errno));
       return false;
     }
     if (!same_file(current, opened)) {
-      fail(helpers::shown_path(path) +
+      fail(helpers::shown_name(path) +
            ": removal failed: the name no longer names the shredded file");
       return false;
     }
     if (::unlinkat(at.folder(), at.name(), 0) != 0) {
-      fail(helpers::shown_path(path) + ": removal failed: " + os_error_text(errno));
+      fail(helpers::shown_name(path) + ": removal failed: " + os_error_text(errno));
       return false;
     }
     return true;
@@ -215,7 +215,7 @@ bridge::ShredResultData shred_paths(const std::vector<std::string>& paths, std::
     bridge::ShredResultData refused;
     for (const auto& path : paths) {
       refused.failedCount += 1;
-      refused.errors.push_back("Not shredded: " + helpers::shown_path(path) + " (" +
+      refused.errors.push_back("Not shredded: " + helpers::shown_name(path) + " (" +
                                std::to_string(passes) + " passes asked; at most " +
                                std::to_string(kMostShredPasses) + " are offered)");
     }

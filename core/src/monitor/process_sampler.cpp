@@ -91,7 +91,7 @@ std::vector<bridge::ProcessInfoData> ProcessSampler::list() {
     }
     bridge::ProcessInfoData info;
     info.pid = reading.pid;
-    info.name = helpers::lossy_utf8(reading.name);
+    info.name = helpers::shown_path(reading.name);
     info.cpuPercent = cpuPercent;
     info.memory = reading.residentBytes;
     info.status = process_status_text(reading.state);

@@ -138,7 +138,7 @@ struct Examined {
   std::string shown_tail(std::string_view cuts = "/") const {
     const std::string_view raw = entry.path();
     const auto cut = raw.find_last_of(cuts);
-    return helpers::shown_path(cut == std::string_view::npos ? raw : raw.substr(cut + 1));
+    return helpers::shown_name(cut == std::string_view::npos ? raw : raw.substr(cut + 1));
   }
 };
 

@@ -135,9 +135,9 @@ Failure draw_random(unsigned char* out, std::size_t size) {
 }
 
 Failure prepare_cipher(std::string& password, std::span<const unsigned char> salt,
-                       GcmCipher& cipher) {
+                       GcmCipher& cipher, KeyDerivation derive = derive_file_key) {
   FileKey key;
-  auto failure = derive_file_key(password, salt, key);
+  auto failure = derive(password, salt, key);
   wipe_text(password);
   if (failure) return failure;
   if (auto error = cipher.init(key)) {
@@ -227,7 +227,8 @@ class Encryption {
 using DecryptResult = std::variant<bridge::DecryptResultData, CodedFailure>;
 
 DecryptResult decrypt_v1(const OpenedInput& opened, const std::string& output,
-                         std::string& password, const operations::ElapsedTimer& timer) {
+                         std::string& password, const operations::ElapsedTimer& timer,
+                         KeyDerivation derive) {
   const int input = opened.fd.get();
   const std::uint64_t size = opened.size;
   if (size > format::kMaxV1FileSize) {
@@ -250,7 +251,7 @@ DecryptResult decrypt_v1(const OpenedInput& opened, const std::string& output,
   if (static_cast<std::size_t>(got) < sealed.size()) return changed_while_read(kContext);
   if (auto failure = expect_end(input, kContext)) return std::move(*failure);
   GcmCipher cipher;
-  if (auto failure = prepare_cipher(password, salt, cipher)) return std::move(*failure);
+  if (auto failure = prepare_cipher(password, salt, cipher, derive)) return std::move(*failure);
   const auto wrongPassword = coded_text::coded_text_new(
       "wrongPassword", {}, "Decryption failed. Incorrect password or corrupted file.");
   if (sealed.size() < format::kTagSize) return wrongPassword;
@@ -335,7 +336,8 @@ class Decryption {
 };
 
 DecryptResult decrypt_v2(const OpenedInput& opened, const std::string& output,
-                         std::string& password, const operations::ElapsedTimer& timer) {
+                         std::string& password, const operations::ElapsedTimer& timer,
+                         KeyDerivation derive) {
   const int input = opened.fd.get();
   const std::uint64_t size = opened.size;
   std::array<unsigned char, format::kSaltSize> salt{};
@@ -359,7 +361,7 @@ DecryptResult decrypt_v2(const OpenedInput& opened, const std::string& output,
   }
   if (size < format::kHeaderSize) return changed_while_read(kSealedReadContext);
   GcmCipher cipher;
-  if (auto failure = prepare_cipher(password, salt, cipher)) return std::move(*failure);
+  if (auto failure = prepare_cipher(password, salt, cipher, derive)) return std::move(*failure);
   auto temporary = create_temporary_output(output, kDecryptedMode);
   if (!temporary) return temporary.error();
   auto total = Decryption(input, size - format::kHeaderSize, chunkSize, cipher, prefix.data())
@@ -399,6 +401,11 @@ EncryptOutcome encrypt_file(const std::string& input, const std::string& output,
 
 DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
                             std::string password) {
+  return decrypt_file(input, output, std::move(password), derive_file_key);
+}
+
+DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
+                            std::string password, KeyDerivation derive) {
   PasswordGuard guard(password);
   const operations::ElapsedTimer timer;
   auto opened = open_input(input, decryption_size_check);
@@ -410,10 +417,10 @@ DecryptOutcome decrypt_file(const std::string& input, const std::string& output,
   }
   const std::string_view read(magic.data(), magic.size());
   if (read == format::kMagicV1) {
-    return decrypt_v1(opened.value(), output, password, timer);
+    return decrypt_v1(opened.value(), output, password, timer, derive);
   }
   if (read == format::kMagicV2) {
-    return decrypt_v2(opened.value(), output, password, timer);
+    return decrypt_v2(opened.value(), output, password, timer, derive);
   }
   return coded_text::coded_text_new(
       "notEncryptedByTarvo", {},

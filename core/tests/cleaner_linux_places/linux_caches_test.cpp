@@ -120,14 +120,14 @@ TEST_F(LinuxUserCaches, TheRootsFollowTheirXdgVariables) {
 TEST_F(LinuxUserCaches, EachCacheIsLabelledByTheEscapedTextOfItsName) {
   struct Case {
     std::string name;   // the folder's bytes
-    std::string shown;  // what its label reads: the one codec's text of those bytes
+    std::string shown;  // what its label reads: those bytes as a name is shown
   };
   const Case cases[] = {
       {"caf\xe9"
        "app",
        "caf\\xe9app"},
       {"back\\slash", "back\\\\slash"},
-      {"new\nline", "new\nline"},
+      {"new\nline", "new\\nline"},  // on one line
       {"caf\xc3\xa9", "caf\xc3\xa9"},
       {"loose\\file.db", "loose\\\\file.db"},
   };

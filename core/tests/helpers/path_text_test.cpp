@@ -111,3 +111,34 @@ TEST(PathEscape, EveryByteSequenceComesBackExactly) {
 }
 
 }  // namespace
+
+// A name as a person reads it in a description: one line, no character that hides or turns
+// the text around, and none of its escapes one that the bridge writes for a byte.
+TEST(ShownName, EscapesWhatHidesOrTurnsTheTextAround) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain.txt", "plain.txt"},
+      {"two\nlines\ttab\r", "two\\nlines\\ttab\\r"},
+      {"esc\x1b[31m\x7f", "esc\\x1b[31m\\x7f"},
+      {"next\xC2\x85line", "next\\u0085line"},  // C1, never "\x85", the byte's escape
+      {"next\x85line", "next\\x85line"},        // the byte
+      {"photo\xE2\x80\xAEgpj.pdf.exe", "photo\\u202egpj.pdf.exe"},
+      {"a\xE2\x81\xA6"
+       "b\xE2\x81\xA9",
+       "a\\u2066b\\u2069"},
+      {"\xE2\x80\x8F\xD8\x9C"
+       "x",
+       "\\u200f\\u061cx"},
+      {"soft\xC2\xAD"
+       "hyphen\xEF\xBB\xBF",
+       "soft\\u00adhyphen\\ufeff"},
+      {"tag\xF3\xA0\x81\x81", "tag\\U000e0041"},
+      {"a\\b\xFF", "a\\\\b\\xff"},
+      // Joiners stay: an emoji sequence and a Persian word read as they are meant to.
+      {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x92\xBB",
+       "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x92\xBB"},
+      {"\xD9\x85\xE2\x80\x8C\xD9\x87", "\xD9\x85\xE2\x80\x8C\xD9\x87"},
+      {"\xD7\xA2\xD7\x95\xD7\xA8\xD7\x9A", "\xD7\xA2\xD7\x95\xD7\xA8\xD7\x9A"},
+      {"", ""},
+  };
+  for (const auto& [name, shown] : cases) EXPECT_EQ(zt::helpers::shown_name(name), shown) << name;
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -51,6 +53,27 @@ TEST(PropertyList, ParsesEntitlementsTextInMemory) {
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result->find("com.apple.security.app-sandbox")->boolean(), true);
   EXPECT_EQ(result->find("com.apple.security.network.client")->boolean(), false);
+}
+
+// A text holding a zero byte, as any file may: read up to it, where the library's copying call
+// stopped the process.
+TEST(PropertyList, ReadsAnXmlTextHoldingAZeroByteUpToIt) {
+  const std::string label("com.e\0xample", 12);
+  const auto result = zt::helpers::parse_property_list(
+      "<plist version=\"1.0\"><dict><key>Label</key><string>" + label + "</string></dict></plist>");
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(result->string_at("Label"), "com.e");
+}
+
+// In the binary form the library would stop the process copying such a key: the list is
+// refused instead.
+TEST(PropertyList, RefusesABinaryListWithAZeroByteInAText) {
+  std::ifstream file(kFixtures + "sample.binary.plist", std::ios::binary);
+  std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const auto key = content.find("Blob");
+  ASSERT_NE(key, std::string::npos);
+  content[key + 2] = '\0';
+  EXPECT_FALSE(zt::helpers::parse_property_list(content).ok());
 }
 
 TEST(PropertyList, FailsOnMissingFilesAndContentThatIsNoPropertyList) {

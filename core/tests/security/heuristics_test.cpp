@@ -335,6 +335,21 @@ TEST_F(HeuristicsTest, AFindingNeverCarriesAnotherFilesName) {
   }
 }
 
+// A name that turns its own text around (U+202E) reads as its characters in the finding: the
+// disguise a description warns about is never the one it shows.
+TEST_F(HeuristicsTest, AFindingShowsADirectionOverrideEscaped) {
+  const std::string override = "\xE2\x80\xAE";
+  dir_.write("photo" + override + "gpj.pdf.app", "x");
+  const auto outcome = scan({dir_.path().string()});
+  ASSERT_EQ(outcome.threats.size(), 1u);
+  const auto& threat = outcome.threats.front();
+  EXPECT_EQ(threat.path, (dir_.path() / ("photo" + override + "gpj.pdf.app")).string());
+  EXPECT_EQ(threat.name.find(override), std::string::npos);
+  EXPECT_EQ(threat.description,
+            "File 'photo\\u202egpj.pdf.app' has a double extension (.pdf.app), a technique used "
+            "to disguise executable files as documents");
+}
+
 TEST_F(HeuristicsTest, SpecialFilesAreNeverRead) {
   const auto fifo = dir_.path() / "queue";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0700), 0);  // no extension: a script candidate by name

@@ -52,6 +52,16 @@ TEST(Lsblk, LaptopDisksVolumesAndKinds) {
   }
 }
 
+// A size no 64-bit integer holds reads as unknown (0), not as the negative figure its
+// conversion made.
+TEST(Lsblk, SizeBeyondAWholeNumberReadsAsNone) {
+  const QVariantList disks = parseLsblkDisks(
+      R"({"blockdevices": [{"name": "sda", "path": "/dev/sda", "type": "disk", "size": 1000,
+          "children": [{"name": "sda1", "path": "/dev/sda1", "type": "part", "size": 1e300}]}]})",
+      fakeUsage);
+  EXPECT_EQ(volumeOf(disks, "/dev/sda1").value("totalSize").toLongLong(), 0);
+}
+
 TEST(Lsblk, VolumeMaps) {
   const QVariantList disks = parseLsblkDisks(test::readFixture("lsblk_laptop.json"), fakeUsage);
   const QVariantMap root = volumeOf(disks, "/dev/mapper/nvme0n1p2_crypt");

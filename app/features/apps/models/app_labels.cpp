@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "l10n/app_localizations.h"
+#include "services/shown_name.h"
 
 namespace zt::app::apps {
 
@@ -41,8 +42,9 @@ std::optional<QString> appPublisher(const InstalledAppData& app) {
 QString initialsOf(const QString& name) {
   static const QRegularExpression separators(QStringLiteral("[\\s_-]+"));
   const QStringList words = name.split(separators, Qt::SkipEmptyParts);
-  if (words.size() < 2) return name.left(2).toUpper();
-  return (words.at(0).left(1) + words.at(1).left(1)).toUpper();
+  if (words.size() < 2) return kit::leadingCharacters(name, 2).toUpper();
+  return (kit::leadingCharacters(words.at(0), 1) + kit::leadingCharacters(words.at(1), 1))
+      .toUpper();
 }
 
 qint64 cappedSize(quint64 bytes) { return saturatedToSigned(bytes); }

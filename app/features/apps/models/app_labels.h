@@ -19,7 +19,9 @@ QString appSourceLabel(quint8 source, const AppLocalizations& l);
 std::optional<QString> appPublisher(const InstalledAppData& app);
 
 // The two letters of an application tile: the first letters of the first two words, or
-// the first two characters of a single word, upper-cased.
+// the first two characters of a single word, upper-cased. Each is a whole character (a
+// grapheme cluster: an emoji, a letter with its accents), never a lone mark or a hidden
+// character.
 QString initialsOf(const QString& name);
 
 // A size as a signed number for sums and display: values past the signed range are held

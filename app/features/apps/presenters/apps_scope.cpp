@@ -6,6 +6,7 @@
 #include "core/providers/app_providers.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "l10n/localization_scope.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::apps {
 
@@ -184,9 +185,10 @@ void AppsScope::launch(const InstalledAppData& app) {
   const QString name = app.name();
   services_.launcher->launch(app.path()).then(this, [feedback, name](bool started) {
     if (started) return;
-    feedback->logWarning(QStringLiteral("Could not start ") + name);
-    feedback->notify(AppsToast::error,
-                     [name](const AppLocalizations& l) { return l.apps_openFailed(name); });
+    feedback->logWarning(QStringLiteral("Could not start ") + shownPlainName(name));
+    feedback->notify(AppsToast::error, [name](const AppLocalizations& l) {
+      return l.apps_openFailed(plainNameInSentence(name));
+    });
   });
 }
 

@@ -6,6 +6,7 @@
 #include "features/apps/models/startup_texts.h"
 #include "features/apps/presenters/apps_scope.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/shown_name.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::apps {
@@ -61,7 +62,7 @@ void AppsScope::toggleStartup(int index) {
   std::shared_ptr<AppsFeedback> feedback = services_.feedback;
   services_.startup->toggleItem(item).then(this, [self, feedback, item](bool switched) {
     if (!self) return;
-    const QString name = item.name();
+    const QString name = plainNameInSentence(item.name());
     if (!switched) {
       feedback->notify(AppsToast::error, [name](const AppLocalizations& l) {
         return l.apps_startupToggleFailed(name);

@@ -13,6 +13,7 @@
 #include "features/apps/models/uninstall_lines.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/shown_name.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::apps {
@@ -28,14 +29,14 @@ AppsChoice choice(int value, QString label, bool selected = false) {
 UninstallSheetView sheetTexts(const UninstallState& s, const AppsViewContext& c) {
   UninstallSheetView v;
   v.checkAgainLabel = c.l.audit_checkAgain();
-  v.runningText = c.l.apps_runningWarning(s.appName);
+  v.runningText = c.l.apps_runningWarning(plainNameInSentence(s.appName));
   v.backLabel = c.l.common_back();
-  v.title = c.l.apps_uninstallSheet_title(s.appName);
+  v.title = c.l.apps_uninstallSheet_title(plainNameInSentence(s.appName));
   v.bundleId = s.bundleId;
   v.trashLabel = c.l.common_moveToTrash(c.platform);
   v.cancelLabel = c.l.common_cancel();
   v.uninstallLabel = c.l.apps_uninstall();
-  v.uninstallingTitle = c.l.apps_uninstallSheet_uninstallingApp(s.appName);
+  v.uninstallingTitle = c.l.apps_uninstallSheet_uninstallingApp(plainNameInSentence(s.appName));
   v.removingText = c.l.apps_uninstallSheet_removing();
   v.doneLabel = c.l.common_done();
   return v;
@@ -79,11 +80,11 @@ void completedTexts(UninstallSheetView& v, const UninstallState& s, const AppsVi
   if (removed) {
     v.completeTitle =
         failures > 0 ? c.l.apps_uninstallSheet_completeWarnings() : c.l.apps_uninstallComplete();
-    v.completeLine = c.l.apps_uninstallSheet_removed(s.appName);
+    v.completeLine = c.l.apps_uninstallSheet_removed(plainNameInSentence(s.appName));
     v.freedText = c.l.apps_uninstallSheet_freed(formatBytes(cappedSize(s.result->freedBytes())));
   } else {
     v.completeTitle = c.l.apps_uninstallSheet_notRemovedTitle();
-    v.completeLine = c.l.apps_uninstallSheet_stillInstalled(s.appName);
+    v.completeLine = c.l.apps_uninstallSheet_stillInstalled(plainNameInSentence(s.appName));
     v.explanation = c.l.apps_uninstallSheet_keptExplanation();
   }
   if (failures > 0) {
@@ -180,7 +181,7 @@ InstalledListView installedListView(const InstalledAppsState& installed,
   v.errorTitle = c.l.apps_loadFailed();
   v.errorText = installed.errorMessage.value_or(QString());
   v.retryLabel = c.l.common_retry();
-  v.leftoversText = c.l.apps_scanningLeftoversFor(uninstall.appName);
+  v.leftoversText = c.l.apps_scanningLeftoversFor(plainNameInSentence(uninstall.appName));
   v.searchHint = c.l.apps_searchApps();
   v.searchQuery = installed.searchQuery;
   v.sortOptions = {choice(0, c.l.apps_sortName()), choice(1, c.l.apps_sortSize())};
@@ -217,7 +218,7 @@ UninstallSheetView uninstallSheetView(const UninstallState& s, std::optional<boo
     v.mode = QStringLiteral("failed");
     v.warning = true;
     v.completeTitle = c.l.apps_uninstallSheet_notRemovedTitle();
-    v.completeLine = c.l.apps_uninstallSheet_stillInstalled(s.appName);
+    v.completeLine = c.l.apps_uninstallSheet_stillInstalled(plainNameInSentence(s.appName));
     v.errorTitle = c.l.common_error();
     v.errorText = s.errorMessage.value_or(QString());
     return v;
@@ -245,7 +246,7 @@ UninstallSheetView uninstallSheetView(const UninstallState& s, std::optional<boo
   if (s.dataKeptForOtherInstall) {
     v.emptyIcon = kit::ZmGlyph::Layers2;
     v.emptyTitle = c.l.apps_uninstallSheet_dataKeptTitle();
-    v.emptyBody = c.l.apps_uninstallSheet_dataKeptBody(s.appName);
+    v.emptyBody = c.l.apps_uninstallSheet_dataKeptBody(plainNameInSentence(s.appName));
   } else {
     v.emptyIcon = kit::ZmGlyph::CheckCircle2;
     v.emptyTitle = c.l.apps_uninstallSheet_noLeftovers();
@@ -296,7 +297,7 @@ AppsListTabView startupTabView(const StartupState& state, const std::optional<QS
       }
       AppsListRow row;
       row.index = i;
-      row.title = item.name();
+      row.title = shownPlainName(item.name());
       row.subtitle = localizedStartupDescription(item.description(), c.l);
       row.badge = startupKindLabel(item.kind(), c.platform, c.l);
       row.trailing = startupImpactLabel(item.impact(), c.l);
@@ -423,7 +424,8 @@ AppsListTabView extensionsTabView(const BrowserExtensionsState& state,
     for (const BrowserExtension& extension : group.extensions) {
       AppsListRow row;
       row.index = heldInt(state.extensions.indexOf(extension));
-      row.title = extension.name + QStringLiteral(" v") + extension.version;
+      row.title =
+          shownPlainName(extension.name) + QStringLiteral(" v") + shownPlainName(extension.version);
       row.subtitle = extension.description.value_or(QString());
       QStringList detail;
       if (!extension.permissions.isEmpty()) {
@@ -461,7 +463,7 @@ qint64 installedSize(const PackageContentsState& s) {
 
 PackageDialogView packageDialogView(const PackageContentsState& s, const AppsViewContext& c) {
   PackageDialogView v;
-  v.title = s.name;
+  v.title = shownPlainName(s.name);
   v.closeLabel = c.l.common_close();
   QString external = c.l.apps_pkgExternalData();
   if (s.leftoversLoading) {
@@ -493,7 +495,7 @@ PackageDialogView packageDialogView(const PackageContentsState& s, const AppsVie
     v.mode = QStringLiteral("list");
   }
   for (const FileEntry& entry : s.entries.value_or(QList<FileEntry>{})) {
-    v.rows.append({entry.name, entry.path, entry.isDirectory,
+    v.rows.append({shownPlainName(entry.name), entry.path, entry.isDirectory,
                    entry.isDirectory ? QString() : formatBytes(entry.size),
                    fileKindGlyph(entry.name, entry.isDirectory)});
   }

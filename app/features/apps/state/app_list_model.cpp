@@ -9,6 +9,7 @@
 #include "features/apps/models/leftover_selection.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::apps {
 
@@ -71,7 +72,7 @@ QVariant AppListModel::data(const QModelIndex& index, int role) const {
     case BundleIdRole:
       return row->app.bundleId();
     case NameRole:
-      return row->app.name();
+      return shownPlainName(row->app.name());
     case DetailRole:
       return row->detail;
     case SourceRole:

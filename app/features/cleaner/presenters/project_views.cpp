@@ -5,6 +5,7 @@
 #include "features/cleaner/models/project_kind.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::cleaner {
 namespace {
@@ -35,7 +36,8 @@ void describeHeader(ProjectsTabView& view, const ProjectsState& state,
   view.scanEnabled = state.isScanning ? !state.stopping : !state.isCleaning;
   view.foldersCaption = l10n.cleaner_projectsFolders();
   for (const QString& root : state.roots) {
-    view.folders << ProjectFolderChip{root, l10n.cleaner_projectsRemoveFolder(fileName(root))};
+    view.folders << ProjectFolderChip{
+        root, l10n.cleaner_projectsRemoveFolder(nameInSentence(fileName(root)))};
   }
   view.addFolderLabel = l10n.cleaner_projectsAddFolder();
 }

@@ -3,7 +3,7 @@ import ZmKit
 import App
 
 // A group of files: its tri-state tick, risk mark, label with count, total and chevron.
-// A tap outside the tick opens or closes the group.
+// A tap outside the tick opens or closes the group; a cut label shows whole in a tooltip.
 Item {
     id: root
     objectName: "cleaner.junk.groupHeader"
@@ -60,12 +60,16 @@ Item {
             glyphState: root.glyphState
         }
         ZmLabel {
+            id: title
+            objectName: "cleaner.junk.groupHeader.label"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width - 20 - 9 - badge.width - 70 - 16 - 5 * parent.spacing)
             text: root.label
             textStyle: Zm.theme.bodySmall
             font.weight: Font.DemiBold
             elide: Text.ElideRight
+            // A label cut at its end tells the whole here (and in the header's name).
+            ZmToolTip { visible: area.containsMouse && title.truncated; delay: 300; text: root.label }
         }
         AppBadge {
             id: badge

@@ -42,7 +42,7 @@ AppCard {
                 TarvoSpinner {
                     visible: root.card.running
                     anchors.centerIn: parent
-                    accessibleName: root.card.statusText
+                    accessibleName: ZmText.spoken(root.card.statusText)
                 }
             }
             ZmLabel {

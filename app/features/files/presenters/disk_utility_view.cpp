@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/readings.h"
+#include "shared/utils/shown_name.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::files {
@@ -12,7 +13,7 @@ namespace zt::app::files {
 namespace {
 
 QString volumeName(const Volume& volume) {
-  return volume.name && !volume.name->isEmpty() ? *volume.name : volume.deviceNode;
+  return shownPlainName(volume.name && !volume.name->isEmpty() ? *volume.name : volume.deviceNode);
 }
 
 int systemRoleCount(const QList<PhysicalDisk>& disks) {
@@ -45,7 +46,7 @@ QList<VolumeTreeRow> treeRows(const DiskUtilityState& state, bool showSystem,
     VolumeTreeRow heading;
     heading.isDisk = true;
     heading.icon = disk.isInternal ? kit::ZmGlyph::HardDrive : kit::ZmGlyph::Plug;
-    heading.title = disk.name.isEmpty() ? disk.deviceNode : disk.name;
+    heading.title = shownPlainName(disk.name.isEmpty() ? disk.deviceNode : disk.name);
     heading.detail = diskSizeLine(l, disk);
     heading.deviceNode = disk.deviceNode;
     rows.append(heading);
@@ -93,13 +94,14 @@ void addBenchmark(DiskUtilityView& view, BenchmarkState bench, const std::option
 }
 
 void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizations& l) {
-  view.volumeTitle = volume.name.value_or(volume.deviceNode);
+  view.volumeTitle = shownPlainName(volume.name.value_or(volume.deviceNode));
   view.details.append(
       {l.files_volFormat(), volume.otherFormat.value_or(volumeFormatName(l, volume.format))});
   if (volume.isEncrypted) view.details.append({l.files_volEncryption(), l.files_volEncrypted()});
-  view.details.append({l.files_volMountPoint(),
-                       volume.swapActive ? l.files_volInSwapUse()
-                                         : volume.mountPoint.value_or(l.files_volNotMounted())});
+  view.details.append({l.files_volMountPoint(), volume.swapActive ? l.files_volInSwapUse()
+                                                : volume.mountPoint
+                                                    ? shownPlainName(*volume.mountPoint)
+                                                    : l.files_volNotMounted()});
   view.details.append({l.files_volDevice(), volume.deviceNode});
   if (volume.role) view.details.append({l.files_volRole(), volumeRoleText(l, *volume.role)});
   if (volume.uuid && !volume.uuid->isEmpty())
@@ -120,8 +122,8 @@ void addDetails(DiskUtilityView& view, const Volume& volume, const AppLocalizati
   view.showBenchmark = volume.offersSpeedTest();
   view.showWipe = volume.isMounted;
   view.wipeAvailable = volume.canWipeFreeSpace;
-  view.wipeDialogText = l.files_wipeDialogContent(volume.name.value_or(volume.deviceNode),
-                                                  formatBytes(volume.freeSize));
+  view.wipeDialogText = l.files_wipeDialogContent(
+      plainNameInSentence(volume.name.value_or(volume.deviceNode)), formatBytes(volume.freeSize));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "l10n/localization_scope.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/path_text.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::files {
 namespace {
@@ -188,7 +189,7 @@ void FilesScope::prepareCellMenu(const QString& path) {
   const AppLocalizations& l = tr();
   cellMenu_ =
       diskMapCellMenu(*menuNode_, diskMap_->trashRefusal(*menuNode_), l, services_.platform);
-  const QString item = oneLine(menuNode_->name()) + QStringLiteral(" (") +
+  const QString item = nameInSentence(menuNode_->name()) + QStringLiteral(" (") +
                        formatBytes(saturatedToSigned(menuNode_->size())) + QLatin1Char(')');
   trashQuestion_ = l.files_moveToTrashConfirm(item, services_.platform);
   const KeptByOtherNames kept = keptByOtherNames(diskMap_->state().linkedFiles, *menuNode_);
@@ -223,7 +224,7 @@ void FilesScope::trashCell() {
         if (!*alive || !diskMap_) return;
         hoverCell(QString());
         if (!reason) return;
-        const QString name = oneLine(node.name());
+        const QString name = nameInSentence(node.name());
         const QString text = *reason;
         feedback->showError([name, platform, text](const AppLocalizations& l) {
           return l.files_moveToTrashFailed(name, platform, text);
@@ -352,7 +353,7 @@ void FilesScope::copyPath(const QString& path) { services_.feedback->copy(path);
 
 void FilesScope::prepareLargeFileDelete(const QString& path) {
   largeFilePath_ = path;
-  largeFileName_ = oneLine(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+  largeFileName_ = nameInSentence(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
   largeFileQuestion_ = tr().files_moveToTrashConfirm(largeFileName_, services_.platform);
   largeFileNote_.clear();
   for (const LargeFileData& file : services_.largeFiles->state().files()) {

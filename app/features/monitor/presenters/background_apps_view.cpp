@@ -3,6 +3,7 @@
 #include "features/monitor/presenters/monitor_texts.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::monitor {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 BackgroundAppCardView card(const BackgroundApp& app, const AppLocalizations& l10n) {
   BackgroundAppCardView view;
   view.pid = app.pid;
-  view.name = app.name;
+  view.name = shownPlainName(app.name);
   view.figures = formatBytes(app.memoryBytes) + QStringLiteral(" RAM  \u00B7  ") +
                  decimals(app.cpuPercent, 1) + QStringLiteral("% CPU");
   view.highMemory = hasHighMemory(app);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::monitor {
 namespace {
@@ -24,7 +25,7 @@ QString selectedName(const ProcessListState& state, const QList<ProcessEntry>& s
   const auto found = std::find_if(shown.begin(), shown.end(), [&](const ProcessEntry& entry) {
     return entry.pid == *state.selectedPid;
   });
-  return found == shown.end() ? QString() : found->name;
+  return found == shown.end() ? QString() : nameInSentence(found->name);
 }
 
 }  // namespace

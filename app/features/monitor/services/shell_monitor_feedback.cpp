@@ -7,6 +7,7 @@
 #include "l10n/localization_scope.h"
 #include "notifications/zm_clipboard.h"
 #include "shared/utils/platform_utils.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::monitor {
 
@@ -20,7 +21,9 @@ void ShellMonitorFeedback::metricsExported(const QString& path) {
       [] { return LocalizationScope::shared().tr()->files_revealInFileManager(platformName()); },
       [path] { platform_utils::revealInFileManager(path); }};
   notifications_.successOf(
-      [path](const AppLocalizations& l10n) { return l10n.monitor_metricsExported(path); },
+      [path](const AppLocalizations& l10n) {
+        return l10n.monitor_metricsExported(plainNameInSentence(path));
+      },
       {reveal});
 }
 
@@ -35,8 +38,9 @@ void ShellMonitorFeedback::addActivity(const records::ActivityEntry& entry) {
 
 void ShellMonitorFeedback::activationFailed(const QString& name, const QString& missingTool) {
   notifications_.errorOf([name, missingTool](const AppLocalizations& l10n) {
-    return missingTool.isEmpty() ? l10n.monitor_activateFailed(name)
-                                 : l10n.monitor_activateNeedsTool(name, missingTool);
+    const QString shown = plainNameInSentence(name);
+    return missingTool.isEmpty() ? l10n.monitor_activateFailed(shown)
+                                 : l10n.monitor_activateNeedsTool(shown, missingTool);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "features/monitor/presenters/monitor_texts.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::monitor {
 
@@ -12,7 +13,7 @@ ProcessRow processRow(const ProcessEntry& entry, std::optional<qint64> selectedP
                       const AppLocalizations& l10n) {
   ProcessRow row;
   row.key = entry.pid;
-  row.name = entry.name;
+  row.name = shownName(entry.name);
   row.pid = QString::number(entry.pid);
   // A share not measured yet shows no figure, never 0.0 %.
   row.cpuFraction = std::clamp(entry.cpuPercent.value_or(0) / 100.0, 0.0, 1.0);

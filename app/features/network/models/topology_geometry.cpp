@@ -39,4 +39,26 @@ TopologyGeometry topologyGeometry(QSizeF area, int peripheralCount) {
   return geometry;
 }
 
+TopologyLabel topologyLabel(const QFontMetricsF& metrics, const QString& text, QPointF anchor,
+                            double mapWidth, bool toLeft, bool centred) {
+  const double room = centred  ? 2 * std::min(anchor.x(), mapWidth - anchor.x())
+                      : toLeft ? anchor.x() - kTopologyLabelGap
+                               : mapWidth - anchor.x() - kTopologyLabelGap;
+  const double widest = std::max(0.0, std::min(kTopologyLabelWidth, std::floor(room)));
+  TopologyLabel label;
+  label.shown = metrics.elidedText(text, Qt::ElideRight, widest);
+  const double width = metrics.horizontalAdvance(label.shown);
+  const double height = metrics.height();
+  QPointF topLeft;
+  if (centred) {
+    topLeft = QPointF(anchor.x() - width / 2, anchor.y());
+  } else {
+    const double x =
+        toLeft ? anchor.x() - kTopologyLabelGap - width : anchor.x() + kTopologyLabelGap;
+    topLeft = QPointF(x, anchor.y() - height / 2);
+  }
+  label.rect = QRectF(topLeft, QSizeF(width, height));
+  return label;
+}
+
 }  // namespace zt::app::network

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
+#include <QString>
 #include <optional>
 
 #include "bridge/records.h"
@@ -30,5 +33,18 @@ struct TopologyGeometry {
   int ringDots = 0;
 };
 TopologyGeometry topologyGeometry(QSizeF area, int peripheralCount);
+
+// A label of the map: a device's name beside its node (right of it, or ending left of it,
+// centred on its height) or centred below a point, cut only at its end with "…" where it
+// would be wider than `widest` or reach past either edge of a map `mapWidth` wide, so a cut
+// label never reads as another address.
+struct TopologyLabel {
+  QString shown;
+  QRectF rect;
+};
+inline constexpr double kTopologyLabelGap = 12;
+inline constexpr double kTopologyLabelWidth = 160;
+TopologyLabel topologyLabel(const QFontMetricsF& metrics, const QString& text, QPointF anchor,
+                            double mapWidth, bool toLeft, bool centred);
 
 }  // namespace zt::app::network

@@ -2,6 +2,7 @@
 
 #include "features/network/models/topology_geometry.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/shown_name.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::network {
@@ -50,19 +51,19 @@ DeviceCardView deviceCardView(const NetworkDeviceData& device, bool showManufact
                               const AppLocalizations& l10n) {
   DeviceCardView card;
   card.glyph = deviceTypeGlyph(device.kind());
-  card.name = device.hostName().value_or(device.ip());
+  card.name = shownPlainName(device.hostName().value_or(device.ip()));
   card.online = device.online();
   card.status = device.online() ? l10n.network_deviceOnline() : l10n.network_deviceOffline();
   card.ip = device.ip();
   card.mac = device.mac().value_or(QString());
-  card.hostname = device.hostName().value_or(QString());
-  if (showManufacturer) card.vendor = device.vendor().value_or(QString());
+  card.hostname = shownPlainName(device.hostName().value_or(QString()));
+  if (showManufacturer) card.vendor = shownPlainName(device.vendor().value_or(QString()));
   card.kind = deviceTypeLabel(l10n, device.kind());
   card.spoken = card.name + QStringLiteral(", ") + card.status;
   card.copyActions = {{card.ip, l10n.network_copyIpAddress()}};
   if (!card.mac.isEmpty()) card.copyActions.append({card.mac, l10n.network_copyMacAddress()});
   if (!card.hostname.isEmpty())
-    card.copyActions.append({card.hostname, l10n.network_copyHostname()});
+    card.copyActions.append({*device.hostName(), l10n.network_copyHostname()});
   return card;
 }
 

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/install_command.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::network {
 namespace {
@@ -21,7 +22,7 @@ HopRow hopRow(const TracerouteHopData& hop) {
   row.number = QString::number(hop.hop());
   row.answered = hop.address().has_value();
   if (row.answered) {
-    row.host = hop.hostName().value_or(QString());
+    row.host = shownPlainName(hop.hostName().value_or(QString()));
     row.address = *hop.address();
   } else {
     row.address = QStringLiteral("* * *");

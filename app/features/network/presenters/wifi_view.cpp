@@ -5,6 +5,7 @@
 #include "features/network/models/wifi_helpers.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/install_command.h"
+#include "shared/utils/shown_name.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::network {
@@ -30,7 +31,8 @@ QString dbm(int value) { return QString::number(value) + QStringLiteral(" dBm");
 
 NearbyNetworkRow networkRow(const WifiNetworkData& network, const AppLocalizations& l10n) {
   NearbyNetworkRow row;
-  row.name = network.ssid().isEmpty() ? l10n.network_hiddenNetwork() : network.ssid();
+  row.name =
+      network.ssid().isEmpty() ? l10n.network_hiddenNetwork() : shownPlainName(network.ssid());
   row.current = network.isCurrent();
   row.bars = signalBars(signalClass(network.rssiDbm()));
   row.band = bandShortLabel(network.band());
@@ -48,7 +50,7 @@ NearbyNetworkRow networkRow(const WifiNetworkData& network, const AppLocalizatio
 
 void fillConnection(WifiView& view, const WifiInfoData& info, const AppLocalizations& l10n) {
   const bool reported = info.rssiDbm() != 0;
-  view.ssid = info.ssid();
+  view.ssid = shownPlainName(info.ssid());
   view.signal = reported ? dbm(info.rssiDbm()) : l10n.common_unknown();
   view.percent = reported ? rssiToPercent(info.rssiDbm()) : 0;
   view.quality =

@@ -2,6 +2,7 @@
 
 #include "features/network/models/connection_rows.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::network {
 
@@ -9,7 +10,7 @@ ConnectionRow connectionRow(const ActiveConnectionData& connection, const GeoIpS
                             const AppLocalizations& l10n) {
   ConnectionRow row;
   row.owned = !connection.process().isEmpty();
-  row.process = row.owned ? connection.process() : l10n.network_notOwnedByYou();
+  row.process = row.owned ? shownName(connection.process()) : l10n.network_notOwnedByYou();
   row.pid = QStringLiteral("PID: ") +
             (connection.pid() >= 1 ? QString::number(connection.pid()) : QStringLiteral("-"));
   row.protocol = connection.protocol();

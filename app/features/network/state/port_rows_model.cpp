@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::network {
 namespace {
@@ -84,7 +85,7 @@ PortRow portRow(const PortResultData& result, const AppLocalizations& l10n) {
   row.address = result.addresses().isEmpty() ? QStringLiteral("-") : addressesText(result);
   row.service = result.service().value_or(QStringLiteral("-"));
   row.process = result.process()
-                    ? *result.process() + QStringLiteral(" (PID: ") +
+                    ? shownName(*result.process()) + QStringLiteral(" (PID: ") +
                           (result.pid() ? QString::number(*result.pid()) : QStringLiteral("-")) +
                           QLatin1Char(')')
                     : QStringLiteral("-");

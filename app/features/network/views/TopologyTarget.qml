@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // The invisible 28-point hit target of one device on the map: a button named by the
-// device and its status, selected with its device; a focus ring while it has the focus.
+// device and its status, selected with its device, its whole name in a tooltip; a focus
+// ring while it has the focus.
 Item {
     id: root
     objectName: "network.topology.target"
@@ -28,11 +29,14 @@ Item {
     }
 
     MouseArea {
+        id: pointer
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onContainsMouseChanged: root.hover(containsMouse)
         onClicked: root.activated()
     }
+    // The map cuts a long label at its end; the whole name shows here.
+    ZmToolTip { visible: pointer.containsMouse || root.activeFocus; text: root.device.name }
     TarvoFocusRing { visible: root.activeFocus; target: root; cornerRadius: 14 }
 }

@@ -8,13 +8,6 @@
 #include "features/network/models/topology_geometry.h"
 
 namespace zt::app::network {
-namespace {
-
-constexpr double kLabelGap = 12;
-constexpr double kLabelWidth = 160;
-
-}  // namespace
-
 NetworkTopologyItem::NetworkTopologyItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
   connect(this, &NetworkTopologyItem::changed, this, [this] {
@@ -114,29 +107,19 @@ void NetworkTopologyItem::drawRouter(QPainter* painter, QPointF center) const {
   drawText(painter, m_gateway.name, center + QPointF(0, 19), false, true, true, m_foreground, 11);
 }
 
-// One line of monospaced text, cut with "…" at 160 pixels: beside a node (right of it, or
-// ending left of it) centred on its height, or centred below a point.
+// One line of monospaced text beside a node or below a point, cut at its end where it has no
+// room (topologyLabel).
 void NetworkTopologyItem::drawText(QPainter* painter, const QString& text, QPointF anchor,
                                    bool toLeft, bool centred, bool bold, const QColor& colour,
                                    int size) const {
   QFont font(m_font);
   font.setPixelSize(size);
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
-  const QFontMetricsF metrics(font);
-  const QString shown = metrics.elidedText(text, Qt::ElideRight, kLabelWidth);
-  const double width = metrics.horizontalAdvance(shown);
-  const double height = metrics.height();
-  QPointF topLeft;
-  if (centred) {
-    topLeft = QPointF(anchor.x() - width / 2, anchor.y());
-  } else {
-    const double x = toLeft ? anchor.x() - kLabelGap - width : anchor.x() + kLabelGap;
-    topLeft = QPointF(x, anchor.y() - height / 2);
-  }
+  const TopologyLabel label =
+      topologyLabel(QFontMetricsF(font), text, anchor, width(), toLeft, centred);
   painter->setFont(font);
   painter->setPen(colour);
-  painter->drawText(QRectF(topLeft, QSizeF(width + 1, height)), Qt::AlignLeft | Qt::AlignTop,
-                    shown);
+  painter->drawText(label.rect.adjusted(0, 0, 1, 0), Qt::AlignLeft | Qt::AlignTop, label.shown);
 }
 
 }  // namespace zt::app::network

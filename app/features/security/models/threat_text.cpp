@@ -5,6 +5,7 @@
 
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::security {
 
@@ -129,14 +130,18 @@ QString threatNameText(const AppLocalizations& l, const QString& coreName) {
 }
 
 QString threatDescriptionText(const AppLocalizations& l, const ThreatData& threat) {
-  // A file name filled in may hold a line break or another control character: it is escaped
-  // as the path line under it is, so the text stays one and no two names read alike.
+  // A file name filled in may hold a line break, a direction override or another hidden
+  // character: it is escaped as the path line under it is, so the text stays one and no two
+  // names read alike, and isolated, so the sentence keeps its own order.
   const QString core = oneLine(threat.description());
   const std::optional<ThreatKind> kind = threatKindOf(threat.name());
   if (!kind) return core;
   std::optional<QStringList> values = threatValuesIn(*kind, threat.description());
   if (!values) return core;
-  for (QString& value : *values) value = oneLine(value);
+  // The first value is the file's name; the others are parts of it (its extensions).
+  for (qsizetype i = 0; i < values->size(); ++i) {
+    (*values)[i] = i == 0 ? nameInSentence((*values)[i]) : shownName((*values)[i]);
+  }
   return threatKindDescription(l, *kind, *values);
 }
 

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
 #include "shared/utils/local_dates.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::security {
 
@@ -20,7 +21,7 @@ QString quarantineFromText(const QString& path, const std::optional<QString>& ho
 }
 
 QString confirmDeleteText(const QString& name, const AppLocalizations& l) {
-  return l.quarantine_confirmDelete(name);
+  return l.quarantine_confirmDelete(nameInSentence(name));
 }
 
 QString confirmDeleteAllText(int count, const AppLocalizations& l) {

@@ -9,6 +9,9 @@ namespace {
 
 // The server refuses deeper nesting; a loop of includes ends here too.
 constexpr int kMaxIncludeDepth = 16;
+// Files read for one configuration at most: a file that includes its own folder reads every
+// file there again at each level, exponentially many times before the depth ends it.
+constexpr int kMaxFilesRead = 1024;
 
 QStringList includedPaths(const SystemFiles& files, const QString& pattern) {
   const QString path =
@@ -42,7 +45,8 @@ std::optional<bool> matchLineAppliesToAll(const QString& line) {
 // The lines of one file that apply to every connection, its includes read in place. A Match
 // block in an included file ends with that file.
 std::optional<QList<SshdConfigLine>> globalLines(const SystemFiles& files, const QString& path,
-                                                 int depth) {
+                                                 int depth, int& filesRead) {
+  if (++filesRead > kMaxFilesRead) return std::nullopt;
   const std::optional<QString> text = files.read(path);
   if (!text) return std::nullopt;
   static const QRegularExpression include(QStringLiteral("^\\s*Include(?:\\s*=\\s*|\\s+)(.+)$"),
@@ -66,7 +70,8 @@ std::optional<QList<SshdConfigLine>> globalLines(const SystemFiles& files, const
     for (const QString& pattern :
          found.captured(1).trimmed().split(QRegularExpression(QStringLiteral("\\s+")))) {
       for (const QString& included : includedPaths(files, pattern)) {
-        const std::optional<QList<SshdConfigLine>> part = globalLines(files, included, depth + 1);
+        const std::optional<QList<SshdConfigLine>> part =
+            globalLines(files, included, depth + 1, filesRead);
         if (!part) return std::nullopt;
         lines.append(*part);
       }
@@ -79,7 +84,8 @@ std::optional<QList<SshdConfigLine>> globalLines(const SystemFiles& files, const
 
 std::optional<QList<SshdConfigLine>> sshdConfigLines(const SystemFiles& files,
                                                      const QString& path) {
-  return globalLines(files, path, 0);
+  int filesRead = 0;
+  return globalLines(files, path, 0, filesRead);
 }
 
 std::optional<QString> sshdConfigText(const SystemFiles& files, const QString& path) {

@@ -14,7 +14,8 @@ namespace zt::app::security {
 // nothing adds nothing), without the Match blocks, which apply to some connections only (a
 // block ends at the next Match line or the end of its file; "Match all" ends it too). Lines
 // end without their carriage returns. Absent when the main file or an included file exists but
-// cannot be read.
+// cannot be read, and when includes would read more than a thousand files (a file including
+// its own folder).
 std::optional<QString> sshdConfigText(const SystemFiles& files, const QString& path);
 
 // One of those lines with the file it stands in and its number there (from 1).

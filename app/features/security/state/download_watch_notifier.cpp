@@ -7,6 +7,7 @@
 #include "shared/utils/formatters.h"
 #include "shared/utils/loop_task.h"
 #include "shared/utils/path_text.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::security {
 
@@ -32,7 +33,7 @@ LoopTask<void> scanDownload(QPointer<QObject> owner, DownloadWatchServices servi
   Log::warning(QStringLiteral("Download flagged: ") + path + QStringLiteral(" (") +
                    names.join(QStringLiteral(", ")) + QLatin1Char(')'),
                kTag);
-  services.notifyFlagged(oneLine(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)),
+  services.notifyFlagged(nameInSentence(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)),
                          [show = services.show, path, result] { show(path, result); });
 }
 

@@ -86,6 +86,13 @@ const Provider<FolderEventSource> downloadEventsProvider{
     QStringLiteral("downloadEvents"),
     [](ProviderScope&) { return std::make_shared<FolderEventSource>(&InotifyFolderEvents::open); }};
 
+void notifyFlaggedDownload(const QString& name, std::function<void()> show) {
+  NotificationService::instance().warningOf(
+      [name](const AppLocalizations& l) { return l.security_downloadFlagged(name); },
+      {kit::ActionEntry{[] { return LocalizationScope::shared().tr()->common_show(); },
+                        std::move(show)}});
+}
+
 const Provider<DownloadWatchServices> downloadWatchServicesProvider{
     QStringLiteral("downloadWatchServices"), [](ProviderScope& scope) {
       SecurityCore& core = scope.read(securityCoreProvider);
@@ -95,12 +102,7 @@ const Provider<DownloadWatchServices> downloadWatchServicesProvider{
       services->downloadsFolder = &userDownloadsFolder;
       services->events = scope.read(downloadEventsProvider);
       services->scan = [&core](const QString& path) { return core.scanMalware({path}, 0); };
-      services->notifyFlagged = [](const QString& name, std::function<void()> show) {
-        NotificationService::instance().warningOf(
-            [name](const AppLocalizations& l) { return l.security_downloadFlagged(name); },
-            {kit::ActionEntry{[] { return LocalizationScope::shared().tr()->common_show(); },
-                              std::move(show)}});
-      };
+      services->notifyFlagged = notifyFlaggedDownload;
       services->show = [&malware, &tabs](const QString& path, const MalwareScanResultData& result) {
         malware.showFinding(path, result);
         tabs.request();

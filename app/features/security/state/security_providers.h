@@ -22,6 +22,8 @@ extern const Provider<IntegrityNotifier> integrityProvider;
 // The seams of the download watch, each replaceable in the scope.
 extern const Provider<FolderEventSource> downloadEventsProvider;
 extern const Provider<DownloadWatchServices> downloadWatchServicesProvider;
+// The warning toast for a flagged download (`name` as the watch shows it) with its "Show".
+void notifyFlaggedDownload(const QString& name, std::function<void()> show);
 extern const Provider<DownloadWatchNotifier> downloadWatchProvider;
 
 // The quarantine folder: the data folder's, else the one under the platform's

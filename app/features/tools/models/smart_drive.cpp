@@ -317,8 +317,7 @@ QList<SmartDriveInfo> parseLsblkDrives(const QString& json) {
     drive.firmware = lsblkText(entry, "rev");
     drive.interfaceName = lsblkInterface(lsblkText(entry, "tran"), name);
     const QJsonValue size = entry.value(QLatin1String("size"));
-    drive.capacityBytes =
-        size.isString() ? size.toString().toLongLong() : static_cast<qint64>(size.toDouble());
+    drive.capacityBytes = size.isString() ? size.toString().toLongLong() : size.toInteger();
     drive.devicePath = QStringLiteral("/dev/") + name;
     // lsblk judges nothing: only smartctl's report can say how the drive is.
     drive.health = SmartHealth::unknown;

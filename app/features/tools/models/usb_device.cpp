@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/path_text.h"
 
 namespace zt::app::tools {
 namespace {
@@ -52,7 +53,7 @@ std::optional<qint64> digitsOf(const QString& text) {
 std::optional<qint64> busPower(const QJsonObject& entry) {
   QJsonValue value = entry.value(QLatin1String("bus_power_used"));
   if (value.isUndefined() || value.isNull()) value = entry.value(QLatin1String("bus_power"));
-  if (value.isDouble()) return static_cast<qint64>(value.toDouble());
+  if (value.isDouble()) return value.toInteger();
   if (value.isString()) return digitsOf(value.toString());
   return std::nullopt;
 }
@@ -84,11 +85,13 @@ UsbDevice parseThunderboltDevice(const QJsonObject& entry) {
   return device;
 }
 
-// sysfs: one attribute file of a device folder, trimmed; none when missing or empty.
+// sysfs: one attribute file of a device folder, trimmed; none when missing or empty. A device
+// writes its own product and maker names, so a byte that is not UTF-8 is kept as its escape
+// (a path text), never turned into a replacement character.
 std::optional<QString> attribute(const QString& folder, const char* name) {
   QFile file(folder + QLatin1Char('/') + QLatin1String(name));
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QString value = QString::fromUtf8(file.readAll()).trimmed();
+  const QString value = pathText(file.readAll().trimmed());
   if (value.isEmpty()) return std::nullopt;
   return value;
 }

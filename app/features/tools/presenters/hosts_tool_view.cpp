@@ -1,6 +1,7 @@
 #include "features/tools/presenters/hosts_tool_view.h"
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::tools {
 namespace {
@@ -12,16 +13,16 @@ HostsRowView rowOf(const HostsEntry& entry, int index) {
     row.kind = QStringLiteral("blank");
   } else if (entry.isAddressLine()) {
     row.kind = QStringLiteral("entry");
-    row.ip = entry.ip;
-    row.hostname = entry.hostname;
+    row.ip = shownPlainName(entry.ip);
+    row.hostname = shownPlainName(entry.hostname);
     if (entry.comment && !entry.comment->isEmpty())
-      row.comment = QStringLiteral("# ") + *entry.comment;
+      row.comment = QStringLiteral("# ") + shownPlainName(*entry.comment);
     row.enabled = entry.enabled;
     row.system = entry.isSystemEntry();
   } else {
     // Comments and lines of any other form show their text; they go back as they were.
     row.kind = QStringLiteral("comment");
-    row.comment = entry.comment.value_or(QString());
+    row.comment = shownPlainName(entry.comment.value_or(QString()));
   }
   return row;
 }

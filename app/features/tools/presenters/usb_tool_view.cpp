@@ -1,6 +1,7 @@
 #include "features/tools/presenters/usb_tool_view.h"
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::tools {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 QList<UsbDetailView> detailsOf(const UsbDevice& device, const AppLocalizations& l10n) {
   QList<UsbDetailView> details;
   const auto add = [&](const QString& label, const std::optional<QString>& value) {
-    if (value && !value->isEmpty()) details.append({label, *value});
+    if (value && !value->isEmpty()) details.append({label, shownName(*value)});
   };
   add(l10n.toolUsb_serial(), device.serial);
   add(l10n.toolUsb_vendorId(), device.vendorId);
@@ -22,8 +23,8 @@ void flatten(const UsbDevice& device, const QString& key, int depth, const UsbRo
   UsbRowView row;
   row.key = key;
   row.depth = depth;
-  row.name = device.displayName(l10n);
-  row.manufacturer = device.manufacturer.value_or(QString());
+  row.name = shownName(device.displayName(l10n));
+  row.manufacturer = shownName(device.manufacturer.value_or(QString()));
   row.speed = device.speed;
   if (device.powerMa) row.power = QString::number(*device.powerMa) + QStringLiteral(" mA");
   row.hasChildren = !device.children.isEmpty();
