@@ -27,13 +27,13 @@ def load_text(text):
 class SchemaTest(unittest.TestCase):
     def test_the_schema_is_valid(self):
         schema = load_text(schema_text())
-        self.assertEqual(len(schema.operations), 52)
+        self.assertEqual(len(schema.operations), 53)
         modes = [op.mode for op in schema.operations]
         self.assertEqual([op.id for op in schema.operations if op.mode == "sync"],
                          [1, 7, 13, 15, 17, 18, 21, 25, 28, 31, 47, 48])
         self.assertEqual([op.id for op in schema.operations if op.mode == "stream"],
                          [3, 38, 46])
-        self.assertEqual(modes.count("async"), 37)
+        self.assertEqual(modes.count("async"), 38)
 
     def test_the_operations_with_an_error_reply(self):
         schema = load_text(schema_text())
@@ -49,8 +49,10 @@ class SchemaTest(unittest.TestCase):
         swapped = schema_text().replace("op  1 cancel_scan", "op  X cancel_scan")
         swapped = swapped.replace("op  2 check_file_integrity", "op  1 check_file_integrity")
         swapped = swapped.replace("op  X cancel_scan", "op  2 cancel_scan")
-        gap = schema_text().replace("op 52 empty_trash", "op 53 empty_trash")
-        repeated = schema_text().replace("op 52 empty_trash", "op 51 empty_trash")
+        gap = schema_text().replace("op 53 run_tool_command_cancellable",
+                                    "op 54 run_tool_command_cancellable")
+        repeated = schema_text().replace("op 53 run_tool_command_cancellable",
+                                         "op 52 run_tool_command_cancellable")
         for text in (swapped, gap, repeated):
             with self.assertRaisesRegex(gen_bridge.SchemaError, "ids run from 1"):
                 load_text(text)
@@ -62,6 +64,7 @@ class SchemaTest(unittest.TestCase):
         self.assertEqual(ids["is_scan_cancelled"], 28)
         self.assertEqual(ids["set_app_data_dir"], 47)
         self.assertEqual(ids["empty_trash"], 52)
+        self.assertEqual(ids["run_tool_command_cancellable"], 53)
 
     def test_a_missing_record_is_refused(self):
         text = schema_text().replace("record PlatformInfo", "record PlatformInformation")
@@ -169,7 +172,7 @@ class ClientLayerTest(unittest.TestCase):
         offered = {gen_bridge.camel(op.name) for op in schema.operations if op.client_function}
         declared = set(re.findall(r"\b([a-z][A-Za-z]*)\(", header))
         self.assertEqual(declared, offered)
-        self.assertEqual(len(offered), 44)
+        self.assertEqual(len(offered), 45)
         self.assertNotIn("initApp", declared)
         methods = gen_bridge.emit_core_lib_api_h(schema)
         for op in schema.operations:

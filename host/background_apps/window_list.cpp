@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/tool_deadlines.h"
+
 namespace zt::host {
 
 namespace {
@@ -92,8 +94,8 @@ bool X11WindowList::readsWholeDesktop() const {
 
 std::optional<QString> X11WindowList::properties(const QString& windowId,
                                                  const QStringList& names) {
-  const CommandOutput output =
-      runner_.run(xprop_, QStringList{QStringLiteral("-id"), windowId} + names);
+  const CommandOutput output = runner_.run(
+      xprop_, QStringList{QStringLiteral("-id"), windowId} + names, std::nullopt, deadline::kXprop);
   if (!ran(output)) return std::nullopt;
   if (output.exitCode != 0) return QString();
   return QString::fromUtf8(output.standardOutput);
@@ -121,7 +123,8 @@ std::optional<WindowInfo> X11WindowList::applicationWindow(const QString& window
 
 std::optional<WindowInfo> X11WindowList::windowManager() {
   const CommandOutput root =
-      runner_.run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+      runner_.run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                  std::nullopt, deadline::kXprop);
   if (!ran(root) || root.exitCode != 0) return std::nullopt;
   const std::optional<QString> check =
       parseWindowManagerCheck(QString::fromUtf8(root.standardOutput));
@@ -138,7 +141,8 @@ std::optional<WindowInfo> X11WindowList::windowManager() {
 std::optional<QList<WindowInfo>> X11WindowList::windows() {
   if (xprop_.isEmpty() || !readsWholeDesktop()) return std::nullopt;
   const CommandOutput root =
-      runner_.run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+      runner_.run(xprop_, {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")},
+                  std::nullopt, deadline::kXprop);
   if (!ran(root) || root.exitCode != 0) return std::nullopt;
   const std::optional<QStringList> ids = parseClientList(QString::fromUtf8(root.standardOutput));
   if (!ids) return std::nullopt;
@@ -157,7 +161,8 @@ std::optional<QList<WindowInfo>> X11WindowList::windows() {
 bool X11WindowList::activate(const QString& windowId) {
   if (wmctrl_.isEmpty()) return false;
   const CommandOutput output =
-      runner_.run(wmctrl_, {QStringLiteral("-i"), QStringLiteral("-a"), windowId});
+      runner_.run(wmctrl_, {QStringLiteral("-i"), QStringLiteral("-a"), windowId}, std::nullopt,
+                  deadline::kWmctrl);
   return ran(output) && output.exitCode == 0;
 }
 

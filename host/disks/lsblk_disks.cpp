@@ -270,7 +270,10 @@ QVariantMap LinuxDiskSource::volumeInfo(const QString& deviceNode) {
 
 QVariantMap LinuxDiskSource::udisks(const QString& verb, const QString& deviceNode) {
   if (udisksctl_.isEmpty()) return notAvailableResult();
-  return resultFromCommand(runner_.run(udisksctl_, {verb, QStringLiteral("-b"), deviceNode}));
+  const std::chrono::milliseconds limit =
+      verb == QLatin1String("power-off") ? deadline::kUdisksctlPowerOff : deadline::kUdisksctl;
+  return resultFromCommand(
+      runner_.run(udisksctl_, {verb, QStringLiteral("-b"), deviceNode}, std::nullopt, limit));
 }
 
 QVariantMap LinuxDiskSource::mount(const QString& deviceNode) {

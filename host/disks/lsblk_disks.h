@@ -7,6 +7,7 @@
 
 #include "disks/disk_source.h"
 #include "platform/command_runner.h"
+#include "platform/tool_deadlines.h"
 
 namespace zt::host {
 
@@ -47,7 +48,7 @@ inline constexpr const char* kLsblkColumns =
     "NAME,PATH,TYPE,SIZE,MODEL,ROTA,TRAN,RM,RO,HOTPLUG,FSTYPE,LABEL,PARTLABEL,PARTTYPE,UUID,"
     "MOUNTPOINTS";
 // lsblk answers at once; one that hangs (a device that does not answer) is stopped then.
-inline constexpr std::chrono::seconds kLsblkDeadline{15};
+inline constexpr std::chrono::seconds kLsblkDeadline = deadline::kLsblk;
 
 // This system's mount table (/proc/self/mountinfo); empty when it cannot be read.
 QByteArray readMountTable();

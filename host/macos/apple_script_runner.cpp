@@ -1,13 +1,15 @@
 #include "macos/apple_script_runner.h"
 
 #include "channels/result_map.h"
+#include "platform/tool_deadlines.h"
 
 namespace zt::host::macos {
 
 QVariantMap AppleScriptRunner::run(const QString& script, const QString& doneCode,
                                    const std::optional<QString>& doneMessage,
                                    const QString& cancelMessage) {
-  const CommandOutput output = runner_.run(osascript_, {QStringLiteral("-e"), script});
+  const CommandOutput output =
+      runner_.run(osascript_, {QStringLiteral("-e"), script}, std::nullopt, deadline::kOsascript);
   if (!output.started) return resultFromCommand(output);
   const QString err = trimmedUtf8(output.standardError);
   if (output.crashed || output.exitCode != 0) {

@@ -4,6 +4,7 @@
 #include "channels/result_map.h"
 #include "macos/apple_script_runner.h"
 #include "macos/plist_xml.h"
+#include "platform/tool_deadlines.h"
 
 namespace zt::host::macos {
 
@@ -131,7 +132,7 @@ QString wipeFreeSpaceScript(const QString& mountPoint, qint64 level) {
 }
 
 std::optional<QVariant> MacDiskSource::runDiskutil(const QStringList& arguments) {
-  const CommandOutput output = runner_.run(kDiskutil, arguments);
+  const CommandOutput output = runner_.run(kDiskutil, arguments, std::nullopt, deadline::kDiskutil);
   if (!output.started) return std::nullopt;
   return parsePlistXml(output.standardOutput);
 }
@@ -150,21 +151,25 @@ QVariantList MacDiskSource::listDisks() {
 }
 
 QVariantMap MacDiskSource::mount(const QString& deviceNode) {
-  return resultFromCommand(runner_.run(kDiskutil, {QStringLiteral("mount"), deviceNode}));
+  return resultFromCommand(runner_.run(kDiskutil, {QStringLiteral("mount"), deviceNode},
+                                       std::nullopt, deadline::kDiskutil));
 }
 
 QVariantMap MacDiskSource::unmount(const QString& deviceNode) {
-  return resultFromCommand(runner_.run(kDiskutil, {QStringLiteral("unmount"), deviceNode}));
+  return resultFromCommand(runner_.run(kDiskutil, {QStringLiteral("unmount"), deviceNode},
+                                       std::nullopt, deadline::kDiskutil));
 }
 
 QVariantMap MacDiskSource::eject(const QString& deviceNode) {
-  return resultFromCommand(runner_.run(kDiskutil, {QStringLiteral("eject"), deviceNode}));
+  return resultFromCommand(runner_.run(kDiskutil, {QStringLiteral("eject"), deviceNode},
+                                       std::nullopt, deadline::kDiskutil));
 }
 
 QVariantMap MacDiskSource::wipeFreeSpace(const QString& mountPoint, qint64 level) {
-  const QVariantMap result = resultFromCommand(
-      runner_.run(QStringLiteral("/usr/bin/osascript"),
-                  {QStringLiteral("-e"), wipeFreeSpaceScript(mountPoint, level)}));
+  const QVariantMap result =
+      resultFromCommand(runner_.run(QStringLiteral("/usr/bin/osascript"),
+                                    {QStringLiteral("-e"), wipeFreeSpaceScript(mountPoint, level)},
+                                    std::nullopt, deadline::kOsascript));
   if (result.value(QStringLiteral("detail")).toString().contains(QLatin1String("(-128)"))) {
     return resultMap(false, QStringLiteral("cancelledByUser"), QStringLiteral("User cancelled"));
   }

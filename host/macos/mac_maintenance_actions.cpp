@@ -2,6 +2,7 @@
 
 #include "channels/result_map.h"
 #include "macos/mail_index.h"
+#include "platform/tool_deadlines.h"
 
 namespace zt::host::macos {
 
@@ -38,15 +39,16 @@ QVariantMap MacMaintenanceActions::run(const QString& actionId) {
                                    "LaunchServices.framework/Support/lsregister"),
                     {QStringLiteral("-kill"), QStringLiteral("-r"), QStringLiteral("-domain"),
                      QStringLiteral("local"), QStringLiteral("-domain"), QStringLiteral("system"),
-                     QStringLiteral("-domain"), QStringLiteral("user")}));
+                     QStringLiteral("-domain"), QStringLiteral("user")},
+                    std::nullopt, deadline::kLsregister));
   }
   if (actionId == QLatin1String("flush_arp")) {
     return privileged(QStringLiteral("arp -d -a"), QStringLiteral("arpFlushed"),
                       QStringLiteral("ARP cache flushed"));
   }
   if (actionId == QLatin1String("clear_clipboard")) {
-    const QVariantMap result =
-        resultFromCommand(runner_.run(QStringLiteral("/usr/bin/pbcopy"), {}, QByteArray()));
+    const QVariantMap result = resultFromCommand(
+        runner_.run(QStringLiteral("/usr/bin/pbcopy"), {}, QByteArray(), deadline::kSmallTool));
     if (!succeeded(result)) return result;
     return resultMap(true, QStringLiteral("clipboardCleared"), QStringLiteral("Clipboard cleared"));
   }
@@ -66,14 +68,16 @@ QVariantMap MacMaintenanceActions::run(const QString& actionId) {
 QVariantMap MacMaintenanceActions::resetDock() {
   const QVariantMap defaults =
       resultFromCommand(runner_.run(QStringLiteral("/usr/bin/defaults"),
-                                    {QStringLiteral("delete"), QStringLiteral("com.apple.dock")}));
+                                    {QStringLiteral("delete"), QStringLiteral("com.apple.dock")},
+                                    std::nullopt, deadline::kSmallTool));
   if (!succeeded(defaults) && !defaults.value(QStringLiteral("message"))
                                    .toString()
                                    .contains(QLatin1String("does not exist"))) {
     return defaults;
   }
   const QVariantMap killall =
-      resultFromCommand(runner_.run(QStringLiteral("/usr/bin/killall"), {QStringLiteral("Dock")}));
+      resultFromCommand(runner_.run(QStringLiteral("/usr/bin/killall"), {QStringLiteral("Dock")},
+                                    std::nullopt, deadline::kSmallTool));
   if (!succeeded(killall)) return killall;
   return resultMap(true, QStringLiteral("dockReset"), QStringLiteral("Dock reset to defaults"));
 }
@@ -82,7 +86,8 @@ bool MacMaintenanceActions::mailIsRunning() {
   // pgrep answers 0 when a process of exactly that name runs. When it cannot tell, assume
   // Mail runs: removing the index under a running Mail corrupts it.
   const CommandOutput output =
-      runner_.run(QStringLiteral("/usr/bin/pgrep"), {QStringLiteral("-x"), QStringLiteral("Mail")});
+      runner_.run(QStringLiteral("/usr/bin/pgrep"), {QStringLiteral("-x"), QStringLiteral("Mail")},
+                  std::nullopt, deadline::kSmallTool);
   if (!output.started || output.crashed) return true;
   return output.exitCode != 1;
 }

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "channels/result_map.h"
+#include "platform/tool_deadlines.h"
 
 namespace zt::host::macos {
 
@@ -42,9 +43,10 @@ std::optional<double> parsePsStartTime(const QByteArray& output, const QTimeZone
 
 namespace {
 QByteArray psColumn(CommandRunner& runner, qint64 pid, const char* column) {
-  const CommandOutput output =
-      runner.run(QStringLiteral("/bin/ps"), {QStringLiteral("-p"), QString::number(pid),
-                                             QStringLiteral("-o"), QString::fromLatin1(column)});
+  const CommandOutput output = runner.run(QStringLiteral("/bin/ps"),
+                                          {QStringLiteral("-p"), QString::number(pid),
+                                           QStringLiteral("-o"), QString::fromLatin1(column)},
+                                          std::nullopt, deadline::kSmallTool);
   return output.started ? output.standardOutput : QByteArray();
 }
 }  // namespace

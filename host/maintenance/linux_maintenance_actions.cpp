@@ -5,6 +5,7 @@
 #include "channels/result_map.h"
 #include "maintenance/snap_revisions.h"
 #include "maintenance/temp_folder_sweep.h"
+#include "platform/tool_deadlines.h"
 
 namespace zt::host {
 
@@ -66,13 +67,13 @@ QVariantMap LinuxMaintenanceActions::run(const QString& actionId) {
   if (actionId == QLatin1String("purge_ram")) {
     return privileged_.run(tools_.sysctl,
                            {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
-                           QStringLiteral("done"));
+                           deadline::kSysctl, QStringLiteral("done"));
   }
   if (actionId == QLatin1String("clear_font_cache")) return clearFontCache();
   if (actionId == QLatin1String("flush_arp")) {
     return privileged_.run(
         tools_.ip, {QStringLiteral("neigh"), QStringLiteral("flush"), QStringLiteral("all")},
-        QStringLiteral("arpFlushed"), QStringLiteral("ARP cache flushed"));
+        deadline::kIp, QStringLiteral("arpFlushed"), QStringLiteral("ARP cache flushed"));
   }
   if (actionId == QLatin1String("clear_clipboard")) {
     clipboard_.clear();
@@ -83,17 +84,18 @@ QVariantMap LinuxMaintenanceActions::run(const QString& actionId) {
   }
   if (actionId == QLatin1String("clear_journal_logs")) {
     return privileged_.run(tools_.journalctl, {QStringLiteral("--vacuum-time=7d")},
-                           QStringLiteral("journalCleaned"),
+                           deadline::kJournalctl, QStringLiteral("journalCleaned"),
                            QStringLiteral("Journal logs cleaned"));
   }
   if (actionId == QLatin1String("drop_caches")) {
-    return privileged_.run(
-        tools_.sysctl, {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
-        QStringLiteral("pageCacheDropped"), QStringLiteral("Page cache dropped"));
+    return privileged_.run(tools_.sysctl,
+                           {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
+                           deadline::kSysctl, QStringLiteral("pageCacheDropped"),
+                           QStringLiteral("Page cache dropped"));
   }
   if (actionId == QLatin1String("trim_ssd")) {
-    return privileged_.run(tools_.fstrim, {QStringLiteral("-av")}, QStringLiteral("ssdTrimmed"),
-                           QStringLiteral("SSD TRIM completed"));
+    return privileged_.run(tools_.fstrim, {QStringLiteral("-av")}, deadline::kFstrim,
+                           QStringLiteral("ssdTrimmed"), QStringLiteral("SSD TRIM completed"));
   }
   if (actionId == QLatin1String("clean_package_cache")) return cleanPackageCache();
   if (actionId == QLatin1String("remove_old_snaps")) return removeOldSnaps();
@@ -101,13 +103,14 @@ QVariantMap LinuxMaintenanceActions::run(const QString& actionId) {
 }
 
 QVariantMap LinuxMaintenanceActions::flushDns() {
-  return privileged_.run(tools_.resolvectl, {QStringLiteral("flush-caches")},
+  return privileged_.run(tools_.resolvectl, {QStringLiteral("flush-caches")}, deadline::kResolvectl,
                          QStringLiteral("dnsFlushed"), QStringLiteral("DNS cache flushed"));
 }
 
 QVariantMap LinuxMaintenanceActions::clearFontCache() {
   // The user's own font cache; fc-cache needs no administrator rights for it.
-  QVariantMap result = resultFromCommand(runner_.run(tools_.fcCache, {QStringLiteral("-r")}));
+  QVariantMap result = resultFromCommand(
+      runner_.run(tools_.fcCache, {QStringLiteral("-r")}, std::nullopt, deadline::kFcCache));
   if (!result.value(QStringLiteral("success")).toBool()) return result;
   return resultMap(true, QStringLiteral("fontCacheRebuilt"), QStringLiteral("Font cache rebuilt"),
                    result.value(QStringLiteral("detail")).toString());
@@ -123,7 +126,8 @@ QVariantMap LinuxMaintenanceActions::cleanPackageCache() {
   };
   for (const auto& [tool, arguments] : managers) {
     if (tool.isEmpty()) continue;
-    return privileged_.run(tool, arguments, QStringLiteral("packageCacheCleaned"),
+    return privileged_.run(tool, arguments, deadline::kPackageCache,
+                           QStringLiteral("packageCacheCleaned"),
                            QStringLiteral("Package cache cleaned"));
   }
   return *refusal(QStringLiteral("clean_package_cache"));
@@ -131,7 +135,8 @@ QVariantMap LinuxMaintenanceActions::cleanPackageCache() {
 
 QVariantMap LinuxMaintenanceActions::removeOldSnaps() {
   const CommandOutput listing =
-      runner_.run(tools_.snap, {QStringLiteral("list"), QStringLiteral("--all")});
+      runner_.run(tools_.snap, {QStringLiteral("list"), QStringLiteral("--all")}, std::nullopt,
+                  deadline::kSnapList);
   const QVariantMap listed = resultFromCommand(listing);
   if (!listed.value(QStringLiteral("success")).toBool()) return listed;
   const auto revisions = disabledSnapRevisions(QString::fromUtf8(listing.standardOutput));
@@ -148,7 +153,7 @@ QVariantMap LinuxMaintenanceActions::removeOldSnaps() {
     const QVariantMap result = privileged_.run(tools_.snap,
                                                {QStringLiteral("remove"), revision.name,
                                                 QStringLiteral("--revision=") + revision.revision},
-                                               QStringLiteral("done"));
+                                               deadline::kSnapRemove, QStringLiteral("done"));
     // A dismissed prompt or a failure ends the run: the user decides again.
     if (!result.value(QStringLiteral("success")).toBool()) return result;
     ++removed;

@@ -1,57 +1,12 @@
 #include "platform/command_runner.h"
 
-#include <unistd.h>
-
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSet>
-#include <csignal>
-#include <mutex>
 
 #include "services/privileged_launch.h"
 #include "services/process_group.h"
 
 namespace zt::host {
-
-namespace {
-
-// The process groups of the programs running with a deadline, and whether the host has ended
-// them. Never destroyed: a pool thread may still be waiting on its program while the host
-// shuts down.
-struct RunningGroups {
-  std::mutex mutex;
-  QSet<qint64> groups;
-  bool ended = false;
-};
-
-RunningGroups& runningGroups() {
-  static auto* groups = new RunningGroups();
-  return *groups;
-}
-
-// Keeps the program's group listed while it runs. A program that starts once the host has
-// ended its programs (a pool thread that was already on its way) is ended at once.
-class GroupListing {
- public:
-  explicit GroupListing(qint64 group) : group_(group) {
-    if (group_ <= 0) return;
-    std::lock_guard lock(runningGroups().mutex);
-    runningGroups().groups.insert(group_);
-    if (runningGroups().ended) ::kill(static_cast<pid_t>(-group_), SIGKILL);
-  }
-  ~GroupListing() {
-    if (group_ <= 0) return;
-    std::lock_guard lock(runningGroups().mutex);
-    runningGroups().groups.remove(group_);
-  }
-  GroupListing(const GroupListing&) = delete;
-  GroupListing& operator=(const GroupListing&) = delete;
-
- private:
-  qint64 group_;
-};
-
-}  // namespace
 
 CommandOutput ProcessCommandRunner::run(const QString& program, const QStringList& arguments,
                                         const std::optional<QByteArray>& input,
@@ -63,8 +18,7 @@ CommandOutput ProcessCommandRunner::run(const QString& program, const QStringLis
   process.setArguments(arguments);
   process.setProcessChannelMode(QProcess::SeparateChannels);
   if (!input) process.setInputChannelMode(QProcess::ForwardedInputChannel);
-  const bool limited = deadline > kNoDeadline;
-  if (limited) kit::leadOwnProcessGroup(process);
+  kit::leadOwnProcessGroup(process);
   QElapsedTimer clock;
   clock.start();
   process.start(QIODevice::ReadWrite);
@@ -73,7 +27,9 @@ CommandOutput ProcessCommandRunner::run(const QString& program, const QStringLis
     return output;
   }
   output.started = true;
-  const GroupListing listed(limited ? process.processId() : 0);
+  const qint64 leader = process.processId();
+  const kit::ListedProcessGroup listed(leader);
+  const qint64 wait = kit::effectiveDeadline(deadline).count();
   if (input) {
     process.write(*input);
     process.closeWriteChannel();
@@ -83,13 +39,14 @@ CommandOutput ProcessCommandRunner::run(const QString& program, const QStringLis
     process.waitForFinished(100);
     output.standardOutput += process.readAllStandardOutput();
     output.standardError += process.readAllStandardError();
-    if (limited && !output.timedOut && process.state() != QProcess::NotRunning &&
-        clock.elapsed() >= deadline.count()) {
+    if (!output.timedOut && process.state() != QProcess::NotRunning && clock.elapsed() >= wait) {
       output.timedOut = true;
       output.deadline = std::chrono::ceil<std::chrono::seconds>(deadline);
-      kit::killProcessGroup(process);
+      kit::sweepProcessGroup(leader);
+      process.kill();
     }
   }
+  kit::sweepProcessGroup(leader);
   output.standardOutput += process.readAllStandardOutput();
   output.standardError += process.readAllStandardError();
   output.crashed = process.exitStatus() == QProcess::CrashExit;
@@ -97,11 +54,7 @@ CommandOutput ProcessCommandRunner::run(const QString& program, const QStringLis
   return output;
 }
 
-void endRunningPrograms() {
-  std::lock_guard lock(runningGroups().mutex);
-  runningGroups().ended = true;
-  for (const qint64 group : runningGroups().groups) ::kill(static_cast<pid_t>(-group), SIGKILL);
-}
+void endRunningPrograms() { kit::endAllProcessGroups(); }
 
 QString locateSystemTool(const QString& name) { return kit::systemToolPath(name); }
 

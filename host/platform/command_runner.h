@@ -22,9 +22,6 @@ struct CommandOutput {
   QByteArray standardError;
 };
 
-// No deadline: the program runs as long as it takes.
-inline constexpr std::chrono::milliseconds kNoDeadline{0};
-
 // The one way the host runs outside programs: a program by absolute path with a list of
 // arguments handed over one by one (never a shell, never text spliced into a command
 // line). Runs synchronously on the calling thread; callers are background tasks.
@@ -33,12 +30,13 @@ class CommandRunner {
   virtual ~CommandRunner() = default;
 
   // `input` absent: the program keeps the host's own standard input. Present (also when
-  // empty): the program reads exactly these bytes and then end of input. With a `deadline`,
-  // the program runs in a process group of its own, and the whole group (the program and
-  // whatever it started) is killed when the program is still running at the deadline.
+  // empty): the program reads exactly these bytes and then end of input. The program runs
+  // in a process group of its own; the whole group (the program and whatever it started) is
+  // killed when the program is still running at its `deadline`, when it ended and left
+  // something running there, and when the host closes.
   virtual CommandOutput run(const QString& program, const QStringList& arguments,
-                            const std::optional<QByteArray>& input = std::nullopt,
-                            std::chrono::milliseconds deadline = kNoDeadline) = 0;
+                            const std::optional<QByteArray>& input,
+                            std::chrono::milliseconds deadline) = 0;
 };
 
 // QProcess-based runner; drains both output streams while the program runs.
@@ -46,11 +44,14 @@ class ProcessCommandRunner final : public CommandRunner {
  public:
   CommandOutput run(const QString& program, const QStringList& arguments,
                     const std::optional<QByteArray>& input = std::nullopt,
-                    std::chrono::milliseconds deadline = kNoDeadline) override;
+                    std::chrono::milliseconds deadline = kDefaultDeadline) override;
+
+  // The deadline of a run on this runner that names none.
+  static constexpr std::chrono::seconds kDefaultDeadline{30};
 };
 
-// Kills the process group of every program that a ProcessCommandRunner runs with a deadline,
-// now and from now on (the host is going): what the host started does not outlive it.
+// Kills the process group of every program running, now and from now on (the host is
+// going): what the host or the App started does not outlive them.
 void endRunningPrograms();
 
 // The absolute path of a system tool, looked up only in the system's own program folders

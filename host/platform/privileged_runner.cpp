@@ -6,14 +6,16 @@
 namespace zt::host {
 
 QVariantMap PrivilegedRunner::run(const QString& program, const QStringList& arguments,
-                                  const QString& doneCode,
+                                  std::chrono::milliseconds deadline, const QString& doneCode,
                                   const std::optional<QString>& doneMessage) {
   const kit::PrivilegedLaunch launch =
       kit::privilegedLaunch(program, arguments, kit::runsAsRoot(), pkexecPath_);
   if (!launch.possible()) {
     return commandNotFoundResult(launch.missing);
   }
-  const CommandOutput output = runner_.run(launch.program, launch.arguments);
+  const CommandOutput output =
+      runner_.run(launch.program, launch.arguments, std::nullopt,
+                  launch.direct ? deadline : deadline + deadline::kAdminPrompt);
   const QString err = trimmedUtf8(output.standardError);
   switch (launch.end(output.started, !output.crashed, output.exitCode, err)) {
     case kit::PkexecEnd::dismissed:

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/command_runner.h"
+#include "platform/tool_deadlines.h"
 
 namespace zt::host {
 
@@ -22,7 +23,9 @@ class PrivilegedRunner {
   // completed successfully"; a dismissed prompt answers "cancelledByUser", a desktop
   // without a polkit agent (or polkit) "noAdminPrompt", and a missing pkexec
   // "commandNotFound" naming it.
-  QVariantMap run(const QString& program, const QStringList& arguments, const QString& doneCode,
+  // `deadline` is the tool's own; the administrator prompt's time comes on top.
+  QVariantMap run(const QString& program, const QStringList& arguments,
+                  std::chrono::milliseconds deadline, const QString& doneCode,
                   const std::optional<QString>& doneMessage = std::nullopt);
 
  private:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "channels/result_map.h"
+#include "platform/tool_deadlines.h"
 
 namespace zt::host {
 
@@ -159,22 +160,35 @@ std::optional<QString> NmcliWifiSource::missingTool() const {
   return QStringLiteral("nmcli");
 }
 
+namespace {
+// Reads run on pool threads, one read per thread at a time.
+thread_local std::optional<QVariantMap> tLastTimeout;
+}  // namespace
+
+std::optional<QVariantMap> NmcliWifiSource::lastTimeout() const { return tLastTimeout; }
+
+void NmcliWifiSource::noteTimeout(const CommandOutput& output) {
+  if (output.timedOut) tLastTimeout = resultFromCommand(output);
+}
+
 std::optional<QString> NmcliWifiSource::runNmcli(const QStringList& arguments) {
   if (nmcli_.isEmpty()) return std::nullopt;
-  const CommandOutput output = runner_.run(nmcli_, arguments);
+  const CommandOutput output = runner_.run(nmcli_, arguments, std::nullopt, deadline::kNmcli);
+  noteTimeout(output);
   if (!output.started || output.crashed || output.exitCode != 0) return std::nullopt;
   return QString::fromUtf8(output.standardOutput);
 }
 
 double NmcliWifiSource::txRateInUse(const QString& device) {
   if (iw_.isEmpty()) return 0;
-  const CommandOutput output =
-      runner_.run(iw_, {QStringLiteral("dev"), device, QStringLiteral("link")});
+  const CommandOutput output = runner_.run(
+      iw_, {QStringLiteral("dev"), device, QStringLiteral("link")}, std::nullopt, deadline::kIw);
   if (!output.started || output.crashed || output.exitCode != 0) return 0;
   return txBitrateFromIwLink(QString::fromUtf8(output.standardOutput)).value_or(0);
 }
 
 std::optional<WifiInterfaceRecord> NmcliWifiSource::defaultInterface() {
+  tLastTimeout.reset();
   const auto devices =
       runNmcli({QStringLiteral("-t"), QStringLiteral("-e"), QStringLiteral("yes"),
                 QStringLiteral("-f"), QStringLiteral("DEVICE,TYPE"), QStringLiteral("device")});

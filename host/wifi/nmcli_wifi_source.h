@@ -62,11 +62,14 @@ class NmcliWifiSource final : public WifiSource {
   std::optional<WifiInterfaceRecord> defaultInterface() override;
   std::optional<QList<WifiNetworkRecord>> scan() override;
   std::optional<QString> missingTool() const override;
+  std::optional<QVariantMap> lastTimeout() const override;
 
  private:
   std::optional<QString> runNmcli(const QStringList& arguments);
   // The transmit rate in use, or 0 when it cannot be read (no iw, not associated).
   double txRateInUse(const QString& device);
+
+  void noteTimeout(const CommandOutput& output);
 
   CommandRunner& runner_;
   QString nmcli_;

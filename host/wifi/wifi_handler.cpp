@@ -68,13 +68,24 @@ void WifiHandler::startRead(Kind kind, const zmkit::MethodResult& result) {
                  *tool);
     return;
   }
-  if (kind == Kind::Scan) {
-    answerOnBackground(weak_from_this(), result, refusedAnswer(kind),
-                       [](WifiHandler& self) { return QVariant(scanNetworks(*self.source_)); });
-  } else {
-    answerOnBackground(weak_from_this(), result, refusedAnswer(kind),
-                       [](WifiHandler& self) { return getWifiInfo(*self.source_); });
-  }
+  std::weak_ptr<WifiHandler> owner = weak_from_this();
+  const QVariant whenGone = refusedAnswer(kind);
+  hostPool().start([owner, result, whenGone, kind] {
+    const auto self = owner.lock();
+    if (!self) {
+      result.success(whenGone);
+      return;
+    }
+    const QVariant answer =
+        kind == Kind::Scan ? QVariant(scanNetworks(*self->source_)) : getWifiInfo(*self->source_);
+    // A tool stopped at its deadline failed the read; it did not find nothing.
+    if (const std::optional<QVariantMap> timeout = self->source_->lastTimeout()) {
+      result.error(QStringLiteral("timedOut"), timeout->value(QStringLiteral("message")).toString(),
+                   *timeout);
+      return;
+    }
+    result.success(answer);
+  });
 }
 
 }  // namespace zt::host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QVariantMap>
 #include <optional>
 
 #include "wifi/wifi_records.h"
@@ -18,6 +19,9 @@ class WifiSource {
   // The program the source reads with, when it is not installed: then nothing can be read
   // and the channel says so instead of answering "no connection".
   virtual std::optional<QString> missingTool() const { return std::nullopt; }
+  // The failure of a tool stopped at its deadline during the last read on this thread, as a
+  // result map ("timedOut" naming the tool): then the read failed, it did not find nothing.
+  virtual std::optional<QVariantMap> lastTimeout() const { return std::nullopt; }
 };
 
 // Reads the two Wi-Fi answers from a source.

@@ -1,21 +1,19 @@
 #include "app_update/file_revealer.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include "services/desktop_opener.h"
+#include "services/process_group.h"
 
 namespace zt::kit {
 namespace {
 
+// `open -R` hands the path to the file manager and returns.
+constexpr std::chrono::seconds kOpenDeadline{10};
+
 FileRevealer::RunResult runProgram(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForStarted() || !process.waitForFinished()) {
-    return {std::nullopt, process.errorString()};
-  }
-  if (process.exitStatus() != QProcess::NormalExit) return {std::nullopt, process.errorString()};
-  return {process.exitCode(), QString()};
+  const WaitedRun run = runToEnd(program, arguments, kOpenDeadline);
+  return {run.exitCode, run.error};
 }
 
 }  // namespace

@@ -2,12 +2,19 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QFileInfo>
+
+#include "services/privileged_launch.h"
+#include "services/process_group.h"
 
 namespace zt::kit {
 
 namespace {
+
+// xdg-open hands the address to its application and returns; what that application is
+// runs on in a session of its own.
+constexpr std::chrono::seconds kOpenerDeadline{30};
+
 std::unique_ptr<DesktopOpener>& slot() {
   static std::unique_ptr<DesktopOpener> opener = std::make_unique<LinuxDesktopOpener>();
   return opener;
@@ -22,7 +29,9 @@ void DesktopOpener::install(std::unique_ptr<DesktopOpener> opener) {
 
 bool LinuxDesktopOpener::openUrl(const QUrl& url) {
   if (!url.isValid()) return false;
-  return QDesktopServices::openUrl(url);
+  const QString opener = systemToolPath(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return false;
+  return launchInOwnSession(opener, {url.toString(QUrl::FullyEncoded)}, kOpenerDeadline);
 }
 
 bool LinuxDesktopOpener::revealInFileManager(const QString& absolutePath) {
@@ -34,7 +43,7 @@ bool LinuxDesktopOpener::revealInFileManager(const QString& absolutePath) {
   call << QStringList{item.toString(QUrl::FullyEncoded)} << QString();
   const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 3000);
   if (reply.type() == QDBusMessage::ReplyMessage) return true;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absolutePath).absolutePath()));
+  return openUrl(QUrl::fromLocalFile(QFileInfo(absolutePath).absolutePath()));
 }
 
 bool ZmDesktop::openAddress(const QString& text) {

@@ -24,7 +24,8 @@ class DesktopOpener {
 };
 
 // Freedesktop file manager over D-Bus (org.freedesktop.FileManager1.ShowItems), falling back
-// to opening the enclosing folder; everything else through QDesktopServices.
+// to opening the enclosing folder; everything else through xdg-open, started in a session of
+// its own with a deadline for the launcher alone.
 class LinuxDesktopOpener : public DesktopOpener {
  public:
   bool openUrl(const QUrl& url) override;

@@ -104,20 +104,22 @@ QFuture<LargeFileScanData> BridgeService::scanLargeFiles(const QString& root, qi
 }
 
 QFuture<ToolCommandResultData> BridgeService::runToolCommand(const JunkFileEntry& item,
-                                                             const QString& label) {
+                                                             const QString& label,
+                                                             std::optional<quint64> cancelToken) {
   if (!item.toolCommand()) {
     throw BridgeArgumentError(QStringLiteral("The junk item ") + item.path() +
                               QStringLiteral(" is not removed by a tool command"));
   }
-  return afterSuccess(coreApi().runToolCommand(*item.toolCommand()),
-                      [label, paths = junkItemPaths(item)](const ToolCommandResultData& r) {
-                        std::optional<QString> failure;
-                        if (!r.succeeded())
-                          failure = r.failureCode().value_or(QStringLiteral("failed"));
-                        DeletionLog::recordCommand(label, r.command(), r.detail(), r.exitCode(),
-                                                   failure, saturatedToSigned(r.reclaimedBytes()),
-                                                   paths);
-                      });
+  QFuture<ToolCommandResultData> running =
+      cancelToken ? coreApi().runToolCommandCancellable(*item.toolCommand(), *cancelToken)
+                  : coreApi().runToolCommand(*item.toolCommand());
+  return afterSuccess(
+      std::move(running), [label, paths = junkItemPaths(item)](const ToolCommandResultData& r) {
+        std::optional<QString> failure;
+        if (!r.succeeded()) failure = r.failureCode().value_or(QStringLiteral("failed"));
+        DeletionLog::recordCommand(label, r.command(), r.detail(), r.exitCode(), failure,
+                                   saturatedToSigned(r.reclaimedBytes()), paths);
+      });
 }
 
 QFuture<UninstallResultData> BridgeService::uninstallApp(const QString& appName,

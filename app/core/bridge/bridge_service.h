@@ -78,9 +78,11 @@ class BridgeService {
   // At most 500 files; a negative minimum counts as 0.
   static QFuture<LargeFileScanData> scanLargeFiles(const QString& root, qint64 minSizeBytes);
   // Runs the tool command of a junk item (which must carry one) and logs it with the
-  // item's paths. `label` names the item in the log.
-  static QFuture<ToolCommandResultData> runToolCommand(const JunkFileEntry& item,
-                                                       const QString& label);
+  // item's paths. `label` names the item in the log. With a `cancelToken`, cancelling it
+  // ends the running tool with everything it started (failure code "stopped").
+  static QFuture<ToolCommandResultData> runToolCommand(
+      const JunkFileEntry& item, const QString& label,
+      std::optional<quint64> cancelToken = std::nullopt);
   static QFuture<UninstallResultData> uninstallApp(const QString& appName, const QString& appPath,
                                                    const QStringList& leftoverPaths, bool toTrash);
   // Empties every trash folder of the user's for good and logs what went as "Empty Trash".

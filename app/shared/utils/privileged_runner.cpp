@@ -3,12 +3,17 @@
 #include "app_update/saved_file.h"
 #include "core/shell/services/tarvo_platform.h"
 #include "services/privileged_launch.h"
+#include "services/process_group.h"
 #include "shared/utils/file_picker.h"
 
 namespace zt::app {
 namespace {
 
 PrivilegedResult failed(const ProgramOutcome& outcome) {
+  if (outcome.timedOut) {
+    return {PrivilegedResult::Outcome::failed,
+            kit::timedOutText(outcome.program, std::chrono::milliseconds(outcome.timeLimitMs))};
+  }
   QString detail = outcome.errorOutput.trimmed();
   if (detail.isEmpty()) detail = outcome.output.trimmed();
   return {PrivilegedResult::Outcome::failed, detail};
@@ -63,7 +68,7 @@ QFuture<PrivilegedResult> LinuxPrivilegedRunner::run(const QString& program,
     return QtFuture::makeReadyFuture(
         PrivilegedResult{PrivilegedResult::Outcome::missingProgram, launch.missing});
   }
-  return runner_->execute(launch.program, launch.arguments)
+  return runner_->execute(launch.program, launch.arguments, kTimeLimitMs)
       .then([launch](const ProgramOutcome& outcome) {
         return linuxPrivilegedResult(launch, outcome);
       });
@@ -80,7 +85,8 @@ QString AppleScriptPrivilegedRunner::script(const QString& program, const QStrin
 QFuture<PrivilegedResult> AppleScriptPrivilegedRunner::run(const QString& program,
                                                            const QStringList& arguments) {
   return runner_
-      ->execute(QStringLiteral("osascript"), {QStringLiteral("-e"), script(program, arguments)})
+      ->execute(QStringLiteral("osascript"), {QStringLiteral("-e"), script(program, arguments)},
+                LinuxPrivilegedRunner::kTimeLimitMs)
       .then([](const ProgramOutcome& outcome) { return appleScriptResult(outcome); });
 }
 

@@ -52,6 +52,11 @@ class LinuxPrivilegedRunner final : public PrivilegedRunner {
 
   static QString installedPkexec();
 
+  // The administrator prompt and the command together; a command still running then is
+  // stopped, as far as this user may stop it (what runs as root once the prompt was
+  // answered is beyond our reach).
+  static constexpr int kTimeLimitMs = 10 * 60 * 1000;
+
  private:
   std::shared_ptr<ProgramRunner> runner_;
   QString pkexecPath_;

@@ -118,6 +118,33 @@ TEST_F(CleanFlowTest, CommandItemsRunTheirCommandAndAreNeverDeletedByPath) {
   EXPECT_EQ(feedback.score, 50);  // a clean with failures leaves the score alone
 }
 
+// A stop while a tool command runs cancels the token the command was given (the core then
+// ends the tool with everything it started); the stopped command counts as not done, and the
+// next one does not start.
+TEST_F(CleanFlowTest, AStopDuringAToolCommandEndsItAndCountsOnlyWhatWasDone) {
+  holdResult({CategoryResult{C::devTools,
+                             {item("docker://image/abc", 100, {}, dockerCommand()),
+                              item("docker://image/def", 50, {}, dockerCommand())},
+                             0,
+                             {}}});
+  core.commandResult = [&](const JunkFile&) {
+    clean.cancel();
+    return ToolCommandResultData("docker rmi", "docker", false, QStringLiteral("stopped"),
+                                 std::nullopt, 0, QStringLiteral("stopped"));
+  };
+  cleanNow();
+  EXPECT_EQ(core.commandsRun, QStringList{"docker://image/abc"});
+  ASSERT_EQ(core.commandTokens.size(), 1);
+  EXPECT_NE(core.commandTokens[0], 0u);
+  EXPECT_EQ(core.cancelled, QList<quint64>{core.commandTokens[0]});
+  const CleanState& state = clean.state();
+  EXPECT_EQ(state.status, CleanStatus::cancelled);
+  const CleanSummary& summary = *state.summary;
+  EXPECT_EQ(summary.toolRemovals, 0);
+  EXPECT_EQ(summary.toolFailures, (QList<ToolFailure>{{"stopped", "docker"}}));
+  EXPECT_EQ(summary.freedBytes, 0);
+}
+
 TEST_F(CleanFlowTest, ABridgeFailureKeepsThePartialSummaryAndRescans) {
   QList<JunkFile> files;
   for (int i = 0; i < 65; ++i) files << item(QStringLiteral("/c/%1").arg(i), 1);
@@ -218,7 +245,8 @@ TEST_F(CleanFlowTest, OneFigureAndOneItemCountEverywhere) {
               (QStringList{toTrash ? QStringLiteral("In the Trash: 6 items. You can restore any "
                                                     "of them until you empty it.")
                                    : QStringLiteral("Deleted for good: 6 items."),
-                           QStringLiteral("1 item could not be removed")}));
+                           QStringLiteral("1 item could not be removed"),
+                           QStringLiteral("/c/pair.1: denied")}));
     ASSERT_EQ(result.rows.size(), 2);
     EXPECT_EQ(result.rows[0].files, QStringLiteral("1 item"));  // the folder, 310 B
     EXPECT_EQ(result.rows[0].size, QStringLiteral("310 B"));

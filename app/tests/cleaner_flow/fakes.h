@@ -71,6 +71,7 @@ class FakeJunkCore : public JunkCore {
   QHash<QString, std::pair<quint64, quint64>> stopsInside;
 
   QStringList commandsRun;
+  QList<quint64> commandTokens;  // the cancel token each tool command was given
   std::function<ToolCommandResultData(const JunkFile&)> commandResult;
 
   quint64 nextToken = 41;
@@ -133,8 +134,10 @@ class FakeJunkCore : public JunkCore {
                                                      failedPaths));
   }
 
-  QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item, const QString&) override {
+  QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item, const QString&,
+                                                quint64 cancelToken) override {
     commandsRun << item.path;
+    commandTokens << cancelToken;
     return QtFuture::makeReadyFuture(commandResult(item));
   }
 

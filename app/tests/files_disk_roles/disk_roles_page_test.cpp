@@ -27,6 +27,8 @@
 #include "files/page_services.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "platform/command_runner.h"
+#include "services/process_group.h"
 #include "support/bridge_test_support.h"
 #include "support/page_view_test.h"
 #include "support/warning_collector.h"
@@ -51,8 +53,14 @@ QByteArray hostFixture(const QString& name) {
 class RecordedTools final : public host::CommandRunner {
  public:
   host::CommandOutput run(const QString& program, const QStringList& arguments,
-                          const std::optional<QByteArray>&, std::chrono::milliseconds) override {
+                          const std::optional<QByteArray>&,
+                          std::chrono::milliseconds deadline) override {
     std::unique_lock lock(mutex_);
+    if (program == QLatin1String("/usr/bin/udisksctl") && !realUdisksctl.isEmpty()) {
+      udisksctl.append(arguments.join(u' '));
+      lock.unlock();
+      return host::ProcessCommandRunner().run(realUdisksctl, arguments, std::nullopt, deadline);
+    }
     if (program == QLatin1String("/usr/bin/udisksctl")) {
       udisksctl.append(arguments.join(u' '));
       if (arguments.value(0) == QLatin1String("mount")) {
@@ -89,6 +97,8 @@ class RecordedTools final : public host::CommandRunner {
 
   QByteArray listing;
   QString mountedBackup;
+  // A real program run in udisksctl's place, with the deadline the disk source gives it.
+  QString realUdisksctl;
   QStringList udisksctl;
   std::optional<host::CommandOutput> heldEnd;
 
@@ -107,6 +117,38 @@ host::CommandOutput stoppedAtItsDeadline() {
   output.deadline = host::kLsblkDeadline;
   output.program = QStringLiteral("/usr/bin/lsblk");
   return output;
+}
+
+// A udisksctl that hangs with a child: it writes its pid (its process group's, as it leads
+// one) beside itself, starts a sleep and waits on another.
+QString writeHungTool(const QString& folder, const QString& name) {
+  const QString path = folder + u'/' + name;
+  QFile script(path);
+  EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write("#!/bin/sh\necho $$ > \"$0.pid\"\nsleep 1000 & sleep 1000\n");
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return path;
+}
+
+qint64 writtenPid(const QString& tool) {
+  QFile file(tool + QStringLiteral(".pid"));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
+// The live members of a process group, from /proc.
+QList<qint64> groupMembers(qint64 group) {
+  QList<qint64> members;
+  for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    QFile stat(QStringLiteral("/proc/") + name + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() > 2 && fields.at(0) != "Z" && fields.at(2).toLongLong() == group) {
+      members.append(name.toLongLong());
+    }
+  }
+  return members;
 }
 
 class DiskRolesPage : public zt::test::PageViewTest {
@@ -269,7 +311,7 @@ TEST_F(DiskRolesPage, ASpeedTestsFailureStaysWithItsVolume) {
 }
 
 // A listing that hangs shows that it is on its way, in place of the refresh button, and its
-// failure once lsblk was stopped; with nothing listed yet, the failure shows in the middle.
+// failure, with the disk list, once lsblk was stopped.
 TEST_F(DiskRolesPage, AHungListingShowsItWaitsThenItsFailure) {
   zt::app::testing::LogCapture log;
   openTab();
@@ -279,8 +321,11 @@ TEST_F(DiskRolesPage, AHungListingShowsItWaitsThenItsFailure) {
   EXPECT_FALSE(shown("diskUtility.refresh"));
   shot(QStringLiteral("disk-utility-refreshing"));
   tools.release(stoppedAtItsDeadline());
-  ASSERT_TRUE(pumpUntil([&] { return shown("diskUtility.error"); }));
-  EXPECT_EQ(message("diskUtility.error"), "lsblk gave no answer within 15 seconds and was stopped");
+  // With the disk list, not inside the selected volume's card.
+  ASSERT_TRUE(pumpUntil([&] { return shown("diskUtility.listError"); }));
+  EXPECT_EQ(message("diskUtility.listError"),
+            "lsblk gave no answer within 15 seconds and was stopped");
+  EXPECT_FALSE(shown("diskUtility.error"));
   EXPECT_TRUE(shown("diskUtility.refresh"));
   EXPECT_EQ(log.lines,
             QStringList{"WARNING [DiskUtility] list: timedOut: lsblk gave no answer within 15 "
@@ -301,6 +346,37 @@ TEST_F(DiskRolesPage, AFirstListingThatHangsShowsItWaitsThenItsFailure) {
   EXPECT_FALSE(shown("diskUtility.loading"));
   EXPECT_FALSE(shown("diskUtility.noVolumes")) << "a failed listing is no machine without disks";
   shot(QStringLiteral("disk-utility-first-listing-stopped"));
+  EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
+}
+
+// An unmount whose udisksctl hangs: the card says it is working and its buttons are off, a
+// second press starts nothing, and at the deadline the tool and all it started are gone and
+// the failure names it with its deadline.
+TEST_F(DiskRolesPage, AHungUnmountWaitsStartsOnceAndIsStoppedWithItsGroup) {
+  zt::app::testing::LogCapture log;
+  const kit::ScopedDeadlineCap shortWait(std::chrono::milliseconds(1500));
+  tools.realUdisksctl = writeHungTool(folders.path(), QStringLiteral("udisksctl"));
+  openTab();
+  select(QStringLiteral("/dev/nvme0n1p4"));
+  click(QStringLiteral("diskUtility.unmount"));
+  ASSERT_TRUE(pumpUntil([&] { return shown("diskUtility.actionRunning"); }));
+  QQuickItem* unmount = find(QStringLiteral("diskUtility.unmount"));
+  ASSERT_NE(unmount, nullptr);
+  EXPECT_FALSE(unmount->isEnabled()) << "no second start while the tool runs";
+  shot(QStringLiteral("disk-utility-unmounting"));
+  diskUtility.unmountVolume(QStringLiteral("/dev/nvme0n1p4"));
+  ASSERT_TRUE(pumpUntil([&] { return shown("diskUtility.error"); }));
+  EXPECT_EQ(message("diskUtility.error"),
+            "udisksctl gave no answer within 30 seconds and was stopped");
+  EXPECT_FALSE(shown("diskUtility.actionRunning"));
+  ASSERT_NE(find(QStringLiteral("diskUtility.unmount")), nullptr);
+  EXPECT_TRUE(find(QStringLiteral("diskUtility.unmount"))->isEnabled());
+  EXPECT_EQ(tools.udisksctl, QStringList{"unmount -b /dev/nvme0n1p4"}) << "one start only";
+  const qint64 group = writtenPid(tools.realUdisksctl);
+  ASSERT_GT(group, 0);
+  EXPECT_TRUE(pumpUntil([&] { return groupMembers(group).isEmpty(); }))
+      << "something of udisksctl's process group lives on";
+  shot(QStringLiteral("disk-utility-unmount-stopped"));
   EXPECT_TRUE(zt::test::warningText().empty()) << zt::test::warningText();
 }
 

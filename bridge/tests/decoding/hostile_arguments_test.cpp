@@ -131,22 +131,21 @@ std::vector<Operation> operations() {
 }
 
 const std::vector<Operation>& everyOperation() {
-  static const auto all =
-      operations<op::CancelScan, op::CheckFileIntegrity, op::CleanJunkFiles,
-                 op::ComputeFileChecksums, op::ComputeFileIntegrity, op::DecryptFile,
-                 op::DeletionRefusal, op::DnsLookup, op::EncryptFile, op::FindAppLeftovers,
-                 op::FindDuplicates, op::GetActiveConnections, op::GetAppDataDir,
-                 op::GetBatteryInfo, op::GetCoreVersion, op::GetDetailedMetrics, op::GetDeviceName,
-                 op::GetDevicePlatform, op::GetDiskHealth, op::GetDnsConfig, op::GetPlatformInfo,
-                 op::GetPrivacyPermissions, op::GetProcessList, op::GetStartupItems,
-                 op::GetSystemInfo, op::GetWifiInfo, op::InitApp, op::IsScanCancelled,
-                 op::KillProcess, op::LinuxUninstallPlan, op::NewScanToken, op::RunSecurityAudit,
-                 op::RunToolCommand, op::RunTraceroute, op::ScanDiskUsage, op::ScanInstalledApps,
-                 op::ScanJunkFiles, op::ScanJunkFilesReporting, op::ScanLargeFiles,
-                 op::ScanMalwareHeuristics, op::ScanMalwareHeuristicsCancellable,
-                 op::ScanNearbyNetworks, op::ScanNetworkDevices, op::ScanOrphanedData,
-                 op::ScanPorts, op::ScanProjects, op::SetAppDataDir, op::SetCleanerProjectRoots,
-                 op::SetStartupItemEnabled, op::ShredFiles, op::UninstallApp, op::EmptyTrash>();
+  static const auto all = operations<
+      op::CancelScan, op::CheckFileIntegrity, op::CleanJunkFiles, op::ComputeFileChecksums,
+      op::ComputeFileIntegrity, op::DecryptFile, op::DeletionRefusal, op::DnsLookup,
+      op::EncryptFile, op::FindAppLeftovers, op::FindDuplicates, op::GetActiveConnections,
+      op::GetAppDataDir, op::GetBatteryInfo, op::GetCoreVersion, op::GetDetailedMetrics,
+      op::GetDeviceName, op::GetDevicePlatform, op::GetDiskHealth, op::GetDnsConfig,
+      op::GetPlatformInfo, op::GetPrivacyPermissions, op::GetProcessList, op::GetStartupItems,
+      op::GetSystemInfo, op::GetWifiInfo, op::InitApp, op::IsScanCancelled, op::KillProcess,
+      op::LinuxUninstallPlan, op::NewScanToken, op::RunSecurityAudit, op::RunToolCommand,
+      op::RunTraceroute, op::ScanDiskUsage, op::ScanInstalledApps, op::ScanJunkFiles,
+      op::ScanJunkFilesReporting, op::ScanLargeFiles, op::ScanMalwareHeuristics,
+      op::ScanMalwareHeuristicsCancellable, op::ScanNearbyNetworks, op::ScanNetworkDevices,
+      op::ScanOrphanedData, op::ScanPorts, op::ScanProjects, op::SetAppDataDir,
+      op::SetCleanerProjectRoots, op::SetStartupItemEnabled, op::ShredFiles, op::UninstallApp,
+      op::EmptyTrash, op::RunToolCommandCancellable>();
   return all;
 }
 

@@ -81,6 +81,7 @@ constexpr PublishedOperation kPublishedOperations[] = {
     {50, "shred_files", A},
     {51, "uninstall_app", A},
     {52, "empty_trash", A},
+    {53, "run_tool_command_cancellable", A},
 };
 
 TEST(GeneratedTables, EveryOperationKeepsItsPublishedIdAndMode) {
@@ -116,4 +117,5 @@ TEST(GeneratedTables, ClientNamesAreTheCamelCaseOfTheCoreNames) {
   EXPECT_STREQ(client::kOperations[37 - 1].clientName, "scanJunkFiles");
   EXPECT_STREQ(client::kOperations[41 - 1].clientName, "scanMalwareHeuristicsCancellable");
   EXPECT_STREQ(client::kOperations[52 - 1].clientName, "emptyTrash");
+  EXPECT_STREQ(client::kOperations[53 - 1].clientName, "runToolCommandCancellable");
 }

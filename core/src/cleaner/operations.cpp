@@ -1,4 +1,5 @@
 // The bridge operations of the junk scan and the tool commands.
+#include "bridge/scan_tokens.h"
 #include "cleaner/tool_command.h"
 #include "engines/cleaner_engine.h"
 #include "operations/blocking_operation.h"
@@ -68,6 +69,20 @@ ToolCommandResultData run_tool_command(ToolCommandData command) {
       [command = engine_command(std::move(command))] {
         return tool_command_result(
             cleaner::run_tool_command(command, cleaner::system_tool_environment()));
+      },
+      [&tool](const std::string&) {
+        return ToolCommandResultData{tool,         tool, false,        std::string("failed"),
+                                     std::nullopt, 0,    kTaskPanicked};
+      });
+}
+
+ToolCommandResultData run_tool_command_cancellable(ToolCommandData command,
+                                                   std::uint64_t cancel_token) {
+  const auto tool = command.tool;
+  return run_blocking_operation_or(
+      [command = engine_command(std::move(command)), cancel_token] {
+        return tool_command_result(cleaner::run_stoppable_tool_command(
+            command, [cancel_token] { return bridge::scan_token_is_cancelled(cancel_token); }));
       },
       [&tool](const std::string&) {
         return ToolCommandResultData{tool,         tool, false,        std::string("failed"),

@@ -27,6 +27,9 @@ bool is_simulator_app(const std::vector<std::string>& commandLine) {
 
 class SystemToolEnvironment final : public ToolCommandEnvironment {
  public:
+  SystemToolEnvironment() = default;
+  explicit SystemToolEnvironment(std::function<bool()> stopWhen) : stopWhen_(std::move(stopWhen)) {}
+
   std::optional<fs::path> locate_tool(std::string_view tool) override {
     const auto environment = process_scan_environment();
     if (tool == "xcrun") {
@@ -59,8 +62,11 @@ class SystemToolEnvironment final : public ToolCommandEnvironment {
 
   WatchdogOutcome run(const fs::path& program, const std::vector<std::string>& arguments,
                       std::chrono::milliseconds timeLimit) override {
-    return run_with_watchdog(program, arguments, timeLimit);
+    return run_stoppable_with_watchdog(program, arguments, timeLimit, stopWhen_);
   }
+
+ private:
+  std::function<bool()> stopWhen_;
 };
 
 // Gives hooks that know only the three basic questions the real device set and runner.
@@ -91,6 +97,12 @@ class CompletedEnvironment final : public ToolCommandEnvironment {
 ToolEnvironment& system_tool_environment() {
   static SystemToolEnvironment environment;
   return environment;
+}
+
+ToolCommandRun run_stoppable_tool_command(const ToolCommand& command,
+                                          std::function<bool()> stopWhen) {
+  SystemToolEnvironment environment(std::move(stopWhen));
+  return run_tool_command_with(command, environment);
 }
 
 ToolCommandRun run_tool_command(const ToolCommand& command, ToolEnvironment& environment) {

@@ -63,7 +63,7 @@ ToolCommandOutcome outcome_of(const WatchdogOutcome& outcome, std::string& detai
   if (std::holds_alternative<WatchdogTimedOut>(outcome)) return ToolCommandOutcome::TimedOut;
   if (std::holds_alternative<WatchdogStopped>(outcome)) {
     detail = "stopped";
-    return ToolCommandOutcome::Failed;
+    return ToolCommandOutcome::Stopped;
   }
   if (const auto* error = std::get_if<WatchdogError>(&outcome)) {
     detail = error->text;
@@ -138,6 +138,8 @@ std::optional<std::string_view> tool_failure_code(ToolCommandOutcome outcome) {
       return "toolNotRunning";
     case ToolCommandOutcome::TimedOut:
       return "timedOut";
+    case ToolCommandOutcome::Stopped:
+      return "stopped";
     case ToolCommandOutcome::Failed:
       return "failed";
     case ToolCommandOutcome::SimulatorOpen:

@@ -14,6 +14,9 @@
 namespace zt::command {
 
 // A variable to set (value present) or to remove (value absent) in the child's environment.
+// The limit of a run that names none: a query of a system tool answers well within it.
+inline constexpr std::chrono::milliseconds kDefaultTimeLimit{std::chrono::minutes(2)};
+
 struct EnvironmentChange {
   std::string name;
   std::optional<std::string> value;
@@ -27,12 +30,9 @@ struct Command {
   std::vector<std::string> args;
   std::vector<EnvironmentChange> environment;
   std::optional<std::filesystem::path> workingDir;
-  // The child leads a process group of its own, so a watchdog can end it with everything it
-  // started.
-  bool ownProcessGroup = false;
-  // A run still going at this limit is ended with everything it started (the child then leads
-  // a process group of its own) and fails as timed out. Absent: the run may take as long as
-  // the program does.
+  // A run still going at this limit is ended with everything it started and fails as timed
+  // out. Absent: kDefaultTimeLimit. Every child leads a process group of its own, which is
+  // also ended when this process exits.
   std::optional<std::chrono::milliseconds> timeLimit;
   // Asked every few milliseconds while the program runs (on the thread that runs it); once it
   // answers true the run is ended with everything it started (the child then leads a process

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstring>
 #include <future>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "command/pipe_reader.h"
@@ -180,16 +182,6 @@ struct WaitOutcome {
 
 using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
-WaitOutcome wait_without_limit(pid_t child) {
-  int status = 0;
-  pid_t rc = 0;
-  do {
-    rc = ::waitpid(child, &status, 0);
-  } while (rc < 0 && errno == EINTR);
-  if (rc >= 0) return {status};
-  return {std::nullopt, false, errno == ECHILD ? 0 : errno};
-}
-
 // The next pause of a polling wait: growing from 1 ms up to kLongestWaitStep, never past the
 // deadline.
 std::chrono::milliseconds next_pause(std::chrono::milliseconds& step, const Deadline& deadline,
@@ -263,12 +255,67 @@ CommandError ended(const Command& command) {
   return command.stopWhen && command.stopWhen() ? stopped(command) : timed_out(command);
 }
 
+// The process groups of the wrappers running; never destroyed, since a pool thread may still
+// wait on its program while the process exits.
+struct RunningGroups {
+  std::mutex mutex;
+  std::set<pid_t> leaders;
+  bool ended = false;
+};
+
+RunningGroups& running_groups() {
+  static auto* groups = new RunningGroups();
+  return *groups;
+}
+
+class ListedGroup {
+ public:
+  explicit ListedGroup(pid_t leader) : leader_(leader) {
+    std::lock_guard lock(running_groups().mutex);
+    running_groups().leaders.insert(leader_);
+    if (running_groups().ended) ::kill(-leader_, SIGKILL);
+  }
+  ~ListedGroup() {
+    std::lock_guard lock(running_groups().mutex);
+    running_groups().leaders.erase(leader_);
+  }
+  ListedGroup(const ListedGroup&) = delete;
+  ListedGroup& operator=(const ListedGroup&) = delete;
+
+ private:
+  pid_t leader_;
+};
+
+// What this library started does not outlive the process.
+struct EndAtExit {
+  ~EndAtExit() { end_running_commands(); }
+} gEndAtExit;
+
+std::atomic<long long> gTimeLimitCapMs{0};
+
 SystemCommandRunner gSystemRunner;
 std::atomic<CommandRunner*> gCurrentRunner{&gSystemRunner};
 
 }  // namespace
 
 std::string_view wrapper_script() { return kWrapperScript; }
+
+std::chrono::milliseconds effective_time_limit(std::chrono::milliseconds limit) {
+  const long long cap = gTimeLimitCapMs.load();
+  if (cap > 0 && limit.count() > cap) return std::chrono::milliseconds(cap);
+  return limit;
+}
+
+ScopedTimeLimitCap::ScopedTimeLimitCap(std::chrono::milliseconds cap)
+    : previous_(gTimeLimitCapMs.exchange(cap.count())) {}
+
+ScopedTimeLimitCap::~ScopedTimeLimitCap() { gTimeLimitCapMs.store(previous_); }
+
+void end_running_commands() {
+  std::lock_guard lock(running_groups().mutex);
+  running_groups().ended = true;
+  for (const pid_t leader : running_groups().leaders) ::kill(-leader, SIGKILL);
+}
 
 SpawnResult spawn_with_status_pipe(const Command& command) {
   auto program = resolve_program(command);
@@ -284,10 +331,7 @@ SpawnResult spawn_with_status_pipe(const Command& command) {
   if (!err) return os_error(error, "cannot create the error pipe");
 
   SpawnSetup setup;
-  const bool mayBeEnded = command.timeLimit.has_value() || static_cast<bool>(command.stopWhen);
-  if (const int rc = setup.prepare(*out, *err, *status, command.workingDir,
-                                   command.ownProcessGroup || mayBeEnded);
-      rc != 0) {
+  if (const int rc = setup.prepare(*out, *err, *status, command.workingDir, true); rc != 0) {
     return os_error(rc, "cannot prepare the child process");
   }
   std::vector<std::string> argvTexts{kShell, "-c", std::string(kWrapperScript),
@@ -324,26 +368,27 @@ helpers::Result<int, CommandError> parse_reported_exit_status(std::string_view r
                       "the program ended without reporting its exit status"};
 }
 
-CommandResult run_command_capture(const Command& command) {
-  Deadline deadline;
-  if (command.timeLimit) deadline = std::chrono::steady_clock::now() + *command.timeLimit;
-  const bool polled = deadline.has_value() || static_cast<bool>(command.stopWhen);
+CommandResult run_command_capture(const Command& given) {
+  Command command = given;
+  if (!command.timeLimit) command.timeLimit = kDefaultTimeLimit;
+  const Deadline deadline =
+      std::chrono::steady_clock::now() + effective_time_limit(*command.timeLimit);
   auto spawned = spawn_with_status_pipe(command);
   if (!spawned) {
     return spawned.error();
   }
   auto& child = spawned.value();
+  const ListedGroup listed(child.pid);
   PipeReader stdoutReader(std::move(child.stdoutPipe));
   PipeReader stderrReader(std::move(child.stderrPipe));
 
-  const WaitOutcome waited =
-      polled ? wait_polling(child.pid, deadline, command.stopWhen) : wait_without_limit(child.pid);
+  const WaitOutcome waited = wait_polling(child.pid, deadline, command.stopWhen);
   if (waited.timedOut || waited.stopped) {
     end_process_group(child.pid, false);
     return waited.stopped ? stopped(command) : timed_out(command);
   }
   if (waited.error != 0) {
-    if (polled) end_process_group(child.pid, false);
+    end_process_group(child.pid, false);
     return os_error(waited.error, "cannot wait for the child process");
   }
 
@@ -351,21 +396,16 @@ CommandResult run_command_capture(const Command& command) {
   child.statusPipe.reset();
   auto status = parse_reported_exit_status(reported, waited.status);
   CommandOutput output;
-  if (polled) {
-    // Something the program left running may still hold its output open: it is ended at the
-    // deadline, or at a stop, with the rest of the group.
-    auto out = join_polling(stdoutReader, deadline, command.stopWhen);
-    auto err = out ? join_polling(stderrReader, deadline, command.stopWhen) : std::nullopt;
-    if (!out || !err) {
-      end_process_group(child.pid, true);
-      return ended(command);
-    }
-    output.stdoutBytes = std::move(*out);
-    output.stderrBytes = std::move(*err);
-  } else {
-    output.stdoutBytes = stdoutReader.join();
-    output.stderrBytes = stderrReader.join();
+  // Something the program left running may still hold its output open: it is ended at the
+  // deadline, or at a stop, with the rest of the group.
+  auto out = join_polling(stdoutReader, deadline, command.stopWhen);
+  auto err = out ? join_polling(stderrReader, deadline, command.stopWhen) : std::nullopt;
+  if (!out || !err) {
+    end_process_group(child.pid, true);
+    return ended(command);
   }
+  output.stdoutBytes = std::move(*out);
+  output.stderrBytes = std::move(*err);
   if (!status) {
     return status.error();
   }

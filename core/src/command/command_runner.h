@@ -44,6 +44,25 @@ class CommandRunner {
   virtual CommandResult run(const Command& command) = 0;
 };
 
+// How long a run with this limit really waits: the limit, or less while a test caps every
+// wait (ScopedTimeLimitCap). What a failure tells is always the limit itself.
+std::chrono::milliseconds effective_time_limit(std::chrono::milliseconds limit);
+
+class ScopedTimeLimitCap {
+ public:
+  explicit ScopedTimeLimitCap(std::chrono::milliseconds cap);
+  ~ScopedTimeLimitCap();
+  ScopedTimeLimitCap(const ScopedTimeLimitCap&) = delete;
+  ScopedTimeLimitCap& operator=(const ScopedTimeLimitCap&) = delete;
+
+ private:
+  long long previous_;
+};
+
+// Kills the process group of every program running, now and from now on (this process is
+// ending). Also runs by itself when the library is unloaded at exit.
+void end_running_commands();
+
 // The runner in effect: the real one unless a test installed another.
 CommandRunner& command_runner();
 

@@ -59,7 +59,7 @@ PrivilegedRun read_pkexec_end(const CommandOutput& output) {
     return {PrivilegedEnd::NotAuthorised, message};
   }
   if (output.success()) return {PrivilegedEnd::Done, {}};
-  return {PrivilegedEnd::Failed, message};
+  return {PrivilegedEnd::Failed, message, output.stdoutBytes + output.stderrBytes};
 }
 
 }  // namespace
@@ -84,6 +84,8 @@ helpers::Result<Command, CommandError> administrator_command(const Command& comm
   if (!pkexec) return pkexec.error();
   Command elevated(pkexec.value().native(), {resolved.program});
   elevated.args.insert(elevated.args.end(), resolved.args.begin(), resolved.args.end());
+  elevated.timeLimit = resolved.timeLimit;
+  elevated.stopWhen = resolved.stopWhen;
   return elevated;
 }
 
@@ -101,7 +103,7 @@ PrivilegedRun run_as_administrator(const Command& command) {
   }
   if (throughPkexec) return read_pkexec_end(run.value());
   if (run->success()) return {PrivilegedEnd::Done, {}};
-  return {PrivilegedEnd::Failed, tool_message(run.value())};
+  return {PrivilegedEnd::Failed, tool_message(run.value()), run->stdoutBytes + run->stderrBytes};
 }
 
 std::string shown_command(const Command& command) {

@@ -106,6 +106,7 @@ enum class ToolCommandOutcome : std::uint8_t {
   ToolMissing,
   ToolNotRunning,
   TimedOut,
+  Stopped,  // ended with everything it started when the user stopped the clean
   Failed,
   SimulatorOpen,
   Succeeded,
@@ -143,6 +144,11 @@ std::vector<IdleProject> run_reported_project_scan(std::vector<std::string> root
                                                    std::uint32_t idleDays, ScanReporting reporting);
 
 ToolCommandRun run_tool_command(const ToolCommand& command, ToolEnvironment& environment);
+
+// The same on this system's tools, ended with everything it started as soon as `stopWhen`
+// answers true (asked every few milliseconds while the tool runs).
+ToolCommandRun run_stoppable_tool_command(const ToolCommand& command,
+                                          std::function<bool()> stopWhen);
 
 std::vector<bridge::JunkFileEntry> to_junk_file_entries(std::vector<JunkItem> items);
 std::vector<bridge::JunkNoteEntry> to_junk_note_entries(std::vector<JunkNote> notes);

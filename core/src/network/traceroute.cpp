@@ -61,8 +61,10 @@ helpers::Result<std::vector<bridge::TracerouteHopData>, bridge::MissingToolData>
   const auto host = sanitize_trace_target(target, 253);
   // Colons are kept for IPv6 addresses; any other text with a colon is no host.
   if (!is_tool_host_operand(host, false)) return Hops{};
+  // Every hop may wait its 3 s for each of its 3 probes.
   const auto output = system_info::run_tool_checked(
-      "traceroute", {"-m", std::to_string(maxHops), "-q", "3", "-w", "3", "--", host});
+      "traceroute", {"-m", std::to_string(maxHops), "-q", "3", "-w", "3", "--", host},
+      std::chrono::minutes(5));
   if (output) return parse_traceroute(output->stdoutBytes);
   if (output.error().kind == command::CommandError::Kind::NotFound) {
     return bridge::MissingToolData{"traceroute"};

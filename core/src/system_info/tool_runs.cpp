@@ -4,8 +4,11 @@
 
 namespace zt::system_info {
 
-command::CommandResult run_tool_checked(const std::string& program, std::vector<std::string> args) {
-  return command::command_runner().run(command::Command(program, std::move(args)));
+command::CommandResult run_tool_checked(const std::string& program, std::vector<std::string> args,
+                                        std::optional<std::chrono::milliseconds> limit) {
+  command::Command command(program, std::move(args));
+  command.timeLimit = limit;
+  return command::command_runner().run(command);
 }
 
 std::optional<command::CommandOutput> run_tool(const std::string& program,

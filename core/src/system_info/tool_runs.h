@@ -10,8 +10,10 @@
 namespace zt::system_info {
 
 // The tool's run, or why it could not be started (Kind::NotFound: no such program is
-// installed; nothing was started).
-command::CommandResult run_tool_checked(const std::string& program, std::vector<std::string> args);
+// installed; nothing was started). Without a `limit` the run has the runner's default one.
+command::CommandResult run_tool_checked(
+    const std::string& program, std::vector<std::string> args,
+    std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
 // The tool's output when it could be started, whatever its exit status.
 std::optional<command::CommandOutput> run_tool(const std::string& program,

@@ -104,21 +104,6 @@ TEST(ProcessCommandRunner, ADeadlineEndsTheProgramsWholeProcessGroup) {
   EXPECT_EQ(quick.standardOutput, "fine\n");
 }
 
-// What the host started is ended with it: the tools still running with a deadline are killed
-// with their children when the host goes.
-TEST(ProcessCommandRunner, RunningProgramsEndWithTheHost) {
-  test::HungTool tool(QStringLiteral("hung-tool"));
-  std::thread running([&tool] {
-    ProcessCommandRunner runner;
-    runner.run(tool.path(), {}, std::nullopt, std::chrono::minutes(5));
-  });
-  ASSERT_TRUE(test::waitUntil([&tool] { return tool.childPid() > 0; }));
-  endRunningPrograms();
-  running.join();
-  EXPECT_TRUE(test::processEnds(tool.toolPid()));
-  EXPECT_TRUE(test::processEnds(tool.childPid()));
-}
-
 TEST(ProcessCommandRunner, ArgumentsAreNotInterpretedByAShell) {
   ProcessCommandRunner runner;
   const CommandOutput output =
@@ -131,9 +116,9 @@ TEST(PrivilegedRunner, RunsTheFixedProgramThroughPkexecAsSeparateArguments) {
   FakeCommandRunner runner;
   runner.answerAny(QStringLiteral("/usr/bin/pkexec"), FakeCommandRunner::exited(0));
   PrivilegedRunner privileged(runner, QStringLiteral("/usr/bin/pkexec"));
-  const QVariantMap result =
-      privileged.run(QStringLiteral("/usr/bin/resolvectl"), {QStringLiteral("flush-caches")},
-                     QStringLiteral("dnsFlushed"), QStringLiteral("DNS cache flushed"));
+  const QVariantMap result = privileged.run(
+      QStringLiteral("/usr/bin/resolvectl"), {QStringLiteral("flush-caches")},
+      deadline::kResolvectl, QStringLiteral("dnsFlushed"), QStringLiteral("DNS cache flushed"));
   ASSERT_EQ(runner.calls().size(), 1);
   EXPECT_EQ(runner.calls()[0].arguments, (QStringList{"/usr/bin/resolvectl", "flush-caches"}));
   EXPECT_EQ(result.value("code"), "dnsFlushed");
@@ -165,8 +150,8 @@ TEST(PrivilegedRunner, OutcomesOfThePrompt) {
     FakeCommandRunner runner;
     runner.answerAny(QStringLiteral("/usr/bin/pkexec"), c.output);
     PrivilegedRunner privileged(runner, QStringLiteral("/usr/bin/pkexec"));
-    const QVariantMap result =
-        privileged.run(QStringLiteral("/usr/sbin/sysctl"), {}, QStringLiteral("done"));
+    const QVariantMap result = privileged.run(QStringLiteral("/usr/sbin/sysctl"), {},
+                                              deadline::kSysctl, QStringLiteral("done"));
     EXPECT_EQ(result.value("code").toString(), QString::fromLatin1(c.code));
     EXPECT_EQ(result.value("message").toString(), QString::fromLatin1(c.message));
   }
@@ -176,8 +161,8 @@ TEST(PrivilegedRunner, MissingPkexecIsCommandNotFound) {
   const kit::ScopedRootState asUser(false);
   FakeCommandRunner runner;
   PrivilegedRunner privileged(runner, QString());
-  const QVariantMap result =
-      privileged.run(QStringLiteral("/usr/sbin/sysctl"), {}, QStringLiteral("done"));
+  const QVariantMap result = privileged.run(QStringLiteral("/usr/sbin/sysctl"), {},
+                                            deadline::kSysctl, QStringLiteral("done"));
   EXPECT_EQ(result.value("code"), "commandNotFound");
   EXPECT_EQ(result.value("arg"), "pkexec");
   EXPECT_TRUE(runner.calls().isEmpty());
@@ -190,7 +175,7 @@ TEST(PrivilegedRunner, AsRootRunsTheProgramItselfEvenWithoutPkexec) {
   PrivilegedRunner privileged(runner, QString());
   const QVariantMap result =
       privileged.run(QStringLiteral("/usr/sbin/sysctl"),
-                     {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")},
+                     {QStringLiteral("-w"), QStringLiteral("vm.drop_caches=3")}, deadline::kSysctl,
                      QStringLiteral("pageCacheDropped"));
   ASSERT_EQ(runner.calls().size(), 1);
   EXPECT_EQ(runner.calls()[0].program, QStringLiteral("/usr/sbin/sysctl"));
@@ -255,6 +240,21 @@ TEST(ProcessCommandRunner, RunsFromAWorkerThreadWithoutAnEventLoop) {
   std::thread worker([&] { output = sh(QStringLiteral("echo from-worker")); });
   worker.join();
   EXPECT_EQ(output.standardOutput, "from-worker\n");
+}
+
+// Last in this file. What the host started is ended with it: the tools still running are killed
+// with their children when the host goes. (Every later start in this executable is ended at once.)
+TEST(HostClosing, RunningProgramsEndWithTheHost) {
+  test::HungTool tool(QStringLiteral("hung-tool"));
+  std::thread running([&tool] {
+    ProcessCommandRunner runner;
+    runner.run(tool.path(), {}, std::nullopt, std::chrono::minutes(5));
+  });
+  ASSERT_TRUE(test::waitUntil([&tool] { return tool.childPid() > 0; }));
+  endRunningPrograms();
+  running.join();
+  EXPECT_TRUE(test::processEnds(tool.toolPid()));
+  EXPECT_TRUE(test::processEnds(tool.childPid()));
 }
 
 }  // namespace

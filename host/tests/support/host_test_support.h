@@ -32,12 +32,12 @@ class FakeCommandRunner final : public CommandRunner {
     QString program;
     QStringList arguments;
     std::optional<QByteArray> input;
-    std::chrono::milliseconds deadline = kNoDeadline;
+    std::chrono::milliseconds deadline{0};
   };
 
   CommandOutput run(const QString& program, const QStringList& arguments,
                     const std::optional<QByteArray>& input = std::nullopt,
-                    std::chrono::milliseconds deadline = kNoDeadline) override;
+                    std::chrono::milliseconds deadline = std::chrono::milliseconds{0}) override;
 
   void answer(const QString& program, const QStringList& arguments, CommandOutput output);
   void answerAny(const QString& program, CommandOutput output);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -29,6 +30,25 @@ QList<qint64> HungTool::pids() const {
 
 qint64 HungTool::toolPid() const { return pids().value(0); }
 qint64 HungTool::childPid() const { return pids().value(1); }
+
+QList<qint64> processGroupMembers(qint64 group) {
+  QList<qint64> members;
+  for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool number = false;
+    const qint64 pid = name.toLongLong(&number);
+    if (!number) continue;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    if (close < 0) continue;
+    // After the name: state, parent, process group.
+    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+    if (fields.size() < 3 || fields.at(0) == "Z") continue;
+    if (fields.at(2).toLongLong() == group) members.append(pid);
+  }
+  return members;
+}
 
 bool processEnds(qint64 pid, int ms) {
   QElapsedTimer clock;

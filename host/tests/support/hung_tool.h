@@ -23,6 +23,9 @@ class HungTool {
   QString name_;
 };
 
+// The live processes of the process group `group` (zombies left out), found through /proc.
+QList<qint64> processGroupMembers(qint64 group);
+
 // Whether the process has ended (gone, or a zombie waiting to be reaped); waits up to `ms`.
 bool processEnds(qint64 pid, int ms = 3000);
 

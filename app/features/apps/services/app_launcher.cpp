@@ -1,9 +1,9 @@
 #include "features/apps/services/app_launcher.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include "features/apps/models/desktop_entry_fields.h"
+#include "services/process_group.h"
 #include "shared/utils/loop_task.h"
 #include "shared/utils/platform_utils.h"
 
@@ -31,7 +31,7 @@ DesktopAppLauncher::DesktopAppLauncher(std::shared_ptr<ProgramRunner> runner, St
 
 DesktopAppLauncher::StartDetached DesktopAppLauncher::processStarter() {
   return [](const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
+    return kit::startOwnSession(program, arguments);
   };
 }
 
@@ -50,8 +50,8 @@ QFuture<bool> DesktopAppLauncher::tryTools(std::shared_ptr<ProgramRunner> runner
   }
   QFuture<ProgramOutcome> run =
       tool == gioLaunch
-          ? runner->execute(QStringLiteral("gio"), {QStringLiteral("launch"), path}, kToolLimitMs)
-          : runner->execute(QStringLiteral("gtk-launch"), {desktopId(path)}, kToolLimitMs);
+          ? runner->launch(QStringLiteral("gio"), {QStringLiteral("launch"), path}, kToolLimitMs)
+          : runner->launch(QStringLiteral("gtk-launch"), {desktopId(path)}, kToolLimitMs);
   return run
       .then([runner, start, path, tool](const ProgramOutcome& outcome) -> QFuture<bool> {
         if (outcome.succeeded() || (outcome.started && outcome.timedOut)) {

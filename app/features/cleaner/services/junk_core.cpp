@@ -17,8 +17,9 @@ QFuture<CleanResultData> BridgeJunkCore::cleanJunkFiles(CleanRequest request) {
 }
 
 QFuture<ToolCommandResultData> BridgeJunkCore::runToolCommand(const JunkFile& item,
-                                                              const QString& label) {
-  return BridgeService::runToolCommand(junkFileToEntry(item), label);
+                                                              const QString& label,
+                                                              quint64 cancelToken) {
+  return BridgeService::runToolCommand(junkFileToEntry(item), label, cancelToken);
 }
 
 quint64 BridgeJunkCore::newScanToken() { return api::newScanToken(); }

@@ -17,8 +17,9 @@ class JunkCore {
   virtual QFuture<ScanResultData> scanJunkFiles(const JunkScanRequest& request) = 0;
   virtual QFuture<ScanResultData> scanJunkFilesReporting(JunkScanReportingRequest request) = 0;
   virtual QFuture<CleanResultData> cleanJunkFiles(CleanRequest request) = 0;
-  virtual QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item,
-                                                        const QString& label) = 0;
+  // Cancelling `cancelToken` ends the running tool with everything it started.
+  virtual QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item, const QString& label,
+                                                        quint64 cancelToken) = 0;
   virtual quint64 newScanToken() = 0;
   virtual void cancelScan(quint64 token) = 0;
   virtual void setCleanerProjectRoots(const QStringList& roots) = 0;
@@ -31,8 +32,8 @@ class BridgeJunkCore : public JunkCore {
   QFuture<ScanResultData> scanJunkFiles(const JunkScanRequest& request) override;
   QFuture<ScanResultData> scanJunkFilesReporting(JunkScanReportingRequest request) override;
   QFuture<CleanResultData> cleanJunkFiles(CleanRequest request) override;
-  QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item,
-                                                const QString& label) override;
+  QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item, const QString& label,
+                                                quint64 cancelToken) override;
   quint64 newScanToken() override;
   void cancelScan(quint64 token) override;
   void setCleanerProjectRoots(const QStringList& roots) override;

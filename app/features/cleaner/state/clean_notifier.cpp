@@ -279,6 +279,7 @@ LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<Junk
   addTo(run.totals.removedByCategory, category, items.removed);
   run.totals.removedCount += items.removed;
   run.totals.failedCount += items.failed;
+  run.totals.failureLines += result.failures();
   publishTotals(run);
 }
 
@@ -287,7 +288,9 @@ LoopTask<> CleanNotifier::runCommand(Run& run, ScanCategory category, JunkFile i
   publishStep(run, category, item.path);
   co_await yieldToEventLoop();
   if (!*alive) co_return;
-  const QFuture<ToolCommandResultData> pending = core_.runToolCommand(item, actionLabel(category));
+  // A stop ends the running tool at once, through the clean's token.
+  const QFuture<ToolCommandResultData> pending =
+      core_.runToolCommand(item, actionLabel(category), token_.value_or(0));
   const ToolCommandResultData result = co_await awaitFuture(pending);
   if (!*alive) co_return;
   const qint64 reclaimed = saturatedToSigned(result.reclaimedBytes());

@@ -171,9 +171,25 @@ DiskUtilityView diskUtilityView(const DiskUtilityState& state, bool showSystemVo
   view.hasSelection = state.selectedVolume.has_value();
   if (view.hasSelection) addDetails(view, *state.selectedVolume, l);
   const QString selected = view.hasSelection ? state.selectedVolume->deviceNode : QString();
-  view.showError = state.error.has_value() &&
-                   (state.errorDeviceNode.isEmpty() || state.errorDeviceNode == selected);
+  view.showListError = state.error.has_value() && state.errorDeviceNode.isEmpty();
+  if (view.showListError) view.listErrorText = state.error->errorText(l);
+  view.showError = state.error.has_value() && !state.errorDeviceNode.isEmpty() &&
+                   state.errorDeviceNode == selected;
   if (view.showError) view.errorText = state.error->errorText(l);
+  if (state.runningAction) {
+    view.actionRunning = true;
+    switch (state.runningAction->kind) {
+      case VolumeActionKind::mount:
+        view.actionRunningText = l.files_volMounting();
+        break;
+      case VolumeActionKind::unmount:
+        view.actionRunningText = l.files_volUnmounting();
+        break;
+      case VolumeActionKind::eject:
+        view.actionRunningText = l.files_volEjecting();
+        break;
+    }
+  }
   view.showNotice = state.notice && (!view.hasSelection || state.notice->deviceNode == selected);
   if (view.showNotice) view.noticeText = state.notice->result.text(l).value_or(l.common_done());
   addBenchmark(view, state.benchmark, state.selectedVolume, l);

@@ -92,6 +92,12 @@ struct DiskUtilityView {
   Q_PROPERTY(QString ejectLabel MEMBER ejectLabel)
   Q_PROPERTY(bool showError MEMBER showError)
   Q_PROPERTY(QString errorText MEMBER errorText)
+  // A listing that failed: told beside the disk list, whatever is selected.
+  Q_PROPERTY(bool showListError MEMBER showListError)
+  Q_PROPERTY(QString listErrorText MEMBER listErrorText)
+  // A volume action under way: its buttons are off and the waiting text shows.
+  Q_PROPERTY(bool actionRunning MEMBER actionRunning)
+  Q_PROPERTY(QString actionRunningText MEMBER actionRunningText)
   Q_PROPERTY(bool showNotice MEMBER showNotice)
   Q_PROPERTY(QString noticeText MEMBER noticeText)
   Q_PROPERTY(QString closeLabel MEMBER closeLabel)
@@ -151,6 +157,10 @@ struct DiskUtilityView {
   // hint to select a volume.
   bool showError = false;
   QString errorText;
+  bool showListError = false;
+  QString listErrorText;
+  bool actionRunning = false;
+  QString actionRunningText;
   bool showNotice = false;
   QString noticeText, closeLabel;
   // The speed test: its start view unless it runs or has figures.

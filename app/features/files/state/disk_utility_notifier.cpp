@@ -146,29 +146,40 @@ void DiskUtilityNotifier::selectVolume(const Volume& volume) {
 }
 
 QFuture<void> DiskUtilityNotifier::mountVolume(const QString& deviceNode) {
-  return actionFlow(
-             QStringLiteral("mount "), deviceNode,
-             [this, deviceNode] { return channel_.mountVolume(deviceNode); }, false)
-      .future();
+  return startAction(VolumeActionKind::mount, deviceNode,
+                     [this, deviceNode] { return channel_.mountVolume(deviceNode); });
 }
 
 QFuture<void> DiskUtilityNotifier::unmountVolume(const QString& deviceNode) {
-  return actionFlow(
-             QStringLiteral("unmount "), deviceNode,
-             [this, deviceNode] { return channel_.unmountVolume(deviceNode); }, false)
-      .future();
+  return startAction(VolumeActionKind::unmount, deviceNode,
+                     [this, deviceNode] { return channel_.unmountVolume(deviceNode); });
 }
 
 QFuture<void> DiskUtilityNotifier::ejectDisk(const QString& deviceNode) {
-  return actionFlow(
-             QStringLiteral("eject "), deviceNode,
-             [this, deviceNode] { return channel_.ejectDisk(deviceNode); }, true)
-      .future();
+  return startAction(VolumeActionKind::eject, deviceNode,
+                     [this, deviceNode] { return channel_.ejectDisk(deviceNode); });
 }
 
-LoopTask<> DiskUtilityNotifier::actionFlow(QString verb, QString deviceNode, HostCall call,
-                                           bool ejects) {
+// One volume action at a time: a second press while the host runs its tool starts nothing.
+QFuture<void> DiskUtilityNotifier::startAction(VolumeActionKind kind, const QString& deviceNode,
+                                               HostCall call) {
+  if (state_.runningAction) return QtFuture::makeReadyFuture();
+  DiskUtilityState next = state_;
+  next.runningAction = RunningVolumeAction{kind, deviceNode};
+  next.error.reset();
+  next.errorDeviceNode.clear();
+  next.notice.reset();
+  publish(std::move(next));
+  return actionFlow(kind, deviceNode, std::move(call)).future();
+}
+
+LoopTask<> DiskUtilityNotifier::actionFlow(VolumeActionKind kind, QString deviceNode,
+                                           HostCall call) {
   const std::shared_ptr<bool> alive = alive_;
+  const bool ejects = kind == VolumeActionKind::eject;
+  const QString verb = kind == VolumeActionKind::mount     ? QStringLiteral("mount ")
+                       : kind == VolumeActionKind::unmount ? QStringLiteral("unmount ")
+                                                           : QStringLiteral("eject ");
   NativeResult result;
   try {
     const QFuture<QVariantMap> acting = call();
@@ -182,9 +193,10 @@ LoopTask<> DiskUtilityNotifier::actionFlow(QString verb, QString deviceNode, Hos
   // An ejected disk is gone: nothing is selected afterwards, and no other volume takes its
   // place by itself.
   const bool ejected = result.success && ejects;
-  if (ejected) {
+  {
     DiskUtilityState next = state_;
-    next.selectedVolume.reset();
+    next.runningAction.reset();
+    if (ejected) next.selectedVolume.reset();
     publish(std::move(next));
   }
   const QFuture<void> reloading = startLoad(!ejected);

@@ -58,7 +58,8 @@ class DiskUtilityNotifier : public QObject {
   using HostCall = std::function<QFuture<QVariantMap>()>;
   QFuture<void> startLoad(bool pickFirst);
   LoopTask<> loadFlow(bool pickFirst);
-  LoopTask<> actionFlow(QString verb, QString deviceNode, HostCall call, bool ejects);
+  QFuture<void> startAction(VolumeActionKind kind, const QString& deviceNode, HostCall call);
+  LoopTask<> actionFlow(VolumeActionKind kind, QString deviceNode, HostCall call);
   LoopTask<> wipeFlow(QString mountPoint, WipeLevel level);
   LoopTask<> benchmarkFlow(QString volumePath, int run);
   void followBench(const tools::BenchState& bench, int run);

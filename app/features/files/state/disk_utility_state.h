@@ -48,6 +48,14 @@ struct BenchmarkState {
   friend bool operator==(const BenchmarkState&, const BenchmarkState&) = default;
 };
 
+// A volume action under way: which one, on which device.
+enum class VolumeActionKind { mount, unmount, eject };
+struct RunningVolumeAction {
+  VolumeActionKind kind = VolumeActionKind::mount;
+  QString deviceNode;
+  friend bool operator==(const RunningVolumeAction&, const RunningVolumeAction&) = default;
+};
+
 // What the last volume action did, told with the volume it was done to.
 struct VolumeActionNotice {
   QString deviceNode;  // as the action was asked for
@@ -66,6 +74,8 @@ struct DiskUtilityState {
   // The volume a failed action concerns; empty for a failed list request.
   QString errorDeviceNode;
   std::optional<VolumeActionNotice> notice;  // the last volume action that succeeded
+  // The action the host is running; while it runs no other starts.
+  std::optional<RunningVolumeAction> runningAction = std::nullopt;
 };
 
 }  // namespace zt::app::files

@@ -61,8 +61,26 @@ Item {
                 }
             }
         }
-        AppCard {
+        // A listing that failed stands with the list, whatever is selected.
+        AppAlert {
+            id: listError
+            objectName: "diskUtility.listError"
             anchors.top: heading.bottom
+            anchors.topMargin: 8
+            width: parent.width
+            visible: root.view.showListError
+            tone: "error"
+            message: root.view.listErrorText
+            actions: [
+                TarvoButton {
+                    kind: "text"
+                    text: root.view.closeLabel
+                    onClicked: Files.clearDiskError()
+                }
+            ]
+        }
+        AppCard {
+            anchors.top: listError.visible ? listError.bottom : heading.bottom
             anchors.topMargin: 8
             anchors.bottom: parent.bottom
             width: parent.width
@@ -79,21 +97,6 @@ Item {
         width: Math.min(right.width, 420)
         visible: !root.view.loadingOnly && !root.view.hasSelection
         spacing: 16
-        // A listing that failed, with nothing selected to show it beside.
-        AppAlert {
-            objectName: "diskUtility.listError"
-            width: parent.width
-            visible: root.view.showError
-            tone: "error"
-            message: root.view.errorText
-            actions: [
-                TarvoButton {
-                    kind: "text"
-                    text: root.view.closeLabel
-                    onClicked: Files.clearDiskError()
-                }
-            ]
-        }
         // What an eject did, once its volume is gone from the list.
         AppAlert {
             objectName: "diskUtility.looseNotice"

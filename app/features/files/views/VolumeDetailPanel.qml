@@ -98,6 +98,7 @@ Flickable {
                     TarvoButton {
                         objectName: "diskUtility.unmount"
                         visible: root.view.showUnmount
+                        enabled: !root.view.actionRunning
                         kind: "secondary"
                         text: root.view.unmountLabel
                         onClicked: Files.unmountSelected()
@@ -105,6 +106,7 @@ Flickable {
                     TarvoButton {
                         objectName: "diskUtility.mount"
                         visible: root.view.showMount
+                        enabled: !root.view.actionRunning
                         kind: "secondary"
                         text: root.view.mountLabel
                         onClicked: Files.mountSelected()
@@ -112,9 +114,29 @@ Flickable {
                     TarvoButton {
                         objectName: "diskUtility.eject"
                         visible: root.view.showEject
+                        enabled: !root.view.actionRunning
                         kind: "secondary"
                         text: root.view.ejectLabel
                         onClicked: Files.ejectSelected()
+                    }
+                }
+                // While the host runs the action's tool.
+                Row {
+                    objectName: "diskUtility.actionRunning"
+                    width: parent.width
+                    spacing: 8
+                    visible: root.view.actionRunning
+                    TarvoSpinner {
+                        anchors.verticalCenter: parent.verticalCenter
+                        accessibleName: root.view.actionRunningText
+                    }
+                    ZmLabel {
+                        width: parent.width - 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.view.actionRunningText
+                        textStyle: Zm.theme.bodyMedium
+                        color: Zm.theme.textSecondary
+                        wrapMode: Text.Wrap
                     }
                 }
                 AppAlert {

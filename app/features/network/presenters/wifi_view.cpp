@@ -88,6 +88,9 @@ WifiView wifiView(const WifiState& state, const AppLocalizations& l10n, TarvoPla
   WifiView view;
   view.busy = state.isLoadingInfo || state.isScanning;
   view.error = state.error.value_or(QString());
+  if (state.toolFailure) {
+    view.error = state.toolFailure->text(l10n).value_or(state.toolFailure->message);
+  }
   view.nearbyEmpty = l10n.network_nearbyEmpty();
   if (state.missingTool) {
     // Nothing can be read: the alert names the program, the cards say what is unknown.

@@ -21,6 +21,10 @@ void WifiNotifier::recordFailure(WifiState& state, const std::exception_ptr& fai
       state.nearbyNetworks.clear();
       return;
     }
+    if (error.code() == QLatin1String("timedOut")) {
+      state.toolFailure = native::NativeResult::exception(error);
+      return;
+    }
   } catch (...) {
   }
   state.error = exceptionText(failure);
@@ -43,6 +47,7 @@ LoopTask<> WifiNotifier::readInfo() {
   auto started = state_;
   started.isLoadingInfo = true;
   started.error.reset();
+  started.toolFailure.reset();
   publish(std::move(started));
   try {
     auto fromHost = host_.info();
@@ -80,6 +85,7 @@ LoopTask<> WifiNotifier::scan() {
   auto started = state_;
   started.isScanning = true;
   started.error.reset();
+  started.toolFailure.reset();
   publish(std::move(started));
   try {
     auto first = host_.scan();

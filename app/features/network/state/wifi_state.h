@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "bridge/records.h"
+#include "core/native/native_result.h"
 
 namespace zt::app::network {
 
@@ -18,6 +19,8 @@ struct WifiState {
   bool isScanning = false;
   std::optional<QString> error;
   std::optional<QString> missingTool;
+  // The host's tool was stopped at its deadline: the read failed, naming it.
+  std::optional<native::NativeResult> toolFailure = std::nullopt;
 };
 
 }  // namespace zt::app::network

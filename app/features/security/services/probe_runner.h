@@ -34,8 +34,8 @@ class ProbeRunner {
   virtual QFuture<ProbeResult> run(const QString& program, const QStringList& arguments) = 0;
 };
 
-// QProcess on the event loop; a probe still running at the limit is killed with everything it
-// started and reported as timed out.
+// Over the App's program runner, on the event loop; a probe still running at the limit is
+// killed with everything it started and reported as timed out.
 class ProcessProbeRunner final : public ProbeRunner {
  public:
   static constexpr std::chrono::milliseconds kDefaultLimit{30000};

@@ -1,8 +1,9 @@
 #include "features/security/services/security_desktop.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
+
+#include "services/desktop_opener.h"
 
 namespace zt::app::security {
 
@@ -10,6 +11,8 @@ void SystemSecurityDesktop::copy(const QString& text) {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
 }
 
-void SystemSecurityDesktop::openLink(const QUrl& link) { QDesktopServices::openUrl(link); }
+void SystemSecurityDesktop::openLink(const QUrl& link) {
+  kit::DesktopOpener::current().openUrl(link);
+}
 
 }  // namespace zt::app::security

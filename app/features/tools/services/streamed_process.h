@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
-class QProcess;
+namespace zt::app {
+class ProgramStream;
+}
 
 namespace zt::app::tools {
 
@@ -18,7 +20,7 @@ class StreamedProcess : public QObject {
  public:
   using QObject::QObject;
   virtual void start(const QString& program, const QStringList& arguments) = 0;
-  // Ends the process with the platform's default termination; no signal follows.
+  // Ends the process with everything it started; no signal follows.
   virtual void kill() = 0;
 
  signals:
@@ -31,6 +33,8 @@ class StreamedProcess : public QObject {
 
 using StreamedProcessFactory = std::function<std::unique_ptr<StreamedProcess>()>;
 
+// Over the App's program stream: a process group of its own, ended at its time limit, at
+// kill(), when it goes and when the application closes.
 class QtStreamedProcess final : public StreamedProcess {
   Q_OBJECT
  public:
@@ -40,8 +44,7 @@ class QtStreamedProcess final : public StreamedProcess {
   void kill() override;
 
  private:
-  void drain();
-  std::unique_ptr<QProcess> process_;
+  std::unique_ptr<ProgramStream> stream_;
 };
 
 StreamedProcessFactory qtStreamedProcesses();
