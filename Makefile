@@ -2,6 +2,7 @@
 BUILD ?= build
 BENCH_BUILD ?= build-bench
 SANITIZE_BUILD ?= build-sanitize
+PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 JOBS ?= $(shell nproc)
@@ -13,7 +14,7 @@ export CCACHE_NOHASHDIR := 1
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE ?= 12G
 
-.PHONY: setup configure build run test sanitize fuzz bench bench-core bench-app bench-disk bench-configure clean
+.PHONY: setup configure build run test sanitize fuzz bench bench-core bench-app bench-disk bench-configure package clean
 
 setup:
 	@bash scripts/setup
@@ -76,5 +77,12 @@ bench-disk: bench-configure
 bench-configure: setup
 	@bash scripts/configure $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DZT_SANITIZE=OFF -DZT_BUILD_BENCH=ON -DZT_BUILD_TESTS=OFF
 
+# The Debian package, zelmor-tarvo_<version>_<arch>.deb, from an optimised tree of its own
+# without tests: `sudo apt install ./build-package/zelmor-tarvo_*.deb` installs it.
+package: setup
+	@bash scripts/configure $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DZT_SANITIZE=OFF -DZT_BUILD_TESTS=OFF -DZT_BUILD_BENCH=OFF
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@bash scripts/package $(PACKAGE_BUILD)
+
 clean:
-	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(BENCH_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

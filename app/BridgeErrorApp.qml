@@ -53,6 +53,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: L10n.tr.common_coreLoadFailedTitle
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 color: Zm.theme.textPrimary
                 font.pixelSize: 24
                 font.weight: 600
@@ -63,6 +65,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: L10n.tr.common_coreLoadFailedBody
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 color: Zm.theme.textSecondary
                 font.pixelSize: 14
             }
@@ -74,6 +78,10 @@ Rectangle {
                 readOnly: true
                 selectByMouse: true
                 text: coreBridgeError
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.readOnly: true
+                Accessible.selectableText: true
                 color: Zm.theme.textSecondary
                 font.family: ZmFonts.mono
                 font.pixelSize: 12

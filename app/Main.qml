@@ -4,7 +4,7 @@ import ZmKit
 import App
 
 // The routed root: onboarding fills the window on its own, every other page sits in the
-// shell, both below the notice that settings cannot be saved when they cannot; pushed pages
+// shell, both with the notice that settings cannot be saved below their title bar; pushed pages
 // (a legal document, the licence notices) cover either, and the About dialog opens over
 // whatever shows when asked (the application menu's About, or F1); toasts show above all of
 // it and above every dialog.
@@ -31,15 +31,8 @@ Item {
             Item {
                 anchors.fill: parent
                 visible: Shell.pages.depth === 0
-                UnsavedSettingsBar {
-                    id: unsavedSettings
-                    width: parent.width
-                }
                 Rectangle {
-                    anchors.top: unsavedSettings.bottom
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
+                    anchors.fill: parent
                     color: Zm.theme.baseColor
                     PageTransition {
                         anchors.fill: parent

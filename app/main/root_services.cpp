@@ -143,7 +143,9 @@ void registerStartResources(const RootApplication::Environment& environment) {
     registerCoreLicenses(kit::LicenseRegistry::instance());
     registerFontLicenses(kit::LicenseRegistry::instance());
   }
-  deep_link::UrlSchemeRegistrar(currentPlatform(), environment.process, environment.program)
+  // The desktop id the host gave the application names an installed copy's entry and icon.
+  deep_link::UrlSchemeRegistrar(currentPlatform(), environment.process, environment.program,
+                                QGuiApplication::desktopFileName())
       .registerScheme();
 }
 

@@ -48,7 +48,8 @@ zt_qt_fuzz_target(fuzz_settings_import qt/settings_import_fuzz.cpp
   app/features/settings/models/settings_import.cpp
   app/core/preferences/preferences_service.cpp app/core/preferences/preference_store.cpp
   app/core/preferences/setting_readers.cpp app/core/preferences/typed_preference.cpp
-  app/core/account/portal_address.cpp app/core/log/log.cpp zmkit/services/safe_url.cpp)
+  app/core/account/portal_address.cpp app/core/log/log.cpp app/core/log/log_format.cpp
+  zmkit/services/shown_name.cpp zmkit/services/safe_url.cpp)
 target_link_libraries(fuzz_settings_import PRIVATE Qt6::Network)
 zt_qt_fuzz_target(fuzz_update_answer qt/update_answer_fuzz.cpp zmkit/app_update/app_version.cpp
   zmkit/app_update/version_comparator.cpp)
@@ -56,7 +57,7 @@ target_link_libraries(fuzz_update_answer PRIVATE nlohmann_json::nlohmann_json)
 zt_qt_fuzz_target(fuzz_quarantine_record qt/quarantine_record_fuzz.cpp
   app/features/security/models/quarantined_file.cpp)
 zt_qt_fuzz_target(fuzz_deletion_log qt/deletion_log_fuzz.cpp app/core/deletion_log/deletion_log.cpp
-  app/core/log/log.cpp app/core/log/log_format.cpp)
+  app/core/log/log.cpp app/core/log/log_format.cpp zmkit/services/shown_name.cpp)
 zt_qt_fuzz_target(fuzz_lsblk qt/lsblk_fuzz.cpp host/disks/lsblk_disks.cpp host/disks/disk_source.cpp
   host/channels/result_map.cpp host/platform/command_runner.cpp zmkit/services/process_group.cpp
   zmkit/services/privileged_launch.cpp zmkit/services/pkexec_end.cpp

@@ -26,7 +26,7 @@ QStringList soundModuleCandidates(const QString& executableFolder) {
   const QDir folder(executableFolder);
   const QString name = QString::fromLatin1(kSoundModuleFileName);
   return {QDir::cleanPath(folder.filePath(name)),
-          QDir::cleanPath(folder.filePath(QStringLiteral("../lib/") + name))};
+          QDir::cleanPath(folder.filePath(QStringLiteral("../lib/zelmor-tarvo/") + name))};
 }
 
 namespace {

@@ -39,7 +39,8 @@ class QtSoundPlayer final : public SoundPlayer {
 };
 
 // Where the sound module may lie for an executable in `executableFolder`: beside it, or in
-// the library folder beside its own (the build tree's and the installed layout).
+// our libraries' folder, lib/zelmor-tarvo beside its own (installed, and in a build tree,
+// whose lib/zelmor-tarvo leads back to its lib/).
 QStringList soundModuleCandidates(const QString& executableFolder);
 
 // The "zelmor_tarvo/sound" channel: "playAsset" {asset: text} → bool.

@@ -6,16 +6,19 @@
 #include "core/deep_link/launch_links.h"
 #include "main/app_entry.h"
 #include "main/root_services.h"
+#include "platform/wayland_input_method.h"
 #include "services/method_channel.h"
+#include "window/application_identity.h"
 #include "window/frame_log.h"
 #include "window/launch_preferences.h"
 #include "window/main_window.h"
 #include "window/scene_renderer.h"
 
 int main(int argc, char* argv[]) {
+  zt::host::chooseInputMethodForCompositor(argc, argv);
   // QtCharts' QML types need a QApplication, not a QGuiApplication.
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zelmor Tarvo"));
+  zt::host::applyApplicationIdentity();
   QApplication::setQuitOnLastWindowClosed(true);
   // A copy started for a zelmortarvo: link hands it to the running copy and quits.
   if (zt::app::deep_link::handOverLaunchLink(QApplication::arguments())) return 0;

@@ -42,31 +42,31 @@ Item {
                     ZmLabel { text: root.viewer.paragraphCountText; font.family: Qt.application.font.family; font.pixelSize: 11; color: Zm.theme.textSecondary }
                 }
             }
-            Rectangle {
+            // A button to the keyboard and to screen readers too: Tab, Space, Return, press.
+            HoverWidget {
                 id: copy
                 objectName: "license-copy"
                 width: copyRow.implicitWidth + 24
                 height: copyRow.implicitHeight + 14
                 radius: DesktopTokens.borderRadiusSm
                 anchors.verticalCenter: parent.verticalCenter
-                color: copyArea.containsMouse ? Qt.alpha(Zm.theme.primaryColor, 0.08) : Zm.theme.baseColor
-                Behavior on color { ColorAnimation { duration: ZmMotion.duration(120); easing.type: Easing.OutCubic } }
+                accessibleName: "Copy"
+                onTapped: {
+                    root.confirmation = root.viewer.copySelected()
+                    confirmationTimer.restart()
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: DesktopTokens.borderRadiusSm
+                    color: copy.hovered ? Qt.alpha(Zm.theme.primaryColor, 0.08) : Zm.theme.baseColor
+                    Behavior on color { ColorAnimation { duration: ZmMotion.duration(120); easing.type: Easing.OutCubic } }
+                }
                 Row {
                     id: copyRow
                     anchors.centerIn: parent
                     spacing: 6
-                    ZmIcon { glyph: ZmGlyph.Copy; size: 14; color: copyArea.containsMouse ? Zm.theme.primaryColor : Zm.theme.textSecondary }
-                    ZmLabel { text: "Copy"; font.family: Qt.application.font.family; font.pixelSize: 12; font.weight: Font.DemiBold; color: copyArea.containsMouse ? Zm.theme.primaryColor : Zm.theme.textSecondary }
-                }
-                MouseArea {
-                    id: copyArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        root.confirmation = root.viewer.copySelected()
-                        confirmationTimer.restart()
-                    }
+                    ZmIcon { glyph: ZmGlyph.Copy; size: 14; color: copy.hovered ? Zm.theme.primaryColor : Zm.theme.textSecondary }
+                    ZmLabel { text: "Copy"; Accessible.ignored: true; font.family: Qt.application.font.family; font.pixelSize: 12; font.weight: Font.DemiBold; color: copy.hovered ? Zm.theme.primaryColor : Zm.theme.textSecondary }
                 }
             }
         }
@@ -82,8 +82,13 @@ Item {
         bottomMargin: 24
         model: root.viewer.selectedParagraphs
         ScrollBar.vertical: ZmScrollBar {}
+        // Each paragraph is read as text, and can be selected.
         delegate: TextEdit {
             required property var modelData
+            Accessible.role: Accessible.StaticText
+            Accessible.name: modelData.text
+            Accessible.readOnly: true
+            Accessible.selectableText: true
             x: 24 + (modelData.indent > 0 ? 14 * modelData.indent : 0)
             width: notice.width - 48 - (modelData.indent > 0 ? 14 * modelData.indent : 0)
             readOnly: true

@@ -28,6 +28,13 @@ Rectangle {
                     objectName: "license-search"
                     // The notices open ready for a search.
                     focus: true
+                    activeFocusOnTab: true
+                    // A named entry whose focus and text a screen reader follows.
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: hint.text
+                    Accessible.editable: true
+                    Accessible.focusable: true
+                    Accessible.searchEdit: true
                     anchors.left: searchIcon.right
                     anchors.leftMargin: 6
                     anchors.right: clear.visible ? clear.left : parent.right
@@ -39,8 +46,11 @@ Rectangle {
                     text: root.viewer.query
                     onTextEdited: root.viewer.query = text
                     ZmLabel {
+                        id: hint
                         visible: search.text === ""
                         text: "Search packages or license id"
+                        // The field carries it as its name.
+                        Accessible.ignored: true
                         font.family: Qt.application.font.family
                         font.pixelSize: 13
                         color: Zm.theme.textHint

@@ -15,11 +15,14 @@ Flow {
             radius: DesktopTokens.borderRadiusSm
             width: label.implicitWidth + 16
             height: 26
+            // A button named by its text, in the Tab order and pressed by a screen reader.
+            accessibleName: modelData.label
             onTapped: NotificationHub.runAction(root.notification, modelData)
             ZmLabel {
                 id: label
                 anchors.centerIn: parent
                 text: modelData.label
+                Accessible.ignored: true
                 font.family: Qt.application.font.family
                 font.pixelSize: 12
                 font.weight: Font.DemiBold

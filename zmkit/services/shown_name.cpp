@@ -1,6 +1,7 @@
 #include "services/shown_name.h"
 
 #include <QChar>
+#include <QList>
 #include <QStringView>
 #include <QTextBoundaryFinder>
 

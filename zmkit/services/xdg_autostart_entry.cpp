@@ -59,10 +59,10 @@ QString XdgAutostartEntry::quotedProgram(const QString& program) {
 }
 
 QString XdgAutostartEntry::text(const QString& program) {
+  // The installed icon is named by the application's desktop id (the build's).
   return QStringLiteral("[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=") +
-         quotedProgram(program) +
-         QStringLiteral(
-             "\nIcon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
+         quotedProgram(program) + QStringLiteral("\nIcon=" ZT_DESKTOP_ID) +
+         QStringLiteral("\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
 }
 
 XdgAutostartEntry::State XdgAutostartEntry::state() const {

@@ -20,6 +20,8 @@ Rectangle {
     Accessible.role: Accessible.Pane
     Accessible.name: root.title
     Accessible.onPressAction: WindowFrame.toggleMaximized(root)
+    // Dialogs leave it uncovered, for moving the window and for its buttons.
+    Component.onCompleted: WindowFrame.trackTitleBar(root)
 
     WindowMoveArea {
         anchors.fill: parent

@@ -2,16 +2,18 @@ import QtQuick
 import QtQuick.Templates as T
 import ZmKit
 
-// A tooltip in the look of the theme in force, placed above its item. Declare it inside
-// the item it explains and bind `visible`.
+// A tooltip in the look of the theme in force, placed above its item, or beside it on the
+// right where what stands above matters (a row of a narrow column among others). Declare it
+// inside the item it explains and bind `visible`.
 T.ToolTip {
     id: root
     objectName: "zm-tool-tip"
     readonly property var c: Zm.theme.components
+    property bool besideRight: false
     Zm.theme: parent ? parent.Zm.theme : ZmThemes.fallback
 
-    x: parent ? (parent.width - implicitWidth) / 2 : 0
-    y: -implicitHeight - 6
+    x: !parent ? 0 : besideRight ? parent.width + 6 : (parent.width - implicitWidth) / 2
+    y: besideRight ? (parent ? (parent.height - implicitHeight) / 2 : 0) : -implicitHeight - 6
     delay: c.tooltipDelay
     timeout: c.tooltipTimeout
     leftPadding: c.tooltipPaddingH

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "widgets/window_edges.h"
 
@@ -60,6 +61,37 @@ void WindowFrame::minimize(QQuickItem* item) {
 
 void WindowFrame::close(QQuickItem* item) {
   if (QQuickWindow* window = item ? item->window() : nullptr) window->close();
+}
+
+void WindowFrame::trackTitleBar(QQuickItem* bar) {
+  if (!bar || m_titleBars.contains(bar)) return;
+  m_titleBars << bar;
+  connect(bar, &QQuickItem::visibleChanged, this, &WindowFrame::measureTitleBars);
+  connect(bar, &QQuickItem::heightChanged, this, &WindowFrame::measureTitleBars);
+  connect(bar, &QQuickItem::windowChanged, this, &WindowFrame::measureTitleBars);
+  connect(bar, &QObject::destroyed, this, [this] {
+    m_titleBars.removeAll(nullptr);
+    measureTitleBars();
+  });
+  measureTitleBars();
+}
+
+QList<QQuickItem*> WindowFrame::shownTitleBars() const {
+  QList<QQuickItem*> shown;
+  for (const QPointer<QQuickItem>& bar : m_titleBars) {
+    if (bar && bar->isVisible() && bar->window() && bar->height() > 0) shown << bar.data();
+  }
+  return shown;
+}
+
+void WindowFrame::measureTitleBars() {
+  qreal bottom = 0;
+  for (QQuickItem* bar : shownTitleBars()) {
+    bottom = std::max(bottom, bar->mapToScene(QPointF(0, bar->height())).y());
+  }
+  if (qFuzzyCompare(bottom + 1, m_titleBarBottom + 1)) return;
+  m_titleBarBottom = bottom;
+  emit titleBarBottomChanged();
 }
 
 void WindowFrame::keepManagersDecorations(QWindow& window) {

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QWindow>
@@ -26,6 +27,10 @@ class WindowFrame : public QObject {
   // Whether the window draws its own title bar with the window buttons (true until the host
   // frames the window otherwise).
   Q_PROPERTY(bool ownFrame READ ownFrame NOTIFY ownFrameChanged)
+  // The bottom edge, in the scene, of the title bar the window shows now; 0 with none. What
+  // covers the window while a dialog is open leaves the title bar above it free, so the
+  // window still moves and keeps its buttons.
+  Q_PROPERTY(qreal titleBarBottom READ titleBarBottom NOTIFY titleBarBottomChanged)
 
  public:
   static WindowFrame* instance();
@@ -43,21 +48,31 @@ class WindowFrame : public QObject {
   Q_INVOKABLE void close(QQuickItem* item);
   bool startResize(QWindow& window, Qt::Edges edges);
 
+  // A title bar tells the frame it exists; it is followed as it shows, hides, resizes and goes.
+  Q_INVOKABLE void trackTitleBar(QQuickItem* bar);
+  qreal titleBarBottom() const { return m_titleBarBottom; }
+  // The title bars that show now.
+  QList<QQuickItem*> shownTitleBars() const;
+
   // Tests start from the state the application starts in.
   void resetForTest();
 
  signals:
   void ownFrameChanged();
+  void titleBarBottomChanged();
 
  private:
   explicit WindowFrame(QObject* parent = nullptr) : QObject(parent) {}
   // After a refused move or resize of the window this frame drew.
   void keepManagersDecorations(QWindow& window);
   void setOwnFrame(bool own);
+  void measureTitleBars();
 
   bool m_ownFrame = true;
   QPointer<QWindow> m_window;
   QPointer<WindowEdgeResizer> m_edges;
+  QList<QPointer<QQuickItem>> m_titleBars;
+  qreal m_titleBarBottom = 0;
 };
 
 }  // namespace zt::kit

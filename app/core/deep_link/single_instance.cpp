@@ -2,13 +2,10 @@
 
 #include <unistd.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QSaveFile>
 
 #include "core/deep_link/deep_link_service.h"
-#include "services/xdg_autostart_entry.h"
 
 namespace zt::app::deep_link {
 namespace {
@@ -62,22 +59,6 @@ bool SingleInstance::handOver(const QString& name, const QUrl& link, int timeout
   if (!socket.waitForBytesWritten(timeoutMs)) return false;
   socket.waitForDisconnected(timeoutMs);
   return true;
-}
-
-QString schemeHandlerDesktopEntry(const QString& program) {
-  return QStringLiteral("[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=") +
-         zmkit::XdgAutostartEntry::quotedProgram(program) +
-         QStringLiteral(
-             " %u\nIcon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nNoDisplay=true\n"
-             "MimeType=x-scheme-handler/zelmortarvo;\n");
-}
-
-bool installSchemeHandler(const QString& applicationsFolder, const QString& program) {
-  if (!QDir().mkpath(applicationsFolder)) return false;
-  QSaveFile file(QDir(applicationsFolder).filePath(kSchemeHandlerFile));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(schemeHandlerDesktopEntry(program).toUtf8());
-  return file.commit();
 }
 
 }  // namespace zt::app::deep_link

@@ -33,12 +33,4 @@ class SingleInstance : public QObject {
   QLocalServer server_;
 };
 
-// The file name (and desktop id) of the scheme handler's desktop entry.
-inline const QString kSchemeHandlerFile = QStringLiteral("zelmor_tarvo.zelmor_tarvo.desktop");
-// The desktop entry that registers the application as the handler of zelmortarvo: links.
-QString schemeHandlerDesktopEntry(const QString& program);
-// Writes it as `kSchemeHandlerFile` into `applicationsFolder` (for example
-// $XDG_DATA_HOME/applications); false when it could not be written.
-bool installSchemeHandler(const QString& applicationsFolder, const QString& program);
-
 }  // namespace zt::app::deep_link

@@ -6,6 +6,7 @@
 #include "core/native/platform_error.h"
 #include "core/native/reply_fields.h"
 #include "l10n/app_localizations.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::native {
 namespace {
@@ -25,6 +26,8 @@ constexpr std::array<const char*, kNativeResultCodeCount> kNames{
 
 QString codedText(NativeResultCode code, const NativeResult& result, const AppLocalizations& l10n) {
   const QString arg = result.arg.value_or(QString());
+  // A volume or drive comes from outside: its name stands isolated in the sentence.
+  const QString volume = plainNameInSentence(arg);
   const int number = clampedInt(result.number.value_or(0));
   using C = NativeResultCode;
   switch (code) {
@@ -53,27 +56,27 @@ QString codedText(NativeResultCode code, const NativeResult& result, const AppLo
     case C::noResponse:
       return l10n.maintResult_noResponse();
     case C::notADriveLetter:
-      return l10n.diskResult_notADriveLetter(arg);
+      return l10n.diskResult_notADriveLetter(volume);
     case C::fixedDrive:
-      return l10n.diskResult_fixedDrive(arg);
+      return l10n.diskResult_fixedDrive(volume);
     case C::notRemovable:
-      return l10n.diskResult_notRemovable(arg);
+      return l10n.diskResult_notRemovable(volume);
     case C::ejectNeedsAdmin:
-      return l10n.diskResult_ejectNeedsAdmin(arg);
+      return l10n.diskResult_ejectNeedsAdmin(volume);
     case C::volumeOpenFailed:
-      return l10n.diskResult_openFailed(arg, number);
+      return l10n.diskResult_openFailed(volume, number);
     case C::volumeInUse:
-      return l10n.diskResult_volumeInUse(arg, number);
+      return l10n.diskResult_volumeInUse(volume, number);
     case C::dismountFailed:
-      return l10n.diskResult_dismountFailed(arg, number);
+      return l10n.diskResult_dismountFailed(volume, number);
     case C::dismountedNotEjected:
-      return l10n.diskResult_dismountedNotEjected(arg, number);
+      return l10n.diskResult_dismountedNotEjected(volume, number);
     case C::volumeUnmounted:
-      return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_unmounted(arg);
+      return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_unmounted(volume);
     case C::diskEjected:
-      return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_ejected(arg);
+      return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_ejected(volume);
     case C::volumeMounted:
-      return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_mounted(arg);
+      return arg.isEmpty() ? l10n.common_done() : l10n.diskResult_mounted(volume);
     case C::mountNeedsDiskManagement:
       return l10n.diskResult_mountNeedsDiskManagement();
     case C::benchmarkComplete:

@@ -9,16 +9,17 @@
 #include "l10n/app_localizations.h"
 #include "services/os_name.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::records {
 namespace {
 
 constexpr std::array<const char*, 5> kTypeNames{"scan", "clean", "security", "network", "system"};
 constexpr std::array<const char*, 4> kStatusNames{"info", "success", "warning", "error"};
-constexpr std::array<const char*, 9> kCodeNames{
-    "cleanCompleted", "smartScanCompleted", "maintenanceCompleted",
-    "appUninstalled", "backgroundAppQuit",  "backgroundAppsQuit",
-    "auditCompleted", "duplicatesRemoved",  "milestone"};
+constexpr std::array<const char*, 10> kCodeNames{
+    "cleanCompleted",    "smartScanCompleted", "maintenanceCompleted", "appUninstalled",
+    "backgroundAppQuit", "backgroundAppsQuit", "auditCompleted",       "duplicatesRemoved",
+    "milestone",         "appNotUninstalled"};
 
 template <std::size_t N>
 std::optional<std::size_t> indexOf(const std::array<const char*, N>& names, const QString& name) {
@@ -87,6 +88,14 @@ std::optional<QString> wordMaintenance(const QVariantMap& args, const AppLocaliz
   return l10n.activity_maintenanceCompleted(maintenanceTitle(*action, l10n, kit::runningOsName()));
 }
 
+// How an application's name stands in the wording: as it came in the stored record, and
+// isolated in what is shown, so a right-to-left or override-bearing name cannot turn the
+// sentence around.
+enum class AppNameForm { stored, shown };
+
+std::optional<QString> phrase(const std::optional<QString>& code, const QVariantMap& args,
+                              const AppLocalizations& l10n, AppNameForm form);
+
 }  // namespace
 
 QString activityTypeName(ActivityType type) {
@@ -107,11 +116,19 @@ std::optional<ActivityCode> parseActivityCode(const QString& name) {
 
 std::optional<QString> wordActivity(const std::optional<QString>& code, const QVariantMap& args,
                                     const AppLocalizations& l10n) {
+  return phrase(code, args, l10n, AppNameForm::shown);
+}
+
+namespace {
+
+std::optional<QString> phrase(const std::optional<QString>& code, const QVariantMap& args,
+                              const AppLocalizations& l10n, AppNameForm form) {
   const auto known = code ? parseActivityCode(*code) : std::nullopt;
   if (!known) return std::nullopt;
   const auto bytes = intArg(args, "bytes");
   const auto count = intArg(args, "count");
-  const auto app = textArg(args, "app");
+  std::optional<QString> app = textArg(args, "app");
+  if (app && form == AppNameForm::shown) app = plainNameInSentence(*app);
   switch (*known) {
     case ActivityCode::cleanCompleted:
       if (!bytes) return std::nullopt;
@@ -142,9 +159,16 @@ std::optional<QString> wordActivity(const std::optional<QString>& code, const QV
       return l10n.activity_duplicatesRemoved(asInt(*count), formatBytes(*bytes));
     case ActivityCode::milestone:
       return wordMilestone(args, l10n);
+    case ActivityCode::appNotUninstalled: {
+      const auto reason = textArg(args, "reason");
+      if (!app || !reason) return std::nullopt;
+      return l10n.activity_appNotUninstalled(*app, *reason);
+    }
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 ActivityEntry ActivityEntry::coded(ActivityCode code, QVariantMap args, const QDateTime& at,
                                    ActivityStatus status, ActivityType type) {
@@ -156,7 +180,8 @@ ActivityEntry ActivityEntry::coded(ActivityCode code, QVariantMap args, const QD
   entry.code = activityCodeName(code);
   entry.args = std::move(args);
   const auto english = lookupAppLocalizations(QStringLiteral("en"));
-  entry.description = wordActivity(entry.code, entry.args, *english).value_or(*entry.code);
+  entry.description =
+      phrase(entry.code, entry.args, *english, AppNameForm::stored).value_or(*entry.code);
   return entry;
 }
 
@@ -184,6 +209,13 @@ ActivityEntry ActivityEntry::appUninstalled(const QString& app, qint64 bytes, Ac
   return coded(ActivityCode::appUninstalled,
                {{QStringLiteral("app"), app}, {QStringLiteral("bytes"), bytes}}, at, status,
                ActivityType::clean);
+}
+
+ActivityEntry ActivityEntry::appNotUninstalled(const QString& app, const QString& reason,
+                                               const QDateTime& at) {
+  return coded(ActivityCode::appNotUninstalled,
+               {{QStringLiteral("app"), app}, {QStringLiteral("reason"), reason}}, at,
+               ActivityStatus::error, ActivityType::clean);
 }
 
 ActivityEntry ActivityEntry::backgroundAppQuit(const QString& app, qint64 bytes,

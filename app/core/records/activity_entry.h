@@ -27,6 +27,7 @@ enum class ActivityCode {
   auditCompleted,
   duplicatesRemoved,
   milestone,
+  appNotUninstalled,
 };
 
 QString activityTypeName(ActivityType type);
@@ -52,6 +53,8 @@ struct ActivityEntry {
   static ActivityEntry maintenanceCompleted(MaintenanceActionType action, const QDateTime& at);
   static ActivityEntry appUninstalled(const QString& app, qint64 bytes, ActivityStatus status,
                                       const QDateTime& at = {});
+  static ActivityEntry appNotUninstalled(const QString& app, const QString& reason,
+                                         const QDateTime& at = {});
   static ActivityEntry backgroundAppQuit(const QString& app, qint64 bytes,
                                          const QDateTime& at = {});
   static ActivityEntry backgroundAppsQuit(qint64 count, qint64 bytes, const QDateTime& at = {});
@@ -76,8 +79,9 @@ struct ActivityEntry {
   bool operator==(const ActivityEntry&) const = default;
 };
 
-// The wording of a code and its arguments in a catalogue; nullopt when a requirement is
-// missing or the code is unknown.
+// The wording of a code and its arguments in a catalogue, as it is shown (an application's
+// name isolated in the sentence); nullopt when a requirement is missing or the code is
+// unknown. The stored description keeps the name as it came.
 std::optional<QString> wordActivity(const std::optional<QString>& code, const QVariantMap& args,
                                     const AppLocalizations& l10n);
 

@@ -98,7 +98,7 @@ QString ShellScope::unsavedText() const {
   return l10n().shell_unsavedSettingsText(*place);
 }
 
-QString ShellScope::unsavedCloseLabel() const { return l10n().common_close(); }
+QString ShellScope::unsavedCloseLabel() const { return l10n().shell_unsavedSettingsDismiss(); }
 
 void ShellScope::closeUnsavedNotice() {
   m_unsavedClosed = true;

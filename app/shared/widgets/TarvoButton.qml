@@ -8,6 +8,9 @@ Item {
     id: root
     objectName: "tarvo-button"
     property string text: ""
+    // The name in the accessibility tree where the text alone would not tell which button
+    // it is; it begins with the text.
+    property string semanticLabel: ""
     property int icon: 0
     property string kind: "filled"
     property bool destructive: false
@@ -20,7 +23,7 @@ Item {
 
     activeFocusOnTab: enabled
     Accessible.role: Accessible.Button
-    Accessible.name: text
+    Accessible.name: semanticLabel !== "" ? semanticLabel : text
     Accessible.onPressAction: if (root.enabled) root.clicked()
     implicitHeight: kind === "text" ? 28 : 32
     implicitWidth: row.implicitWidth + (kind === "text" ? 4 : 28)

@@ -18,6 +18,8 @@ Item {
 
     implicitWidth: inner.childrenRect.width + 2 * paddingH
     implicitHeight: inner.childrenRect.height + 2 * paddingV
+    // Disabled in the accessibility tree too, not only to the pointer and the keyboard.
+    enabled: tappable
     opacity: tappable ? 1 : 0.5
     activeFocusOnTab: tappable
     Accessible.role: Accessible.RadioButton

@@ -36,7 +36,19 @@ Popup {
             fill: root.Zm.theme.dialogBackground
         }
     }
-    Overlay.modal: Rectangle { color: root.Zm.theme.components.barrier }
+    // The barrier dims and holds what the dialog covers, but not the window's title bar: it
+    // still moves the window (the dialog with it) and its buttons still work and are read.
+    Overlay.modal: Item {
+        containmentMask: barrier
+        Rectangle {
+            id: barrier
+            objectName: "tarvo-dialog-barrier"
+            y: WindowFrame.titleBarBottom
+            width: parent.width
+            height: Math.max(0, parent.height - y)
+            color: root.Zm.theme.components.barrier
+        }
+    }
 
     function finish(value) {
         result = value

@@ -94,7 +94,8 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
     }
-    ZmToolTip { visible: !root.expanded && area.containsMouse; text: root.label }
+    // Beside the collapsed row, so it covers neither the row above nor the one below.
+    ZmToolTip { visible: !root.expanded && area.containsMouse; besideRight: true; text: root.label }
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             if (!event.isAutoRepeat) root.tapped()

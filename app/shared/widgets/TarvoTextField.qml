@@ -11,6 +11,9 @@ T.TextField {
     objectName: "tarvo-text-field"
     property bool error: false
     property string errorText: ""
+    // The name in the accessibility tree where the field's label stands beside it; the
+    // placeholder otherwise.
+    property string semanticLabel: ""
     readonly property var c: Zm.theme.components
     readonly property bool inError: error || errorText !== ""
 
@@ -30,7 +33,7 @@ T.TextField {
     font.weight: c.inputTextStyle.weight > 0 ? c.inputTextStyle.weight : Font.Normal
     selectByMouse: true
     Accessible.role: Accessible.EditableText
-    Accessible.name: placeholderText
+    Accessible.name: semanticLabel !== "" ? semanticLabel : placeholderText
     Accessible.description: errorText
 
     cursorDelegate: Rectangle {

@@ -15,7 +15,7 @@ namespace {
 // The shared controls a user acts on, by QML type. A declaration that adds properties to one
 // makes a type of its own (TarvoButton_QML_12) whose base is the control's (TarvoButton_QMLTYPE_4).
 bool isSharedControl(const QString& className) {
-  static constexpr std::array<QLatin1StringView, 13> kControls{
+  static constexpr std::array<QLatin1StringView, 15> kControls{
       QLatin1StringView("TarvoButton_QML"),
       QLatin1StringView("TarvoIconButton_QML"),
       QLatin1StringView("TarvoChip_QML"),
@@ -28,7 +28,9 @@ bool isSharedControl(const QString& className) {
       QLatin1StringView("TarvoDropdown_QML"),
       QLatin1StringView("HoverIconButton_QML"),
       QLatin1StringView("WindowButton_QML"),
-      QLatin1StringView("NotificationIconButton_QML")};
+      QLatin1StringView("NotificationIconButton_QML"),
+      QLatin1StringView("HoverWidget_QML"),
+      QLatin1StringView("ProcessRow_QML")};
   return std::any_of(kControls.begin(), kControls.end(),
                      [&](QLatin1StringView control) { return className.startsWith(control); });
 }
@@ -64,6 +66,7 @@ class ControlInterface : public QuickItemAccessible, public QAccessibleActionInt
     st.selectable = accessibleAttachedFlag(properties, "selectable");
     st.defaultButton = accessibleAttachedFlag(properties, "defaultButton");
     st.invisible = hidden();
+    st.offscreen = !st.invisible && outOfView();
     st.disabled = !item()->isEnabled();
     st.focusable = !st.disabled &&
                    (item()->activeFocusOnTab() || accessibleAttachedFlag(properties, "focusable"));

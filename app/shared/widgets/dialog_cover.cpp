@@ -6,6 +6,7 @@
 #include <QQmlProperty>
 
 #include "shared/widgets/item_accessible.h"
+#include "widgets/window_frame.h"
 
 namespace zt::app {
 
@@ -56,8 +57,8 @@ void CoveredByDialogs::tellAssistiveTechnology() {
 
 namespace {
 
-// The content as one node: not shown and childless while covered, else the plain container
-// of the nodes below it.
+// The content as one node, the plain container of the nodes below it; while covered, it
+// holds only the window's title bar, which the dialogs leave free.
 class CoveredContentInterface : public QuickItemAccessible {
  public:
   explicit CoveredContentInterface(CoveredByDialogs* item) : QuickItemAccessible(item) {}
@@ -65,24 +66,44 @@ class CoveredContentInterface : public QuickItemAccessible {
   QAccessible::Role role() const override { return QAccessible::Client; }
   QAccessible::State state() const override {
     QAccessible::State st;
-    st.invisible = hidden() || covered();
+    st.invisible = hidden();
     return st;
   }
-  int childCount() const override { return covered() ? 0 : QuickItemAccessible::childCount(); }
+  int childCount() const override {
+    return covered() ? static_cast<int>(titleBars().size()) : QuickItemAccessible::childCount();
+  }
   QAccessibleInterface* child(int index) const override {
-    return covered() ? nullptr : QuickItemAccessible::child(index);
+    if (!covered()) return QuickItemAccessible::child(index);
+    const QList<QQuickItem*> bars = titleBars();
+    return index >= 0 && index < bars.size() ? QAccessible::queryAccessibleInterface(bars.at(index))
+                                             : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* node) const override {
-    return covered() ? -1 : QuickItemAccessible::indexOfChild(node);
+    if (!covered()) return QuickItemAccessible::indexOfChild(node);
+    return node ? static_cast<int>(titleBars().indexOf(qobject_cast<QQuickItem*>(node->object())))
+                : -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    return covered() ? nullptr : QuickItemAccessible::childAt(x, y);
+    if (!covered()) return QuickItemAccessible::childAt(x, y);
+    for (QQuickItem* bar : titleBars()) {
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(bar);
+      if (node && node->rect().contains(x, y)) return node;
+    }
+    return nullptr;
   }
 
  private:
   bool covered() const {
     const auto* content = static_cast<const CoveredByDialogs*>(item());
     return content && content->covered();
+  }
+  // The title bars that show in the covered content.
+  QList<QQuickItem*> titleBars() const {
+    QList<QQuickItem*> below;
+    for (QQuickItem* bar : kit::WindowFrame::instance()->shownTitleBars()) {
+      if (item() && item()->isAncestorOf(bar)) below << bar;
+    }
+    return below;
   }
 };
 

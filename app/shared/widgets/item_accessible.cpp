@@ -38,7 +38,7 @@ QWindow* QuickItemAccessible::window() const { return item_ ? item_->window() : 
 
 QRect QuickItemAccessible::rect() const {
   if (!item_ || !item_->window()) return {};
-  const QRectF scene = item_->mapRectToScene(item_->boundingRect());
+  const QRectF scene = item_->mapRectToScene(box());
   return QRect(item_->window()->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
 }
 
@@ -86,6 +86,22 @@ QString QuickItemAccessible::text(QAccessible::Text kind) const {
 bool QuickItemAccessible::hidden() const {
   const QQuickWindow* shown = item_ ? item_->window() : nullptr;
   return !shown || !shown->isVisible() || !item_->isVisible() || qFuzzyIsNull(item_->opacity());
+}
+
+bool QuickItemAccessible::outOfView() const {
+  if (!item_ || !item_->window()) return true;
+  const QRectF placed = item_->mapRectToScene(box());
+  QRectF seen(QPointF(0, 0), QSizeF(item_->window()->size()));
+  for (const QQuickItem* up = item_->parentItem(); up; up = up->parentItem()) {
+    if (up->clip()) seen &= up->mapRectToScene(up->boundingRect());
+  }
+  return !seen.intersects(placed);
+}
+
+QRectF QuickItemAccessible::box() const {
+  // The item's own size: a text field's bounding rectangle is that of its text, a cursor's
+  // width while it is empty.
+  return item_ ? QRectF(QPointF(0, 0), item_->size()) : QRectF();
 }
 
 QList<QQuickItem*> QuickItemAccessible::children() const {

@@ -35,6 +35,11 @@ class QuickItemAccessible : public QAccessibleObject {
   QObject* attached() const { return item_ ? accessibleAttachedOf(item_) : nullptr; }
   // Not shown: no window, a hidden window, or the item itself hidden or transparent.
   bool hidden() const;
+  // Shown, but wholly outside what can be seen of it: the window, cut by every ancestor that
+  // clips (a list or a scrolling area's viewport). A screen reader does not count it as showing.
+  bool outOfView() const;
+  // The item's box in its own coordinates.
+  QRectF box() const;
 
  private:
   QList<QQuickItem*> children() const;

@@ -16,6 +16,7 @@ QAccessible::State PasswordFieldInterface::state() const {
   st.passwordEdit = true;
   st.selectableText = true;
   st.invisible = hidden();
+  st.offscreen = !st.invisible && outOfView();
   st.disabled = !item()->isEnabled();
   st.readOnly = item()->property("readOnly").toBool();
   st.focusable = !st.disabled && item()->activeFocusOnTab();
@@ -25,6 +26,12 @@ QAccessible::State PasswordFieldInterface::state() const {
 
 QString PasswordFieldInterface::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Value) return text(0, characterCount());
+  // The field's own label: Qt Quick clears the name of a password field when assistive
+  // technology connects, whatever the field says.
+  if (kind == QAccessible::Name && item()) {
+    const QString label = item()->property("semanticLabel").toString();
+    return label.isEmpty() ? item()->property("placeholderText").toString() : label;
+  }
   return QuickItemAccessible::text(kind);
 }
 

@@ -192,17 +192,20 @@ TEST(LinuxPlan, Texts) {
 
 TEST(UninstallLines, RefusalsAndRemovalFailuresReadAsPlainWords) {
   const QList<std::pair<QString, QString>> lines{
-      {"\tBlocked: /home/a/.config (dataRoot)", "/home/a/.config: a protected location"},
+      {"\tBlocked: /home/a/.config (dataRoot)",
+       "\u2068/home/a/.config\u2069: a protected location"},
       {"\tBlocked: /usr/share/a.desktop (protected system path under /usr)",
-       "/usr/share/a.desktop: inside the protected system folder /usr"},
+       "\u2068/usr/share/a.desktop\u2069: inside the protected system folder \u2068/usr\u2069"},
       {"\tBlocked: /x/Tool (2).app (Zelmor Tarvo itself)",
-       "/x/Tool (2).app: Tarvo does not remove itself"},
+       "\u2068/x/Tool (2).app\u2069: Tarvo does not remove itself"},
       {"\tBlocked: /h/.local/share/flatpak/app/x (managed by Flatpak)",
-       "/h/.local/share/flatpak/app/x: Flatpak manages this folder"},
-      {"\tBlocked: /e.desktop (no removal plan)", "/e.desktop: nothing tells what installed it"},
-      {"\tBlocked: /h/.cache/x (link to /usr/share/doc)", "/h/.cache/x: a link to /usr/share/doc"},
+       "\u2068/h/.local/share/flatpak/app/x\u2069: Flatpak manages this folder"},
+      {"\tBlocked: /e.desktop (no removal plan)",
+       "\u2068/e.desktop\u2069: nothing tells what installed it"},
+      {"\tBlocked: /h/.cache/x (link to /usr/share/doc)",
+       "\u2068/h/.cache/x\u2069: a link to \u2068/usr/share/doc\u2069"},
       {"\tBlocked: /e (something new)", "Blocked: /e (something new)"},
-      {"Not found: /gone", "/gone: not found"},
+      {"Not found: /gone", "\u2068/gone\u2069: not found"},
       {"The administrator prompt was dismissed", "The administrator prompt was dismissed"},
       {"No administrator prompt is available (no polkit agent)",
        "No administrator prompt is available (no polkit agent)"},
@@ -222,8 +225,10 @@ TEST(UninstallLines, RefusalsAndRemovalFailuresReadAsPlainWords) {
     EXPECT_EQ(uninstallLineText(line, en()), text) << line.toStdString();
   }
   EXPECT_EQ(uninstallLineText("pkexec is not installed", de()), "pkexec ist nicht installiert");
-  EXPECT_EQ(uninstallLineText("\tBlocked: /x (dataRoot)", de()), "/x: ein geschützter Ort");
-  EXPECT_EQ(uninstallLineText("\tBlocked: /x (link to /y)", de()), "/x: ein Link auf /y");
+  EXPECT_EQ(uninstallLineText("\tBlocked: /x (dataRoot)", de()),
+            "\u2068/x\u2069: ein geschützter Ort");
+  EXPECT_EQ(uninstallLineText("\tBlocked: /x (link to /y)", de()),
+            "\u2068/x\u2069: ein Link auf \u2068/y\u2069");
 }
 
 }  // namespace

@@ -230,7 +230,9 @@ TEST_F(UninstallTest, ResultWithoutTheBundleIsNotRemoved) {
       0, 0, 1, {"\tBlocked: /Applications/Tool.app (protected)"}, {}, true, QString(), QString()));
   ASSERT_TRUE(settle(done));
   EXPECT_FALSE(notifier.state().appRemoved());
-  EXPECT_EQ(feedback->events, QStringList{"activity Tool 0 warning"});
+  // Never "uninstalled (0 B freed)": the record says it stayed, and why.
+  EXPECT_EQ(feedback->events,
+            QStringList{"not uninstalled Tool: \tBlocked: /Applications/Tool.app (protected)"});
 }
 
 TEST_F(UninstallTest, FailedUninstallStaysToSayWhy) {

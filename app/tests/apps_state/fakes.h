@@ -95,6 +95,9 @@ class FakeAppsFeedback : public AppsFeedback {
                   .arg(freedBytes)
                   .arg(warning ? "warning" : "success");
   }
+  void addNotUninstalledActivity(const QString& appName, const QStringList& reasons) override {
+    events << QStringLiteral("not uninstalled %1: %2").arg(appName, reasons.join(" | "));
+  }
   void notify(AppsToast kind, AppsToastText) override {
     events << (kind == AppsToast::success ? "toast success" : "toast error");
   }

@@ -12,6 +12,7 @@
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
 #include "main/app_entry.h"
+#include "support/accessibility_tree.h"
 #include "support/page_view_test.h"
 #include "support/qt_app.h"
 #include "support/view_driver.h"
@@ -64,6 +65,34 @@ TEST_F(BridgeErrorScreen, ShowsTheTitleBodyAndTheErrorText) {
   EXPECT_EQ(find(QStringLiteral("core-bridge-error-text"))->property("text").toString(),
             QStringLiteral("Failed to load dynamic library '/nonexistent'"));
   pictureInBothThemes(*view, QStringLiteral("bridge_error"), QStringLiteral("short"));
+}
+
+// A screen reader finds what the screen says: the heading, the body and the error text,
+// which can be selected, besides the title bar.
+TEST_F(BridgeErrorScreen, TheHeadingBodyAndErrorAreInTheTree) {
+  const QString error = QStringLiteral("Failed to load dynamic library '/nonexistent'");
+  open(error, QSize(900, 600));
+  struct Expected {
+    const char* key;
+    QAccessible::Role role;
+  };
+  for (const Expected& expected : {Expected{"core-bridge-error-title", QAccessible::Heading},
+                                   Expected{"core-bridge-error-body", QAccessible::StaticText},
+                                   Expected{"core-bridge-error-text", QAccessible::StaticText}}) {
+    SCOPED_TRACE(expected.key);
+    QQuickItem* item = find(QString::fromLatin1(expected.key));
+    ASSERT_NE(item, nullptr);
+    QAccessibleInterface* node = accessibleNodeOf(*view, item);
+    ASSERT_NE(node, nullptr) << "not in the tree";
+    EXPECT_EQ(node->role(), expected.role);
+    EXPECT_EQ(node->text(QAccessible::Name), item->property("text").toString());
+  }
+  QAccessibleInterface* text =
+      accessibleNodeOf(*view, find(QStringLiteral("core-bridge-error-text")));
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->state().selectableText);
+  ASSERT_NE(text->textInterface(), nullptr);
+  EXPECT_EQ(text->textInterface()->text(0, text->textInterface()->characterCount()), error);
 }
 
 // An error of many lines (the loader's own, in the system's language) makes the screen

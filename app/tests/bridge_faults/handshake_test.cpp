@@ -315,7 +315,11 @@ TEST(CoreLibraryLocation, TheSystemLoaderGivesItsSearchList) {
   ASSERT_NE(dladdr(reinterpret_cast<void*>(&coreLibraryFileName), &self), 0);
   const QString ownFolder = QFileInfo(QFile::decodeName(self.dli_fname)).canonicalPath();
   QStringList cleaned;
-  for (const QString& folder : *folders) cleaned << QDir::cleanPath(folder);
+  // Compared as the file system resolves them: a tree's lib/zelmor-tarvo leads to its lib/.
+  for (const QString& folder : *folders) {
+    const QString resolved = QFileInfo(folder).canonicalFilePath();
+    cleaned << (resolved.isEmpty() ? QDir::cleanPath(folder) : resolved);
+  }
   EXPECT_TRUE(cleaned.contains(ownFolder)) << cleaned.join(u' ').toStdString();
   // The run paths the build writes hold only absolute and $ORIGIN entries, which the loader
   // gives back absolute: the name alone is handed to it, and it never looks in the working

@@ -157,8 +157,9 @@ TEST_F(RepliesTest, ToolCommandsAndBaselinesGoBackAsTheyArrived) {
   EXPECT_EQ(fake.lastArguments(), wireBytes(command));
 
   const QList<FileIntegrityEntry> baseline{{QStringLiteral("/etc/hosts"), "ab", 1, 2}};
-  api::checkFileIntegrity(baseline, {QStringLiteral("/etc/hosts")});
-  EXPECT_EQ(fake.lastArguments(), wireBytes(baseline, QStringList{QStringLiteral("/etc/hosts")}));
+  api::checkFileIntegrity(baseline, {QStringLiteral("/etc/hosts")}, 77);
+  EXPECT_EQ(fake.lastArguments(),
+            wireBytes(baseline, QStringList{QStringLiteral("/etc/hosts")}, quint64(77)));
 }
 
 // The fake core with one entry that cannot be looked up.

@@ -151,6 +151,34 @@ TEST_F(BrowserFlow, AnOpenBrowsersItemsAreSkippedInOneFigure) {
   EXPECT_EQ(view.cleanLabel, QStringLiteral("Clean 801.3 KB"));
 }
 
+// A browser started after the scan: when the clean is confirmed the processes are read again,
+// so the footer, the button and the dialog leave its items out before the clean starts.
+TEST_F(BrowserFlow, ABrowserStartedAfterTheScanIsToldBeforeTheClean) {
+  const auto english = lookupAppLocalizations(QStringLiteral("en"));
+  const ViewContext context{*english, QLocale(QLocale::English), QStringLiteral("linux"),
+                            QDateTime::currentDateTime(), std::nullopt};
+  data = {{BrowserKind::chrome, {item(BrowserKind::chrome, BrowserDataType::cache, 500)}},
+          {BrowserKind::firefox, {item(BrowserKind::firefox, BrowserDataType::cache, 70)}}};
+  scanned();
+  EXPECT_EQ(state().cleanableSize(), 570);
+  processes = {"bash", "firefox"};  // started once the scan was over
+  auto refreshed = notifier->refreshInUse();
+  ASSERT_TRUE(waitUntil([&] { return refreshed.isFinished(); }));
+  EXPECT_EQ(state().cleanableSize(), 500);
+  const BrowsersTabView view = browsersTabView(state(), context);
+  EXPECT_EQ(view.cleanLabel, QStringLiteral("Clean 500 B"));
+  EXPECT_EQ(view.skippedText,
+            QStringLiteral("Left out while open: Firefox. Quit a browser to clean its data."));
+  EXPECT_TRUE(
+      browsersConfirmView(state(), true, context)
+          .body.endsWith("Left out while open: Firefox. Quit a browser to clean its data."));
+  // Processes that cannot be read change nothing.
+  processesFail = true;
+  auto unknown = notifier->refreshInUse();
+  ASSERT_TRUE(waitUntil([&] { return unknown.isFinished(); }));
+  EXPECT_EQ(state().cleanableSize(), 500);
+}
+
 // A held profile lock keeps only the paths of its own copy: the browser's other copy is
 // cleaned, and what the selection would clean leaves the held bytes out.
 TEST_F(BrowserFlow, AHeldLockKeepsOnlyItsOwnCopy) {

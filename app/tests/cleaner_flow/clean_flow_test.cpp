@@ -245,7 +245,8 @@ TEST_F(CleanFlowTest, OneFigureAndOneItemCountEverywhere) {
               (QStringList{toTrash ? QStringLiteral("In the Trash: 6 items. You can restore any "
                                                     "of them until you empty it.")
                                    : QStringLiteral("Deleted for good: 6 items."),
-                           QStringLiteral("1 item could not be removed")}));
+                           QStringLiteral("1 item could not be removed"),
+                           QStringLiteral("/c/pair.1: denied")}));
     ASSERT_EQ(result.rows.size(), 2);
     EXPECT_EQ(result.rows[0].files, QStringLiteral("1 item"));  // the folder, 310 B
     EXPECT_EQ(result.rows[0].size, QStringLiteral("310 B"));

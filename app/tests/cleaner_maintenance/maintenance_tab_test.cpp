@@ -79,6 +79,17 @@ TEST_F(MaintenanceTab, EachPlatformOffersItsActionsInCatalogueOrder) {
   }
 }
 
+// Each Run button is named by its action for a screen reader, not all alike "Run".
+TEST_F(MaintenanceTab, EveryRunButtonIsNamedByItsAction) {
+  const MaintenanceTabView view = tab(TarvoPlatform::linux)->view();
+  QSet<QString> names;
+  for (const MaintenanceCardView& card : view.cards) {
+    EXPECT_EQ(card.runName, QStringLiteral("Run: ") + card.title);
+    names << card.runName;
+  }
+  EXPECT_EQ(names.size(), view.cards.size());
+}
+
 TEST_F(MaintenanceTab, MeasuredSizesOfferThePackageActionsWithWhatTheyFree) {
   measured = {{cleanPackageCache, 52428800}, {removeOldSnaps, 0}};
   auto model = tab(TarvoPlatform::linux);

@@ -5,6 +5,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <functional>
 
 #include "cleaner_flow/fakes.h"
 #include "cleaner_maintenance/fakes.h"
@@ -14,6 +15,7 @@
 #include "core/shell/services/tarvo_platform.h"
 #include "features/cleaner/presenters/cleaner_scope.h"
 #include "l10n/localization_scope.h"
+#include "support/accessibility_tree.h"
 #include "support/page_tabs.h"
 #include "support/page_view_test.h"
 #include "support/shell_view_test.h"
@@ -312,6 +314,33 @@ TEST_F(CleanerPage, ScanSelectAndCleanThroughThePageWithPicturesOfEveryView) {
   click(QStringLiteral("cleaner.junk.summary.done"));
   EXPECT_EQ(scope().cleanNotifier()->state().status, CleanStatus::idle);
   EXPECT_EQ(feedback->activities.size(), 1);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A clean that could not remove some items never reads as plainly finished: the summary's
+// header says so and each item that stayed is named with its reason.
+TEST_F(CleanerPage, ASummaryNamesWhatCouldNotBeRemovedAndWhy) {
+  offerJunk();
+  core->failingPaths = {QStringLiteral("/home/ada/.local/state/app/old.log"),
+                        QStringLiteral("/home/ada/.cache/thumbnails/7.png")};
+  scope().runScan();
+  ASSERT_TRUE(pumpUntil([&] { return scope().resultsNotifier()->hasResults(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !scope().scanNotifier()->scanning(); }));
+  ASSERT_TRUE(scope().prepareClean());
+  scope().confirmClean();
+  ASSERT_TRUE(
+      pumpUntil([&] { return scope().cleanNotifier()->state().status == CleanStatus::complete; }));
+  pump();
+  ASSERT_NE(find(QStringLiteral("cleaner.junk.summary")), nullptr);
+  const QString header =
+      find(QStringLiteral("cleaner.junk.summary.header"))->property("text").toString();
+  EXPECT_TRUE(header.startsWith(QStringLiteral("Clean finished, not everything was removed")))
+      << header.toStdString();
+  const QStringList lines = scope().summary().lines;
+  EXPECT_TRUE(lines.contains(QStringLiteral("/home/ada/.local/state/app/old.log: denied")))
+      << lines.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("/home/ada/.cache/thumbnails/7.png: denied")));
+  picture(QStringLiteral("summary-failures"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
@@ -708,6 +737,48 @@ TEST_F(CleanerPage, TickingTheLastProjectKeepsTheListWhereItWas) {
   EXPECT_TRUE(scope().projectsNotifier()->state().selected.isEmpty());
   clickWithMouse(last);
   picture(QStringLiteral("projects-last-ticked-900x600"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// A project row is one Tab stop, read as one check box whose state follows the selection.
+TEST_F(CleanerPage, AProjectRowIsOneTabStopReadAsACheckBox) {
+  click(QStringLiteral("section-tab-cleaner.tab.projects"));
+  click(QStringLiteral("cleaner.projects.addFolder"));
+  ASSERT_TRUE(pumpUntil([&] { return projectGate != nullptr; }));
+  const quint64 idle = static_cast<quint64>(QDateTime::currentSecsSinceEpoch() - 40 * 86400);
+  const QString path = QStringLiteral("/home/ada/code/engine");
+  const QList<IdleProjectData> projects{IdleProjectData(
+      path, {QStringLiteral("node")},
+      {ProjectOutputData(path + QStringLiteral("/node_modules"), 104857600)}, 104857600, idle)};
+  projectGate->addResult(projects);
+  projectGate->finish();
+  ASSERT_TRUE(pumpUntil([&] { return !scope().projectsNotifier()->state().isScanning; }));
+  pump();
+  QQuickItem* row = find(QStringLiteral("cleaner.projects.row.") + path);
+  ASSERT_NE(row, nullptr);
+  QList<QQuickItem*> stops;
+  const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    if (item->activeFocusOnTab() && item->isEnabled()) stops << item;
+    for (QQuickItem* child : item->childItems()) collect(child);
+  };
+  collect(row);
+  EXPECT_EQ(stops, QList<QQuickItem*>{row});
+  QAccessibleInterface* node = zt::test::accessibleNodeOf(*view, row);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->role(), QAccessible::CheckBox);
+  EXPECT_FALSE(node->state().checked);
+  int boxes = 0;
+  for (QAccessibleInterface* below : zt::test::accessibleNodesBelow(*view, row)) {
+    if (below->role() == QAccessible::CheckBox) ++boxes;
+  }
+  EXPECT_EQ(boxes, 1) << "a second check box inside the row";
+  node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  pump(5);
+  EXPECT_EQ(scope().projectsNotifier()->state().selected, QSet<QString>{path});
+  node = zt::test::accessibleNodeOf(*view, find(QStringLiteral("cleaner.projects.row.") + path));
+  ASSERT_NE(node, nullptr);
+  EXPECT_TRUE(node->state().checked);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -129,7 +129,7 @@ TEST_F(JunkTabTest, BannerAfterAFailedOrStoppedCleanThatLeftResults) {
   EXPECT_TRUE(tab->showActionBar());
   EXPECT_EQ(tab->bannerTone(), QStringLiteral("error"));
   EXPECT_TRUE(tab->bannerText().startsWith(QStringLiteral("Cleanup failed")));
-  EXPECT_EQ(tab->bannerCloseText(), QStringLiteral("Cancel"));
+  EXPECT_EQ(tab->bannerCloseText(), QStringLiteral("Close"));
   tab->dismissBanner();
   EXPECT_FALSE(tab->showBanner());
 }

@@ -123,7 +123,8 @@ TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
   records::MissionRecord record;
   record.reclaimedBytes = 4096;
   const JunkSummaryView view = junkSummaryView(state, record, context);
-  EXPECT_EQ(view.header, QStringLiteral("Clean finished · T+ 01:05"));
+  EXPECT_EQ(view.header, QStringLiteral("Clean finished, not everything was removed · T+ 01:05"));
+  EXPECT_TRUE(view.warning);
   // Only command removals: no line on files, the two equal failures named once.
   ASSERT_EQ(view.lines.size(), 3) << view.lines.join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(view.lines[0],
@@ -137,6 +138,32 @@ TEST_F(ViewTexts, SummaryOfCommandRemovalsNamesEachFailureOnce) {
   EXPECT_EQ(view.tiles[0].note, QString());
   EXPECT_EQ(view.tiles[1].value, QStringLiteral("4.0 KB"));
   EXPECT_FALSE(view.showOpenTrash);
+}
+
+// Each item the clean could not remove is named on the page with the core's reason, up to ten;
+// the rest are counted. A clean without failures reads as finished.
+TEST_F(ViewTexts, SummaryNamesEachPathThatStayedWithItsReason) {
+  CleanState state;
+  state.status = CleanStatus::complete;
+  state.startedAt = kNow;
+  state.finishedAt = kNow.addSecs(5);
+  CleanSummary summary{100, 1, 12, {{C::userCache, 100}}, {{C::userCache, 1}}, 0, {}};
+  summary.failureLines << QStringLiteral("/home/u/.cache/tmpfsapp: Device or resource busy");
+  for (int i = 0; i < 11; ++i) {
+    summary.failureLines << QStringLiteral("\tBlocked: /x/%1 (protected)").arg(i);
+  }
+  state.summary = summary;
+  const JunkSummaryView view = junkSummaryView(state, std::nullopt, context);
+  EXPECT_TRUE(view.warning);
+  ASSERT_EQ(view.lines.size(), 13) << view.lines.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(view.lines[1], QStringLiteral("12 items could not be removed"));
+  EXPECT_EQ(view.lines[2], QStringLiteral("/home/u/.cache/tmpfsapp: Device or resource busy"));
+  EXPECT_EQ(view.lines[3], QStringLiteral("Blocked: /x/0 (protected)"));
+  EXPECT_EQ(view.lines[12], QStringLiteral("and 2 more items not removed (see the log)"));
+  state.summary = CleanSummary{100, 1, 0, {{C::userCache, 100}}, {{C::userCache, 1}}, 0, {}};
+  EXPECT_FALSE(junkSummaryView(state, std::nullopt, context).warning);
+  EXPECT_EQ(junkSummaryView(state, std::nullopt, context).header,
+            QStringLiteral("Clean finished · T+ 00:05"));
 }
 
 TEST_F(ViewTexts, ConfirmationFollowsTheKindsOfItemsAndTheTrashChoice) {

@@ -93,8 +93,38 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"TarvoRadio { label: \"Dark\" }", SIGNAL(chosen())},
         ControlCase{"TarvoChoice { semanticLabel: \"Dark theme\" }", SIGNAL(tapped())},
         ControlCase{"SectionTab { label: \"Audit\" }", SIGNAL(clicked())},
-        ControlCase{"HoverIconButton { icon: 1; tooltip: \"Back\" }", SIGNAL(tapped())}),
+        ControlCase{"HoverIconButton { icon: 1; tooltip: \"Back\" }", SIGNAL(tapped())},
+        ControlCase{"HoverWidget { accessibleName: \"Copy\"; width: 40; height: 20 }",
+                    SIGNAL(tapped())}),
     [](const auto& info) { return std::to_string(info.index); });
+
+// A control counts as showing only while some of it lies inside what can be seen of it: a
+// button scrolled out of its list's viewport is in the tree, but not on the screen.
+class ControlsInView : public ControlAccessibility {};
+
+TEST_F(ControlsInView, OnlyAControlInsideItsViewportIsShowing) {
+  auto* list = qobject_cast<QQuickItem*>(show(R"(
+Flickable {
+    width: 320; height: 120; clip: true; contentHeight: 1200
+    Column {
+        TarvoButton { objectName: "top"; text: "Top" }
+        Item { width: 1; height: 1000 }
+        TarvoButton { objectName: "far"; text: "Far" }
+    }
+})"));
+  ASSERT_TRUE(list);
+  auto stateOf = [&](const char* name) {
+    return QAccessible::queryAccessibleInterface(
+               list->findChild<QQuickItem*>(QString::fromLatin1(name)))
+        ->state();
+  };
+  EXPECT_FALSE(stateOf("top").offscreen);
+  EXPECT_TRUE(stateOf("far").offscreen);
+  EXPECT_FALSE(stateOf("far").invisible) << "a control out of view is still in the tree";
+  list->setProperty("contentY", 1000);
+  EXPECT_TRUE(stateOf("top").offscreen);
+  EXPECT_FALSE(stateOf("far").offscreen);
+}
 
 }  // namespace
 }  // namespace zt::app

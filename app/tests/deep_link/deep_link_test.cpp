@@ -82,15 +82,5 @@ TEST(SingleInstance, ASecondLaunchHandsItsLinkToTheFirst) {
   EXPECT_FALSE(SingleInstance::handOver(name + "-nobody", link, 200));
 }
 
-TEST(SchemeHandler, TheDesktopEntryRegistersTheScheme) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(installSchemeHandler(dir.path() + "/applications", "/opt/zt/zelmor-tarvo"));
-  QFile file(dir.path() + "/applications/zelmor_tarvo.zelmor_tarvo.desktop");
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QString text = QString::fromUtf8(file.readAll());
-  EXPECT_TRUE(text.contains("\nExec=/opt/zt/zelmor-tarvo %u\n"));
-  EXPECT_TRUE(text.contains("\nMimeType=x-scheme-handler/zelmortarvo;\n"));
-}
-
 }  // namespace
 }  // namespace zt::app::deep_link

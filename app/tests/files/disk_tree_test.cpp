@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/files/models/file_types.h"
+#include "features/files/presenters/disk_map_view.h"
 #include "files/tree_fixtures.h"
 #include "l10n/app_localizations.h"
 
@@ -27,6 +28,21 @@ TEST(DiskTree, BucketsAreRecognisedByTheirPathAndRevealTheirFolder) {
   EXPECT_FALSE(isFileBucket(folderNamedLikeABucket));
   EXPECT_FALSE(isFileBucket(file("/a/__filebucket_1_", 1)));
   EXPECT_EQ(revealPathOf(file("/a/b.txt", 1)), "/a/b.txt");
+}
+
+// A folder's hidden entries and tool folders come as one cell of their own: named so, never
+// moved or copied as a whole (it is no one path), and revealing it shows its folder.
+TEST(DiskTree, TheSetAsideBucketIsNamedAndRevealsItsFolder) {
+  const std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(QStringLiteral("en"));
+  const std::unique_ptr<AppLocalizations> de = lookupAppLocalizations(QStringLiteral("de"));
+  const DiskNodeData cell = bucket("/home/u/project", kSetAsideClass, 30'000'040, 2);
+  EXPECT_TRUE(isFileBucket(cell));
+  EXPECT_TRUE(isSetAsideBucket(cell));
+  EXPECT_FALSE(isSetAsideBucket(bucket("/home/u/project", 8, 10, 1)));
+  EXPECT_EQ(revealPathOf(cell), "/home/u/project");
+  EXPECT_EQ(cellName(cell, *en), "Hidden and tool folders · 2 files");
+  EXPECT_EQ(cellName(cell, *de), "Versteckte und Werkzeugordner · 2 Dateien");
+  EXPECT_FALSE(diskMapCellMenu(cell, std::nullopt, *en, QStringLiteral("linux")).showCopyAndTrash);
 }
 
 TEST(DiskTree, RemovingANodeTwoLevelsDownShrinksEveryAncestor) {

@@ -126,7 +126,7 @@ TEST_F(DuplicateLines, NamesAreShownOnOneLine) {
   EXPECT_EQ(model.data(model.index(1), DuplicateRowsModel::PathRole), "/d/two\nlines.txt");
   EXPECT_EQ(model.data(model.index(1), DuplicateRowsModel::ShownPathRole), "/d/two\\nlines.txt");
   EXPECT_EQ(model.data(model.index(1), DuplicateRowsModel::AccessibleNameRole),
-            "two\\nlines.txt, recommended to keep");
+            "\u2068two\\nlines.txt\u2069, recommended to keep");
   EXPECT_EQ(model.data(model.index(2), DuplicateRowsModel::AccessibleNameRole), "tab\\there.txt");
 }
 

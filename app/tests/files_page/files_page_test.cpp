@@ -792,7 +792,7 @@ TEST_F(FilesPage, TheDiskPageAfterUnmountMountAndEject) {
   click("diskUtility.unmount");
   ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.notice") != nullptr; }));
   EXPECT_EQ(find("diskUtility.notice")->property("message").toString(),
-            "USB unmounted and safe to remove");
+            "\u2068USB\u2069 unmounted and safe to remove");
   EXPECT_EQ(mountPoint(), "Not mounted");
   EXPECT_EQ(find("diskUtility.unmount"), nullptr);
   EXPECT_NE(find("diskUtility.mount"), nullptr);
@@ -802,7 +802,7 @@ TEST_F(FilesPage, TheDiskPageAfterUnmountMountAndEject) {
 
   click("diskUtility.mount");
   ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.unmount") != nullptr; }));
-  EXPECT_EQ(find("diskUtility.notice")->property("message").toString(), "USB mounted");
+  EXPECT_EQ(find("diskUtility.notice")->property("message").toString(), "\u2068USB\u2069 mounted");
   EXPECT_EQ(mountPoint(), mounted.path());
   EXPECT_EQ(text("diskUtility.percent"), "27.0%");
   shot("disk-utility-after-mount");
@@ -845,7 +845,8 @@ TEST_F(FilesPage, TheDiskPageAfterUnmountMountAndEject) {
   pump();
   click("diskUtility.eject");
   ASSERT_TRUE(pumpUntil([&] { return find("diskUtility.looseNotice") != nullptr; }));
-  EXPECT_EQ(find("diskUtility.looseNotice")->property("message").toString(), "USB ejected");
+  EXPECT_EQ(find("diskUtility.looseNotice")->property("message").toString(),
+            "\u2068USB\u2069 ejected");
   EXPECT_EQ(find("diskUtility.detail"), nullptr) << "nothing takes the ejected volume's place";
   EXPECT_NE(find("diskUtility.selectHint"), nullptr);
   EXPECT_EQ(find("diskUtility.error"), nullptr);

@@ -56,7 +56,7 @@ TEST_F(LaunchAtLoginTest, LinuxWritesAndRemovesTheAutostartEntry) {
   EXPECT_EQ(
       readAll(file),
       "[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=\"/opt/my app/zelmor-tarvo\"\n"
-      "Icon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
+      "Icon=com.zelmortarvo.ZelmorTarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
   EXPECT_EQ(await(login.setEnabled(false)), LoginItemState::off);
   EXPECT_FALSE(QFile::exists(file));
 }

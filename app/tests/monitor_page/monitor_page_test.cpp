@@ -303,6 +303,11 @@ TEST_F(MonitorPage, TheToolLinksOpenTheWorkshopToolsInTheirDialog) {
 
   showTab(QStringLiteral("monitor.tab.disks"));
   ASSERT_NE(find(QStringLiteral("monitor.disks.toolLinks")), nullptr);
+  // One bar of links: the empty state's, which does not show, is not made at all, so a
+  // screen reader meets the links once.
+  QQuickItem* disks = find(QStringLiteral("monitor.disks"));
+  ASSERT_NE(disks, nullptr);
+  EXPECT_EQ(zt::test::findItem(disks, QStringLiteral("monitor.disks.emptyToolLinks")), nullptr);
   QStringList shown;
   for (const char* key : {"smartHealth", "diskBenchmark", "usbInspector", "fileShredder"}) {
     if (find(QStringLiteral("tools/link/") + QLatin1String(key))) shown << QLatin1String(key);

@@ -47,19 +47,19 @@ const Row kRows[] = {
     {"invalid arguments", {{"code", "invalidArguments"}}, "Error"},
     {"not available", {{"code", "notAvailable"}}, "Not available on this platform"},
     {"no response", {{"code", "noResponse"}}, "No response from the system"},
-    {"not a drive letter", {{"code", "notADriveLetter"}, {"arg", "QQ"}}, "Not a drive letter: QQ"},
-    {"fixed drive", {{"code", "fixedDrive"}, {"arg", "C:"}}, "Windows cannot unmount a fixed drive (C:) while it is running. Use Disk Management to change the drive letter instead."},
-    {"not removable", {{"code", "notRemovable"}, {"arg", "D:"}}, "D: is not removable media."},
-    {"eject needs admin", {{"code", "ejectNeedsAdmin"}, {"arg", "E:"}}, "Access denied opening E:. Ejecting a volume needs Administrator rights."},
-    {"open failed", {{"code", "volumeOpenFailed"}, {"arg", "E:"}, {"number", 5}}, "Could not open E: (error 5)"},
-    {"in use", {{"code", "volumeInUse"}, {"arg", "E:"}, {"number", 32}}, "Could not lock E:: a file on it is still open (error 32)"},
-    {"dismount failed, no number", {{"code", "dismountFailed"}, {"arg", "E:"}}, "Could not dismount E: (error 0)"},
-    {"dismounted not ejected", {{"code", "dismountedNotEjected"}, {"arg", "E:"}, {"number", 1}}, "E: was dismounted and is safe to remove, but the drive would not eject it (error 1)"},
-    {"unmounted", {{"code", "volumeUnmounted"}, {"arg", "USB"}}, "USB unmounted and safe to remove"},
+    {"not a drive letter", {{"code", "notADriveLetter"}, {"arg", "QQ"}}, "Not a drive letter: \u2068QQ\u2069"},
+    {"fixed drive", {{"code", "fixedDrive"}, {"arg", "C:"}}, "Windows cannot unmount a fixed drive (\u2068C:\u2069) while it is running. Use Disk Management to change the drive letter instead."},
+    {"not removable", {{"code", "notRemovable"}, {"arg", "D:"}}, "\u2068D:\u2069 is not removable media."},
+    {"eject needs admin", {{"code", "ejectNeedsAdmin"}, {"arg", "E:"}}, "Access denied opening \u2068E:\u2069. Ejecting a volume needs Administrator rights."},
+    {"open failed", {{"code", "volumeOpenFailed"}, {"arg", "E:"}, {"number", 5}}, "Could not open \u2068E:\u2069 (error 5)"},
+    {"in use", {{"code", "volumeInUse"}, {"arg", "E:"}, {"number", 32}}, "Could not lock \u2068E:\u2069: a file on it is still open (error 32)"},
+    {"dismount failed, no number", {{"code", "dismountFailed"}, {"arg", "E:"}}, "Could not dismount \u2068E:\u2069 (error 0)"},
+    {"dismounted not ejected", {{"code", "dismountedNotEjected"}, {"arg", "E:"}, {"number", 1}}, "\u2068E:\u2069 was dismounted and is safe to remove, but the drive would not eject it (error 1)"},
+    {"unmounted", {{"code", "volumeUnmounted"}, {"arg", "USB"}}, "\u2068USB\u2069 unmounted and safe to remove"},
     {"unmounted, no volume", {{"code", "volumeUnmounted"}}, "Done"},
-    {"ejected", {{"code", "diskEjected"}, {"arg", "USB"}}, "USB ejected"},
+    {"ejected", {{"code", "diskEjected"}, {"arg", "USB"}}, "\u2068USB\u2069 ejected"},
     {"ejected, blank volume", {{"code", "diskEjected"}, {"arg", " "}}, "Done"},
-    {"mounted", {{"code", "volumeMounted"}, {"arg", "USB"}}, "USB mounted"},
+    {"mounted", {{"code", "volumeMounted"}, {"arg", "USB"}}, "\u2068USB\u2069 mounted"},
     {"mounted, no volume", {{"code", "volumeMounted"}}, "Done"},
     {"disk management", {{"code", "mountNeedsDiskManagement"}}, "Windows assigns drive letters through Disk Management. Zelmor Tarvo cannot mount a volume that has no letter."},
     {"bench complete", {{"code", "benchmarkComplete"}}, "Benchmark complete"},
@@ -93,8 +93,9 @@ TEST(NativeResult, ErrorTextFallsBackToTheCommonError) {
 
 TEST(NativeResult, LocalisesDiskAndRestoreTexts) {
   const NativeResult dismount = result({{"code", "dismountFailed"}, {"arg", "E:"}, {"number", 5}});
-  EXPECT_EQ(dismount.text(*catalogue("de")), u"E: konnte nicht ausgehängt werden (Fehler 5)");
-  EXPECT_EQ(dismount.text(*catalogue("fr")), u"Impossible de démonter E: (erreur 5)");
+  EXPECT_EQ(dismount.text(*catalogue("de")),
+            u"\u2068E:\u2069 konnte nicht ausgehängt werden (Fehler 5)");
+  EXPECT_EQ(dismount.text(*catalogue("fr")), u"Impossible de démonter \u2068E:\u2069 (erreur 5)");
   EXPECT_EQ(result({{"code", "freeSpaceWiped"}, {"number", 10}}).text(*catalogue("fr")),
             u"Espace libre effacé (10 Mio).");
   EXPECT_EQ(result({{"code", "volumeMounted"}}).text(*catalogue("pt")), u"Concluído");

@@ -15,15 +15,17 @@
 #include "core/theme/system_appearance.h"
 #include "core/theme/theme_mode_notifier.h"
 #include "main/app_services.h"
+#include "support/accessibility_tree.h"
 #include "support/page_view_test.h"
+#include "support/scene_geometry.h"
 #include "support/warning_collector.h"
 
 namespace zt::app::onboarding {
 namespace {
 
 // A settings file that cannot be written (a folder stands in its place): every start would
-// begin as the first did, so the window says so above onboarding, naming the file, until the
-// notice is closed; what is chosen meanwhile holds for the run.
+// begin as the first did, so the window says so over onboarding, naming the file, until the
+// notice is dismissed; what is chosen meanwhile holds for the run.
 class UnsavableSettings : public zt::test::PageViewTest {
  protected:
   static void SetUpTestSuite() {
@@ -58,7 +60,7 @@ class UnsavableSettings : public zt::test::PageViewTest {
   static inline PreferencesService* preferences = nullptr;
 };
 
-TEST_F(UnsavableSettings, TheWindowSaysSoAboveOnboardingUntilClosed) {
+TEST_F(UnsavableSettings, TheWindowSaysSoBelowItsTitleBarUntilDismissed) {
   openRoot(QSize(1200, 780));
   ASSERT_NE(find("page-onboarding"), nullptr) << zt::test::warningText();
   ASSERT_NE(find("unsaved-settings-bar"), nullptr);
@@ -67,6 +69,17 @@ TEST_F(UnsavableSettings, TheWindowSaysSoAboveOnboardingUntilClosed) {
   EXPECT_EQ(find("unsaved-settings-text")->property("text").toString(),
             QStringLiteral("Tarvo cannot write ") + file +
                 QStringLiteral(". Choices made now last only until Tarvo closes."));
+  // Below the title bar, which keeps the top of the window for moving it and its buttons;
+  // its button is named apart from the window's Close.
+  QQuickItem* titleBar = find("custom-title-bar");
+  ASSERT_NE(titleBar, nullptr);
+  EXPECT_DOUBLE_EQ(zt::test::sceneRectOf(titleBar).top(), 0);
+  EXPECT_DOUBLE_EQ(zt::test::sceneRectOf(find("unsaved-settings-bar")).top(),
+                   zt::test::sceneRectOf(titleBar).bottom());
+  QAccessibleInterface* dismiss =
+      zt::test::accessibleNodeOf(*page.view, find("unsaved-settings-close"));
+  ASSERT_NE(dismiss, nullptr);
+  EXPECT_EQ(dismiss->text(QAccessible::Name), QStringLiteral("Dismiss notice"));
   picture("onboarding", "unsaved-settings");
   preferences->setSoundEffects(true);
   EXPECT_TRUE(preferences->soundEffects());

@@ -63,7 +63,9 @@ TEST(ActivityEntry, SurvivesItsJsonForm) {
   EXPECT_EQ(back->id, entry.id);
   EXPECT_EQ(back->timestamp, entry.timestamp);
   EXPECT_EQ(back->status, ActivityStatus::warning);
-  EXPECT_EQ(back->text(*catalogue("en")), entry.description);
+  EXPECT_EQ(back->description, entry.description);
+  EXPECT_EQ(back->text(*catalogue("en")),
+            catalogue("en")->activity_appUninstalled("\u2068Editor\u2069", formatBytes(2048)));
   EXPECT_EQ(back->bytes(), 2048);
 }
 

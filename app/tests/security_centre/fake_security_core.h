@@ -58,8 +58,9 @@ class FakeSecurityCore final : public SecurityCore {
     return baseline.start();
   }
   QFuture<IntegrityCheckData> checkIntegrity(const QList<FileIntegrityEntry>& entries,
-                                             const QStringList& paths) override {
+                                             const QStringList& paths, quint64 takenAt) override {
     checkedBaselines << entries;
+    checkedTimes << takenAt;
     checkedRoots << paths;
     return check.start();
   }
@@ -85,6 +86,7 @@ class FakeSecurityCore final : public SecurityCore {
   QList<QStringList> computedRoots;
   QList<QList<FileIntegrityEntry>> checkedBaselines;
   QList<QStringList> checkedRoots;
+  QList<quint64> checkedTimes;
   std::optional<QString> refusal;
   QStringList refusalAsked;
   CleanResultData clean;

@@ -263,8 +263,10 @@ TEST(IntegrityNotifier, BaselineCheckAndFailures) {
   notifier.computeBaseline();  // busy: nothing
   EXPECT_EQ(core.computedRoots, QList<QStringList>{{"/etc/hosts"}});
   core.baseline.finish(IntegrityBaselineData({FileIntegrityEntry("/etc/hosts", "abc", 1, 2)},
-                                             ScanCoverageData(0, 1, 0)));
+                                             ScanCoverageData(0, 1, 0), 3, 1234));
   settle(compute);
+  EXPECT_EQ(notifier.state().untrackedFiles, 3u);
+  EXPECT_TRUE(notifier.state().untrackedByLimit);
   EXPECT_TRUE(notifier.state().hasBaseline);
   EXPECT_EQ(notifier.state().coverage.unreadableFolders(), 1u);
   EXPECT_EQ(notifier.state().monitoredPaths, (QStringList{"/etc/hosts", "/etc/passwd"}));
@@ -273,8 +275,11 @@ TEST(IntegrityNotifier, BaselineCheckAndFailures) {
   QFuture<void> check = notifier.checkIntegrity();
   EXPECT_EQ(core.checkedRoots, QList<QStringList>{{"/etc/hosts"}});
   core.check.finish(IntegrityCheckData({IntegrityChangeData("/etc/hosts", 0, "abc", "def")},
-                                       ScanCoverageData(0, 2, 0)));
+                                       ScanCoverageData(0, 2, 0), 0));
   settle(check);
+  // The check is handed the baseline's time and its count replaces the baseline's.
+  EXPECT_EQ(core.checkedTimes, QList<quint64>{1234});
+  EXPECT_EQ(notifier.state().untrackedFiles, 0u);
   EXPECT_EQ(notifier.state().changes.size(), 1);
   // The check's own coverage replaces the baseline's.
   EXPECT_EQ(notifier.state().coverage.unreadableFolders(), 2u);

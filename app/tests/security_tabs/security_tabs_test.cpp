@@ -215,19 +215,28 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
   world.core.baseline.finish(
       IntegrityBaselineData({FileIntegrityEntry("/etc/hosts", QString(64, 'a'), 1, 2),
                              FileIntegrityEntry("/etc/passwd", QString(64, 'b'), 1, 2)},
-                            ScanCoverageData()));
+                            ScanCoverageData(), 10, 77));
   ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.intact") != nullptr; }));
   ASSERT_NE(find("security.integrity.stored"), nullptr);
   EXPECT_EQ(scope.integrity().storedText, "Baseline stored: 2 files tracked");
+  // The limit reached is said, and the files it left out keep "All Files Intact" away.
+  EXPECT_EQ(scope.integrity().unseenText,
+            "The limit of 50,000 tracked files was reached: 10 more files are not tracked");
+  EXPECT_EQ(scope.integrity().intactTitle, "Checked Files Intact");
   picture("integrity-baseline");
 
   // A check that could not see everything never says "All Files Intact".
   click("security.integrity.check");
-  world.core.check.finish(IntegrityCheckData({}, ScanCoverageData(0, 1, 1)));
-  ASSERT_TRUE(pumpUntil([&] { return find("security.integrity.unseen") != nullptr; }));
-  ASSERT_NE(find("security.integrity.intact"), nullptr);
+  world.core.check.finish(IntegrityCheckData({}, ScanCoverageData(0, 1, 1), 10));
+  EXPECT_EQ(world.core.checkedTimes, QList<quint64>{77});
+  ASSERT_TRUE(pumpUntil([&] {
+    return find("security.integrity.intact") != nullptr &&
+           scope.integrity().unseenText.startsWith("10 files were");
+  }));
   EXPECT_EQ(scope.integrity().intactTitle, "Checked Files Intact");
   EXPECT_EQ(scope.integrity().unseenText,
+            "10 files were already there at the baseline but are not in it, so changes to them "
+            "are not seen\n"
             "1 folder could not be read, so the files in it are not checked\n"
             "1 folder lies too deep to be searched, so the files in it are not checked");
   picture("integrity-unseen");
@@ -240,7 +249,7 @@ TEST_F(SecurityTabs, IntegrityFromIntroductionToChanges) {
   world.core.check.finish(IntegrityCheckData(
       {IntegrityChangeData("/etc/hosts", 0, QString(64, 'a'), QString(16, 'c')),
        IntegrityChangeData("/etc/new", 1, "", "d"), IntegrityChangeData("/etc/passwd", 7, "b", "")},
-      ScanCoverageData()));
+      ScanCoverageData(), 0));
   ASSERT_TRUE(pumpUntil([&] { return count("security.integrity.change") == 3; }));
   const IntegrityTabView v = scope.integrity();
   EXPECT_EQ(v.changes[0].oldHash, "Old: aaaaaaaaaaaaaaaa...");

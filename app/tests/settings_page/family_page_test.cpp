@@ -9,6 +9,7 @@
 #include "core/router/page_routes.h"
 #include "core/router/shell_settings.h"
 #include "core/shell/shell_scope.h"
+#include "licenses/license_registry.h"
 #include "services/desktop_opener.h"
 #include "settings/settings_fixture.h"
 #include "support/accessibility_tree.h"
@@ -205,6 +206,73 @@ TEST_F(FamilyPage, AtTheSmallestWindowTabKeepsEveryFocusInView) {
   pump();
   ASSERT_NE(find(QStringLiteral("page-family")), nullptr);
   expectInView("family");
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// The licence notices as a screen reader reads them: the search field is a named entry with
+// its focus and its text, each paragraph of a notice is text in the tree, and Copy is a
+// button whose press copies.
+TEST_F(FamilyPage, TheLicenceNoticesReachAScreenReader) {
+  kit::LicenseRegistry& registry = kit::LicenseRegistry::instance();
+  const bool added = registry.entries().isEmpty();
+  if (added) {
+    registry.addText({QStringLiteral("qt-fixture")},
+                     QStringLiteral("MIT License\n\nCopyright (c) 2026 The Fixture Authors\n\n"
+                                    "Permission is hereby granted, free of charge."));
+  }
+  ShellScope::shared().pages()->push(PushedPage::openSourceLicenses);
+  ASSERT_TRUE(zt::test::pumpUntil([&] { return find(QStringLiteral("license-search")); }));
+  pump();
+  QQuickItem* search = find(QStringLiteral("license-search"));
+  QAccessibleInterface* field = zt::test::accessibleNodeOf(window(), search);
+  ASSERT_NE(field, nullptr) << "the search field is not in the tree";
+  EXPECT_EQ(field->role(), QAccessible::EditableText);
+  EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Search packages or license id"));
+  EXPECT_TRUE(field->state().focused);
+  EXPECT_TRUE(field->state().editable);
+  ASSERT_NE(field->textInterface(), nullptr);
+  for (const char character : {'q', 't'}) QTest::keyClick(page.view.get(), character);
+  pump(2);
+  EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()),
+            QStringLiteral("qt"));
+  for (int i = 0; i < 2; ++i) QTest::keyClick(page.view.get(), Qt::Key_Backspace);
+  pump(2);
+
+  QQuickItem* list = find(QStringLiteral("license-list"));
+  ASSERT_NE(list, nullptr);
+  QAccessibleInterface* row = nullptr;
+  for (QAccessibleInterface* node : zt::test::accessibleNodesBelow(window(), list)) {
+    if (node->role() == QAccessible::Button) {
+      row = node;
+      break;
+    }
+  }
+  ASSERT_NE(row, nullptr) << "no package row in the tree";
+  row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  pump(5);
+
+  QQuickItem* detail = find(QStringLiteral("license-detail-pane"));
+  ASSERT_NE(detail, nullptr) << "pressing a row opened no notice";
+  int paragraphs = 0;
+  for (QAccessibleInterface* node : zt::test::accessibleNodesBelow(window(), detail)) {
+    auto* item = qobject_cast<QQuickItem*>(node->object());
+    if (item && item->inherits("QQuickTextEdit") && node->role() == QAccessible::StaticText &&
+        !node->text(QAccessible::Name).isEmpty() && node->textInterface()) {
+      ++paragraphs;
+    }
+  }
+  EXPECT_GT(paragraphs, 0) << "the notice is not in the tree";
+  QAccessibleInterface* copy =
+      zt::test::accessibleNodeOf(window(), find(QStringLiteral("license-copy")));
+  ASSERT_NE(copy, nullptr) << "Copy is not in the tree";
+  EXPECT_EQ(copy->role(), QAccessible::Button);
+  EXPECT_EQ(copy->text(QAccessible::Name), QStringLiteral("Copy"));
+  copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  pump(2);
+  EXPECT_FALSE(detail->property("confirmation").toString().isEmpty()) << "the press copied nothing";
+  ShellScope::shared().pages()->pop();
+  pump();
+  if (added) registry.clear();
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -18,6 +18,7 @@
 #include "core/shell/shell_scope.h"
 #include "features/tools/presenters/tools_scope.h"
 #include "l10n/localization_scope.h"
+#include "shared/widgets/item_accessible.h"
 #include "support/accessibility_tree.h"
 #include "support/page_view_test.h"
 #include "support/tab_walk.h"
@@ -342,6 +343,11 @@ TEST_F(ToolsPage, TheEncryptorsPasswordReachesAssistiveTechnologyAsDotsAlone) {
     }
   }
   picture(QStringLiteral("tools"), QStringLiteral("encryptor-password-shown"));
+  // Qt Quick empties a password field's name when assistive technology connects after the
+  // field was made; the label stays its name.
+  accessibleAttachedOf(field)->setProperty("name", QString());
+  EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Password"));
+  EXPECT_EQ(node->rect().size(), field->size().toSize()) << "extents of the text, not the field";
   text->setSelection(0, 2, 5);
   EXPECT_EQ(field->property("selectedText").toString(), QStringLiteral("0ub"));
   EXPECT_EQ(text->selectionCount(), 1);
@@ -416,6 +422,66 @@ TEST_F(ToolsPage, TheQuickShredderAsksBeforeItDestroysAnything) {
   core->shredded.fail("the core stopped answering");
   ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.shredder.error")) != nullptr; }));
   picture(QStringLiteral("tools"), QStringLiteral("shredder-error"));
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// While a file is encrypted the two mode choices are disabled for a screen reader as they
+// are for the pointer and the keyboard, and enabled again with the result.
+TEST_F(ToolsPage, TheEncryptorsModesAreDisabledWhileItRuns) {
+  openTool(QStringLiteral("fileEncryptor"));
+  chooser.file = QStringLiteral("/docs/report.pdf");
+  click(QStringLiteral("tools.file.choose"));
+  find(QStringLiteral("tools.encryptor.password"))
+      ->setProperty("text", QStringLiteral("Tr0ub4dor&3x"));
+  pump();
+  const auto expectModes = [&](bool disabled) {
+    for (const char* key : {"tools.encryptor.mode.encrypt", "tools.encryptor.mode.decrypt"}) {
+      SCOPED_TRACE(key);
+      QAccessibleInterface* node =
+          zt::test::accessibleNodeOf(*page.view, find(QString::fromLatin1(key)));
+      ASSERT_NE(node, nullptr);
+      EXPECT_EQ(node->state().disabled, disabled);
+      EXPECT_EQ(node->state().focusable, !disabled);
+    }
+  };
+  expectModes(false);
+  click(QStringLiteral("tools.encryptor.action"));
+  ASSERT_NE(find(QStringLiteral("tools.encryptor.processing")), nullptr);
+  expectModes(true);
+  core->encrypted.answer(
+      EncryptResultData(QStringLiteral("/docs/report.pdf.encrypted"), 482133, 482205, 918));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.encryptor.result")) != nullptr; }));
+  expectModes(false);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
+// An entry's remove button is in the Tab order: it shows while it has the focus, as it does
+// under the pointer, and a screen reader finds it by its name.
+TEST_F(ToolsPage, TheKeyboardReachesAHostsEntrysRemoveButton) {
+  {
+    QFile file(folder.filePath(QStringLiteral("hosts")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("127.0.0.1\tlocalhost\n0.0.0.0 ads.example.com # tracker\n");
+  }
+  openTool(QStringLiteral("hostsEditor"));
+  ASSERT_TRUE(pumpUntil([&] { return find(QStringLiteral("tools.hosts.list")) != nullptr; }));
+  QQuickItem* remove = find(QStringLiteral("tools.hosts.remove.1"));
+  ASSERT_NE(remove, nullptr);
+  QTest::mouseMove(page.view.get(), QPoint(2, 2));  // the pointer away from every line
+  pump(2);
+  EXPECT_DOUBLE_EQ(remove->opacity(), 0) << "shown with neither the pointer nor the focus on it";
+  find(QStringLiteral("tools.hosts.switch.1"))->forceActiveFocus();
+  QTest::keyClick(page.view.get(), Qt::Key_Tab);
+  pump(2);
+  ASSERT_EQ(page.view->activeFocusItem(), remove) << "Tab passes the remove button by";
+  EXPECT_DOUBLE_EQ(remove->opacity(), 1);
+  QAccessibleInterface* node = zt::test::accessibleNodeOf(*page.view, remove);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Remove entry"));
+  EXPECT_TRUE(node->state().focused);
+  QTest::keyClick(page.view.get(), Qt::Key_Tab);
+  pump(2);
+  EXPECT_DOUBLE_EQ(remove->opacity(), 0);
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -87,5 +87,39 @@ TEST_F(ToastsInTheWindow, TheTreeHoldsTheToastsOnlyWhileTheyShowEachNamedByItsTi
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 
+// Every action of a toast ("Show" on a download, "Show in file manager" on an export) is a
+// button named by its text, and its press does what a click does.
+TEST_F(ToastsInTheWindow, EveryToastActionIsAButtonNamedByItsText) {
+  go(QStringLiteral("/cleaner"));
+  int shown = 0;
+  int revealed = 0;
+  kit::app_notification::success(
+      QStringLiteral("Exported"),
+      {{kit::zmText(QStringLiteral("Show")), [&] { ++shown; }},
+       {kit::zmText(QStringLiteral("Show in file manager")), [&] { ++revealed; }}});
+  pump(20);
+  QQuickItem* row = find(QStringLiteral("notification-actions-row"));
+  ASSERT_NE(row, nullptr);
+  QMap<QString, QAccessibleInterface*> buttons;
+  for (QAccessibleInterface* node : zt::test::accessibleNodesBelow(*view, row)) {
+    if (node->role() == QAccessible::Button) buttons.insert(node->text(QAccessible::Name), node);
+  }
+  ASSERT_EQ(buttons.keys(),
+            (QStringList{QStringLiteral("Show"), QStringLiteral("Show in file manager")}));
+  for (QAccessibleInterface* button : buttons) {
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_TRUE(button->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(button->state().focusable) << "not in the Tab order";
+  }
+  buttons.value(QStringLiteral("Show in file manager"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  pump(5);
+  EXPECT_EQ(revealed, 1);
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
+}
+
 }  // namespace
 }  // namespace zt::app::window_test

@@ -97,8 +97,8 @@ TEST(RecordsRoundTrip, SecurityAndFileRecords) {
              {4294967295u, {{kText, "Rule", 8, kText}, {"/a\xff\\", "", 0, ""}}, kMax});
   ROUND_TRIP(FileIntegrityEntry, {kText, "ab12", kMax, kMax});
   ROUND_TRIP(IntegrityChangeData, {kText, 3, "", "ff"});
-  ROUND_TRIP(IntegrityBaselineData, {{{kText, "ab12", kMax, kMax}}, {0, kMax}});
-  ROUND_TRIP(IntegrityCheckData, {{{kText, 3, "", "ff"}, {"/b", 1, "", ""}}, {0, kMax}});
+  ROUND_TRIP(IntegrityBaselineData, {{{kText, "ab12", kMax, kMax}}, {0, kMax}, kMax, 7});
+  ROUND_TRIP(IntegrityCheckData, {{{kText, 3, "", "ff"}, {"/b", 1, "", ""}}, {0, kMax}, kMax});
   ROUND_TRIP(ChecksumResultData, {"", std::string(40, 'a'), std::string(64, 'b'),
                                   std::string(128, 'c'), kMax, 0, kText});
   ROUND_TRIP(EncryptResultData, {kText, kMax, 0, kMax});

@@ -141,6 +141,27 @@ bool try_exec_missing(const helpers::DesktopEntry& entry) {
                       [&](const fs::path& folder) { return executable_file(folder / *program); });
 }
 
+// The program a launcher starts is not installed: an absolute path that names no executable
+// file, or a bare name that no program folder holds. A relative path cannot be told.
+bool program_missing(const std::string& program) {
+  if (program.empty()) return false;
+  if (program.starts_with('/')) {
+    return !executable_file(program) && !executable_file(system_place(program));
+  }
+  if (program.find('/') != std::string::npos) return false;
+  const auto folders = search_folders();
+  return std::none_of(folders.begin(), folders.end(),
+                      [&](const fs::path& folder) { return executable_file(folder / program); });
+}
+
+// A launcher of the user's own that stands for no other entry and whose program is gone
+// (a copy the user kept of a removed package's entry): it launches nothing, so it is no
+// application; the uninstall of the package offers it as a leftover.
+bool is_stale_user_launcher(const DesktopApp& app) {
+  return app.userOwn && !app.overridden && app.origin == EntryOrigin::Plain &&
+         program_missing(app.program);
+}
+
 // The file names below an applications folder that a desktop-file id may stand for: a "-" of
 // the id may be a sub-folder's "/" ("kde-tool" is kde/tool.desktop or kde-tool.desktop).
 std::vector<std::string> entry_names(const std::string& id) {
@@ -278,6 +299,7 @@ std::vector<DesktopApp> scan_desktop_apps() {
   for (const auto& folder : desktop_entry_folders()) {
     FolderWalk{folder, seen, userEntries, apps}.walk(folder.path, {}, 1);
   }
+  std::erase_if(apps, is_stale_user_launcher);
   return apps;
 }
 

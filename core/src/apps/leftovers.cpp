@@ -96,7 +96,8 @@ void add_matching(std::vector<bridge::LeftoverFileData>& list, const fs::path& f
 
 void add_leftover(std::vector<bridge::LeftoverFileData>& list, const fs::path& path,
                   const std::string& category, std::uint8_t risk) {
-  const auto size = entry_bytes(path);
+  // Offered at what its removal frees: a file that keeps another name frees nothing.
+  const auto size = removal_bytes(path);
   if (!size) return;
   // What the uninstaller would refuse is offered with its own reason, never to be ticked.
   list.push_back({path.native(), *size, category, risk, leftover_refusal_reason(path.native())});

@@ -1,5 +1,6 @@
 #include "apps/linux_leftovers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "apps/leftovers.h"
@@ -46,6 +47,20 @@ bool is_snap_home_of(const LeftoverQuery& query, const std::string& name) {
   return !snap.empty() && (id == snap || id.starts_with(snap + "_"));
 }
 
+constexpr std::string_view kLauncherSuffix = ".desktop";
+
+// The user's own launcher of the application: an entry of its id in the user's applications
+// folder (a copy kept after a menu editor renamed it). Once the package is gone it launches
+// nothing, so it goes with the uninstall; an entry another application is listed by stays.
+bool is_own_launcher(const LeftoverQuery& query, const fs::path& folder, const std::string& name) {
+  if (!name.ends_with(kLauncherSuffix)) return false;
+  if (!is_named_by_id(query, name.substr(0, name.size() - kLauncherSuffix.size()))) return false;
+  const auto path = (folder / name).native();
+  return std::none_of(query.identities.begin(), query.identities.end(), [&](const auto& other) {
+    return other.path == path && !is_same_application(other, query.bundleId, query.appName);
+  });
+}
+
 }  // namespace
 
 std::vector<fs::path> linux_leftover_folders(const cleaner::ScanEnvironment& environment) {
@@ -71,6 +86,13 @@ void add_linux_leftovers(std::vector<bridge::LeftoverFileData>& list, const Left
     if (const auto folder = cleaner::user_base_folder(environment, place.base)) {
       add_matching(list, *folder, matches, place.category, place.risk);
     }
+  }
+  if (const auto data = cleaner::user_base_folder(environment, UserBase::XdgData)) {
+    const auto launchers = *data / "applications";
+    add_matching(
+        list, launchers,
+        [&](const std::string& name) { return is_own_launcher(query, launchers, name); },
+        "launcher", Risk::None);
   }
   if (const auto autostart = autostart_folder(environment)) {
     add_matching(

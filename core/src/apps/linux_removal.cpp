@@ -120,7 +120,45 @@ PrivilegedRun run_as_user(Command command) {
     return {PrivilegedEnd::Failed, run.error().message};
   }
   if (run->success()) return {PrivilegedEnd::Done, {}};
-  return {PrivilegedEnd::Failed, command::tool_message(run.value())};
+  return {PrivilegedEnd::Failed, command::tool_message(run.value()),
+          run->stdoutBytes + run->stderrBytes};
+}
+
+// dpkg's own reasons in what apt-get wrote: each "dpkg: " line with the indented lines that
+// go on from it, on one line ("dpkg: error processing package x (--remove): installed x
+// package pre-removal script subprocess returned error exit status 1").
+std::vector<std::string> dpkg_reasons(std::string_view said) {
+  std::vector<std::string> reasons;
+  bool goingOn = false;
+  for (const auto& line : system_info::output_lines(said)) {
+    if (line.starts_with("dpkg: ")) {
+      reasons.emplace_back(system_info::trim(line));
+      goingOn = true;
+    } else if (goingOn && (line.starts_with(' ') || line.starts_with('\t'))) {
+      reasons.back() += " " + std::string(system_info::trim(line));
+    } else {
+      goingOn = false;
+    }
+  }
+  return reasons;
+}
+
+// apt-get's last "E: " line, the one that says it gave up.
+std::optional<std::string> last_apt_error(std::string_view said) {
+  std::optional<std::string> last;
+  for (const auto& line : system_info::output_lines(said)) {
+    if (line.starts_with("E: ")) last = std::string(system_info::trim(line));
+  }
+  return last;
+}
+
+// The lines of a failed package removal: dpkg's own reasons when it gave any, then the tool's
+// word; else the tool's word alone.
+std::vector<std::string> failure_lines(const PrivilegedRun& run, const std::string& program) {
+  std::vector<std::string> lines = dpkg_reasons(run.said);
+  if (lines.empty()) return {tool_line(program, run.message)};
+  lines.push_back(tool_line(program, last_apt_error(run.said).value_or(run.message)));
+  return lines;
 }
 
 // The line of a removal that did not end well; nothing when it did.
@@ -316,8 +354,11 @@ LinuxRemoval remove_linux_application(const std::string& appPath, const LinuxRem
   const auto bytes = linux_application_size(appPath, plan.target);
   const auto run =
       tool.administrator ? command::run_as_administrator(tool.command) : run_as_user(tool.command);
-  const auto line = end_line(run, program_name(tool.command));
-  if (line) removal.lines.push_back(*line);
+  if (run.end == PrivilegedEnd::Failed) {
+    removal.lines = failure_lines(run, program_name(tool.command));
+  } else if (const auto line = end_line(run, program_name(tool.command))) {
+    removal.lines.push_back(*line);
+  }
   // Nothing ran when the prompt or the tool was not there; otherwise its word is checked.
   if (run.end == PrivilegedEnd::Done || run.end == PrivilegedEnd::Failed) {
     settle(removal, plan, bytes);

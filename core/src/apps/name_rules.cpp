@@ -1,6 +1,7 @@
 #include "apps/name_rules.h"
 
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -186,7 +187,20 @@ bool alphanumeric_at(std::string_view text, std::size_t offset) {
 
 }  // namespace
 
-std::string lower(std::string_view text) { return helpers::lower_case(text); }
+std::string composed(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) return std::string(text);
+  const auto source = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  const icu::UnicodeString normal = nfc->normalize(source, status);
+  if (U_FAILURE(status)) return std::string(text);
+  std::string out;
+  normal.toUTF8String(out);
+  return out;
+}
+
+std::string lower(std::string_view text) { return composed(helpers::lower_case(text)); }
 
 std::string trim(std::string_view text) {
   std::size_t begin = 0;
@@ -210,13 +224,13 @@ std::string lower_trimmed(std::string_view text) { return lower(trim(text)); }
 
 std::string normalize_name(std::string_view text) {
   std::string kept;
-  for (const auto& run : alphanumeric_runs(text)) kept += run;
+  for (const auto& run : alphanumeric_runs(composed(text))) kept += run;
   return lower(kept);
 }
 
 std::vector<std::string> significant_words(std::string_view text) {
   std::vector<std::string> words;
-  for (const auto& run : alphanumeric_runs(text)) {
+  for (const auto& run : alphanumeric_runs(composed(text))) {
     auto word = lower(run);
     if (code_point_count(word) < 4 || all_numeric(word)) continue;
     if (listed(kGenericNameWords, word) || listed(kKnownVendors, word)) continue;

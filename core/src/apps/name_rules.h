@@ -6,8 +6,13 @@
 
 // Text rules shared by the leftover search and the orphaned-data scan. Lower-casing is the
 // full Unicode mapping, trimming removes Unicode white space, lengths are UTF-8 byte lengths
-// and "alphanumeric" is alphabetic or numeric in the Unicode sense.
+// and "alphanumeric" is alphabetic or numeric in the Unicode sense. Texts are compared in
+// their composed normal form (NFC): a name the file system holds decomposed ("e" and a
+// combining accent, as some tools write it) matches the same name composed.
 namespace zt::apps {
+
+// The text in Unicode's composed normal form (NFC).
+std::string composed(std::string_view text);
 
 std::string lower(std::string_view text);
 std::string trim(std::string_view text);

@@ -19,4 +19,10 @@ std::uint64_t folder_file_bytes(const std::filesystem::path& folder,
 std::optional<std::uint64_t> entry_bytes(const std::filesystem::path& path,
                                          std::optional<int> maxDepth = std::nullopt);
 
+// What removing the path frees, as the leftover sheet offers it and the uninstall counts it:
+// a file with another name outside the path frees nothing (its bytes stay with that name),
+// one whose names all lie inside counts once; a link frees nothing of what it points to.
+// Nothing when the path's metadata cannot be read (links followed).
+std::optional<std::uint64_t> removal_bytes(const std::filesystem::path& path);
+
 }  // namespace zt::apps

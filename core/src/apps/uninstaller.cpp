@@ -93,9 +93,7 @@ std::optional<std::string> deletion_check_refusal(const std::string& target) {
 }
 
 std::uint64_t measured_bytes(const std::string& target) {
-  struct stat status {};
-  if (::lstat(target.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return 0;
-  return entry_bytes(target).value_or(0);
+  return removal_bytes(target).value_or(0);
 }
 
 std::optional<std::string> remove_entry(const std::string& target, bool toTrash) {
@@ -190,6 +188,9 @@ std::optional<std::string> protected_application_refusal(const std::string& targ
 }
 
 std::optional<std::string> uninstall_refusal(const std::string& target) {
+  // The system would act on the part before the NUL, which may be a protected folder or
+  // someone else's file: the NUL itself is the reason.
+  if (helpers::holds_nul_byte(target)) return "\t" + deletion::nul_byte_refusal_line(target);
   if (auto root = deletion::protected_system_root(target)) {
     return blocked(target, "protected system path under " + *root);
   }
@@ -198,6 +199,8 @@ std::optional<std::string> uninstall_refusal(const std::string& target) {
 }
 
 namespace {
+
+constexpr std::string_view kNulReason = "a NUL byte in the path: no file is named so";
 
 // The reason inside a "\tBlocked: <path> (<reason>)" line, its path shown escaped.
 std::string reason_of(const std::string& line, const std::string& target) {
@@ -217,6 +220,7 @@ fs::path own_place(const std::string& path) {
 }
 
 std::optional<std::string> place_refusal_reason(const std::string& target) {
+  if (helpers::holds_nul_byte(target)) return std::string(kNulReason);
   if (auto refusal = uninstall_refusal(target)) return reason_of(*refusal, target);
   if (auto managed = managed_location_refusal(target)) return reason_of(*managed, target);
   if (!lies_in_leftover_folder(target)) return "outside the application's library folders";
@@ -268,7 +272,9 @@ bool record_linux_removal(const std::string& appPath, bridge::UninstallResultDat
     return false;
   }
   auto removal = remove_linux_application(appPath, *plan);
-  for (auto& line : removal.lines) fail(std::move(line));
+  // One removal that failed is one failure, however many lines say why.
+  if (!removal.lines.empty()) ++result.failedCount;
+  for (auto& line : removal.lines) result.failures.push_back(std::move(line));
   if (!removal.removed) return false;
   ++result.removedCount;
   if (plan->kind == RemovalKind::AppImage) {
@@ -307,6 +313,10 @@ bridge::UninstallResultData uninstall_application(const std::string&, const std:
   };
   // Leftovers the removal tool took away itself are neither removed here nor missing.
   std::vector<std::string> takenByTool;
+  if (helpers::holds_nul_byte(appPath)) {
+    record(appPath, *uninstall_refusal(appPath));
+    return result;  // no application is named, so none is gone: its leftovers stay
+  }
   if (!appPath.empty() && is_linux_application(appPath)) {
     const auto before = existing_paths(leftoverPaths);
     if (!record_linux_removal(appPath, result)) return result;

@@ -33,10 +33,12 @@ fs::path avd_folder(const fs::path& home, const EnvReader& env) {
   return home / ".android" / "avd";
 }
 
-fs::path sdk_folder(const fs::path& home, const EnvReader& env) {
-  if (auto folder = from_variable(env, "ANDROID_HOME")) return *folder;
-  if (auto folder = from_variable(env, "ANDROID_SDK_ROOT")) return *folder;
-  return home / "Library" / "Android" / "sdk";
+// The SDK the variables name, else the default folders of macOS and of Linux (the IDE's own
+// "~/Android/Sdk").
+std::vector<fs::path> sdk_folders(const fs::path& home, const EnvReader& env) {
+  if (auto folder = from_variable(env, "ANDROID_HOME")) return {*folder};
+  if (auto folder = from_variable(env, "ANDROID_SDK_ROOT")) return {*folder};
+  return {home / "Library" / "Android" / "sdk", home / "Android" / "Sdk"};
 }
 
 bool is_regular_file_followed(const fs::path& path) {
@@ -215,7 +217,9 @@ std::vector<JunkItem> scan_android_sdk(const fs::path& home, const EnvReader& en
     });
     if (!inUse) add_device_items(record, items);
   }
-  if (understood) add_unused_images(sdk_folder(home, env), records, items);
+  if (understood) {
+    for (const auto& sdk : sdk_folders(home, env)) add_unused_images(sdk, records, items);
+  }
   return items;
 }
 

@@ -6,6 +6,7 @@
 #include "cleaner/category_scanners.h"
 #include "cleaner/offered_paths.h"
 #include "cleaner/own_folders.h"
+#include "cleaner/user_places.h"
 
 namespace zt::cleaner {
 namespace {
@@ -31,6 +32,38 @@ bool in_scanned_place(const JunkItem& item, const ScanEnvironment& environment) 
   return reached(item.path) && std::ranges::all_of(item.paths, reached);
 }
 
+// A Trash folder: the user's own, and those every volume keeps at its top (".Trash-<uid>",
+// ".Trash"). Emptying one is Empty Trash's work, with its own confirmation.
+bool is_trash_folder_name(const std::string& name) {
+  return name == ".Trash" || name.starts_with(".Trash-");
+}
+
+bool in_or_is_trash(const std::filesystem::path& path) {
+  return std::ranges::any_of(path,
+                             [](const auto& part) { return is_trash_folder_name(part.native()); });
+}
+
+// A mount point is another file system, not a folder of this one: removing it fails as busy,
+// and removing what it holds reaches into that volume.
+bool is_or_holds_mount_point(const std::filesystem::path& path,
+                             const std::vector<std::filesystem::path>& mountPoints) {
+  const auto own = path.lexically_normal().native();
+  return std::ranges::any_of(mountPoints, [&](const std::filesystem::path& mount) {
+    const auto point = mount.lexically_normal().native();
+    return point == own || point.starts_with(own.ends_with('/') ? own : own + "/");
+  });
+}
+
+// Neither a Trash folder nor a mount point, nor inside one or holding one, is ever offered.
+bool offerable(const JunkItem& item, const ScanEnvironment& environment) {
+  if (item.toolCommand) return true;
+  const auto fits = [&](const std::filesystem::path& path) {
+    return !path.is_absolute() ||
+           (!in_or_is_trash(path) && !is_or_holds_mount_point(path, environment.mountPoints));
+  };
+  return fits(item.path) && std::ranges::all_of(item.paths, fits);
+}
+
 }  // namespace
 
 JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
@@ -39,6 +72,9 @@ JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
   const auto tags = distinct_in_order(parse_junk_categories(request.categories));
   OfferedPaths offered;
   for (const auto& folder : own_app_folders(environment)) offered.keep_out(folder);
+  if (const auto data = user_base_folder(environment, UserBase::XdgData)) {
+    offered.keep_out(*data / "Trash");
+  }
   const ScanOptions options{std::chrono::hours(request.minAgeHours),
                             std::chrono::days(request.downloadsOldDays), request.includeHidden};
   for (const auto tag : tags) {
@@ -51,7 +87,8 @@ JunkScanResult run_junk_scan_in(const JunkScanRequest& request,
     JunkCategoryResult category;
     category.tag = static_cast<std::uint8_t>(tag);
     for (auto& item : findings.items) {
-      if (in_scanned_place(item, environment) && offered.offer_once(item)) {
+      if (in_scanned_place(item, environment) && offerable(item, environment) &&
+          offered.offer_once(item)) {
         category.items.push_back(std::move(item));
       }
     }

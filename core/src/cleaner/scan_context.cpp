@@ -8,6 +8,7 @@
 #include "helpers/home_folders.h"
 #include "helpers/no_follow_open.h"
 #include "platform/environment.h"
+#include "platform/mount_table.h"
 #include "platform/process_table.h"
 
 namespace zt::cleaner {
@@ -70,6 +71,9 @@ ScanEnvironment process_scan_environment() {
   environment.openFiles = [] { return platform::open_file_identities(); };
   if (auto folder = bridge::stored_data_folder()) environment.appDataFolder = std::move(*folder);
   environment.runTool = run_scan_tool;
+  for (const auto& mount : platform::read_mount_info()) {
+    if (mount.mountPoint != "/") environment.mountPoints.emplace_back(mount.mountPoint);
+  }
   return environment;
 }
 

@@ -46,6 +46,8 @@ struct ScanEnvironment {
   HostPlatform platform = this_platform();
   // The data folder the interface chose for this application: never offered.
   std::optional<std::filesystem::path> appDataFolder;
+  // Where other file systems are mounted ("/" left out): no item is one or holds one.
+  std::vector<std::filesystem::path> mountPoints;
 
   // An absolute system location ("/var/log") read below `systemRoot`.
   std::filesystem::path system(std::string_view absolute) const;

@@ -59,7 +59,7 @@ PrivilegedRun read_pkexec_end(const CommandOutput& output) {
     return {PrivilegedEnd::NotAuthorised, message};
   }
   if (output.success()) return {PrivilegedEnd::Done, {}};
-  return {PrivilegedEnd::Failed, message};
+  return {PrivilegedEnd::Failed, message, output.stdoutBytes + output.stderrBytes};
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ PrivilegedRun run_as_administrator(const Command& command) {
   }
   if (throughPkexec) return read_pkexec_end(run.value());
   if (run->success()) return {PrivilegedEnd::Done, {}};
-  return {PrivilegedEnd::Failed, tool_message(run.value())};
+  return {PrivilegedEnd::Failed, tool_message(run.value()), run->stdoutBytes + run->stderrBytes};
 }
 
 std::string shown_command(const Command& command) {

@@ -22,6 +22,9 @@ struct PrivilegedRun {
   // Failed and NotAuthorised: the tool's own message on one line (may be empty); Missing:
   // the name of the program that is not installed.
   std::string message;
+  // Failed: all the tool wrote, its output then its errors, for a caller that reads the
+  // tool's own reasons from it.
+  std::string said = {};
 };
 
 // What runs a command as the administrator: the command itself with its program resolved

@@ -34,8 +34,10 @@ namespace zt::files {
 
 // Files whose path is not valid UTF-8 are left out of both and counted in their coverage.
 bridge::IntegrityBaselineData compute_integrity_baseline(const std::vector<std::string>& paths);
+// `takenAt` is the baseline's own (0: unknown, every file not in it counts as added).
 bridge::IntegrityCheckData compare_integrity_baseline(
-    const std::vector<bridge::FileIntegrityEntry>& baseline, const std::vector<std::string>& paths);
+    const std::vector<bridge::FileIntegrityEntry>& baseline, const std::vector<std::string>& paths,
+    std::uint64_t takenAt);
 
 bridge::DuplicateScanResultData find_duplicate_files(const std::string& path, std::uint64_t minSize,
                                                      bool includeHidden);

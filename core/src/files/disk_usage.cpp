@@ -1,5 +1,8 @@
 // The disk-usage tree of the disk map: folders down to depth 3 with their direct files folded
 // into one bucket per file class; each folder at depth 4 carries the totals of its subtree.
+// Hidden entries below the top and build or version-control folders get no cells of their
+// own, yet their bytes count where du counts them: in one cell of their folder, the set-aside
+// bucket, that the page shows as the folder's hidden and tool folders.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,12 +32,19 @@ namespace {
 
 constexpr int kListedDepth = 4;
 constexpr std::uint8_t kFolderClass = static_cast<std::uint8_t>(FileClass::Other);
+// The bucket of a folder's hidden entries and tool folders, past the nine file classes.
+constexpr std::size_t kSetAsideClass = 9;
 constexpr std::array<std::string_view, 10> kSkippedNames = {
     ".git",        "build",        ".Trash",          "target",          ".fseventsd",
     "DerivedData", "node_modules", ".Spotlight-V100", ".TemporaryItems", ".DocumentRevisions-V100"};
 
 bool is_skipped_name(std::string_view name) {
   return std::find(kSkippedNames.begin(), kSkippedNames.end(), name) != kSkippedNames.end();
+}
+
+// Whether an entry of a listed folder is measured whole into its folder's set-aside bucket.
+bool is_set_aside(std::string_view name, int depth) {
+  return (depth >= 1 && name.starts_with('.')) || is_skipped_name(name);
 }
 
 bridge::DiskNodeData folder_node(std::string path) {
@@ -73,16 +83,25 @@ struct FolderDraft {
 
   std::string path;
   WalkPlace place;
-  std::array<Bucket, 9> buckets{};  // its own files, per class
+  std::array<Bucket, kSetAsideClass + 1> buckets{};  // its own files per class, set-aside last
   // The files of subtrees measured as a whole: every file below a folder at depth 4, added
   // by the threads that list its folders.
   std::atomic<std::uint64_t> foldedBytes{0};
   std::atomic<std::uint64_t> foldedFiles{0};
   std::vector<std::unique_ptr<FolderDraft>> children;  // in listing order
+  // Its hidden entries and tool folders, measured whole; made when the first is met.
+  std::unique_ptr<FolderDraft> setAside;
 
   void fold(const Bucket& files) {
     foldedBytes.fetch_add(files.size, std::memory_order_relaxed);
     foldedFiles.fetch_add(files.count, std::memory_order_relaxed);
+  }
+
+  // The set-aside draft counts into this folder's set-aside bucket: it shares the folder's
+  // path and place, as its entries lie directly in the folder.
+  FolderDraft& set_aside() {
+    if (!setAside) setAside = std::make_unique<FolderDraft>(path, place);
+    return *setAside;
   }
 };
 
@@ -94,7 +113,8 @@ struct LinkedName {
   std::uint64_t size = 0;
   WalkPlace place;
   FolderDraft* folder = nullptr;
-  int fileClass = -1;  // -1: counted in the folder's folded files
+  int fileClass = -1;     // -1: counted in the folder's folded files
+  bool setAside = false;  // counted in the set-aside bucket of `folder`
 };
 
 // A folder inside a subtree measured as a whole, kept for as long as the scan runs to tell
@@ -111,6 +131,7 @@ struct FolderVisit {
   std::string path;
   std::string name;  // in its parent folder
   int depth = 0;
+  bool measuredWhole = false;  // set aside: measured whole, whatever its depth
 };
 
 // One parallel walk measures the whole tree under the walkers' rules (no link below the root
@@ -126,8 +147,9 @@ class DiskTreeBuilder {
 
   bridge::DiskUsageScanData build(const std::string& root) {
     FolderDraft top(root, {});
-    group_.run(
-        [this, visit = FolderVisit{&top, nullptr, root, {}, 0}] { enter(visit, nullptr, 0); });
+    group_.run([this, visit = FolderVisit{&top, nullptr, root, {}, 0, false}] {
+      enter(visit, nullptr, 0);
+    });
     group_.wait();
     auto linkedFiles = place_linked_names();
     return {node_of(top), count_.data(), std::move(linkedFiles)};
@@ -137,10 +159,8 @@ class DiskTreeBuilder {
   // Opens the folder (the root by its path, followed; any other below its parent without
   // following a link), lists it and sends its sub-folders on.
   void enter(const FolderVisit& visit, const HeldFolder* parent, dev_t parentDevice) {
-    helpers::UniqueFd fd(
-        parent != nullptr
-            ? open_sub_folder(parent, visit.name, visit.path)
-            : helpers::UniqueFd(::open(visit.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    helpers::UniqueFd fd(parent != nullptr ? open_sub_folder(parent, visit.name, visit.path)
+                                           : open_folder_followed(visit.path));
     if (!fd.valid()) {
       count_unreadable(walk_);
       return;
@@ -151,7 +171,7 @@ class DiskTreeBuilder {
       return;
     }
     const dev_t device = status->device;
-    std::vector<FolderVisit> subfolders = visit.depth < kListedDepth
+    std::vector<FolderVisit> subfolders = visit.depth < kListedDepth && !visit.measuredWhole
                                               ? list(visit, fd.get(), status->enterable)
                                               : fold(visit, fd.get(), status->enterable);
     if (subfolders.empty()) return;
@@ -168,8 +188,8 @@ class DiskTreeBuilder {
   }
 
   // A folder of the listed levels: its own files into buckets per class, its sub-folders as
-  // children. Hidden entries below the top and build or version-control folders are passed
-  // over.
+  // children. Hidden entries below the top and build or version-control folders go whole
+  // into its set-aside bucket.
   std::vector<FolderVisit> list(const FolderVisit& visit, int fd, bool enterable) {
     FolderDraft& folder = *visit.draft;
     std::vector<FolderVisit> subfolders;
@@ -181,9 +201,10 @@ class DiskTreeBuilder {
         count_unreadable(walk_);
         return {};
       }
-      if ((visit.depth >= 1 && name.starts_with('.')) || is_skipped_name(name)) continue;
       const auto kind = listed_kind(fd, name.data(), type);
-      if (kind == EntryKind::Regular) {
+      if (is_set_aside(name, visit.depth)) {
+        set_aside(visit, fd, name, kind, index, subfolders);
+      } else if (kind == EntryKind::Regular) {
         struct stat status {};
         const bool known = ::fstatat(fd, name.data(), &status, AT_SYMLINK_NOFOLLOW) == 0;
         const std::uint64_t size = known ? static_cast<std::uint64_t>(status.st_size) : 0;
@@ -198,12 +219,36 @@ class DiskTreeBuilder {
         auto child =
             std::make_unique<FolderDraft>(join_path(folder.path, name), below(folder.place, index));
         subfolders.push_back(
-            {child.get(), nullptr, child->path, std::string(name), visit.depth + 1});
+            {child.get(), nullptr, child->path, std::string(name), visit.depth + 1, false});
         folder.children.push_back(std::move(child));
       }
     }
     if (listing.broken()) count_unreadable(walk_);
     return subfolders;
+  }
+
+  // A hidden entry or tool folder of a listed folder: a file counts in the folder's set-aside
+  // bucket, a folder is measured whole into it.
+  void set_aside(const FolderVisit& visit, int fd, std::string_view name,
+                 std::optional<EntryKind> kind, std::uint32_t index,
+                 std::vector<FolderVisit>& subfolders) {
+    FolderDraft& folder = *visit.draft;
+    if (kind == EntryKind::Regular) {
+      struct stat status {};
+      const bool known = ::fstatat(fd, name.data(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+      const std::uint64_t size = known ? static_cast<std::uint64_t>(status.st_size) : 0;
+      if (known && has_other_names(status.st_nlink)) {
+        add_linked_name({FileId::of(status), status.st_nlink, size, below(folder.place, index),
+                         &folder, static_cast<int>(kSetAsideClass), true});
+      } else {
+        folder.buckets[kSetAsideClass].add(size);
+      }
+    } else if (kind == EntryKind::Directory) {
+      const SubtreeFolder& inside =
+          subtreeFolders_.local().emplace_back(SubtreeFolder{nullptr, index});
+      subfolders.push_back({&folder.set_aside(), &inside, join_path(folder.path, name),
+                            std::string(name), visit.depth + 1, true});
+    }
   }
 
   // A folder at depth 4 or below it: every regular file counts into the folded folder, down
@@ -226,7 +271,7 @@ class DiskTreeBuilder {
         const auto size = static_cast<std::uint64_t>(status.st_size);
         if (has_other_names(status.st_nlink)) {
           add_linked_name({FileId::of(status), status.st_nlink, size,
-                           place_in_subtree(visit, index), visit.draft, -1});
+                           place_in_subtree(visit, index), visit.draft, -1, visit.measuredWhole});
         } else {
           files.add(size);
         }
@@ -234,7 +279,7 @@ class DiskTreeBuilder {
         const SubtreeFolder& inside =
             subtreeFolders_.local().emplace_back(SubtreeFolder{visit.inSubtree, index});
         subfolders.push_back({visit.draft, &inside, join_path(visit.path, name), std::string(name),
-                              visit.depth + 1});
+                              visit.depth + 1, visit.measuredWhole});
       }
     }
     if (listing.broken()) count_unreadable(walk_);
@@ -268,10 +313,11 @@ class DiskTreeBuilder {
     std::vector<bridge::LinkedFileData> files;
     FirstNames firstNames;
     for (const LinkedName& name : linked_) {
-      bridge::LinkedNameData where{
-          name.folder->path,
-          static_cast<std::uint8_t>(name.fileClass < 0 ? kFolderClass : name.fileClass),
-          name.fileClass < 0};
+      const std::size_t cell = name.setAside        ? kSetAsideClass
+                               : name.fileClass < 0 ? kFolderClass
+                                                    : static_cast<std::size_t>(name.fileClass);
+      bridge::LinkedNameData where{name.folder->path, static_cast<std::uint8_t>(cell),
+                                   name.fileClass < 0 && !name.setAside};
       if (const auto first = firstNames.earlier(name.id, name.links, files.size())) {
         files[*first].names.push_back(std::move(where));
         continue;
@@ -300,6 +346,11 @@ class DiskTreeBuilder {
     for (const auto& child : node.children) {
       node.size += child.size;
       node.fileCount += child.fileCount;
+    }
+    if (folder.setAside) {
+      Bucket& setAside = folder.buckets[kSetAsideClass];
+      setAside.size += folder.setAside->foldedBytes.load();
+      setAside.count += folder.setAside->foldedFiles.load();
     }
     for (std::size_t fileClass = 0; fileClass < folder.buckets.size(); ++fileClass) {
       const Bucket& bucket = folder.buckets[fileClass];
@@ -339,10 +390,10 @@ class DiskTreeBuilder {
 }  // namespace
 
 bridge::DiskUsageScanData build_disk_usage_tree(const std::string& root) {
-  struct stat status {};
-  if (::stat(root.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+  const auto status = status_followed(root);
+  if (status && S_ISREG(status->st_mode)) {
     auto node = folder_node(root);
-    node.size = static_cast<std::uint64_t>(status.st_size);
+    node.size = static_cast<std::uint64_t>(status->st_size);
     node.isDirectory = false;
     node.fileClass = static_cast<std::uint8_t>(classify_file(files::last_component(root)));
     node.fileCount = 1;

@@ -4,10 +4,12 @@
 // intact when it could not see all of them.
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <unordered_set>
 
 #include "engines/security_engine.h"
+#include "files/file_names.h"
 #include "files/file_reading.h"
 #include "files/hash.h"
 #include "files/scan_coverage.h"
@@ -40,8 +42,8 @@ std::optional<bridge::FileIntegrityEntry> integrity_entry_for_file(const std::st
                                     static_cast<std::uint64_t>(status->st_size)};
 }
 
-// Calls `use` with the path of every regular file down to depth 5 below `folder`; `use`
-// answers false to end the walk. The folders that cannot be read or lie at depth 5 (not
+// Calls `use` with the path and status of every regular file down to depth 5 below `folder`;
+// `use` answers false to end the walk. The folders that cannot be read or lie at depth 5 (not
 // entered) are counted.
 template <class Use>
 bool for_each_regular_file(const std::string& folder, CoverageCount& count, Use&& use) {
@@ -49,66 +51,108 @@ bool for_each_regular_file(const std::string& folder, CoverageCount& count, Use&
   options.maxDepth = kWalkDepth;
   return files::walk_tree(folder, count.counting(options), [&](const files::WalkEntry& entry) {
     if (!entry.is_regular()) return files::WalkControl::Continue;
-    return use(entry.path()) ? files::WalkControl::Continue : files::WalkControl::Stop;
+    const auto status = entry.stat_no_follow();
+    if (!status) return files::WalkControl::Continue;
+    return use(entry.path(), *status) ? files::WalkControl::Continue : files::WalkControl::Stop;
   });
+}
+
+std::uint64_t nanoseconds_of(const struct timespec& time) {
+  if (time.tv_sec < 0) return 0;
+  return static_cast<std::uint64_t>(time.tv_sec) * 1'000'000'000u +
+         static_cast<std::uint64_t>(time.tv_nsec);
+}
+
+// The clock the kernel stamps files with: a file made after this reading never reads earlier.
+std::uint64_t now_nanoseconds() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return nanoseconds_of(now);
+}
+
+// Whether a file not in the baseline was already there when the baseline was taken: its
+// status last changed before (a file made, renamed or linked into place changes it then). One
+// stamped in the same tick counts as come since, so an added file is never missed.
+bool was_there_at(const struct stat& status, std::uint64_t takenAt) {
+  return takenAt != 0 && nanoseconds_of(status.st_ctim) < takenAt;
 }
 
 }  // namespace
 
 bridge::IntegrityBaselineData compute_integrity_baseline(const std::vector<std::string>& paths) {
-  std::vector<bridge::FileIntegrityEntry> entries;
+  bridge::IntegrityBaselineData baseline;
+  baseline.takenAt = now_nanoseconds();
   CoverageCount count;
-  auto add = [&](const std::string& path) {
-    if (auto entry = integrity_entry_for_file(path)) entries.push_back(std::move(*entry));
-    return entries.size() < kMaxResults;
+  // Each file once: monitored folders may hold one another, and a file may have other names.
+  std::unordered_set<FileId, FileIdHash> met;
+  auto add = [&](const std::string& path, const struct stat& status) {
+    if (!met.insert(FileId::of(status)).second) return true;
+    if (baseline.entries.size() >= kMaxResults) {
+      ++baseline.untracked;  // met, so that the page can say how many are left out
+    } else if (auto entry = integrity_entry_for_file(path)) {
+      baseline.entries.push_back(std::move(*entry));
+    }
+    return true;
   };
   for (const auto& path : paths) {
     const auto status = status_of(path);
     if (!status) continue;
-    bool more = true;
     if (S_ISREG(status->st_mode)) {
-      more = add(path);
+      add(path, *status);
     } else if (S_ISDIR(status->st_mode)) {
-      more = for_each_regular_file(path, count, add);
+      for_each_regular_file(path, count, add);
     }
-    if (!more) break;
   }
-  return {std::move(entries), count.data()};
+  baseline.coverage = count.data();
+  return baseline;
 }
 
 bridge::IntegrityCheckData compare_integrity_baseline(
-    const std::vector<bridge::FileIntegrityEntry>& baseline,
-    const std::vector<std::string>& paths) {
-  std::vector<bridge::IntegrityChangeData> changes;
-  std::unordered_set<std::string> known;
+    const std::vector<bridge::FileIntegrityEntry>& baseline, const std::vector<std::string>& paths,
+    std::uint64_t takenAt) {
+  bridge::IntegrityCheckData check;
+  std::unordered_set<std::string> knownPaths;
+  std::unordered_set<FileId, FileIdHash> knownFiles;
   for (const auto& entry : baseline) {
-    known.insert(entry.path);
-    if (!status_of(entry.path)) {
-      changes.push_back({entry.path, Removed, entry.digest, ""});
+    knownPaths.insert(entry.path);
+    const auto status = status_of(entry.path);
+    if (!status) {
+      check.changes.push_back({entry.path, Removed, entry.digest, ""});
       continue;
     }
+    knownFiles.insert(FileId::of(*status));
     const auto digest = files::hash_file_sha256(entry.path);
     if (!digest) {
-      changes.push_back({entry.path, Modified, entry.digest, "unreadable"});
+      check.changes.push_back({entry.path, Modified, entry.digest, "unreadable"});
     } else if (*digest != entry.digest) {
-      changes.push_back({entry.path, Modified, entry.digest, *digest});
+      check.changes.push_back({entry.path, Modified, entry.digest, *digest});
     }
   }
-  std::unordered_set<std::string> added;
+  std::unordered_set<FileId, FileIdHash> added;
+  std::size_t addedCount = 0;
   CoverageCount count;
-  auto consider = [&](const std::string& path) {
-    if (known.contains(path) || !added.insert(path).second) return true;
-    const auto status = status_of(path);
-    if (!status || static_cast<std::uint64_t>(status->st_size) > kMaxHashedSize) return true;
-    changes.push_back({path, Added, "", files::hash_file_sha256(path).value_or("")});
-    return added.size() < kMaxResults;
+  auto consider = [&](const std::string& path, const struct stat& status) {
+    const FileId id = FileId::of(status);
+    // Another name of a tracked file, or a file met through two overlapping folders.
+    if (knownPaths.contains(path) || knownFiles.contains(id) || !added.insert(id).second) {
+      return true;
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > kMaxHashedSize) return true;
+    if (was_there_at(status, takenAt) || addedCount >= kMaxResults) {
+      ++check.untracked;
+      return true;
+    }
+    check.changes.push_back({path, Added, "", files::hash_file_sha256(path).value_or("")});
+    ++addedCount;
+    return true;
   };
   for (const auto& path : paths) {
     const auto status = status_of(path);
     if (!status || !S_ISDIR(status->st_mode)) continue;
-    if (!for_each_regular_file(path, count, consider)) break;
+    for_each_regular_file(path, count, consider);
   }
-  return {std::move(changes), count.data()};
+  check.coverage = count.data();
+  return check;
 }
 
 }  // namespace zt::files

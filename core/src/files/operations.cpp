@@ -30,14 +30,14 @@ IntegrityBaselineData compute_file_integrity(std::vector<std::string> paths) {
 }
 
 IntegrityCheckData check_file_integrity(std::vector<FileIntegrityEntry> baseline,
-                                        std::vector<std::string> paths) {
+                                        std::vector<std::string> paths, std::uint64_t taken_at) {
   // A recorded path holding a NUL byte names no file, so there is nothing to compare it with.
   std::erase_if(baseline, [](const FileIntegrityEntry& entry) {
     return helpers::holds_nul_byte(entry.path);
   });
   return run_blocking_operation(
-      [baseline = std::move(baseline), paths = without_nul_paths(std::move(paths))] {
-        return files::compare_integrity_baseline(baseline, paths);
+      [baseline = std::move(baseline), paths = without_nul_paths(std::move(paths)), taken_at] {
+        return files::compare_integrity_baseline(baseline, paths, taken_at);
       },
       IntegrityCheckData{});
 }

@@ -113,9 +113,9 @@ class ParallelWalk {
 
   ParallelWalkResult<Finding> run(const std::string& root) {
     ParallelWalkResult<Finding> result;
-    struct stat status {};
-    if (helpers::holds_nul_byte(root) || ::stat(root.c_str(), &status) != 0) return result;
-    const EntryKind kind = kind_of(status.st_mode);
+    const auto status = status_followed(root);
+    if (!status) return result;
+    const EntryKind kind = kind_of(status->st_mode);
     const std::size_t offset = static_cast<std::size_t>(last_component(root).data() - root.data());
     const WalkControl control = visit_(WalkEntry(root, offset, 0, kind, -1), result.findings);
     if (control == WalkControl::Stop) {
@@ -124,7 +124,7 @@ class ParallelWalk {
     }
     if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return result;
     if (!enters_folder_at(options_, 0)) return result;
-    helpers::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    helpers::UniqueFd fd = open_folder_followed(root);
     if (!fd.valid()) {
       count_unreadable(options_);
       return result;

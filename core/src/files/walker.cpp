@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/pseudo_file_systems.h"
+#include "helpers/path_at.h"
 #include "helpers/path_text.h"
 #include "helpers/unique_fd.h"
 
@@ -87,14 +88,14 @@ class Walker {
   }
 
   bool run(const std::string& root) {
-    struct stat status {};
-    if (helpers::holds_nul_byte(root) || ::stat(root.c_str(), &status) != 0) return true;
-    const EntryKind kind = kind_of_mode(status.st_mode);
+    const auto status = status_followed(root);
+    if (!status) return true;
+    const EntryKind kind = kind_of_mode(status->st_mode);
     const WalkControl control = visit_(WalkEntry(root, last_offset(root), 0, kind, -1));
     if (control == WalkControl::Stop) return false;
     if (kind != EntryKind::Directory || control == WalkControl::SkipSubtree) return true;
     if (!enters_folder_at(options_, 0)) return true;
-    helpers::UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    helpers::UniqueFd fd = open_folder_followed(root);
     if (!fd.valid()) {
       count_unreadable(options_);
       return true;
@@ -208,14 +209,31 @@ bool walk_tree(const std::string& root, const WalkOptions& options, const WalkVi
   return walker.run(root);
 }
 
+std::optional<struct stat> status_followed(const std::string& path) {
+  const auto at = helpers::path_at(path);
+  struct stat status {};
+  if (!at) {
+    errno = at.error();
+    return std::nullopt;
+  }
+  if (::fstatat(at->folder(), at->name(), &status, 0) != 0) return std::nullopt;
+  return status;
+}
+
+helpers::UniqueFd open_folder_followed(const std::string& path) {
+  const auto at = helpers::path_at(path);
+  if (!at) return {};
+  return helpers::UniqueFd(::openat(at->folder(), at->name(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 FolderProblem folder_problem(const std::string& path) {
   if (helpers::holds_nul_byte(path)) return FolderProblem::Missing;
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) {
+  const auto status = status_followed(path);
+  if (!status) {
     return errno == ENOENT || errno == ENOTDIR ? FolderProblem::Missing : FolderProblem::Unreadable;
   }
-  if (!S_ISDIR(status.st_mode)) return FolderProblem::NotAFolder;
-  const helpers::UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!S_ISDIR(status->st_mode)) return FolderProblem::NotAFolder;
+  const helpers::UniqueFd fd = open_folder_followed(path);
   return fd.valid() && can_enter(fd.get()) ? FolderProblem::None : FolderProblem::Unreadable;
 }
 

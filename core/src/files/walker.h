@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "helpers/unique_fd.h"
+
 namespace zt::files {
 
 class PseudoFileSystems;
@@ -88,6 +90,12 @@ using WalkVisitor = std::function<WalkControl(const WalkEntry&)>;
 // (the system would read the folder before it instead), produces nothing.
 // Answers false when the visitor stopped the walk.
 bool walk_tree(const std::string& root, const WalkOptions& options, const WalkVisitor& visit);
+
+// A path's status and its folder opened for listing, a link followed as the walks follow their
+// root; a path past the length the system takes in one call is reached through its parent.
+// Nothing for a path holding a NUL byte.
+std::optional<struct stat> status_followed(const std::string& path);
+helpers::UniqueFd open_folder_followed(const std::string& path);
 
 // Why a folder cannot be walked; a walk only counts an unreadable root, so a caller that must
 // tell a missing or unreadable folder from an empty one asks first.

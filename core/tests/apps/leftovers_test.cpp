@@ -279,6 +279,56 @@ TEST_F(LinuxLeftoversTest, ALinkLeftoverIsSizedAsALinkAndOfferedWithItsRefusal) 
                                           {".local/state/linkapp", {0, "link to /usr/share"}}}));
 }
 
+// A leftover is offered at what removing it frees: a file that keeps a second name outside it
+// frees nothing, one whose names all lie inside it counts once.
+TEST_F(LinuxLeftoversTest, AHardLinkedLeftoverIsOfferedAtWhatItsRemovalFrees) {
+  if (zt::cleaner::this_platform() != zt::cleaner::HostPlatform::Linux) GTEST_SKIP();
+  dir_.write("home/.config/zaf-base/big.bin", std::string(1'000'000, 'b'));
+  dir_.write("home/.config/zaf-base/own.txt", std::string(188, 'o'));
+  dir_.write("home/.config/zaf-base/twin.bin", std::string(300, 't'));
+  std::filesystem::create_hard_link(dir_.path() / "home/.config/zaf-base/twin.bin",
+                                    dir_.path() / "home/.config/zaf-base/twin-again.bin");
+  std::filesystem::create_hard_link(dir_.path() / "home/.config/zaf-base/big.bin",
+                                    dir_.path() / "home/Documents-big.bin");
+  dir_.write("home/.cache/zaf-base.log", std::string(50, 'l'));
+  std::filesystem::create_hard_link(dir_.path() / "home/.cache/zaf-base.log",
+                                    dir_.path() / "home/kept.log");
+  std::map<std::string, std::uint64_t> sizes;
+  for (const auto& item :
+       find_unclaimed_leftovers(make_leftover_query("zaf-base", "ZAF Base", {}))) {
+    sizes[std::filesystem::path(item.path).lexically_relative(dir_.path() / "home").string()] =
+        item.size;
+  }
+  EXPECT_EQ(sizes, (std::map<std::string, std::uint64_t>{{".cache/zaf-base.log", 0},
+                                                         {".config/zaf-base", 488}}));
+}
+
+// A name is matched in either Unicode normal form: tools write "é" composed or as "e" with a
+// combining accent, and the file system keeps the bytes it was given.
+TEST_F(LinuxLeftoversTest, NamesMatchComposedAndDecomposed) {
+  if (zt::cleaner::this_platform() != zt::cleaner::HostPlatform::Linux) GTEST_SKIP();
+  const std::string composed = "Caf\xC3\xA9 Studio";     // U+00E9
+  const std::string decomposed = "Cafe\xCC\x81 Studio";  // e, U+0301
+  homeFile(".config/" + composed + "/settings");
+  homeFile(".local/share/" + decomposed + "/library");
+  const auto expected = std::vector<std::string>{".config/" + composed + " preferences",
+                                                 ".local/share/" + decomposed + " appSupport"};
+  EXPECT_EQ(foundInHome("cafe-studio", composed), expected);
+  EXPECT_EQ(foundInHome("cafe-studio", decomposed), expected);
+}
+
+// The user's own launcher of the application (a copy a menu editor left when it renamed it) is
+// one of its leftovers; another application's launcher never is.
+TEST_F(LinuxLeftoversTest, TheUsersOwnLauncherOfTheApplicationIsALeftover) {
+  if (zt::cleaner::this_platform() != zt::cleaner::HostPlatform::Linux) GTEST_SKIP();
+  homeFile(".local/share/applications/zaf-note.desktop");
+  homeFile(".local/share/applications/zaf-note-extra.desktop");
+  homeFile(".local/share/applications/other.desktop");
+  const auto copy = (dir_.path() / "home/.local/share/applications/zaf-note.desktop").string();
+  EXPECT_EQ(foundInHome("zaf-note", "My Renamed Note", {{"My Renamed Note", "zaf-note", {}, copy}}),
+            (std::vector<std::string>{".local/share/applications/zaf-note.desktop launcher"}));
+}
+
 TEST(LeftoverIdentity, ScoresTheBestRuleThatHolds) {
   const InstalledAppIdentity photo{"Acme Photo", "com.acme.photo", "", ""};
   EXPECT_EQ(identity_match("com.acme.photo.plist", photo).score, 14u);

@@ -62,6 +62,7 @@ class LinuxAppsTest : public ::testing::Test {
     sketch_ = dir_.write("home/Applications/Sketch-2.1-x86_64.AppImage", std::string(4000, 'a'));
     tool_ = dir_.write("home/.local/bin/Tool.appimage", std::string(1500, 't'));
     dir_.write("home/.local/bin/notes.sh", "#!/bin/sh\n");
+    dir_.write("root/home/ann/bin/backup.sh", "#!/bin/sh\n", true);  // My Backup's program
     dir_.write("root/var/lib/snapd/snaps/chat-app_42.snap", std::string(3000, 's'));
     dir_.write("home/.local/share/applications/appimagekit_sketch.desktop",
                "[Desktop Entry]\nType=Application\nName=Sketch\nX-AppImage-Version=2.1\n"

@@ -304,6 +304,25 @@ TEST_F(LinuxAppsTest, AUsersCopyOfAnEntryKeepsThePackageThatInstalledIt) {
   })) << "a hidden copy's application is still installed";
 }
 
+// The user's own launcher whose program is gone (a copy kept after its package was removed)
+// launches nothing: it is no application, renamed or not; one whose program is there stays.
+TEST_F(LinuxAppsTest, AUsersLauncherWhoseProgramIsGoneIsNoApplication) {
+  answerDebian();
+  dir_.write("home/.local/share/applications/zaf-note.desktop",
+             "[Desktop Entry]\nType=Application\nName=My Renamed Note\nExec=zaf-note %F\n");
+  dir_.write("home/.local/share/applications/gone-tool.desktop",
+             "[Desktop Entry]\nType=Application\nName=Gone Tool\nExec=/opt/gone/tool\n");
+  dir_.write("home/.local/share/applications/zaf-draw.desktop",
+             "[Desktop Entry]\nType=Application\nName=Draw\nExec=zaf-draw\n");
+  dir_.write("root/usr/bin/zaf-draw", "", true);
+  std::vector<std::string> names;
+  for (const auto& app : scan_linux_applications()) names.push_back(app.name);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "My Renamed Note"), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Gone Tool"), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Draw"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "My Backup"), 1);
+}
+
 // The launcher of a -common package: its program lies in another package, which apt removes
 // alone, so that one is removed. Where the program's package would take others along (a suite's
 // shared package), the launcher's own package is the one that goes.

@@ -139,6 +139,19 @@ TEST_F(LinuxRemovalTest, HowThePromptAndTheToolEndedIsSaidInPlainWords) {
        {"apt-get: E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 "
         "(apt) E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend)"},
        false},
+      {"dpkg says why",
+       kExit100,
+       "dpkg: error processing package image-gallery (--remove):\n"
+       " installed image-gallery package pre-removal script subprocess returned error exit "
+       "status 1\n"
+       "Errors were encountered while processing:\n"
+       " image-gallery\n"
+       "E: Sub-process /usr/bin/dpkg returned an error code (1)\n",
+       "install ok installed\n",
+       {"dpkg: error processing package image-gallery (--remove): installed image-gallery "
+        "package pre-removal script subprocess returned error exit status 1",
+        "apt-get: E: Sub-process /usr/bin/dpkg returned an error code (1)"},
+       false},
       {"apt fails after removing",
        kExit100,
        "E:\tSub-process /usr/bin/dpkg returned an error\n",
@@ -168,7 +181,7 @@ TEST_F(LinuxRemovalTest, HowThePromptAndTheToolEndedIsSaidInPlainWords) {
 
     const auto result = uninstall_application("Image Viewer", gallery(), {config}, true);
     EXPECT_EQ(result.failures, failures) << label;
-    EXPECT_EQ(result.failedCount, failures.size()) << label;
+    EXPECT_EQ(result.failedCount, failures.empty() ? 0u : 1u) << label;
     EXPECT_EQ(result.removedPackage, removed ? kTarget : "") << label;
     EXPECT_EQ(result.removalCommand, removed ? removal() : "") << label;
     EXPECT_EQ(result.removedPaths,
@@ -228,6 +241,31 @@ struct ToolCase {
   std::vector<std::pair<std::string, command::CommandOutput>> answers;
   std::string removal;  // the one command that changes the system
 };
+
+// dpkg writes its reasons where apt-get's output goes; they are read from either stream.
+TEST_F(LinuxRemovalTest, DpkgsReasonsAreReadFromTheToolsOutput) {
+  command::ScopedRootState root(true);
+  answerGallery();
+  runner_.answer(tool("apt-get") + " remove --yes -- " + kTarget,
+                 "Removing image-gallery (1.0~beta-2) ...\n"
+                 "dpkg: dependency problems prevent removal of image-gallery:\n"
+                 " photo-suite depends on image-gallery (>= 1.0).\n"
+                 "\n"
+                 "dpkg: error processing package image-gallery (--remove):\n"
+                 " dependency problems - not removing\n",
+                 kExit100, "E: Sub-process /usr/bin/dpkg returned an error code (1)\n");
+  runner_.answer(kPresence, "install ok installed\n");
+  const auto result = uninstall_application("Image Viewer", gallery(), {}, true);
+  EXPECT_EQ(result.failures,
+            (std::vector<std::string>{
+                "dpkg: dependency problems prevent removal of image-gallery: photo-suite depends "
+                "on image-gallery (>= 1.0).",
+                "dpkg: error processing package image-gallery (--remove): dependency problems - "
+                "not removing",
+                "apt-get: E: Sub-process /usr/bin/dpkg returned an error code (1)"}));
+  EXPECT_EQ(result.failedCount, 1u);
+  EXPECT_EQ(result.removedCount, 0u);
+}
 
 TEST_F(LinuxRemovalTest, EachKindRunsItsOwnRemovalAndAsksItsOwnTool) {
   dir_.write("root/usr/bin/dnf", "", true);

@@ -48,7 +48,8 @@ TEST_F(AsyncReplies, ACountBeyondTheDataFailsAtTheFirstMissingElement) {
 // A path argument is an escaped name: a lone backslash is none, and the call fails whole
 // before anything runs.
 TEST_F(AsyncReplies, APathThatIsNoEscapedNameFailsTheCall) {
-  const Bytes arguments = concat({Bytes{0, 0, 0, 0}, Bytes{1, 0, 0, 0}, textBytes("/etc/a\\b")});
+  const Bytes arguments =
+      concat({Bytes{0, 0, 0, 0}, Bytes{1, 0, 0, 0}, textBytes("/etc/a\\b"), u64Bytes(0)});
   core.callAsync(kCheckFileIntegrity, 504, arguments);
   const auto replies = recorder.waitFor(504, 1);
   ASSERT_EQ(replies.size(), 1u);
@@ -56,9 +57,11 @@ TEST_F(AsyncReplies, APathThatIsNoEscapedNameFailsTheCall) {
 }
 
 TEST_F(AsyncReplies, AnEmptyIntegrityCheckAnswersNoChangesAndFullCoverageOnItsPort) {
-  core.callAsync(kCheckFileIntegrity, 503, Bytes{0, 0, 0, 0, 0, 0, 0, 0});
-  // No changes, then the coverage: the folder was read, nothing unreadable or left unwalked.
-  const Bytes noChanges = concat({Bytes{0, 0, 0, 0}, Bytes{0}, u64Bytes(0), u64Bytes(0)});
+  core.callAsync(kCheckFileIntegrity, 503, concat({Bytes{0, 0, 0, 0, 0, 0, 0, 0}, u64Bytes(0)}));
+  // No changes, then the coverage: the folder was read, nothing unreadable or left unwalked;
+  // then no file untracked.
+  const Bytes noChanges =
+      concat({Bytes{0, 0, 0, 0}, Bytes{0}, u64Bytes(0), u64Bytes(0), u64Bytes(0)});
   EXPECT_EQ(recorder.waitFor(503, 1), std::vector<Bytes>{reply(0, noChanges)});
 }
 

@@ -110,6 +110,21 @@ TEST_F(Android, AnIniFileCannotPointAtAFolderTheDeletionCheckRefuses) {
   EXPECT_TRUE(scan().empty());
 }
 
+// Linux's SDK lies in ~/Android/Sdk, where the IDE puts it; the macOS folder is looked in too.
+TEST_F(Android, TheLinuxSdkFolderIsSearchedBesideTheMacOsOne) {
+  device("Phone", "system-images/android-34/default/x86_64");
+  f.file("Android/Sdk/system-images/android-34/default/x86_64/system.img", 70, days_ago(3));
+  f.file("Android/Sdk/system-images/android-30/google_apis/x86_64/system.img", 90, days_ago(3));
+  image("android-29/default/x86_64", 40);
+  const auto items = scan();
+  EXPECT_EQ(testing::label_texts(items),
+            (Texts{"androidEmulator|Phone", "androidSystemImage|android-29|default|x86_64",
+                   "androidSystemImage|android-30|google_apis|x86_64"}));
+  EXPECT_EQ(items.back().size, 90u);
+  EXPECT_EQ(items.back().path,
+            f.home() / "Android/Sdk/system-images/android-30/google_apis/x86_64");
+}
+
 TEST_F(Android, VariablesNameTheFoldersWhenAbsoluteAndAllowed) {
   text("avds/Phone.ini", "");
   text("avds/Phone.avd/config.ini", "image.sysdir.1=system-images/a/b/c\n");

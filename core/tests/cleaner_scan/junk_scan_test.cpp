@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cleaner/junk_categories.h"
 #include "cleaner/offered_paths.h"
 #include "support/scan_fixture.h"
@@ -100,6 +102,31 @@ TEST_F(JunkScan, APathOfferedByAnEarlierCategoryIsNeitherOfferedNorCountedAgain)
   ASSERT_EQ(cachesFirst[0].items.size(), 1u);
   EXPECT_EQ(cachesFirst[0].items[0].path, fixture.home() / ".cache/logs");
   EXPECT_EQ(cachesFirst[0].totalBytes + cachesFirst[1].totalBytes, 110u);
+}
+
+// A volume's Trash folder is Empty Trash's to empty, and a mount point is another file system:
+// neither is offered by any category, nor anything inside one or holding one.
+TEST_F(JunkScan, NoTrashFolderAndNoMountPointIsEverOffered) {
+  fixture.environment().platform = HostPlatform::Linux;
+  fixture.file("Downloads/.Trash-0/files/old.iso", 500, days_ago(400));
+  fixture.file("Downloads/.Trash/x", 50, days_ago(400));
+  fixture.file("Downloads/old-folder/setup.bin", 70, days_ago(400));
+  fixture.file(".cache/tmpfsapp/blob", 30, days_ago(10));
+  fixture.file(".cache/holder/mounted/blob", 30, days_ago(10));
+  fixture.file(".cache/plain/blob", 20, days_ago(10));
+  fixture.file(".local/share/Trash/files/gone.txt", 10, days_ago(10));
+  fixture.environment().mountPoints = {fixture.home() / ".cache/tmpfsapp",
+                                       fixture.home() / ".cache/holder/mounted"};
+  const auto result = run_junk_scan_in(
+      JunkScanRequest{{"downloads", "userCache", "logs"}, 0, true, 30}, fixture.environment());
+  std::vector<std::string> offered;
+  for (const auto& category : result) {
+    for (const auto& item : category.items) {
+      offered.push_back(item.path.lexically_relative(fixture.home()).string());
+    }
+  }
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, (std::vector<std::string>{".cache/plain", "Downloads/old-folder"}));
 }
 
 TEST_F(JunkScan, OnlyUnknownKeysGiveNoCategories) {

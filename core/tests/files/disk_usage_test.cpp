@@ -57,21 +57,79 @@ TEST(DiskUsage, FilesAreFoldedIntoBucketsPerClass) {
   EXPECT_EQ(tree.children[0].children.at(0).path, root + "/sub/__filebucket_8__");
 }
 
-TEST(DiskUsage, HiddenAndSkippedFoldersByDepth) {
+// Hidden entries below the top and tool folders get no cells of their own, yet every byte
+// counts in its folder's totals, as du counts it: in the folder's set-aside bucket.
+TEST(DiskUsage, HiddenAndToolFoldersCountInTheirFoldersSetAsideBucket) {
   testing::TempDir dir;
-  testing::write_sparse(dir.path() / ".cache/c", 10);          // hidden, depth 0: measured
-  testing::write_sparse(dir.path() / "p/.hidden/h", 10);       // hidden, depth 1: left out
-  testing::write_sparse(dir.path() / "p/node_modules/m", 10);  // skipped at any listed depth
-  testing::write_sparse(dir.path() / "build/b", 10);
-  testing::write_sparse(dir.path() / "Build/B", 10);  // not on the skip list
-  testing::write_sparse(dir.path() / "Target/t", 10);
-  const auto tree = tree_of(dir.path().string());
+  const auto root = dir.path().string();
+  testing::write_sparse(dir.path() / ".cache/c", 10);  // hidden at the top: a cell
+  testing::write_sparse(dir.path() / "p/.git/objects/pack/p.pack", 30'000'000);
+  testing::write_sparse(dir.path() / "p/node_modules/m/index.js", 40);    // tool folder
+  testing::write_sparse(dir.path() / "p/src/a/.secret.bin", 20'000'000);  // hidden, three down
+  testing::write_sparse(dir.path() / "p/src/main.rs", 1000);
+  testing::write_sparse(dir.path() / "build/b", 10);  // a tool folder at the top
+  testing::write_sparse(dir.path() / "Build/B", 10);  // not one: case counts
+  const auto tree = tree_of(root);
+  EXPECT_EQ(tree.size, 50'001'070u);
+  EXPECT_EQ(tree.fileCount, 7u);
   EXPECT_NE(child(tree, ".cache"), nullptr);
-  EXPECT_EQ(child(tree, "build"), nullptr);
   EXPECT_NE(child(tree, "Build"), nullptr);
-  EXPECT_NE(child(tree, "Target"), nullptr);
-  EXPECT_EQ(child(tree, "p")->size, 0u);
-  EXPECT_EQ(tree.size, 30u);
+  EXPECT_EQ(child(tree, "build"), nullptr);
+  EXPECT_EQ(*child(tree, "1 file"),
+            (bridge::DiskNodeData{"1 file", root + "/__filebucket_9__", 10, false, 9, {}, 1}));
+  const auto* project = child(tree, "p");
+  ASSERT_NE(project, nullptr);
+  EXPECT_EQ(project->size, 50'001'040u);
+  EXPECT_EQ(
+      project->children.at(0),
+      (bridge::DiskNodeData{"2 files", root + "/p/__filebucket_9__", 30'000'040, false, 9, {}, 2}));
+  const auto* folder = child(*child(*project, "src"), "a");
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(folder->size, 20'000'000u);
+  EXPECT_EQ(folder->children.at(0).path, root + "/p/src/a/__filebucket_9__");
+  // Every folder's figures are the sum of its cells'.
+  std::function<void(const bridge::DiskNodeData&)> check = [&](const bridge::DiskNodeData& n) {
+    if (!n.isDirectory || n.children.empty()) return;
+    std::uint64_t sum = 0, files = 0;
+    for (const auto& c : n.children) {
+      sum += c.size;
+      files += c.fileCount;
+      check(c);
+    }
+    EXPECT_EQ(sum, n.size) << n.path;
+    EXPECT_EQ(files, n.fileCount) << n.path;
+  };
+  check(tree);
+}
+
+// A file with names inside a tool folder and outside counts once, in the cell of the name the
+// walk meets first, and its names in the tool folder name the folder's set-aside bucket.
+TEST(DiskUsage, ALinkedFileInAToolFolderCountsOnce) {
+  testing::TempDir dir;
+  const auto root = dir.path().string();
+  testing::write_sparse(dir.path() / "a/.git/objects/o", 5000);
+  fs::create_directories(dir.path() / "a/.git/refs");
+  fs::create_hard_link(dir.path() / "a/.git/objects/o", dir.path() / "a/.git/refs/o");
+  fs::create_directories(dir.path() / "z");
+  fs::create_hard_link(dir.path() / "a/.git/objects/o", dir.path() / "z/o");
+  const auto scan = build_disk_usage_tree(root);
+  EXPECT_EQ(scan.root.size, 5000u);
+  EXPECT_EQ(scan.root.fileCount, 1u);
+  ASSERT_EQ(scan.linkedFiles.size(), 1u);
+  using Cell = std::tuple<std::string, int, bool>;
+  std::vector<Cell> cells;
+  for (const auto& name : scan.linkedFiles[0].names) {
+    cells.emplace_back(name.folder, name.fileClass, name.folded);
+  }
+  std::sort(cells.begin(), cells.end());
+  EXPECT_EQ(cells, (std::vector<Cell>{
+                       {root + "/a", 9, false}, {root + "/a", 9, false}, {root + "/z", 8, false}}));
+  const auto& first = scan.linkedFiles[0].names.front();
+  const auto* folder = child(scan.root, first.folder == root + "/a" ? "a" : "z");
+  ASSERT_EQ(folder->children.size(), 1u);
+  EXPECT_EQ(folder->children[0].path,
+            first.folder + "/__filebucket_" + std::to_string(first.fileClass) + "__");
+  EXPECT_EQ(folder->children[0].size, 5000u);
 }
 
 TEST(DiskUsage, FoldersAtDepthFourCarryTheirWholeSubtree) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "engines/security_engine.h"
 #include "files/file_times.h"
@@ -18,6 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kEmptySha256[] = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+// Files are stamped with a clock that moves in ticks of a few milliseconds; one stamped in the
+// tick the baseline began counts as come since. The files a test means to be there are made
+// a tick before.
+void let_the_clock_tick() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+
 constexpr char kAbcSha256[] = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
 TEST(FileDigests, WholeAndHeadDigests) {
@@ -72,7 +78,7 @@ TEST(IntegrityBaseline, FilesAndFoldersWithTheirLimits) {
   EXPECT_EQ(names, (std::vector<std::string>{".hidden", "exact.bin", "five.txt", "top.txt"}));
 }
 
-TEST(IntegrityBaseline, StopsAtFiftyThousandEntries) {
+TEST(IntegrityBaseline, StopsAtFiftyThousandEntriesAndCountsTheRest) {
   testing::TempDir dir;
   for (int folder = 0; folder < 6; ++folder) {
     const auto sub = dir.mkdir("many/" + std::to_string(folder));
@@ -80,7 +86,62 @@ TEST(IntegrityBaseline, StopsAtFiftyThousandEntries) {
       std::ofstream(sub / std::to_string(i));
     }
   }
-  EXPECT_EQ(compute_integrity_baseline({(dir.path() / "many").string()}).entries.size(), 50'000u);
+  const auto many = (dir.path() / "many").string();
+  let_the_clock_tick();
+  const auto baseline = compute_integrity_baseline({many});
+  EXPECT_EQ(baseline.entries.size(), 50'000u);
+  EXPECT_EQ(baseline.untracked, 400u);
+  // Nothing changed: the files past the limit were there, so none of them is added, and the
+  // check says they are not tracked.
+  const auto check = compare_integrity_baseline(baseline.entries, {many}, baseline.takenAt);
+  EXPECT_TRUE(check.changes.empty());
+  EXPECT_EQ(check.untracked, 400u);
+  // A file that comes after the baseline is added all the same.
+  const auto later = dir.write("many/0/later", "new");
+  const auto after = compare_integrity_baseline(baseline.entries, {many}, baseline.takenAt);
+  ASSERT_EQ(after.changes.size(), 1u);
+  EXPECT_EQ(after.changes[0].path, later.string());
+  EXPECT_EQ(after.untracked, 400u);
+}
+
+// Monitored folders that hold one another, and a file with two names, track each file once;
+// a check then finds nothing added.
+TEST(IntegrityBaseline, EachFileIsTrackedOnce) {
+  testing::TempDir dir;
+  const auto watch = dir.mkdir("watch");
+  dir.write("watch/a", "a");
+  dir.write("watch/b", "b");
+  dir.write("watch/sub/c", "c");
+  dir.write("watch/sub/d", "d");
+  fs::create_hard_link(watch / "a", watch / "sub/a-again");
+  const std::vector<std::string> roots = {watch.string(), (watch / "sub").string(),
+                                          (watch / "sub/c").string(), watch.string() + "/"};
+  const auto baseline = compute_integrity_baseline(roots);
+  EXPECT_EQ(baseline.entries.size(), 4u);
+  EXPECT_EQ(baseline.untracked, 0u);
+  const auto check = compare_integrity_baseline(baseline.entries, roots, baseline.takenAt);
+  EXPECT_TRUE(check.changes.empty());
+  EXPECT_EQ(check.untracked, 0u);
+}
+
+// A file there at the baseline that the baseline could not read is never reported as added:
+// it is counted as not tracked.
+TEST(IntegrityCheck, AFileThereAtTheBaselineIsNeverAdded) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  testing::TempDir dir;
+  const auto watch = dir.mkdir("watch");
+  const auto closed = dir.write("watch/closed", "secret");
+  fs::permissions(closed, fs::perms::none);
+  let_the_clock_tick();
+  const auto baseline = compute_integrity_baseline({watch.string()});
+  EXPECT_TRUE(baseline.entries.empty());
+  const auto check =
+      compare_integrity_baseline(baseline.entries, {watch.string()}, baseline.takenAt);
+  EXPECT_TRUE(check.changes.empty());
+  EXPECT_EQ(check.untracked, 1u);
+  // Without the baseline's time every unknown file reads as added, as before.
+  EXPECT_EQ(compare_integrity_baseline(baseline.entries, {watch.string()}, 0).changes.size(), 1u);
+  fs::permissions(closed, fs::perms::owner_all);
 }
 
 TEST(IntegrityCheck, ReportsModifiedAddedAndRemoved) {
@@ -103,7 +164,7 @@ TEST(IntegrityCheck, ReportsModifiedAddedAndRemoved) {
 
   // The same folder watched twice reports the new file once.
   const auto changes =
-      compare_integrity_baseline(baseline, {watched.string(), watched.string()}).changes;
+      compare_integrity_baseline(baseline, {watched.string(), watched.string()}, 0).changes;
   std::map<std::string, bridge::IntegrityChangeData> byPath;
   for (const auto& change : changes) byPath[change.path] = change;
   ASSERT_EQ(changes.size(), 4u);
@@ -133,9 +194,10 @@ TEST(IntegrityCheck, OnlyFoldersAreSearchedForNewFiles) {
   const auto baseline = compute_integrity_baseline({later.string()}).entries;
   EXPECT_TRUE(baseline.empty());
   dir.write("later.txt", "now here");
-  EXPECT_TRUE(compare_integrity_baseline(baseline, {later.string()}).changes.empty());
+  EXPECT_TRUE(compare_integrity_baseline(baseline, {later.string()}, 0).changes.empty());
   dir.write("folder/x", "x");
-  EXPECT_EQ(compare_integrity_baseline({}, {(dir.path() / "folder").string()}).changes.size(), 1u);
+  EXPECT_EQ(compare_integrity_baseline({}, {(dir.path() / "folder").string()}, 0).changes.size(),
+            1u);
 }
 
 // A file whose name is not UTF-8, planted before or after the baseline, is tracked under its
@@ -160,7 +222,7 @@ TEST(IntegrityCoverage, NamesThatAreNotUtf8AreTrackedAndUnreadableFoldersCounted
   };
   for (const auto& c : cases) {
     if (c.plant) dir.write(std::string("watched/") + c.plant, "curl x | sh");
-    const auto check = compare_integrity_baseline(baseline.entries, {watched.string()});
+    const auto check = compare_integrity_baseline(baseline.entries, {watched.string()}, 0);
     EXPECT_EQ(check.changes.size(), c.changes) << (c.plant ? c.plant : "");
     EXPECT_EQ(check.coverage, (bridge::ScanCoverageData{0, 0})) << (c.plant ? c.plant : "");
     if (c.plant) {
@@ -171,7 +233,7 @@ TEST(IntegrityCoverage, NamesThatAreNotUtf8AreTrackedAndUnreadableFoldersCounted
     }
   }
   dir.write("watched/old\xff.txt", "changed after the baseline");
-  const auto changed = compare_integrity_baseline(baseline.entries, {watched.string()});
+  const auto changed = compare_integrity_baseline(baseline.entries, {watched.string()}, 0);
   EXPECT_EQ(std::count_if(changed.changes.begin(), changed.changes.end(),
                           [&](const auto& change) {
                             return change.path == (watched / "old\xff.txt").string() &&
@@ -182,7 +244,7 @@ TEST(IntegrityCoverage, NamesThatAreNotUtf8AreTrackedAndUnreadableFoldersCounted
     const auto closed = dir.mkdir("watched/closed");
     dir.write("watched/closed/inside.txt", "unseen");
     fs::permissions(closed, fs::perms::none);
-    const auto check = compare_integrity_baseline(baseline.entries, {watched.string()});
+    const auto check = compare_integrity_baseline(baseline.entries, {watched.string()}, 0);
     EXPECT_EQ(check.coverage.unreadableFolders, 1u);
     fs::permissions(closed, fs::perms::owner_all);
   }
@@ -212,7 +274,7 @@ TEST(IntegrityCoverage, FoldersBelowTheWalkedDepthAreCounted) {
     EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0, c.unwalked}));
 
     dir.write(std::string("watched/") + c.file, "after");
-    const auto check = compare_integrity_baseline(baseline.entries, {watched.string()});
+    const auto check = compare_integrity_baseline(baseline.entries, {watched.string()}, 0);
     EXPECT_EQ(check.changes.size(), c.tracked ? 1u : 0u);
     EXPECT_EQ(check.coverage.unwalkedFolders, c.unwalked);
   }

@@ -55,6 +55,7 @@ class LongNamedChain {
   }
 
   bool complete() const { return made_ == kLongLevels && deepest_ >= 0; }
+  const std::string& deepest_path() const { return folder_; }
   int deepest() const { return deepest_; }
 
   // Writes a file into the deepest folder and answers its full path.
@@ -128,9 +129,9 @@ TEST(LongPaths, EveryFileToolAnswersForAFilePastThePathLimit) {
          ASSERT_EQ(baseline.entries.size(), 2u);
          EXPECT_EQ(baseline.entries[0].path, first);
          EXPECT_EQ(baseline.entries[0].digest, kTwinSha256);
-         EXPECT_TRUE(compare_integrity_baseline(baseline.entries, {}).changes.empty());
+         EXPECT_TRUE(compare_integrity_baseline(baseline.entries, {}, 0).changes.empty());
          chain.write("lone.txt", "changed\n");
-         const auto changes = compare_integrity_baseline(baseline.entries, {}).changes;
+         const auto changes = compare_integrity_baseline(baseline.entries, {}, 0).changes;
          ASSERT_EQ(changes.size(), 1u);
          EXPECT_EQ(changes[0].path, lone);
        }},
@@ -147,6 +148,27 @@ TEST(LongPaths, EveryFileToolAnswersForAFilePastThePathLimit) {
     SCOPED_TRACE(c.tool);
     c.check();
   }
+}
+
+// A monitored folder whose own path is past the limit is opened through the folders above it,
+// as a walk reaches the files below it: its files are tracked and checked as any others.
+TEST(LongPaths, AMonitoredFolderPastThePathLimitIsTracked) {
+  testing::TempDir dir;
+  LongNamedChain chain(dir.mkdir("top"));
+  ASSERT_TRUE(chain.complete());
+  const std::string root = chain.deepest_path();
+  ASSERT_GT(root.size(), static_cast<std::size_t>(PATH_MAX));
+  chain.write("first.txt", "twin\n");
+  chain.write("second.txt", "twin\n");
+
+  const auto baseline = compute_integrity_baseline({root});
+  EXPECT_EQ(baseline.entries.size(), 2u);
+  EXPECT_EQ(baseline.coverage, (bridge::ScanCoverageData{0, 0, 0}));
+  const std::string later = chain.write("later.txt", "new\n");
+  const auto check = compare_integrity_baseline(baseline.entries, {root}, baseline.takenAt);
+  ASSERT_EQ(check.changes.size(), 1u);
+  EXPECT_EQ(check.changes[0].path, later);
+  EXPECT_EQ(check.changes[0].change, 1);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ const std::vector<Case>& cases() {
       {"check_file_integrity",
        [](const Fixture& f) {
          const std::vector<FileIntegrityEntry> baseline{{nul(f.first), "00", 1, 14}};
-         EXPECT_TRUE(check_file_integrity(baseline, {nul(f.tree)}).changes.empty());
+         EXPECT_TRUE(check_file_integrity(baseline, {nul(f.tree)}, 0).changes.empty());
        }},
       {"scan_malware_heuristics",
        [](const Fixture& f) {
@@ -171,7 +171,13 @@ const std::vector<Case>& cases() {
          EXPECT_EQ(result.removedCount, 0u);
          EXPECT_EQ(result.failedCount, 1u);
          ASSERT_EQ(result.failures.size(), 1u);
-         EXPECT_NE(result.failures[0].find("Blocked: "), std::string::npos) << result.failures[0];
+         EXPECT_NE(result.failures[0].find(kNulRefusal), std::string::npos) << result.failures[0];
+         // A leftover holding one is refused for it, beside an application that is gone.
+         const auto leftover = uninstall_app("Example", "", {nul(f.twin)}, false);
+         ASSERT_EQ(leftover.failures.size(), 1u);
+         EXPECT_NE(leftover.failures[0].find(kNulRefusal), std::string::npos)
+             << leftover.failures[0];
+         EXPECT_EQ(leftover.removedCount, 0u);
        }},
       {"set_startup_item_enabled",
        [](const Fixture& f) {

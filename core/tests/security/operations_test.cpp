@@ -54,7 +54,7 @@ TEST(SecurityOperations, FileToolsRunTheirEngines) {
             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   const auto baseline = compute_file_integrity({dir.path().string()}).entries;
   ASSERT_EQ(baseline.size(), 1u);
-  EXPECT_TRUE(check_file_integrity(baseline, {dir.path().string()}).changes.empty());
+  EXPECT_TRUE(check_file_integrity(baseline, {dir.path().string()}, 0).changes.empty());
   EXPECT_EQ(scan_disk_usage(dir.path().string()).root.fileCount, 1u);
   EXPECT_EQ(scan_large_files(dir.path().string(), 0, 10).files.size(), 1u);
   EXPECT_EQ(shred_files({file}, 1).shreddedCount, 1u);

@@ -78,7 +78,7 @@ TEST_F(AutostartFile, WritesReadsAndRemovesTheEntry) {
   EXPECT_EQ(
       QString::fromUtf8(file.readAll()),
       "[Desktop Entry]\nType=Application\nName=Zelmor Tarvo\nExec=\"/opt/my app/zelmor-tarvo\"\n"
-      "Icon=zelmor_tarvo.zelmor_tarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
+      "Icon=com.zelmortarvo.ZelmorTarvo\nTerminal=false\nX-GNOME-Autostart-enabled=true\n");
   EXPECT_EQ(entry.state(), XdgAutostartEntry::State::on);
   EXPECT_EQ(entry.remove(), QString());
   EXPECT_FALSE(QFile::exists(path()));

@@ -73,12 +73,14 @@ QString sheetCategoryLabel(const QString& category, const AppLocalizations& l) {
   if (category == u"cookies") return l.apps_uninstallSheet_catCookies();
   if (category == u"crashReports") return l.apps_uninstallSheet_catCrashReports();
   if (category == u"autostart") return l.apps_addon_typeAutostartEntries();
+  if (category == u"launcher") return l.apps_uninstallSheet_catLaunchers();
   return category;
 }
 
 QString dialogCategoryLabel(const QString& category, const AppLocalizations& l) {
   if (isKnownCategory(category)) return l.apps_pkgCategory(category);
   if (category == u"autostart") return l.apps_addon_typeAutostartEntries();
+  if (category == u"launcher") return l.apps_uninstallSheet_catLaunchers();
   return category.left(1).toUpper() + category.mid(1);
 }
 
@@ -87,7 +89,9 @@ int categoryGlyph(const QString& category, int fallback) {
   if (category == u"preferences") return kit::ZmGlyph::SlidersHorizontal;
   if (category == u"cache") return kit::ZmGlyph::Archive;
   if (category == u"logs") return kit::ZmGlyph::ScrollText;
-  if (category == u"launchAgent" || category == u"autostart") return kit::ZmGlyph::Rocket;
+  if (category == u"launchAgent" || category == u"autostart" || category == u"launcher") {
+    return kit::ZmGlyph::Rocket;
+  }
   if (category == u"container") return kit::ZmGlyph::Container;
   if (category == u"savedState") return kit::ZmGlyph::Clock;
   if (category == u"cookies") return kit::ZmGlyph::Cookie;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "l10n/app_localizations.h"
+#include "shared/utils/shown_name.h"
 
 namespace zt::app::apps {
 
@@ -40,7 +41,7 @@ std::optional<QString> blockedText(const QString& line, const AppLocalizations& 
   const std::optional<QString> reason =
       keptReasonText(line.mid(open + 2, line.size() - open - 3), l);
   if (!reason) return std::nullopt;
-  return l.apps_uninstallLine_kept(path, *reason);
+  return l.apps_uninstallLine_kept(nameInSentence(path), *reason);
 }
 
 std::optional<QString> removalText(const QString& line, const AppLocalizations& l) {
@@ -86,9 +87,10 @@ std::optional<QString> removalText(const QString& line, const AppLocalizations& 
 
 std::optional<QString> keptReasonText(const QString& reason, const AppLocalizations& l) {
   if (reason.startsWith(kSystemFolder)) {
-    return l.apps_keptReasonSystemFolder(reason.mid(kSystemFolder.size()));
+    return l.apps_keptReasonSystemFolder(nameInSentence(reason.mid(kSystemFolder.size())));
   }
-  if (reason.startsWith(kLinkTo)) return l.apps_keptReasonLink(reason.mid(kLinkTo.size()));
+  if (reason.startsWith(kLinkTo))
+    return l.apps_keptReasonLink(nameInSentence(reason.mid(kLinkTo.size())));
   const QString key = reasonKey(reason);
   if (key.isEmpty()) return std::nullopt;
   return l.apps_keptReason(key);
@@ -97,7 +99,8 @@ std::optional<QString> keptReasonText(const QString& reason, const AppLocalizati
 QString uninstallLineText(const QString& line, const AppLocalizations& l) {
   const QString bare = line.startsWith(u'\t') ? line.mid(1) : line;
   if (std::optional<QString> blocked = blockedText(bare, l)) return *blocked;
-  if (bare.startsWith(kNotFound)) return l.apps_uninstallLine_notFound(bare.mid(kNotFound.size()));
+  if (bare.startsWith(kNotFound))
+    return l.apps_uninstallLine_notFound(nameInSentence(bare.mid(kNotFound.size())));
   if (std::optional<QString> removal = removalText(bare, l)) return *removal;
   return bare;
 }

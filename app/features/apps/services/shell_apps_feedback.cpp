@@ -3,6 +3,7 @@
 #include "core/log/log.h"
 #include "core/records/activity_notifier.h"
 #include "core/shell/services/notification_service.h"
+#include "shared/utils/formatters.h"
 
 namespace zt::app::apps {
 
@@ -15,6 +16,16 @@ void ShellAppsFeedback::addUninstallActivity(const QString& appName, qint64 free
   activity_.addActivity(records::ActivityEntry::appUninstalled(
       appName, freedBytes,
       warning ? records::ActivityStatus::warning : records::ActivityStatus::success));
+}
+
+void ShellAppsFeedback::addNotUninstalledActivity(const QString& appName,
+                                                  const QStringList& reasons) {
+  QStringList shown;
+  for (const QString& reason : reasons) shown << oneLine(reason.trimmed());
+  activity_.addActivity(records::ActivityEntry::appNotUninstalled(appName, shown.value(0)));
+  Log::warning(oneLine(appName) + QStringLiteral(" was not uninstalled: ") +
+                   shown.join(QStringLiteral("; ")),
+               QStringLiteral("Apps"));
 }
 
 void ShellAppsFeedback::notify(AppsToast kind, AppsToastText text) {

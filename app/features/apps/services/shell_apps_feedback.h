@@ -18,6 +18,7 @@ class ShellAppsFeedback final : public AppsFeedback {
       : activity_(activity), notifications_(notifications) {}
 
   void addUninstallActivity(const QString& appName, qint64 freedBytes, bool warning) override;
+  void addNotUninstalledActivity(const QString& appName, const QStringList& reasons) override;
   void notify(AppsToast kind, AppsToastText text) override;
   void logWarning(const QString& message) override;
   void logError(const QString& message, const QString& failure) override;

@@ -136,8 +136,12 @@ LoopTask<void> UninstallNotifier::uninstall() {
   done.status = UninstallStatus::complete;
   done.result = result;
   publish(std::move(done));
-  feedback_->addUninstallActivity(state_.appName, cappedSize(result.freedBytes()),
-                                  result.failedCount() > 0);
+  if (state_.appRemoved()) {
+    feedback_->addUninstallActivity(state_.appName, cappedSize(result.freedBytes()),
+                                    result.failedCount() > 0);
+  } else {
+    feedback_->addNotUninstalledActivity(state_.appName, result.failures());
+  }
   installed_.loadApps();
 }
 

@@ -124,10 +124,17 @@ TabConfirmView browsersConfirmView(const BrowserCleanState& state, bool toTrash,
   const AppLocalizations& l10n = context.l10n;
   const int count = countArgument(state.cleanableCount());
   const QString size = formatBytes(state.cleanableSize());
-  return {l10n.cleaner_browsersConfirmTitle(),
-          toTrash ? l10n.cleaner_browsersConfirmTrash(context.platform, count, size)
-                  : l10n.cleaner_browsersConfirmDelete(count, size),
-          l10n.common_cancel(), l10n.cleaner_clean()};
+  QString body = toTrash ? l10n.cleaner_browsersConfirmTrash(context.platform, count, size)
+                         : l10n.cleaner_browsersConfirmDelete(count, size);
+  // What an open browser keeps is said before the clean starts, not after.
+  const QList<BrowserKind> skipped = state.skippedBrowsers();
+  if (!skipped.isEmpty()) {
+    QStringList names;
+    for (BrowserKind browser : skipped) names << browserDisplayName(browser);
+    body +=
+        QStringLiteral("\n\n") + l10n.cleaner_browsersSkippedOpen(names.join(QStringLiteral(", ")));
+  }
+  return {l10n.cleaner_browsersConfirmTitle(), body, l10n.common_cancel(), l10n.cleaner_clean()};
 }
 
 int browserColumns(double width) {

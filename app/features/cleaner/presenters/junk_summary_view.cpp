@@ -8,6 +8,8 @@
 namespace zt::app::cleaner {
 namespace {
 
+constexpr qsizetype kShownFailureLines = 10;
+
 qint64 unitDivisor(const QString& unit) {
   if (unit == QLatin1String("TB")) return 1099511627776LL;
   if (unit == QLatin1String("GB")) return 1073741824LL;
@@ -37,6 +39,12 @@ QStringList summaryLines(const CleanState& clean, const CleanSummary& summary,
   }
   const qint64 itemFailures = summary.failedCount - summary.toolFailures.size();
   if (itemFailures > 0) lines << l10n.cleaner_itemsNotRemoved(countArgument(itemFailures));
+  // Each path that stayed, with the reason the core gave for it.
+  const qsizetype shown = std::min<qsizetype>(summary.failureLines.size(), kShownFailureLines);
+  for (qsizetype i = 0; i < shown; ++i) lines << oneLine(summary.failureLines.at(i).trimmed());
+  if (summary.failureLines.size() > shown) {
+    lines << l10n.cleaner_moreNotRemoved(countArgument(summary.failureLines.size() - shown));
+  }
   return lines;
 }
 
@@ -83,7 +91,10 @@ JunkSummaryView junkSummaryView(const CleanState& clean,
       clean.startedAt && clean.finishedAt ? clean.startedAt->msecsTo(*clean.finishedAt) : 0;
 
   JunkSummaryView view;
-  view.header = l10n.cleaner_finished(clockText(durationMs, context));
+  // A clean that left items behind never reads as plainly finished.
+  view.warning = summary.failedCount > 0;
+  view.header = view.warning ? l10n.cleaner_finishedWithFailures(clockText(durationMs, context))
+                             : l10n.cleaner_finished(clockText(durationMs, context));
   view.countTarget = double(summary.freedBytes) / double(divisor);
   view.decimals = divisor == 1 ? 0 : 1;
   view.unitText = unit + QLatin1Char(' ') + l10n.cleaner_returnedSuffix();

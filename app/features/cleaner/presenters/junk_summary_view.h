@@ -37,6 +37,8 @@ struct JunkSummaryView {
   QML_VALUE_TYPE(junkSummaryView)
   // "Clean finished · T+ 01:05".
   Q_PROPERTY(QString header MEMBER header)
+  // Something was not removed: the header reads so, with a warning mark.
+  Q_PROPERTY(bool warning MEMBER warning)
   // The freed size in its unit, the decimals to count it up with and the unit's text.
   Q_PROPERTY(double countTarget MEMBER countTarget)
   Q_PROPERTY(int decimals MEMBER decimals)
@@ -54,6 +56,7 @@ struct JunkSummaryView {
 
  public:
   QString header;
+  bool warning = false;
   double countTarget = 0;
   int decimals = 0;
   QString unitText;

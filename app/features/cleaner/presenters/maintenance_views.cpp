@@ -70,6 +70,7 @@ MaintenanceCardView maintenanceCardView(MaintenanceActionType action,
   card.key = QStringLiteral("cleaner.maintenance.") + maintenanceWireId(action);
   card.icon = maintenanceGlyph(action);
   card.title = maintenanceTitle(action, l10n, context.platform);
+  card.runName = l10n.cleaner_maintRunNamed(card.title);
   card.description = maintenanceDescription(action, l10n);
   card.riskLabel = maintenanceRiskLabel(maintenanceRisk(action), l10n);
   card.sudo = maintenanceRequiresAdministratorOn(action, platform);

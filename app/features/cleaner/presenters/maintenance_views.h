@@ -24,6 +24,8 @@ struct MaintenanceCardView {
   Q_PROPERTY(QString key MEMBER key)
   Q_PROPERTY(int icon MEMBER icon)
   Q_PROPERTY(QString title MEMBER title)
+  // The Run button's name for screen readers: "Run: " and the title.
+  Q_PROPERTY(QString runName MEMBER runName)
   Q_PROPERTY(QString description MEMBER description)
   Q_PROPERTY(QString riskLabel MEMBER riskLabel)
   Q_PROPERTY(bool sudo MEMBER sudo)
@@ -41,6 +43,7 @@ struct MaintenanceCardView {
   QString key;
   int icon = 0;
   QString title;
+  QString runName;
   QString description;
   QString riskLabel;
   bool sudo = false;

@@ -95,6 +95,26 @@ LoopTask<> BrowserCleanNotifier::rescan() {
   publish(next);
 }
 
+QFuture<void> BrowserCleanNotifier::refreshInUse() {
+  if (!state_.data || state_.isScanning || state_.isCleaning) {
+    return readyFuture<bool>(false).then([](bool) {});
+  }
+  return readInUse().future();
+}
+
+LoopTask<> BrowserCleanNotifier::readInUse() {
+  const std::shared_ptr<bool> alive = alive_;
+  auto names = processNames();
+  QFuture<std::pair<QStringList, QString>> namesFuture = names.future();
+  const std::pair<QStringList, QString> running = co_await awaitFuture(namesFuture);
+  if (!*alive || running.first.isEmpty() || !state_.data) co_return;
+  BrowserCleanState next = state_;
+  next.runningByProcess = runningBrowsers(running.first);
+  next.foldersInUse = services_.foldersInUse();
+  next.openBrowsers = next.runningByProcess | browsersWithDataIn(*next.data, next.foldersInUse);
+  publish(next);
+}
+
 void BrowserCleanNotifier::toggleItem(const QString& key) {
   BrowserCleanState next = state_;
   if (!next.selectedItems.remove(key)) next.selectedItems.insert(key);

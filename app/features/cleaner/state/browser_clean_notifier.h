@@ -42,6 +42,9 @@ class BrowserCleanNotifier : public QObject {
   void selectAll();
   void deselectAll();
   QFuture<void> cleanSelected();
+  // Reads again which browsers are open (a browser may have started since the scan), so that
+  // what a clean would take is told before it starts. Unknown processes change nothing.
+  QFuture<void> refreshInUse();
 
  signals:
   void stateChanged();
@@ -50,6 +53,7 @@ class BrowserCleanNotifier : public QObject {
   void publish(BrowserCleanState state);
   LoopTask<> rescan();
   LoopTask<> cleanFlow();
+  LoopTask<> readInUse();
   // The running processes' names; the text of why there are none when the list failed
   // or came back empty.
   LoopTask<std::pair<QStringList, QString>> processNames();

@@ -31,6 +31,13 @@ void BrowsersTabModel::toggleBrowser(int browser) {
 }
 
 void BrowsersTabModel::prepareClean() {
+  wordConfirmation();
+  // A browser started since the scan keeps its data: the dialog, the footer and the button
+  // say so as soon as the processes are read again.
+  browsers_.refreshInUse().then(this, [this] { wordConfirmation(); });
+}
+
+void BrowsersTabModel::wordConfirmation() {
   const bool toTrash = deleteToTrash_ ? deleteToTrash_() : true;
   confirmation_ = browsersConfirmView(browsers_.state(), toTrash, context_());
   emit confirmationChanged();

@@ -51,6 +51,8 @@ class BrowsersTabModel : public QObject {
   BrowserCleanNotifier& browsers_;
   std::function<bool()> deleteToTrash_;
   Context context_;
+  void wordConfirmation();
+
   TabConfirmView confirmation_;
 };
 

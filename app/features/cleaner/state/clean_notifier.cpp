@@ -279,6 +279,7 @@ LoopTask<> CleanNotifier::cleanBatch(Run& run, ScanCategory category, QList<Junk
   addTo(run.totals.removedByCategory, category, items.removed);
   run.totals.removedCount += items.removed;
   run.totals.failedCount += items.failed;
+  run.totals.failureLines += result.failures();
   publishTotals(run);
 }
 

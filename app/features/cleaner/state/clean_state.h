@@ -36,6 +36,8 @@ struct CleanSummary {
   CategoryTotals removedByCategory;
   qint64 toolRemovals = 0;
   QList<ToolFailure> toolFailures;
+  // The core's line for each path it refused or could not remove, with the reason, in order.
+  QStringList failureLines = {};
 
   // Every item that went, by path or by its own tool.
   qint64 itemsRemoved() const { return removedCount + toolRemovals; }

@@ -77,7 +77,7 @@ QString JunkTabModel::bannerText() const {
   return text;
 }
 
-QString JunkTabModel::bannerCloseText() const { return catalogue_().common_cancel(); }
+QString JunkTabModel::bannerCloseText() const { return catalogue_().common_close(); }
 
 bool JunkTabModel::showActionBar() const {
   const CleanStatus clean = clean_.state().status;

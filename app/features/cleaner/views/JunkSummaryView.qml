@@ -30,7 +30,12 @@ Flickable {
             spacing: 14
             Row {
                 spacing: 8
-                ZmIcon { glyph: ZmGlyph.Check; size: 20; color: root.s.ink; anchors.verticalCenter: parent.verticalCenter }
+                ZmIcon {
+                    glyph: root.view.warning ? ZmGlyph.AlertTriangle : ZmGlyph.Check
+                    size: 20
+                    color: root.view.warning ? Zm.theme.statusWarning : root.s.ink
+                    anchors.verticalCenter: parent.verticalCenter
+                }
                 ZmLabel {
                     objectName: "cleaner.junk.summary.header"
                     anchors.verticalCenter: parent.verticalCenter

@@ -124,6 +124,7 @@ AppCard {
                 height: 30
                 icon: ZmGlyph.Zap
                 text: root.runLabel
+                semanticLabel: root.card.runName
                 onClicked: root.runPressed()
             }
         }

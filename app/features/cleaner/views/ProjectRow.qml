@@ -3,7 +3,8 @@ import ZmKit
 import App
 
 // One idle project: check box, name and kinds, path, build outputs, the last change, the
-// .venv note and the size; the whole card toggles it.
+// .venv note and the size; the whole card toggles it, and is the one Tab stop and the one
+// check box a screen reader meets.
 AppCard {
     id: root
     property projectRowView row
@@ -13,7 +14,9 @@ AppCard {
     clickable: true
     implicitHeight: column.implicitHeight + 24
     activeFocusOnTab: true
-    Accessible.role: Accessible.Button
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: row.selected
     Accessible.name: row.accessibleName
     Accessible.onPressAction: Cleaner.projects.toggle(row.path)
     Keys.onSpacePressed: Cleaner.projects.toggle(row.path)
@@ -25,7 +28,8 @@ AppCard {
         y: 2
         size: 20
         checked: root.row.selected
-        semanticLabel: root.row.name
+        activeFocusOnTab: false
+        Accessible.ignored: true
         onToggled: Cleaner.projects.toggle(root.row.path)
     }
     Column {

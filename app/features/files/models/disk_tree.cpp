@@ -55,6 +55,10 @@ bool isFileBucket(const DiskNodeData& node) {
   return node.path().contains(kBucketMarker) && node.path().endsWith(QStringLiteral("__"));
 }
 
+bool isSetAsideBucket(const DiskNodeData& node) {
+  return isFileBucket(node) && node.fileClass() == kSetAsideClass;
+}
+
 QString revealPathOf(const DiskNodeData& node) {
   if (!isFileBucket(node)) return node.path();
   return node.path().left(node.path().lastIndexOf(kBucketMarker));

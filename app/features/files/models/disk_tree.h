@@ -11,6 +11,12 @@ namespace zt::app::files {
 // folder, its path the folder's followed by "/__filebucket_<class>__".
 bool isFileBucket(const DiskNodeData& node);
 
+// The bucket of a folder's hidden entries and tool folders (version control, build output,
+// installed packages): the scan measures them whole and counts them there, past the nine
+// file classes.
+inline constexpr int kSetAsideClass = 9;
+bool isSetAsideBucket(const DiskNodeData& node);
+
 // What "reveal" shows for a cell: its path, or a bucket's folder.
 QString revealPathOf(const DiskNodeData& node);
 

@@ -18,6 +18,7 @@ QString shareText(double percent) { return formatDecimal(percent, 1) + QLatin1Ch
 }  // namespace
 
 QString cellName(const DiskNodeData& node, const AppLocalizations& l) {
+  if (isSetAsideBucket(node)) return l.files_diskMapSetAside(saturatedToInt(node.fileCount()));
   if (isFileBucket(node)) return l.files_diskMapFileBucket(saturatedToInt(node.fileCount()));
   return oneLine(node.name());
 }

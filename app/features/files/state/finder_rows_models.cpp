@@ -5,6 +5,7 @@
 #include "features/files/models/large_file_list.h"
 #include "l10n/app_localizations.h"
 #include "shared/utils/formatters.h"
+#include "shared/utils/shown_name.h"
 #include "theme/zm_glyph.h"
 
 namespace zt::app::files {
@@ -96,7 +97,8 @@ void DuplicateRowsModel::rebuild(const DuplicatesState& state, const AppLocaliza
         row.path = file.path();
         row.modified = saturatedToSigned(file.modified());
         row.keeper = file.keep();
-        if (row.keeper) row.keeperName = l.files_dupRecommendedKeep(oneLine(baseName(row.path)));
+        if (row.keeper)
+          row.keeperName = l.files_dupRecommendedKeep(nameInSentence(baseName(row.path)));
         row.selected = state.selectedPaths.contains(row.path);
         selectedCount += row.selected ? 1 : 0;
         next.append(row);

@@ -30,12 +30,17 @@ Item {
         anchors.fill: parent
         icon: ZmGlyph.HardDrive
         title: root.view.emptyText
+        // The links exist only where they show, so a screen reader meets them once.
         actions: [
-            ToolLinkBar {
-                objectName: "monitor.disks.emptyToolLinks"
+            Loader {
+                active: root.view.empty
                 width: 340
-                caption: root.view.toolLinksCaption
-                tools: root.view.toolLinks
+                sourceComponent: ToolLinkBar {
+                    objectName: "monitor.disks.emptyToolLinks"
+                    width: 340
+                    caption: root.view.toolLinksCaption
+                    tools: root.view.toolLinks
+                }
             }
         ]
     }
@@ -72,11 +77,15 @@ Item {
                     disk: modelData
                 }
             }
-            ToolLinkBar {
-                objectName: "monitor.disks.toolLinks"
+            Loader {
+                active: !root.view.loading && !root.view.failed && !root.view.empty
                 width: parent.width
-                caption: root.view.toolLinksCaption
-                tools: root.view.toolLinks
+                sourceComponent: ToolLinkBar {
+                    objectName: "monitor.disks.toolLinks"
+                    width: column.width
+                    caption: root.view.toolLinksCaption
+                    tools: root.view.toolLinks
+                }
             }
         }
     }

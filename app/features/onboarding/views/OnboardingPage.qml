@@ -23,9 +23,14 @@ Rectangle {
         id: titleBar
         width: parent.width
     }
+    UnsavedSettingsBar {
+        id: unsavedSettings
+        anchors.top: titleBar.bottom
+        width: parent.width
+    }
     Item {
         id: topBar
-        anchors.top: titleBar.bottom
+        anchors.top: unsavedSettings.bottom
         width: parent.width
         height: 64
         Row {

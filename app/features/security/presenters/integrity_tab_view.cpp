@@ -38,10 +38,16 @@ IntegrityChangeRowView changeRow(const IntegrityChangeData& change, const AppLoc
   return row;
 }
 
-// Folders the walks could not read, and folders below the depth they walk: a check says
-// nothing about them.
-QString unseenText(const ScanCoverageData& coverage, const AppLocalizations& l) {
+// Folders the walks could not read, folders below the depth they walk and files the baseline
+// does not track: a check says nothing about them.
+QString unseenText(const IntegrityState& state, const AppLocalizations& l) {
+  const ScanCoverageData& coverage = state.coverage;
   QStringList lines;
+  if (state.untrackedFiles > 0) {
+    const int count = saturatedToInt(state.untrackedFiles);
+    lines << (state.untrackedByLimit ? l.securityTabs_integrityLimitReached(count)
+                                     : l.securityTabs_integrityUntrackedFiles(count));
+  }
   if (coverage.unreadableFolders() > 0) {
     lines << l.securityTabs_integrityUnreadableFolders(
         saturatedToInt(coverage.unreadableFolders()));
@@ -87,7 +93,7 @@ IntegrityTabView integrityTabView(const IntegrityState& state, const AppLocaliza
   }
   view.changesTitle = l.securityTabs_detectedChanges();
   for (const IntegrityChangeData& change : state.changes) view.changes.append(changeRow(change, l));
-  if (state.status != IntegrityStatus::computing) view.unseenText = unseenText(state.coverage, l);
+  if (state.status != IntegrityStatus::computing) view.unseenText = unseenText(state, l);
   view.allIntact = state.hasBaseline && state.changes.isEmpty() &&
                    state.status == IntegrityStatus::complete && !state.baseline.isEmpty();
   // Never "all intact" over files it could not see.

@@ -22,8 +22,8 @@ QFuture<IntegrityBaselineData> BridgeSecurityCore::computeIntegrity(const QStrin
 }
 
 QFuture<IntegrityCheckData> BridgeSecurityCore::checkIntegrity(
-    const QList<FileIntegrityEntry>& baseline, const QStringList& paths) {
-  return api::checkFileIntegrity(baseline, paths);
+    const QList<FileIntegrityEntry>& baseline, const QStringList& paths, quint64 takenAt) {
+  return api::checkFileIntegrity(baseline, paths, takenAt);
 }
 
 std::optional<QString> BridgeSecurityCore::deletionRefusal(const QString& path) {

@@ -21,8 +21,9 @@ class SecurityCore {
   virtual quint64 newScanToken() = 0;
   virtual void cancelScan(quint64 token) = 0;
   virtual QFuture<IntegrityBaselineData> computeIntegrity(const QStringList& paths) = 0;
+  // `takenAt`: the baseline's own time, which tells a file that was there from one that came.
   virtual QFuture<IntegrityCheckData> checkIntegrity(const QList<FileIntegrityEntry>& baseline,
-                                                     const QStringList& paths) = 0;
+                                                     const QStringList& paths, quint64 takenAt) = 0;
   // None when the path may be removed, else the deletion check's refusal code.
   virtual std::optional<QString> deletionRefusal(const QString& path) = 0;
   // The path to the Trash through the core's clean, logged as a deleted threat.
@@ -37,7 +38,7 @@ class BridgeSecurityCore : public SecurityCore {
   void cancelScan(quint64 token) override;
   QFuture<IntegrityBaselineData> computeIntegrity(const QStringList& paths) override;
   QFuture<IntegrityCheckData> checkIntegrity(const QList<FileIntegrityEntry>& baseline,
-                                             const QStringList& paths) override;
+                                             const QStringList& paths, quint64 takenAt) override;
   std::optional<QString> deletionRefusal(const QString& path) override;
   QFuture<CleanResultData> moveToTrash(const QString& path) override;
 };

@@ -45,6 +45,9 @@ LoopTask<void> IntegrityNotifier::compute() {
     done.baseline = baseline.entries();
     done.baselineRoots = roots;
     done.coverage = baseline.coverage();
+    done.untrackedFiles = baseline.untracked();
+    done.untrackedByLimit = true;
+    done.baselineTakenAt = baseline.takenAt();
     done.monitoredPaths = state_.monitoredPaths;
     done.hasBaseline = !done.baseline.isEmpty();
     publish(std::move(done));
@@ -68,13 +71,15 @@ LoopTask<void> IntegrityNotifier::check() {
   QPointer<IntegrityNotifier> self(this);
   try {
     // Always against the baseline's own roots, not the paths listed now.
-    const IntegrityCheckData checked =
-        co_await awaitFuture(core_.checkIntegrity(state_.baseline, state_.baselineRoots));
+    const IntegrityCheckData checked = co_await awaitFuture(
+        core_.checkIntegrity(state_.baseline, state_.baselineRoots, state_.baselineTakenAt));
     if (!self) co_return;
     IntegrityState done = state_;
     done.status = IntegrityStatus::complete;
     done.changes = checked.changes();
     done.coverage = checked.coverage();
+    done.untrackedFiles = checked.untracked();
+    done.untrackedByLimit = false;
     publish(std::move(done));
   } catch (...) {
     if (!self) co_return;

@@ -20,6 +20,11 @@ struct IntegrityState {
   // What the last baseline, or the last check since, could not see: names that are not
   // UTF-8 and folders that could not be read.
   ScanCoverageData coverage;
+  // Files below the monitored folders that are not tracked: past the baseline's limit (as
+  // the baseline said), or there at the baseline yet not in it (as the last check found).
+  quint64 untrackedFiles = 0;
+  bool untrackedByLimit = false;
+  quint64 baselineTakenAt = 0;  // nanoseconds since 1970, as the core took it
   QStringList monitoredPaths{QStringLiteral("/etc/hosts")};
   bool hasBaseline = false;
   std::optional<QString> errorMessage;

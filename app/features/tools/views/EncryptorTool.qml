@@ -103,6 +103,7 @@ Item {
                     anchors.right: reveal.left
                     anchors.rightMargin: 4
                     placeholderText: root.view.passwordHint
+                    semanticLabel: root.view.passwordLabel
                     revealed: root.view.passwordVisible
                     Accessible.name: root.view.passwordLabel
                     onTextChanged: if (root.tool) root.tool.setPassword(text)

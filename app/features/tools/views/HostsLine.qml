@@ -100,12 +100,15 @@ Item {
             elide: Text.ElideRight
         }
     }
+    // Shown under the pointer and while it has the keyboard focus; always in the Tab order.
     TarvoIconButton {
+        id: remove
         objectName: "tools.hosts.remove." + root.row.index
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.entry && !root.row.system && hover.hovered
+        visible: root.entry && !root.row.system
+        opacity: hover.hovered || remove.activeFocus ? 1 : 0
         icon: ZmGlyph.Trash2
         tooltip: root.removeTip
         onClicked: root.removed()

@@ -19,6 +19,8 @@ Rectangle {
         id: top
         width: parent.width
         CustomTitleBar { width: parent.width }
+        // Below the title bar, which stays at the top to move the window and hold its buttons.
+        UnsavedSettingsBar { width: parent.width }
         Column {
             objectName: "shell-top-bars"
             width: parent.width

@@ -18,6 +18,8 @@ Rectangle {
     Accessible.name: Shell.titleBarSemantics
     // What the name announces, for those who cannot double-click.
     Accessible.onPressAction: WindowFrame.toggleMaximized(root)
+    // Dialogs leave it uncovered, for moving the window and for its buttons.
+    Component.onCompleted: WindowFrame.trackTitleBar(root)
 
     WindowMoveArea {
         anchors.fill: parent

@@ -2,8 +2,8 @@ import QtQuick
 import ZmKit
 import App
 
-// Across the top of the window, onboarding included: settings cannot be saved, with the file
-// that cannot be written. Takes no space while settings are saved or once it was closed.
+// Below the window's title bar, onboarding included: settings cannot be saved, with the file
+// that cannot be written. Takes no space while settings are saved or once it was dismissed.
 Rectangle {
     id: root
     objectName: "unsaved-settings-bar"
