@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 
 #include "background_apps/linux_background_apps.h"
+#include "channels/background.h"
 #include "channels/channel_names.h"
 #include "disks/lsblk_disks.h"
 #include "maintenance/linux_maintenance_actions.h"
@@ -17,6 +18,9 @@
 namespace zt::host {
 
 namespace {
+
+// How long the host waits for its ended tools' threads when it closes.
+constexpr int kToolsEndWaitMs = 3000;
 
 template <typename Handler>
 void install(zmkit::MethodMessenger& messenger, const QString& name,
@@ -65,7 +69,13 @@ LinuxHost::LinuxHost(QString executablePath) : parts_(std::make_unique<Parts>())
           QProcessEnvironment::systemEnvironment(), executablePath)));
 }
 
-// The tools still running for the host's channels end with it.
-LinuxHost::~LinuxHost() { endRunningPrograms(); }
+// The tools still running for the host's channels end with it. Their pool threads then answer
+// channel calls nobody waits for any more: those answers are dropped here, while the event
+// queue may still be touched, instead of while the application itself is taken down.
+LinuxHost::~LinuxHost() {
+  endRunningPrograms();
+  hostPool().waitForDone(kToolsEndWaitMs);
+  QCoreApplication::removePostedEvents(nullptr);
+}
 
 }  // namespace zt::host

@@ -156,6 +156,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "Edit /etc/ssh/sshd_config: set PermitRootLogin no, PasswordAuthentication no",
                 "PermitRootLogin no\nPasswordAuthentication no",
                 "Edit /etc/ssh/sshd_config, set these two lines, then restart the SSH server:"},
+        // Each setting named with the file and line the server read it from.
+        FixCase{"sshWhereRead",
+                "Edit /etc/ssh/sshd_config.d/50-cloud.conf, line 3: set PermitRootLogin no\n"
+                "Edit /etc/ssh/sshd_config: add PasswordAuthentication no at its start",
+                "PermitRootLogin no\nPasswordAuthentication no",
+                "The SSH server keeps the first value it reads. Set these lines where it reads "
+                "them, then restart the SSH server:\nPermitRootLogin no: in "
+                "/etc/ssh/sshd_config.d/50-cloud.conf, line 3\nPasswordAuthentication no: at the "
+                "start of /etc/ssh/sshd_config"},
+        FixCase{"sshStepAndOtherText",
+                "Edit /etc/ssh/sshd_config, line 3: set PermitRootLogin no\nthen reboot",
+                std::nullopt,
+                "Edit /etc/ssh/sshd_config, line 3: set PermitRootLogin no\nthen reboot"},
         FixCase{"luksWithoutCommand", "Consider encrypting with LUKS during system installation",
                 std::nullopt, "Consider encrypting with LUKS during system installation."},
         FixCase{"guestPowerShell",

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
+
+#include "features/security/models/audit_check_text.h"
 #include "features/security/services/linux_security_service.h"
+#include "l10n/app_localizations.h"
 #include "security_audit/fakes.h"
 #include "support/bridge_test_support.h"
 
@@ -302,9 +307,20 @@ TEST_F(LinuxAuditTest, SshIncludesAreReadWhereTheyStand) {
              "PasswordAuthentication yes\n");
   tree.write(QStringLiteral("/etc/ssh/sshd_config.d/10-root.conf"), "PermitRootLogin yes\n");
   tree.write(QStringLiteral("/etc/ssh/sshd_config.d/README"), "PermitRootLogin no\n");
+  // Each fix names the file and line the server read the value from: a line appended to the
+  // main file would change nothing, as the server keeps the first value it reads.
   expectCheck(check(kSsh), {2, "sshRootLoginAndPasswordAuth",
-                            "Edit /etc/ssh/sshd_config: set PermitRootLogin no, "
-                            "PasswordAuthentication no"});
+                            "Edit /etc/ssh/sshd_config.d/10-root.conf, line 1: set "
+                            "PermitRootLogin no\nEdit /etc/ssh/sshd_config.d/50-cloud.conf, line "
+                            "1: set PasswordAuthentication no"});
+
+  // A cloud image's drop-in, its value on its third line.
+  tree.write(QStringLiteral("/etc/ssh/sshd_config.d/10-root.conf"), "# nothing\n");
+  tree.write(QStringLiteral("/etc/ssh/sshd_config.d/50-cloud.conf"),
+             "# written by the image\n\nPermitRootLogin yes\nPasswordAuthentication no\n");
+  expectCheck(check(kSsh), {2, "sshRootLogin",
+                            "Edit /etc/ssh/sshd_config.d/50-cloud.conf, line 3: set "
+                            "PermitRootLogin no"});
 
   // A relative name is taken from /etc/ssh; one that matches nothing adds nothing.
   tree.write(QStringLiteral("/etc/ssh/sshd_config"),
@@ -332,9 +348,10 @@ TEST_F(LinuxAuditTest, SshMatchBlocksAndIncludes) {
   // An Include inside a Match block brings settings for that block only.
   tree.write(config, "PermitRootLogin no\nMatch User deploy\n  Include /etc/ssh/deploy.conf\n");
   tree.write(QStringLiteral("/etc/ssh/deploy.conf"), "PasswordAuthentication no\n");
+  // Set nowhere for everyone: it goes at the start of the main file, before any Match.
   expectCheck(check(kSsh), {1, "sshPasswordAuth",
-                            "Edit /etc/ssh/sshd_config: set PermitRootLogin no, "
-                            "PasswordAuthentication no"});
+                            "Edit /etc/ssh/sshd_config: add PasswordAuthentication no at its "
+                            "start"});
 
   // Included files are read in name order where the Include line stands; a later file's
   // value comes too late.
@@ -342,8 +359,8 @@ TEST_F(LinuxAuditTest, SshMatchBlocksAndIncludes) {
   tree.write(QStringLiteral("/etc/ssh/sshd_config.d/20-backup.conf"), "PermitRootLogin no\n");
   tree.write(QStringLiteral("/etc/ssh/sshd_config.d/10-first.conf"), "PermitRootLogin yes\n");
   expectCheck(check(kSsh), {2, "sshRootLogin",
-                            "Edit /etc/ssh/sshd_config: set PermitRootLogin no, "
-                            "PasswordAuthentication no"});
+                            "Edit /etc/ssh/sshd_config.d/10-first.conf, line 1: set "
+                            "PermitRootLogin no"});
 }
 
 // Files that include their own folder read it again at every level: 3^16 reads before the
@@ -604,6 +621,44 @@ struct PendingCase {
 
 class PendingUpdatesTest : public LinuxAuditTest,
                            public ::testing::WithParamInterface<PendingCase> {};
+
+// apt counts from the package lists it last fetched: the value says how old they are, by the
+// newest of their Release and Packages files.
+TEST_F(LinuxAuditTest, PendingUpdatesSayHowOldThePackageListsAre) {
+  const QString lists = QStringLiteral("/var/lib/apt/lists/");
+  const auto listFile = [&](const char* name, qint64 hoursAgo) {
+    tree.write(lists + QString::fromLatin1(name), "Origin: Debian\n");
+    QFile file(tree.root() + lists + QString::fromLatin1(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-hoursAgo * 3600),
+                                 QFileDevice::FileModificationTime));
+  };
+  tree.write(lists + QStringLiteral("lock"), "");
+  listFile("deb.debian.org_debian_dists_bookworm_InRelease", 24 * 41 + 2);
+  listFile("deb.debian.org_debian_dists_bookworm_main_binary-amd64_Packages", 24 * 41 + 3);
+  listFile("deb.debian.org_debian-security_dists_bookworm-security_InRelease", 24 * 12 + 5);
+  runner.answer(QStringLiteral("apt list --upgradable"), exited(0, aptListing(3, 1)));
+  AuditCheckData pending = check(kPending);
+  expectCheck(pending, {1, "securityUpdatesListsAge", "Run: sudo apt upgrade", 1});
+  EXPECT_EQ(pending.valueArgs(), (QStringList{"3", "12"})) << "the newest list counts";
+  EXPECT_EQ(auditValueText(*lookupAppLocalizations(QStringLiteral("en")), pending.valueArgs(),
+                           pending.valueCode(), QString()),
+            QStringLiteral("3 security updates available (package lists 12 days old)"));
+  EXPECT_EQ(pending.currentValue(),
+            QStringLiteral("3 security updates available (package lists 12 days old)"));
+
+  runner.answer(QStringLiteral("apt list --upgradable"), exited(0, aptListing(0, 1)));
+  pending = check(kPending);
+  expectCheck(pending, {0, "upToDateListsAge"});
+  EXPECT_EQ(auditValueText(*lookupAppLocalizations(QStringLiteral("de")), pending.valueArgs(),
+                           pending.valueCode(), QString()),
+            QStringLiteral("System ist aktuell (Paketlisten 12 Tage alt)"));
+
+  listFile("deb.debian.org_debian-security_dists_bookworm-security_main_binary-amd64_Packages", 1);
+  pending = check(kPending);
+  expectCheck(pending, {0, "upToDateListsToday"});
+  EXPECT_EQ(pending.currentValue(), QStringLiteral("System up to date (package lists from today)"));
+}
 
 TEST_P(PendingUpdatesTest, CountsByThePackageTool) {
   if (GetParam().apt) runner.answer(QStringLiteral("apt list --upgradable"), *GetParam().apt);

@@ -55,7 +55,8 @@ SecurityAuditData sampleAudit() {
   return scoredAudit({
       check("linux_firewall", 2, 0, "ufwActive"),
       check("ssh_config", 2, 2, "sshRootLogin",
-            "Edit /etc/ssh/sshd_config: set PermitRootLogin no, PasswordAuthentication no"),
+            "Edit /etc/ssh/sshd_config.d/50-cloud-init.conf, line 3: set PermitRootLogin no\n"
+            "Edit /etc/ssh/sshd_config: add PasswordAuthentication no at its start"),
       check("linux_auto_updates", 1, 0, "unattendedUpgrades"),
       check("disk_encryption", 2, 2, "noEncryptedPartitions",
             "Consider encrypting with LUKS during system installation"),
@@ -63,7 +64,8 @@ SecurityAuditData sampleAudit() {
             "Run: sudo apt install fail2ban && sudo systemctl enable --now fail2ban"),
       check("mac", 1, 0, "apparmorProfiles", std::nullopt, {"31", "2"}),
       check("root_login", 1, 1, "needsAdministrator"),
-      check("pending_updates", 1, 1, "securityUpdatesAvailable", "Run: sudo apt upgrade", {"3"}),
+      check("pending_updates", 1, 1, "securityUpdatesListsAge", "Run: sudo apt upgrade",
+            {"3", "41"}),
   });
 }
 

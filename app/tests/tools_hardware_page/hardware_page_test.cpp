@@ -136,6 +136,9 @@ TEST_F(HardwareTools, TheSmartViewerShowsEachDriveAndItsAttributes) {
   runner->outcomes[QStringLiteral("/usr/sbin/smartctl|-a|/dev/sda")] =
       exited(0, fixture("smartctl_sata.txt"));
   runner->outcomes[QStringLiteral("/usr/sbin/smartctl|-a|/dev/nvme0n1")] = exited(2, {});
+  // lsblk names nothing of this disk; smartctl's report names it.
+  runner->outcomes[QStringLiteral("/usr/sbin/smartctl|-a|/dev/vda")] =
+      exited(0, fixture("smartctl_nvme.txt"));
   click(QStringLiteral("tools.smart.retry"));
   ASSERT_TRUE(shows("tools.smart.note")) << zt::test::warningText();
   EXPECT_NE(find(QStringLiteral("tools.smart.choice")), nullptr);
@@ -146,6 +149,20 @@ TEST_F(HardwareTools, TheSmartViewerShowsEachDriveAndItsAttributes) {
   ASSERT_TRUE(shows("tools.smart.attribute.194"));
   picture(QStringLiteral("tools"), QStringLiteral("smart-attributes"));
   pictureAtSmallSize(QStringLiteral("smart-attributes"));
+
+  ToolsScope::shared().smart()->selectDrive(2);
+  const auto statValue = [](const QString& label) {
+    for (const SmartStatView& stat : ToolsScope::shared().smart()->stats(nullptr)) {
+      if (stat.label == label) return stat.value;
+    }
+    return QString();
+  };
+  ASSERT_TRUE(pumpUntil([&] { return ToolsScope::shared().smart()->view().selected == 2; }));
+  EXPECT_EQ(statValue(QStringLiteral("Model")), QStringLiteral("Samsung SSD 970 EVO Plus 500GB"));
+  EXPECT_EQ(statValue(QStringLiteral("Serial")), QStringLiteral("S4EVNX0R654321"));
+  EXPECT_EQ(statValue(QStringLiteral("Firmware")), QStringLiteral("2B2QEXM7"));
+  picture(QStringLiteral("tools"), QStringLiteral("smart-named-by-smartctl"));
+  pictureAtSmallSize(QStringLiteral("smart-named-by-smartctl"));
   EXPECT_TRUE(zt::test::collectedWarnings().isEmpty()) << zt::test::warningText();
 }
 

@@ -251,4 +251,51 @@ class ThreadedHttpsReceiver {
   std::atomic<qint64> bodyBytes_{0};
 };
 
+// An HTTP server on 127.0.0.1 with a thread of its own, which answers GET on
+// "/__down?bytes=N" with N zero bytes however busy the test's thread is.
+class ThreadedHttpSender {
+ public:
+  ThreadedHttpSender() {
+    QSemaphore listening;
+    thread_.reset(QThread::create([this, &listening] {
+      QTcpServer server;
+      server.listen(QHostAddress::LocalHost, 0);
+      port_ = server.serverPort();
+      QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) serve(socket);
+      });
+      listening.release();
+      QEventLoop loop;
+      loop.exec();
+    }));
+    thread_->start();
+    listening.acquire();
+  }
+  ~ThreadedHttpSender() {
+    thread_->quit();
+    thread_->wait();
+  }
+  QUrl base() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_.load())); }
+
+ private:
+  static void serve(QTcpSocket* socket) {
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    auto head = std::make_shared<QByteArray>();
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, head] {
+      head->append(socket->readAll());
+      if (!head->contains("\r\n\r\n")) return;
+      const QUrl url(QString::fromLatin1(head->split(' ').value(1)));
+      head->clear();
+      const qint64 bytes = url.query().section(QLatin1Char('='), 1).toLongLong();
+      socket->write(
+          "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+          QByteArray::number(bytes) + "\r\n\r\n");
+      socket->write(QByteArray(bytes, '\0'));
+    });
+  }
+
+  std::unique_ptr<QThread> thread_;
+  std::atomic<quint16> port_{0};
+};
+
 }  // namespace zt::app::tools::testing

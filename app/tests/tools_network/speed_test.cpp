@@ -182,6 +182,19 @@ TEST_F(SpeedRun, TheUploadIsTimedOnTheLinkAndAnUntrustedServiceIsNamed) {
   EXPECT_EQ(state().history.size(), 1) << "the failed run adds nothing";
 }
 
+// The download's rate is the body's bytes over its time on the link as the download's own
+// thread took them, not the time until this thread saw the end.
+TEST_F(SpeedRun, TheDownloadIsTimedOnTheLink) {
+  notifier->runTest();
+  answerLatency(true);
+  http->sinks.last()(4'000'000);
+  testing::answer(http->downloads.last(), SpeedExchange{true, std::nullopt, 40, 10'000'000});
+  ASSERT_TRUE(pumpUntil([&] { return !http->uploads.isEmpty(); }));
+  testing::answer(http->uploads.last(), true);
+  ASSERT_TRUE(pumpUntil([&] { return !state().isRunning; }));
+  EXPECT_DOUBLE_EQ(*state().result->downloadMbps, 2000.0) << "10,000,000 bytes in 40 ms";
+}
+
 TEST_F(SpeedRun, CancellingDuringTheDownloadKeepsTheEarlierResult) {
   notifier->runTest();
   answerLatency(true);
@@ -355,6 +368,34 @@ TEST(SpeedLive, TheUploadIsSentAndTimedWhileTheInterfaceThreadIsHeld) {
   ASSERT_TRUE(exchange.transferMs);
   EXPECT_LE(*exchange.transferMs, heldMs);
   EXPECT_EQ(receiver.bodyBytes(), kSpeedUploadBytes);
+}
+
+// The download is read and timed off the interface thread, as the upload is: while this (the
+// interface) thread is held and handles no event, the whole body arrives from a sender on a
+// thread of its own and is timed there; the chunks reach the sink here once the hold ends.
+TEST(SpeedLive, TheDownloadIsReadAndTimedWhileTheInterfaceThreadIsHeld) {
+  zt::test::ensureQtApp();
+  testing::ThreadedHttpSender sender;
+  QtSpeedTestHttp http;
+  qint64 told = 0;
+  QFuture<SpeedExchange> body = http.download(
+      sender.base().resolved(QUrl(QStringLiteral("/__down?bytes=%1").arg(kSpeedDownloadBytes))),
+      10000, [&told](qint64 bytes) {
+        told += bytes;
+        return true;
+      });
+  QElapsedTimer held;
+  held.start();
+  while (!body.isFinished() && held.elapsed() < 30000) QThread::msleep(5);
+  const qint64 heldMs = held.elapsed();
+  ASSERT_TRUE(body.isFinished()) << "the download waited for the interface thread";
+  const SpeedExchange exchange = body.result();
+  ASSERT_TRUE(exchange.answered);
+  EXPECT_EQ(exchange.receivedBytes, kSpeedDownloadBytes);
+  ASSERT_TRUE(exchange.transferMs);
+  EXPECT_LE(*exchange.transferMs, heldMs);
+  EXPECT_EQ(told, 0) << "the sink is told on this thread, not during the hold";
+  ASSERT_TRUE(pumpUntil([&] { return told == kSpeedDownloadBytes; }));
 }
 
 // A service whose certificate the system does not trust: the run names verification's

@@ -185,6 +185,15 @@ const QHash<QString, ValueRule>& valueRules() {
       {QStringLiteral("upToDate"), ZT_VALUE(audit_valueUpToDate)},
       {QStringLiteral("securityUpdatesAvailable"), ZT_COUNT(audit_valueSecurityUpdatesAvailable)},
       {QStringLiteral("updatesAvailable"), ZT_COUNT(audit_valueUpdatesAvailable)},
+      {QStringLiteral("upToDateListsToday"), ZT_VALUE(audit_valueUpToDateListsToday)},
+      {QStringLiteral("upToDateListsAge"), ZT_COUNT(audit_valueUpToDateListsAge)},
+      {QStringLiteral("securityUpdatesListsToday"), ZT_COUNT(audit_valueSecurityUpdatesListsToday)},
+      {QStringLiteral("securityUpdatesListsAge"),
+       {2,
+        [](const AppLocalizations& l, const QStringList& a) {
+          return l.audit_valueSecurityUpdatesListsAge(*wholeNumber(a[0]),
+                                                      wholeNumber(a[1]).value_or(0));
+        }}},
   };
   return kRules;
 }
@@ -193,7 +202,9 @@ bool isCountCode(const QString& code) {
   static const QStringList kCounts = {
       QStringLiteral("updatedDaysAgo"),           QStringLiteral("updatedDaysAgoStale"),
       QStringLiteral("updatedDaysAgoVeryStale"),  QStringLiteral("profilesOff"),
-      QStringLiteral("securityUpdatesAvailable"), QStringLiteral("updatesAvailable")};
+      QStringLiteral("securityUpdatesAvailable"), QStringLiteral("updatesAvailable"),
+      QStringLiteral("upToDateListsAge"),         QStringLiteral("securityUpdatesListsToday"),
+      QStringLiteral("securityUpdatesListsAge")};
   return kCounts.contains(code);
 }
 

@@ -1,5 +1,6 @@
 #include "features/security/models/audit_fix.h"
 
+#include <QRegularExpression>
 #include <array>
 
 #include "l10n/app_localizations.h"
@@ -129,7 +130,37 @@ std::optional<QUrl> auditFixLink(const QString& fixAction) {
   return std::nullopt;
 }
 
+namespace {
+
+// The SSH server's fix that names where each setting was read: one step a line, "Edit <file>,
+// line <n>: set <keyword> no", or "Edit <file>: add <keyword> no at its start" for a keyword
+// set nowhere. The lines to copy are the settings.
+std::optional<AuditFixSteps> sshSettingSteps(const AppLocalizations& l, const QString& fixAction) {
+  static const QRegularExpression atLine(
+      QStringLiteral("^Edit (/.+), line (\\d+): set ([A-Za-z]+) no$"));
+  static const QRegularExpression atStart(
+      QStringLiteral("^Edit (/.+): add ([A-Za-z]+) no at its start$"));
+  QStringList texts{l.auditFix_sshSetWhereRead()};
+  QStringList settings;
+  for (const QString& step : fixAction.trimmed().split(u'\n')) {
+    if (const QRegularExpressionMatch found = atLine.match(step); found.hasMatch()) {
+      settings << found.captured(3) + QStringLiteral(" no");
+      texts << l.auditFix_sshSettingAt(settings.last(), found.captured(1),
+                                       found.captured(2).toInt());
+    } else if (const QRegularExpressionMatch start = atStart.match(step); start.hasMatch()) {
+      settings << start.captured(2) + QStringLiteral(" no");
+      texts << l.auditFix_sshSettingNew(settings.last(), start.captured(1));
+    } else {
+      return std::nullopt;
+    }
+  }
+  return AuditFixSteps{settings.join(u'\n'), texts.join(u'\n')};
+}
+
+}  // namespace
+
 AuditFixSteps auditFixSteps(const AppLocalizations& l, const QString& fixAction) {
+  if (std::optional<AuditFixSteps> ssh = sshSettingSteps(l, fixAction)) return *ssh;
   const std::optional<AuditFixInstruction> instruction = auditFixInstructionOf(fixAction);
   if (!instruction) return {std::nullopt, fixAction.trimmed()};
   const FixRow& row = fixRows()[static_cast<size_t>(*instruction)];

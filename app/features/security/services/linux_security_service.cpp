@@ -1,5 +1,6 @@
 #include "features/security/services/linux_security_service.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -47,6 +48,7 @@ const CheckIdentity kPendingUpdates{
 
 const QString kSshdConfig = QStringLiteral("/etc/ssh/sshd_config");
 const QString kAutoUpgradesFile = QStringLiteral("/etc/apt/apt.conf.d/20auto-upgrades");
+const QString kAptLists = QStringLiteral("/var/lib/apt/lists");
 const QString kUnattendedUpgradeProgram = QStringLiteral("unattended-upgrade");
 const QString kUfwConfig = QStringLiteral("/etc/ufw/ufw.conf");
 const QString kAppArmorProfiles = QStringLiteral("/sys/kernel/security/apparmor/profiles");
@@ -81,21 +83,47 @@ bool unreadable(const ProbeResult& probe) {
   return probe.outcome != ProbeResult::Outcome::missing && !probe.usable();
 }
 
+// A keyword's value with the line it was read from.
+struct SshSetting {
+  QString value;
+  SshdConfigLine line;
+};
+
 // The first value of an sshd_config keyword as the server reads it: the keyword in any case
 // after leading blanks, then blanks or "=" (with blanks around it), then the value, quoted or
 // not. None when no line sets it.
-std::optional<QString> sshSetting(const QString& text, const QString& keyword) {
+std::optional<SshSetting> sshSetting(const QList<SshdConfigLine>& lines, const QString& keyword) {
   const QRegularExpression pattern(
       QStringLiteral("^[ \\t]*%1(?:[ \\t]*=[ \\t]*|[ \\t]+)\"?([^\\s\"]+)").arg(keyword),
-      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch match = pattern.match(text);
-  if (!match.hasMatch()) return std::nullopt;
-  return match.captured(1);
+      QRegularExpression::CaseInsensitiveOption);
+  for (const SshdConfigLine& line : lines) {
+    const QRegularExpressionMatch match = pattern.match(line.text);
+    if (match.hasMatch()) return SshSetting{match.captured(1), line};
+  }
+  return std::nullopt;
 }
 
 // The server reads "yes" in any case.
-bool sshYes(const std::optional<QString>& value) {
-  return value && value->compare(u"yes", Qt::CaseInsensitive) == 0;
+bool sshYes(const std::optional<SshSetting>& setting) {
+  return setting && setting->value.compare(u"yes", Qt::CaseInsensitive) == 0;
+}
+
+// Where to set `keyword` to no: the line the server read its value from, which a line added
+// anywhere else could not change (the first value read wins); for a keyword set nowhere, the
+// start of the main file, before any Include or Match.
+QString sshFixStep(const QString& keyword, const std::optional<SshSetting>& setting,
+                   const QString& mainFile) {
+  if (!setting) return QStringLiteral("Edit %1: add %2 no at its start").arg(mainFile, keyword);
+  return QStringLiteral("Edit %1, line %2: set %3 no")
+      .arg(setting->line.file)
+      .arg(setting->line.number)
+      .arg(keyword);
+}
+
+QList<SshdConfigLine> unplacedLines(const QString& text) {
+  QList<SshdConfigLine> lines;
+  for (const QString& line : text.split(u'\n')) lines.append({line, QString(), 0});
+  return lines;
 }
 
 qsizetype linesContaining(const QString& text, const QString& needle) {
@@ -283,9 +311,13 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkFirewall() {
 }
 
 CheckValue LinuxSecurityService::sshConfigValue(const QString& text) {
-  const bool rootLogin = sshYes(sshSetting(text, QStringLiteral("PermitRootLogin")));
-  const std::optional<QString> password =
-      sshSetting(text, QStringLiteral("PasswordAuthentication"));
+  return sshConfigValue(unplacedLines(text));
+}
+
+CheckValue LinuxSecurityService::sshConfigValue(const QList<SshdConfigLine>& lines) {
+  const bool rootLogin = sshYes(sshSetting(lines, QStringLiteral("PermitRootLogin")));
+  const std::optional<SshSetting> password =
+      sshSetting(lines, QStringLiteral("PasswordAuthentication"));
   const bool passwordAuth = !password || sshYes(password);
   if (rootLogin && passwordAuth) {
     return {2, coded("sshRootLoginAndPasswordAuth", "Root login permitted, Password auth enabled")};
@@ -300,13 +332,20 @@ LoopTask<AuditCheckData> LinuxSecurityService::checkSshConfig() {
     co_return auditCheck({kSshId, kSshName, kSshPlainDescription, 1}, 0,
                          coded("sshNotInstalled", "SSH server not installed"));
   }
-  const std::optional<QString> text = sshdConfigText(files_, kSshdConfig);
-  if (!text) co_return unreadableCheck({kSshId, kSshName, kSshPlainDescription, 2});
-  const CheckValue value = sshConfigValue(*text);
+  const std::optional<QList<SshdConfigLine>> lines = sshdConfigLines(files_, kSshdConfig);
+  if (!lines) co_return unreadableCheck({kSshId, kSshName, kSshPlainDescription, 2});
+  const CheckValue value = sshConfigValue(*lines);
   std::optional<QString> fix;
   if (value.status != 0) {
-    fix = QStringLiteral(
-        "Edit /etc/ssh/sshd_config: set PermitRootLogin no, PasswordAuthentication no");
+    // One step for each setting to change, naming the file and line the server took it from.
+    const QString rootKey = QStringLiteral("PermitRootLogin");
+    const QString passwordKey = QStringLiteral("PasswordAuthentication");
+    const std::optional<SshSetting> root = sshSetting(*lines, rootKey);
+    const std::optional<SshSetting> password = sshSetting(*lines, passwordKey);
+    QStringList steps;
+    if (sshYes(root)) steps << sshFixStep(rootKey, root, kSshdConfig);
+    if (!password || sshYes(password)) steps << sshFixStep(passwordKey, password, kSshdConfig);
+    fix = steps.join(u'\n');
   }
   co_return auditCheck(kSshHardened, value.status, value.value, fix);
 }
@@ -501,13 +540,48 @@ CodedValue LinuxSecurityService::pendingUpdatesValue(int count, bool security) {
           QStringLiteral("%1 update%2 available").arg(n, plural)};
 }
 
+CodedValue LinuxSecurityService::pendingUpdatesValue(int count, std::optional<int> listsAgeDays) {
+  const CodedValue counted = pendingUpdatesValue(count, true);
+  if (!listsAgeDays) return counted;
+  const QString days = QString::number(*listsAgeDays);
+  const QString age = *listsAgeDays == 0
+                          ? QStringLiteral("package lists from today")
+                          : QStringLiteral("package lists %1 day%2 old")
+                                .arg(days, *listsAgeDays == 1 ? QString() : QStringLiteral("s"));
+  const QString text = counted.text + QStringLiteral(" (") + age + u')';
+  const bool today = *listsAgeDays == 0;
+  if (count == 0) {
+    if (today) return {QStringLiteral("upToDateListsToday"), {}, text};
+    return {QStringLiteral("upToDateListsAge"), {days}, text};
+  }
+  const QString n = QString::number(count);
+  if (today) return {QStringLiteral("securityUpdatesListsToday"), {n}, text};
+  return {QStringLiteral("securityUpdatesListsAge"), {n, days}, text};
+}
+
+std::optional<int> LinuxSecurityService::aptListsAgeDays() const {
+  // apt's package lists: each source's Release (or InRelease) and Packages files, rewritten
+  // whenever "apt update" fetched them anew.
+  std::optional<QDateTime> newest;
+  for (const QString& name : files_.entries(kAptLists)) {
+    if (!name.contains(QLatin1String("_Packages")) && !name.endsWith(QLatin1String("Release")))
+      continue;
+    const std::optional<QDateTime> modified = files_.modified(kAptLists + u'/' + name);
+    if (modified && (!newest || *modified > *newest)) newest = modified;
+  }
+  if (!newest) return std::nullopt;
+  const qint64 seconds = newest->secsTo(QDateTime::currentDateTimeUtc());
+  return static_cast<int>(std::max<qint64>(seconds, 0) / (24 * 60 * 60));
+}
+
 LoopTask<AuditCheckData> LinuxSecurityService::checkPendingUpdates() {
   QFuture<ProbeResult> aptRun =
       runner_.run(QStringLiteral("apt"), {QStringLiteral("list"), QStringLiteral("--upgradable")});
   const ProbeResult apt = co_await awaitFuture(aptRun);
   if (apt.usable()) {
     const int count = static_cast<int>(linesContaining(apt.output, QStringLiteral("security")));
-    const CodedValue value = pendingUpdatesValue(count, true);
+    // apt counts from the package lists it holds, however old they are: say how old.
+    const CodedValue value = pendingUpdatesValue(count, aptListsAgeDays());
     if (count == 0) co_return auditCheck(kPendingUpdates, 0, value);
     const bool critical = count >= kCriticalSecurityUpdates;
     CheckIdentity identity = kPendingUpdates;

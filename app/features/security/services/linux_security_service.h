@@ -7,6 +7,7 @@
 
 #include "features/security/models/audit_check_builder.h"
 #include "features/security/services/probe_runner.h"
+#include "features/security/services/sshd_config_text.h"
 #include "features/security/services/system_files.h"
 #include "shared/utils/loop_task.h"
 
@@ -26,7 +27,11 @@ class LinuxSecurityService {
   QFuture<SecurityAuditData> runAudit();
 
   static CheckValue sshConfigValue(const QString& text);
+  static CheckValue sshConfigValue(const QList<SshdConfigLine>& lines);
   static CodedValue pendingUpdatesValue(int count, bool security);
+  // The security updates apt counted, with the age of the package lists it counted them from
+  // (whole days; none when unknown).
+  static CodedValue pendingUpdatesValue(int count, std::optional<int> listsAgeDays);
   static std::optional<LinuxPackageManager> packageManager(
       const std::function<bool(const QString&)>& exists);
   static QString fail2banFix(bool installed, std::optional<LinuxPackageManager> manager);
@@ -43,6 +48,8 @@ class LinuxSecurityService {
   LoopTask<AuditCheckData> checkPendingUpdates();
   // Whether a program is in one of the system's program folders.
   bool installed(const QString& program) const;
+  // Whole days since apt's package lists were last fetched; none when there are none.
+  std::optional<int> aptListsAgeDays() const;
 
   ProbeRunner& runner_;
   SystemFiles files_;

@@ -44,16 +44,18 @@ std::optional<bool> matchLineAppliesToAll(const QString& line) {
 
 // The lines of one file that apply to every connection, its includes read in place. A Match
 // block in an included file ends with that file.
-std::optional<QStringList> globalLines(const SystemFiles& files, const QString& path, int depth,
-                                       int& filesRead) {
+std::optional<QList<SshdConfigLine>> globalLines(const SystemFiles& files, const QString& path,
+                                                 int depth, int& filesRead) {
   if (++filesRead > kMaxFilesRead) return std::nullopt;
   const std::optional<QString> text = files.read(path);
   if (!text) return std::nullopt;
   static const QRegularExpression include(QStringLiteral("^\\s*Include(?:\\s*=\\s*|\\s+)(.+)$"),
                                           QRegularExpression::CaseInsensitiveOption);
-  QStringList lines;
+  QList<SshdConfigLine> lines;
   bool global = true;
+  int number = 0;
   for (QString line : text->split(u'\n')) {
+    ++number;
     if (line.endsWith(u'\r')) line.chop(1);
     if (const std::optional<bool> all = matchLineAppliesToAll(line)) {
       global = *all;
@@ -62,13 +64,14 @@ std::optional<QStringList> globalLines(const SystemFiles& files, const QString& 
     if (!global) continue;
     const QRegularExpressionMatch found = include.match(line);
     if (!found.hasMatch() || depth >= kMaxIncludeDepth) {
-      lines.append(line);
+      lines.append({line, path, number});
       continue;
     }
     for (const QString& pattern :
          found.captured(1).trimmed().split(QRegularExpression(QStringLiteral("\\s+")))) {
       for (const QString& included : includedPaths(files, pattern)) {
-        const std::optional<QStringList> part = globalLines(files, included, depth + 1, filesRead);
+        const std::optional<QList<SshdConfigLine>> part =
+            globalLines(files, included, depth + 1, filesRead);
         if (!part) return std::nullopt;
         lines.append(*part);
       }
@@ -79,11 +82,18 @@ std::optional<QStringList> globalLines(const SystemFiles& files, const QString& 
 
 }  // namespace
 
-std::optional<QString> sshdConfigText(const SystemFiles& files, const QString& path) {
+std::optional<QList<SshdConfigLine>> sshdConfigLines(const SystemFiles& files,
+                                                     const QString& path) {
   int filesRead = 0;
-  const std::optional<QStringList> lines = globalLines(files, path, 0, filesRead);
+  return globalLines(files, path, 0, filesRead);
+}
+
+std::optional<QString> sshdConfigText(const SystemFiles& files, const QString& path) {
+  const std::optional<QList<SshdConfigLine>> lines = sshdConfigLines(files, path);
   if (!lines) return std::nullopt;
-  return lines->join(u'\n');
+  QStringList texts;
+  for (const SshdConfigLine& line : *lines) texts.append(line.text);
+  return texts.join(u'\n');
 }
 
 }  // namespace zt::app::security

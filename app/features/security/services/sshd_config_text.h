@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -16,5 +17,13 @@ namespace zt::app::security {
 // cannot be read, and when includes would read more than a thousand files (a file including
 // its own folder).
 std::optional<QString> sshdConfigText(const SystemFiles& files, const QString& path);
+
+// One of those lines with the file it stands in and its number there (from 1).
+struct SshdConfigLine {
+  QString text;
+  QString file;
+  int number = 0;
+};
+std::optional<QList<SshdConfigLine>> sshdConfigLines(const SystemFiles& files, const QString& path);
 
 }  // namespace zt::app::security

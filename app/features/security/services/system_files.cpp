@@ -23,6 +23,12 @@ std::optional<QString> SystemFiles::read(const QString& path) const {
   return QString::fromUtf8(bytes);
 }
 
+std::optional<QDateTime> SystemFiles::modified(const QString& path) const {
+  const QFileInfo info(resolve(path));
+  if (!info.exists()) return std::nullopt;
+  return info.lastModified();
+}
+
 QStringList SystemFiles::entries(const QString& folder) const {
   return QDir(resolve(folder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +18,8 @@ class SystemFiles {
   std::optional<QString> read(const QString& path) const;
   // The names of the files in a folder, in name order; empty when it cannot be listed.
   QStringList entries(const QString& folder) const;
+  // When the file was last modified; none when it does not exist.
+  std::optional<QDateTime> modified(const QString& path) const;
 
  private:
   QString resolve(const QString& path) const;

@@ -8,6 +8,7 @@
 #include <QSslError>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 
 namespace zt::app::tools {
@@ -92,27 +93,6 @@ QFuture<SpeedExchange> QtSpeedTestHttp::head(const QUrl& url, int timeoutMs) {
   return promise->future();
 }
 
-QFuture<SpeedExchange> QtSpeedTestHttp::download(const QUrl& url, int headTimeoutMs,
-                                                 ChunkSink sink) {
-  auto promise = startedPromise();
-  auto exchange = std::make_shared<Exchange>();
-  exchange->start(exchange->manager->get(request(url)));
-  exchange->limit(headTimeoutMs);
-  QNetworkReply* reply = exchange->reply;
-  QObject::connect(reply, &QNetworkReply::metaDataChanged, exchange->manager,
-                   [exchange] { exchange->timer->stop(); });
-  QObject::connect(reply, &QNetworkReply::readyRead, exchange->manager, [exchange, sink] {
-    exchange->timer->stop();
-    const qint64 bytes = exchange->reply->readAll().size();
-    if (bytes > 0 && !sink(bytes)) exchange->reply->abort();
-  });
-  QObject::connect(reply, &QNetworkReply::finished, exchange->manager, [exchange, promise] {
-    settle(promise, exchange->outcome());
-    exchange->close();
-  });
-  return promise->future();
-}
-
 // One upload on a thread of its own: its client, request, time limit and stopwatch live
 // there, so a busy interface thread neither holds the body back nor counts in its time.
 class UploadThread final : public QThread {
@@ -162,13 +142,92 @@ class UploadThread final : public QThread {
   std::shared_ptr<QPromise<SpeedExchange>> promise_;
 };
 
-QtSpeedTestHttp::~QtSpeedTestHttp() {
-  for (const QPointer<QThread>& upload : uploads_) {
-    if (!upload) continue;
-    upload->quit();
-    upload->wait();
-    delete upload.data();
+// One download on a thread of its own, as an upload: its client reads the body there and
+// times it from the answer's head to the last byte, so a busy interface thread neither holds
+// the body back nor counts in its time. Each chunk's size is told to the sink on the thread
+// that asked for the download, where this thread's object lives; a sink that answers false
+// abandons the rest.
+class DownloadThread final : public QThread {
+ public:
+  DownloadThread(QNetworkRequest request, int headTimeoutMs, SpeedTestHttp::ChunkSink sink,
+                 std::shared_ptr<QPromise<SpeedExchange>> promise)
+      : request_(std::move(request)),
+        headTimeoutMs_(headTimeoutMs),
+        sink_(std::move(sink)),
+        promise_(std::move(promise)) {}
+
+ protected:
+  void run() override {
+    Exchange exchange;  // made here, so its client and reply belong to this thread
+    exchange.start(exchange.manager->get(request_));
+    exchange.limit(headTimeoutMs_);
+    QElapsedTimer onLink;
+    qint64 received = 0;
+    bool settled = false;
+    const auto answering = [&] {
+      exchange.timer->stop();
+      if (!onLink.isValid()) onLink.start();
+    };
+    QObject::connect(exchange.reply, &QNetworkReply::metaDataChanged, exchange.manager, answering);
+    QObject::connect(exchange.reply, &QNetworkReply::readyRead, exchange.manager, [&] {
+      answering();
+      const qint64 bytes = exchange.reply->readAll().size();
+      if (abandoned_->load()) {
+        exchange.reply->abort();
+        return;
+      }
+      if (bytes <= 0) return;
+      received += bytes;
+      QMetaObject::invokeMethod(
+          this,
+          [sink = sink_, abandoned = abandoned_, bytes] {
+            if (!abandoned->load() && !sink(bytes)) abandoned->store(true);
+          },
+          Qt::QueuedConnection);
+    });
+    QObject::connect(exchange.reply, &QNetworkReply::finished, exchange.manager, [&] {
+      SpeedExchange outcome = exchange.outcome();
+      if (outcome.answered && onLink.isValid()) outcome.transferMs = onLink.elapsed();
+      outcome.receivedBytes = received;
+      settle(promise_, std::move(outcome));
+      settled = true;
+      quit();
+    });
+    exec();
+    if (!settled) settle(promise_, SpeedExchange{});  // stopped before the body ended
+    QObject::disconnect(exchange.reply, nullptr, nullptr, nullptr);
+    delete exchange.manager;  // with its reply, in the thread they belong to
   }
+
+ private:
+  QNetworkRequest request_;
+  int headTimeoutMs_;
+  SpeedTestHttp::ChunkSink sink_;
+  std::shared_ptr<QPromise<SpeedExchange>> promise_;
+  std::shared_ptr<std::atomic<bool>> abandoned_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+QtSpeedTestHttp::~QtSpeedTestHttp() {
+  for (const QPointer<QThread>& transfer : transfers_) {
+    if (!transfer) continue;
+    transfer->quit();
+    transfer->wait();
+    delete transfer.data();
+  }
+}
+
+void QtSpeedTestHttp::startTransfer(QThread* thread) {
+  transfers_.removeAll(nullptr);
+  QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  transfers_.append(thread);
+  thread->start();
+}
+
+QFuture<SpeedExchange> QtSpeedTestHttp::download(const QUrl& url, int headTimeoutMs,
+                                                 ChunkSink sink) {
+  auto promise = startedPromise();
+  startTransfer(new DownloadThread(request(url), headTimeoutMs, std::move(sink), promise));
+  return promise->future();
 }
 
 QFuture<SpeedExchange> QtSpeedTestHttp::upload(const QUrl& url, const QByteArray& body,
@@ -176,11 +235,7 @@ QFuture<SpeedExchange> QtSpeedTestHttp::upload(const QUrl& url, const QByteArray
   auto promise = startedPromise();
   QNetworkRequest post = request(url);
   post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-  uploads_.removeAll(nullptr);
-  auto* thread = new UploadThread(std::move(post), body, timeoutMs, promise);
-  QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-  uploads_.append(thread);
-  thread->start();
+  startTransfer(new UploadThread(std::move(post), body, timeoutMs, promise));
   return promise->future();
 }
 

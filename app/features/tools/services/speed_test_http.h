@@ -20,9 +20,12 @@ struct SpeedExchange {
   bool answered = false;
   // The connection was refused because the service's certificate is not trusted: why.
   std::optional<QString> untrusted;
-  // An upload's time on the link: from the request's start, once connected and past the TLS
-  // handshake, to the service's answer, so that neither counts; none when unknown.
+  // The transfer's time on the link, so that neither the connection nor the TLS handshake
+  // counts: an upload's from its first bytes leaving to the service's answer, a download's
+  // from the answer's head to the body's last bytes; none when unknown.
   std::optional<qint64> transferMs;
+  // The body bytes a download received.
+  qint64 receivedBytes = 0;
 };
 
 // The speed test's HTTP requests, each over a connection of its own. No response status
@@ -35,7 +38,9 @@ class SpeedTestHttp {
   // Completes when an answer arrived or the limit passed.
   virtual QFuture<SpeedExchange> head(const QUrl& url, int timeoutMs) = 0;
   // Completes when the body has ended, failed or been abandoned; waiting for the answer's
-  // head is limited, reading the body is not.
+  // head is limited, reading the body is not. The body is read and timed off the interface
+  // thread and the future may complete on another thread; `sink` is told each chunk on the
+  // thread that asked for the download.
   virtual QFuture<SpeedExchange> download(const QUrl& url, int headTimeoutMs, ChunkSink sink) = 0;
   // Completes when the request completed or the limit passed. The body is sent and timed
   // off the interface thread, and the future may complete on another thread.
@@ -46,7 +51,7 @@ class QtSpeedTestHttp final : public SpeedTestHttp {
  public:
   // `roots` replaces the system's trusted roots when given (tests bring their own).
   explicit QtSpeedTestHttp(QList<QSslCertificate> roots = {}) : roots_(std::move(roots)) {}
-  // Stops the uploads still under way and waits for their threads.
+  // Stops the transfers still under way and waits for their threads.
   ~QtSpeedTestHttp() override;
   QtSpeedTestHttp(const QtSpeedTestHttp&) = delete;
   QtSpeedTestHttp& operator=(const QtSpeedTestHttp&) = delete;
@@ -56,8 +61,9 @@ class QtSpeedTestHttp final : public SpeedTestHttp {
 
  private:
   QNetworkRequest request(const QUrl& url) const;
+  void startTransfer(QThread* thread);
   QList<QSslCertificate> roots_;
-  QList<QPointer<QThread>> uploads_;  // each deletes itself when it has ended
+  QList<QPointer<QThread>> transfers_;  // each deletes itself when it has ended
 };
 
 }  // namespace zt::app::tools

@@ -164,12 +164,20 @@ LoopTask<std::optional<double>> SpeedTestNotifier::measureDownload(std::shared_p
         }
         return true;
       });
+  SpeedExchange exchange;
   try {
-    noteTrust(token, co_await awaitFuture(body));
+    exchange = co_await awaitFuture(body);
   } catch (const std::exception&) {
     // The bytes received so far count.
   }
-  if (*abandoned || token->stopped() || *received == 0) co_return std::nullopt;
+  noteTrust(token, exchange);
+  if (*abandoned || token->stopped()) co_return std::nullopt;
+  // The body's time on the link, as the download's own thread took it; the whole request's,
+  // seen from here, only where that is unknown.
+  if (exchange.transferMs && exchange.receivedBytes > 0) {
+    co_return speedMbps(exchange.receivedBytes, std::max<qint64>(*exchange.transferMs, 1));
+  }
+  if (*received == 0) co_return std::nullopt;
   co_return speedMbps(*received, stopwatch.elapsed());
 }
 
