@@ -72,9 +72,9 @@ class GatedCore : public FakeJunkCore {
 
   // While set, a removal command answers only when released.
   bool holdCommands = false;
-  QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item,
-                                                const QString& action) override {
-    QFuture<ToolCommandResultData> answer = FakeJunkCore::runToolCommand(item, action);
+  QFuture<ToolCommandResultData> runToolCommand(const JunkFile& item, const QString& action,
+                                                quint64 cancelToken) override {
+    QFuture<ToolCommandResultData> answer = FakeJunkCore::runToolCommand(item, action, cancelToken);
     if (!holdCommands) return answer;
     heldCommand = answer;
     commandGate = std::make_unique<QPromise<ToolCommandResultData>>();
