@@ -202,7 +202,7 @@ TEST_F(SecurityE2e, ARenamedDownloadIsScannedOnceFlaggedShownAndQuarantined) {
   // Restore refuses to overwrite a file that took its place.
   writeFile(final, "a different file");
   EXPECT_FALSE(settled(store->restoreFile(file.quarantinePath, file.originalPath)));
-  EXPECT_EQ(store->state().failure, QuarantineFailure::restore);
+  EXPECT_EQ(store->state().failure, QuarantineFailure::occupied);
   QFile kept(final);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "a different file");

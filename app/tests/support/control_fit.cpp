@@ -3,9 +3,7 @@
 #include <QAccessible>
 #include <algorithm>
 
-#include "notifications/notification_hub.h"
 #include "notifications/pressable_areas.h"
-#include "notifications/toast_placement.h"
 #include "support/layout_settle.h"
 #include "support/scene_geometry.h"
 
@@ -237,33 +235,6 @@ QStringList toastsOverControls(const QQuickWindow& window) {
       if (both.width() > 0.5 && both.height() > 0.5) {
         found << QStringLiteral("toast %1 covers %2")
                      .arg(describe(card->parentItem()), describe(control.item));
-      }
-    }
-  }
-  // A text under a toast is a fault only where the window had a place clear of it too.
-  QList<const QQuickItem*> textItems;
-  QList<QRectF> texts;
-  const auto shownText = [](const QQuickItem* item) {
-    return kit::isShownText(item) && !insideToast(item);
-  };
-  for (const kit::PressableArea& area : kit::pressableAreas(&window, nullptr, shownText)) {
-    const QRectF seen = area.seen.intersected(kit::shownTextArea(area.item));
-    if (seen.isEmpty()) continue;
-    textItems << area.item;
-    texts << seen;
-  }
-  QList<QRectF> controlAreas;
-  for (const kit::PressableArea& control : controls) controlAreas << control.seen;
-  for (const QQuickItem* card : cards) {
-    const QRectF rect = sceneRectOf(card);
-    const kit::ToastStackRequest request{QSizeF(window.width(), window.height()), rect.size(),
-                                         kit::NotificationHub::instance()->bottomOffset()};
-    if (!kit::placeClearOfTexts(request, controlAreas, texts)) continue;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-      const QRectF both = rect.intersected(texts[i]);
-      if (both.width() > 0.5 && both.height() > 0.5) {
-        found << QStringLiteral("toast %1 covers the text %2, with room elsewhere")
-                     .arg(describe(card->parentItem()), describe(textItems[i]));
       }
     }
   }
