@@ -149,10 +149,7 @@ ProgramStream::ProgramStream(QObject* parent)
           [this] { emit standardOutput(process_->readAllStandardOutput()); });
   connect(process_.get(), &QProcess::readyReadStandardError, this,
           [this] { emit standardError(process_->readAllStandardError()); });
-  connect(process_.get(), &QProcess::started, this, [this] {
-    leader_ = process_->processId();
-    kit::listProcessGroup(leader_);
-  });
+  connect(process_.get(), &QProcess::started, this, [this] { noteLeader(); });
   connect(process_.get(), &QProcess::finished, this, [this] {
     drain();
     endGroup();
@@ -176,7 +173,16 @@ void ProgramStream::start(const QString& program, const QStringList& arguments, 
   });
   kit::leadOwnProcessGroup(*process_);
   process_->start(program, arguments, QIODevice::ReadOnly);
+  // The group is known as soon as the tool is forked, so a Stop that comes before the start
+  // has been announced still ends the whole group, not the leader alone.
+  noteLeader();
   process_->closeWriteChannel();
+}
+
+void ProgramStream::noteLeader() {
+  if (leader_ > 0 || process_->processId() <= 0) return;
+  leader_ = process_->processId();
+  kit::listProcessGroup(leader_);
 }
 
 void ProgramStream::stop() {

@@ -114,6 +114,7 @@ class ProgramStream : public QObject {
  private:
   void drain();
   void endGroup();
+  void noteLeader();
   std::unique_ptr<QProcess> process_;
   qint64 leader_ = 0;
   bool timedOut_ = false;
